@@ -14,29 +14,22 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kSlabCommand = u"TYPE 슬라브 관리"_s;
-const QString kSlabWindowTitle = u"TYPE 슬라브"_s;
-const QString kProgressTitle = u"Progress.*"_s;
-
-namespace slab {
-// In the slab window's own pixels.
-constexpr Spot kRegionTab{220, 23};
-constexpr Spot kPourTab{357, 23};
-constexpr Spot kScanMode{37, 71};
-constexpr Spot kAutoScan{147, 109};
-constexpr Spot kDrawRebar{407, 139};
-constexpr Spot kApply{51, 553};
-constexpr Spot kEnd{416, 553};
-/// "상부 배근도" of the menu that "배근도 작도" opens below itself.
-constexpr Spot kTopPlan{463, 170};
-constexpr Spot kBottomPlan{463, 192};
-} // namespace slab
-
 /// A window round the slab plan's frame, its columns, girders and slab marks, as the user types its corners.
 const QString kFrameCorner = u"-1000,-1000"_s;
 const QString kFrameOtherCorner = u"22600,13000"_s;
 /// The bottom bars' plans go below the top bars'.
 const QString kBottomSheetPoint = u"60000,-20000"_s;
+
+const QString kStairManagerTitle = u"부재관리 - 계단 .*"_s;
+/// The slab plan's stair, flight by flight as the stair manager's pick asks: each flight's start line across
+/// its width, a point on its end line and one on the far side of the landing beyond it. The up flight runs
+/// from the floor at y 0 to the landing between 3,000 and 4,400; the down flight comes back beside it, past
+/// the well of 200, to the floor's edge, beyond which the next floor's landing lies.
+const QStringList kStairPicks{u"23600,0"_s,    u"24800,0"_s,    u"24200,3000"_s, u"24200,4400"_s,
+                              u"25000,3000"_s, u"26200,3000"_s, u"25600,0"_s,    u"25600,-1400"_s};
+/// The mark that the pick offers, each flight's step count, the storey height and the landing's level that
+/// it proposes, each taken with Enter.
+constexpr int kStairQuestions = 5;
 
 class BuildingSlabRoad : public BuildingRoad {
 protected:
@@ -94,6 +87,19 @@ protected:
         ASSERT_TRUE(desk_.AwaitShown(kSlabWindowTitle, kStepLimitMs));
     }
 
+    /// The stair that the manager's pick takes from the points typed in turn, each answered with Enter, and
+    /// what it offers then; Enter at the next stair's first point ends the picks.
+    void PickStair()
+    {
+        Click(kStairManagerTitle, manager::kPickMembers);
+        AwaitPrompt();
+        for (const QString& point : kStairPicks)
+            Type(point);
+        for (int i = 0; i <= kStairQuestions; ++i)
+            Type(QString());
+        ASSERT_TRUE(desk_.AwaitShown(kStairManagerTitle, kStepLimitMs));
+    }
+
     void EndSlabWindow()
     {
         Click(kSlabWindowTitle, slab::kEnd);
@@ -123,6 +129,42 @@ TEST_F(BuildingSlabRoad, TheSlabPlansFourEdgeSlabsFromThePlanToTheCuttingPlan)
         WalkFromTheTags(kTablePoint, {.table = u"33-slab-schedule"_s}, {.redrawnSheet = true});
     ASSERT_FALSE(HasFatalFailure());
     ExpectFilesAgree(read);
+}
+
+TEST_F(BuildingSlabRoad, TheSlabPlansStairFromThePlanToTheCuttingPlan)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kSlabPlan, kSlabFloor));
+    TurnOnQuantityFile();
+    Choose(u"계단 관리"_s, kStairManagerTitle);
+    Picture(u"34-stair-manager"_s, kStairManagerTitle);
+    PickStair();
+    ASSERT_FALSE(HasFatalFailure());
+    Picture(u"35-stair"_s, kStairManagerTitle);
+    // The stair's rebar object comes without a window of its own.
+    Click(kStairManagerTitle, manager::kMakeRebar);
+    ASSERT_TRUE(desk_.AwaitShown(kStairManagerTitle, kStepLimitMs));
+    Picture(u"36-stair-rebar"_s, kStairManagerTitle);
+    Click(kStairManagerTitle, manager::kFirstRow);
+    Click(kStairManagerTitle, manager::kDrawRebar);
+    AwaitPrompt();
+    Type(kSheetPoint);
+    ASSERT_TRUE(desk_.AwaitShown(kStairManagerTitle, kStepLimitMs));
+    const RoadReading read =
+        FromTheManagersOk(kStairManagerTitle, manager::kButtons, u"37-stair-sheet"_s, u"38-stair-schedule"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    // The flights worked by hand: each tag of a flight's bars counts its bars on both faces, and each of the
+    // flight's bars has a tag in either flight, so that its row counts both.
+    const int flightBars = worked::StairFlightBars();
+    int flightTags = 0;
+    for (const BarRow& tag : read.tags)
+        flightTags += tag.count == flightBars ? 1 : 0;
+    EXPECT_GT(flightTags, 0) << "tags of " << flightBars << " flight bars";
+    EXPECT_EQ(flightTags % worked::kStairFlights, 0) << "a tag for each flight";
+    for (const BarRow& row : read.table) {
+        if (row.count % flightBars == 0) {
+            EXPECT_EQ(row.count, worked::kStairFlights * flightBars) << "D" << row.diameter << " " << row.length;
+        }
+    }
 }
 
 } // namespace

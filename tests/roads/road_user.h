@@ -55,6 +55,22 @@ inline constexpr Buttons kButtons{kScan, kMakeRebar, kDrawRebar, kOk, kFirstRow}
 inline constexpr Buttons kWallButtons{{550, 78}, {550, 273}, {550, 301}, {482, 469}, {94, 95}};
 } // namespace manager
 
+/// The four-edge slab window that the palette's "TYPE 슬라브 관리" opens, in the window's own pixels.
+namespace slab {
+inline constexpr Spot kRegionTab{220, 23};
+inline constexpr Spot kPourTab{357, 23};
+inline constexpr Spot kScanMode{37, 71};
+inline constexpr Spot kFixedMark{288, 62};
+inline constexpr Spot kMultiDrag{364, 90};
+inline constexpr Spot kAutoScan{147, 109};
+inline constexpr Spot kDrawRebar{407, 139};
+inline constexpr Spot kApply{51, 553};
+inline constexpr Spot kEnd{416, 553};
+/// "상부 배근도" and "하부 배근도" of the menu that "배근도 작도" opens below itself.
+inline constexpr Spot kTopPlan{463, 170};
+inline constexpr Spot kBottomPlan{463, 192};
+} // namespace slab
+
 namespace settings {
 // "도면설정" in the tree of the system settings, which open on their first page.
 inline constexpr Spot kDrawingPage{99, 58};
@@ -83,6 +99,10 @@ inline const QString kColumnScheduleOtherCorner = QStringLiteral("34300,-29000")
 inline const QString kGirderScanWizardTitle = QStringLiteral("부재일람표 스캔 \\(보\\)");
 
 inline const QString kCommandsOn = QStringLiteral("QTV_COMMAND1");
+inline const QString kSlabCommand = QStringLiteral("TYPE 슬라브 관리");
+inline const QString kSlabWindowTitle = QStringLiteral("TYPE 슬라브");
+/// The progress window under which long drawings run.
+inline const QString kProgressTitle = QStringLiteral("Progress.*");
 inline const QString kColumnManagerTitle = QStringLiteral("부재관리 - 기둥 .*");
 inline const QString kGirderManagerTitle = QStringLiteral("부재관리 - 보 .*");
 inline const QString kScanTitle = QStringLiteral("자동스캔");

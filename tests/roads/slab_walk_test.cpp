@@ -21,25 +21,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kSlabCommand = u"TYPE 슬라브 관리"_s;
-const QString kSlabWindowTitle = u"TYPE 슬라브"_s;
-const QString kProgressTitle = u"Progress.*"_s;
-
-namespace slab {
-// In the slab window's own pixels.
-constexpr Spot kRegionTab{220, 23};
-constexpr Spot kPourTab{357, 23};
-constexpr Spot kScanMode{37, 71};
-constexpr Spot kFixedMark{288, 62};
-constexpr Spot kMultiDrag{364, 90};
-constexpr Spot kAutoScan{147, 109};
-constexpr Spot kDrawRebar{407, 139};
-constexpr Spot kApply{51, 553};
-constexpr Spot kEnd{416, 553};
-/// "상부 배근도" of the menu that "배근도 작도" opens below itself.
-constexpr Spot kTopPlan{463, 170};
-} // namespace slab
-
 /// Two corners of a window round the framing plan, its columns and girders.
 const QString kPlanCorner = u"-1000,-1000"_s;
 const QString kPlanOtherCorner = u"22600,13000"_s;

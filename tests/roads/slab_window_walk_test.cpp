@@ -10,12 +10,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kSlabCommand = u"TYPE 슬라브 관리"_s;
-const QString kSlabWindowTitle = u"TYPE 슬라브"_s;
-
-// In the window's own pixels: its upper tabs and the lower tab of the level page.
-constexpr Spot kRegionTab{220, 23};
-constexpr Spot kPourTab{357, 23};
+// In the window's own pixels: the lower tab of the level page.
 constexpr Spot kLevelTab{345, 522};
 
 class SlabWindowWalk : public RoadTest {
@@ -29,7 +24,7 @@ TEST_F(SlabWindowWalk, ThePalettesCommandOpensTheWindowOverTheHostWithEachPageAn
     ASSERT_FALSE(HasFatalFailure()) << desk_.Account().toStdString();
     Picture(u"slab-walk-member"_s, kSlabWindowTitle);
     for (const auto& [spot, name] :
-         {std::pair{kRegionTab, u"regions"_s}, {kLevelTab, u"levels"_s}, {kPourTab, u"pour-areas"_s}}) {
+         {std::pair{slab::kRegionTab, u"regions"_s}, {kLevelTab, u"levels"_s}, {slab::kPourTab, u"pour-areas"_s}}) {
         Click(kSlabWindowTitle, spot);
         Picture(u"slab-walk-"_s + name, kSlabWindowTitle);
     }

@@ -209,6 +209,25 @@ std::vector<BarRow> WallStockBars()
     return {{kWallDiameter, kOrderLength, (pieces + perStock - 1) / perStock}};
 }
 
+// The slab plan's stair ST1 has flights 1,200 wide with D13 at 200 in every layer. A new stair's cover is
+// 50: across a flight 1,100 between the covers hold 5 spaces of 200 and a rest of 100, which earns a bar of
+// its own, so 7 bars with both ends'. The top and the bottom layer take the same spacing, so the bottom bars
+// stand for both: 14 in a cut.
+namespace {
+constexpr int kFlightWidth = 1200;
+constexpr int kStairCover = 50;
+constexpr int kStairSpacing = 200;
+constexpr int kStairLayers = 2;
+} // namespace
+
+int StairFlightBars()
+{
+    const int between = kFlightWidth - 2 * kStairCover;
+    const int spaces = between / kStairSpacing;
+    const bool restBar = between - spaces * kStairSpacing > 0;
+    return kStairLayers * (spaces + 1 + (restBar ? 1 : 0));
+}
+
 std::vector<BarRow> ScheduleRows()
 {
     Bars bars;

@@ -30,4 +30,9 @@ std::vector<BarRow> WallStockBars();
 std::vector<BarRow> PitRows();
 std::multiset<std::pair<int, int>> PitCounts();
 
+/// The slab plan's stair ST1: its two flights, and the bars of one of a flight's kinds that a cut across the
+/// flight holds on both faces.
+inline constexpr int kStairFlights = 2;
+int StairFlightBars();
+
 } // namespace kestrane::test::worked
