@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace kestrane::test {
 namespace {
 
@@ -129,6 +131,15 @@ TEST_F(BuildingSlabRoad, TheSlabPlansFourEdgeSlabsFromThePlanToTheCuttingPlan)
         WalkFromTheTags(kTablePoint, {.table = u"33-slab-schedule"_s}, {.redrawnSheet = true});
     ASSERT_FALSE(HasFatalFailure());
     ExpectFilesAgree(read);
+    ASSERT_FALSE(HasFatalFailure());
+    // The plans tag each strip of a panel with the bars it holds: the middle strips of the S1 panels, worked
+    // by hand, stand among them in both directions.
+    const worked::SlabMiddleZone middle = worked::SlabPanelMiddleZone();
+    std::multiset<int> tagCounts;
+    for (const BarRow& tag : read.tags)
+        tagCounts.insert(tag.count);
+    EXPECT_TRUE(tagCounts.contains(middle.shortSpanBars)) << "S1's middle short-span bars";
+    EXPECT_TRUE(tagCounts.contains(middle.longSpanBars)) << "S1's middle long-span bars";
 }
 
 TEST_F(BuildingSlabRoad, TheSlabPlansStairFromThePlanToTheCuttingPlan)

@@ -209,6 +209,37 @@ std::vector<BarRow> WallStockBars()
     return {{kWallDiameter, kOrderLength, (pieces + perStock - 1) / perStock}};
 }
 
+// An S1 panel of the slab plan lies between the faces of the G1 girders along x, 400 wide, on grid lines 6,000
+// apart, and of the G2 girders along y, 500 wide, on grid lines 7,200 apart: 5,600 across its short span and
+// 6,700 along its long one. S1 is a new slab type of D10 at 200 in every layer, with the cut-off values of a
+// new type: a quarter of the short span in from every side, 1,400, so that the middle zone is 6,700 - 2,800 =
+// 3,900 along the long span and 5,600 - 2,800 = 2,800 along the short one. The bars of a middle strip stand
+// at both of its sides: 3,900 holds 19 spaces of 200 and a rest of 100, which the minimum count gap of a new
+// building, none, lets earn a bar of its own, so 21 short-span bars; 2,800 holds 14 spaces: 15 long-span bars.
+namespace {
+constexpr int kBayAlongX = 7200;
+constexpr int kBayAlongY = 6000;
+constexpr int kGirderAlongXWidth = 400;
+constexpr int kGirderAlongYWidth = 500;
+constexpr int kSlabSpacing = 200;
+constexpr int kCutoffShare = 4;
+
+/// Bars at a spacing with one at either end of `length`, and one more for a rest of a millimetre or more.
+constexpr int BarsAcross(int length, int spacing)
+{
+    const int spaces = length / spacing;
+    return spaces + 1 + (length - spaces * spacing > 0 ? 1 : 0);
+}
+} // namespace
+
+SlabMiddleZone SlabPanelMiddleZone()
+{
+    const int shortSpan = kBayAlongY - kGirderAlongXWidth;
+    const int longSpan = kBayAlongX - kGirderAlongYWidth;
+    const int cutoff = shortSpan / kCutoffShare;
+    return {BarsAcross(longSpan - 2 * cutoff, kSlabSpacing), BarsAcross(shortSpan - 2 * cutoff, kSlabSpacing)};
+}
+
 // The slab plan's stair ST1 has flights 1,200 wide with D13 at 200 in every layer. A new stair's cover is
 // 50: across a flight 1,100 between the covers hold 5 spaces of 200 and a rest of 100, which earns a bar of
 // its own, so 7 bars with both ends'. The top and the bottom layer take the same spacing, so the bottom bars
@@ -222,10 +253,7 @@ constexpr int kStairLayers = 2;
 
 int StairFlightBars()
 {
-    const int between = kFlightWidth - 2 * kStairCover;
-    const int spaces = between / kStairSpacing;
-    const bool restBar = between - spaces * kStairSpacing > 0;
-    return kStairLayers * (spaces + 1 + (restBar ? 1 : 0));
+    return kStairLayers * BarsAcross(kFlightWidth - 2 * kStairCover, kStairSpacing);
 }
 
 std::vector<BarRow> ScheduleRows()

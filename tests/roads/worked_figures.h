@@ -30,6 +30,14 @@ std::vector<BarRow> WallStockBars();
 std::vector<BarRow> PitRows();
 std::multiset<std::pair<int, int>> PitCounts();
 
+/// The bars of the middle zone of an S1 panel of the slab plan, inside its cut-off rectangle: of the short-span
+/// bars, spaced along the long span, and of the long-span bars, spaced along the short span.
+struct SlabMiddleZone {
+    int shortSpanBars = 0;
+    int longSpanBars = 0;
+};
+SlabMiddleZone SlabPanelMiddleZone();
+
 /// The slab plan's stair ST1: its two flights, and the bars of one of a flight's kinds that a cut across the
 /// flight holds on both faces.
 inline constexpr int kStairFlights = 2;
