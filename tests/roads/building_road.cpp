@@ -52,6 +52,18 @@ void BuildingRoad::DrawBalconyPlan(const QString& point)
     ASSERT_TRUE(desk_.AwaitShown(kBalconyManagerTitle, kStepLimitMs));
 }
 
+void BuildingRoad::MakeRebarAndDrawFirst(const QString& manager, const QString& picture, const QString& point)
+{
+    Click(manager, manager::kMakeRebar);
+    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    Picture(picture, manager);
+    Click(manager, manager::kFirstRow);
+    Click(manager, manager::kDrawRebar);
+    AwaitPrompt();
+    Type(point);
+    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+}
+
 RoadReading BuildingRoad::FromTheManagersOk(const QString& manager, const manager::Buttons& buttons,
                                             const QString& sheet, const QString& schedule)
 {

@@ -37,6 +37,10 @@ protected:
     /// in place of the elevation it offers.
     void DrawBalconyPlan(const QString& point);
 
+    /// The rebar of the manager's members, whose objects come without a window of their own, pictured as
+    /// `picture`, and the first rebar object's drawing placed at `point`, which the host asks for at once.
+    void MakeRebarAndDrawFirst(const QString& manager, const QString& picture, const QString& point);
+
     /// From the manager's OK, which saves the floor, to the files of the cutting plan: the drawing in view
     /// pictured, the bending schedule of every tag placed below the sheets, the totals and the cutting plan,
     /// and every file they leave held against the others.

@@ -101,15 +101,8 @@ TEST_F(BuildingRoad, TheSlabPlansRampFromThePlanToTheCuttingPlan)
     PickByPoints(kRampManagerTitle, {kRampSide, kRampOtherSide, kRampStart});
     ASSERT_FALSE(HasFatalFailure());
     Picture(u"26-ramp"_s, kRampManagerTitle);
-    // The ramp's rebar object comes without a window of its own.
-    Click(kRampManagerTitle, manager::kMakeRebar);
-    ASSERT_TRUE(desk_.AwaitShown(kRampManagerTitle, kStepLimitMs));
-    Picture(u"27-ramp-rebar"_s, kRampManagerTitle);
-    Click(kRampManagerTitle, manager::kFirstRow);
-    Click(kRampManagerTitle, manager::kDrawRebar);
-    AwaitPrompt();
-    Type(kSheetPoint);
-    ASSERT_TRUE(desk_.AwaitShown(kRampManagerTitle, kStepLimitMs));
+    MakeRebarAndDrawFirst(kRampManagerTitle, u"27-ramp-rebar"_s, kSheetPoint);
+    ASSERT_FALSE(HasFatalFailure());
     const RoadReading read =
         FromTheManagersOk(kRampManagerTitle, manager::kButtons, u"28-ramp-sheet"_s, u"29-ramp-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());

@@ -151,15 +151,8 @@ TEST_F(BuildingSlabRoad, TheSlabPlansStairFromThePlanToTheCuttingPlan)
     PickStair();
     ASSERT_FALSE(HasFatalFailure());
     Picture(u"35-stair"_s, kStairManagerTitle);
-    // The stair's rebar object comes without a window of its own.
-    Click(kStairManagerTitle, manager::kMakeRebar);
-    ASSERT_TRUE(desk_.AwaitShown(kStairManagerTitle, kStepLimitMs));
-    Picture(u"36-stair-rebar"_s, kStairManagerTitle);
-    Click(kStairManagerTitle, manager::kFirstRow);
-    Click(kStairManagerTitle, manager::kDrawRebar);
-    AwaitPrompt();
-    Type(kSheetPoint);
-    ASSERT_TRUE(desk_.AwaitShown(kStairManagerTitle, kStepLimitMs));
+    MakeRebarAndDrawFirst(kStairManagerTitle, u"36-stair-rebar"_s, kSheetPoint);
+    ASSERT_FALSE(HasFatalFailure());
     const RoadReading read =
         FromTheManagersOk(kStairManagerTitle, manager::kButtons, u"37-stair-sheet"_s, u"38-stair-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
