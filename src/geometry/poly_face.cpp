@@ -168,12 +168,20 @@ bool UcPolyFace::AddFaceByPoints(const UcPoint& p1, const UcPoint& p2, const UcP
 
 void UcPolyFace::AppendMesh(const UcPolyFace& other, int value)
 {
+    // Each vertex of the other mesh is merged once, where a face first names it: merged again for the next
+    // face that shares it, it would find the same number, since every vertex added meanwhile comes after it.
+    constexpr int kNotMerged = 0;
+    std::vector<int> merged(other.vertices_.size(), kNotMerged);
     for (const UcFace& face : other.faces_) {
-        const auto corner = [&](int k) -> const UcPoint& {
-            return face.GetVertex(other.vertices_, face.corners[k]);
-        };
-        AddFaceByPoints(corner(0), corner(1), corner(2), corner(3),
-                        value == kKeepFaceValue ? face.value : value);
+        std::array<int, 4> numbers{};
+        for (int k = 0; k < 4; ++k) {
+            const UcPoint& p = face.GetVertex(other.vertices_, face.corners[k]);
+            int& number = merged[static_cast<std::size_t>(face.corners[k] - 1)];
+            if (number == kNotMerged)
+                number = AddVertex(p).value_or(kNoVertex);
+            numbers[k] = number;
+        }
+        AddFace(numbers[0], numbers[1], numbers[2], numbers[3], value == kKeepFaceValue ? face.value : value);
     }
 }
 

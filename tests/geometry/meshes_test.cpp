@@ -411,6 +411,44 @@ TEST(PolyFace, MergingByCellsFindsWhatAScanFinds)
     }
 }
 
+TEST(PolyFace, AppendingAMeshMergesItsVerticesAsMergingEveryCornerOfEveryFaceDoes)
+{
+    std::mt19937 random(29);
+    for (int round = 0; round < 20; ++round) {
+        // A mesh whose list holds vertices within the merging distance of each other, as one set whole does.
+        UcPolyFace other;
+        other.SetVertexList(MakeCrowd(random, 60));
+        std::uniform_int_distribution<int> corner(1, other.GetVertexList().GetCount());
+        for (int f = 0; f < 80; ++f) {
+            const int first = corner(random);
+            other.AddFace(first, corner(random), corner(random), f % 3 == 0 ? first : corner(random), f);
+        }
+        for (const bool fixed : {false, true}) {
+            // Meshes that hold vertices of their own, some of them near the other's; a fixed one takes no more.
+            const PointList own = MakeCrowd(random, 20);
+            UcPolyFace appended;
+            UcPolyFace byCorners;
+            for (UcPolyFace* mesh : {&appended, &byCorners}) {
+                mesh->SetVertexList(own);
+                mesh->SetVerticesFixed(fixed);
+            }
+            appended.AppendMesh(other, kKeepFaceValue);
+            for (int i = 0; i < other.GetFaceCount(); ++i) {
+                const FacePoints face = *other.GetFacePoints(i);
+                byCorners.AddFaceByPoints(face.corners[0], face.corners[1], face.corners[2], face.corners[3],
+                                          face.value);
+            }
+            ASSERT_EQ(appended.GetVertexList().GetCount(), byCorners.GetVertexList().GetCount());
+            EXPECT_EQ(appended.GetVertexList(), byCorners.GetVertexList());
+            ASSERT_EQ(appended.GetFaceCount(), byCorners.GetFaceCount());
+            for (int i = 0; i < appended.GetFaceCount(); ++i) {
+                EXPECT_EQ(appended.GetFace(i)->corners, byCorners.GetFace(i)->corners);
+                EXPECT_EQ(appended.GetFace(i)->value, byCorners.GetFace(i)->value);
+            }
+        }
+    }
+}
+
 TEST(Meshes, DegenerateInputGivesAnAnswer)
 {
     std::mt19937 random(29);
