@@ -36,9 +36,38 @@ Extents PathsExtents(const std::vector<Path>& paths)
     return box;
 }
 
+/// The edges of an arc of one width are arcs themselves, whose boxes are exact and cost no flattening. The
+/// inner edge of a band wider than its radius lies across the centre.
+Extents WideArcExtents(const Segment& arc, double width)
+{
+    Extents box;
+    for (const double offset : {width / 2, -width / 2}) {
+        Segment edge = arc;
+        edge.radius = arc.radius + offset;
+        if (edge.radius < 0) {
+            edge.radius = -edge.radius;
+            edge.startAngle += kHalfTurn;
+        }
+        box.Add(EllipseExtents(AsEllipse(edge.ToArc())));
+    }
+    return box;
+}
+
+Extents WidthExtents(const Polyline& polyline)
+{
+    Extents box;
+    for (const WideSegment& wide : WideSegments(polyline)) {
+        if (wide.segment.IsArc() && wide.startWidth == wide.endWidth)
+            box.Add(WideArcExtents(wide.segment, wide.startWidth));
+        else
+            box.Add(Extents::Around(WidthBand(wide)));
+    }
+    return box;
+}
+
 Extents PolylineExtents(const Polyline& polyline)
 {
-    Extents box = PathsExtents(WidthOutline(polyline));
+    Extents box = WidthExtents(polyline);
     bool curved = false;
     for (const Vertex& vertex : polyline.vertices) {
         if (!(vertex.flags & Vertex::kFramePoint))

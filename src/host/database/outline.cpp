@@ -52,24 +52,6 @@ Paths PiecesOutline(const std::vector<Entity>& pieces, const Database& database,
     return paths;
 }
 
-Path Band(const Segment& segment, double startWidth, double endWidth, double tolerance)
-{
-    const int count = segment.IsArc() ? ChordCount(segment.radius, segment.sweep, tolerance) : 1;
-    Path band(2 * count + 3);
-    for (int i = 0; i <= count; ++i) {
-        const double fraction = 1.0 * i / count;
-        const UcPoint point = segment.At(fraction);
-        UcPoint across =
-            segment.IsArc() ? Flat(point - segment.center) : Perpendicular(segment.end - segment.start);
-        across.Normalize();
-        across *= std::lerp(startWidth, endWidth, fraction) / 2;
-        band[i] = point + across;
-        band[2 * count + 1 - i] = point - across;
-    }
-    band.back() = band.front();
-    return band;
-}
-
 } // namespace
 
 std::vector<Path> Outline(const Entity& entity, const Database& database, double tolerance)
@@ -104,7 +86,7 @@ std::vector<Path> Outline(const Entity& entity, const Database& database, double
         entity.shape);
 }
 
-std::vector<Path> WidthOutline(const Polyline& polyline, double tolerance)
+std::vector<WideSegment> WideSegments(const Polyline& polyline)
 {
     const auto hasOwnWidth = [](const Vertex& vertex) {
         return vertex.startWidth > 0 || vertex.endWidth > 0;
@@ -113,13 +95,40 @@ std::vector<Path> WidthOutline(const Polyline& polyline, double tolerance)
         return {};
     const std::vector<Vertex> vertices = CurveVertices(polyline);
     const std::vector<Segment> segments = Segments(vertices, polyline.closed);
-    Paths bands;
+    std::vector<WideSegment> wide;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (hasOwnWidth(vertices[i]))
-            bands.push_back(Band(segments[i], vertices[i].startWidth, vertices[i].endWidth, tolerance));
+            wide.push_back({segments[i], vertices[i].startWidth, vertices[i].endWidth});
         else if (polyline.constantWidth > 0)
-            bands.push_back(Band(segments[i], polyline.constantWidth, polyline.constantWidth, tolerance));
+            wide.push_back({segments[i], polyline.constantWidth, polyline.constantWidth});
     }
+    return wide;
+}
+
+Path WidthBand(const WideSegment& wide, double tolerance)
+{
+    const Segment& segment = wide.segment;
+    const int count = segment.IsArc() ? ChordCount(segment.radius, segment.sweep, tolerance) : 1;
+    Path band(2 * count + 3);
+    for (int i = 0; i <= count; ++i) {
+        const double fraction = 1.0 * i / count;
+        const UcPoint point = segment.At(fraction);
+        UcPoint across =
+            segment.IsArc() ? Flat(point - segment.center) : Perpendicular(segment.end - segment.start);
+        across.Normalize();
+        across *= std::lerp(wide.startWidth, wide.endWidth, fraction) / 2;
+        band[i] = point + across;
+        band[2 * count + 1 - i] = point - across;
+    }
+    band.back() = band.front();
+    return band;
+}
+
+std::vector<Path> WidthOutline(const Polyline& polyline, double tolerance)
+{
+    Paths bands;
+    for (const WideSegment& wide : WideSegments(polyline))
+        bands.push_back(WidthBand(wide, tolerance));
     return bands;
 }
 

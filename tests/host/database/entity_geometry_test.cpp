@@ -106,6 +106,26 @@ TEST(Extents, ReachTheBulgesAndKeepTinyEntities)
     EXPECT_DOUBLE_EQ(db.EntityExtents(db.Append({Line{{0, 0}, {0.01, 0}}})).Width(), 0.01);
 }
 
+TEST(Extents, OfAWideArcReachItsEdgesBetweenTheirEnds)
+{
+    // 97 degrees of radius 100 about the origin, so that no even division of the arc meets its top.
+    const double sweep = 97 * kHalfTurn / 180;
+    const UcPoint end = UcPoint(std::cos(sweep), std::sin(sweep)) * 100;
+    const auto box = [&](double width) {
+        Polyline arc{{{{100, 0}, std::tan(sweep / 4)}, {end}}};
+        arc.constantWidth = width;
+        return ExtentsOf({arc}, Database());
+    };
+    // The outer edge 105 from the centre, the inner 95.
+    EXPECT_NEAR(box(10).max.y, 105, 1e-9);
+    EXPECT_NEAR(box(10).max.x, 105, 1e-9);
+    EXPECT_NEAR(box(10).min.x, 105 * std::cos(sweep), 1e-9);
+    EXPECT_NEAR(box(10).min.y, 0, 1e-9);
+    // Half of 300 is more than the radius: the inner edge runs 50 from the centre on its far side.
+    EXPECT_NEAR(box(300).min.y, -50, 1e-9);
+    EXPECT_NEAR(box(300).max.y, 250, 1e-9);
+}
+
 TEST(Curves, SplitAtABoundaryIntoPiecesThatLieOnThem)
 {
     const Entity boundary{Square(10)};
