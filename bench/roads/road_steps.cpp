@@ -61,6 +61,10 @@ void Steps::End(const std::string& name, double start)
     const double megabytes =
         peak_ == StepPeak::OfTheStep && stepPeak > 0 ? stepPeak : ProcessPeakMegabytes();
     state_.counters[name + "_ms"] = state_.counters[name + "_ms"].value + ms;
+    Repeats& repeats = repeats_[name];
+    repeats.longest = std::max(repeats.longest, ms);
+    if (++repeats.runs > 1)
+        state_.counters[name + "_longest_ms"] = repeats.longest;
     double& peak = state_.counters[name + "_MB"].value;
     peak = std::max(peak, megabytes);
 }

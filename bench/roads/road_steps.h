@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <span>
 #include <string>
 
@@ -24,7 +25,8 @@ enum class StepPeak {
 };
 
 /// Times the steps of a walk and sets for each a counter of milliseconds and one of peak megabytes. A step
-/// that runs more than once, as for each floor of a building, adds up its times and keeps its highest peak.
+/// that runs more than once, as for each floor of a building, adds up its times, keeps its highest peak and
+/// its longest single run, which is what the user waits for at once.
 class Steps {
 public:
     explicit Steps(benchmark::State& state, StepPeak peak = StepPeak::OfTheProcess) : state_(state), peak_(peak) {}
@@ -41,8 +43,15 @@ private:
     double Begin() const;
     void End(const std::string& name, double start);
 
+    /// Of a step that runs more than once.
+    struct Repeats {
+        int runs = 0;
+        double longest = 0;
+    };
+
     benchmark::State& state_;
     StepPeak peak_;
+    std::map<std::string, Repeats> repeats_;
 };
 
 /// The host with the plan open and the user logged in, so that the plug-in watches the tags as they are
