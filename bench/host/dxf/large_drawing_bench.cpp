@@ -1,4 +1,5 @@
-// A drawing of 200,000 entities against an independent library, and against one of 2,000.
+// A drawing of 200,000 entities against an independent library, and against one of 2,000; and one of as
+// many entities as the member families draw them: wide bent bars, hatched members, tags with their data.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -6,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "host/database/hatch.h"
 #include "host/database/transform.h"
 #include "host/dxf/drawing_file.h"
 #include "support/harness/paths.h"
@@ -43,6 +45,25 @@ std::unique_ptr<Database> MakeDrawing(int count)
     return db;
 }
 
+/// A bar of two bends drawn wide, the hatch of a member's outline, a tag reference and its text, each with
+/// the program's data, as the sheets and plans hold them.
+std::unique_ptr<Database> MakeFamiliesDrawing(int count)
+{
+    auto db = std::make_unique<Database>();
+    db->AddBlock(u"Tag"_s, {}, {{Circle{{}, 150}}, {Line{{-150, 0}, {150, 0}}}});
+    Polyline bar{{{{0, 0}}, {{2000, 0}, 0.4142}, {{2200, 200}}, {{2200, 800}, 0.4142}, {{2000, 1000}}}};
+    bar.constantWidth = 22;
+    const Shape shapes[] = {bar, *MakeHatch({{{0, 0}}, {{600, 0}}, {{600, 600}}, {{0, 600}}}, u"SOLID"_s),
+                            Insert{u"Tag"_s}, Text{u"4-HD22-6200"_s, {}, {}, 150}};
+    for (int i = 0; i < count; ++i) {
+        Entity entity{shapes[i % std::size(shapes)], {u"Layer%1"_s.arg(i % 20)}};
+        entity.SetXData(u"Kestrane"_s, {{kXString, u"G1"_s}, {kXShort, std::int64_t{i % 7}}});
+        Transform(entity, Translation(CellOf(i, count) * 3));
+        db->Append(std::move(entity));
+    }
+    return db;
+}
+
 double Seconds(const auto& work)
 {
     QElapsedTimer timer;
@@ -60,11 +81,11 @@ double PeakMegabytes()
 }
 
 /// Opening includes building the index. The peak covers making, opening and saving the drawing.
-void OpenAndSave(benchmark::State& state)
+void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int))
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(u"large.dxf"_s);
-    QString error = SaveDrawing(*MakeDrawing(kLarge), path);
+    QString error = SaveDrawing(*make(kLarge), path);
     double open = 0;
     double save = 0;
     for (auto _ : state) {
@@ -84,10 +105,12 @@ void OpenAndSave(benchmark::State& state)
         return state.SkipWithError("The drawing could not be saved, or ezdxf could not read it");
     state.counters["file_MB"] = QFile(path).size() / kMegabyte;
     state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["open_s"] = open;
     state.counters["open_vs_ezdxf"] = times[0].toDouble() / open;
     state.counters["save_vs_ezdxf"] = times[1].toDouble() / save;
 }
-BENCHMARK(OpenAndSave)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndSave, shapes, MakeDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndSave, families, MakeFamiliesDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 constexpr int kRepeats = 1000;
 constexpr int kRounds = 15;
