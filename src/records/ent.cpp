@@ -157,14 +157,14 @@ std::optional<UcTypedBuffer> UcEnt::GetXData(QStringView application, KeyFilter 
 
 std::optional<QString> UcEnt::GetXDataString(QStringView application, KeyFilter key) const
 {
-    const std::optional<UcTypedBuffer> values = GetXData(application, key);
-    return values ? std::optional(values->GetString(0).value_or(QString())) : std::nullopt;
+    const std::optional<int> index = FindXData(application, key);
+    return index ? UcTypedBuffer::ReadFirstString(xdata[*index].bytes) : std::nullopt;
 }
 
 std::optional<int> UcEnt::GetXDataInt(QStringView application, KeyFilter key) const
 {
-    const std::optional<UcTypedBuffer> values = GetXData(application, key);
-    return values ? std::optional(values->GetInt(0).value_or(0)) : std::nullopt;
+    const std::optional<int> index = FindXData(application, key);
+    return index ? UcTypedBuffer::ReadFirstInt(xdata[*index].bytes) : std::nullopt;
 }
 
 void UcEnt::SetXData(const QString& application, const QString& key, const UcTypedBuffer& values)

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrane {
 namespace {
@@ -43,6 +44,54 @@ std::optional<UcArrayTemplate<T>> ArrayOf(std::optional<QByteArrayView> payload)
     if (!values.empty())
         std::memcpy(values.data(), payload->data(), values.size() * sizeof(T));
     return UcArrayTemplate<T>(std::move(values));
+}
+
+/// The text of a string payload, up to its terminator. An empty payload gives a null text.
+QString TextOf(QByteArrayView payload)
+{
+    const qsizetype units = payload.size() / static_cast<qsizetype>(sizeof(char16_t));
+    if (units == 0)
+        return {};
+    qsizetype length = 0;
+    while (length < units && ValueFrom<char16_t>(payload.sliced(length * sizeof(char16_t))) != 0)
+        ++length;
+    QString text(length, Qt::Uninitialized);
+    std::memcpy(text.data(), payload.data(), static_cast<std::size_t>(length) * sizeof(char16_t));
+    return text;
+}
+
+/// Walks the items of a block in order, handing each one's type and payload to `visit`. False at the
+/// first fault: a short block, a head that does not fit, or a payload longer than a `limit` other than 0.
+template <class Visit>
+bool ForEachItem(QByteArrayView block, qsizetype limit, Visit visit)
+{
+    if (block.size() < kCountSize)
+        return false;
+    QByteArrayView rest = block.sliced(kCountSize);
+    for (int left = ValueFrom<std::int32_t>(block); left > 0; --left) {
+        if (rest.size() < kItemHeadSize)
+            return false;
+        const qsizetype length = PayloadLength(rest);
+        if (length < 0 || (limit != 0 && length > limit) || length > rest.size() - kItemHeadSize)
+            return false;
+        visit(ValueFrom<ItemType>(rest), rest.sliced(kItemHeadSize, length));
+        rest = rest.sliced(kItemHeadSize + length);
+    }
+    return true;
+}
+
+/// The outer nothing for a malformed block; the inner one when its first item is missing or not of `type`.
+std::optional<std::optional<QByteArrayView>> FirstPayloadOf(QByteArrayView block, ItemType type)
+{
+    std::optional<QByteArrayView> first;
+    bool seen = false;
+    const bool wellFormed = ForEachItem(block, 0, [&](ItemType itemType, QByteArrayView payload) {
+        if (!std::exchange(seen, true) && itemType == type)
+            first = payload;
+    });
+    if (!wellFormed)
+        return std::nullopt;
+    return std::optional<std::optional<QByteArrayView>>(std::in_place, first);
 }
 
 template <class T>
@@ -178,10 +227,8 @@ std::optional<double> UcTypedBuffer::GetDouble(int index) const
 
 std::optional<QString> UcTypedBuffer::GetString(int index) const
 {
-    const auto units = ArrayOf<QChar>(GetPayload(index, ItemType::String));
-    if (!units)
-        return std::nullopt;
-    return QString(units->data(), units->Find(QChar()).value_or(units->GetCount()));
+    const std::optional<QByteArrayView> payload = GetPayload(index, ItemType::String);
+    return payload ? std::optional(TextOf(*payload)) : std::nullopt;
 }
 
 std::optional<UcPoint> UcTypedBuffer::GetPoint(int index) const
@@ -226,21 +273,28 @@ bool UcTypedBuffer::Parse(QByteArrayView block, qsizetype limit)
     ClearItems();
     if (block.size() < kCountSize)
         return false;
-    QByteArrayView rest = block.sliced(kCountSize);
+    const qsizetype room = block.size() - kCountSize;
     const int count = ValueFrom<std::int32_t>(block);
     // The items take no more room than the block, and each at least its head.
-    items_.reserve(rest.size());
-    starts_.reserve(static_cast<std::size_t>(std::clamp<qsizetype>(count, 0, rest.size() / kItemHeadSize)));
-    for (int left = count; left > 0; --left) {
-        if (rest.size() < kItemHeadSize)
-            return false;
-        const qsizetype length = PayloadLength(rest);
-        if (length < 0 || (limit != 0 && length > limit) || length > rest.size() - kItemHeadSize)
-            return false;
-        AddItem(ValueFrom<ItemType>(rest), rest.sliced(kItemHeadSize, length));
-        rest = rest.sliced(kItemHeadSize + length);
-    }
-    return true;
+    items_.reserve(room);
+    starts_.reserve(static_cast<std::size_t>(std::clamp<qsizetype>(count, 0, room / kItemHeadSize)));
+    return ForEachItem(block, limit, [this](ItemType type, QByteArrayView payload) { AddItem(type, payload); });
+}
+
+std::optional<QString> UcTypedBuffer::ReadFirstString(QByteArrayView block)
+{
+    const auto payload = FirstPayloadOf(block, ItemType::String);
+    if (!payload)
+        return std::nullopt;
+    return *payload ? TextOf(**payload) : QString();
+}
+
+std::optional<int> UcTypedBuffer::ReadFirstInt(QByteArrayView block)
+{
+    const auto payload = FirstPayloadOf(block, ItemType::Int);
+    if (!payload)
+        return std::nullopt;
+    return ValueOf<int>(*payload).value_or(0);
 }
 
 bool UcTypedBuffer::SaveToFile(const QString& path) const

@@ -108,6 +108,12 @@ public:
     /// than a `limit` other than 0; the items before the fault are then held.
     bool Parse(QByteArrayView block, qsizetype limit = 0);
 
+    /// The first item of a block read in place, as `Parse` and `GetString(0)` or `GetInt(0)` would read it
+    /// without a copy: nothing when the block is malformed, an empty text or 0 when the item is missing or
+    /// of another type.
+    static std::optional<QString> ReadFirstString(QByteArrayView block);
+    static std::optional<int> ReadFirstInt(QByteArrayView block);
+
     /// Creates missing folders. On failure the old file is as it was.
     [[nodiscard]] bool SaveToFile(const QString& path) const;
     /// A file that cannot be opened fails silently. A damaged one is reported to the user and

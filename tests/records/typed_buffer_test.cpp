@@ -87,6 +87,49 @@ TEST(TypedBuffer, FlippedBitsNeverYieldMoreThanTheBlockHolds)
     }
 }
 
+/// The first item as a parsed copy of the block gives it, which reading in place must match.
+std::optional<std::pair<QString, int>> FirstValuesOfCopy(QByteArrayView block)
+{
+    UcTypedBuffer copy;
+    if (!copy.Parse(block))
+        return std::nullopt;
+    return std::pair(copy.GetString(0).value_or(QString()), copy.GetInt(0).value_or(0));
+}
+
+TEST(TypedBuffer, TheFirstItemReadInPlaceIsAsAParsedCopyGivesItForEveryDamage)
+{
+    std::vector<QByteArray> blocks{Sample().Serialize(), QByteArray::fromHex("00000000")};
+    for (const QStringView text : {u"123_4:2:999", u"", u"a\0b"}) {
+        UcTypedBuffer one;
+        one.Write(text, 5);
+        blocks.push_back(one.Serialize());
+    }
+    blocks.push_back(QByteArray::fromHex("010000000403000000610062")); // a string of an odd length
+    const auto check = [](const QByteArray& block) {
+        const auto expected = FirstValuesOfCopy(block);
+        const std::optional<QString> text = UcTypedBuffer::ReadFirstString(block);
+        const std::optional<int> number = UcTypedBuffer::ReadFirstInt(block);
+        ASSERT_EQ(text.has_value(), expected.has_value()) << block.toHex().toStdString();
+        ASSERT_EQ(number.has_value(), expected.has_value());
+        if (!expected)
+            return;
+        ASSERT_EQ(*text, expected->first);
+        ASSERT_EQ(text->isNull(), expected->first.isNull());
+        ASSERT_EQ(*number, expected->second);
+    };
+    for (const QByteArray& block : blocks) {
+        for (qsizetype size = 0; size <= block.size(); ++size)
+            check(block.left(size));
+        for (qsizetype bit = 0; bit < block.size() * 8; ++bit) {
+            QByteArray damaged = block;
+            damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ 1 << bit % 8);
+            check(damaged);
+        }
+    }
+    EXPECT_EQ(UcTypedBuffer::ReadFirstString(blocks[2]), u"123_4:2:999"_s);
+    EXPECT_EQ(UcTypedBuffer::ReadFirstInt(blocks[0]), 7);
+}
+
 TEST(TypedBuffer, ReadingFailsForGoodAtAWrongTypeOrAnImpossibleCount)
 {
     UcTypedBuffer buffer;
