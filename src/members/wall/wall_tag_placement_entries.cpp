@@ -34,6 +34,23 @@ void WallTagPostEntry::AppendPoint(const UcPoint& p, double z)
     handles.Add(UcEntId{});
 }
 
+void WallTagPostEntry::SetPoint(int part, const UcPoint& p, double z, bool resetHandles)
+{
+    if (part < 0 || part >= points.GetCount()) {
+        AppendPoint(p, z);
+        return;
+    }
+    points[part] = {p.x, p.y, z};
+    if (part != 0)
+        return;
+    // The anchors are read again after their tag.
+    while (points.GetCount() > 1)
+        points.RemoveAt(points.GetCount() - 1);
+    if (resetHandles)
+        while (handles.GetCount() > 1)
+            handles.RemoveAt(handles.GetCount() - 1);
+}
+
 void WallTagPostEntry::MergeOptionsInto(ShopDrawPage& page, bool first) const
 {
     for (const auto& [own, shown] : kSwitches) {
@@ -57,12 +74,16 @@ std::span<const WallTagPostEntry> WallTagPostEntryList::CollectOf(const RbWall* 
     return found == byWall_.end() ? std::span<const WallTagPostEntry>{} : std::span(found->second);
 }
 
-WallTagPostEntry* WallTagPostEntryList::Find(const RbWall* wall, int index)
+WallTagPostEntry* EntryAt(std::span<WallTagPostEntry> entries, int index)
 {
-    const std::span<WallTagPostEntry> entries = CollectOf(wall);
     if (index < 0 || index >= static_cast<int>(entries.size()))
         return nullptr;
     return &entries[static_cast<std::size_t>(index)];
+}
+
+WallTagPostEntry* WallTagPostEntryList::Find(const RbWall* wall, int index)
+{
+    return EntryAt(CollectOf(wall), index);
 }
 
 WallTagPostEntry& WallTagPostEntryList::AddNew(RbWall* wall, const UcPoint& p, double z)
@@ -71,27 +92,6 @@ WallTagPostEntry& WallTagPostEntryList::AddNew(RbWall* wall, const UcPoint& p, d
     entry.wall = wall;
     entry.AppendPoint(p, z);
     return entry;
-}
-
-void WallTagPostEntryList::SetPoint(const RbWall* wall, int index, int part, const UcPoint& p, double z,
-                                    bool resetHandles)
-{
-    WallTagPostEntry* entry = Find(wall, index);
-    if (!entry)
-        return;
-    if (part < 0 || part >= entry->points.GetCount()) {
-        entry->AppendPoint(p, z);
-        return;
-    }
-    entry->points[part] = {p.x, p.y, z};
-    if (part != 0)
-        return;
-    // The anchors are read again after their tag.
-    while (entry->points.GetCount() > 1)
-        entry->points.RemoveAt(entry->points.GetCount() - 1);
-    if (resetHandles)
-        while (entry->handles.GetCount() > 1)
-            entry->handles.RemoveAt(entry->handles.GetCount() - 1);
 }
 
 void WallTagPostEntryList::SetHandle(const RbWall* wall, int index, int part, UcEntId handle)

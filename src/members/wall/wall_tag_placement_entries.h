@@ -33,6 +33,9 @@ struct WallTagPostEntry : WallTagPlacement {
     UcEntId arrowHandle;
 
     void AppendPoint(const UcPoint& p, double z);
+    /// Point `part` becomes (p, z); part 0 also drops the anchors, and with `resetHandles` their handles. A
+    /// part beyond the points is appended.
+    void SetPoint(int part, const UcPoint& p, double z, bool resetHandles);
     /// With `first`, the page's six tag switches take the entry's; otherwise each that differs from the
     /// entry's becomes the mixed value.
     void MergeOptionsInto(ShopDrawPage& page, bool first) const;
@@ -48,9 +51,6 @@ public:
     WallTagPostEntry* Find(const RbWall* wall, int index);
 
     WallTagPostEntry& AddNew(RbWall* wall, const UcPoint& p, double z);
-    /// Point `part` of the entry becomes (p, z); part 0 also drops the anchors, and with `resetHandles` their
-    /// handles. A part beyond the points is appended.
-    void SetPoint(const RbWall* wall, int index, int part, const UcPoint& p, double z, bool resetHandles);
     /// Only an existing handle changes.
     void SetHandle(const RbWall* wall, int index, int part, UcEntId handle);
     void RemoveOf(const RbWall* wall);
@@ -61,6 +61,9 @@ public:
 private:
     std::unordered_map<const RbWall*, std::vector<WallTagPostEntry>> byWall_;
 };
+
+/// Null when there is no entry `index`.
+WallTagPostEntry* EntryAt(std::span<WallTagPostEntry> entries, int index);
 
 /// What a tag key names.
 struct WallTagKey {

@@ -11,7 +11,6 @@
 #include "tags/tag_xdata.h"
 
 #include <cmath>
-#include <unordered_map>
 
 namespace kestrane {
 namespace {
@@ -77,6 +76,31 @@ bool IsPolyline(const UcEnt& ent)
 {
     return ent.kind == EntKind::Polyline || ent.kind == EntKind::LwPolyline;
 }
+
+/// The wall that a run of tag parts names, with its entries and the point that its places are measured
+/// from. A wall's parts are drawn one after another, so the wall of the part before is looked up once for all.
+struct TagPartWall {
+    TagPartWall() = default;
+    TagPartWall(const WallTagWallIndex& walls, WallTagPostEntryList& entries, MemberId named,
+                const std::unordered_set<const RbWall*>* resetting)
+        : member(named), looked(true), wall(walls.Find(named))
+    {
+        if (!wall)
+            return;
+        this->entries = entries.CollectOf(wall);
+        reference = GetTagReferencePoint(*wall);
+        reset = !resetting || resetting->contains(wall);
+    }
+
+    bool Names(MemberId named) const { return looked && member == named; }
+
+    MemberId member;
+    bool looked = false;
+    RbWall* wall = nullptr;
+    std::span<WallTagPostEntry> entries;
+    UcPoint reference;
+    bool reset = false;
+};
 
 } // namespace
 
@@ -224,24 +248,33 @@ std::vector<WallTagPostEntry*> ReadTagPlacesBack(const UcEntList& drawn, const W
 {
     std::vector<WallTagPostEntry*> reread;
     const UcPoint base = Flat(basePoint);
-    // Each key is read once and each wall's reference point found once, for all of its parts.
-    std::vector<WallTagWallIndex::Found> keys;
-    keys.reserve(static_cast<std::size_t>(drawn.GetCount()));
-    std::unordered_map<const RbWall*, UcPoint> references;
-    const auto referenceOf = [&references](const RbWall& wall) {
-        const auto [at, added] = references.try_emplace(&wall);
-        if (added)
-            at->second = GetTagReferencePoint(wall);
-        return at->second;
+    // The arrows are read after every tag, whose reading drops its entry's arrow points.
+    struct Arrow {
+        const UcEnt* ent;
+        WallTagPostEntry* entry;
+        UcPoint origin;
     };
+    std::vector<Arrow> arrows;
+    TagPartWall current;
     for (const UcEnt& ent : drawn) {
-        const WallTagWallIndex::Found& found = keys.emplace_back(walls.FindWallOfTag(ent));
-        if (!found.wall || found.part == kTagArrowPart || ent.points.IsEmpty())
+        const std::optional<WallTagKey> key = GetTagEntKey(ent);
+        if (!key)
+            continue;
+        if (!current.Names(key->member))
+            current = TagPartWall(walls, entries, key->member, resetting);
+        if (!current.wall)
+            continue;
+        WallTagPostEntry* entry = EntryAt(current.entries, key->index);
+        if (key->part == kTagArrowPart) {
+            if (entry && IsPolyline(ent) && ent.points.GetCount() == kArrowVertices)
+                arrows.push_back({&ent, entry, base + current.reference});
+            continue;
+        }
+        if (ent.points.IsEmpty())
             continue;
         double angle = 0;
         if (ent.kind == EntKind::Insert) {
             angle = GetTagPlace(ent).z;
-            WallTagPostEntry* entry = entries.Find(found.wall, found.index);
             if (entry && !entry->arrowHandle.IsNone() && entry->arrowPoints.GetCount() == kArrowPoints) {
                 if (entry->arrowPoints[0].z < kUnreadArrowBelow)
                     reread.push_back(entry);
@@ -251,23 +284,13 @@ std::vector<WallTagPostEntry*> ReadTagPlacesBack(const UcEntList& drawn, const W
         } else if (IsShapeAnchor(ent)) {
             angle = GetAnchorDirection(ent);
         }
-        const bool reset = !resetting || resetting->contains(found.wall);
-        entries.SetPoint(found.wall, found.index, found.part,
-                         Flat(ent.points[0]) - base - referenceOf(*found.wall), angle, reset);
+        if (entry)
+            entry->SetPoint(key->part, Flat(ent.points[0]) - base - current.reference, angle, current.reset);
     }
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const UcEnt& ent = drawn[static_cast<int>(i)];
-        const WallTagWallIndex::Found& found = keys[i];
-        if (!found.wall || found.part != kTagArrowPart || !IsPolyline(ent) ||
-            ent.points.GetCount() != kArrowVertices)
-            continue;
-        WallTagPostEntry* entry = entries.Find(found.wall, found.index);
-        if (!entry)
-            continue;
-        const UcPoint origin = base + referenceOf(*found.wall);
-        entry->arrowPoints = {Flat(ent.points[1]) - origin, Flat(ent.points[6]) - origin,
-                              Flat(ent.points[7]) - origin};
-        entry->arrowHandle = ent.handle;
+    for (const auto& [ent, entry, origin] : arrows) {
+        entry->arrowPoints = {Flat(ent->points[1]) - origin, Flat(ent->points[6]) - origin,
+                              Flat(ent->points[7]) - origin};
+        entry->arrowHandle = ent->handle;
     }
     return reread;
 }

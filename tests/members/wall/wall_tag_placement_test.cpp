@@ -256,5 +256,53 @@ TEST_F(WallTagPlaces, TheReadBackTakesMovedTagsAndDrawnArrowsAndLeavesTheUsersPo
     EXPECT_EQ(placed[1].arrowPoints[0].z, kUnreadArrowZ);
 }
 
+TEST_F(WallTagPlaces, TheReadBackMeasuresEachPartFromItsOwnWallHoweverTheWallsPartsAreInterleaved)
+{
+    const auto makeWall = [this](const UcPoint& from) {
+        QoWall& member = fixture.AddWall(u"W1"_s, WallSite::Strip(from, from + UcPoint(4000, 0, 0), 200));
+        RbWall tpl;
+        tpl.ResetToFloor(WallSite::kFloor);
+        return std::move(MakeWallRebarObjects(GroupWallChains({&member}, columns), tpl, columns).front());
+    };
+    const std::unique_ptr<RbWall> other = makeWall({0, 3000, 0});
+    const std::unique_ptr<RbWall> stranger = makeWall({0, 6000, 0}); // not on the page
+    const UcPoint otherMiddle{2000, 3100, 0};
+    const UcPoint base{10000, 5000, 0};
+    WallTagPostEntryList entries;
+    for (RbWall* owner : {wall.get(), other.get(), stranger.get()}) {
+        WallTagPostEntry& entry = entries.AddNew(owner, {0, 0, 0}, 0);
+        entry.AppendPoint({5, 5, 0}, 0);
+        entry.handles = {UcEntId{1}, UcEntId{2}};
+    }
+    QoEntMake drawn;
+    const auto keyLast = [&drawn](const RbWall& owner, int part) {
+        SetTagEntKey(*drawn.GetLast(), owner, 0, part);
+    };
+    AddTag(drawn, base + middle + UcPoint(100, 0, 0));
+    keyLast(*wall, 0);
+    AddTag(drawn, base + otherMiddle + UcPoint(200, 0, 0));
+    keyLast(*other, 0);
+    AddTag(drawn, base + UcPoint(1, 1, 0));
+    keyLast(*stranger, 0);
+    AddShape(drawn, base + middle + UcPoint(0, 300, 0));
+    SetTagEntKey(drawn[drawn.GetCount() - 2], *wall, 0, 1);
+    AddShape(drawn, base + otherMiddle + UcPoint(0, 400, 0));
+    SetTagEntKey(drawn[drawn.GetCount() - 2], *other, 0, 1);
+    std::vector<RbObject*> page{wall.get(), other.get()};
+    const std::unordered_set<const RbWall*> resetting{other.get()};
+    ReadTagPlacesBack(drawn, WallTagWallIndex(page), entries, base, &resetting);
+
+    const WallTagPostEntry& own = entries.CollectOf(wall.get())[0];
+    const WallTagPostEntry& others = entries.CollectOf(other.get())[0];
+    EXPECT_EQ(own.points, (PointList{{100, 0, 0}, {0, 300, 0}}));
+    EXPECT_EQ(others.points, (PointList{{200, 0, 0}, {0, 400, 0}}));
+    ASSERT_EQ(own.handles.GetCount(), 3) << "a wall not being reset keeps its anchors' handles";
+    EXPECT_EQ(own.handles[1], UcEntId{2});
+    ASSERT_EQ(others.handles.GetCount(), 2);
+    EXPECT_TRUE(others.handles[1].IsNone());
+    EXPECT_EQ(entries.CollectOf(stranger.get())[0].points, (PointList{{0, 0, 0}, {5, 5, 0}}))
+        << "a wall that is not on the page keeps its places";
+}
+
 } // namespace
 } // namespace kestrane
