@@ -55,8 +55,18 @@ UcEnt* UcEntList::NewEnt(EntKind kind, int color, double width, const QString& t
     UcEnt& ent = Add({}, current.layer);
     ent.kind = kind;
     ent.color = color == kCurrentColor || color == kUnsetColor ? current.color : color;
-    ent.text = HasLineStyle(kind) ? FormatLineStyle({current.lineType, current.lineTypeScale, width}) : text;
+    ent.text = HasLineStyle(kind) ? GetLineStyleText(width) : text;
     return &ent;
+}
+
+const QString& UcEntList::GetLineStyleText(double width)
+{
+    if (lineStyleText_.isNull() || lineStyle_.lineType != current.lineType ||
+        lineStyle_.scale != current.lineTypeScale || lineStyle_.width != width) {
+        lineStyle_ = {current.lineType, current.lineTypeScale, width};
+        lineStyleText_ = FormatLineStyle(lineStyle_);
+    }
+    return lineStyleText_;
 }
 
 UcEnt* UcEntList::AddLine(const UcPoint& a, const UcPoint& b, int color)

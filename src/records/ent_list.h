@@ -110,7 +110,12 @@ private:
     template <class Info>
     std::optional<Info> Adopting(const UcEnt& ent, std::optional<Info> info);
 
+    /// The text of the current line style at `width`, which the records drawn in one style share.
+    const QString& GetLineStyleText(double width);
+
     std::deque<UcEntBlockDef> blockDefs_;
+    LineStyle lineStyle_;
+    QString lineStyleText_; ///< Of `lineStyle_`; null until a record is drawn with a line style.
 };
 
 } // namespace kestrane

@@ -50,6 +50,34 @@ TEST(EntList, NewRecordsTakeThePenAndReadersGiveItBack)
     EXPECT_FALSE(list.GetTextInfo(*frame));
 }
 
+TEST(EntList, EachRecordTakesTheLineStyleOfThePenAndWidthItIsDrawnWith)
+{
+    struct Step {
+        QString lineType;
+        int scale;
+        double width;
+        QString text;
+    };
+    const Step steps[] = {
+        {u""_s, 100, 0, u":100"_s},          {u""_s, 100, 0, u":100"_s},
+        {u"HIDDEN"_s, 100, 0, u"HIDDEN:100"_s}, {u"HIDDEN"_s, 50, 0, u"HIDDEN:50"_s},
+        {u"HIDDEN"_s, 50, 2.5, u"HIDDEN:50:2.5"_s}, {u"HIDDEN"_s, 50, 0, u"HIDDEN:50"_s},
+        {u""_s, 100, 0, u":100"_s},
+    };
+    UcEntList list;
+    std::vector<UcEnt*> drawn;
+    for (const Step& step : steps) {
+        list.current.lineType = step.lineType;
+        list.current.lineTypeScale = step.scale;
+        drawn.push_back(list.AddRectangle({0, 0}, {4, 2}, kCurrentColor, step.width));
+    }
+    drawn.front()->text = u"DASHED:10"_s;
+    drawn.push_back(list.AddLine({0, 0}, {1, 0}));
+    for (std::size_t i = 1; i < std::size(steps); ++i)
+        EXPECT_EQ(drawn[i]->text, steps[i].text) << i;
+    EXPECT_EQ(drawn.back()->text, u":100"_s) << "a record's own text changed changes no other";
+}
+
 TEST(EntList, AnOutlineClosesOnlyWhenItIsOpenAndHasThreePoints)
 {
     const std::pair<PointList, int> cases[] = {{{{0, 0}, {9, 0}}, 2},
