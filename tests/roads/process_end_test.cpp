@@ -132,8 +132,21 @@ TEST(ProcessEnd, AHostKilledWhileItSavesTheDrawingLeavesTheOldOrTheNewDrawingWho
     EXPECT_EQ(again.state(), QProcess::Running);
 }
 
-/// How the user takes the members into the manager.
-enum class Take { Scan, Outlines, Picks };
+/// How the user takes the members into the manager: its scan over a window, outlines in a window, or a
+/// pick by points, each point ended with Enter; or a pick whose every prompt takes one answer typed, Enter
+/// alone for an empty one; or, in the mat window docked in the palette, a region from the polyline picked
+/// at the point.
+enum class Take { Scan, Outlines, Picks, Answers, Region };
+
+// The mat window docked in the palette, in the palette's own pixels: the region page's "&Add", and the
+// window's "확인" and "종료".
+constexpr Spot kDockedAdd{165, 205};
+constexpr Spot kDockedOk{93, 809};
+constexpr Spot kDockedClose{174, 809};
+/// Where the palette's tree stands, which a docked window takes the place of.
+constexpr QRect kPaletteTreeArea{10, 110, 180, 60};
+/// The region's sheet, titled as the mat.
+const QString kMatSheetTitle = u"기초"_s;
 
 /// A member manager that saves its floor, with what the user takes into it first.
 struct FloorSave {
@@ -168,6 +181,16 @@ const FloorSave kFloorSaves[] = {
      kFoundationFloor, Take::Scan, {u"-2000,-2000"_s, u"16000,14000"_s}},
     {"Ramps", u"경사로 관리"_s, u"부재관리 - 경사로 .*"_s, manager::kButtons, u"slab.dxf"_s, 3, Take::Picks,
      {u"28200,6000"_s, u"31700,6000"_s, u"29000,0"_s}},
+    // The slab plan's return stair, flight by flight: each flight's start across its width, its end, and
+    // the far side of the landing beyond it; then its mark typed, the step counts and levels kept, and
+    // Enter at the next stair's first point.
+    {"Stairs", u"계단 관리"_s, u"부재관리 - 계단 .*"_s, manager::kButtons, u"slab.dxf"_s, 3, Take::Answers,
+     {u"23600,0"_s, u"24800,0"_s, u"24200,3000"_s, u"24200,4400"_s, u"25000,3000"_s, u"26200,3000"_s,
+      u"25600,0"_s, u"25600,-1400"_s, u"i"_s, u"ST1"_s, {}, {}, {}, {}, {}}},
+    // The foundation plan's mat, its region picked on the left edge of its outline; the footings, the pit
+    // and the tower-crane footing inside it are saved with it.
+    {"Mats", u"기초 관리"_s, {}, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor, Take::Region,
+     {u"-1000,3000"_s}},
 };
 
 /// A floor saved by the member manager's OK, and a program killed while it saves.
@@ -182,11 +205,15 @@ protected:
         QProcess& host = desk_.StartHost();
         const qint64 first = AwaitLogin();
         ASSERT_NE(first, 0);
-        Choose(save.command, save.title);
+        ASSERT_NO_FATAL_FAILURE(Open(save));
         TakeMembers(save);
         ASSERT_FALSE(HasFatalFailure());
+        desk_.Picture(u"floor-save-%1"_s.arg(QString::fromLatin1(save.name).toLower()));
         const auto before = desk_.Digest();
-        Click(save.title, save.buttons.ok);
+        if (IsDocked(save))
+            ASSERT_TRUE(desk_.Click(kCommandsOn, kDockedOk.x, kDockedOk.y));
+        else
+            Click(save.title, save.buttons.ok);
         if (killed == Killed::MainProgram) {
             ::kill(static_cast<pid_t>(first), SIGKILL);
         } else {
@@ -220,9 +247,44 @@ protected:
         }
         desk_.StartHost();
         ASSERT_NE(AwaitLogin(first), 0);
-        Choose(save.command, save.title);
+        ASSERT_NO_FATAL_FAILURE(Open(save));
         EXPECT_FALSE(desk_.IsShown(kMessageTitle)) << desk_.Account().toStdString();
-        CloseManager(save.title, save.buttons);
+        if (!IsDocked(save)) {
+            CloseManager(save.title, save.buttons);
+            return;
+        }
+        ASSERT_TRUE(desk_.Click(kCommandsOn, kDockedClose.x, kDockedClose.y));
+        EXPECT_TRUE(WaitUntil([&] { return desk_.Look(kCommandsOn, kPaletteTreeArea) == tree_; }, kStepLimitMs))
+            << "the palette takes commands again";
+    }
+
+    /// A window docked in the palette has no title of its own.
+    static bool IsDocked(const FloorSave& save) { return save.title.isEmpty(); }
+
+    /// Chooses the command until its window shows: a docked one stands in the palette in place of its tree.
+    void Open(const FloorSave& save)
+    {
+        if (!IsDocked(save)) {
+            Choose(save.command, save.title);
+            return;
+        }
+        tree_ = desk_.Look(kCommandsOn, kPaletteTreeArea);
+        ASSERT_FALSE(tree_.isNull()) << "the palette's tree shows";
+        ChooseUntil(save.command, [&] {
+            const QImage area = desk_.Look(kCommandsOn, kPaletteTreeArea);
+            return !area.isNull() && area != tree_;
+        });
+    }
+
+    void AddRegion(const QString& pick)
+    {
+        ASSERT_TRUE(desk_.Click(kCommandsOn, kDockedAdd.x, kDockedAdd.y));
+        // The add's menu: its first entry, "폴리라인 선택".
+        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Return"_s}));
+        AwaitPrompt();
+        Type(pick);
+        // The sheet's OK adds the region; Enter at the host's empty prompt would add the next.
+        Confirm(kMatSheetTitle);
     }
 
     void TakeMembers(const FloorSave& save)
@@ -240,7 +302,28 @@ protected:
         case Take::Picks:
             PickByPoints(save.title, save.points);
             return;
+        case Take::Answers:
+            PickByAnswers(save.title, save.points);
+            return;
+        case Take::Region:
+            AddRegion(save.points[0]);
+            return;
         }
+    }
+
+    void PickByAnswers(const QString& manager, const QStringList& answers)
+    {
+        Click(manager, manager::kPickMembers);
+        AwaitPrompt();
+        for (const QString& answer : answers) {
+            if (!answer.isEmpty()) {
+                Type(answer);
+                continue;
+            }
+            ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+            QThread::msleep(kPromptMs);
+        }
+        ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs)) << desk_.Account().toStdString();
     }
 
     /// Puts the sample building's plan in place of the framing plan, with the palette on its floor.
@@ -264,6 +347,8 @@ protected:
 
     /// The caption of the main program's messages.
     const QString kMessageTitle = u"Kestrane"_s;
+    /// The palette's tree before a window docked in its place.
+    QImage tree_;
 };
 
 TEST_P(FloorSaveKilled, AProgramKilledAsTheManagerSavesTheFloorLeavesTheOldOrTheNewFloorWhole)
