@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -143,6 +144,12 @@ enum class Take { Scan, Outlines, Picks, Answers, Region };
 constexpr Spot kDockedAdd{165, 205};
 constexpr Spot kDockedOk{93, 809};
 constexpr Spot kDockedClose{174, 809};
+/// The bottom tab "부속부재", "피트" among its tabs, and the page's "&Add".
+constexpr Spot kAttachedTab{164, 754};
+constexpr Spot kPitTab{164, 170};
+/// The mouse's wheel turned down.
+constexpr int kWheelDown = 5;
+constexpr Spot kAttachedAdd{165, 237};
 /// Where the palette's tree stands, which a docked window takes the place of.
 constexpr QRect kPaletteTreeArea{10, 110, 180, 60};
 /// The region's sheet, titled as the mat.
@@ -160,8 +167,15 @@ struct FloorSave {
     int floor = 0;
     Take take = Take::Scan;
     /// The points that the user types: the corners of the window, none for the scan's window round the
-    /// framing plan, clicked; or the points of the picks.
+    /// framing plan, clicked; or the points of the picks. In the mat window: the point of the region's
+    /// polyline, then the corners of a box of the attached member whose tab is given, and its mark.
     QStringList points = {};
+    /// The tab of the attached members' page, among "부속부재", that the user clicks, and the turns of the
+    /// wheel over it that go on to the tab of the box's member, hidden behind the tabs' arrows.
+    std::optional<Spot> attachedTab = {};
+    int wheelTurns = 0;
+    /// The attached member's sheet.
+    QString sheet = {};
 };
 
 enum class Killed { MainProgram, Host };
@@ -191,6 +205,13 @@ const FloorSave kFloorSaves[] = {
     // and the tower-crane footing inside it are saved with it.
     {"Mats", u"기초 관리"_s, {}, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor, Take::Region,
      {u"-1000,3000"_s}},
+    // The same with the pit PIT1 added in it by the corners of its box and its mark typed.
+    {"Pits", u"기초 관리"_s, {}, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor, Take::Region,
+     {u"-1000,3000"_s, u"2400,2100"_s, u"4800,3900"_s, u"i"_s, u"PIT1"_s}, kPitTab, {}, u"피트"_s},
+    // And the tower-crane footing TC1, on the tab after the pits'.
+    {"TowerCraneFootings", u"기초 관리"_s, {}, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor,
+     Take::Region, {u"-1000,3000"_s, u"8800,7000"_s, u"12800,11000"_s, u"i"_s, u"TC1"_s}, kPitTab, 1,
+     u"타워기초"_s},
 };
 
 /// A floor saved by the member manager's OK, and a program killed while it saves.
@@ -287,6 +308,25 @@ protected:
         Confirm(kMatSheetTitle);
     }
 
+    /// The attached member of that tab by the corners of its box and the answers that follow, and its
+    /// sheet confirmed.
+    void AddBox(const FloorSave& save, const QStringList& answers)
+    {
+        const Spot tab = *save.attachedTab;
+        for (const Spot spot : {kAttachedTab, tab})
+            ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y));
+        if (save.wheelTurns > 0) {
+            ASSERT_TRUE(desk_.Click(kCommandsOn, tab.x, tab.y, save.wheelTurns, kWheelDown));
+        }
+        ASSERT_TRUE(desk_.Click(kCommandsOn, kAttachedAdd.x, kAttachedAdd.y));
+        // The add's menu, below its title: "2P Box영역 입력".
+        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
+        AwaitPrompt();
+        for (const QString& answer : answers)
+            Type(answer);
+        Confirm(save.sheet);
+    }
+
     void TakeMembers(const FloorSave& save)
     {
         switch (save.take) {
@@ -307,6 +347,8 @@ protected:
             return;
         case Take::Region:
             AddRegion(save.points[0]);
+            if (save.attachedTab)
+                AddBox(save, save.points.mid(1));
             return;
         }
     }
