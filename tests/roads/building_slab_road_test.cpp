@@ -23,15 +23,6 @@ const QString kFrameOtherCorner = u"22600,13000"_s;
 const QString kBottomSheetPoint = u"60000,-20000"_s;
 
 const QString kStairManagerTitle = u"부재관리 - 계단 .*"_s;
-/// The slab plan's stair, flight by flight as the stair manager's pick asks: each flight's start line across
-/// its width, a point on its end line and one on the far side of the landing beyond it. The up flight runs
-/// from the floor at y 0 to the landing between 3,000 and 4,400; the down flight comes back beside it, past
-/// the well of 200, to the floor's edge, beyond which the next floor's landing lies.
-const QStringList kStairPicks{u"23600,0"_s,    u"24800,0"_s,    u"24200,3000"_s, u"24200,4400"_s,
-                              u"25000,3000"_s, u"26200,3000"_s, u"25600,0"_s,    u"25600,-1400"_s};
-/// The mark that the pick offers, each flight's step count, the storey height and the landing's level that
-/// it proposes, each taken with Enter.
-constexpr int kStairQuestions = 5;
 
 class BuildingSlabRoad : public BuildingRoad {
 protected:
@@ -89,19 +80,6 @@ protected:
         ASSERT_TRUE(desk_.AwaitShown(kSlabWindowTitle, kStepLimitMs));
     }
 
-    /// The stair that the manager's pick takes from the points typed in turn, each answered with Enter, and
-    /// what it offers then; Enter at the next stair's first point ends the picks.
-    void PickStair()
-    {
-        Click(kStairManagerTitle, manager::kPickMembers);
-        AwaitPrompt();
-        for (const QString& point : kStairPicks)
-            Type(point);
-        for (int i = 0; i <= kStairQuestions; ++i)
-            Type(QString());
-        ASSERT_TRUE(desk_.AwaitShown(kStairManagerTitle, kStepLimitMs));
-    }
-
     void EndSlabWindow()
     {
         Click(kSlabWindowTitle, slab::kEnd);
@@ -148,7 +126,7 @@ TEST_F(BuildingSlabRoad, TheSlabPlansStairFromThePlanToTheCuttingPlan)
     TurnOnQuantityFile();
     Choose(u"계단 관리"_s, kStairManagerTitle);
     Picture(u"34-stair-manager"_s, kStairManagerTitle);
-    PickStair();
+    PickSlabPlanStair(kStairManagerTitle);
     ASSERT_FALSE(HasFatalFailure());
     Picture(u"35-stair"_s, kStairManagerTitle);
     MakeRebarAndDrawFirst(kStairManagerTitle, u"36-stair-rebar"_s, kSheetPoint);

@@ -133,11 +133,10 @@ TEST(ProcessEnd, AHostKilledWhileItSavesTheDrawingLeavesTheOldOrTheNewDrawingWho
     EXPECT_EQ(again.state(), QProcess::Running);
 }
 
-/// How the user takes the members into the manager: its scan over a window, outlines in a window, or a
-/// pick by points, each point ended with Enter; or a pick whose every prompt takes one answer typed, Enter
-/// alone for an empty one; or, in the mat window docked in the palette, a region from the polyline picked
-/// at the point.
-enum class Take { Scan, Outlines, Picks, Answers, Region };
+/// How the user takes the members into the manager: its scan over a window, outlines in a window, a pick
+/// by points, each point ended with Enter, or the slab plan's stair; or, in the mat window docked in the
+/// palette, a region from the polyline picked at the point.
+enum class Take { Scan, Outlines, Picks, SlabPlanStair, Region };
 
 // The mat window docked in the palette, in the palette's own pixels: the region page's "&Add", and the
 // window's "확인" and "종료".
@@ -195,12 +194,8 @@ const FloorSave kFloorSaves[] = {
      kFoundationFloor, Take::Scan, {u"-2000,-2000"_s, u"16000,14000"_s}},
     {"Ramps", u"경사로 관리"_s, u"부재관리 - 경사로 .*"_s, manager::kButtons, u"slab.dxf"_s, 3, Take::Picks,
      {u"28200,6000"_s, u"31700,6000"_s, u"29000,0"_s}},
-    // The slab plan's return stair, flight by flight: each flight's start across its width, its end, and
-    // the far side of the landing beyond it; then its mark typed, the step counts and levels kept, and
-    // Enter at the next stair's first point.
-    {"Stairs", u"계단 관리"_s, u"부재관리 - 계단 .*"_s, manager::kButtons, u"slab.dxf"_s, 3, Take::Answers,
-     {u"23600,0"_s, u"24800,0"_s, u"24200,3000"_s, u"24200,4400"_s, u"25000,3000"_s, u"26200,3000"_s,
-      u"25600,0"_s, u"25600,-1400"_s, u"i"_s, u"ST1"_s, {}, {}, {}, {}, {}}},
+    // The slab plan's return stair, picked flight by flight.
+    {"Stairs", u"계단 관리"_s, u"부재관리 - 계단 .*"_s, manager::kButtons, u"slab.dxf"_s, 3, Take::SlabPlanStair},
     // The foundation plan's mat, its region picked on the left edge of its outline; the footings, the pit
     // and the tower-crane footing inside it are saved with it.
     {"Mats", u"기초 관리"_s, {}, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor, Take::Region,
@@ -342,8 +337,8 @@ protected:
         case Take::Picks:
             PickByPoints(save.title, save.points);
             return;
-        case Take::Answers:
-            PickByAnswers(save.title, save.points);
+        case Take::SlabPlanStair:
+            PickSlabPlanStair(save.title);
             return;
         case Take::Region:
             AddRegion(save.points[0]);
@@ -353,20 +348,6 @@ protected:
         }
     }
 
-    void PickByAnswers(const QString& manager, const QStringList& answers)
-    {
-        Click(manager, manager::kPickMembers);
-        AwaitPrompt();
-        for (const QString& answer : answers) {
-            if (!answer.isEmpty()) {
-                Type(answer);
-                continue;
-            }
-            ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-            QThread::msleep(kPromptMs);
-        }
-        ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs)) << desk_.Account().toStdString();
-    }
 
     /// Puts the sample building's plan in place of the framing plan, with the palette on its floor.
     void OpenPlan(const FloorSave& save)

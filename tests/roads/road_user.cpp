@@ -11,6 +11,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kChooseAttempts = 3;
+/// The slab plan's stair, flight by flight as the stair manager's pick asks: each flight's start line across
+/// its width, a point on its end line and one on the far side of the landing beyond it. The up flight runs
+/// from the floor at y 0 to the landing between 3,000 and 4,400; the down flight comes back beside it, past
+/// the well of 200, to the floor's edge, beyond which the next floor's landing lies.
+const QStringList kStairPicks{u"23600,0"_s,    u"24800,0"_s,    u"24200,3000"_s, u"24200,4400"_s,
+                              u"25000,3000"_s, u"26200,3000"_s, u"25600,0"_s,    u"25600,-1400"_s};
+/// The mark that the pick offers, each flight's step count, the storey height and the landing's level that
+/// it proposes, each taken with Enter.
+constexpr int kStairQuestions = 5;
 
 } // namespace
 
@@ -217,6 +226,17 @@ void RoadTest::PickByPoints(const QString& manager, const QStringList& points)
         QThread::msleep(kPromptMs);
     }
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+}
+
+void RoadTest::PickSlabPlanStair(const QString& manager)
+{
+    Click(manager, manager::kPickMembers);
+    AwaitPrompt();
+    for (const QString& point : kStairPicks)
+        Type(point);
+    for (int i = 0; i <= kStairQuestions; ++i)
+        Type(QString());
     ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
 }
 

@@ -168,6 +168,9 @@ protected:
     /// The member that the manager's pick takes from the points typed in turn, each with Enter, with the mark
     /// that it offers; Enter at the next member's first point ends the picks.
     void PickByPoints(const QString& manager, const QStringList& points);
+    /// The slab plan's stair, which the stair manager's pick takes from the points typed in turn, each
+    /// answered with Enter, with what it offers then; Enter at the next stair's first point ends the picks.
+    void PickSlabPlanStair(const QString& manager);
     /// Makes the rebar of every member the manager lists.
     void MakeRebar(const QString& manager, const manager::Buttons& buttons = manager::kButtons);
     /// Draws the rebar of the manager's first rebar object on a sheet placed at `point`.
