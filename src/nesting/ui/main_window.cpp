@@ -224,8 +224,11 @@ void NestingWindow::DrawAtCad()
 void NestingWindow::OpenManual()
 {
     const QString path = GetDataFolder() + u"/Mollivar_Manual.pdf"_s;
-    if (!QFileInfo::exists(path) || !OpenWithShell(path))
+    if (!QFileInfo::exists(path))
         ShowWarning(this, {}, u"File not found. -%1"_s.arg(path));
+    else if (!OpenWithShell(path))
+        ShowWarning(this, {},
+                    Say(u"PDF 파일을 여는 프로그램이 없습니다.\n- %1", u"No program opens PDF files.\n- %1").arg(path));
 }
 
 void NestingWindow::CentreOverHost()

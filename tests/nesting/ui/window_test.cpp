@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
 #include <QTabBar>
@@ -229,6 +230,24 @@ TEST_F(NestingWindowTest, BrokenFilesAreReportedAndLeaveTheProjectAlone)
     Run("save");
     EXPECT_EQ(prompts_.Messages().size(), 5u);
     EXPECT_EQ(RowText(window_, "barGrid", 2), u"B SD400 D16 5,000 5,000 10 50,000 0.078");
+}
+
+TEST_F(NestingWindowTest, TheManualOpensWithTheDesktopsProgramOrSaysThatNoneOpensPdfFiles)
+{
+    Run("manual");
+    const QStringList opened = desktop_.TakeOpened();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(opened[0])) << opened[0].toStdString();
+    EXPECT_TRUE(prompts_.Messages().empty());
+
+    desktop_.RemovePrograms();
+    Run("manual");
+    EXPECT_EQ(desktop_.TakeOpened(), opened);
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    const QString told = prompts_.Messages()[0].text;
+    EXPECT_TRUE(told.contains(u"PDF"_s)) << told.toStdString();
+    EXPECT_FALSE(told.contains(u"not found"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(opened[0])) << told.toStdString();
 }
 
 TEST_F(NestingWindowTest, TheLinesOfAListAreSplitAtTheSeparatorChosen)
