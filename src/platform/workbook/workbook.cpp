@@ -59,7 +59,7 @@ bool KtExcelLib2::Export(const QString& savePath) const
         folder->setAutoRemove(false);
     if (OpenWithShell(path))
         return true;
-    ExcelMessage(u"Excel is not installed.\nThe workbook was saved as %1"_s.arg(path));
+    ExcelMessage(u"Excel is not installed.\n통합 문서를 여는 프로그램이 없어 다음 파일로 저장했습니다.\n%1"_s.arg(path));
     return !folder;
 }
 

@@ -215,6 +215,7 @@ TEST_F(NestingWindowTest, EachResultTabIsExportedAsTheWorkbookOfItsRows)
     ASSERT_EQ(opened.size(), 1);
     ASSERT_EQ(prompts_.Messages().size(), 1u);
     EXPECT_TRUE(prompts_.Messages()[0].text.contains(opened[0]));
+    EXPECT_TRUE(prompts_.Messages()[0].text.contains(u"저장했습니다"_s)) << prompts_.Messages()[0].text.toStdString();
     EXPECT_TRUE(ReadWorkbookRows(opened[0]).contains(tabRows[2].back()));
 }
 
