@@ -1,14 +1,19 @@
 // The sample building's foundation plan walked as a new user walks it, with clicks and keys on the real
 // windows of the host, the plug-in, the main program and the nesting program, each its own process on a
-// virtual display: the pit given in the host and its sheet drawn; each time the bending schedule of the
-// drawn tags and its workbook, the totals and the cutting plan, the files they leave read back by readers
-// that are not the product's, and the bars held against figures worked by hand.
+// virtual display: the mat window docked in the palette, a region taken from the mat's drawn outline, its
+// rebar area of the mat type over it and both faces' sheets drawn; the pit given in the host and its sheet
+// drawn; each time the bending schedule of the drawn tags and its workbook, the totals and the cutting plan,
+// the files they leave read back by readers that are not the product's, and the bars held against figures
+// worked by hand.
 #include "roads/building_road.h"
 #include "roads/worked_figures.h"
 
 #include "base/floor_code.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QThread>
 
 #include <algorithm>
 #include <set>
@@ -27,6 +32,136 @@ const QString kPitMark = u"PIT1"_s;
 /// On the pit's sheet: "슬라브배근" in its tree of pages, and "배근도 (D)".
 constexpr Spot kPitSlabBarsPage{104, 76};
 constexpr Spot kPitDrawButton{380, 577};
+
+const QString kMatCommand = u"기초 관리"_s;
+const QString kRegionSheetTitle = u"기초"_s;
+const QString kAreaSheetTitle = u"배근속성"_s;
+/// A point on the left edge of the mat's outline, where the user picks it.
+const QString kMatOutlinePick = u"-1000,6000"_s;
+/// Where the mat's top sheet goes, right of its bottom sheet.
+const QString kTopSheetPoint = u"160000,0"_s;
+
+// In the palette's own pixels, on the mat window docked in it: where the palette's tree stands, which the
+// window takes the place of; the main tabs; "Add" on the region page and on the rebar area page; the rebar
+// area sheet's "배근 DB" list; "적용"; the pour-area page's scroll bar, whose right arrow brings its
+// buttons into the narrow palette, then "배근도 작도" and "종료".
+constexpr QRect kPaletteTreeArea{10, 110, 180, 60};
+constexpr Spot kRebarTab{118, 138};
+constexpr Spot kPourTab{172, 138};
+constexpr Spot kAddRegion{166, 205};
+constexpr Spot kAddArea{166, 238};
+constexpr Spot kAreaType{357, 67};
+constexpr Spot kApply{53, 786};
+constexpr Spot kPourScrollRight{209, 816};
+constexpr int kPourScrollClicks = 12;
+constexpr Spot kDrawSheets{157, 291};
+constexpr Spot kCloseScrolled{176, 796};
+// In the host's pixels, the entries of the menus that the window's buttons open under the pointer: the
+// region page's "폴리라인 선택", the rebar area page's "전체부재 경계영역 ...", and the sheets' "상부 배근도" and
+// "하부 배근도".
+constexpr Spot kPickPolyline{190, 286};
+constexpr Spot kWholeOutline{208, 376};
+constexpr Spot kTopSheet{214, 361};
+constexpr Spot kBottomSheet{214, 383};
+
+class BuildingFoundationRoad : public BuildingRoad {
+protected:
+    void ClickPalette(Spot spot, int times = 1)
+    {
+        ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y, times));
+        QThread::msleep(kPromptMs);
+    }
+    /// Chooses a host menu's entry under the pointer.
+    void ClickMenu(Spot entry) { Click(kHostTitle, entry); }
+
+    /// The mat window, docked in the palette in place of its tree: only the docked window tells that the
+    /// command ran.
+    void OpenMatWindow()
+    {
+        const QImage tree = desk_.Look(kCommandsOn, kPaletteTreeArea);
+        ASSERT_FALSE(tree.isNull()) << "the palette's tree shows";
+        ChooseUntil(kMatCommand, [&] {
+            const QImage shown = desk_.Look(kCommandsOn, kPaletteTreeArea);
+            return !shown.isNull() && shown != tree;
+        });
+    }
+
+    /// The mat's face drawn from the pour-area page at `point`: its menu entry, the sheet's options
+    /// confirmed, the placement typed.
+    void DrawFace(Spot entry, const QString& point, const QString& picture)
+    {
+        const QImage idle = desk_.Look(kHostTitle, host::kPromptStart);
+        ClickPalette(kDrawSheets);
+        ClickMenu(entry);
+        ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the mat's sheet";
+        if (!picture.isEmpty())
+            Picture(picture, kDrawingTitle);
+        Confirm(kDrawingTitle);
+        AwaitPrompt();
+        Type(point);
+        ASSERT_TRUE(WaitUntil([&] { return desk_.Look(kHostTitle, host::kPromptStart) == idle; }, kStepLimitMs))
+            << "the sheet is drawn";
+    }
+};
+
+TEST_F(BuildingFoundationRoad, TheFoundationPlansMatRegionFromThePaletteToTheCuttingPlan)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kFoundationPlan, kFoundationFloor));
+    TurnOnQuantityFile();
+    ASSERT_NO_FATAL_FAILURE(OpenMatWindow());
+    Picture(u"34-mat-window"_s, kHostTitle);
+
+    // The region from the mat's drawn outline, with what its sheet proposes.
+    NoteIdlePrompt();
+    ClickPalette(kAddRegion);
+    ClickMenu(kPickPolyline);
+    AwaitPrompt();
+    Type(kMatOutlinePick);
+    Picture(u"35-mat-region"_s, kRegionSheetTitle);
+    Confirm(kRegionSheetTitle);
+
+    // The rebar area over the whole outline, its bars the mat type's.
+    ClickPalette(kRebarTab);
+    ClickPalette(kAddArea);
+    ClickMenu(kWholeOutline);
+    AwaitPrompt();
+    Type(QString());
+    ASSERT_TRUE(desk_.AwaitShown(kAreaSheetTitle, kStepLimitMs)) << "the rebar area's sheet";
+    Click(kAreaSheetTitle, kAreaType);
+    ASSERT_TRUE(desk_.Keys(kAreaSheetTitle, {u"M"_s, u"Return"_s}));
+    Picture(u"36-mat-rebar-area"_s, kAreaSheetTitle);
+    Confirm(kAreaSheetTitle);
+
+    // Applied, the floor is saved; both faces drawn from the pour-area page.
+    ClickPalette(kApply);
+    ClickPalette(kPourTab);
+    ClickPalette(kPourScrollRight, kPourScrollClicks);
+    ASSERT_NO_FATAL_FAILURE(DrawFace(kBottomSheet, kSheetPoint, u"37-mat-sheet-options"_s));
+    ASSERT_NO_FATAL_FAILURE(DrawFace(kTopSheet, kTopSheetPoint, QString()));
+    ClickPalette(kCloseScrolled);
+    const RoadReading read = FromTheDrawing(u"38-mat-sheets"_s, u"39-mat-schedule"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    // The mat's bars counted by hand: each row holds the pieces of whole faces' bars of one direction or the
+    // other, and some row the bars of one face along x or along y alone.
+    constexpr int kMatDiameter = 25;
+    constexpr int kMostFaces = 4;
+    const worked::MatFaceBars face = worked::MatBarsPerFace();
+    const auto ofWholeFaces = [&](int count) {
+        for (int x = 0; x <= kMostFaces; ++x)
+            for (int y = 0; x + y <= kMostFaces; ++y)
+                if (x * face.alongX + y * face.alongY == count)
+                    return true;
+        return false;
+    };
+    std::set<int> counts;
+    for (const BarRow& row : read.table) {
+        EXPECT_EQ(row.diameter, kMatDiameter);
+        EXPECT_TRUE(ofWholeFaces(row.count)) << "a row of " << row.count << " pieces of " << row.length;
+        counts.insert(row.count);
+    }
+    EXPECT_TRUE(counts.contains(face.alongX) && counts.contains(face.alongY))
+        << "the bars of one face along x and along y";
+}
 
 TEST_F(BuildingRoad, TheFoundationPlansPitFromItsSheetToTheCuttingPlan)
 {

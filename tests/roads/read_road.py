@@ -160,14 +160,15 @@ def sheet_rows(path):
 
 
 def schedule_book_rows(path):
-    """The bending schedule's workbook: a heading row, then one row per bar mark."""
+    """The bending schedule's workbook: a heading row, then one row per bar mark, its weight printed with
+    thousands commas as the schedule's grid shows it."""
     rows, columns = [], None
     for row in sheet_rows(path):
         if "규격" in row:
             columns = {name: row.index(name) for name in ("규격", "길이", "개수", "총중량 (Kg)")}
         elif columns and isinstance(row[columns["규격"]], int):
             rows.append([row[columns["규격"]], int(row[columns["길이"]]), int(row[columns["개수"]]),
-                         float(row[columns["총중량 (Kg)"]])])
+                         number(str(row[columns["총중량 (Kg)"]]))])
     return rows
 
 

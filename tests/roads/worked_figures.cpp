@@ -293,6 +293,30 @@ std::vector<BarRow> StockBars()
 
 namespace {
 
+// The foundation plan's mat M1 reaches 1000 past the grid lines of its edges, X1 to X3 (14,400) and Y1 to Y3
+// (12,000): 16,400 by 14,000, one region and one rebar area over the whole outline. Its type: D25 at 200 each
+// way in both faces. A base area's bars stand from the side cover in, the third footing cover, 80 in a new
+// building.
+constexpr int kMatLength = 2 * kBay + 2 * 1000;
+constexpr int kMatWidth = 12000 + 2 * 1000;
+constexpr int kMatSpacing = 200;
+constexpr int kMatSideCover = 80;
+
+} // namespace
+
+// Across the width, 14,000 less the covers, 13,840: 69 spaces and 40 over, 71 bars along x; across the length,
+// 16,240: 81 spaces and 40 over, 83 bars along y.
+MatFaceBars MatBarsPerFace()
+{
+    const auto across = [](int length) {
+        const int inside = length - 2 * kMatSideCover;
+        return inside / kMatSpacing + 1 + (inside % kMatSpacing > 0 ? 1 : 0);
+    };
+    return {across(kMatWidth), across(kMatLength)};
+}
+
+namespace {
+
 // The foundation plan's pit PIT1: its box of 2400 by 1800, picked by its corners, is the pit's clear inner
 // outline; the command proposes a depth of 1500 and a thickness of the footing height, 800 in a new building,
 // which the walls take too. The pit type: D16 at 200 each way in both faces of the slab, D13 at 200 on both

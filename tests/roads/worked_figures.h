@@ -24,6 +24,15 @@ std::vector<BarRow> StockBars();
 std::vector<BarRow> WallVerticalBars();
 std::vector<BarRow> WallStockBars();
 
+/// The bars that each face of the foundation plan's mat holds in one direction, laid across its outline: the
+/// bars along x, and those along y. Each bar is cut into pieces of order lengths, every piece of a bar
+/// counting once.
+struct MatFaceBars {
+    int alongX = 0;
+    int alongY = 0;
+};
+MatFaceBars MatBarsPerFace();
+
 /// The pit of the foundation plan as its command draws it with what it proposes: the bars whose rows are
 /// worked whole (the inner face's horizontal bars and the chairs), and the diameter and count of each row
 /// of the others whose count is worked (the outer face's horizontal bars and the footing slab's bars).
