@@ -6,6 +6,7 @@
 #include "plugin/command_window.h"
 #include "records/ent_file.h"
 #include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QDialog>
@@ -164,6 +165,27 @@ TEST(QueryRequests, TheBoundaryRoundAPointIsTracedAndRead)
     outside.AddKeyInt(Int15, static_cast<int>(ReadMode::BoundaryAround));
     outside.AddKeyPointList(Points11, std::array{UcPoint{500, 500}});
     EXPECT_EQ(cad.FromCommand([&] { return cad.AskItems(LinkRequest::ReadEntities, outside); }).GetInt(0), 0);
+}
+
+TEST(QueryRequests, AReadingOfMoreThanAHundredEntitiesShowsItsProgressAStepForEveryTenRead)
+{
+    for (const auto& [lines, windows, steps] : {std::tuple{100, 0, 0}, {101, 1, 11}, {250, 1, 25}}) {
+        ScriptedPrompts prompts;
+        TestCad cad;
+        for (int i = 0; i < lines; ++i)
+            cad.Add(drafter::Line{{0, 10.0 * i}, {100, 10.0 * i}});
+        UcTypedBuffer items;
+        items.AddKeyInt(Int15, static_cast<int>(ReadMode::AllOfKinds));
+        items.AddKeyInt(Int5, static_cast<int>(EntKind::Line));
+        const UcTypedBuffer answer =
+            cad.FromCommand([&] { return cad.AskItems(LinkRequest::ReadEntities, items); });
+        ASSERT_EQ(answer.GetInt(0), 1) << lines;
+        UcEntList read;
+        ASSERT_TRUE(LoadEntListFile(read, answer.GetString(2).value_or(QString())));
+        EXPECT_EQ(read.GetCount(), lines);
+        EXPECT_EQ(prompts.ProgressWindows(), windows) << lines;
+        EXPECT_EQ(prompts.ProgressSteps(), steps) << lines;
+    }
 }
 
 TEST(EditRequests, WholeLayersWithoutLayersEraseTheSetAsItIs)

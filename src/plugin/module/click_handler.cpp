@@ -10,6 +10,7 @@
 #include "plugin/cad/ext_data.h"
 #include "plugin/cad/groups.h"
 #include "plugin/command_window.h"
+#include "plugin/ui/progress_display.h"
 #include "plugin/input/selections.h"
 #include "plugin/ui/palette.h"
 #include "records/ent_file.h"
@@ -71,7 +72,7 @@ std::optional<UcEntList> ClickHandler::ReadRecords(IdSpan ids) const
                          .keyFilter = kClickKeyFilter,
                          .onlyWithData = true,
                          .tagGroupFirst = true});
-    reader.AddEntities(ids);
+    reader.AddEntities(ids, {}, &window_.Progress());
     if (list.IsEmpty())
         return std::nullopt;
     return list;

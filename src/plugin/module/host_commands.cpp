@@ -7,6 +7,7 @@
 #include "platform/prompts.h"
 #include "plugin/cad/entity_reader.h"
 #include "plugin/command_window.h"
+#include "plugin/ui/progress_display.h"
 #include "plugin/module/autoload_list.h"
 #include "plugin/module/program_watch.h"
 #include "plugin/takeoff/tag_reactor.h"
@@ -61,7 +62,7 @@ void ResetMirror(XCommandWnd& window)
     UcEntList records;
     EntityReader(window.editor.Doc().Db(), records,
                  {.application = window.state.nameText, .onlyWithData = true, .tagGroupFirst = true})
-        .AddEntities(mirrored);
+        .AddEntities(mirrored, {}, &window.Progress());
     window.state.keptEntities.reset();
     if (records.IsEmpty())
         return;

@@ -14,6 +14,7 @@
 #include "plugin/cad/groups.h"
 #include "plugin/cad/symbols.h"
 #include "plugin/command_window.h"
+#include "plugin/ui/progress_display.h"
 #include "plugin/input/selections.h"
 #include "plugin/requests/entity_sets.h"
 #include "plugin/requests/executor.h"
@@ -186,7 +187,7 @@ void ExplodeInserts(Request& request)
         ObjectIds nested;
         const ObjectIds pieces = ExplodeWithAttributeTexts(db, reference, nested);
         if (!pieces.empty())
-            EntityReader(db, records, {.tagGroupFirst = true}).AddEntities(pieces);
+            EntityReader(db, records, {.tagGroupFirst = true}).AddEntities(pieces, {}, &request.window.Progress());
     }
     request.Result(1);
     request.answer.AddKeyString(Text1, records.WriteExchangeFile(kShareFileName));

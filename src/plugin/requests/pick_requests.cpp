@@ -6,6 +6,7 @@
 #include "plugin/cad/entity_reader.h"
 #include "plugin/cad/ext_data.h"
 #include "plugin/command_window.h"
+#include "plugin/ui/progress_display.h"
 #include "plugin/input/boundary_input.h"
 #include "plugin/input/drag_shape.h"
 #include "plugin/input/keywords.h"
@@ -216,7 +217,7 @@ void PickPolygonAndWindow(Request& request)
     const PointList corners{box.min, box.max};
     const ObjectIds inside = SelectByPoints(request.input, corners, SelectMode::Window, kWindowKinds);
     UcEntList records;
-    EntityReader(request.Db(), records, {.tagGroupFirst = true}).AddEntities(inside);
+    EntityReader(request.Db(), records, {.tagGroupFirst = true}).AddEntities(inside, {}, &request.window.Progress());
     request.state.keptEntities = std::move(records);
 }
 

@@ -14,6 +14,7 @@
 #include "plugin/cad/group_edits.h"
 #include "plugin/cad/maker_form_reader.h"
 #include "plugin/command_window.h"
+#include "plugin/ui/progress_display.h"
 #include "plugin/input/keywords.h"
 #include "plugin/input/point_prompts.h"
 #include "plugin/input/selections.h"
@@ -89,7 +90,7 @@ public:
     {
         std::erase(kinds, EntKind::Any);
         UcEntList list;
-        EntityReader(request_.Db(), list, options).AddEntities(ids, kinds);
+        EntityReader(request_.Db(), list, options).AddEntities(ids, kinds, &request_.window.Progress());
         request_.state.keptEntities = std::move(list);
     }
     /// In the form in which the main program draws, with the blocks that references name.

@@ -377,7 +377,7 @@ TEST_F(WallSheet, StoppedAtItsProgressTheSheetKeepsTheFramesDrawnBeforeAndNoPart
     ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars | drawing_kind::kTopDowels);
     ScriptedPrompts prompts;
     // A step for each wall of each frame: the first row and the next row's first frame.
-    prompts.WillCancelProgressAfter(4);
+    prompts.WillCancelProgressAfter(4, u"벽 배근도"_s);
     test::TestCad cad;
     cad.user.Click({0, 0});
     EXPECT_FALSE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));

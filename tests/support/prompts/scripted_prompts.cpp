@@ -4,18 +4,22 @@ namespace kestrane {
 
 class ScriptedPrompts::CountingProgress final : public Progress {
 public:
-    explicit CountingProgress(ScriptedPrompts& script) : script_(script) {}
+    CountingProgress(ScriptedPrompts& script, bool cancels) : script_(script), cancels_(cancels) {}
 
     void SetText(const QString&) override {}
 
     bool Step() override
     {
         ++script_.progressSteps_;
-        return !script_.stepsBeforeCancel_ || script_.progressSteps_ <= *script_.stepsBeforeCancel_;
+        if (!cancels_)
+            return true;
+        ++script_.cancelSteps_;
+        return !script_.stepsBeforeCancel_ || script_.cancelSteps_ <= *script_.stepsBeforeCancel_;
     }
 
 private:
     ScriptedPrompts& script_;
+    bool cancels_;
 };
 
 ScriptedPrompts::ScriptedPrompts() : previous_(InstallPrompts(this)) {}
@@ -51,9 +55,10 @@ std::optional<QString> ScriptedPrompts::ChoosePath(const FilePrompt& prompt)
     return paths_.takeFirst();
 }
 
-std::unique_ptr<Progress> ScriptedPrompts::BeginProgress(const QString&, int)
+std::unique_ptr<Progress> ScriptedPrompts::BeginProgress(const QString& title, int)
 {
-    return std::make_unique<CountingProgress>(*this);
+    ++progressWindows_;
+    return std::make_unique<CountingProgress>(*this, cancelTitle_.isEmpty() || title == cancelTitle_);
 }
 
 } // namespace kestrane

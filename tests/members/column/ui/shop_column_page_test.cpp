@@ -130,7 +130,7 @@ TEST_F(ShopColumnSheet, CancellingTheProgressStopsBeforeTheNextSheetAndKeepsThos
     AddColumns(4, true);
     ModalScript script({[&](QWidget& window) { Click(window, "ok"); }});
     // The key plan and the first sheet step on; Cancel comes with the step of the second.
-    prompts.WillCancelProgressAfter(2);
+    prompts.WillCancelProgressAfter(2, u"기둥 배근도"_s);
     cad.user.Click({0, 0});
     Draw();
     EXPECT_EQ(TitlesAt().size(), 2u);
