@@ -182,7 +182,8 @@ TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickR
             EXPECT_TRUE(Met(run).contains(QRegularExpression(step.comesBack + u" \"[^\"]*\" (back|open)"_s)))
                 << Met(run).toStdString();
         }
-        EXPECT_TRUE(offWhenBack.isEmpty()) << "off when the window came back: " << offWhenBack.join(u", "_s).toStdString();
+        EXPECT_TRUE(offWhenBack.isEmpty())
+            << "off when the window came back: " << offWhenBack.join(u", "_s).toStdString();
         ExpectNothingLeft(run);
     }
 }
@@ -327,7 +328,8 @@ TEST(InterruptedCommands, WithNoDrawingOpenEachFamilysCommandSaysSoAndEndsQuietl
     for (const int number : FamilyDrawingCommands())
         EXPECT_TRUE(commands.contains(number)) << number;
     for (const MemberKind kind : GetRegisteredMemberKinds())
-        EXPECT_TRUE(commands.contains(MemberEditorCommand(kind))) << GetCommandName(MemberEditorCommand(kind)).toStdString();
+        EXPECT_TRUE(commands.contains(MemberEditorCommand(kind)))
+            << GetCommandName(MemberEditorCommand(kind)).toStdString();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "base/floor_code.h"
 #include "host/dxf/drawing_file.h"
 #include "model/floor_object.h"
+#include "model/object_lists.h"
 #include "platform/safe_file.h"
 
 #include <QDir>
@@ -159,6 +160,8 @@ struct FloorSave {
     const char* name;
     QString command;
     QString title;
+    /// The kind of the members taken, which a floor saved anew holds.
+    MemberKind kind;
     manager::Buttons buttons = manager::kButtons;
     /// The sample building's plan that the user opens in place of the framing plan, on its floor; none for
     /// the framing plan, which opens on the palette's floor as the site was left.
@@ -180,33 +183,33 @@ struct FloorSave {
 enum class Killed { MainProgram, Host };
 
 const FloorSave kFloorSaves[] = {
-    {"Columns", u"기둥 관리"_s, kColumnManagerTitle},
-    {"Girders", u"보 관리"_s, kGirderManagerTitle},
+    {"Columns", u"기둥 관리"_s, kColumnManagerTitle, MemberKind::Column},
+    {"Girders", u"보 관리"_s, kGirderManagerTitle, MemberKind::Girder},
     // The foundation plan's walls stand on the first floor.
-    {"Walls", u"벽체 관리"_s, u"부재관리 - 벽체 .*"_s, manager::kWallButtons, u"foundation.dxf"_s, 1, Take::Scan,
-     {u"-2000,-2000"_s, u"16000,14000"_s}},
+    {"Walls", u"벽체 관리"_s, u"부재관리 - 벽체 .*"_s, MemberKind::Wall, manager::kWallButtons, u"foundation.dxf"_s, 1,
+     Take::Scan, {u"-2000,-2000"_s, u"16000,14000"_s}},
     // The slab plan's parapet, in front of its middle bay on the third floor, and its ramp by a point on
     // either side and one on its start line.
-    {"Balconies", u"발코니 난간 관리"_s, u"부재관리 - 발코니 난간 .*"_s, manager::kButtons, u"slab.dxf"_s, 3,
-     Take::Outlines, {u"7000,-2100"_s, u"14600,-1500"_s}},
-    // The foundation plan's footings F1 to F3, scanned over the plan on the foundation floor.
-    {"IsolatedFootings", u"독립기초 관리"_s, u"부재관리 - 독립기초 .*"_s, manager::kButtons, u"foundation.dxf"_s,
-     kFoundationFloor, Take::Scan, {u"-2000,-2000"_s, u"16000,14000"_s}},
-    {"Ramps", u"경사로 관리"_s, u"부재관리 - 경사로 .*"_s, manager::kButtons, u"slab.dxf"_s, 3, Take::Picks,
-     {u"28200,6000"_s, u"31700,6000"_s, u"29000,0"_s}},
+    {"Balconies", u"발코니 난간 관리"_s, u"부재관리 - 발코니 난간 .*"_s, MemberKind::Balcony, manager::kButtons,
+     u"slab.dxf"_s, 3, Take::Outlines, {u"7000,-2100"_s, u"14600,-1500"_s}},
+    // The foundation plan's footings F1 to F3 beside the mat, scanned over the plan on the foundation floor.
+    {"IsolatedFootings", u"독립기초 관리"_s, u"부재관리 - 독립기초 .*"_s, MemberKind::IsolatedFooting,
+     manager::kButtons, u"foundation.dxf"_s, kFoundationFloor, Take::Scan, {u"-2000,-2000"_s, u"24000,14000"_s}},
+    {"Ramps", u"경사로 관리"_s, u"부재관리 - 경사로 .*"_s, MemberKind::Ramp, manager::kButtons, u"slab.dxf"_s, 3,
+     Take::Picks, {u"28200,6000"_s, u"31700,6000"_s, u"29000,0"_s}},
     // The slab plan's return stair, picked flight by flight.
-    {"Stairs", u"계단 관리"_s, u"부재관리 - 계단 .*"_s, manager::kButtons, u"slab.dxf"_s, 3, Take::SlabPlanStair},
-    // The foundation plan's mat, its region picked on the left edge of its outline; the footings, the pit
-    // and the tower-crane footing inside it are saved with it.
-    {"Mats", u"기초 관리"_s, {}, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor, Take::Region,
-     {u"-1000,3000"_s}},
+    {"Stairs", u"계단 관리"_s, u"부재관리 - 계단 .*"_s, MemberKind::Stair, manager::kButtons, u"slab.dxf"_s, 3,
+     Take::SlabPlanStair},
+    // The foundation plan's mat, its region picked on the left edge of its outline.
+    {"Mats", u"기초 관리"_s, {}, MemberKind::Mat, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor,
+     Take::Region, {u"-1000,3000"_s}},
     // The same with the pit PIT1 added in it by the corners of its box and its mark typed.
-    {"Pits", u"기초 관리"_s, {}, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor, Take::Region,
-     {u"-1000,3000"_s, u"2400,2100"_s, u"4800,3900"_s, u"i"_s, u"PIT1"_s}, kPitTab, {}, u"피트"_s},
+    {"Pits", u"기초 관리"_s, {}, MemberKind::Pit, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor,
+     Take::Region, {u"-1000,3000"_s, u"2400,2100"_s, u"4800,3900"_s, u"i"_s, u"PIT1"_s}, kPitTab, {}, u"피트"_s},
     // And the tower-crane footing TC1, on the tab after the pits'.
-    {"TowerCraneFootings", u"기초 관리"_s, {}, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor,
-     Take::Region, {u"-1000,3000"_s, u"8800,7000"_s, u"12800,11000"_s, u"i"_s, u"TC1"_s}, kPitTab, 1,
-     u"타워기초"_s},
+    {"TowerCraneFootings", u"기초 관리"_s, {}, MemberKind::TowerCraneFooting, manager::kButtons, u"foundation.dxf"_s,
+     kFoundationFloor, Take::Region, {u"-1000,3000"_s, u"8800,7000"_s, u"12800,11000"_s, u"i"_s, u"TC1"_s},
+     kPitTab, 1, u"타워기초"_s},
 };
 
 /// A floor saved by the member manager's OK, and a program killed while it saves.
@@ -246,7 +249,11 @@ protected:
             ++floors;
             EXPECT_TRUE(FloorObject::CheckFile(path)) << path.toStdString();
             const auto old = before.find(path);
-            std::printf("%s %s\n", qPrintable(path), old != before.end() && old->second == digest ? "as before" : "saved anew");
+            const bool asBefore = old != before.end() && old->second == digest;
+            std::printf("%s %s\n", qPrintable(path), asBefore ? "as before" : "saved anew");
+            if (!asBefore) {
+                EXPECT_GT(MembersOfKind(path, save.kind), 0) << "the floor saved anew holds what was taken";
+            }
         }
         // The site holds no floor file before its first save: a kill before the write leaves none, the old
         // state, but a floor that was there stays.
@@ -272,6 +279,15 @@ protected:
         ASSERT_TRUE(desk_.Click(kCommandsOn, kDockedClose.x, kDockedClose.y));
         EXPECT_TRUE(WaitUntil([&] { return desk_.Look(kCommandsOn, kPaletteTreeArea) == tree_; }, kStepLimitMs))
             << "the palette takes commands again";
+    }
+
+    static int MembersOfKind(const QString& floorFile, MemberKind kind)
+    {
+        FloorObject floor(nullptr, 0);
+        if (!floor.LoadFile(floorFile).IsOk())
+            return 0;
+        MemberList members;
+        return floor.GetMembersOfKind(members, kind);
     }
 
     /// A window docked in the palette has no title of its own.
