@@ -1,8 +1,10 @@
 #include "cadlink/ent_environment.h"
 
+#include "cadlink/cad_link.h"
 #include "cadlink/text_requests.h"
 #include "rebar/bar_size.h"
 #include "records/ent_list.h"
+#include "records/ent_text.h"
 #include "settings/drawing/drawing_environment.h"
 
 namespace kestrane {
@@ -19,11 +21,12 @@ void RecolorFrames(UcEntList& list, int start, FrameCount count)
                        GetDrawingEnvironment().GetEntColor(EntClass::TagShapeLine, MemberKind::None, 1));
 }
 
-std::function<double(const TextInfo&)> MakeTextMeasurer(UcCadLink& link, std::function<bool()> measureInCad)
+std::function<double(const TextInfo&)> MakeTextMeasurer()
 {
-    return [&link, measureInCad = std::move(measureInCad)](const TextInfo& text) {
-        const double width =
-            measureInCad() ? GetTextWidth(link, text.text, text.style, text.height, text.widthFactor) : 0;
+    return [](const TextInfo& text) {
+        const double width = HostTextMeasuring::IsOn()
+                                 ? GetTextWidth(GetCadLink(), text.text, text.style, text.height, text.widthFactor)
+                                 : 0;
         return width > 0 ? width : GetTextWidthInCore(text.text, text.height, text.widthFactor);
     };
 }

@@ -5,7 +5,6 @@
 
 namespace kestrane {
 
-class UcCadLink;
 class UcEntList;
 struct TextInfo;
 struct UcBarSize;
@@ -18,8 +17,8 @@ enum class FrameCount { One = 1, Three = 3 };
 /// Gives the first frames from `start` on the colour of welded couplers.
 void RecolorFrames(UcEntList& list, int start, FrameCount count);
 
-/// For `InstallTextMeasurer`: asks the host while `measureInCad` says so, and otherwise, or when the
-/// host gives no width, the drawing environment.
-std::function<double(const TextInfo&)> MakeTextMeasurer(UcCadLink& link, std::function<bool()> measureInCad);
+/// For `InstallTextMeasurer`: asks the host through the current link while a `HostTextMeasuring`
+/// stands, and otherwise, or when the host gives no width, the drawing environment.
+std::function<double(const TextInfo&)> MakeTextMeasurer();
 
 } // namespace kestrane

@@ -5,6 +5,7 @@
 
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "cadlink/ent_environment.h"
 #include "cadlink/host_requests.h"
 #include "core/progress_displays.h"
 #include "platform/processes.h"
@@ -57,6 +58,7 @@ CAppCore::CAppCore(RunMode runMode, int serverIndex)
     if (runMode_ != RunMode::Temporary) {
         environment_ = std::make_unique<DrawingEnvironment>();
         previousEnvironment_ = InstallDrawingEnvironment(environment_.get());
+        previousMeasurer_ = InstallTextMeasurer(MakeTextMeasurer());
         previousProject_ = SetCurrentProject(&project);
         previousServices_ = InstallServices(this);
         previousModelServices_ = InstallModelServices(this);
@@ -73,6 +75,7 @@ CAppCore::~CAppCore()
         InstallModelServices(previousModelServices_);
         InstallServices(previousServices_);
         SetCurrentProject(previousProject_);
+        InstallTextMeasurer(std::move(previousMeasurer_));
         InstallDrawingEnvironment(previousEnvironment_);
     }
     project.ClearBuildings();

@@ -10,6 +10,7 @@
 #include "model/building_record.h"
 #include "model/model_services.h"
 #include "model/project_object.h"
+#include "records/ent_text.h"
 #include "rebar/bar_context.h"
 #include "server/keep_alive.h"
 #include "server/site_server_data.h"
@@ -449,6 +450,7 @@ private:
     SettingsContext settingsContext_;
     std::unique_ptr<DrawingEnvironment> environment_;
     DrawingEnvironment* previousEnvironment_ = nullptr;
+    TextMeasurer previousMeasurer_;
     UcCadLink link_;
     QPointer<QWidget> mainWindow_;
     std::unique_ptr<CommandWindow> commandWindow_;

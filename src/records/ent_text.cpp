@@ -9,6 +9,7 @@ namespace {
 constexpr int kKeypadColumns = 3;
 
 TextMeasurer installedMeasurer;
+bool hostMeasuring = false;
 
 PointList MakeTextBox(const TextInfo& text)
 {
@@ -27,6 +28,21 @@ PointList MakeTextBox(const TextInfo& text)
 TextMeasurer InstallTextMeasurer(TextMeasurer measurer)
 {
     return std::exchange(installedMeasurer, std::move(measurer));
+}
+
+HostTextMeasuring::HostTextMeasuring()
+    : wasOn_(std::exchange(hostMeasuring, true))
+{
+}
+
+HostTextMeasuring::~HostTextMeasuring()
+{
+    hostMeasuring = wasOn_;
+}
+
+bool HostTextMeasuring::IsOn()
+{
+    return hostMeasuring;
 }
 
 double MeasureEntText(TextInfo text)

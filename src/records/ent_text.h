@@ -14,6 +14,21 @@ using TextMeasurer = std::function<double(const TextInfo& text)>;
 /// the platform's text metric measures. Answers the one installed before.
 TextMeasurer InstallTextMeasurer(TextMeasurer measurer);
 
+/// While one stands, the installed measurer may ask the drawing host: tags are read back and their texts
+/// framed as the host drew them, while every other width comes from the drawing environment.
+class HostTextMeasuring {
+public:
+    HostTextMeasuring();
+    ~HostTextMeasuring();
+    HostTextMeasuring(const HostTextMeasuring&) = delete;
+    HostTextMeasuring& operator=(const HostTextMeasuring&) = delete;
+
+    static bool IsOn();
+
+private:
+    bool wasOn_;
+};
+
 /// Every digit 1 counts as a 2, so that numbers of equal length take equal room.
 double MeasureEntText(TextInfo text);
 

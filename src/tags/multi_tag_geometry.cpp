@@ -113,6 +113,7 @@ void DrawTagTextBrackets(UcMRebarTag& tag, UcEntList& out, const UcEnt& textEnt)
     if (owners.empty() || parts.IsEmpty())
         return;
 
+    const HostTextMeasuring measuring;
     const auto measure = [&](const QString& text) {
         TextInfo part = *info;
         part.text = text;

@@ -93,6 +93,7 @@ bool UcTagText::BuildGeometry(const TagRefPlacement& placement, const UcEntPtrAr
     const double beta = placement.rotation;
     const double turn = sx < 0 ? 0 : beta;
     const DefaultTagText defaults = GetDefaultTagText();
+    const HostTextMeasuring measuring;
 
     basePoint = boxStart = circleCentre = textStart = textEnd = p;
     angle = sx < 0 ? 0 : beta;
