@@ -21,16 +21,6 @@ public:
     /// OK writes the choices into `settings`; the class filter, stage and coupler mode are left alone.
     CSetSumViewDlg(SiteServerData& data, SumSettings& settings, QWidget* parent = nullptr);
 
-    QComboBox& StateList() { return *states_; }
-    QComboBox& DateKindList() { return *dateKinds_; }
-    QCheckBox& PeriodCheck() { return *periodOn_; }
-    QPushButton& PeriodButton() { return *periodButton_; }
-    QCheckBox& MergeCheck() { return *merge_; }
-    QPushButton& WorkerButton() { return *workerButton_; }
-    QPushButton& AllWorkersButton() { return *allWorkers_; }
-    QLabel& PeriodLabel() { return *periodText_; }
-    QLabel& WorkerLabel() { return *workerText_; }
-
 protected:
     void OnInitDialog() override;
     bool Validate() override;

@@ -53,7 +53,6 @@ public:
     SumSettings& Settings() { return settings_; }
     CSubGridWnd2& Grid() { return *grid_; }
     QComboBox& StageList() { return *stageList_; }
-    QToolButton& SettingsButton() { return *settingsButton_; }
     KtLabel& PeriodText() { return *periodText_; }
     /// The table of the last build.
     const SumTable& GetTable() const { return table_; }
