@@ -60,7 +60,6 @@ public:
     void SetColor(GlColor color);
     void SetTranslation(double x, double y, double z);
     UcPoint GetTranslation() const;
-    void SetRotation(float x, float y, float z) { rotation_ = {x, y, z}; }
     void SetMode(GlMode mode) { mode_ = mode; }
     GlMode GetMode() const { return mode_; }
     bool HasTexture() const { return texture_ != 0 && mode_ != GlMode::LinesOnly; }
@@ -75,14 +74,7 @@ public:
     void SetVisible(bool visible) { visible_ = visible; }
     bool IsVisible() const { return visible_; }
     void SetImmediate(bool immediate) { immediate_ = immediate; }
-    void SetUseList(bool useList) { useList_ = useList; }
-    void SetColorMaterial(bool on) { colorMaterial_ = on; }
-    void SetLighting(bool on) { lighting_ = on; }
-    void SetDepthTest(bool on) { depthTest_ = on; }
     void SetCullFaces(bool on) { cullFaces_ = on; }
-    /// Takes the list; the object deletes it.
-    void SetDisplayList(unsigned list) { displayList_ = list; }
-    void SetShininess(std::int16_t shininess) { shininess_ = shininess; }
 
     void SetBounds(const UcPoint& min, const UcPoint& max);
     void UpdateBounds(double x, double y, double z);

@@ -81,8 +81,8 @@ GlColor KtGLPart::DisplayColor() const
 
 void KtGLPart::SetMesh(const UcPolyFace& mesh)
 {
-    activeMesh_->Clear();
-    activeMesh_->AppendMesh(mesh, kKeepFaceValue);
+    mesh_.Clear();
+    mesh_.AppendMesh(mesh, kKeepFaceValue);
     kind = GlPartKind::Mesh;
     if (owner_) {
         const Extents box = kestrane::GetExtents(mesh.GetVertexList());
@@ -99,7 +99,7 @@ void KtGLPart::SetBarBounds(const UcPoint& min, const UcPoint& max)
 
 bool KtGLPart::GetExtents(UcPoint& min, UcPoint& max) const
 {
-    const PointList& vertices = activeMesh_->GetVertexList();
+    const PointList& vertices = mesh_.GetVertexList();
     if ((kind == GlPartKind::Lines || kind == GlPartKind::Mesh) && !vertices.IsEmpty()) {
         const Extents box = kestrane::GetExtents(vertices);
         min = box.min;
@@ -149,11 +149,11 @@ void KtGLPart::CompileEdges()
     if (kind != GlPartKind::Mesh || edgeState == gl_edges::kNone)
         return;
     std::vector<MeshEdge> edges;
-    activeMesh_->CollectEdges(edges);
+    mesh_.CollectEdges(edges);
     BeginEdgeList();
     for (const MeshEdge& edge : edges) {
         if (edge.a >= 0 && edge.b >= 0)
-            GLDrawLine(activeMesh_->GetVertex(edge.a), activeMesh_->GetVertex(edge.b));
+            GLDrawLine(mesh_.GetVertex(edge.a), mesh_.GetVertex(edge.b));
     }
     EndEdgeList();
 }
@@ -232,7 +232,7 @@ void KtGLPart::EmitGeometry()
         break;
     case GlPartKind::Mesh:
         if (owner_)
-            owner_->EmitMesh(activeMesh_->GetVertexList(), activeMesh_->GetFaceIndexList(), false);
+            owner_->EmitMesh(mesh_.GetVertexList(), mesh_.GetFaceIndexList(), false);
         break;
     case GlPartKind::BarBody:
         EmitBarBody();
@@ -242,7 +242,7 @@ void KtGLPart::EmitGeometry()
 
 void KtGLPart::EmitText()
 {
-    const PointList& v = activeMesh_->GetVertexList();
+    const PointList& v = mesh_.GetVertexList();
     if (!v.IsEmpty() && owner_ && owner_->GetView())
         owner_->GetView()->DrawBitmapTextRGB(text, v[0], 0, color_);
 }
@@ -250,7 +250,7 @@ void KtGLPart::EmitText()
 void KtGLPart::EmitLabels()
 {
     KtGLView* view = owner_ ? owner_->GetView() : nullptr;
-    const PointList& v = activeMesh_->GetVertexList();
+    const PointList& v = mesh_.GetVertexList();
     if (!view)
         return;
     GLColorRef(color_);
@@ -270,9 +270,9 @@ void KtGLPart::EmitLabels()
 
 void KtGLPart::EmitLines()
 {
-    const PointList& v = activeMesh_->GetVertexList();
-    if (activeMesh_->GetFaceCount() > 0)
-        GLDrawPolylines(v, activeMesh_->GetIntList(), color_);
+    const PointList& v = mesh_.GetVertexList();
+    if (mesh_.GetFaceCount() > 0)
+        GLDrawPolylines(v, mesh_.GetIntList(), color_);
     else if (v.GetCount() > 1)
         GLDrawPolyline(v, false, color_);
 }
@@ -283,7 +283,7 @@ void KtGLPart::EmitBarBody()
     if (!body.Parse(text))
         return;
     body.solid = owner_ && owner_->GetDrawType() == gl_draw::kSolid;
-    body.Build(activeMesh_->GetVertexList(), activeMesh_->GetIntList(), activeMesh_->GetAngleList());
+    body.Build(mesh_.GetVertexList(), mesh_.GetIntList(), mesh_.GetAngleList());
     SetBarBounds(body.GetMinimum(), body.GetMaximum());
 }
 

@@ -76,10 +76,8 @@ public:
 
     KtGLComponent* GetOwner() const { return owner_; }
     int GetId() const { return id_; }
-    UcPolyFace& GetMesh() { return *activeMesh_; }
-    const UcPolyFace& GetMesh() const { return *activeMesh_; }
-    /// Draws another mesh than the part's own; null goes back to the own one.
-    void UseMesh(UcPolyFace* mesh) { activeMesh_ = mesh ? mesh : &mesh_; }
+    UcPolyFace& GetMesh() { return mesh_; }
+    const UcPolyFace& GetMesh() const { return mesh_; }
 
     GlPartKind kind = GlPartKind::Mesh;
     int state = gl_part_state::kShown;
@@ -113,7 +111,6 @@ private:
 
     KtGLComponent* owner_;
     UcPolyFace mesh_;
-    UcPolyFace* activeMesh_ = &mesh_;
     /// Minus the list name while the list is compiled, so that nothing calls an unfinished list.
     std::int64_t bodyList_ = 0;
     std::int64_t edgeList_ = 0;

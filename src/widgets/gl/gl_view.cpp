@@ -135,12 +135,6 @@ void KtGLView::ResetAndRedraw()
     Invalidate(false);
 }
 
-void KtGLView::SetViewOption(int value)
-{
-    viewOption_ = value;
-    Invalidate(true);
-}
-
 void KtGLView::SetViewAngles(float tilt, float turn)
 {
     tilt_ = tilt;
@@ -278,7 +272,6 @@ void KtGLView::Rebuild()
         ResetView(static_cast<float>((box.max - box.min).Length()));
     }
     ResetAndRedraw();
-    viewOption_ = 0;
     ReleaseCurrent();
 }
 

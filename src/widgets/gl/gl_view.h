@@ -33,8 +33,6 @@ public:
     void ResetView(float size);
     void ResetViewKeepSize();
     void ResetAndRedraw();
-    void SetViewOption(int value);
-    int GetViewOption() const { return viewOption_; }
     bool IsTwoSided() const { return twoSided_; }
     void SetTwoSided(bool twoSided) { twoSided_ = twoSided; }
     /// Turns the model: degrees about the screen's horizontal axis, then about the model's vertical axis.
@@ -82,7 +80,6 @@ public:
                         float a) const;
     void DrawBitmapTextRGB(const QString& text, const UcPoint& position, int align, GlColor color) const;
 
-    std::vector<int>& SelectedPartIds() { return selectedPartIds_; }
     const std::array<float, 16>& ViewMatrix() const { return viewMatrix_; }
 
     /// The single-byte form in which the font lists index texts.
@@ -113,7 +110,6 @@ private:
     std::vector<std::unique_ptr<KtGLComponent>> components_;
     KtGLComponent* reserved_ = nullptr;
     bool twoSided_ = false;
-    int viewOption_ = 0;
     std::array<float, 16> viewMatrix_{};
     float tilt_ = -60.0F;
     float turn_ = -30.0F;
@@ -129,7 +125,6 @@ private:
     unsigned outlineTextBase_ = 0;
     /// Advance of each outline glyph, in ems.
     std::array<float, 256> outlineAdvances_{};
-    std::vector<int> selectedPartIds_;
     QPoint lastMouse_;
     QPoint pressedAt_;
     /// The left button moved the model since it went down.
