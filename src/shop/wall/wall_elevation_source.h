@@ -35,10 +35,6 @@ struct WallElevationSource {
     std::array<std::optional<UcDblLine>, 4> endWalls;
 
     bool IsBalcony() const { return kind == MemberKind::Balcony; }
-    const std::optional<UcDblLine>& GetEndWall(ElevationEndWall which) const
-    {
-        return endWalls[static_cast<int>(which)];
-    }
 };
 
 } // namespace kestrane

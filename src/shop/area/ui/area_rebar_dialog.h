@@ -79,7 +79,6 @@ public:
     /// Erases the preview, or the marks of the bend-line picks.
     ~CShopRectRebarDlg() override;
 
-    AreaDialogVariant GetVariant() const { return variant_; }
     const AreaDialogTraits& GetTraits() const { return GetAreaDialogTraits(variant_); }
     VyShopRect& GetArea() { return *area_; }
     const VyShopRect& GetArea() const { return *area_; }

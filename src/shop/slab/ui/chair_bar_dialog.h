@@ -30,8 +30,6 @@ public:
     ~CShopDrawWoomaDlg() override;
 
     const ChairSettings& GetSettings() const { return settings_; }
-    /// The openings found in the areas laid out so far.
-    const UcPolySet& GetOpenings() const { return openings_; }
 
     // In the host's command context.
     void PickBoxArea();

@@ -31,7 +31,6 @@ public:
     void DrawAll();
 
     const OpeningBarSettings& GetSettings() const { return settings_; }
-    const std::vector<PointList>& GetOutlines() const { return outlines_; }
 
     void accept() override;
     void reject() override;

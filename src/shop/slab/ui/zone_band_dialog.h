@@ -39,7 +39,6 @@ public:
     void DrawBands();
 
     const ZoneBandSettings& GetSettings() const { return settings_; }
-    const std::vector<PointList>& GetOutlines() const { return outlines_; }
     bool IsEmbedded() const { return use_ == Use::Embedded; }
 
     void accept() override;

@@ -77,7 +77,6 @@ public:
 
     VyShopWallHorz& Wall() { return wall_; }
     const VyShopWallHorz& Wall() const { return wall_; }
-    int GetLengthMode() const { return lengthMode_; }
 
     bool RunCommandMenu(int param) override;
     /// The drawings of the command's selection, edited together; false when none can be.
@@ -179,8 +178,6 @@ private:
     /// The levels counted again after a spacing or a height changed.
     void RecountLevels(bool spacing1Changed, bool spacing2Changed);
 
-    /// Checks that the record is linked to a known wall; the notice and the link cleared when not.
-    bool TakeMemberList(bool reset, const VyShopWallHorzType& previous);
     void TellMemberNotFound();
     /// Asks the length of "Other" until it is in range; nothing on Cancel.
     std::optional<int> AskOtherLength(const QString& caption, int current);

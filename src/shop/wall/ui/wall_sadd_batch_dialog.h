@@ -37,7 +37,6 @@ public:
     static CShopWallSAddBatchDlg* Open(UcCadLink& link, int mode, QWidget* parent);
 
     ShearStoreyValues& Values() { return values_; }
-    VyShopWallVert& VerticalBars() { return vert_; }
     /// Where the modal dialog's top left corner shows, on the screen.
     void SetPosition(QPoint position) { position_ = position; }
 

@@ -50,8 +50,6 @@ public:
     static CShopWallSAddDlg* OpenNewSet(UcCadLink& link, int mode, const UcPoint& start, QWidget* parent);
 
     VyShopWallSAdd& Set() { return set_; }
-    /// Whether the values came from the wall's member list.
-    bool TookScheduleValues() const { return fromSchedule_; }
 
     bool RunCommandMenu(int param) override;
 

@@ -38,8 +38,6 @@ public:
     VyShopSpot& Spot() override { return wall_; }
     VyShopWallVert& Wall() { return wall_; }
     int CurrentBarIndex() const override;
-    /// 1 when construction moved the object to the current floor.
-    int GetFloorChangedMark() const { return floorChanged_; }
 
     bool RunCommandMenu(int param) override;
     /// The vertical-bar groups of the command's selection, edited together; false when none reads or the
