@@ -22,8 +22,6 @@ constexpr int kOutlineMinPoints = 12;
 /// Reference points of a record read from the drawing: insertion, extents low, extents high, block origin.
 constexpr int kDrawnRefPointCount = 4;
 
-bool mirroredTagRead = false;
-
 /// The text size that a maker at the default scale gives tags, on the paper and in the drawing.
 struct DefaultTagText {
     double paperSize;
@@ -67,16 +65,6 @@ TagRefPlacement GetTagRefPlacement(const UcEnt& ref)
     if (placement.scaleX == 0)
         placement.scaleX = 1;
     return placement;
-}
-
-void SetMirroredTagRead(bool mirrored)
-{
-    mirroredTagRead = mirrored;
-}
-
-bool IsMirroredTagRead()
-{
-    return mirroredTagRead;
 }
 
 UcTagText::UcTagText()
@@ -178,9 +166,7 @@ bool UcTagText::ReadFromEntity(UcEntList& list, const UcEnt& ref)
     const UcEntBlockDef* definition = list.GetBlockDef(ref);
     if (!definition)
         return false;
-    TagRefPlacement placement = GetTagRefPlacement(ref);
-    if (mirroredTagRead)
-        placement.scaleX = -std::abs(placement.scaleX);
+    const TagRefPlacement placement = GetTagRefPlacement(ref);
     if (!BuildGeometry(placement, definition->ents))
         return false;
     if (GetTagGroupCode(ref) != TagGroup::None)
@@ -203,9 +189,7 @@ TagGroupFlag GetDrawnGroupFlag(const UcEnt& ref)
 
 bool BuildFromBlock(const UcEnt& ref, BlockRefEnts& block, UcTagText& record)
 {
-    TagRefPlacement placement{block.insertionPoint, block.rotation, block.scaleX};
-    if (mirroredTagRead)
-        placement.scaleX = -std::abs(placement.scaleX);
+    const TagRefPlacement placement{block.insertionPoint, block.rotation, block.scaleX};
     if (!record.BuildGeometry(placement, block.ents))
         return false;
     record.groupFlag = GetDrawnGroupFlag(ref);

@@ -23,10 +23,6 @@ struct TagRefPlacement {
 };
 TagRefPlacement GetTagRefPlacement(const UcEnt& ref);
 
-/// Readers of mirrored drawings make every reference's x scale negative.
-void SetMirroredTagRead(bool mirrored);
-bool IsMirroredTagRead();
-
 struct UcTagText {
     UcPoint basePoint;
     /// The mark circle's centre when the block holds one, else the insertion point.
