@@ -31,7 +31,6 @@ public:
     ServerDatabase(const ServerDatabase&) = delete;
     ServerDatabase& operator=(const ServerDatabase&) = delete;
 
-    SqlDialect Dialect() const { return settings_.dialect; }
     /// The calling thread's connection, opened on its first use; not open when the database cannot be
     /// reached.
     QSqlDatabase Connection();

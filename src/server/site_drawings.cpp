@@ -176,9 +176,4 @@ QString SiteServerData::GetClassPathText(const SiteRow& site, const QString& key
     return text;
 }
 
-QString SiteServerData::GetCurrentSiteStandardName() const
-{
-    return current_ ? GetBarStandardName(current_->rebarCode) : QString();
-}
-
 } // namespace kestrane

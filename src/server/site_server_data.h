@@ -242,12 +242,9 @@ public:
     /// The names of levels 1 to 4 that a key stands for, as deep as the site divides them, joined by "\";
     /// trailing separators removed.
     QString GetClassPathText(const SiteRow& site, const QString& key) const;
-    /// The design standard of the current site ("KS" …); empty without a site.
-    QString GetCurrentSiteStandardName() const;
 
     /// The chunk size of uploads from UPRate.
     qint64 UpdateUploadRate();
-    qint64 GetUploadChunkSize() const { return uploadChunk_; }
 
     /// Uploads a local file to a path of the site on the server, in chunks, reporting the bytes
     /// sent; the stored size (above 0) on success, 0 on failure.
