@@ -119,7 +119,6 @@ public:
     /// again, until the user presses Escape or the program has nothing left to run.
     void ArmCallBack();
     void DisarmCallBack();
-    bool IsCallBackArmed() const { return callBackArmed_; }
     /// Carries out a request, or one of the codes that the host command runs. Answers 1 when an answer was
     /// written, 0 when it could not be.
     int ExecuteRequest(int code);
