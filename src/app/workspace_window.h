@@ -77,8 +77,6 @@ public:
     /// Hand the list in view to the spreadsheet program or to the print preview; false without one.
     bool ExportCurrentList(const QString& savePath = {});
     bool PrintCurrentList();
-    /// The row menu of the list pages and what its entries do.
-    CDrawingRegisterActions& RegisterActions() const { return *registerActions_; }
     /// "목록 엑셀 출력" and "목록 인쇄", which `run` runs as their commands.
     void AddListActions(QMenu& menu, const std::function<void(int command)>& run);
 

@@ -43,8 +43,6 @@ public:
     KtGridCtrl& Grid() const { return *grid_; }
     /// The list as a table placed by the user; false when the placement was cancelled.
     bool DrawReport(UcCadLink& link) const;
-    /// Answers whether `owner` is the window's.
-    bool IsOwnedBy(const MemberDbCheckOwner& owner) const { return owner_ == &owner; }
 
 private:
     void Fill();

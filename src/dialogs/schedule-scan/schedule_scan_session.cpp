@@ -14,12 +14,6 @@ namespace {
 constexpr double kCornerTolerance = 0.1;
 constexpr double kEmptyRegion = 1e-6;
 
-template <class List>
-const List& Const(List& list)
-{
-    return list;
-}
-
 /// By mark, ignoring case; the marks of the list are trimmed on the way.
 template <class Type>
 Type* FindByMark(MbTypeList<Type>& list, const Type& scanned, bool byFloors)
