@@ -11,6 +11,8 @@
 
 #include <set>
 
+#include <QThread>
+
 namespace kestrane::test {
 namespace {
 
@@ -23,6 +25,26 @@ const QString kFrameOtherCorner = u"22600,13000"_s;
 const QString kBottomSheetPoint = u"60000,-20000"_s;
 
 const QString kStairManagerTitle = u"부재관리 - 계단 .*"_s;
+
+/// The mat window docked in the palette for the flat slab, in the palette's own pixels: its main tabs, the
+/// add button of the region and rebar-area pages, "배근도 작도" of the pour-area page, half shown at the
+/// palette's edge, "적용" and low on the region tree, below its items.
+namespace flat {
+constexpr Spot kRebarTab{118, 138};
+constexpr Spot kPourTab{172, 138};
+constexpr Spot kAdd{168, 205};
+constexpr Spot kDraw{213, 291};
+constexpr Spot kApply{55, 784};
+constexpr Spot kTree{60, 600};
+/// The rebar area's type on its sheet.
+constexpr Spot kAreaType{357, 66};
+} // namespace flat
+/// Where the palette's tree stands, which the docked window takes the place of.
+constexpr QRect kPaletteTree{10, 110, 180, 60};
+const QString kFlatSlabSheetTitle = u"FLAT 슬라브"_s;
+const QString kRebarAreaSheetTitle = u"배근속성"_s;
+/// The flat-slab bay of the slab plan, as the user types its corners.
+const QStringList kFlatSlabCorners{u"14400,6000"_s, u"21600,6000"_s, u"21600,12000"_s, u"14400,12000"_s};
 
 class BuildingSlabRoad : public BuildingRoad {
 protected:
@@ -78,6 +100,93 @@ protected:
         // The plans are drawn under a progress window, which goes when they stand.
         ASSERT_TRUE(desk_.AwaitGone(kProgressTitle, kStepLimitMs));
         ASSERT_TRUE(desk_.AwaitShown(kSlabWindowTitle, kStepLimitMs));
+    }
+
+    /// The flat slab's window, chosen until it stands in the palette in place of the tree.
+    void OpenFlatSlabWindow()
+    {
+        const QImage tree = desk_.Look(kCommandsOn, kPaletteTree);
+        ASSERT_FALSE(tree.isNull());
+        ChooseUntil(u"FLAT 슬라브 관리"_s, [&] { return desk_.Look(kCommandsOn, kPaletteTree) != tree; });
+    }
+
+    void ClickPalette(Spot spot)
+    {
+        ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y));
+        QThread::msleep(kPromptMs);
+    }
+
+    /// Chooses an entry of the menu that has just opened, by the keys given, as the user steps to it.
+    void ChooseInMenu(const QStringList& keys)
+    {
+        ASSERT_TRUE(desk_.Xdo(QStringList{u"key"_s, u"--delay"_s, u"300"_s} + keys).has_value());
+    }
+
+    /// The region of the bay: "폴리라인 좌표입력" of the add menu, its corners typed and the outline closed,
+    /// and the region's sheet confirmed as it proposes it.
+    void AddFlatSlabRegion()
+    {
+        ClickPalette(flat::kAdd);
+        ChooseInMenu({u"Down"_s, u"Down"_s, u"Return"_s});
+        AwaitPrompt();
+        for (const QString& corner : kFlatSlabCorners)
+            Type(corner);
+        Type(u"C"_s);
+        Picture(u"40-flat-slab-region"_s, kFlatSlabSheetTitle);
+        Confirm(kFlatSlabSheetTitle);
+    }
+
+    /// The rebar area over the region's whole outline, "전체부재 경계영역 ..." at the end of the rebar page's
+    /// add menu, Enter at the host's prompt, and the middle strip's type MS1 chosen on its sheet.
+    void AddWholeRebarArea()
+    {
+        ClickPalette(flat::kRebarTab);
+        ClickPalette(flat::kAdd);
+        ChooseInMenu({u"Up"_s, u"Return"_s});
+        AwaitPrompt();
+        Type(QString());
+        ASSERT_TRUE(desk_.AwaitShown(kRebarAreaSheetTitle, kStepLimitMs));
+        Click(kRebarAreaSheetTitle, flat::kAreaType);
+        QThread::msleep(kPromptMs);
+        ChooseInMenu({u"M"_s, u"Return"_s});
+        Picture(u"41-flat-slab-area"_s, kRebarAreaSheetTitle);
+        Confirm(kRebarAreaSheetTitle);
+    }
+
+    /// The face that the drawing menu offers at `entry`, from the top, placed at `point`; the button stays off
+    /// until the floor is saved, and while the last drawing is under way.
+    void DrawFlatSlabFace(int entry, const QString& point, const QString& picture)
+    {
+        QStringList keys;
+        for (int i = 0; i < entry; ++i)
+            keys << u"Down"_s;
+        keys << u"Return"_s;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                ClickPalette(flat::kDraw);
+                ChooseInMenu(keys);
+                return desk_.AwaitShown(kDrawingTitle, kChooseMs);
+            },
+            kStepLimitMs));
+        Picture(picture, kDrawingTitle);
+        Confirm(kDrawingTitle);
+        AwaitPrompt();
+        Type(point);
+    }
+
+    /// Escape ends the window once the user has clicked into its tree, and the palette shows its commands.
+    void EndFlatSlabWindow()
+    {
+        const QImage docked = desk_.Look(kCommandsOn, kPaletteTree);
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                ClickPalette(flat::kTree);
+                desk_.GiveKeyboard(kCommandsOn);
+                desk_.Xdo({u"key"_s, u"Escape"_s});
+                return WaitUntil([&] { return desk_.Look(kCommandsOn, kPaletteTree) != docked; }, kChooseMs);
+            },
+            kStepLimitMs));
+        ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
     }
 
     void EndSlabWindow()
@@ -147,6 +256,41 @@ TEST_F(BuildingSlabRoad, TheSlabPlansStairFromThePlanToTheCuttingPlan)
             EXPECT_EQ(row.count, worked::kStairFlights * flightBars) << "D" << row.diameter << " " << row.length;
         }
     }
+}
+
+TEST_F(BuildingSlabRoad, TheSlabPlansFlatSlabBayFromThePlanToTheCuttingPlan)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kSlabPlan, kSlabFloor));
+    TurnOnQuantityFile();
+    OpenFlatSlabWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    AddFlatSlabRegion();
+    ASSERT_FALSE(HasFatalFailure());
+    AddWholeRebarArea();
+    ASSERT_FALSE(HasFatalFailure());
+    // Applied, which saves the floor, then drawn from the pour-area page.
+    ClickPalette(flat::kApply);
+    ClickPalette(flat::kPourTab);
+    DrawFlatSlabFace(1, kSheetPoint, u"42-flat-slab-top-sheet"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    DrawFlatSlabFace(2, kBottomSheetPoint, u"43-flat-slab-bottom-sheet"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    EndFlatSlabWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Type(u"ZOOM"_s);
+    Type(u"E"_s);
+    desk_.Picture(u"44-flat-slab-sheets"_s);
+    // The top face's sheet and the bottom face's repeat each other's tags, the faces holding the same bars.
+    const RoadReading read =
+        WalkFromTheTags(kTablePoint, {.table = u"45-flat-slab-schedule"_s}, {.redrawnSheet = true});
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectFilesAgree(read);
+    ASSERT_FALSE(HasFatalFailure());
+    const worked::FlatSlabBars worked = worked::FlatSlabBayBars();
+    std::multiset<int> counts;
+    for (const BarRow& row : read.table)
+        counts.insert(row.count);
+    EXPECT_EQ(counts, (std::multiset<int>{worked.alongX, worked.alongY})) << "the bay's bars worked by hand";
 }
 
 } // namespace

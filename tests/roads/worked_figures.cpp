@@ -240,6 +240,20 @@ SlabMiddleZone SlabPanelMiddleZone()
     return {BarsAcross(longSpan - 2 * cutoff, kSlabSpacing), BarsAcross(shortSpan - 2 * cutoff, kSlabSpacing)};
 }
 
+// The flat-slab bay is the plan's upper right bay, 7,200 by 6,000; MS1 lays D13 at 200 both ways on both
+// faces over an area of its whole outline. The bars along x are laid across the 6,000 from one side to the
+// other, 30 spaces: 31 bars; those along y across the 7,200, 36 spaces: 37 bars. Each face has its own.
+namespace {
+constexpr int kFlatSlabFaces = 2;
+constexpr int kFlatSlabSpacing = 200;
+} // namespace
+
+FlatSlabBars FlatSlabBayBars()
+{
+    return {kFlatSlabFaces * BarsAcross(kBayAlongY, kFlatSlabSpacing),
+            kFlatSlabFaces * BarsAcross(kBayAlongX, kFlatSlabSpacing)};
+}
+
 // The slab plan's stair ST1 has flights 1,200 wide with D13 at 200 in every layer. A new stair's cover is
 // 50: across a flight 1,100 between the covers hold 5 spaces of 200 and a rest of 100, which earns a bar of
 // its own, so 7 bars with both ends'. The top and the bottom layer take the same spacing, so the bottom bars

@@ -47,6 +47,14 @@ struct SlabMiddleZone {
 };
 SlabMiddleZone SlabPanelMiddleZone();
 
+/// The flat-slab bay of the slab plan, 7,200 along x and 6,000 along y, with the middle strip's MS1 over it
+/// whole: its bars along x and along y, on both faces.
+struct FlatSlabBars {
+    int alongX = 0;
+    int alongY = 0;
+};
+FlatSlabBars FlatSlabBayBars();
+
 /// The slab plan's stair ST1: its two flights, and the bars of one of a flight's kinds that a cut across the
 /// flight holds on both faces.
 inline constexpr int kStairFlights = 2;
