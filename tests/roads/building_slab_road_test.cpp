@@ -26,21 +26,16 @@ const QString kBottomSheetPoint = u"60000,-20000"_s;
 
 const QString kStairManagerTitle = u"부재관리 - 계단 .*"_s;
 
-/// The mat window docked in the palette for the flat slab, in the palette's own pixels: its main tabs, the
-/// add button of the region and rebar-area pages, "배근도 작도" of the pour-area page, half shown at the
-/// palette's edge, "적용" and low on the region tree, below its items.
+/// The mat window docked in the palette for the flat slab, in the palette's own pixels: the add button of the
+/// region and rebar-area pages, "배근도 작도" of the pour-area page, half shown at the palette's edge, and
+/// "적용".
 namespace flat {
-constexpr Spot kRebarTab{118, 138};
-constexpr Spot kPourTab{172, 138};
 constexpr Spot kAdd{168, 205};
 constexpr Spot kDraw{213, 291};
 constexpr Spot kApply{55, 784};
-constexpr Spot kTree{60, 600};
 /// The rebar area's type on its sheet.
 constexpr Spot kAreaType{357, 66};
 } // namespace flat
-/// Where the palette's tree stands, which the docked window takes the place of.
-constexpr QRect kPaletteTree{10, 110, 180, 60};
 const QString kFlatSlabSheetTitle = u"FLAT 슬라브"_s;
 const QString kRebarAreaSheetTitle = u"배근속성"_s;
 /// The flat-slab bay of the slab plan, as the user types its corners.
@@ -105,9 +100,9 @@ protected:
     /// The flat slab's window, chosen until it stands in the palette in place of the tree.
     void OpenFlatSlabWindow()
     {
-        const QImage tree = desk_.Look(kCommandsOn, kPaletteTree);
+        const QImage tree = desk_.Look(kCommandsOn, docked::kTreeArea);
         ASSERT_FALSE(tree.isNull());
-        ChooseUntil(u"FLAT 슬라브 관리"_s, [&] { return desk_.Look(kCommandsOn, kPaletteTree) != tree; });
+        ChooseUntil(u"FLAT 슬라브 관리"_s, [&] { return desk_.Look(kCommandsOn, docked::kTreeArea) != tree; });
     }
 
     void ClickPalette(Spot spot)
@@ -140,7 +135,7 @@ protected:
     /// add menu, Enter at the host's prompt, and the middle strip's type MS1 chosen on its sheet.
     void AddWholeRebarArea()
     {
-        ClickPalette(flat::kRebarTab);
+        ClickPalette(docked::kRebarTab);
         ClickPalette(flat::kAdd);
         ChooseInMenu({u"Up"_s, u"Return"_s});
         AwaitPrompt();
@@ -177,16 +172,30 @@ protected:
     /// Escape ends the window once the user has clicked into its tree, and the palette shows its commands.
     void EndFlatSlabWindow()
     {
-        const QImage docked = desk_.Look(kCommandsOn, kPaletteTree);
+        const QImage docked = desk_.Look(kCommandsOn, docked::kTreeArea);
         ASSERT_TRUE(WaitUntil(
             [&] {
-                ClickPalette(flat::kTree);
+                ClickPalette(docked::kRegionTree);
                 desk_.GiveKeyboard(kCommandsOn);
                 desk_.Xdo({u"key"_s, u"Escape"_s});
-                return WaitUntil([&] { return desk_.Look(kCommandsOn, kPaletteTree) != docked; }, kChooseMs);
+                return WaitUntil([&] { return desk_.Look(kCommandsOn, docked::kTreeArea) != docked; }, kChooseMs);
             },
             kStepLimitMs));
         ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+    }
+
+    /// From the sheets drawn, pictured as `sheets`, to the files of the cutting plan, held against each other.
+    /// The bending schedule takes them for a sheet drawn again: the panels of one slab type between equal
+    /// bays, or a flat slab's faces of the same bars, repeat their tags at one offset.
+    RoadReading FromTheDrawnSheets(const QString& sheets, const QString& schedule)
+    {
+        Type(u"ZOOM"_s);
+        Type(u"E"_s);
+        desk_.Picture(sheets);
+        const RoadReading read = WalkFromTheTags(kTablePoint, {.table = schedule}, {.redrawnSheet = true});
+        if (!HasFatalFailure())
+            ExpectFilesAgree(read);
+        return read;
     }
 
     void EndSlabWindow()
@@ -211,13 +220,7 @@ TEST_F(BuildingSlabRoad, TheSlabPlansFourEdgeSlabsFromThePlanToTheCuttingPlan)
     ASSERT_FALSE(HasFatalFailure());
     EndSlabWindow();
     ASSERT_FALSE(HasFatalFailure());
-    Type(u"ZOOM"_s);
-    Type(u"E"_s);
-    desk_.Picture(u"32-slab-plans"_s);
-    const RoadReading read =
-        WalkFromTheTags(kTablePoint, {.table = u"33-slab-schedule"_s}, {.redrawnSheet = true});
-    ASSERT_FALSE(HasFatalFailure());
-    ExpectFilesAgree(read);
+    const RoadReading read = FromTheDrawnSheets(u"32-slab-plans"_s, u"33-slab-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // The plans tag each strip of a panel with the bars it holds: the middle strips of the S1 panels, worked
     // by hand, stand among them in both directions.
@@ -270,21 +273,14 @@ TEST_F(BuildingSlabRoad, TheSlabPlansFlatSlabBayFromThePlanToTheCuttingPlan)
     ASSERT_FALSE(HasFatalFailure());
     // Applied, which saves the floor, then drawn from the pour-area page.
     ClickPalette(flat::kApply);
-    ClickPalette(flat::kPourTab);
+    ClickPalette(docked::kPourTab);
     DrawFlatSlabFace(1, kSheetPoint, u"42-flat-slab-top-sheet"_s);
     ASSERT_FALSE(HasFatalFailure());
     DrawFlatSlabFace(2, kBottomSheetPoint, u"43-flat-slab-bottom-sheet"_s);
     ASSERT_FALSE(HasFatalFailure());
     EndFlatSlabWindow();
     ASSERT_FALSE(HasFatalFailure());
-    Type(u"ZOOM"_s);
-    Type(u"E"_s);
-    desk_.Picture(u"44-flat-slab-sheets"_s);
-    // The top face's sheet and the bottom face's repeat each other's tags, the faces holding the same bars.
-    const RoadReading read =
-        WalkFromTheTags(kTablePoint, {.table = u"45-flat-slab-schedule"_s}, {.redrawnSheet = true});
-    ASSERT_FALSE(HasFatalFailure());
-    ExpectFilesAgree(read);
+    const RoadReading read = FromTheDrawnSheets(u"44-flat-slab-sheets"_s, u"45-flat-slab-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     const worked::FlatSlabBars worked = worked::FlatSlabBayBars();
     std::multiset<int> counts;

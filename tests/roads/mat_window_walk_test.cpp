@@ -13,18 +13,10 @@ using namespace Qt::StringLiterals;
 
 const QString kMatCommand = u"기초 관리"_s;
 
-// In the palette's own pixels, on the window docked in it: the main tabs, the pour-area tab half shown
-// beside the tab bar's arrows, the bottom tab of the attached members, "종료" on the region page, and low on
-// the region page's tree, below its items.
-constexpr Spot kDesignTab{49, 138};
-constexpr Spot kRebarTab{118, 138};
-constexpr Spot kPourTab{172, 138};
-constexpr Spot kAttachedTab{164, 754};
-constexpr Spot kClose{174, 809};
-constexpr Spot kRegionTree{60, 600};
+using namespace docked;
 
-/// In the palette's own pixels: where its tree stands, which the docked window takes the place of.
-constexpr QRect kTreeArea{10, 110, 180, 60};
+// In the palette's own pixels, on the window docked in it: the bottom tab of the attached members.
+constexpr Spot kAttachedTab{164, 754};
 
 class MatWindowWalk : public RoadTest {
 protected:

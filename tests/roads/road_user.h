@@ -71,6 +71,19 @@ inline constexpr Spot kTopPlan{463, 170};
 inline constexpr Spot kBottomPlan{463, 192};
 } // namespace slab
 
+/// The mat window docked in the palette, for mats and flat slabs, in the palette's own pixels: its main
+/// tabs, the pour-area tab half shown beside the tab bar's arrows, "종료" on the region page, and low on the
+/// region page's tree, below its items.
+namespace docked {
+inline constexpr Spot kDesignTab{49, 138};
+inline constexpr Spot kRebarTab{118, 138};
+inline constexpr Spot kPourTab{172, 138};
+inline constexpr Spot kClose{174, 809};
+inline constexpr Spot kRegionTree{60, 600};
+/// Where the palette's tree stands, which the docked window takes the place of.
+inline constexpr QRect kTreeArea{10, 110, 180, 60};
+} // namespace docked
+
 namespace settings {
 // "도면설정" in the tree of the system settings, which open on their first page.
 inline constexpr Spot kDrawingPage{99, 58};
