@@ -449,10 +449,4 @@ void QoMultiRebar::AddDotsAtPoints(const UcPoint& centre, const DotRect& rect, d
     }
 }
 
-void QoMultiRebar::AddDotsInRect(const UcPoint& a, const UcPoint& b, int countOnLine, int countOffset,
-                                 double offset, double length)
-{
-    AddDotsAtPoints(GetMidPoint(a, b), MakeDotRows(a, b, countOnLine, countOffset, offset), length);
-}
-
 } // namespace kestrane

@@ -220,8 +220,6 @@ public:
 
     /// One piece of `length` seen end-on at each dot; `centre` is the middle of the run.
     void AddDotsAtPoints(const UcPoint& centre, const DotRect& rect, double length);
-    void AddDotsInRect(const UcPoint& a, const UcPoint& b, int countOnLine, int countOffset, double offset,
-                       double length);
     /// Adds one outline for each piece, as elevations and 3D views show them, and returns the set's count.
     int BuildBodies(const BodyLayout& layout, UcPolySet& bodies);
 

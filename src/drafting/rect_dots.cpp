@@ -39,10 +39,4 @@ DotRect MakeDotRows(const UcPoint& a, const UcPoint& b, int countOnLine, int cou
     return {beside.start, beside.end, a, b, countOffset, countOnLine, 2, 2};
 }
 
-PointList GetDotPointsInRect(const UcPoint& a, const UcPoint& b, int countOnLine, int countOffset,
-                             double offset)
-{
-    return GetRectDotPoints(MakeDotRows(a, b, countOnLine, countOffset, offset));
-}
-
 } // namespace kestrane

@@ -20,7 +20,5 @@ struct DotRect {
 PointList GetRectDotPoints(const DotRect& rect);
 /// Two rows: the second on the line from `a` to `b`, the first `offset` to its right.
 DotRect MakeDotRows(const UcPoint& a, const UcPoint& b, int countOnLine, int countOffset, double offset);
-PointList GetDotPointsInRect(const UcPoint& a, const UcPoint& b, int countOnLine, int countOffset,
-                             double offset);
 
 } // namespace kestrane

@@ -150,11 +150,6 @@ UcEnt* InsertShapeBlock(const XShapeCode& shape, QoEntMake& maker, const UcPoint
     return reference;
 }
 
-double GetShapeLabelHeight(double textHeight, double factor)
-{
-    return GetLabelHeight(ShapeLabel::kLargeStyle, textHeight) * factor;
-}
-
 TagSizes InitTagSizes()
 {
     constexpr double kTextSize = 8;

@@ -22,8 +22,6 @@ QString AddShapeEntities(const XShapeCode& shape, QoEntMake& maker, const UcPoin
 /// All references to a shape in one maker share a block definition.
 UcEnt* InsertShapeBlock(const XShapeCode& shape, QoEntMake& maker, const UcPoint& point, double size,
                         double textHeight, const UcBarGeo& bar, bool uncoloured);
-/// Of a label of the large style.
-double GetShapeLabelHeight(double textHeight, double factor);
 
 /// By which tags size their shape pictures.
 struct TagSizes {
