@@ -83,12 +83,6 @@ RbColumn* RbColumnList::FindByType(const MbColumnType* type) const
     return found != end() ? *found : nullptr;
 }
 
-RbColumn* RbColumnList::FindForRebarObject(const RbObject& object) const
-{
-    const auto* column = dynamic_cast<const RbColumn*>(&object);
-    return column && column->ownType ? FindByType(column->ownType) : nullptr;
-}
-
 int RbColumnList::CollectForPage(RbObjectSpan objects, PointSpan boundary, bool mergeSame)
 {
     RemoveAll();

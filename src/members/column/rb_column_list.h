@@ -28,8 +28,6 @@ public:
     /// The first of the same mark, type and stored form.
     RbColumn* FindSame(const RbColumn& column) const;
     RbColumn* FindByType(const MbColumnType* type) const;
-    /// For a column rebar object with a type, the element of that type.
-    RbColumn* FindForRebarObject(const RbObject& object) const;
 
     /// The columns of the objects, column by column from top to bottom and left to right; within the
     /// boundary when it is a closed polygon. With `mergeSame` identical columns become one with a count of

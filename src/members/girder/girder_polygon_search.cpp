@@ -53,10 +53,4 @@ int GirderPolygonIndex::FindOverPolygon(PointSpan polygon, double tolerance, Mem
     return found;
 }
 
-int FindGirdersOverPolygon(MemberList& out, const FloorObject& floor, PointSpan polygon, double tolerance)
-{
-    const MemberList members = floor.GetMembers();
-    return GirderPolygonIndex(members).FindOverPolygon(polygon, tolerance, out);
-}
-
 } // namespace kestrane

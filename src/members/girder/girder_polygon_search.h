@@ -28,7 +28,4 @@ private:
     BoxIndex index_;
 };
 
-/// The same for the girders of the floor, once.
-int FindGirdersOverPolygon(MemberList& out, const FloorObject& floor, PointSpan polygon, double tolerance);
-
 } // namespace kestrane

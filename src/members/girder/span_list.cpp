@@ -223,22 +223,6 @@ const RbGirderSpan* RbGirderSpanList::FindSpanAt(double station) const
     return index < 0 ? nullptr : &spans_[index];
 }
 
-const MbGirderType* RbGirderSpanList::FindTypeAt(double station) const
-{
-    const RbGirderSpan* span = FindSpanAt(station);
-    return span ? span->GetType() : nullptr;
-}
-
-std::array<LineSegment, 2> RbGirderSpanList::GetSideLines(int index, bool withSupport) const
-{
-    const RbGirderSpan& span = spans_[Resolve(index)];
-    const double start = GetSpanStart(index, withSupport);
-    const double end = GetSpanEnd(index, withSupport);
-    const FaceOffsets faces = span.GetFaceOffsets();
-    return {LineSegment{{start, faces.left, 0}, {end, faces.left, 0}},
-            LineSegment{{start, -faces.right, 0}, {end, -faces.right, 0}}};
-}
-
 SpanPosition RbGirderSpanList::GetPosition(int index) const
 {
     index = Resolve(index);

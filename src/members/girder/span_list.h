@@ -89,10 +89,7 @@ public:
     int FindSpanIndexAt(double station) const;
     /// The first span whose far support face the station does not pass; the count when it passes them all.
     int FindFirstSpanReaching(double station) const;
-    const MbGirderType* FindTypeAt(double station) const;
 
-    /// In the straightened plan, x the station and y lateral: the left face, then the right one.
-    std::array<LineSegment, 2> GetSideLines(int index, bool withSupport) const;
     SpanPosition GetPosition(int index) const;
     bool HasOffset() const;
     /// One span, of a lintel.
