@@ -100,20 +100,6 @@ QString GetRoleTitle(int kind, int role)
     return {};
 }
 
-QString GetBarPositionName(int position)
-{
-    switch (position) {
-    case 1: return u"상부근"_s;
-    case 2: return u"하부근"_s;
-    case 3: return u"수직근"_s;
-    case 4: return u"스터럽"_s;
-    case 5: return u"부대근"_s;
-    case 6: return u"Cap"_s;
-    case 8: return u"U-BAR"_s;
-    default: return {};
-    }
-}
-
 int Rb4Slab::DrawForRequest(UcCadLink& link, const SlabPlanRequest& request)
 {
     if (!link.CheckLink(true) || request.objects.empty() || !request.objects.front())

@@ -32,8 +32,6 @@ struct SlabPlanResult {
 QString GetPlanTitleWord(int kind);
 /// The title of a role's plan; empty for a role outside the table.
 QString GetRoleTitle(int kind, int role);
-/// 1 "상부근", 2 "하부근", 3 "수직근", 4 "스터럽", 5 "부대근", 6 "Cap", 8 "U-BAR"; empty otherwise.
-QString GetBarPositionName(int position);
 
 /// The bar with each end moved onto the outline edge it lies on, along the bar, unless it runs along that
 /// edge; the bar as it was unless that makes it longer by more than 1.

@@ -88,11 +88,6 @@ const CSlabRegion* CSlabRegionPtrArray::FindByMark(const QString& mark) const
     return found == end() ? nullptr : *found;
 }
 
-int CSlabRegionPtrArray::GetFirstThickness() const
-{
-    return IsEmpty() ? 0 : GetFirst()->GetThickness();
-}
-
 // The group.
 
 CSlabRegionGroup::CSlabRegionGroup(int maxGap_, double zoneTol_, double minZone_, double angleTolerance)

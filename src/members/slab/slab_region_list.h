@@ -38,8 +38,6 @@ public:
     double GetDominantDirection() const;
     /// The first region of the mark, compared exactly.
     const CSlabRegion* FindByMark(const QString& mark) const;
-    /// Of the first region; 0 without one.
-    int GetFirstThickness() const;
 
     // Adding regions; each answers the appended region, or null and appends nothing.
 

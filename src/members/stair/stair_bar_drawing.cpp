@@ -83,13 +83,6 @@ void DrawStairBarList(std::span<const StairBar* const> bars, std::vector<UcEnt*>
     DrawStairBarItem(bars, result, drawing, spec, UcPolySet(), mode);
 }
 
-void DrawStairBar(const StairBar& bar, std::vector<UcEnt*>& result, QoEntMake& drawing,
-                  const StairBarSpec& spec, StairItemMode mode)
-{
-    const StairBar* const one[] = {&bar};
-    DrawStairBarList(one, result, drawing, spec, mode);
-}
-
 void DrawStairBarWithExtra(const StairBar& bar, std::vector<UcEnt*>& result, QoEntMake& drawing,
                            const StairBarSpec& spec, const PointList& extra, StairItemMode mode)
 {

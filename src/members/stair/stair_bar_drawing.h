@@ -32,8 +32,6 @@ void DrawStairBarItem(std::span<const StairBar* const> bars, std::vector<UcEnt*>
                       const StairBarSpec& spec, const UcPolySet& extra, StairItemMode mode);
 void DrawStairBarList(std::span<const StairBar* const> bars, std::vector<UcEnt*>& result, QoEntMake& drawing,
                       const StairBarSpec& spec, StairItemMode mode);
-void DrawStairBar(const StairBar& bar, std::vector<UcEnt*>& result, QoEntMake& drawing,
-                  const StairBarSpec& spec, StairItemMode mode);
 void DrawStairBarWithExtra(const StairBar& bar, std::vector<UcEnt*>& result, QoEntMake& drawing,
                            const StairBarSpec& spec, const PointList& extra, StairItemMode mode);
 

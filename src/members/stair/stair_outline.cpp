@@ -134,30 +134,6 @@ std::optional<OutlineEdge> CutOutline::FindOppositeEdge(int i, int j, int xOffse
     return std::nullopt;
 }
 
-UcPoint CutOutline::IntersectOutline(const UcPoint& p, const UcPoint& q, int offset, int start) const
-{
-    UcPoint a = p;
-    UcPoint b = q;
-    if (offset < 0)
-        a.x -= std::abs(offset);
-    else
-        b.x += offset;
-    for (int step = 0; step < EdgeCount(); ++step) {
-        const int k = Wrap(start + step);
-        const UcPoint& e0 = At(k);
-        const UcPoint& e1 = At(k + 1);
-        if (std::abs(e0.y - e1.y) < kLevelTolerance)
-            continue;
-        if (IsPointOnSegment(e0, a, b, kCrossTolerance) || IsPointOnSegment(e1, a, b, kCrossTolerance))
-            break;
-        if (DoSegmentsIntersect(a, b, e0, e1, kCrossTolerance)) {
-            if (const std::optional<UcPoint> cross = GetLineIntersection(a, b, e0, e1))
-                return *cross;
-        }
-    }
-    return offset < 0 ? a : b;
-}
-
 PointList CutOutline::GetOutlineRun(int a, int b) const
 {
     PointList run;

@@ -39,9 +39,6 @@ public:
     /// crosses; `xOffset` places the probe (see `ProbeX`), and the edge `skip` is passed over once.
     std::optional<OutlineEdge> FindOppositeEdge(int i, int j, int xOffset, double rise,
                                                 std::optional<OutlineEdge> skip = {}) const;
-    /// Where the segment P-Q, lengthened by `offset` (at P for a negative one), first crosses an edge
-    /// that is not horizontal, from edge `start` on; else the lengthened end.
-    UcPoint IntersectOutline(const UcPoint& p, const UcPoint& q, int offset, int start) const;
     /// Vertices a to b, wrapping.
     PointList GetOutlineRun(int a, int b) const;
 

@@ -87,9 +87,6 @@ public:
     bool DrawLandingDetailEntry(int landing, const UcPoint& at, Extents& box,
                                 DetailPass pass = DetailPass::Draw);
 
-    /// The entities of the items drawn so far, in order.
-    const std::vector<UcEnt*>& DrawnItems() const { return items_; }
-
 private:
     double TextHeight() const;
     Extents MeasurePlan(double factor) const;
