@@ -298,12 +298,6 @@ std::span<const ShopField> GetShopFields()
     return kFields;
 }
 
-const ShopField* FindShopField(std::string_view name)
-{
-    const auto found = std::ranges::find(kFields, name, &ShopField::name);
-    return found == kFields.end() ? nullptr : &*found;
-}
-
 bool VyShopData::IsTopBarKind() const
 {
     const int kind = GetMemberKindCode();

@@ -260,7 +260,6 @@ struct ShopField {
 /// bar size is "barSize.grade" and "barSize.diameter", the head "memberKind", "face", "multiplierCode",
 /// "headValue4" and "memberText".
 std::span<const ShopField> GetShopFields();
-const ShopField* FindShopField(std::string_view name);
 /// The fields that the "ShopRect" record and the preset archive hold, in the order of their items.
 const std::vector<const ShopField*>& GetShopRecordFields();
 const std::vector<const ShopField*>& GetShopArchiveFields();

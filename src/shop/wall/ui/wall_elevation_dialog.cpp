@@ -340,9 +340,4 @@ CShopWallElevDlg* OpenWallElevation(UcCadLink& link, QWidget* parent)
     return WallShopDialog::Open<CShopWallElevDlg>(link, 0, parent);
 }
 
-void CloseWallElevation()
-{
-    WallShopDialog::CloseRegistered(CShopWallElevDlg::kDialogId);
-}
-
 } // namespace kestrane

@@ -95,6 +95,5 @@ private:
 
 /// Command 359: the open dialog, or a new one once the wall was picked; null when the pick ended without.
 CShopWallElevDlg* OpenWallElevation(UcCadLink& link, QWidget* parent);
-void CloseWallElevation();
 
 } // namespace kestrane

@@ -1308,9 +1308,4 @@ CShopWallHBarDlg* RunWallHBarCommand(UcCadLink& link, int mode, QWidget* parent)
     return WallShopDialog::Open<CShopWallHBarDlg>(link, mode, parent);
 }
 
-void CloseWallHBarDialog()
-{
-    WallShopDialog::CloseRegistered(CShopWallHBarDlg::kDialogId);
-}
-
 } // namespace kestrane

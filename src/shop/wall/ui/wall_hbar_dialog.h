@@ -294,6 +294,5 @@ private:
 /// Opens the dialog: the visible one again, else a new one whose menu ran with `mode`. Null when the menu
 /// ended without a dialog.
 CShopWallHBarDlg* RunWallHBarCommand(UcCadLink& link, int mode, QWidget* parent);
-void CloseWallHBarDialog();
 
 } // namespace kestrane
