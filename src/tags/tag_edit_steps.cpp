@@ -328,15 +328,6 @@ void TagEditor::HidePickedTag()
         ShowEnts(link, UcEntId(tag.handle), ShowMode::Hide);
 }
 
-bool RebuildTagsFromEntities(UcCadLink& link, UcEntPtrArray& ents, int tagShape, UcEntPtrArray* out)
-{
-    TagEditor editor(link);
-    if (!editor.LoadTags(ents, tag_load::kAll))
-        return false;
-    editor.options.tagShape = tagShape;
-    return editor.ApplyToTags(TagApplyMode::Apply, out);
-}
-
 bool RestoreMirroredTags(UcCadLink& link, UcEntPtrArray& ents)
 {
     UcEntPtrArray kept;

@@ -135,8 +135,6 @@ private:
     UcEntList DrawnTagEnts(const TagRecord& record) const;
 };
 
-/// Rebuilds the tags among `ents` with the shape mode; the new entities go to `out`.
-bool RebuildTagsFromEntities(UcCadLink& link, UcEntPtrArray& ents, int tagShape, UcEntPtrArray* out);
 /// Draws mirrored tags again so that they read.
 bool RestoreMirroredTags(UcCadLink& link, UcEntPtrArray& ents);
 /// "태그병합": merges the selected tags into the first.

@@ -315,49 +315,6 @@ double GetTagTextLength(QoEntMake& list, double textLength)
     return GetDistance(start, end);
 }
 
-bool GetTagBox(UcEntList& list, const UcEnt& ref, const UcTagText& text, UcPoint& lowerLeft, UcPoint& upperRight,
-               double height)
-{
-    const UcEntBlockDef* definition = list.GetBlockDef(ref);
-    if (!definition)
-        return false;
-    lowerLeft = {text.boxStart.x, text.boxStart.y - height / 2, 0};
-    upperRight = {text.circleCentre.x, text.circleCentre.y + height / 2, 0};
-    Extents box;
-    box.min = lowerLeft;
-    box.max = upperRight;
-    for (const UcEnt& ent : list) {
-        if (&ent == &ref)
-            continue;
-        for (const UcPoint& p : GetEntOutlinePoints(ent)) {
-            box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y), 0};
-            box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y), 0};
-        }
-    }
-    lowerLeft = box.min;
-    upperRight = box.max;
-    return true;
-}
-
-bool ShiftTagToLevel(UcEntList& list, const UcEnt& ref, const UcPoint& point)
-{
-    const UcEntBlockDef* definition = list.GetBlockDef(ref);
-    if (!definition)
-        return false;
-    const UcPoint shift(0, point.y - definition->basePoint.y, 0);
-    for (UcEnt& ent : list) {
-        const bool isPolyline = ent.kind == EntKind::Polyline || ent.kind == EntKind::LwPolyline;
-        if (isPolyline && ent.points.GetCount() == kLeaderPointCount) {
-            for (const int i : {0, 12, 13})
-                ent.points[i] += shift;
-            ent.UpdateExtents();
-        } else if (!(isPolyline && ent.points.GetCount() == 9 && IsClosedPolyline(ent.points))) {
-            ent.Move(shift);
-        }
-    }
-    return true;
-}
-
 int SegmentsTouchOrAlign(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2,
                          double tolerance)
 {
@@ -383,48 +340,6 @@ int CompareLegDirections(PointSpan points)
     const double first = GetAngle(points[2], points[1]);
     const double second = GetAngle(points[3], points[4]);
     return std::abs(GetAngleDiff(first, second)) <= 0.01 || std::abs(GetAngleDiff(second, first)) <= 0.01 ? 1 : -1;
-}
-
-bool IsDetachedShapeGroup(const UcEntPtrArray& list, UcEntId group)
-{
-    EntRefs members;
-    for (const UcEnt& ent : list) {
-        if (ent.firstRelated == group || ent.secondRelated == group)
-            members.Add(const_cast<UcEnt*>(&ent));
-    }
-    if (members.GetCount() < 3 || HasShapeMarkerData(*members[0]) == false)
-        return false;
-    return std::ranges::none_of(members, [](const UcEnt* ent) { return ent->kind == EntKind::Insert; });
-}
-
-bool HasTextAtLevel(std::span<const UcEnt* const> ents, const UcPoint& lower, const UcPoint& upper, int side,
-                    double size)
-{
-    if (1.5 * size > upper.y - lower.y)
-        return false;
-    const bool below = side == tag_position::kBelow;
-    const double level = below ? lower.y : upper.y;
-    bool onLevel = false;
-    ForEachSegment(ents, [&](const UcEnt&, const UcPoint& s, const UcPoint& e) {
-        if (std::abs(s.y - level) <= kLevelTolerance && std::abs(e.y - level) <= kLevelTolerance &&
-            std::max(s.x, e.x) >= lower.x && std::min(s.x, e.x) <= upper.x)
-            onLevel = true;
-    });
-    if (onLevel)
-        return false;
-    for (const UcEnt* ent : ents) {
-        if (!ent || !IsTextKind(ent->kind))
-            continue;
-        const PointList box = GetTextRecordBox(*ent);
-        if (box.IsEmpty())
-            continue;
-        const Extents extents = GetExtents(box);
-        if (below && std::abs(extents.min.y - lower.y) <= size / 3)
-            return true;
-        if (side == tag_position::kAbove && std::abs(extents.max.y - upper.y) <= size / 3)
-            return true;
-    }
-    return false;
 }
 
 void FindTopHorizontalSegment(std::span<const UcEnt* const> ents, UcPoint& start, UcPoint& end, double tolerance,

@@ -43,23 +43,12 @@ bool AlignTagShapes(QoEntMake& list, double textLength, int position);
 /// Of the first tag in the list, else `textLength`.
 double GetTagTextLength(QoEntMake& list, double textLength);
 
-/// The box of the tag with the drawing that is not part of its block.
-bool GetTagBox(UcEntList& list, const UcEnt& ref, const UcTagText& text, UcPoint& lowerLeft, UcPoint& upperRight,
-               double height);
-/// Moves the tag drawing up or down so that its block's base comes to the point's level.
-bool ShiftTagToLevel(UcEntList& list, const UcEnt& ref, const UcPoint& point);
-
 /// 2 when the segments touch or overlap, 1 when only their starts lie within the tolerance in x, else 0.
 int SegmentsTouchOrAlign(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2,
                          double tolerance);
 /// 1 when the legs of a five-point leader run the same way, else -1.
 int CompareLegDirections(PointSpan points);
-/// A group of three or more entities without a reference whose first one carries a shape marker.
-bool IsDetachedShapeGroup(const UcEntPtrArray& list, UcEntId group);
 
-/// Whether a text edge lies at the level of `lower` (side 2) or `upper` (side 8).
-bool HasTextAtLevel(std::span<const UcEnt* const> ents, const UcPoint& lower, const UcPoint& upper, int side,
-                    double size);
 /// The highest horizontal segment, the longest of those at one height; the extents without one.
 void FindTopHorizontalSegment(std::span<const UcEnt* const> ents, UcPoint& start, UcPoint& end, double tolerance,
                               double factor);

@@ -222,21 +222,6 @@ void CSetRebarTagDlg::CopyOptions(const TagEditOptions& record)
     editor.options = record;
 }
 
-void CSetRebarTagDlg::SetOptions(int detailDim, int memberName, int mark, int spacing, int shortTag, int tagShape)
-{
-    TagEditOptions& options = editor.options;
-    options.showDetailDim = detailDim;
-    options.showMemberName = memberName;
-    options.showMark = mark;
-    options.showSpacing = spacing;
-    options.shortTag = shortTag;
-    options.tagShape = tagShape;
-    options.groupMode = 0;
-    options.memberNameChoice = 0;
-    options.lockPlaces = options.lockCount = options.lockGradeSize = 0;
-    options.initialRow = -1;
-}
-
 bool CSetRebarTagDlg::SaveOptions() const
 {
     return SaveTagOptions(OptionsPath(editor.groupMode ? kGroupOptions : kSingleOptions), editor.options);

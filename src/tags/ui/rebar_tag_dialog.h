@@ -51,8 +51,6 @@ public:
     void SetBarGroup(const TagEditOptions* record = nullptr);
     /// The fourteen option ints and the initial row of a caller's record.
     void CopyOptions(const TagEditOptions& record);
-    /// The six text options; the modes and locks are cleared.
-    void SetOptions(int detailDim, int memberName, int mark, int spacing, int shortTag, int tagShape);
     bool SaveOptions() const;
     bool LoadOptions(int index);
 
