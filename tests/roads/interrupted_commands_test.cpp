@@ -163,14 +163,18 @@ TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickR
         run.user.answers = step.answers;
         for (const Answer reply : step.replies)
             program.prompts.WillAnswer(reply);
-        // The window met again after its pick takes the click that started it once more.
-        std::set<QWidget*> met;
+        // The window met again after its pick takes the click that started it once more. A window that
+        // still reads the drawing, its buttons off, is met again until they come on: it starts its pick,
+        // and so can come back from one, only once the user can click its button.
+        std::set<QWidget*> clicked;
         QStringList offWhenBack;
         run.user.onDialog = [&](QWidget* window) {
             const auto* first = window->findChild<QAbstractButton*>(step.answers.value(0));
-            if (!met.insert(window).second && first && !first->isEnabled())
+            if (clicked.contains(window) && first && !first->isEnabled())
                 offWhenBack << first->objectName();
             PointAt(*window, step);
+            if (first && first->isEnabled())
+                clicked.insert(window);
         };
         // The commands that the palette does not list come as the host's aliases ask for them.
         if (!run.Choose(step.command))
