@@ -30,6 +30,10 @@ constexpr int kWindowLimitMs = 10'000;
 /// A search that a closing window spoils is made again, this many times at most.
 constexpr int kSearchAttempts = 50;
 constexpr int kActivateAttempts = 5;
+/// How long one window is given to take the keyboard before the newest window of its title is sought again.
+constexpr int kActivateLimitMs = 3'000;
+/// How long a request to activate a window is given before it is sent again.
+constexpr int kActivateAnswerMs = 500;
 /// How much of a host's output a failed road shows.
 constexpr int kAccountTailChars = 4'000;
 /// xdotool's exit code when a search ran whole and matched nothing.
@@ -202,22 +206,38 @@ std::optional<QStringList> Desk::SearchOnce(const QString& title) const
     return std::nullopt;
 }
 
+std::optional<std::vector<qulonglong>> Desk::RootWindows(const QString& property) const
+{
+    // "_NET_CLIENT_LIST: window id # 0x400007, 0x600003"; "_NET_ACTIVE_WINDOW: window id # 0x0" while no
+    // window is active.
+    QProcess tool;
+    tool.setProcessEnvironment(Environment());
+    tool.start(u"xprop"_s, {u"-root"_s, u"-notype"_s, property});
+    if (!tool.waitForFinished(kToolLimitMs) || tool.exitCode() != 0)
+        return std::nullopt;
+    const QString list = QString::fromUtf8(tool.readAllStandardOutput()).section(u'#', 1);
+    std::vector<qulonglong> windows;
+    for (const QString& entry : list.split(u',', Qt::SkipEmptyParts))
+        windows.push_back(entry.trimmed().toULongLong(nullptr, kHexadecimal));
+    return windows;
+}
+
+bool Desk::IsTaken(const QString& window) const
+{
+    const std::optional<std::vector<qulonglong>> managed = RootWindows(u"_NET_CLIENT_LIST"_s);
+    return managed && std::ranges::find(*managed, window.toULongLong()) != managed->end();
+}
+
 QStringList Desk::OldestFirst(QStringList windows) const
 {
     const auto id = [](const QString& window) { return window.toULongLong(); };
     std::ranges::sort(windows, {}, id);
     if (!managed_)
         return windows;
-    // "_NET_CLIENT_LIST: window id # 0x400007, 0x600003": the windows as the manager took them.
-    QProcess tool;
-    tool.setProcessEnvironment(Environment());
-    tool.start(u"xprop"_s, {u"-root"_s, u"-notype"_s, u"_NET_CLIENT_LIST"_s});
-    if (!tool.waitForFinished(kToolLimitMs) || tool.exitCode() != 0)
+    const std::optional<std::vector<qulonglong>> list = RootWindows(u"_NET_CLIENT_LIST"_s);
+    if (!list)
         return windows;
-    const QString list = QString::fromUtf8(tool.readAllStandardOutput()).section(u'#', 1);
-    std::vector<qulonglong> managed;
-    for (const QString& entry : list.split(u',', Qt::SkipEmptyParts))
-        managed.push_back(entry.trimmed().toULongLong(nullptr, kHexadecimal));
+    const std::vector<qulonglong>& managed = *list;
     // A window that the manager does not list, such as a menu, is the newest.
     const auto taken = [&](const QString& window) {
         return std::ranges::distance(managed.begin(), std::ranges::find(managed, id(window)));
@@ -284,8 +304,14 @@ bool Desk::ManagesTheScreen() const
 bool Desk::HasKeyboard(const QString& window) const
 {
     // Without a window manager no window is active: the keyboard's focus tells.
-    const std::optional<QString> active = Xdo({managed_ ? u"getactivewindow"_s : u"getwindowfocus"_s});
-    return active && active->trimmed() == window;
+    if (!managed_) {
+        const std::optional<QString> focus = Xdo({u"getwindowfocus"_s});
+        return focus && focus->trimmed() == window;
+    }
+    // The root's property, which xdotool takes for a failure while it names no window, as it does a moment
+    // while the manager moves the keyboard.
+    const std::optional<std::vector<qulonglong>> active = RootWindows(u"_NET_ACTIVE_WINDOW"_s);
+    return active && active->size() == 1 && active->front() == window.toULongLong();
 }
 
 bool Desk::AwaitInFront(const QString& title, int limitMs) const
@@ -309,7 +335,7 @@ QString Desk::AwaitNewInFront(const QString& title, const QStringList& others, i
             return !window.isEmpty();
         },
         limitMs);
-    return shown && ActivateWindow(window) ? window : QString();
+    return shown && ActivateWindow(window, limitMs) ? window : QString();
 }
 
 bool Desk::GiveKeyboard(const QString& title) const
@@ -318,16 +344,27 @@ bool Desk::GiveKeyboard(const QString& title) const
     return !window.isEmpty() && Xdo({u"windowfocus"_s, u"--sync"_s, window}).has_value();
 }
 
-bool Desk::ActivateWindow(const QString& window) const
+bool Desk::ActivateWindow(const QString& window, int limitMs) const
 {
     // Without a window manager only the keyboard's focus can move.
-    const QString how = managed_ ? u"windowactivate"_s : u"windowfocus"_s;
-    for (int attempt = 0; attempt < kActivateAttempts; ++attempt) {
-        if (Xdo({how, u"--sync"_s, window}).has_value() && HasKeyboard(window))
-            return true;
-        QThread::msleep(kPollMs);
+    if (!managed_) {
+        return WaitUntil(
+            [&] { return Xdo({u"windowfocus"_s, u"--sync"_s, window}).has_value() && HasKeyboard(window); },
+            limitMs);
     }
-    return false;
+    // The manager ignores a request for a window that it has not taken yet, as a new window is a moment
+    // after it shows; xdotool's own wait gives up at once while no window is active, so the desk waits for
+    // the keyboard itself, and asks again while the window does not have it.
+    return WaitUntil(
+        [&] {
+            if (!IsTaken(window))
+                return false;
+            if (HasKeyboard(window))
+                return true;
+            Xdo({u"windowactivate"_s, window});
+            return WaitUntil([&] { return HasKeyboard(window); }, kActivateAnswerMs);
+        },
+        limitMs);
 }
 
 bool Desk::Activate(const QString& title) const
@@ -336,7 +373,7 @@ bool Desk::Activate(const QString& title) const
         const QString window = AwaitWindow(title);
         if (window.isEmpty())
             return false;
-        if (ActivateWindow(window))
+        if (ActivateWindow(window, kActivateLimitMs))
             return true;
     }
     return false;

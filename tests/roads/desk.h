@@ -93,9 +93,14 @@ private:
     QStringList OldestFirst(QStringList windows) const;
     /// The newest window shown with that title, empty when none is.
     QString ShownWindow(const QString& title) const;
+    /// The windows that a property of the root names: the manager's list of the windows it took, or the
+    /// active one; nothing when it could not be read.
+    std::optional<std::vector<qulonglong>> RootWindows(const QString& property) const;
+    /// Whether the window manager has taken the window, which it does a moment after the window shows.
+    bool IsTaken(const QString& window) const;
     /// Brings the window to the front, or without a window manager gives it the keyboard, and waits until
-    /// it has the keyboard.
-    bool ActivateWindow(const QString& window) const;
+    /// it has the keyboard, at most `limitMs`.
+    bool ActivateWindow(const QString& window, int limitMs) const;
     bool HasKeyboard(const QString& window) const;
     /// Whether the window manager has taken the screen.
     bool ManagesTheScreen() const;
