@@ -192,6 +192,8 @@ CRbFootSlabDlg* CRbFootSlabDlg::Open(MemberKind kind, RbFSlab* rebar, Placement 
     if (!shown)
         return nullptr;
     theCore->SetCommandWindowFloor(floor->GetNumber());
+    // Its buttons come on once it has read the drawing: a click before would act on a window still empty.
+    shown->setEnabled(false);
     // One request of the host for both: a second one would take the place of the first while it waits.
     shown->RunInHost([shown] {
         shown->Reload();

@@ -124,6 +124,8 @@ CRb4SlabDlg* CRb4SlabDlg::Open(Rb4Slab* rebar, Placement placement)
     if (!shown)
         return nullptr;
     theCore->SetCommandWindowFloor(floor->GetNumber());
+    // Its buttons come on once it has read the drawing: a click before would act on a window still empty.
+    shown->setEnabled(false);
     shown->RefreshAll();
     return shown;
 }
