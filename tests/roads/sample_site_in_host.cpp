@@ -64,11 +64,17 @@ QWidgetList UserWindows()
     return windows;
 }
 
+/// Whether the user sees the window: a window may show fully transparent until the program is ready for it.
+bool IsSeen(const QWidget* window)
+{
+    return window->isVisible() && window->window()->windowOpacity() > 0;
+}
+
 std::set<QWidget*> VisibleWindows()
 {
     std::set<QWidget*> windows;
     for (QWidget* window : UserWindows())
-        if (window->isVisible())
+        if (IsSeen(window))
             windows.insert(window);
     return windows;
 }
@@ -203,7 +209,7 @@ void ScriptedUser::Act()
 {
     // A window that hid while the user worked elsewhere is new to the user once it shows again.
     std::erase_if(shownLast_, [](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && !IsHeld(modal))
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && IsSeen(modal) && !IsHeld(modal))
         OnWindow(modal);
     else if (host_.OpenPrompt())
         OnPrompt();
@@ -220,7 +226,7 @@ bool ScriptedUser::WasShownLast(const QWidget* window) const
 QWidget* ScriptedUser::NewWindow()
 {
     for (QWidget* window : UserWindows())
-        if (window->isVisible() && !before_.contains(window) && !WasShownLast(window) && !IsHeld(window))
+        if (IsSeen(window) && !before_.contains(window) && !WasShownLast(window) && !IsHeld(window))
             return window;
     return nullptr;
 }
@@ -233,10 +239,8 @@ void ScriptedUser::OnWindow(QWidget* window)
         window->close();
         return;
     }
-    const bool back = tried_.contains(window);
     Note(u"%1 \"%2\"%3"_s.arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle(),
-                              back ? u" back"_s : QString()));
-    tried_.insert(window);
+                              HasAnswered(window) ? u" back"_s : QString()));
     // Once the user has worked in a modal window, the windows behind it are met again.
     if (window->isModal())
         shownLast_.clear();
@@ -267,6 +271,8 @@ void ScriptedUser::OnWindow(QWidget* window)
         if (found) {
             Deliver([this, alive, button, found = QPointer(found)] {
                 if (found && found->isEnabled()) {
+                    // Counted before the click, whose handler may take the user away and back.
+                    answeredWindows_.insert(alive.data());
                     found->click();
                     return;
                 }
@@ -278,12 +284,15 @@ void ScriptedUser::OnWindow(QWidget* window)
             });
             return;
         }
-        Deliver([alive] {
-            if (alive)
-                QTest::keyClick(alive, Qt::Key_Return);
+        Deliver([this, alive] {
+            if (!alive)
+                return;
+            answeredWindows_.insert(alive.data());
+            QTest::keyClick(alive, Qt::Key_Return);
         });
         return;
     }
+    answeredWindows_.insert(window);
     QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Escape); });
 }
 

@@ -50,7 +50,8 @@ struct SampleSiteInHost {
 /// Answers, in turn, the prompts and windows that come up, modal or not, of their own or docked in the
 /// palette: a prompt by the text typed, a window by clicking the button of that name. After the answers every prompt and window gets Escape, and a
 /// window that stays gets closed. A window that the user left for the drawing or for a modal window, or that
-/// hid meanwhile, is met again once the user comes back to it, and noted as back.
+/// hid meanwhile, is met again once the user comes back to it, and noted as back once the user had answered
+/// it. A window shown fully transparent is not yet there for the user.
 class ScriptedUser : public QObject {
 public:
     /// The windows `before`, and those that show already, are the user's earlier work and stay unanswered.
@@ -61,7 +62,7 @@ public:
     /// does, and neither answers nor escapes it, so that no answer meant for later goes to it or, when the
     /// pause ends first, to a window behind it.
     bool waitsOutPauses = false;
-    /// Runs on each window before it is answered.
+    /// Runs on each window before it is answered, or before the user waits for its button.
     std::function<void(QWidget*)> onDialog;
     int answered = 0;
     /// The prompts and windows met, by their text and class.
@@ -91,11 +92,14 @@ private:
     /// Gives `answer` after this tick, as a click does, and counts it underway until its handler returns.
     void Deliver(std::function<void()> answer);
     void Note(const QString& what);
+    /// Whether the user has given `window` an answer, a click or a key, so that meeting it now is coming
+    /// back to it; a window that the user only waited for is not back.
+    bool HasAnswered(const QWidget* window) const { return answeredWindows_.contains(window); }
     bool IsHeld(const QWidget* window);
 
     drafter::Editor& host_;
     std::set<QWidget*> before_;
-    std::set<QWidget*> tried_;
+    std::set<const QWidget*> answeredWindows_;
     std::vector<QPointer<QWidget>> shownLast_;
     bool WasShownLast(const QWidget* window) const;
     std::vector<Hold> holds_;
