@@ -1,10 +1,10 @@
 // The sample building's foundation plan walked as a new user walks it, with clicks and keys on the real
 // windows of the host, the plug-in, the main program and the nesting program, each its own process on a
 // virtual display: the mat window docked in the palette, a region taken from the mat's drawn outline, its
-// rebar area of the mat type over it and both faces' sheets drawn; the pit given in the host and its sheet
-// drawn; each time the bending schedule of the drawn tags and its workbook, the totals and the cutting plan,
-// the files they leave read back by readers that are not the product's, and the bars held against figures
-// worked by hand.
+// rebar area of the mat type over it and both faces' sheets drawn, alone and around the tower-crane footing
+// attached from its drawn box; the pit given in the host and its sheet drawn; each time the bending schedule
+// of the drawn tags and its workbook, the totals and the cutting plan, the files they leave read back by
+// readers that are not the product's, and the bars held against figures worked by hand.
 #include "roads/building_road.h"
 #include "roads/worked_figures.h"
 
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace kestrane::test {
 namespace {
@@ -63,6 +64,42 @@ constexpr Spot kPickPolyline{190, 286};
 constexpr Spot kWholeOutline{208, 376};
 constexpr Spot kTopSheet{214, 361};
 constexpr Spot kBottomSheet{214, 383};
+// On the region page, the attached members' tab at its foot, the arrow that scrolls their tabs, the
+// tower-crane footings' tab brought into view by two clicks on it and its "Add"; in the host's pixels, the tower-crane
+// footings' menu entry "2P Box영역 입력".
+constexpr Spot kAttachedTab{164, 754};
+constexpr Spot kAttachedTabsRight{206, 170};
+constexpr Spot kTowerTab{161, 170};
+constexpr Spot kAddAttached{166, 238};
+constexpr Spot kTwoCornerBox{200, 319};
+const QString kTowerSheetTitle = u"타워기초"_s;
+/// The tower-crane footing TC1 of the foundation plan, 4,000 square about (10,800, 9,000), by two corners.
+const QString kTowerCorner = u"8800,7000"_s;
+const QString kTowerOtherCorner = u"12800,11000"_s;
+const QString kTowerMark = u"TC1"_s;
+
+/// The mat's D25 bars in every row of the schedule, each row's count made of whole sets of bars worked by
+/// hand, one set a face and direction (each set's bars cut into pieces of the same lengths), and for every
+/// set a row of it alone.
+void ExpectRowsOfWholeSets(const std::vector<BarRow>& rows, const std::vector<int>& sets)
+{
+    constexpr int kMatDiameter = 25;
+    // Two faces of each set, and on each face the two runs of a bar cut in two.
+    constexpr int kMostSets = 2 * 2 * 2;
+    std::set<int> sums{0};
+    for (int round = 0; round < kMostSets; ++round)
+        for (const int sum : std::set<int>(sums))
+            for (const int set : sets)
+                sums.insert(sum + set);
+    std::set<int> counts;
+    for (const BarRow& row : rows) {
+        EXPECT_EQ(row.diameter, kMatDiameter);
+        EXPECT_TRUE(sums.contains(row.count)) << "a row of " << row.count << " pieces of " << row.length;
+        counts.insert(row.count);
+    }
+    for (const int set : sets)
+        EXPECT_TRUE(counts.contains(set)) << "a row of the " << set << " bars of one face alone";
+}
 
 class BuildingFoundationRoad : public BuildingRoad {
 protected:
@@ -102,6 +139,62 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return desk_.Look(kHostTitle, host::kPromptStart) == idle; }, kStepLimitMs))
             << "the sheet is drawn";
     }
+
+    /// The region from the mat's drawn outline, with what its sheet proposes.
+    void AddRegion()
+    {
+        NoteIdlePrompt();
+        ClickPalette(kAddRegion);
+        ClickMenu(kPickPolyline);
+        AwaitPrompt();
+        Type(kMatOutlinePick);
+        Picture(u"35-mat-region"_s, kRegionSheetTitle);
+        Confirm(kRegionSheetTitle);
+    }
+
+    /// The rebar area over the whole outline, its bars the mat type's.
+    void AddRebarArea(const QString& picture)
+    {
+        ClickPalette(kRebarTab);
+        ClickPalette(kAddArea);
+        ClickMenu(kWholeOutline);
+        AwaitPrompt();
+        Type(QString());
+        ASSERT_TRUE(desk_.AwaitShown(kAreaSheetTitle, kStepLimitMs)) << "the rebar area's sheet";
+        Click(kAreaSheetTitle, kAreaType);
+        ASSERT_TRUE(desk_.Keys(kAreaSheetTitle, {u"M"_s, u"Return"_s}));
+        if (!picture.isEmpty())
+            Picture(picture, kAreaSheetTitle);
+        Confirm(kAreaSheetTitle);
+    }
+
+    /// The tower-crane footing attached to the mat from its drawn box, its mark typed.
+    void AttachTowerFooting()
+    {
+        ClickPalette(kAttachedTab);
+        ClickPalette(kAttachedTabsRight, 2);
+        ClickPalette(kTowerTab);
+        ClickPalette(kAddAttached);
+        ClickMenu(kTwoCornerBox);
+        AwaitPrompt();
+        Type(kTowerCorner);
+        Type(kTowerOtherCorner);
+        Type(u"i"_s);
+        Type(kTowerMark);
+        Picture(u"40-mat-tower-footing"_s, kTowerSheetTitle);
+        Confirm(kTowerSheetTitle);
+    }
+
+    /// Applied, the floor is saved; both faces drawn from the pour-area page, and the window ended.
+    void ApplyAndDrawBothFaces(const QString& picture)
+    {
+        ClickPalette(kApply);
+        ClickPalette(kPourTab);
+        ClickPalette(kPourScrollRight, kPourScrollClicks);
+        ASSERT_NO_FATAL_FAILURE(DrawFace(kBottomSheet, kSheetPoint, picture));
+        ASSERT_NO_FATAL_FAILURE(DrawFace(kTopSheet, kTopSheetPoint, QString()));
+        ClickPalette(kCloseScrolled);
+    }
 };
 
 TEST_F(BuildingFoundationRoad, TheFoundationPlansMatRegionFromThePaletteToTheCuttingPlan)
@@ -110,57 +203,33 @@ TEST_F(BuildingFoundationRoad, TheFoundationPlansMatRegionFromThePaletteToTheCut
     TurnOnQuantityFile();
     ASSERT_NO_FATAL_FAILURE(OpenMatWindow());
     Picture(u"34-mat-window"_s, kHostTitle);
-
-    // The region from the mat's drawn outline, with what its sheet proposes.
-    NoteIdlePrompt();
-    ClickPalette(kAddRegion);
-    ClickMenu(kPickPolyline);
-    AwaitPrompt();
-    Type(kMatOutlinePick);
-    Picture(u"35-mat-region"_s, kRegionSheetTitle);
-    Confirm(kRegionSheetTitle);
-
-    // The rebar area over the whole outline, its bars the mat type's.
-    ClickPalette(kRebarTab);
-    ClickPalette(kAddArea);
-    ClickMenu(kWholeOutline);
-    AwaitPrompt();
-    Type(QString());
-    ASSERT_TRUE(desk_.AwaitShown(kAreaSheetTitle, kStepLimitMs)) << "the rebar area's sheet";
-    Click(kAreaSheetTitle, kAreaType);
-    ASSERT_TRUE(desk_.Keys(kAreaSheetTitle, {u"M"_s, u"Return"_s}));
-    Picture(u"36-mat-rebar-area"_s, kAreaSheetTitle);
-    Confirm(kAreaSheetTitle);
-
-    // Applied, the floor is saved; both faces drawn from the pour-area page.
-    ClickPalette(kApply);
-    ClickPalette(kPourTab);
-    ClickPalette(kPourScrollRight, kPourScrollClicks);
-    ASSERT_NO_FATAL_FAILURE(DrawFace(kBottomSheet, kSheetPoint, u"37-mat-sheet-options"_s));
-    ASSERT_NO_FATAL_FAILURE(DrawFace(kTopSheet, kTopSheetPoint, QString()));
-    ClickPalette(kCloseScrolled);
+    ASSERT_NO_FATAL_FAILURE(AddRegion());
+    ASSERT_NO_FATAL_FAILURE(AddRebarArea(u"36-mat-rebar-area"_s));
+    ASSERT_NO_FATAL_FAILURE(ApplyAndDrawBothFaces(u"37-mat-sheet-options"_s));
     const RoadReading read = FromTheDrawing(u"38-mat-sheets"_s, u"39-mat-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // The mat's bars counted by hand: each row holds the pieces of whole faces' bars of one direction or the
     // other, and some row the bars of one face along x or along y alone.
-    constexpr int kMatDiameter = 25;
-    constexpr int kMostFaces = 4;
     const worked::MatFaceBars face = worked::MatBarsPerFace();
-    const auto ofWholeFaces = [&](int count) {
-        for (int x = 0; x <= kMostFaces; ++x)
-            for (int y = 0; x + y <= kMostFaces; ++y)
-                if (x * face.alongX + y * face.alongY == count)
-                    return true;
-        return false;
-    };
-    std::set<int> counts;
-    for (const BarRow& row : read.table) {
-        EXPECT_EQ(row.diameter, kMatDiameter);
-        EXPECT_TRUE(ofWholeFaces(row.count)) << "a row of " << row.count << " pieces of " << row.length;
-        counts.insert(row.count);
-    }
-    EXPECT_TRUE(counts.contains(face.alongX) && counts.contains(face.alongY))
-        << "the bars of one face along x and along y";
+    ExpectRowsOfWholeSets(read.table, {face.alongX, face.alongY});
+}
+
+TEST_F(BuildingFoundationRoad, TheFoundationPlansMatAroundItsTowerCraneFootingFromThePaletteToTheCuttingPlan)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kFoundationPlan, kFoundationFloor));
+    TurnOnQuantityFile();
+    ASSERT_NO_FATAL_FAILURE(OpenMatWindow());
+    ASSERT_NO_FATAL_FAILURE(AddRegion());
+    ASSERT_NO_FATAL_FAILURE(AttachTowerFooting());
+    ASSERT_NO_FATAL_FAILURE(AddRebarArea(QString()));
+    ASSERT_NO_FATAL_FAILURE(ApplyAndDrawBothFaces(QString()));
+    const RoadReading read = FromTheDrawing(u"41-mat-tower-sheets"_s, u"42-mat-tower-schedule"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    // The bars that the footing cuts in two, and those that run past it whole, counted by hand: each row
+    // holds the pieces of whole sets of them, and some row each set alone.
+    const worked::MatFaceBars face = worked::MatBarsPerFace();
+    const worked::MatFaceBars cut = worked::MatBarsCutByTowerFooting();
+    ExpectRowsOfWholeSets(read.table, {face.alongX - cut.alongX, face.alongY - cut.alongY, cut.alongX, cut.alongY});
 }
 
 TEST_F(BuildingRoad, TheFoundationPlansPitFromItsSheetToTheCuttingPlan)

@@ -311,10 +311,35 @@ namespace {
 // (12,000): 16,400 by 14,000, one region and one rebar area over the whole outline. Its type: D25 at 200 each
 // way in both faces. A base area's bars stand from the side cover in, the third footing cover, 80 in a new
 // building.
-constexpr int kMatLength = 2 * kBay + 2 * 1000;
-constexpr int kMatWidth = 12000 + 2 * 1000;
+constexpr int kMatOverhang = 1000;
+constexpr int kMatLength = 2 * kBay + 2 * kMatOverhang;
+constexpr int kMatWidth = 12000 + 2 * kMatOverhang;
 constexpr int kMatSpacing = 200;
 constexpr int kMatSideCover = 80;
+// The tower-crane footing TC1: 4000 square about (10,800, 9,000).
+constexpr int kTowerSide = 4000;
+constexpr int kTowerX = 10800;
+constexpr int kTowerY = 9000;
+
+/// Where the bars laid across that side of the mat stand, from its first edge at -1000: at the spacing from
+/// the side cover in, and one more at the far cover for a remainder.
+std::vector<int> MatBarPlaces(int length)
+{
+    const int first = -kMatOverhang + kMatSideCover;
+    const int last = -kMatOverhang + length - kMatSideCover;
+    std::vector<int> places;
+    for (int at = first; at <= last; at += kMatSpacing)
+        places.push_back(at);
+    if (places.back() < last)
+        places.push_back(last);
+    return places;
+}
+
+int CountWithin(const std::vector<int>& places, int centre, int side)
+{
+    return static_cast<int>(std::ranges::count_if(
+        places, [&](int at) { return at > centre - side / 2 && at < centre + side / 2; }));
+}
 
 } // namespace
 
@@ -322,11 +347,16 @@ constexpr int kMatSideCover = 80;
 // 16,240: 81 spaces and 40 over, 83 bars along y.
 MatFaceBars MatBarsPerFace()
 {
-    const auto across = [](int length) {
-        const int inside = length - 2 * kMatSideCover;
-        return inside / kMatSpacing + 1 + (inside % kMatSpacing > 0 ? 1 : 0);
-    };
-    return {across(kMatWidth), across(kMatLength)};
+    return {static_cast<int>(MatBarPlaces(kMatWidth).size()), static_cast<int>(MatBarPlaces(kMatLength).size())};
+}
+
+// The bars along x stand at -920, -720, ... 12,880 and 12,920; from 7,080 to 10,880 they meet the footing
+// between 7,000 and 11,000: 20 of them. The bars along y likewise from 8,880 to 12,680, between 8,800 and
+// 12,800: 20.
+MatFaceBars MatBarsCutByTowerFooting()
+{
+    return {CountWithin(MatBarPlaces(kMatWidth), kTowerY, kTowerSide),
+            CountWithin(MatBarPlaces(kMatLength), kTowerX, kTowerSide)};
 }
 
 namespace {

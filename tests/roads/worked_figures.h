@@ -32,6 +32,8 @@ struct MatFaceBars {
     int alongY = 0;
 };
 MatFaceBars MatBarsPerFace();
+/// Of them, those that the mat's tower-crane footing TC1 cuts in two when it is attached.
+MatFaceBars MatBarsCutByTowerFooting();
 
 /// The pit of the foundation plan as its command draws it with what it proposes: the bars whose rows are
 /// worked whole (the inner face's horizontal bars and the chairs), and the diameter and count of each row
