@@ -437,12 +437,17 @@ void CommandRun::RightClick(const drafter::ObjectIds& entities)
 
 void CommandRun::AwaitEnd()
 {
-    CAppCommandDlg& palette = program_.shell.Palette()->Palette();
+    // Logging out closes the palette, so it is looked up afresh on every pass; a command that closed it has
+    // ended.
+    const auto commandsHeld = [this] {
+        const PaletteWindow* palette = program_.shell.Palette();
+        return palette && !palette->Palette().AreCommandsEnabled();
+    };
     QElapsedTimer clock;
     clock.start();
     Pump(program_.cad, kSettleMs);
     const drafter::Editor& host = program_.cad.editor;
-    while ((!palette.AreCommandsEnabled() || host.IsBusy() || host.HasQueuedText() || user.HasWorkLeft()) &&
+    while ((commandsHeld() || host.IsBusy() || host.HasQueuedText() || user.HasWorkLeft()) &&
            clock.elapsed() < kCommandLimitMs)
         Pump(program_.cad, kUserIntervalMs);
     user.CloseNew();
