@@ -2,6 +2,8 @@
 // find their duplicates among their neighbours in a grid, texts their lines in a box index, and virtual lines
 // the region sides they lie on in a box index of the sides.
 #include "records/ent_list.h"
+#include "support/bench/page_fault_count.h"
+#include "support/bench/statistics.h"
 #include "utilities/dimension_restore.h"
 #include "utilities/point_bar_count.h"
 #include "utilities/region_segments.h"
@@ -26,10 +28,12 @@ std::vector<PointBar> MakeDots(int count)
 void CountDots(benchmark::State& state)
 {
     const std::vector<PointBar> dots = MakeDots(static_cast<int>(state.range(0)));
+    const test::PageFaultCount faults(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(CountPointBars(dots));
 }
-BENCHMARK(CountDots)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountDots)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", test::MinOfRepetitions);
 
 /// Exploded dimensions side by side: a text, its line and two extension lines each, as the drawing gives
 /// them.
@@ -52,6 +56,7 @@ UcEntList MakeExplodedDimensions(int count)
 void RestoreDimensions(benchmark::State& state)
 {
     const UcEntList list = MakeExplodedDimensions(static_cast<int>(state.range(0)));
+    const test::PageFaultCount faults(state);
     for (auto _ : state) {
         DimensionPieces pieces(list);
         int restored = 0;
@@ -60,13 +65,15 @@ void RestoreDimensions(benchmark::State& state)
         benchmark::DoNotOptimize(restored);
     }
 }
-BENCHMARK(RestoreDimensions)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RestoreDimensions)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", test::MinOfRepetitions);
 
 /// Box regions side by side, each side given twice as a second tag of the group gives it, and for each region
 /// a virtual line on either side and two beside them.
 void FindRegionVirtualLines(benchmark::State& state)
 {
     const int regions = static_cast<int>(state.range(0));
+    const test::PageFaultCount faults(state);
     for (auto _ : state) {
         RegionSegments segments;
         for (int pass = 0; pass < 2; ++pass) {
@@ -87,7 +94,8 @@ void FindRegionVirtualLines(benchmark::State& state)
         benchmark::DoNotOptimize(held);
     }
 }
-BENCHMARK(FindRegionVirtualLines)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindRegionVirtualLines)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", test::MinOfRepetitions);
 
 } // namespace
 } // namespace kestrane

@@ -6,10 +6,14 @@
 #include "base/text_file.h"
 #include "dialogs/system/command_aliases.h"
 #include "platform/strings.h"
+#include "support/bench/page_fault_count.h"
+#include "support/bench/statistics.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 namespace kestrane {
 namespace {
@@ -48,6 +52,16 @@ void WriteList(const QString& path, int count)
     file.Close();
 }
 
+/// With the timer stopped, the heap hands back what it kept from the call before, so that every size starts
+/// as a list read once does: what 8,000 commands free at their end is handed back past the heap's threshold
+/// and that of fewer is kept, so that only the largest was given its pages anew.
+void StartFromTrimmedHeap(benchmark::State& state)
+{
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
 void ReadAliasList(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -55,10 +69,14 @@ void ReadAliasList(benchmark::State& state)
     const QString path = folder.filePath(u"QtvAlias.cfg"_s);
     WriteList(path, count);
     CommandAliasList list = MakePalette(count);
-    for (auto _ : state)
+    const test::PageFaultCount faults(state);
+    for (auto _ : state) {
+        StartFromTrimmedHeap(state);
         benchmark::DoNotOptimize(list.ReadFile(path));
+    }
 }
-BENCHMARK(ReadAliasList)->Arg(500)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAliasList)->Arg(500)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", test::MinOfRepetitions);
 
 void BuildAndReadAliasList(benchmark::State& state)
 {
@@ -66,12 +84,15 @@ void BuildAndReadAliasList(benchmark::State& state)
     QTemporaryDir folder;
     const QString path = folder.filePath(u"QtvAlias.cfg"_s);
     WriteList(path, count);
+    const test::PageFaultCount faults(state);
     for (auto _ : state) {
+        StartFromTrimmedHeap(state);
         CommandAliasList list = MakePalette(count);
         benchmark::DoNotOptimize(list.ReadFile(path));
     }
 }
-BENCHMARK(BuildAndReadAliasList)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAndReadAliasList)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", test::MinOfRepetitions);
 
 } // namespace
 } // namespace kestrane

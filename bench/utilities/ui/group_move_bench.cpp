@@ -2,6 +2,8 @@
 // handled groups and the handles taken are hash sets, so a member listed twice is found at once.
 #include "cadlink/read_requests.h"
 #include "shop/area/drawn_area_groups.h"
+#include "support/bench/page_fault_count.h"
+#include "support/bench/statistics.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "tags/tag_xdata.h"
@@ -37,6 +39,7 @@ void CollectGroupedElements(benchmark::State& state)
         return;
     }
     state.counters["elements"] = selection.GetCount() / 2;
+    const test::PageFaultCount faults(state);
     for (auto _ : state) {
         const EntIdList ids = cad.FromCommand(
             [&] { return MoveRotateGroupElements(cad.link, selection, GroupMoveMode::AsPicked); });
@@ -44,7 +47,8 @@ void CollectGroupedElements(benchmark::State& state)
             state.SkipWithError("An element was taken twice or not at all.");
     }
 }
-BENCHMARK(CollectGroupedElements)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CollectGroupedElements)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", test::MinOfRepetitions);
 
 } // namespace
 } // namespace kestrane
