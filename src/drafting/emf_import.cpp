@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace kestrane {
@@ -201,15 +202,21 @@ public:
         upright_ = BoxIndex(upright);
     }
 
-    /// The items whose boxes meet `box` grown by the tolerance, in no order.
-    std::vector<int> Find(const Extents& box, double tolerance) const
+    /// The items whose boxes meet either box grown by the tolerance, ascending, an item that meets both
+    /// twice. The list is the index's own, kept for the next search, so that a search allocates nothing.
+    const std::vector<int>& FindNear(const Extents& first, const Extents& second, double tolerance) const
     {
-        std::vector<int> found;
-        for (const int at : level_.FindOverlapping(Transposed(box), tolerance))
-            found.push_back(levelItems_[static_cast<std::size_t>(at)]);
-        for (const int at : upright_.FindOverlapping(box, tolerance))
-            found.push_back(uprightItems_[static_cast<std::size_t>(at)]);
-        return found;
+        near_.clear();
+        for (const Extents& box : {first, second}) {
+            level_.FindOverlapping(Transposed(box), tolerance, found_);
+            for (const int at : found_)
+                near_.push_back(levelItems_[static_cast<std::size_t>(at)]);
+            upright_.FindOverlapping(box, tolerance, found_);
+            for (const int at : found_)
+                near_.push_back(uprightItems_[static_cast<std::size_t>(at)]);
+        }
+        std::ranges::sort(near_);
+        return near_;
     }
 
 private:
@@ -222,6 +229,8 @@ private:
     BoxIndex upright_;
     std::vector<int> levelItems_;
     std::vector<int> uprightItems_;
+    mutable std::vector<int> found_;
+    mutable std::vector<int> near_;
 };
 
 bool UcEmfImport::ReadClipboard()
@@ -320,10 +329,8 @@ void UcEmfImport::SnapLineItem(std::size_t index, const BorderIndex& boxes, doub
     int visited = -1;
     for (bool moved = true; moved;) {
         moved = false;
-        std::vector<int> near = boxes.Find(GetPointBox(points[0], snap), slack);
-        for (const int other : boxes.Find(GetPointBox(points[1], snap), slack))
-            near.push_back(other);
-        std::ranges::sort(near);
+        const std::vector<int>& near =
+            boxes.FindNear(GetPointBox(points[0], snap), GetPointBox(points[1], snap), slack);
         for (const int other : near) {
             if (other <= visited || other == self)
                 continue;
@@ -349,18 +356,20 @@ void UcEmfImport::Finish()
             original[i] = kestrane::GetExtents(items_[i].points);
     const BorderIndex boxes(original);
     double slack = 0;
-    PointList corners;
+    std::optional<Extents> all;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].kind != EmfItemKind::Polyline)
             continue;
         SnapLineItem(i, boxes, slack);
         const Extents box = kestrane::GetExtents(items_[i].points);
         slack = std::max(slack, GetOutgrowth(original[i], box));
-        corners.Add(box.min);
-        corners.Add(box.max);
+        if (!all)
+            all.emplace();
+        UpdateExtents(*all, box.min);
+        UpdateExtents(*all, box.max);
     }
-    if (!corners.IsEmpty())
-        extents_ = kestrane::GetExtents(corners);
+    if (all)
+        extents_ = *all;
 }
 
 bool UcEmfImport::IsTable() const

@@ -144,13 +144,19 @@ BoxIndex::~BoxIndex() = default;
 std::vector<int> BoxIndex::FindOverlapping(const Extents& box, double tolerance) const
 {
     std::vector<int> found;
+    FindOverlapping(box, tolerance, found);
+    return found;
+}
+
+void BoxIndex::FindOverlapping(const Extents& box, double tolerance, std::vector<int>& found) const
+{
+    found.clear();
     const std::optional<PlanBox> sought = MakePlanBox(box, tolerance);
     if (!sought || tree_->levels.size() < 2)
-        return found;
+        return;
     const std::size_t top = tree_->levels.size() - 2;
     tree_->Search(top, 0, tree_->levels[top + 1] - tree_->levels[top], *sought, found);
     std::ranges::sort(found);
-    return found;
 }
 
 std::vector<int> BoxIndex::FindAt(const UcPoint& point, double tolerance) const

@@ -19,6 +19,8 @@ public:
 
     /// The boxes that meet `box` grown by the tolerance; touching counts.
     std::vector<int> FindOverlapping(const Extents& box, double tolerance = 0) const;
+    /// The same into a list of the caller's, for many searches in a row.
+    void FindOverlapping(const Extents& box, double tolerance, std::vector<int>& found) const;
     std::vector<int> FindAt(const UcPoint& point, double tolerance = 0) const;
 
 private:
