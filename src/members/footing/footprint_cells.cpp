@@ -1,8 +1,29 @@
 #include "members/footing/footprint_cells.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kestrane {
+
+namespace {
+
+constexpr std::size_t kFirstSlots = 16;
+
+long long CellIndex(double coordinate, double cell)
+{
+    return static_cast<long long>(std::floor(coordinate / cell));
+}
+
+/// The first slot that a key tries in a table of `mask` + 1 slots.
+std::size_t FirstSlot(std::uint64_t key, std::size_t mask)
+{
+    std::uint64_t h = key * 0x9E3779B97F4A7C15ULL;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h) & mask;
+}
+
+} // namespace
 
 bool FootprintCells::HasFootprint(const UcDblLine& faces) const
 {
@@ -10,15 +31,15 @@ bool FootprintCells::HasFootprint(const UcDblLine& faces) const
     // that this reach meets can hold it.
     const UcPoint middle = faces.GetMidPoint();
     const UcPoint reach(kMiddleReach, kMiddleReach);
-    const auto [lowRow, lowColumn] = CellOf(middle - reach);
-    const auto [highRow, highColumn] = CellOf(middle + reach);
-    for (long long r = lowRow; r <= highRow; ++r) {
-        for (long long c = lowColumn; c <= highColumn; ++c) {
-            const auto cell = cells_.find(Key(r, c));
-            if (cell == cells_.end())
+    const UcPoint low = middle - reach;
+    const UcPoint high = middle + reach;
+    for (long long r = CellIndex(low.y, kCell); r <= CellIndex(high.y, kCell); ++r) {
+        for (long long c = CellIndex(low.x, kCell); c <= CellIndex(high.x, kCell); ++c) {
+            const Slot* cell = Find(KeyOf(r, c));
+            if (!cell)
                 continue;
-            for (const QoISO* footing : cell->second) {
-                if (footing->IsSameFootprint(faces, kTolerance))
+            for (int at = cell->last; at >= 0; at = entries_[static_cast<std::size_t>(at)].next) {
+                if (entries_[static_cast<std::size_t>(at)].footing->IsSameFootprint(faces, kTolerance))
                     return true;
             }
         }
@@ -28,18 +49,54 @@ bool FootprintCells::HasFootprint(const UcDblLine& faces) const
 
 void FootprintCells::Add(const QoISO& footing)
 {
-    const auto [row, column] = CellOf(footing.GetMidPoint());
-    cells_[Key(row, column)].push_back(&footing);
+    const UcPoint middle = footing.GetMidPoint();
+    const std::uint64_t key = KeyOf(CellIndex(middle.y, kCell), CellIndex(middle.x, kCell));
+    const Slot* found = Find(key);
+    if (!found && 2 * (static_cast<std::size_t>(cellCount_) + 1) > table_.size())
+        Grow();
+    Slot& cell = found ? table_[static_cast<std::size_t>(found - table_.data())] : Place(key);
+    if (!found)
+        ++cellCount_;
+    const int at = static_cast<int>(entries_.size());
+    entries_.push_back({&footing, std::exchange(cell.last, at)});
 }
 
-std::pair<long long, long long> FootprintCells::CellOf(const UcPoint& p)
-{
-    return {static_cast<long long>(std::floor(p.y / kCell)), static_cast<long long>(std::floor(p.x / kCell))};
-}
-
-std::uint64_t FootprintCells::Key(long long row, long long column)
+std::uint64_t FootprintCells::KeyOf(long long row, long long column)
 {
     return (static_cast<std::uint64_t>(row) << 32) ^ static_cast<std::uint32_t>(column);
+}
+
+const FootprintCells::Slot* FootprintCells::Find(std::uint64_t key) const
+{
+    if (table_.empty())
+        return nullptr;
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t at = FirstSlot(key, mask);; at = (at + 1) & mask) {
+        const Slot& slot = table_[at];
+        if (slot.last == Slot::kFree)
+            return nullptr;
+        if (slot.key == key)
+            return &slot;
+    }
+}
+
+FootprintCells::Slot& FootprintCells::Place(std::uint64_t key)
+{
+    const std::size_t mask = table_.size() - 1;
+    std::size_t at = FirstSlot(key, mask);
+    while (table_[at].last != Slot::kFree)
+        at = (at + 1) & mask;
+    table_[at].key = key;
+    return table_[at];
+}
+
+void FootprintCells::Grow()
+{
+    std::vector<Slot> old = std::exchange(table_, std::vector<Slot>(std::max(kFirstSlots, 2 * table_.size())));
+    for (const Slot& slot : old) {
+        if (slot.last != Slot::kFree)
+            Place(slot.key).last = slot.last;
+    }
 }
 
 } // namespace kestrane

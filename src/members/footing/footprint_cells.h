@@ -5,12 +5,12 @@
 #include "members/footing/qo_iso.h"
 
 #include <cstdint>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace kestrane {
 
+/// The footings and the cells lie in two flat lists, so that adding one allocates nothing of its own and a
+/// search reads a few slots side by side.
 class FootprintCells {
 public:
     /// Footprints closer than this are one footing.
@@ -27,10 +27,26 @@ private:
     static constexpr double kMiddleReach = 2 * kTolerance;
     static_assert(kMiddleReach < kCell, "a footprint's neighbours lie in the cells next to its own");
 
-    static std::pair<long long, long long> CellOf(const UcPoint& p);
-    static std::uint64_t Key(long long row, long long column);
+    /// A footing beside the position of the next one of its cell, or -1.
+    struct Entry {
+        const QoISO* footing = nullptr;
+        int next = -1;
+    };
+    /// A cell's key and the position of its last footing; the table's size is a power of two.
+    struct Slot {
+        static constexpr int kFree = -1;
+        std::uint64_t key = 0;
+        int last = kFree;
+    };
 
-    std::unordered_map<std::uint64_t, std::vector<const QoISO*>> cells_;
+    static std::uint64_t KeyOf(long long row, long long column);
+    const Slot* Find(std::uint64_t key) const;
+    Slot& Place(std::uint64_t key);
+    void Grow();
+
+    std::vector<Entry> entries_;
+    std::vector<Slot> table_;
+    int cellCount_ = 0;
 };
 
 } // namespace kestrane
