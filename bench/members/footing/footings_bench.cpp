@@ -4,6 +4,7 @@
 #include "members/footing/footing_fixture.h"
 #include "members/footing/iso_scan.h"
 #include "records/ent_list.h"
+#include "support/bench/statistics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,7 +70,9 @@ void RecogniseFootings(benchmark::State& state)
     // Memory new to the process costs far more than memory the heap kept from the call before.
     state.counters["pageFaults"] = benchmark::Counter(pageFaults, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(RecogniseFootings)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecogniseFootings)->Arg(500)->Arg(2000)->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", test::MinOfRepetitions);
 
 } // namespace
 } // namespace kestrane

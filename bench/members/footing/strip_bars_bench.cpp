@@ -9,6 +9,7 @@
 #include "members/footing/rb_lnf.h"
 #include "shop/member/fslab_shop_options.h"
 #include "shop/member/rb_shop_info.h"
+#include "support/bench/statistics.h"
 #include "support/members/test_member.h"
 
 #include <benchmark/benchmark.h>
@@ -75,7 +76,9 @@ void DrawStripTransverseBarsOverFootings(benchmark::State& state)
         benchmark::DoNotOptimize(maker.GetCount());
     }
 }
-BENCHMARK(DrawStripTransverseBarsOverFootings)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawStripTransverseBarsOverFootings)->Arg(100)->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", test::MinOfRepetitions);
 
 } // namespace
 } // namespace kestrane
