@@ -105,7 +105,7 @@ public:
                        : refused;
         for (const int line : LinesOf(*taken))
             lines_.Remove(line);
-        takenRegions_.Set(static_cast<int>(taken - regions_.data()), GetExtents(CornersOf(*taken)));
+        Take(static_cast<int>(taken - regions_.data()));
         return std::nullopt;
     }
 
@@ -194,11 +194,29 @@ private:
                      static_cast<std::size_t>(regionStarts_[at + 1] - regionStarts_[at]));
     }
 
-    /// Whether a region that a mark took lies near the text, its lines gone from the scan.
-    bool IsNearTakenRegion(PointSpan textPoints) const
+    void Take(int region)
     {
+        taken_.push_back(region);
+        if (takenIndexed_)
+            IndexTaken(region);
+    }
+
+    void IndexTaken(int region)
+    {
+        takenIndex_.Set(region, GetExtents(CornersOf(regions_[static_cast<std::size_t>(region)])));
+    }
+
+    /// Whether a region that a mark took lies near the text, its lines gone from the scan. The taken regions
+    /// are filed by their boxes when a mark first asks: a scan whose marks all find their outlines files none.
+    bool IsNearTakenRegion(PointSpan textPoints)
+    {
+        if (!takenIndexed_) {
+            for (const int region : taken_)
+                IndexTaken(region);
+            takenIndexed_ = true;
+        }
         const Extents textBox = GetExtents(textPoints);
-        return std::ranges::any_of(takenRegions_.FindOverlapping(textBox, options_.range), [&](int index) {
+        return std::ranges::any_of(takenIndex_.FindOverlapping(textBox, options_.range), [&](int index) {
             return IsNearText(GetExtents(CornersOf(regions_[static_cast<std::size_t>(index)])),
                               options_.range, textPoints);
         });
@@ -216,8 +234,10 @@ private:
     std::vector<int> regionLines_;
     std::vector<int> regionStarts_;
     std::vector<int> regionsByLine_;
-    /// The regions taken, by their boxes.
-    DynamicBoxIndex takenRegions_;
+    /// The regions taken, in turn, and by their boxes once a mark has asked.
+    std::vector<int> taken_;
+    DynamicBoxIndex takenIndex_;
+    bool takenIndexed_ = false;
     /// The lines near the mark at hand.
     std::vector<int> near_;
 };

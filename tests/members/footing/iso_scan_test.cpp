@@ -143,6 +143,26 @@ TEST_F(IsoScanTest, TheReportCountsMarksAndOutlinesAndSaysWhyEachUnusedMarkMadeN
         u"자동인식 - 독립기초: 부호 6개, 외곽선 4개에서 독립기초 2개를 만들었습니다."_s));
 }
 
+TEST_F(IsoScanTest, AMarkInsideARectangleTakenAfterAnotherMarkFoundNothingIsToldItIsTaken)
+{
+    // Taken from the end of the selection backwards: F3 finds nothing near it, then the first F1 takes the
+    // rectangle, and the second F1 finds it taken.
+    AddRectangle(0, 0, 2000, 1500);
+    AddMark(u"F1"_s, {1200, 1000, 0});
+    AddMark(u"F1"_s, {300, 300, 0});
+    AddMark(u"F3"_s, {10000, 650, 0});
+
+    MemberScanListener listener;
+    EXPECT_EQ(Scan(), 1);
+    const std::optional<MemberScanReport> report = listener.Take();
+    ASSERT_TRUE(report);
+    std::vector<std::pair<QString, ScanRefusal>> unused;
+    for (const MemberScanReport::UnusedMark& mark : report->unusedMarks)
+        unused.emplace_back(mark.text, mark.why);
+    EXPECT_EQ(unused, (std::vector<std::pair<QString, ScanRefusal>>{{u"F3"_s, ScanRefusal::NothingNear},
+                                                                     {u"F1"_s, ScanRefusal::TakenByAnother}}));
+}
+
 TEST_F(IsoScanTest, TwoFootingsSideBySideBothComeWithTheirMarks)
 {
     // F1, taken first, lies within the range of the second rectangle too, which it does not take.
