@@ -1,6 +1,11 @@
 // A checkerboard mat of k x k squares whose neighbours all step: four times the regions should cost about
 // four times as much to build, to step, to make its solid, to prune its footings and areas and to lay its
 // chairs. The outline unites in one cascade, and step lines and boundaries are found through boxes.
+//
+// Each benchmark reports the fastest repetition beside the median: the machine's other work only ever adds
+// time, and more to the larger mat, whose memory outgrows a core's own cache, so the medians' ratio follows
+// the load. `pageFaults` counts the pages a call is given: with every size run before, the heap holds what a
+// call needs, so no size meets memory new to the process.
 #include "barlist/bar_list.h"
 #include "geometry/poly_face.h"
 #include "members/footing/footing_fixture.h"
@@ -10,12 +15,47 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+
 namespace kestrane {
 namespace {
 
 constexpr double kSquare = 3000;
 constexpr int kThin = 800;
 constexpr int kThick = 1200;
+
+/// The statistic "min": the repetition that the machine's other work slowed least.
+double Fastest(const std::vector<double>& repetitions)
+{
+    return *std::ranges::min_element(repetitions);
+}
+
+/// The pages the calls between `Start` and `Stop` were given, on average, as the counter `pageFaults`.
+class PageFaultCount {
+public:
+    explicit PageFaultCount(benchmark::State& state) : state_(state) {}
+    ~PageFaultCount()
+    {
+        state_.counters["pageFaults"] = benchmark::Counter(pages_, benchmark::Counter::kAvgIterations);
+    }
+
+    void Start() { startedAt_ = Current(); }
+    void Stop() { pages_ += Current() - startedAt_; }
+
+private:
+    static double Current()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return static_cast<double>(usage.ru_minflt);
+    }
+
+    benchmark::State& state_;
+    double pages_ = 0;
+    double startedAt_ = 0;
+};
 
 PointList Square(int row, int column)
 {
@@ -58,7 +98,9 @@ void SteppedMat(benchmark::State& state)
 {
     FootingSite fixture;
     const int side = static_cast<int>(state.range(0));
+    PageFaultCount pages(state);
     for (auto _ : state) {
+        pages.Start();
         QoFSlab mat;
         RbFSlab rebar;
         rebar.AddMember(&mat);
@@ -77,10 +119,11 @@ void SteppedMat(benchmark::State& state)
         if (static_cast<int>(mat.isoFootings.size()) != side * side || !grid)
             state.SkipWithError("the mat lost what lies in it");
         benchmark::DoNotOptimize(grid);
+        pages.Stop();
     }
     state.SetComplexityN(side * side);
 }
-BENCHMARK(SteppedMat)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(SteppedMat)->Arg(8)->Arg(16)->ComputeStatistics("min", Fastest)->Unit(benchmark::kMillisecond);
 
 /// The solid alone, with a footing in every region.
 void SteppedMatSolid(benchmark::State& state)
@@ -92,14 +135,17 @@ void SteppedMatSolid(benchmark::State& state)
     rebar.AddMember(&mat);
     BuildSteppedMat(mat, side);
     AttachPerRegion(mat, rebar, side);
+    PageFaultCount pages(state);
     for (auto _ : state) {
+        pages.Start();
         UcPolyFace solid;
         mat.Build3D(solid, QoObject::kWholeSolid);
         benchmark::DoNotOptimize(solid.GetFaceCount());
+        pages.Stop();
     }
     state.SetComplexityN(side * side);
 }
-BENCHMARK(SteppedMatSolid)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(SteppedMatSolid)->Arg(8)->Arg(16)->ComputeStatistics("min", Fastest)->Unit(benchmark::kMillisecond);
 
 /// The sheet's chairs and the region bars of every area in both directions, drawn without the host.
 void SteppedMatSheet(benchmark::State& state)
@@ -119,7 +165,9 @@ void SteppedMatSheet(benchmark::State& state)
     for (const auto& area : rebar.rebarAreas)
         area->typeMark = QStringLiteral("MF1");
     const UcPolySet zones = mat.GetOutlinesByLevel(false);
+    PageFaultCount pages(state);
     for (auto _ : state) {
+        pages.Start();
         rebar.maker.RemoveAll();
         RbShopInfo page;
         page.pourArea = -1;
@@ -139,10 +187,11 @@ void SteppedMatSheet(benchmark::State& state)
         if (schedule.IsEmpty() || rebar.maker.IsEmpty())
             state.SkipWithError("the sheet drew nothing");
         benchmark::DoNotOptimize(rebar.maker.GetCount());
+        pages.Stop();
     }
     state.SetComplexityN(side * side);
 }
-BENCHMARK(SteppedMatSheet)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(SteppedMatSheet)->Arg(8)->Arg(16)->ComputeStatistics("min", Fastest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane
