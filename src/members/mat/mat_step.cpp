@@ -63,10 +63,38 @@ void StepBarEnd::SetType(int newType, bool isTop)
     }
 }
 
+StepGirderBars::StepGirderBars(const StepGirderBars& other)
+    : items_(other.items_ ? std::make_unique<Items>(*other.items_) : nullptr)
+{
+}
+
+StepGirderBars& StepGirderBars::operator=(const StepGirderBars& other)
+{
+    if (this != &other)
+        items_ = other.items_ ? std::make_unique<Items>(*other.items_) : nullptr;
+    return *this;
+}
+
+const StepGirderBars::Items& StepGirderBars::Read() const
+{
+    static const Items kFirst = [] {
+        Items items;
+        items.stirrup.letter = bar_letter::kMain;
+        items.capTie.letter = bar_letter::kCap;
+        return items;
+    }();
+    return items_ ? *items_ : kFirst;
+}
+
+StepGirderBars::Items& StepGirderBars::Change()
+{
+    if (!items_)
+        items_ = std::make_unique<Items>(Read());
+    return *items_;
+}
+
 MatStep::MatStep()
 {
-    girder.stirrup.letter = bar_letter::kMain;
-    girder.capTie.letter = bar_letter::kCap;
     InitCovers(GetCurrentCovers(), MemberKind::None);
 }
 
@@ -87,10 +115,8 @@ void MatStep::CopyToEditBuffer(MatStep& buffer, bool first) const
     MergeIntRecord(buffer.bottom, bottom, first);
     MergeIntRecord(buffer.wall, wall, first);
     MergeIntRecord(buffer.girder, girder, first);
-    if (first) {
-        buffer.girder.stirrup = girder.stirrup;
-        buffer.girder.capTie = girder.capTie;
-    }
+    if (first)
+        buffer.girder.bars = girder.bars;
 }
 
 void MatStep::ApplyEditBuffer(const MatStep& buffer)
@@ -101,10 +127,8 @@ void MatStep::ApplyEditBuffer(const MatStep& buffer)
     ApplyIntRecord(bottom, buffer.bottom);
     ApplyIntRecord(wall, buffer.wall);
     ApplyIntRecord(girder, buffer.girder);
-    if (buffer.girder.enabled != kMixedValue) {
-        girder.stirrup = buffer.girder.stirrup;
-        girder.capTie = buffer.girder.capTie;
-    }
+    if (buffer.girder.enabled != kMixedValue)
+        girder.bars = buffer.girder.bars;
 }
 
 void MatStep::CopyStepSettings(const MatStep& other)
@@ -196,8 +220,8 @@ void MatStep::Write(UcTypedBuffer& out) const
     if (girder.enabled != 0) {
         out.Write(girder.spotBarSize, girder.stirrupBarSize, girder.stirrupSpacing, girder.capBar,
                   girder.coverTopBottom, girder.coverLeftRight);
-        girder.stirrup.Write(out);
-        girder.capTie.Write(out);
+        girder.bars.Stirrup().Write(out);
+        girder.bars.CapTie().Write(out);
     }
 }
 
@@ -224,8 +248,8 @@ void MatStep::Read(TypedReader& in)
     if (girder.enabled != 0) {
         in.Read(girder.spotBarSize, girder.stirrupBarSize, girder.stirrupSpacing, girder.capBar,
                 girder.coverTopBottom, girder.coverLeftRight);
-        girder.stirrup.Read(in);
-        girder.capTie.Read(in);
+        girder.bars.Stirrup().Read(in);
+        girder.bars.CapTie().Read(in);
     }
 }
 
@@ -306,13 +330,13 @@ void MatStep::UpdateGirderBars(const StdSettingsDB& settings, const StepLevels& 
     const int c1 = girder.coverTopBottom;
     const int c2 = girder.coverLeftRight;
     // A leg is kept as twice the cover less the section's side, as the schedule keeps stirrups.
-    SectionBarItem& stirrup = girder.stirrup;
+    SectionBarItem& stirrup = girder.bars.Stirrup();
     stirrup.letter = bar_letter::kMain;
     stirrup.shapeCode = settings.GetKindCodeValue(MemberKind::Girder, kGirderSizeKey, bar_letter::kMain);
     stirrup.segments = {0, 2 * c1 - height, 2 * c2 - width};
     if (!stirrup.IsShape4405Or4406() && !stirrup.IsShape3401Group())
         stirrup.segments.Add(0);
-    SectionBarItem& capTie = girder.capTie;
+    SectionBarItem& capTie = girder.bars.CapTie();
     capTie.letter = bar_letter::kCap;
     capTie.shapeCode = settings.GetKindCodeValue(MemberKind::Girder, kGirderSizeKey, bar_letter::kCap);
     capTie.segments = {0, 2 * c2 - width, 0};

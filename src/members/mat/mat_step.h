@@ -10,6 +10,7 @@
 #include "schedule/section_bar_item.h"
 #include "settings/cover_table.h"
 
+#include <memory>
 #include <tuple>
 
 namespace kestrane {
@@ -77,6 +78,36 @@ struct MatStepWall {
     bool operator==(const MatStepWall&) const = default;
 };
 
+/// The step girder's stirrup and cap tie. Most steps have no girder, and the two items would make up four
+/// fifths of a step's record, which the step lines and chains copy and walk through; so a step holds them
+/// in a block of their own only from the first change on, and until then reads the items that every girder
+/// starts with.
+class StepGirderBars {
+public:
+    StepGirderBars() = default;
+    StepGirderBars(const StepGirderBars& other);
+    StepGirderBars& operator=(const StepGirderBars& other);
+    StepGirderBars(StepGirderBars&&) noexcept = default;
+    StepGirderBars& operator=(StepGirderBars&&) noexcept = default;
+    ~StepGirderBars() = default;
+
+    const SectionBarItem& Stirrup() const { return Read().stirrup; }
+    const SectionBarItem& CapTie() const { return Read().capTie; }
+    SectionBarItem& Stirrup() { return Change().stirrup; }
+    SectionBarItem& CapTie() { return Change().capTie; }
+
+private:
+    struct Items {
+        SectionBarItem stirrup;
+        SectionBarItem capTie;
+    };
+
+    const Items& Read() const;
+    Items& Change();
+
+    std::unique_ptr<Items> items_;
+};
+
 /// The step girder ("단차보").
 struct MatStepGirder {
     int enabled = 0;
@@ -87,8 +118,7 @@ struct MatStepGirder {
     int capBar = 1;
     int coverTopBottom = 0;
     int coverLeftRight = 0;
-    SectionBarItem stirrup;
-    SectionBarItem capTie;
+    StepGirderBars bars;
 
     /// The ints; the bar items follow from them.
     auto StoredFields()

@@ -137,10 +137,10 @@ void MatBarSets::DrawStepBars(MatStep& step, RbShopInfo& record)
     UcCurve tagLine(line.start + record.basePoint, line.end + record.basePoint);
     tagLine = OffsetLine(tagLine, kFirstTagOffset * textHeight);
     if (step.girder.capBar != 0) {
-        DrawStepGirderTag(step.girder, step.girder.capTie, tagLine.start, tagLine.end);
+        DrawStepGirderTag(step.girder, step.girder.bars.CapTie(), tagLine.start, tagLine.end);
         tagLine = OffsetLine(tagLine, kSecondTagOffset * textHeight);
     }
-    DrawStepGirderTag(step.girder, step.girder.stirrup, tagLine.start, tagLine.end);
+    DrawStepGirderTag(step.girder, step.girder.bars.Stirrup(), tagLine.start, tagLine.end);
 }
 
 void MatBarSets::DrawStepGirderTag(const MatStepGirder& girder, const SectionBarItem& item, const UcPoint& tagStart,

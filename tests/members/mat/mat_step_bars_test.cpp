@@ -34,10 +34,10 @@ struct MatStepBars : testing::Test {
     {
         step->girder.enabled = 1;
         step->girder.capBar = capBar ? 1 : 0;
-        step->girder.stirrup.shapeCode = 3401;
-        step->girder.stirrup.segments = {0, 300, 600, 0};
-        step->girder.capTie.shapeCode = 2301;
-        step->girder.capTie.segments = {0, 600, 0};
+        step->girder.bars.Stirrup().shapeCode = 3401;
+        step->girder.bars.Stirrup().segments = {0, 300, 600, 0};
+        step->girder.bars.CapTie().shapeCode = 2301;
+        step->girder.bars.CapTie().segments = {0, 600, 0};
     }
 
     /// The entities drawn for the step on the face for the first area, and the single tags among them.

@@ -179,5 +179,35 @@ TEST(MatStepEdit, AnEditOfSeveralChainsChangesWhatWasEditedAndKeepsWhatDiffers)
     EXPECT_NE(mat.steps[0].width, mat.steps[1].width);
 }
 
+TEST(MatStepEdit, AStepGirdersBarItemsGoWithEveryCopyOfTheStepAndOnlyWithIt)
+{
+    MatStep plain;
+    EXPECT_EQ(plain.girder.bars.Stirrup().letter, bar_letter::kMain);
+    EXPECT_EQ(plain.girder.bars.CapTie().letter, bar_letter::kCap);
+
+    MatStep girder;
+    girder.girder.enabled = 1;
+    girder.girder.bars.Stirrup().shapeCode = 3401;
+    girder.girder.bars.CapTie().segments = {0, 600, 0};
+    MatStep copy = girder;
+    copy.girder.bars.Stirrup().shapeCode = 4405;
+    EXPECT_EQ(girder.girder.bars.Stirrup().shapeCode, 3401) << "a copy has items of its own";
+    EXPECT_EQ(copy.girder.bars.CapTie().segments, girder.girder.bars.CapTie().segments);
+
+    MatStepArray steps;
+    steps.Add(plain);
+    steps.Add(girder);
+    steps.Add(copy);
+    steps.RemoveAt(0);
+    EXPECT_EQ(steps[0].girder.bars.Stirrup().shapeCode, 3401);
+    EXPECT_EQ(steps[1].girder.bars.Stirrup().shapeCode, 4405);
+
+    plain.CopyStepSettings(girder);
+    EXPECT_EQ(plain.girder.bars.CapTie().segments, girder.girder.bars.CapTie().segments);
+    plain.CopyStepSettings(MatStep());
+    EXPECT_EQ(plain.girder.bars.Stirrup().shapeCode, 0) << "a step without items reads those of a new girder";
+    EXPECT_EQ(plain.girder.bars.Stirrup().letter, bar_letter::kMain);
+}
+
 } // namespace
 } // namespace kestrane

@@ -37,8 +37,8 @@ struct MatStream : testing::Test {
         step.wall.spacing = 250;
         step.girder.enabled = 1;
         step.girder.stirrupSpacing = 150;
-        step.girder.stirrup.shapeCode = 4405;
-        step.girder.stirrup.segments = {0, -1100, -1040};
+        step.girder.bars.Stirrup().shapeCode = 4405;
+        step.girder.bars.Stirrup().segments = {0, -1100, -1040};
         return mat;
     }
 
@@ -77,7 +77,7 @@ TEST_F(MatStream, RegionsStepsAndOutlineReadBack)
     EXPECT_EQ(step.bottom, mat.steps[0].bottom);
     EXPECT_EQ(step.wall, mat.steps[0].wall);
     EXPECT_EQ(step.girder.stirrupSpacing, 150);
-    EXPECT_EQ(step.girder.stirrup.segments, mat.steps[0].girder.stirrup.segments);
+    EXPECT_EQ(step.girder.bars.Stirrup().segments, mat.steps[0].girder.bars.Stirrup().segments);
     EXPECT_EQ(step.region1, MatStep::kNoRegion);
 }
 

@@ -283,9 +283,9 @@ SectionBarItem* CQoIntPLNSub1Dlg::GirderItemOfRow(int row)
 {
     // The stirrup, then the cap tie when the cap bar is included.
     if (row == 1)
-        return &edit_.girder.stirrup;
+        return &edit_.girder.bars.Stirrup();
     if (row == 2 && edit_.girder.capBar)
-        return &edit_.girder.capTie;
+        return &edit_.girder.bars.CapTie();
     return nullptr;
 }
 
