@@ -1,6 +1,7 @@
 #include "platform/message_router.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
@@ -16,6 +17,20 @@ using Kind = MessageFrame::Kind;
 
 constexpr int kSerialBits = 20;
 constexpr int kRandomBits = 20;
+
+/// A quick answer leaves the windows as they are; a longer wait, for the user's pick say, repaints them.
+constexpr std::chrono::milliseconds kPaintAfter{100};
+/// How long a waiting program may leave an exposed window unpainted.
+constexpr std::chrono::milliseconds kPaintInterval{25};
+
+/// Painting and the window system's own events; the user's clicks and keys, timers and sockets wait.
+constexpr QEventLoop::ProcessEventsFlags kPaintingOnly =
+    QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+
+QDeadlineTimer Earlier(QDeadlineTimer first, QDeadlineTimer second)
+{
+    return second < first ? second : first;
+}
 
 qint64 AddressOf(EndpointToken token)
 {
@@ -92,6 +107,12 @@ bool MessageRouter::HasEnded(EndpointToken token)
 std::optional<qint64> MessageRouter::Send(EndpointToken to, const PeerMessage& message,
                                           QDeadlineTimer deadline)
 {
+    if (painting_) {
+        // The other side is in the middle of our call, perhaps asking the user; a window's paint or a step
+        // left for later must not reach it there.
+        qWarning("A call to another program made while this one waited for an answer was refused.");
+        return std::nullopt;
+    }
     if (IsLocal(to))
         return Deliver(to, message);
     const Channel channel = ChannelTo(to);
@@ -103,15 +124,36 @@ std::optional<qint64> MessageRouter::Send(EndpointToken to, const PeerMessage& m
     const auto stopWaiting = qScopeGuard([&] {
         awaitedAnswers_.erase(call);
         ServeSendsSoon();
+        DeliverHeldPostsSoon();
     });
     channel->Write({Kind::Send, address_, call, to, message});
-    while (!answer && channel->IsOpen() && !deadline.hasExpired()) {
-        if (incomingSends_.empty())
-            Exchange(deadline);
-        else
-            ServeNextSend();
-    }
+    AwaitAnswer(channel, answer, deadline);
     return answer && answer->kind == Kind::Answer ? std::optional(answer->message.lParam) : std::nullopt;
+}
+
+void MessageRouter::AwaitAnswer(const Channel& channel, const std::optional<MessageFrame>& answer,
+                                QDeadlineTimer deadline)
+{
+    const QDeadlineTimer paintFrom(kPaintAfter);
+    while (!answer && channel->IsOpen() && !deadline.hasExpired()) {
+        if (!incomingSends_.empty()) {
+            ServeNextSend();
+        } else if (!paintFrom.hasExpired()) {
+            Exchange(Earlier(deadline, paintFrom));
+        } else {
+            PaintWindows();
+            Exchange(Earlier(deadline, QDeadlineTimer(kPaintInterval)));
+        }
+    }
+}
+
+void MessageRouter::PaintWindows()
+{
+    if (!QCoreApplication::instance())
+        return;
+    painting_ = true;
+    const auto done = qScopeGuard([this] { painting_ = false; });
+    QCoreApplication::processEvents(kPaintingOnly);
 }
 
 bool MessageRouter::Post(EndpointToken to, const PeerMessage& message)
@@ -185,7 +227,8 @@ void MessageRouter::OnSocketReady()
 
 void MessageRouter::ServeNextSend()
 {
-    if (incomingSends_.empty())
+    // While the windows paint, the waiting send serves it itself once they are done.
+    if (incomingSends_.empty() || painting_)
         return;
     const IncomingSend send = std::move(incomingSends_.front());
     incomingSends_.pop_front();
@@ -209,7 +252,28 @@ void MessageRouter::ServeSendsSoon()
 
 void MessageRouter::DeliverLater(EndpointToken to, const PeerMessage& message)
 {
-    RunFromEventLoop([this, to, message] { Deliver(to, message); });
+    // One queue keeps the posts in their order, those held back while the windows painted among them.
+    incomingPosts_.push_back({to, message});
+    RunFromEventLoop([this] { DeliverNextPost(); });
+}
+
+void MessageRouter::DeliverNextPost()
+{
+    if (painting_) {
+        ++heldPosts_;
+        return;
+    }
+    if (incomingPosts_.empty())
+        return;
+    const IncomingPost post = std::move(incomingPosts_.front());
+    incomingPosts_.pop_front();
+    Deliver(post.to, post.message);
+}
+
+void MessageRouter::DeliverHeldPostsSoon()
+{
+    for (; heldPosts_ > 0; --heldPosts_)
+        RunFromEventLoop([this] { DeliverNextPost(); });
 }
 
 std::optional<qint64> MessageRouter::Deliver(EndpointToken to, const PeerMessage& message)

@@ -28,6 +28,10 @@ public:
     /// Whether the token's process is certainly gone, not merely out of reach.
     bool HasEnded(EndpointToken token);
 
+    /// Waits for the answer while serving what is sent here. A wait that lasts lets this program's windows
+    /// paint, and nothing else: user input, timers, other sockets and posted messages wait for its end. A
+    /// send that painting would make is refused, so that nothing reaches the other side in the middle of a
+    /// call.
     std::optional<qint64> Send(EndpointToken to, const PeerMessage& message, QDeadlineTimer deadline);
     bool Post(EndpointToken to, const PeerMessage& message);
 
@@ -39,10 +43,20 @@ private:
         MessageFrame frame;
     };
 
+    struct IncomingPost {
+        EndpointToken to;
+        PeerMessage message;
+    };
+
     MessageRouter();
 
     Channel ChannelTo(EndpointToken token);
     Channel Adopt(std::unique_ptr<LocalSocket> socket);
+
+    /// Waits for the answer to `call` on `channel`, serving what is sent here meanwhile.
+    void AwaitAnswer(const Channel& channel, const std::optional<MessageFrame>& answer, QDeadlineTimer deadline);
+    /// Lets the windows paint what has been exposed or changed, and nothing else run.
+    void PaintWindows();
 
     /// Waits for traffic until `deadline` and files what has come; runs no handler.
     void Exchange(QDeadlineTimer deadline);
@@ -52,6 +66,9 @@ private:
     void ServeNextSend();
     void ServeSendsSoon();
     void DeliverLater(EndpointToken to, const PeerMessage& message);
+    void DeliverNextPost();
+    /// Posts held back while the windows painted get their turn in the event loop again.
+    void DeliverHeldPostsSoon();
     std::optional<qint64> Deliver(EndpointToken to, const PeerMessage& message);
 
     qint64 address_;
@@ -62,6 +79,11 @@ private:
     std::vector<Channel> channels_;
     std::map<qint64, Channel> channelByAddress_;
     std::deque<IncomingSend> incomingSends_;
+    std::deque<IncomingPost> incomingPosts_;
+    /// The deliveries of posts that found the windows painting, to be scheduled again.
+    int heldPosts_ = 0;
+    /// Whether the windows paint while a send waits; a handler that this program serves meanwhile does not.
+    bool painting_ = false;
     std::map<qint64, std::optional<MessageFrame>> awaitedAnswers_;
 };
 

@@ -51,8 +51,10 @@ private:
     EndpointInfo info_;
 };
 
-/// Waits for the answer, and meanwhile serves what is sent to this program, to any depth; posted
-/// messages and window events wait. Nothing when the endpoint is gone or its program dies.
+/// Waits for the answer, and meanwhile serves what is sent to this program, to any depth. A wait that
+/// lasts repaints this program's windows; the user's input, timers and posted messages wait for its end.
+/// Nothing when the endpoint is gone or its program dies, and when a window's paint calls while this
+/// program waits, which would reach the other side in the middle of the call.
 std::optional<qint64> Send(EndpointToken to, const PeerMessage& message);
 
 /// The same, but gives up after `limit`; `IsEndpointAlive` then tells a silent peer from a dead one.

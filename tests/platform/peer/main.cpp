@@ -4,7 +4,10 @@
 #include "platform/strings.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QThread>
+
+#include <cstdlib>
 
 using namespace kestrane;
 
@@ -25,6 +28,16 @@ qint64 Serve(EndpointToken self, const PeerMessage& message)
         Send(sender, {peer::kHang});
         QThread::sleep(kLongerThanAnyTestSeconds);
         return 0;
+    case peer::kDawdle:
+        if (sender != EndpointToken::None)
+            Post(sender, {peer::kEcho, 0, message.lParam});
+        if (!message.text.isEmpty())
+            QProcess::execute(u"xdotool"_s, message.text.split(u' '));
+        QThread::msleep(message.lParam);
+        return message.lParam;
+    case peer::kDieAfter:
+        QThread::msleep(message.lParam);
+        std::_Exit(1);
     case peer::kShout: {
         const auto page = SharedPage::Open(self);
         return page->Bytes()[0] = static_cast<char>(std::toupper(page->Bytes()[0]));
