@@ -52,16 +52,6 @@ void WriteList(const QString& path, int count)
     file.Close();
 }
 
-/// With the timer stopped, the heap hands back what it kept from the call before, so that every size starts
-/// as a list read once does: what 8,000 commands free at their end is handed back past the heap's threshold
-/// and that of fewer is kept, so that only the largest was given its pages anew.
-void StartFromTrimmedHeap(benchmark::State& state)
-{
-    state.PauseTiming();
-    malloc_trim(0);
-    state.ResumeTiming();
-}
-
 void ReadAliasList(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -70,10 +60,10 @@ void ReadAliasList(benchmark::State& state)
     WriteList(path, count);
     CommandAliasList list = MakePalette(count);
     const test::PageFaultCount faults(state);
-    for (auto _ : state) {
-        StartFromTrimmedHeap(state);
+    // Every size reads into memory that the heap holds from the call before: handing it back first would only
+    // add the pages of the lines read.
+    for (auto _ : state)
         benchmark::DoNotOptimize(list.ReadFile(path));
-    }
 }
 BENCHMARK(ReadAliasList)->Arg(500)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", test::MinOfRepetitions);
@@ -86,7 +76,12 @@ void BuildAndReadAliasList(benchmark::State& state)
     WriteList(path, count);
     const test::PageFaultCount faults(state);
     for (auto _ : state) {
-        StartFromTrimmedHeap(state);
+        // The heap hands back what it kept from the call before, so that every size starts as a list built
+        // and read once does: what a list of 8,000 commands frees at its end is handed back past the heap's
+        // threshold and that of 2,000 is kept, so that only the larger was given its pages anew.
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
         CommandAliasList list = MakePalette(count);
         benchmark::DoNotOptimize(list.ReadFile(path));
     }
