@@ -294,5 +294,22 @@ TEST(PopupMenu, AnswersWithTheItemsNumber)
     EXPECT_EQ(ShowPopupMenu(nullptr, {u"Alpha"_s}), kNoMenuChoice);
 }
 
+TEST(PopupMenu, DrawsAHashAsASeparatorLine)
+{
+    const ModalScript script({[](QWidget& window) {
+        auto& menu = static_cast<QMenu&>(window);
+        const QList<QAction*> actions = menu.actions();
+        ASSERT_EQ(actions.size(), 3);
+        EXPECT_TRUE(actions[1]->isSeparator());
+        EXPECT_TRUE(actions[1]->text().isEmpty()) << "a separator that reads \"#\"";
+        EXPECT_LT(menu.actionGeometry(actions[1]).height(), menu.actionGeometry(actions[0]).height());
+        // The keys step over the line to the item below it.
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    }});
+    EXPECT_EQ(ShowPopupMenu(nullptr, {u"Alpha"_s, u"#"_s, u"Beta"_s}), kFirstMenuId + 2);
+}
+
 } // namespace
 } // namespace kestrane::test
