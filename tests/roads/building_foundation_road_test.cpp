@@ -15,10 +15,6 @@
 #include <QImage>
 #include <QThread>
 
-#include <algorithm>
-#include <set>
-#include <vector>
-
 namespace kestrane::test {
 namespace {
 
@@ -55,51 +51,35 @@ constexpr Spot kAreaType{357, 67};
 constexpr Spot kApply{53, 786};
 constexpr Spot kPourScrollRight{209, 816};
 constexpr int kPourScrollClicks = 12;
+/// Between the keys that step through a menu.
+constexpr int kMenuKeyDelayMs = 300;
 constexpr Spot kDrawSheets{157, 291};
 constexpr Spot kCloseScrolled{176, 796};
-// In the host's pixels, the entries of the menus that the window's buttons open under the pointer: the
-// region page's "폴리라인 선택", the rebar area page's "전체부재 경계영역 ...", and the sheets' "상부 배근도" and
-// "하부 배근도".
-constexpr Spot kPickPolyline{190, 286};
-constexpr Spot kWholeOutline{208, 376};
-constexpr Spot kTopSheet{214, 361};
-constexpr Spot kBottomSheet{214, 383};
+// The entries that the keys step through in the menus that the window's buttons open, as they list them
+// past their separators and the titles that cannot be chosen: the region page's, the rebar area page's while
+// the mat has no area, and the pour-area page's sheets.
+const QStringList kRegionAddMenu{u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s};
+const QStringList kAreaAddMenu{u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s, u"전체부재 경계영역 ..."_s};
+const QStringList kSheetMenu{u"상부 배근도"_s, u"하부 배근도"_s};
+const QString kPickPolyline = u"폴리라인 선택"_s;
+const QString kWholeOutline = u"전체부재 경계영역 ..."_s;
+const QString kTopSheet = u"상부 배근도"_s;
+const QString kBottomSheet = u"하부 배근도"_s;
 // On the region page, the attached members' tab at its foot, the arrow that scrolls their tabs, the
-// tower-crane footings' tab brought into view by two clicks on it and its "Add"; in the host's pixels, the tower-crane
-// footings' menu entry "2P Box영역 입력".
+// tower-crane footings' tab brought into view by two clicks on it and its "Add", whose menu offers the ways to
+// give a footing's outline below a title that the keys step onto too.
 constexpr Spot kAttachedTab{164, 754};
 constexpr Spot kAttachedTabsRight{206, 170};
 constexpr Spot kTowerTab{161, 170};
 constexpr Spot kAddAttached{166, 238};
-constexpr Spot kTwoCornerBox{200, 319};
+const QStringList kTowerAddMenu{u"=== Kestrane ====="_s,    u"2P Box영역 입력"_s,        u"3P Box영역 입력"_s,
+                                u"기준면 => 상대면 선택"_s, u"폴리라인(폐영역) 선택"_s, u"폴리라인(폐영역) 좌표입력"_s};
+const QString kTwoCornerBox = u"2P Box영역 입력"_s;
 const QString kTowerSheetTitle = u"타워기초"_s;
 /// The tower-crane footing TC1 of the foundation plan, 4,000 square about (10,800, 9,000), by two corners.
 const QString kTowerCorner = u"8800,7000"_s;
 const QString kTowerOtherCorner = u"12800,11000"_s;
 const QString kTowerMark = u"TC1"_s;
-
-/// The mat's D25 bars in every row of the schedule, each row's count made of whole sets of bars worked by
-/// hand, one set a face and direction (each set's bars cut into pieces of the same lengths), and for every
-/// set a row of it alone.
-void ExpectRowsOfWholeSets(const std::vector<BarRow>& rows, const std::vector<int>& sets)
-{
-    constexpr int kMatDiameter = 25;
-    // Two faces of each set, and on each face the two runs of a bar cut in two.
-    constexpr int kMostSets = 2 * 2 * 2;
-    std::set<int> sums{0};
-    for (int round = 0; round < kMostSets; ++round)
-        for (const int sum : std::set<int>(sums))
-            for (const int set : sets)
-                sums.insert(sum + set);
-    std::set<int> counts;
-    for (const BarRow& row : rows) {
-        EXPECT_EQ(row.diameter, kMatDiameter);
-        EXPECT_TRUE(sums.contains(row.count)) << "a row of " << row.count << " pieces of " << row.length;
-        counts.insert(row.count);
-    }
-    for (const int set : sets)
-        EXPECT_TRUE(counts.contains(set)) << "a row of the " << set << " bars of one face alone";
-}
 
 class BuildingFoundationRoad : public BuildingRoad {
 protected:
@@ -108,8 +88,18 @@ protected:
         ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y, times));
         QThread::msleep(kPromptMs);
     }
-    /// Chooses a host menu's entry under the pointer.
-    void ClickMenu(Spot entry) { Click(kHostTitle, entry); }
+    /// Chooses `entry` of the menu that has just opened by what it says, as the user steps to it with the keys:
+    /// a key down for each entry that `entries` list up to it, the separators stepped over.
+    void ChooseEntry(const QStringList& entries, const QString& entry)
+    {
+        const qsizetype place = entries.indexOf(entry);
+        ASSERT_GE(place, 0) << entry.toStdString();
+        QStringList keys{u"key"_s, u"--delay"_s, QString::number(kMenuKeyDelayMs)};
+        for (qsizetype down = 0; down <= place; ++down)
+            keys << u"Down"_s;
+        keys << u"Return"_s;
+        ASSERT_TRUE(desk_.Xdo(keys).has_value());
+    }
 
     /// The mat window, docked in the palette in place of its tree: only the docked window tells that the
     /// command ran.
@@ -125,11 +115,11 @@ protected:
 
     /// The mat's face drawn from the pour-area page at `point`: its menu entry, the sheet's options
     /// confirmed, the placement typed.
-    void DrawFace(Spot entry, const QString& point, const QString& picture)
+    void DrawFace(const QString& entry, const QString& point, const QString& picture)
     {
         const QImage idle = desk_.Look(kHostTitle, host::kPromptStart);
         ClickPalette(kDrawSheets);
-        ClickMenu(entry);
+        ChooseEntry(kSheetMenu, entry);
         ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the mat's sheet";
         if (!picture.isEmpty())
             Picture(picture, kDrawingTitle);
@@ -145,7 +135,7 @@ protected:
     {
         NoteIdlePrompt();
         ClickPalette(kAddRegion);
-        ClickMenu(kPickPolyline);
+        ChooseEntry(kRegionAddMenu, kPickPolyline);
         AwaitPrompt();
         Type(kMatOutlinePick);
         Picture(u"35-mat-region"_s, kRegionSheetTitle);
@@ -157,7 +147,7 @@ protected:
     {
         ClickPalette(kRebarTab);
         ClickPalette(kAddArea);
-        ClickMenu(kWholeOutline);
+        ChooseEntry(kAreaAddMenu, kWholeOutline);
         AwaitPrompt();
         Type(QString());
         ASSERT_TRUE(desk_.AwaitShown(kAreaSheetTitle, kStepLimitMs)) << "the rebar area's sheet";
@@ -175,7 +165,7 @@ protected:
         ClickPalette(kAttachedTabsRight, 2);
         ClickPalette(kTowerTab);
         ClickPalette(kAddAttached);
-        ClickMenu(kTwoCornerBox);
+        ChooseEntry(kTowerAddMenu, kTwoCornerBox);
         AwaitPrompt();
         Type(kTowerCorner);
         Type(kTowerOtherCorner);
@@ -208,10 +198,9 @@ TEST_F(BuildingFoundationRoad, TheFoundationPlansMatRegionFromThePaletteToTheCut
     ASSERT_NO_FATAL_FAILURE(ApplyAndDrawBothFaces(u"37-mat-sheet-options"_s));
     const RoadReading read = FromTheDrawing(u"38-mat-sheets"_s, u"39-mat-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    // The mat's bars counted by hand: each row holds the pieces of whole faces' bars of one direction or the
-    // other, and some row the bars of one face along x or along y alone.
-    const worked::MatFaceBars face = worked::MatBarsPerFace();
-    ExpectRowsOfWholeSets(read.table, {face.alongX, face.alongY});
+    // The mat's bars worked by hand: every piece of every bar of both faces and directions, and the kilograms
+    // that each row prints.
+    ExpectAsWorked(read, worked::MatRows());
 }
 
 TEST_F(BuildingFoundationRoad, TheFoundationPlansMatAroundItsTowerCraneFootingFromThePaletteToTheCuttingPlan)
@@ -225,11 +214,9 @@ TEST_F(BuildingFoundationRoad, TheFoundationPlansMatAroundItsTowerCraneFootingFr
     ASSERT_NO_FATAL_FAILURE(ApplyAndDrawBothFaces(QString()));
     const RoadReading read = FromTheDrawing(u"41-mat-tower-sheets"_s, u"42-mat-tower-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    // The bars that the footing cuts in two, and those that run past it whole, counted by hand: each row
-    // holds the pieces of whole sets of them, and some row each set alone.
-    const worked::MatFaceBars face = worked::MatBarsPerFace();
-    const worked::MatFaceBars cut = worked::MatBarsCutByTowerFooting();
-    ExpectRowsOfWholeSets(read.table, {face.alongX - cut.alongX, face.alongY - cut.alongY, cut.alongX, cut.alongY});
+    // The bars that the footing cuts in two, and those that run past it whole, worked by hand with their
+    // kilograms.
+    ExpectAsWorked(read, worked::MatRowsAroundTowerFooting());
 }
 
 TEST_F(BuildingRoad, TheFoundationPlansPitFromItsSheetToTheCuttingPlan)
@@ -258,22 +245,8 @@ TEST_F(BuildingRoad, TheFoundationPlansPitFromItsSheetToTheCuttingPlan)
     ASSERT_TRUE(desk_.AwaitGone(kPitSheetTitle, kStepLimitMs)) << "the pit's sheet ends with its drawing";
     const RoadReading read = FromTheDrawing(u"32-pit-sheet"_s, u"33-pit-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    // The pit worked by hand: the rows worked whole, and the count of every other row.
-    const std::vector<BarRow> worked = worked::PitRows();
-    std::multiset<std::pair<int, int>> counts;
-    std::vector<BarRow> rows;
-    for (const BarRow& row : read.table) {
-        const bool whole = std::ranges::any_of(
-            worked, [&](const BarRow& w) { return w.diameter == row.diameter && w.length == row.length; });
-        if (whole)
-            rows.push_back(row);
-        else
-            counts.insert({row.diameter, row.count});
-    }
-    EXPECT_EQ(RowSet(rows), RowSet(worked)) << "the inner face's horizontal bars and the chairs worked by hand";
-    const std::multiset<std::pair<int, int>> workedCounts = worked::PitCounts();
-    EXPECT_TRUE(std::ranges::includes(counts, workedCounts))
-        << "the outer face's horizontal bars and the slab's bars counted by hand";
+    // The pit worked by hand: its slab's bars, its walls' on both faces, its chairs, and their kilograms.
+    ExpectAsWorked(read, worked::PitRows());
 }
 
 } // namespace

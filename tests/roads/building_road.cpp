@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
+#include <map>
+
 namespace kestrane::test {
 
 using namespace Qt::StringLiterals;
@@ -82,6 +85,19 @@ RoadReading BuildingRoad::FromTheDrawing(const QString& sheet, const QString& sc
     if (!HasFatalFailure())
         ExpectFilesAgree(read);
     return read;
+}
+
+void BuildingRoad::ExpectAsWorked(const RoadReading& read, const std::vector<BarRow>& worked)
+{
+    EXPECT_EQ(RowSet(read.table), RowSet(worked)) << "the schedule's rows and kilograms worked by hand";
+    // The totals add the bars' kilograms before any row rounds them: up to each row's rounding.
+    const std::map<int, double> totals = KilogramsByDiameter(read.totals);
+    for (const auto& [diameter, kilograms] : KilogramsByDiameter(worked)) {
+        ASSERT_TRUE(totals.contains(diameter)) << "the totals of D" << diameter;
+        const auto rows = std::ranges::count(worked, diameter, &BarRow::diameter);
+        EXPECT_NEAR(totals.at(diameter), kilograms, static_cast<double>(rows) * kRowRounding)
+            << "the D" << diameter << " worked by hand";
+    }
 }
 
 void BuildingRoad::TearDown()

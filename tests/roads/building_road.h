@@ -49,6 +49,10 @@ protected:
     /// The same from a drawing in the host that no manager holds.
     RoadReading FromTheDrawing(const QString& sheet, const QString& schedule);
 
+    /// The bending schedule's rows as `worked` by hand, with the kilograms that each row prints, and the
+    /// totals' kilograms of each diameter as the rows add up.
+    void ExpectAsWorked(const RoadReading& read, const std::vector<BarRow>& worked);
+
     void TearDown() override;
 };
 

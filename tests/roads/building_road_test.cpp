@@ -52,15 +52,8 @@ TEST_F(BuildingRoad, TheFoundationPlansWallsFromThePlanToTheCuttingPlan)
     ASSERT_FALSE(HasFatalFailure());
     // The wall that the road drew, worked by hand: its bars, the schedule's row with the kilograms it
     // prints, the fewest stock bars that cut them, and the totals of its size.
-    const std::vector<BarRow> worked = worked::WallVerticalBars();
-    EXPECT_EQ(RowSet(read.table), RowSet(worked)) << "the schedule's rows and kilograms worked by hand";
+    ExpectAsWorked(read, worked::WallVerticalBars());
     EXPECT_EQ(RowSet(read.cuttingStock), RowSet(worked::WallStockBars())) << "the stock bars worked by hand";
-    const std::map<int, double> totalsKilograms = KilogramsByDiameter(read.totals);
-    for (const auto& [diameter, kilograms] : KilogramsByDiameter(worked)) {
-        ASSERT_TRUE(totalsKilograms.contains(diameter)) << "the totals of D" << diameter;
-        EXPECT_NEAR(totalsKilograms.at(diameter), kilograms, kRowRounding)
-            << "the D" << diameter << " worked by hand";
-    }
 }
 
 TEST_F(BuildingRoad, TheSlabPlansBalconyFromThePlanToTheCuttingPlan)

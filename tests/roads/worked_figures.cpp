@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -308,15 +309,22 @@ std::vector<BarRow> StockBars()
 namespace {
 
 // The foundation plan's mat M1 reaches 1000 past the grid lines of its edges, X1 to X3 (14,400) and Y1 to Y3
-// (12,000): 16,400 by 14,000, one region and one rebar area over the whole outline. Its type: D25 at 200 each
-// way in both faces. A base area's bars stand from the side cover in, the third footing cover, 80 in a new
-// building.
+// (12,000): 16,400 by 14,000, one region as thick as its sheet proposes (the footing height of a new
+// building, 800) and one rebar area over the whole outline. Its type: D25 at 200 each way in both faces. A
+// base area's bars stand from the side cover in, the third footing cover, 80 in a new building.
 constexpr int kMatOverhang = 1000;
 constexpr int kMatLength = 2 * kBay + 2 * kMatOverhang;
 constexpr int kMatWidth = 12000 + 2 * kMatOverhang;
 constexpr int kMatSpacing = 200;
 constexpr int kMatSideCover = 80;
-// The tower-crane footing TC1: 4000 square about (10,800, 9,000).
+constexpr int kMatDiameter = 25;
+// The rebar area's edges on the mat's outline set the bars back by the side cover and hook them by the
+// standard hook of the standard bar table, 410 for D25. Order lengths of 8000; the pieces that run free are
+// rounded up to the short-piece module of 100.
+constexpr int kMatHook = 410;
+constexpr int kShortModule = 100;
+// The tower-crane footing TC1: 4000 square about (10,800, 9,000). Its outline is an end line that stops the
+// bars on it, with no length and no hook.
 constexpr int kTowerSide = 4000;
 constexpr int kTowerX = 10800;
 constexpr int kTowerY = 9000;
@@ -341,6 +349,96 @@ int CountWithin(const std::vector<int>& places, int centre, int side)
         places, [&](int at) { return at > centre - side / 2 && at < centre + side / 2; }));
 }
 
+/// The shapes that the schedule tells apart among bars of one length.
+enum class Shape { Straight, OneEndBent, BothEndsBent, Chair };
+
+/// A piece of a bar: its whole length, legs included, and its shape.
+struct Piece {
+    int length = 0;
+    Shape shape = Shape::Straight;
+};
+
+/// A bar bent at both ends is rounded to 10: down, unless that falls more than 5 short.
+constexpr int RoundBentBothEnds(int length)
+{
+    const int down = length / 10 * 10;
+    return length - down > 5 ? down + 10 : down;
+}
+
+/// A straight run of `straight` with a leg of `startHook` and `endHook` (0 for none) cut into the order
+/// length. The first piece is a whole order length from the bar's start, hook included; each next piece
+/// starts a lap before the last one ends and is a whole order length, unless it would pass the run's end,
+/// where it stops, rounded up to the module; the last piece runs from a lap before the end of the one
+/// before it to the run's end and its leg, rounded up to the module. A run within one order length is one
+/// piece: rounded up to the module with at most one leg, to 10 with two.
+std::vector<Piece> CutRun(int straight, int startHook, int endHook, int lap)
+{
+    const int end = startHook + straight;
+    const int whole = end + endHook;
+    const auto shape = [](int hook) { return hook > 0 ? Shape::OneEndBent : Shape::Straight; };
+    if (whole <= kOrderLength) {
+        if (startHook > 0 && endHook > 0)
+            return {{RoundBentBothEnds(whole), Shape::BothEndsBent}};
+        return {{RoundUp(whole, kShortModule), shape(startHook + endHook)}};
+    }
+    std::vector<Piece> pieces{{kOrderLength, shape(startHook)}};
+    int next = kOrderLength - lap;
+    while (next + kOrderLength < whole) {
+        if (next + kOrderLength > end) {
+            pieces.push_back({RoundUp(end - next, kShortModule), Shape::Straight});
+            next = end - lap;
+            break;
+        }
+        pieces.push_back({kOrderLength, Shape::Straight});
+        next += kOrderLength - lap;
+    }
+    pieces.push_back({RoundUp(end - next + endHook, kShortModule), shape(endHook)});
+    return pieces;
+}
+
+/// The schedule's rows of bars of one diameter: a row for each length and shape, the pieces of every bar
+/// counted.
+class Rows {
+public:
+    explicit Rows(int diameter) : diameter_(diameter) {}
+
+    void Add(const std::vector<Piece>& pieces, int bars)
+    {
+        for (const Piece& piece : pieces)
+            counts_[{piece.length, piece.shape}] += bars;
+    }
+    void Add(int length, Shape shape, int bars) { counts_[{length, shape}] += bars; }
+
+    std::vector<BarRow> Take() const
+    {
+        std::vector<BarRow> rows;
+        for (const auto& [key, count] : counts_) {
+            BarRow row{diameter_, key.first, count};
+            row.kilograms = std::max(
+                std::trunc(row.count * row.length / 1000.0 * UnitMass(row.diameter) + 0.5 + 1e-6), 1.0);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+private:
+    int diameter_;
+    std::map<std::pair<int, Shape>, int> counts_;
+};
+
+/// The laps of D25 at fck 24: 1593, and 2070 on the top face, as the mat is thicker than the 300 from which
+/// its top bars take the top-bar lap.
+Laps MatLaps()
+{
+    return CodeLaps(kMatDiameter, kYield, kFck);
+}
+
+/// A bar across the mat from cover to cover, hooked at both ends.
+std::vector<Piece> WholeMatBar(int length, int lap)
+{
+    return CutRun(length - 2 * kMatSideCover, kMatHook, kMatHook, lap);
+}
+
 } // namespace
 
 // Across the width, 14,000 less the covers, 13,840: 69 spaces and 40 over, 71 bars along x; across the length,
@@ -359,24 +457,79 @@ MatFaceBars MatBarsCutByTowerFooting()
             CountWithin(MatBarPlaces(kMatLength), kTowerX, kTowerSide)};
 }
 
+// A bar along x runs 16,240 between the covers and hooks 410 at both ends: 17,060. On the top face the pieces
+// lap by 2070: 8000 from the start, hook included, 8000 from 5930 to 13,930, and from 11,860 the 4790 to the
+// run's end at 16,650 with its hook, 5200. On the bottom face they lap by 1593: 8000, 8000 from 6407 and
+// 16,650 - 12,814 + 410 = 4246, so 4300. A bar along y runs 13,840, 14,660 with its hooks. On the top face:
+// 8000, 8000 from 5930 and 14,250 - 11,860 + 410 = 2800. On the bottom face the second piece, from 6407,
+// would pass the run's end at 14,250: it stops there, 7843, so 7900, and the last runs from 14,250 - 1593
+// to the end with its hook, 2003, so 2100. Each face holds 71 bars along x and 83 along y; the hooked 8000s
+// of both directions are one row, the straight 8000s another.
+std::vector<BarRow> MatRows()
+{
+    const MatFaceBars face = MatBarsPerFace();
+    const Laps laps = MatLaps();
+    Rows rows(kMatDiameter);
+    for (const int lap : {laps.topLap, laps.lap}) {
+        rows.Add(WholeMatBar(kMatLength, lap), face.alongX);
+        rows.Add(WholeMatBar(kMatWidth, lap), face.alongY);
+    }
+    return rows.Take();
+}
+
+// The footing cuts 20 bars each way in two. Along x, the piece from the mat's edge runs from -920 to the
+// footing at 8800, 9720 with its hook at the start: 8000 hooked, and from 8000 less the lap to 10,130, 4200 on
+// the top face and 3723, so 3800, on the bottom face. The piece beyond it runs from 12,800 to 15,320 and
+// hooks: 2930, so 3000, on either face. Along y, from -920 to 7000 with the hook: 8000 hooked, then 8330 -
+// 8000 + 2070 = 2400 on the top and 1923, so 2000, on the bottom; beyond the footing from 11,000 to 12,920
+// and the hook: 2330, so 2400 hooked on either face. The bars that pass it are cut as across the mat alone.
+std::vector<BarRow> MatRowsAroundTowerFooting()
+{
+    const MatFaceBars face = MatBarsPerFace();
+    const MatFaceBars cut = MatBarsCutByTowerFooting();
+    const Laps laps = MatLaps();
+    const int start = -kMatOverhang + kMatSideCover;
+    const int towerLeft = kTowerX - kTowerSide / 2;
+    const int towerBottom = kTowerY - kTowerSide / 2;
+    const int xEnd = -kMatOverhang + kMatLength - kMatSideCover;
+    const int yEnd = -kMatOverhang + kMatWidth - kMatSideCover;
+    Rows rows(kMatDiameter);
+    for (const int lap : {laps.topLap, laps.lap}) {
+        rows.Add(WholeMatBar(kMatLength, lap), face.alongX - cut.alongX);
+        rows.Add(WholeMatBar(kMatWidth, lap), face.alongY - cut.alongY);
+        rows.Add(CutRun(towerLeft - start, kMatHook, 0, lap), cut.alongX);
+        rows.Add(CutRun(xEnd - (towerLeft + kTowerSide), 0, kMatHook, lap), cut.alongX);
+        rows.Add(CutRun(towerBottom - start, kMatHook, 0, lap), cut.alongY);
+        rows.Add(CutRun(yEnd - (towerBottom + kTowerSide), 0, kMatHook, lap), cut.alongY);
+    }
+    return rows.Take();
+}
+
 namespace {
 
 // The foundation plan's pit PIT1: its box of 2400 by 1800, picked by its corners, is the pit's clear inner
 // outline; the command proposes a depth of 1500 and a thickness of the footing height, 800 in a new building,
-// which the walls take too. The pit type: D16 at 200 each way in both faces of the slab, D13 at 200 on both
-// faces of the walls. The footing covers: 50 on top, 80 below. A new building's drawing options let any
-// remainder of a millimetre earn another bar.
+// which the walls take too: the outer outline is 4000 by 3400. The pit type: D16 at 200 each way in both
+// faces of the slab, D13 at 200 each way on both faces of the walls. The footing covers: 50 on top, 80
+// below. A new building's drawing options let any remainder of a millimetre earn another bar.
 constexpr int kPitLength = 2400;
 constexpr int kPitWidth = 1800;
 constexpr int kPitDepth = 1500;
 constexpr int kPitThickness = 800;
+constexpr int kPitOuterLength = kPitLength + 2 * kPitThickness;
+constexpr int kPitOuterWidth = kPitWidth + 2 * kPitThickness;
 constexpr int kPitSlabDiameter = 16;
 constexpr int kPitWallDiameter = 13;
 constexpr int kPitSpacing = 200;
 constexpr int kFootingTopCover = 50;
 constexpr int kFootingBottomCover = 80;
-// The inner face's horizontal bars stop 150 short of each corner.
+// The standard hooks of D13 and D16.
+constexpr int kPitWallHook = 210;
+constexpr int kPitSlabHook = 260;
+// The inner face's horizontal bars stop 150 short of each corner, straight; the outer face's 100 short, one
+// end bent round the corner by D13's lap.
 constexpr int kInnerHorizontalClearance = 150;
+constexpr int kOuterHorizontalClearance = 100;
 // A pit's chairs: D13 at 1200 each way, legs of 400, 200 and 150, the layers below and above them taken
 // three and two times.
 constexpr int kChairSpacing = 1200;
@@ -392,45 +545,64 @@ constexpr int BarsOver(int length, int spacing)
     return length / spacing + 1 + (length % spacing > 0 ? 1 : 0);
 }
 
-BarRow Row(int diameter, int length, int count)
+/// Upright bars round a four-sided path, each edge's from corner to corner, each corner's bar counted once.
+constexpr int BarsRound(int length, int width, int spacing)
 {
-    BarRow row{diameter, length, count};
-    row.kilograms = RowKilograms(row);
-    return row;
+    return 2 * BarsOver(length, spacing) + 2 * BarsOver(width, spacing) - 4;
 }
 
 } // namespace
 
+// The slab's bars run along the outer outline between the bottom covers. Its top bars are straight: 3840 and
+// 3240, each one piece rounded up to the module, 3900 and 3300; 10 across the inner outline's 1800 and 13
+// across its 2400. Its bottom bars are hooked at both ends: 3840 + 2 x 260 = 4360 and 3760; 18 across the
+// outer outline's 3400 and 21 across its 4000.
+//
 // The inner face's bars stand over the depth less the top cover, 1450: 7 spaces and a remainder, 9 bars on
 // each of the four edges, each the edge less the clearances: 2100 on the long edges, 1500 on the short. The
-// chairs stand on a grid from half a spacing inside the inner outline's edges: over 1200 along it, 2; over 600
-// across, 2; four chairs whose height is 800 - 50 - 80 - 16 x 3 - 16 x 2 = 590, so each is 400 + 590 + 200 +
-// 590 + 150 = 1930 long.
+// outer face's stand over the depth and the slab, 2300: 13 on each edge; each is the outer edge less its
+// clearances and bent round the corner by D13's lap of 662 (0.6 x 13 x 400 / sqrt(24) = 637, 0.8 of it
+// below D19, 509, and 1.3 times that): 3800 + 662 = 4462, so 4500, and 3862, so 3900, 26 of each.
+//
+// The upright bars run the depth and the slab, 2300, between the covers, hooked at both ends: 2170 + 2 x 210
+// = 2590. The inner face's stand round the inner outline grown by the top cover, 2500 by 1900: 14 and 11
+// an edge, 46; the outer face's round the outer outline less the bottom cover, 3840 by 3240: 21 and 18, 74.
+//
+// The chairs stand on a grid from half a spacing inside the inner outline's edges: over 1200 along it, 2;
+// over 600 across, 2; four chairs whose height is 800 - 50 - 80 - 16 x 3 - 16 x 2 = 590, so each is 400 +
+// 590 + 200 + 590 + 150 = 1930 long.
 std::vector<BarRow> PitRows()
 {
-    const int perEdge = BarsOver(kPitDepth - kFootingTopCover, kPitSpacing);
+    Rows slab(kPitSlabDiameter);
+    const int outerLength = kPitOuterLength - 2 * kFootingBottomCover;
+    const int outerWidth = kPitOuterWidth - 2 * kFootingBottomCover;
+    slab.Add(CutRun(outerLength, 0, 0, 0), BarsOver(kPitWidth, kPitSpacing));
+    slab.Add(CutRun(outerWidth, 0, 0, 0), BarsOver(kPitLength, kPitSpacing));
+    slab.Add(CutRun(outerLength, kPitSlabHook, kPitSlabHook, 0), BarsOver(kPitOuterWidth, kPitSpacing));
+    slab.Add(CutRun(outerWidth, kPitSlabHook, kPitSlabHook, 0), BarsOver(kPitOuterLength, kPitSpacing));
+
+    Rows walls(kPitWallDiameter);
+    const int innerEdge = BarsOver(kPitDepth - kFootingTopCover, kPitSpacing);
+    walls.Add(kPitLength - 2 * kInnerHorizontalClearance, Shape::Straight, 2 * innerEdge);
+    walls.Add(kPitWidth - 2 * kInnerHorizontalClearance, Shape::Straight, 2 * innerEdge);
+    const int lap = CodeLaps(kPitWallDiameter, kYield, kFck).lap;
+    const int outerEdge = BarsOver(kPitDepth + kPitThickness, kPitSpacing);
+    walls.Add(CutRun(kPitOuterLength - 2 * kOuterHorizontalClearance, 0, lap, 0), 2 * outerEdge);
+    walls.Add(CutRun(kPitOuterWidth - 2 * kOuterHorizontalClearance, 0, lap, 0), 2 * outerEdge);
+    const int upright = kPitDepth + kPitThickness - kFootingTopCover - kFootingBottomCover;
+    walls.Add(CutRun(upright, kPitWallHook, kPitWallHook, 0),
+              BarsRound(kPitLength + 2 * kFootingTopCover, kPitWidth + 2 * kFootingTopCover, kPitSpacing) +
+                  BarsRound(outerLength, outerWidth, kPitSpacing));
     const int chairs = BarsOver(kPitLength - kChairSpacing, kChairSpacing) *
                        BarsOver(kPitWidth - kChairSpacing, kChairSpacing);
     const int height = (kPitThickness - kFootingTopCover - kFootingBottomCover -
                         kPitSlabDiameter * kChairTopLayers - kPitSlabDiameter * kChairBottomLayers) /
                        10 * 10;
-    return {Row(kPitWallDiameter, kPitLength - 2 * kInnerHorizontalClearance, 2 * perEdge),
-            Row(kPitWallDiameter, kPitWidth - 2 * kInnerHorizontalClearance, 2 * perEdge),
-            Row(kPitWallDiameter, kChairA + 2 * height + kChairC + kChairE, chairs)};
-}
+    walls.Add(kChairA + 2 * height + kChairC + kChairE, Shape::Chair, chairs);
 
-// The outer face's bars stand over the depth and the slab, 2300: 11 spaces and a remainder, 13 on each edge,
-// two rows of 26. The slab's top bars are laid across the inner outline, 10 across 1800 and 13 across 2400;
-// its bottom bars across the outer outline, the walls taken in: 18 across 3400 and 21 across 4000.
-std::multiset<std::pair<int, int>> PitCounts()
-{
-    const int outerEdge = BarsOver(kPitDepth + kPitThickness, kPitSpacing);
-    return {{kPitWallDiameter, 2 * outerEdge},
-            {kPitWallDiameter, 2 * outerEdge},
-            {kPitSlabDiameter, BarsOver(kPitWidth, kPitSpacing)},
-            {kPitSlabDiameter, BarsOver(kPitLength, kPitSpacing)},
-            {kPitSlabDiameter, BarsOver(kPitWidth + 2 * kPitThickness, kPitSpacing)},
-            {kPitSlabDiameter, BarsOver(kPitLength + 2 * kPitThickness, kPitSpacing)}};
+    std::vector<BarRow> rows = slab.Take();
+    std::ranges::move(walls.Take(), std::back_inserter(rows));
+    return rows;
 }
 
 } // namespace kestrane::test::worked

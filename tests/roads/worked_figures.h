@@ -25,8 +25,7 @@ std::vector<BarRow> WallVerticalBars();
 std::vector<BarRow> WallStockBars();
 
 /// The bars that each face of the foundation plan's mat holds in one direction, laid across its outline: the
-/// bars along x, and those along y. Each bar is cut into pieces of order lengths, every piece of a bar
-/// counting once.
+/// bars along x, and those along y.
 struct MatFaceBars {
     int alongX = 0;
     int alongY = 0;
@@ -35,11 +34,15 @@ MatFaceBars MatBarsPerFace();
 /// Of them, those that the mat's tower-crane footing TC1 cuts in two when it is attached.
 MatFaceBars MatBarsCutByTowerFooting();
 
-/// The pit of the foundation plan as its command draws it with what it proposes: the bars whose rows are
-/// worked whole (the inner face's horizontal bars and the chairs), and the diameter and count of each row
-/// of the others whose count is worked (the outer face's horizontal bars and the footing slab's bars).
+/// The foundation plan's mat with its one rebar area, both faces drawn, as the bending schedule lists its
+/// bars: each bar cut into pieces of order lengths, every piece counted, with the kilograms that each row
+/// prints; alone, and around its tower-crane footing TC1.
+std::vector<BarRow> MatRows();
+std::vector<BarRow> MatRowsAroundTowerFooting();
+
+/// The pit of the foundation plan as its command draws it with what it proposes, as the bending schedule
+/// lists its bars: the footing slab's, the walls' horizontal and upright bars on both faces and the chairs.
 std::vector<BarRow> PitRows();
-std::multiset<std::pair<int, int>> PitCounts();
 
 /// The bars of the middle zone of an S1 panel of the slab plan, inside its cut-off rectangle: of the short-span
 /// bars, spaced along the long span, and of the long-span bars, spaced along the short span.
