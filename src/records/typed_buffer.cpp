@@ -12,6 +12,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <utility>
 
 namespace kestrane {
@@ -112,10 +114,24 @@ void UcTypedBuffer::ClearItems()
 
 void UcTypedBuffer::AddItem(ItemType type, QByteArrayView payload)
 {
-    starts_.push_back(items_.size());
-    items_.append(BytesOf(type));
-    items_.append(BytesOf(static_cast<std::int32_t>(payload.size())));
-    items_.append(payload);
+    // Bytes of this buffer's own would move as it grows.
+    const char* own = items_.constData();
+    const std::less<const char*> before;
+    if (!payload.isEmpty() && !before(payload.data(), own) && before(payload.data(), own + items_.size())) {
+        AddItem(type, payload.toByteArray());
+        return;
+    }
+    // The item is laid out in place behind the others: one growth and three copies, where each of its
+    // parts went through the general insertion.
+    const qsizetype at = items_.size();
+    const auto length = static_cast<std::int32_t>(payload.size());
+    items_.resize(at + kItemHeadSize + payload.size());
+    char* out = items_.data() + at;
+    std::memcpy(out, &type, sizeof(type));
+    std::memcpy(out + sizeof(type), &length, sizeof(length));
+    if (!payload.isEmpty())
+        std::memcpy(out + kItemHeadSize, payload.data(), static_cast<std::size_t>(payload.size()));
+    starts_.push_back(at);
 }
 
 void UcTypedBuffer::WriteInt(int value)

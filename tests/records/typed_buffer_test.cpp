@@ -62,6 +62,18 @@ TEST(TypedBuffer, BlockHasTheStoredForm)
     EXPECT_EQ(buffer.GetItemCount(), 0);
 }
 
+TEST(TypedBuffer, ItemsAppendedFromTheBufferItselfComeTwiceInTheStoredForm)
+{
+    UcTypedBuffer buffer = Sample();
+    const QByteArray once = buffer.Serialize();
+    buffer.AppendItems(buffer);
+    UcTypedBuffer twice = Sample();
+    twice.AppendItems(Sample());
+    EXPECT_EQ(buffer.Serialize(), twice.Serialize());
+    EXPECT_EQ(buffer.GetItemCount(), 2 * Sample().GetItemCount());
+    EXPECT_EQ(buffer.Serialize().sliced(4, once.size() - 4), once.sliced(4));
+}
+
 TEST(TypedBuffer, EveryTruncationFails)
 {
     const QByteArray block = Sample().Serialize();
