@@ -100,8 +100,22 @@ void UcEntPtrArray::DeleteMarked(const std::vector<bool>& marked, bool dropTouch
     SetGroups(std::move(kept));
 }
 
+UcEntPtrArray::~UcEntPtrArray()
+{
+    DeleteRecords();
+}
+
+void UcEntPtrArray::DeleteRecords()
+{
+    // The last made first: records lie in the heap in the order they came, and a heap whose latest memory
+    // goes back first takes each piece in at its end, where earlier pieces freed first lie in its lists.
+    for (int i = ents_.GetCount() - 1; i >= 0; --i)
+        ents_[i].reset();
+}
+
 void UcEntPtrArray::RemoveAll()
 {
+    DeleteRecords();
     ents_.RemoveAll();
     SetGroups({});
 }

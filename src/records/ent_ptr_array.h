@@ -54,7 +54,7 @@ public:
     UcEntPtrArray(const UcEntPtrArray& other);
     UcEntPtrArray(UcEntPtrArray&& other) noexcept { Swap(other); }
     UcEntPtrArray& operator=(UcEntPtrArray other) noexcept;
-    ~UcEntPtrArray() = default;
+    ~UcEntPtrArray();
 
     int GetCount() const { return ents_.GetCount(); }
     bool IsEmpty() const { return ents_.IsEmpty(); }
@@ -149,6 +149,8 @@ public:
     Extents GetExtents(int start = 0, int end = kLastIndex) const;
 
 private:
+    void DeleteRecords();
+
     /// Each part covers the records or groups that were there at its last use, and catches up on the
     /// next; anything but appending discards it.
     struct Index {
