@@ -168,7 +168,7 @@ void SteppedMatSheet(benchmark::State& state)
     PageFaultCount pages(state);
     for (auto _ : state) {
         pages.Start();
-        rebar.maker.RemoveAll();
+        rebar.maker.Clear();
         RbShopInfo page;
         page.pourArea = -1;
         UcBarList schedule;
