@@ -218,8 +218,11 @@ int CSlabRegionGroup::GetSplitDistances(const UcDblLine& strip, UcArrayTemplate<
 
 bool CSlabRegionGroup::CrossesCutoff(const UcDblLine& strip) const
 {
-    const UcPoint& r = strip.first.start;
-    const UcPoint& s = strip.first.end;
+    // A strip is judged along its middle: the side band next to a cut-off rectangle has its first face on
+    // the rectangle's side, and would pass for the middle band, whose bars it would then repeat.
+    const bool banded = !strip.first.IsPolyline() && GetDistance(strip.second.start, strip.second.end) > 0;
+    const UcPoint r = banded ? GetMidPoint(strip.first.start, strip.second.start) : strip.first.start;
+    const UcPoint s = banded ? GetMidPoint(strip.first.end, strip.second.end) : strip.first.end;
     for (int i = 0; i < GetCount(); ++i) {
         const CSlabRegion& region = *(*this)[i];
         if (!region.HasCutoffRect())

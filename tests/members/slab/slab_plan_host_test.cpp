@@ -1,4 +1,5 @@
 #include "barlist/bar_list.h"
+#include "barlist/tag_source.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
@@ -18,6 +19,9 @@
 #include "tags/tag_xdata.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace kestrane {
 namespace {
@@ -135,6 +139,48 @@ TEST(SlabPlansInTheHost, EveryStripOfAPanelWithCutoffsEndsItsBarsAtTheGirders)
     for (const ScheduleLine& line : lines) {
         EXPECT_TRUE(line.length == 4000 + 760 + 320 || line.length == 6000 + 760 + 320) << line.length;
         EXPECT_EQ(line.shape, u"G2002"_shape) << line.length;
+    }
+}
+
+/// The counts of the drawn tags, by the length of their bars.
+std::map<int, std::multiset<int>> ReadTagCounts(test::TestCad& cad)
+{
+    std::map<int, std::multiset<int>> counts;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication})) {
+        for (const UcEnt& ent : *read) {
+            const std::optional<TagBars> tag = ReadTagBars(ent);
+            if (tag && tag->bars.size() == 1)
+                counts[tag->bars[0].GetLength()].insert(tag->count);
+        }
+    }
+    return counts;
+}
+
+TEST(SlabPlansInTheHost, EachBarAtAZoneLineIsLaidByOneStripOnly)
+{
+    // S2's cut-off rectangle stands a quarter of the 4000 short span, 1000, in from every side. Across the
+    // 6000 the first side strip's bars start a spacing in from the girder face and stop half a spacing short
+    // of the zone line: 700 hold 3 spaces and a rest, 5 bars; the middle strip's 4000 hold 20 spaces, 21 bars
+    // from line to line; the last side strip 5 again: 31, as 6000 at 200 hold. Across the 4000 the middle's
+    // 2000 hold 11: 21. Each side strip keeps the main bars, the middle strip its bent and cut bars.
+    struct Case {
+        int kind;
+        std::map<int, std::multiset<int>> tags;
+    };
+    // The main bars hook down at the girders, 5080 and 7080; the bent bars are 5170 and 7170, the cut bars
+    // 2300 and 4300.
+    const Case cases[] = {
+        {2, {{5080, {5, 21, 5}}, {7080, {5, 11, 5}}}},
+        {1, {{5080, {5, 5}}, {7080, {5, 5}}, {5170, {21}}, {7170, {11}}, {2300, {21}}, {4300, {11}}}},
+    };
+    for (const Case& c : cases) {
+        test::TestCad cad;
+        PlanFixture plan(u"S2"_s);
+        cad.InCommand(
+            [&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
+        SlabPlanResult result;
+        ASSERT_TRUE(DrawPlans(cad, plan.object, c.kind, result));
+        EXPECT_EQ(ReadTagCounts(cad), c.tags) << "kind " << c.kind;
     }
 }
 
