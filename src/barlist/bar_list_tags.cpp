@@ -247,7 +247,7 @@ constexpr std::size_t kSearchedDrawings = 64;
 
 bool SameTaggedBar(const UcRebar& a, const UcRebar& b)
 {
-    return a.memberName == b.memberName && a.count == b.count && a.GetMultiplier() == b.GetMultiplier() &&
+    return a.memberName == b.memberName && a.head == b.head && a.count == b.count &&
            a.IsSameBar(b, SameBarMode::Geometry);
 }
 
@@ -261,6 +261,13 @@ struct ReadTag {
     const UcEnt* tag;
     TagBars bars;
 };
+
+/// Only a member's name says that two sheets show the same member: the tags of area drawings name none, and
+/// their equal bays and panels repeat at one offset within a single plan.
+bool NamesItsMember(const TagBars& bars)
+{
+    return std::ranges::all_of(bars.bars, [](const UcRebar& bar) { return !bar.memberName.trimmed().isEmpty(); });
+}
 
 UcPoint OffsetOf(const ReadTag& from, const ReadTag& to)
 {
@@ -318,13 +325,14 @@ QString BarsKey(const TagBars& bars)
 
 int FindRedrawnTags(const UcEntPtrArray& tags, std::vector<UcEntId>& redrawn)
 {
-    // A sheet drawn again repeats its tags in the order they were drawn, at one offset, its bar rows' among
-    // them; the spans of one sheet repeat only their stirrups' single-bar tags. Runs are found about alike
-    // bar-row tags, of which the latest few stand for the drawings before.
+    // A sheet drawn again repeats the tags of its members in the order they were drawn, at one offset, its
+    // bar rows' among them; the spans of one sheet repeat only their stirrups' single-bar tags, and the faces
+    // of one member differ in their bars' position. Runs are found about alike bar-row tags, of which the
+    // latest few stand for the drawings before.
     std::vector<ReadTag> drawn;
     for (const UcEnt& tag : tags) {
         std::optional<TagBars> read = ReadTagBars(tag);
-        if (tag.points.GetCount() >= 4 && read && !read->bars.empty())
+        if (tag.points.GetCount() >= 4 && read && !read->bars.empty() && NamesItsMember(*read))
             drawn.push_back({&tag, std::move(*read)});
     }
     std::ranges::sort(drawn, {}, [](const ReadTag& tag) { return tag.tag->handle.handle; });

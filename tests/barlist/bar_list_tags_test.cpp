@@ -193,6 +193,13 @@ TEST(BarListFromTags, FindsTagsDrawnTwiceAtOnePlace)
     }
 }
 
+/// A bar of the member G1, as girder tags name it.
+UcRebar OfG1(UcRebar bar)
+{
+    bar.memberName = u"G1"_s;
+    return bar;
+}
+
 /// A sheet drawn again beside the old one repeats its tags, in the order they were drawn, at one offset; the
 /// spans of one sheet repeat only the tags of their stirrups.
 TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
@@ -206,10 +213,27 @@ TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
     };
     /// A girder's sheet at `x`: the multi-bar tags of its two bar rows, and a column of its stirrup and cap bar.
     const auto sheet = [](double x, int count = 4) {
-        return std::vector<Tag>{{Straight(6000, count, 22), x, 0, true},
-                                {Straight(6000, 3, 22), x, -500, true},
-                                {Straight(1800, 34), x + 300, -1000},
-                                {Straight(560, 34), x + 300, -1400}};
+        return std::vector<Tag>{{OfG1(Straight(6000, count, 22)), x, 0, true},
+                                {OfG1(Straight(6000, 3, 22)), x, -500, true},
+                                {OfG1(Straight(1800, 34)), x + 300, -1000},
+                                {OfG1(Straight(560, 34)), x + 300, -1400}};
+    };
+    /// The same bars on the other face of a member, as an area drawing lays its top and bottom face.
+    const auto otherFace = [&](double x) {
+        std::vector<Tag> face = sheet(x);
+        for (Tag& tag : face)
+            tag.bar.head.barKind = static_cast<BarKind>(2); // 하부근
+        return face;
+    };
+    /// Equal panels of a slab plan, whose tags name no member, one bay apart.
+    const auto panels = [] {
+        std::vector<Tag> plan;
+        for (const double x : {0, 7200, 14400}) {
+            plan.push_back({Straight(5200, 7, 10), x, 0, true});
+            plan.push_back({Straight(5200, 21, 10), x + 2000, 0, true});
+            plan.push_back({Straight(5200, 7, 10), x + 4000, 0, true});
+        }
+        return plan;
     };
     const auto join = [](std::initializer_list<std::vector<Tag>> parts) {
         std::vector<Tag> all;
@@ -217,11 +241,12 @@ TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
             all.insert(all.end(), part.begin(), part.end());
         return all;
     };
-    const std::vector<Tag> other{{Straight(5000, 2, 25), 0, -9000, true}, {Straight(1200, 20, 10), 0, -9500}};
-    std::vector<Tag> spans{{Straight(24000, 4, 22), 0, 0, true}};
+    const std::vector<Tag> other{{OfG1(Straight(5000, 2, 25)), 0, -9000, true},
+                                 {OfG1(Straight(1200, 20, 10)), 0, -9500}};
+    std::vector<Tag> spans{{OfG1(Straight(24000, 4, 22)), 0, 0, true}};
     for (const double x : {0, 6600, 13200, 19800}) {
-        spans.push_back({Straight(1800, 34), x, -1000});
-        spans.push_back({Straight(560, 34), x, -1400});
+        spans.push_back({OfG1(Straight(1800, 34)), x, -1000});
+        spans.push_back({OfG1(Straight(560, 34)), x, -1400});
     }
     const struct {
         const char* what;
@@ -235,6 +260,8 @@ TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
         {"another count in the second drawing", join({sheet(0), sheet(20000, 5)}), {5, 6, 7}},
         {"the stirrups of four spans", spans, {}},
         {"drawn again at the same place", join({sheet(0), sheet(10)}), {}},
+        {"the other face of the same bars", join({sheet(0), otherFace(20000)}), {}},
+        {"equal panels of one plan", panels(), {}},
     };
     for (const auto& [what, drawn, redrawn] : cases) {
         SCOPED_TRACE(what);

@@ -237,16 +237,20 @@ TEST_F(ScheduleInHost, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheT
 
 TEST_F(ScheduleInHost, TheScheduleAsksAboutTheTagsOfASheetDrawnAgainBesideTheOldOne)
 {
-    // A sheet's bar row and a bar of its own, drawn and then drawn again 20 m aside.
+    // A girder sheet's bar row and a bar of its own, drawn and then drawn again 20 m aside.
+    const auto ofG1 = [](UcRebar bar) {
+        bar.memberName = u"G1"_s;
+        return bar;
+    };
     for (const double x : {0.0, 20000.0}) {
         cad.InCommand([&] {
             UcMRebarTag row;
             row.maker.SetScale(100);
-            for (const UcRebar& bar : {Straight(1000, 2), Straight(2000, 2)})
+            for (const UcRebar& bar : {ofG1(Straight(1000, 2)), ofG1(Straight(2000, 2))})
                 row.bars.bars.Add(bar);
             ASSERT_TRUE(row.BuildAtAngle({x, 8000, 0}, 0, 4, 0));
             ASSERT_TRUE(DrawEntList(cad.link, row.maker));
-            UcSRebarTag single(Straight(4000, 3));
+            UcSRebarTag single(ofG1(Straight(4000, 3)));
             single.maker.SetScale(100);
             single.BuildFromPoint({x, 10000, 0}, 4, -1);
             ASSERT_TRUE(DrawEntList(cad.link, single.maker));
