@@ -185,14 +185,14 @@ protected:
     }
 
     /// From the sheets drawn, pictured as `sheets`, to the files of the cutting plan, held against each other.
-    /// The bending schedule takes them for a sheet drawn again: the panels of one slab type between equal
-    /// bays, or a flat slab's faces of the same bars, repeat their tags at one offset.
+    /// The panels of one slab type between equal bays, and a flat slab's faces of the same bars, repeat their
+    /// tags at one offset: the bending schedule does not take them for a sheet drawn again.
     RoadReading FromTheDrawnSheets(const QString& sheets, const QString& schedule)
     {
         Type(u"ZOOM"_s);
         Type(u"E"_s);
         desk_.Picture(sheets);
-        const RoadReading read = WalkFromTheTags(kTablePoint, {.table = schedule}, {.redrawnSheet = true});
+        const RoadReading read = WalkFromTheTags(kTablePoint, {.table = schedule});
         if (!HasFatalFailure())
             ExpectFilesAgree(read);
         return read;
