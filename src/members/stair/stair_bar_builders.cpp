@@ -5,6 +5,7 @@
 #include "geometry/segments.h"
 #include "members/stair/rb_stair.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrane {
@@ -225,8 +226,11 @@ void StairBarBuilders::AddLandingTopBar(const CutOutline& outline, int i, int b,
         outline.FindOppositeEdge(i, i + 1, kTopProbeOffset, kTopProbeRise);
     if (!above)
         return;
-    const UcPoint u = Moved(outline.At(above->start), 0, -cover);
-    const UcPoint v = Moved(outline.At(above->end), 0, -cover);
+    // The bar starts in the wall, left of the landing, whichever way the outline runs.
+    const auto [left, right] = std::minmax(outline.At(above->start), outline.At(above->end),
+                                           [](const UcPoint& a, const UcPoint& b) { return a.x < b.x; });
+    const UcPoint u = Moved(left, 0, -cover);
+    const UcPoint v = Moved(right, 0, -cover);
     const double lift = rebar_.GetSlabThickness() - 2 * cover;
     const LineSegment flight = OffsetSegment(outline.At(b), outline.At(c), cover);
     const UcPoint f0 = Moved(flight.start, 0, lift);

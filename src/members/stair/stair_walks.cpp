@@ -137,11 +137,10 @@ int RbStair::WalkFlightSection(PointList& points, int offset, int startWall, int
             first = false;
         }
         if (!first && IsVertical(at(idx - 1), at(idx))) {
-            // The flight's bottom bar ends at a level step of the lower landing.
-            for (StairBar& bar : group.bars)
-                bar.barKind = bar.barKind == kind::kFlightLower ? kind::kStartHooked : kind::kStraight;
+            // The flight's bottom bar ends at a level step of the lower landing, whose top bar runs from the
+            // start wall over the landing and on up the flight.
             builders.AddFlightStartBar(at(idx - 1), at(idx), at(idx + 1), offset, -1, kind::kStepEnd);
-            builders.AddStraightBar(at(idx - 1), at(idx), offset, -kind::kStartHooked);
+            builders.AddLandingTopBar(outline, idx - 2, idx, idx + 1, offset, startWall, -kind::kStartHooked);
         } else if (first) {
             builders.AddFlightHookedLapBar(at(h), at(idx), at(idx + 1), offset, kind::kFlightLower);
         } else {

@@ -289,6 +289,48 @@ TEST(StairLevelStep, TheHigherSideOfAStepReachesDownToTheLowerSlab)
     EXPECT_EQ(depth(900), std::pair(-316L, 0L)) << "the higher area, down to the lower slab's underside";
 }
 
+TEST(StairLevelStep, ALowerLandingThatStepsDownToTheSoffitGetsItsTopBarFromTheWallUpTheFlight)
+{
+    // The first flight's cut of the sample stairwell, whose lower landing steps down at x -300 to where the
+    // soffit's line passes, 338.26 below the floor: the edge before the soffit is upright.
+    StairSite fixture;
+    QoStair& stair = fixture.AddStair(StairSite::SampleStair());
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    PointList cut{{0, 0, 0},        {-1200, 0, 0},        {-1200, -150, 0},     {-300, -150, 0},
+                  {-300, -338.261, 0}, {2738.87, 1350, 0}, {3800, 1350, 0},     {3800, 1500, 0}};
+    for (int step = 8; step >= 0; --step) {
+        const double x = 300.0 * step;
+        const double y = 1500.0 * (step + 1) / 9;
+        cut.Add({x, y, 0});
+        cut.Add({x, y - 1500.0 / 9, 0});
+    }
+    StairBarGroup bars(650, 7, 1);
+    ASSERT_TRUE(rebar.BuildCutGroup(cut, 10, bars, 35));
+    std::vector<int> kinds;
+    for (const StairBar& bar : bars.bars)
+        kinds.push_back(bar.barKind);
+    // The landing's bottom bar, now of a landing, the flight's bottom bar from the step, the landing's top bar
+    // (negative: it already stands in the top layer) and the flight's main bar.
+    EXPECT_EQ(kinds, (std::vector<int>{kind::kStartHooked, kind::kStepEnd, -kind::kStartHooked, kind::kFlightMain}));
+    const StairBar* top = RbStair::FindBarByKind(bars, -kind::kStartHooked);
+    ASSERT_TRUE(top);
+    ASSERT_EQ(top->points.GetCount(), 4);
+    // 35 under the landing's top, from the start wall's embedment beyond the landing's end at -1200 and down
+    // its hook, to where the line 35 under the flight's top meets it: the soffit's line raised by 35 / cos and
+    // by 150 - 2 x 35, y = -29.96 + (x - 38.87) x 1500 / 2700, meets y = -35 at x = 29.80; then on up the flight.
+    const double wallEnd = -1200 - rebar.GetWallEmbedment(0);
+    const double topLine = -35;
+    EXPECT_NEAR(top->points[0].x, wallEnd, 0.01);
+    EXPECT_NEAR(top->points[0].y, topLine - rebar.GetWallHookLength(0, false), 0.01);
+    EXPECT_NEAR(top->points[1].x, wallEnd, 0.01);
+    EXPECT_NEAR(top->points[1].y, topLine, 0.01);
+    EXPECT_NEAR(top->points[2].x, kLowerCorner.x, 0.01);
+    EXPECT_NEAR(top->points[2].y, topLine, 0.01);
+    const UcPoint& lap = top->points[3];
+    EXPECT_NEAR(lap.y, -29.96 + (lap.x - 38.8689) * kSin / kCos, 0.02) << "along the flight";
+    EXPECT_GT(lap.x, kLowerCorner.x);
+}
+
 TEST(StairLevelStep, ASpacingOfZeroMakesNoCut)
 {
     StairSite fixture;
