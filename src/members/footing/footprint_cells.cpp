@@ -1,6 +1,7 @@
 #include "members/footing/footprint_cells.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -53,7 +54,7 @@ void FootprintCells::Add(const QoISO& footing)
     const std::uint64_t key = KeyOf(CellIndex(middle.y, kCell), CellIndex(middle.x, kCell));
     const Slot* found = Find(key);
     if (!found && 2 * (static_cast<std::size_t>(cellCount_) + 1) > table_.size())
-        Grow();
+        Rehash(std::max(kFirstSlots, 2 * table_.size()));
     Slot& cell = found ? table_[static_cast<std::size_t>(found - table_.data())] : Place(key);
     if (!found)
         ++cellCount_;
@@ -90,9 +91,20 @@ FootprintCells::Slot& FootprintCells::Place(std::uint64_t key)
     return table_[at];
 }
 
-void FootprintCells::Grow()
+void FootprintCells::Reserve(int count)
 {
-    std::vector<Slot> old = std::exchange(table_, std::vector<Slot>(std::max(kFirstSlots, 2 * table_.size())));
+    if (count <= 0)
+        return;
+    entries_.reserve(static_cast<std::size_t>(count));
+    // At most half the slots are taken, as `Add` keeps them.
+    const std::size_t size = std::bit_ceil(std::max(kFirstSlots, 2 * static_cast<std::size_t>(count)));
+    if (size > table_.size())
+        Rehash(size);
+}
+
+void FootprintCells::Rehash(std::size_t size)
+{
+    std::vector<Slot> old = std::exchange(table_, std::vector<Slot>(size));
     for (const Slot& slot : old) {
         if (slot.last != Slot::kFree)
             Place(slot.key).last = slot.last;

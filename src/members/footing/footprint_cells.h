@@ -16,6 +16,8 @@ public:
     /// Footprints closer than this are one footing.
     static constexpr double kTolerance = 1.0;
 
+    /// Room for this many footings, so that adding them never moves the cells.
+    void Reserve(int count);
     /// Whether a footing added has the footprint of these faces.
     bool HasFootprint(const UcDblLine& faces) const;
     /// The footing is held by address: it must outlive the cells.
@@ -42,7 +44,8 @@ private:
     static std::uint64_t KeyOf(long long row, long long column);
     const Slot* Find(std::uint64_t key) const;
     Slot& Place(std::uint64_t key);
-    void Grow();
+    /// Moves the cells into a table of `size` slots, a power of two.
+    void Rehash(std::size_t size);
 
     std::vector<Entry> entries_;
     std::vector<Slot> table_;

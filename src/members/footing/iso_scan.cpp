@@ -287,6 +287,7 @@ int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const 
     }
     IsoScan scan(options, std::move(lines));
     FootprintCells made;
+    made.Reserve(static_cast<int>(out.size() + marks.size()));
     for (const std::unique_ptr<QoISO>& footing : out)
         made.Add(*footing);
 

@@ -50,6 +50,8 @@ TEST(FootprintCellsTest, ManyFootingsAreEachFoundAndTheSpacesBetweenThemAreNot)
     constexpr double kSecond = 30;
     std::vector<std::unique_ptr<QoISO>> footings;
     FootprintCells cells;
+    // Room for the first few hundred: the cells still grow past them.
+    cells.Reserve(kSpots / 10);
     const auto spot = [](int i) { return UcPoint(5000.0 * (i % kInARow), 4000.0 * (i / kInARow), 0); };
     for (int i = 0; i < kSpots; ++i) {
         footings.push_back(MakeFooting(spot(i).x, spot(i).y));
