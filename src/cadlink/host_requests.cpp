@@ -8,6 +8,7 @@
 #include "settings/drawing/environment_paths.h"
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace kestrane {
@@ -58,6 +59,15 @@ std::optional<CadInfo> GetCadInfo(UcCadLink& link)
 std::optional<int> GetCadVarInt(UcCadLink& link, const QString& name)
 {
     return AnswerField(AccessVariable(link, VariableAccess::GetInt, name), &UcLinkArgs::int7);
+}
+
+QString GetOpenDrawingFolder(UcCadLink& link)
+{
+    if (link.GetCadFrame() == EndpointToken::None)
+        return {};
+    // A drawing never saved has a name but no folder yet.
+    const QFileInfo drawing(GetCadVarString(link, kDrawingPathVariable).value_or(QString()));
+    return drawing.isAbsolute() ? drawing.absolutePath() : QString();
 }
 
 std::optional<QString> GetCadVarString(UcCadLink& link, const QString& name)

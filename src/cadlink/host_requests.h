@@ -24,6 +24,9 @@ std::optional<CadInfo> GetCadInfo(UcCadLink& link);
 /// As the name of a text variable: the path of the current drawing.
 inline const QString kDrawingPathVariable = QStringLiteral("$GET_CUR_DWGPATH");
 
+/// The folder of the drawing open in the host; empty without a host, and for a drawing never saved.
+QString GetOpenDrawingFolder(UcCadLink& link);
+
 std::optional<int> GetCadVarInt(UcCadLink& link, const QString& name);
 std::optional<QString> GetCadVarString(UcCadLink& link, const QString& name);
 /// These two answer the value before.

@@ -9,10 +9,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QRegularExpression>
+
+#include <utility>
 
 namespace kestrane {
 namespace {
+
+const QString kDefaultExportName = u"Report"_s;
 
 /// By content: workbooks often travel under the wrong extension.
 std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& path)
@@ -23,6 +27,38 @@ std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& path)
     return file.read(2) == "PK" ? OpenXlsx(path) : OpenXls(path);
 }
 
+ExportFolderSource& InstalledExportFolder()
+{
+    static ExportFolderSource source;
+    return source;
+}
+
+/// The front sheet's name as a file name, since that is what the workbook shows first.
+QString OfferedFileName(const KtExcelLib2& book)
+{
+    static const QRegularExpression unfit(uR"([\\/:*?"<>|\x00-\x1f])"_s);
+    QString name = book.sheets.empty() ? QString() : book.sheets.back().name.trimmed();
+    name.replace(unfit, u"_"_s);
+    return (name.isEmpty() ? kDefaultExportName : name) + u".xlsx"_s;
+}
+
+std::optional<QString> AskExportPath(const KtExcelLib2& book)
+{
+    const ExportFolderSource& source = InstalledExportFolder();
+    const QString folder = source ? source() : QString();
+    const QString name = OfferedFileName(book);
+    return CurrentPrompts().ChoosePath({.kind = FilePrompt::Kind::Save,
+                                        .defaultExtension = u"xlsx"_s,
+                                        .fileName = folder.isEmpty() ? name : QDir(folder).filePath(name),
+                                        .filter = u"Excel 통합 문서 (*.xlsx)|*.xlsx||"_s,
+                                        .caption = u"통합 문서 저장"_s});
+}
+
+void TellExport(const QString& text, MessageIcon icon)
+{
+    CurrentPrompts().ShowMessage({.text = text, .icon = icon, .caption = u"Excel"_s});
+}
+
 bool ReportUnreadable(const QString& path)
 {
     ExcelMessage(u"The workbook cannot be read.\n%1"_s.arg(path));
@@ -30,6 +66,11 @@ bool ReportUnreadable(const QString& path)
 }
 
 } // namespace
+
+ExportFolderSource InstallExportFolder(ExportFolderSource source)
+{
+    return std::exchange(InstalledExportFolder(), std::move(source));
+}
 
 void ExcelMessage(const QString& text)
 {
@@ -48,19 +89,20 @@ bool KtExcelLib2::Save(const QString& path) const
 
 bool KtExcelLib2::Export(const QString& savePath) const
 {
-    // A folder for each export, since the last one's file may still be open.
-    std::optional<QTemporaryDir> folder;
-    if (savePath.isEmpty())
-        folder.emplace(QDir(GetPrivateFolder()).filePath(u"export-XXXXXX"_s));
-    const QString path = folder ? folder->filePath(u"Report.xlsx"_s) : savePath;
-    if (!Save(path))
+    const std::optional<QString> path = savePath.isEmpty() ? AskExportPath(*this) : std::optional(savePath);
+    if (!path) {
+        TellExport(u"통합 문서를 저장하지 않았습니다."_s, MessageIcon::Information);
         return false;
-    if (folder)
-        folder->setAutoRemove(false);
-    if (OpenWithShell(path))
-        return true;
-    ExcelMessage(u"Excel is not installed.\n통합 문서를 여는 프로그램이 없어 다음 파일로 저장했습니다.\n%1"_s.arg(path));
-    return !folder;
+    }
+    if (!Save(*path))
+        return false;
+    if (OpenWithShell(*path))
+        TellExport(u"통합 문서를 다음 파일로 저장하고 열었습니다.\n%1"_s.arg(*path), MessageIcon::Information);
+    else
+        TellExport(u"Excel is not installed.\n통합 문서를 다음 파일로 저장했지만 여는 프로그램이 없어 열지 "
+                   u"못했습니다.\n%1"_s.arg(*path),
+                   MessageIcon::Warning);
+    return true;
 }
 
 bool KtExcelLib2::Import(const QString& path, const QString& sheetName, const SheetSelector& selector)

@@ -18,7 +18,8 @@ public:
 
     /// Writes the file, with the sheet that was added last in front. On cancel or failure none is written.
     bool Save(const QString& path) const;
-    /// Saves, without a path as a temporary file, and opens the file in the desktop's spreadsheet program.
+    /// Saves under `savePath`, or without one where the user chooses, opens the file in the desktop's
+    /// spreadsheet program and tells the user where it went. False when nothing was saved.
     bool Export(const QString& savePath = {}) const;
     /// Appends the sheets that `selector` picks, or else the one named, or else all. Cells are numbered from
     /// the corner of a sheet's used range. True when the workbook then has a sheet.
@@ -30,5 +31,11 @@ public:
 };
 
 void ExcelMessage(const QString& text);
+
+/// The folder where the question of where to save an export starts: that of the drawing or document the
+/// workbooks report on, or empty for the user's documents folder.
+using ExportFolderSource = std::function<QString()>;
+/// Installs `source`, or none, and returns the one it replaces.
+ExportFolderSource InstallExportFolder(ExportFolderSource source);
 
 } // namespace kestrane

@@ -198,9 +198,11 @@ TEST_F(NestingWindowTest, EachResultTabIsExportedAsTheWorkbookOfItsRows)
         SCOPED_TRACE(tab);
         Find<QTabBar>(window_, "tabs")->setCurrentIndex(tab);
         CheckLooks(window_, u"nesting_result_%1"_s.arg(tab));
+        const QString chosen = folder_.filePath(u"tab-%1.xlsx"_s.arg(tab));
+        prompts_.WillChoose(chosen);
         Run("export");
         const QStringList opened = desktop_.TakeOpened();
-        ASSERT_EQ(opened.size(), 1);
+        ASSERT_EQ(opened, QStringList{chosen}) << "where the user chose";
         const QStringList rows = ReadWorkbookRows(opened[0]);
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_TRUE(rows[0].startsWith(Find<QTabBar>(window_, "tabs")->tabText(tab) + u'|'));
@@ -210,12 +212,13 @@ TEST_F(NestingWindowTest, EachResultTabIsExportedAsTheWorkbookOfItsRows)
 
     // Without a program for workbooks, the workbook stays where the message says.
     desktop_.RemovePrograms();
+    prompts_.WillChoose(folder_.filePath(u"unopened.xlsx"_s));
     Run("export");
     const QStringList opened = desktop_.TakeOpened();
     ASSERT_EQ(opened.size(), 1);
-    ASSERT_EQ(prompts_.Messages().size(), 1u);
-    EXPECT_TRUE(prompts_.Messages()[0].text.contains(opened[0]));
-    EXPECT_TRUE(prompts_.Messages()[0].text.contains(u"저장했습니다"_s)) << prompts_.Messages()[0].text.toStdString();
+    const QString told = prompts_.Messages().back().text;
+    EXPECT_TRUE(told.contains(opened[0]));
+    EXPECT_TRUE(told.contains(u"여는 프로그램이 없어"_s)) << told.toStdString();
     EXPECT_TRUE(ReadWorkbookRows(opened[0]).contains(tabRows[2].back()));
 }
 

@@ -1,13 +1,16 @@
 #include "platform/safe_file.h"
+#include "platform/shell.h"
 #include "platform/strings.h"
 #include "platform/workbook/workbook.h"
 #include "support/harness/paths.h"
 #include "support/prompts/scripted_prompts.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,64 @@ TEST_F(Workbook, CancelAndFailureWriteNoFile)
     EXPECT_FALSE(book.Export(path));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.FilePrompts().empty()) << "an export with its path asks nowhere";
+}
+
+/// The desktop's program for workbooks, or its absence, for one test.
+class RecordedDesktop {
+public:
+    explicit RecordedDesktop(bool hasProgram)
+        : replaced_(ReplaceDesktopOpener([this, hasProgram](const QUrl& url) {
+              opened.append(url.toLocalFile());
+              return hasProgram;
+          }))
+    {
+    }
+    ~RecordedDesktop() { ReplaceDesktopOpener(std::move(replaced_)); }
+
+    QStringList opened;
+
+private:
+    DesktopOpener replaced_;
+};
+
+TEST_F(Workbook, AnExportAsksWhereToSaveFromTheDrawingsFolderOpensTheFileAndSaysWhereItWent)
+{
+    const ExportFolderSource replaced = InstallExportFolder([this] { return folder.path(); });
+    book.sheets.emplace_back(u"집계표 <2F>"_s).GetCell(1, 1).SetText(u"1"_s);
+    for (const bool hasProgram : {true, false}) {
+        SCOPED_TRACE(hasProgram ? "a program opens workbooks" : "no program opens workbooks");
+        const QString chosen = folder.filePath(hasProgram ? u"열림.xlsx"_s : u"저장.xlsx"_s);
+        prompts.WillChoose(chosen);
+        const RecordedDesktop desktop(hasProgram);
+
+        EXPECT_TRUE(book.Export());
+        const FilePrompt& asked = prompts.FilePrompts().back();
+        EXPECT_EQ(asked.kind, FilePrompt::Kind::Save);
+        EXPECT_EQ(asked.fileName, folder.filePath(u"집계표 _2F_.xlsx"_s));
+        EXPECT_EQ(asked.caption, u"통합 문서 저장"_s);
+        EXPECT_TRUE(QFile::exists(chosen));
+        EXPECT_EQ(desktop.opened, QStringList{chosen});
+        const MessagePrompt& told = prompts.Messages().back();
+        EXPECT_TRUE(told.text.contains(chosen)) << told.text.toStdString();
+        EXPECT_TRUE(told.text.contains(hasProgram ? u"저장하고 열었습니다"_s : u"여는 프로그램이 없어"_s));
+        EXPECT_EQ(told.icon, hasProgram ? MessageIcon::Information : MessageIcon::Warning);
+    }
+    InstallExportFolder(replaced);
+}
+
+TEST_F(Workbook, AnExportThatTheUserCancelsSavesNothingAndSaysSo)
+{
+    book.sheets.emplace_back(u"S"_s).GetCell(1, 1).SetText(u"1"_s);
+    const RecordedDesktop desktop(true);
+    EXPECT_FALSE(book.Export());
+    EXPECT_EQ(prompts.FilePrompts().size(), 1u);
+    EXPECT_EQ(prompts.FilePrompts().front().fileName, u"S.xlsx"_s)
+        << "in the documents folder without a drawing";
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().front().text, u"통합 문서를 저장하지 않았습니다."_s);
 }
 
 TEST_F(Workbook, CellsAreNumberedFromTheUsedCornerWithTheirOwnMergesAndSizes)
