@@ -3,6 +3,8 @@
 #include <QThread>
 
 #include <iostream>
+#include <map>
+#include <utility>
 
 namespace kestrane::test {
 
@@ -173,12 +175,15 @@ void RoadTest::TurnOnQuantityFile(const QString& picture)
     Confirm(kSystemSettingsTitle);
 }
 
-void RoadTest::ScanPlan(const QString& manager)
+void RoadTest::ScanPlan(const QString& manager, const QString& pickPicture)
 {
-    ScanPlanWindow(manager, manager::kScan, [this] {
-        Click(kHostTitle, host::kPlanCorner);
-        Click(kHostTitle, host::kPlanOtherCorner);
-    });
+    ScanPlanWindow(
+        manager, manager::kScan,
+        [this] {
+            Click(kHostTitle, host::kPlanCorner);
+            Click(kHostTitle, host::kPlanOtherCorner);
+        },
+        pickPicture);
 }
 
 void RoadTest::ScanPlan(const QString& manager, const QString& corner, const QString& otherCorner,
@@ -190,16 +195,62 @@ void RoadTest::ScanPlan(const QString& manager, const QString& corner, const QSt
     });
 }
 
-void RoadTest::ScanPlanWindow(const QString& manager, Spot scan, const std::function<void()>& giveWindow)
+void RoadTest::ScanPlanWindow(const QString& manager, Spot scan, const std::function<void()>& giveWindow,
+                              const QString& pickPicture)
 {
     Click(manager, scan);
-    Confirm(kScanTitle);
-    AwaitPrompt();
+    if (pickPicture.isEmpty()) {
+        Confirm(kScanTitle);
+        AwaitPrompt();
+    } else {
+        ConfirmScanAndAwaitRepaint(manager);
+        desk_.Picture(pickPicture);
+    }
+    ASSERT_FALSE(HasFatalFailure());
     giveWindow();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
     EXPECT_TRUE(desk_.AwaitInFront(manager, kStepLimitMs)) << "the manager comes back in front of the host";
+}
+
+void RoadTest::ConfirmScanAndAwaitRepaint(const QString& manager)
+{
+    ASSERT_TRUE(desk_.AwaitShown(kScanTitle, kStepLimitMs));
+    const QRect managerOnScreen = ScreenRect(manager);
+    const QRect covered =
+        managerOnScreen.intersected(ScreenRect(kScanTitle)).translated(-managerOnScreen.topLeft());
+    ASSERT_FALSE(covered.isEmpty()) << "the scan's dialog stands over the manager";
+    // What the screen shows there is the dialog, once it has painted itself.
+    QImage dialog;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const QImage shown = desk_.Look(manager, covered);
+            return !shown.isNull() && std::exchange(dialog, shown) == shown;
+        },
+        kStepLimitMs));
+    Confirm(kScanTitle);
+    AwaitPrompt();
+    // The manager's program waits for the host's answer meanwhile.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const QImage shown = desk_.Look(manager, covered);
+            return !shown.isNull() && shown != dialog;
+        },
+        kStepLimitMs))
+        << "the manager paints again where the closed dialog stood while the host asks";
+}
+
+QRect RoadTest::ScreenRect(const QString& title) const
+{
+    const QStringList windows = desk_.ShownWindows(title);
+    if (windows.isEmpty())
+        return {};
+    const std::optional<QString> shell = desk_.Xdo({u"getwindowgeometry"_s, u"--shell"_s, windows.last()});
+    std::map<QString, int> values;
+    for (const QString& line : shell.value_or(QString()).split(u'\n', Qt::SkipEmptyParts))
+        values[line.section(u'=', 0, 0)] = line.section(u'=', 1).toInt();
+    return {values[u"X"_s], values[u"Y"_s], values[u"WIDTH"_s], values[u"HEIGHT"_s]};
 }
 
 void RoadTest::TakeFromOutlines(const QString& manager, const QString& corner, const QString& otherCorner)

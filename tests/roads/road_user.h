@@ -170,8 +170,10 @@ protected:
     /// Has a save write the drawing's quantity file, which the totals read, on the drawing options of the
     /// system settings; pictures them so when a name is given.
     void TurnOnQuantityFile(const QString& picture = {});
-    /// The member manager's automatic scan over a window round the plan.
-    void ScanPlan(const QString& manager);
+    /// The member manager's automatic scan over a window round the plan. With `pickPicture`, the manager has
+    /// painted again where the scan's dialog stood while the host asks for the window, and the screen is
+    /// pictured so then.
+    void ScanPlan(const QString& manager, const QString& pickPicture = {});
     /// The same over a window whose corners are typed, as points of the drawing.
     void ScanPlan(const QString& manager, const QString& corner, const QString& otherCorner,
                   const manager::Buttons& buttons = manager::kButtons);
@@ -197,7 +199,13 @@ private:
     /// Whether the host comes to ask something within `limitMs`.
     bool AwaitAsking(int limitMs);
     /// The manager's automatic scan, its window given as `giveWindow` gives it.
-    void ScanPlanWindow(const QString& manager, Spot scan, const std::function<void()>& giveWindow);
+    void ScanPlanWindow(const QString& manager, Spot scan, const std::function<void()>& giveWindow,
+                        const QString& pickPicture = {});
+    /// Confirms the scan's dialog and waits for the host to ask; checks meanwhile that the manager paints
+    /// again where the dialog stood.
+    void ConfirmScanAndAwaitRepaint(const QString& manager);
+    /// Where the newest window titled so stands on the screen; empty when that could not be read.
+    QRect ScreenRect(const QString& title) const;
     /// Types the command into the palette's tree and Enter until `awaitStart` sees it run, a few times.
     void ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart);
 

@@ -1,6 +1,9 @@
 #include "roads/schedule_road.h"
 
-#include <QDirIterator>
+#include "platform/user_folders.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -36,35 +39,21 @@ const QString kNestingTitle = u"Mollivar.*"_s;
 const QString kOrderLengthTitle = u"장대길이 자동조합"_s;
 const QString kSizeLengthTitle = u"Set Order Length"_s;
 const QString kWorkbookMessage = u"Excel"_s;
+const QString kSaveQuestionTitle = u"통합 문서 저장"_s;
+/// What the user names the workbooks: letters that every keyboard has, unlike the other files' names.
+const QString kScheduleBook = u"workbook-schedule.xlsx"_s;
+const QString kTotalsBook = u"workbook-totals.xlsx"_s;
+const QString kCuttingPlanBook = u"workbook-cutting-plan.xlsx"_s;
 const QString kTotalFilesTitle = u"총물량 집계"_s;
 const QString kTotalsTitle = u" 총물량 집계"_s;
 /// The warning of the totals that could not read a listed drawing.
 const QString kUnreadTitle = u"Kestrane"_s;
 constexpr int kTotalsAttempts = 3;
 
-/// The workbooks that the exports saved in the programs' private folder.
-QStringList SavedWorkbooks(const Desk& desk)
+/// Where the save question of the nesting program starts, which knows no drawing.
+QString NestingExportFolder()
 {
-    QStringList saved;
-    QDirIterator books(desk.TemporaryFolder(), {u"Report.xlsx"_s}, QDir::Files, QDirIterator::Subdirectories);
-    while (books.hasNext())
-        saved << books.next();
-    return saved;
-}
-
-/// The workbook that an export saved in the programs' private folder, other than those saved before.
-QString AwaitWorkbook(const Desk& desk, const QStringList& before)
-{
-    QString found;
-    WaitUntil(
-        [&] {
-            for (const QString& book : SavedWorkbooks(desk))
-                if (!before.contains(book))
-                    found = book;
-            return !found.isEmpty();
-        },
-        kStepLimitMs);
-    return found;
+    return GetDocumentsFolder();
 }
 
 /// Bars by diameter.
@@ -116,8 +105,6 @@ RoadReading ScheduleRoad::WalkFromTheTags(const QString& tablePoint, const Sched
                                           const ScheduleQuestions& questions)
 {
     books_ = {};
-    // The programs' private folder outlives a test: an earlier road's workbooks are not this one's.
-    earlierBooks_ = SavedWorkbooks(desk_);
     MakeBendingSchedule(tablePoint, pictures, questions);
     if (HasFatalFailure())
         return {};
@@ -133,16 +120,42 @@ RoadReading ScheduleRoad::WalkFromTheTags(const QString& tablePoint, const Sched
     return ReadRoadFiles(desk_.Plan(), books_.schedule, books_.cuttingPlan, books_.totals);
 }
 
-QString ScheduleRoad::ExportWorkbook(const QString& window, Spot button, const QStringList& before)
+QString ScheduleRoad::ExportWorkbook(const QString& window, Spot button, const QString& folder,
+                                     const QString& name)
 {
-    // No program opens workbooks here, so the export says where it saved the list.
+    // The export asks where to save, starting in `folder`, where the user keeps the name and saves.
+    const QString path = QDir(folder).filePath(name);
+    // An earlier road's workbook would bring the question of replacing it.
+    QFile::remove(path);
     Click(window, button);
+    if (!AnswerSaveQuestion(name))
+        return {};
+    // No program opens workbooks here, so the export says where it saved the workbook.
     if (!desk_.AwaitShown(kWorkbookMessage, kStepLimitMs) || !desk_.Keys(kWorkbookMessage, {u"Return"_s}) ||
         !desk_.AwaitGone(kWorkbookMessage, kStepLimitMs)) {
         ADD_FAILURE() << "the export says where it saved the workbook";
         return {};
     }
-    return AwaitWorkbook(desk_, before);
+    if (!WaitUntil([&] { return QFileInfo::exists(path); }, kStepLimitMs)) {
+        ADD_FAILURE() << "the workbook is saved where the user named it: " << path.toStdString();
+        return {};
+    }
+    return path;
+}
+
+bool ScheduleRoad::AnswerSaveQuestion(const QString& name)
+{
+    const bool asked = desk_.AwaitShown(kSaveQuestionTitle, kStepLimitMs);
+    if (asked)
+        desk_.Picture(QFileInfo(name).completeBaseName() + u"-question"_s);
+    if (!asked || !desk_.Keys(kSaveQuestionTitle, {u"ctrl+a"_s}) ||
+        !desk_.Xdo({u"type"_s, u"--delay"_s, u"30"_s, u"--"_s, name}).has_value() ||
+        !desk_.Keys(kSaveQuestionTitle, {u"Return"_s}) ||
+        !desk_.AwaitGone(kSaveQuestionTitle, kStepLimitMs)) {
+        ADD_FAILURE() << "the export asks where to save the workbook";
+        return false;
+    }
+    return true;
 }
 
 void ScheduleRoad::MakeBendingSchedule(const QString& tablePoint, const SchedulePictures& pictures,
@@ -161,7 +174,7 @@ void ScheduleRoad::MakeBendingSchedule(const QString& tablePoint, const Schedule
     }
     if (!pictures.dialog.isEmpty())
         Picture(pictures.dialog, kScheduleTitle);
-    books_.schedule = ExportWorkbook(kScheduleTitle, schedule::kExcel, earlierBooks_);
+    books_.schedule = ExportWorkbook(kScheduleTitle, schedule::kExcel, DrawingFolder(), kScheduleBook);
     ASSERT_FALSE(books_.schedule.isEmpty()) << "the schedule's workbook";
     Click(kScheduleTitle, schedule::kMakeTable);
     ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
@@ -172,6 +185,11 @@ void ScheduleRoad::MakeBendingSchedule(const QString& tablePoint, const Schedule
     Type(u"ZOOM"_s);
     Type(u"E"_s);
     PictureIfNamed(desk_, pictures.table);
+}
+
+QString ScheduleRoad::DrawingFolder() const
+{
+    return QFileInfo(desk_.Plan()).path();
 }
 
 void ScheduleRoad::SaveDrawing()
@@ -215,8 +233,7 @@ void ScheduleRoad::MakeTotals(const SchedulePictures& pictures)
     ASSERT_FALSE(HasFatalFailure());
     if (!pictures.totals.isEmpty())
         Picture(pictures.totals, kTotalsTitle);
-    books_.totals =
-        ExportWorkbook(kTotalsTitle, totals::kExcel, earlierBooks_ + QStringList{books_.schedule});
+    books_.totals = ExportWorkbook(kTotalsTitle, totals::kExcel, DrawingFolder(), kTotalsBook);
     ASSERT_FALSE(books_.totals.isEmpty()) << "the totals' workbook";
     Click(kTotalsTitle, totals::kClose);
     ASSERT_TRUE(desk_.AwaitGone(kTotalsTitle, kStepLimitMs));
@@ -249,10 +266,8 @@ void ScheduleRoad::MakeCuttingPlan(const SchedulePictures& pictures)
     ASSERT_TRUE(desk_.AwaitGone(kOrderLengthTitle, kStepLimitMs));
     Click(kNestingTitle, nesting::kCuttingTab);
     PictureIfNamed(desk_, pictures.cuttingPlan);
-    Click(kNestingTitle, nesting::kExport);
-    ASSERT_TRUE(desk_.AwaitShown(kWorkbookMessage, kStepLimitMs));
-    ASSERT_TRUE(desk_.Keys(kWorkbookMessage, {u"Return"_s}));
-    books_.cuttingPlan = AwaitWorkbook(desk_, earlierBooks_ + QStringList{books_.schedule, books_.totals});
+    books_.cuttingPlan =
+        ExportWorkbook(kNestingTitle, nesting::kExport, NestingExportFolder(), kCuttingPlanBook);
     ASSERT_FALSE(books_.cuttingPlan.isEmpty()) << "the cutting plan's workbook";
 }
 

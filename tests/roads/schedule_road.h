@@ -40,9 +40,13 @@ protected:
     const RoadBooks& Books() const { return books_; }
 
 private:
-    /// The workbook that the button of the window exports, other than those saved before; empty, with a
-    /// failure, where none comes.
-    QString ExportWorkbook(const QString& window, Spot button, const QStringList& before);
+    /// The workbook that the button of the window exports, saved as `name` in `folder`, where the save
+    /// question starts; empty, with a failure, where none comes.
+    QString ExportWorkbook(const QString& window, Spot button, const QString& folder, const QString& name);
+    /// Names the workbook in the save question, which keeps the folder it starts in.
+    bool AnswerSaveQuestion(const QString& name);
+    /// The folder of the drawing open in the host, where the program's workbooks are saved.
+    QString DrawingFolder() const;
     void MakeBendingSchedule(const QString& tablePoint, const SchedulePictures& pictures,
                              const ScheduleQuestions& questions);
     void SaveDrawing();
@@ -52,7 +56,6 @@ private:
     void MakeCuttingPlan(const SchedulePictures& pictures);
 
     RoadBooks books_;
-    QStringList earlierBooks_;
 };
 
 /// That the tags, the drawn schedule, its workbook, the quantity file, the totals by size and the cutting

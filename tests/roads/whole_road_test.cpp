@@ -49,7 +49,7 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 
     // Columns: recognised on the plan, their rebar made, the first column drawn on a sheet, the floor saved.
     Choose(u"기둥 관리"_s, kColumnManagerTitle);
-    ScanPlan(kColumnManagerTitle);
+    ScanPlan(kColumnManagerTitle, u"03-column-scan-pick"_s);
     Picture(u"03-columns"_s, kColumnManagerTitle);
     MakeRebar(kColumnManagerTitle);
     DrawFirstRebar(kColumnManagerTitle, kColumnSheetPoint);
