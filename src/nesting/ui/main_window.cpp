@@ -54,6 +54,16 @@ NestingWindow::NestingWindow(std::optional<EndpointToken> host)
         CentreOverHost();
         QTimer::singleShot(0, this, &NestingWindow::ImportExchange);
     }
+    // The tables report on the open document, and are saved beside it unless the user says otherwise.
+    replacedExportFolder_ = InstallExportFolder([this] {
+        const QString& path = data_.project.path;
+        return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    });
+}
+
+NestingWindow::~NestingWindow()
+{
+    InstallExportFolder(std::move(replacedExportFolder_));
 }
 
 void NestingWindow::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 
 #include "nesting/ui/app_data.h"
 #include "platform/endpoint_token.h"
+#include "platform/workbook/workbook.h"
 #include "widgets/report/report_manager.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ class NestingWindow : public QMainWindow {
 public:
     /// With a `host` the main program has started it: it imports the exchange file and optimises at once.
     explicit NestingWindow(std::optional<EndpointToken> host = {});
+    ~NestingWindow() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,6 +47,7 @@ private:
     CGridView* view_;
     CReportManager reports_;
     bool hasOfferedLengths_ = false;
+    ExportFolderSource replacedExportFolder_;
 };
 
 } // namespace kestrane

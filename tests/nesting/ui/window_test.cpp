@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
@@ -203,6 +204,7 @@ TEST_F(NestingWindowTest, EachResultTabIsExportedAsTheWorkbookOfItsRows)
         Run("export");
         const QStringList opened = desktop_.TakeOpened();
         ASSERT_EQ(opened, QStringList{chosen}) << "where the user chose";
+        EXPECT_FALSE(prompts_.FilePrompts().back().fileName.contains(u'/')) << "an untitled one's in the documents";
         const QStringList rows = ReadWorkbookRows(opened[0]);
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_TRUE(rows[0].startsWith(Find<QTabBar>(window_, "tabs")->tabText(tab) + u'|'));
@@ -210,10 +212,15 @@ TEST_F(NestingWindowTest, EachResultTabIsExportedAsTheWorkbookOfItsRows)
             EXPECT_TRUE(rows.contains(row)) << row.toStdString() << " in\n" << rows.join(u'\n').toStdString();
     }
 
-    // Without a program for workbooks, the workbook stays where the message says.
+    // Without a program for workbooks, the workbook stays where the message says; the question starts
+    // beside the saved document.
+    prompts_.WillChoose(folder_.filePath(u"plan.lkn"_s));
+    Run("save");
     desktop_.RemovePrograms();
     prompts_.WillChoose(folder_.filePath(u"unopened.xlsx"_s));
     Run("export");
+    EXPECT_EQ(QFileInfo(prompts_.FilePrompts().back().fileName).dir(), QDir(folder_.path()))
+        << prompts_.FilePrompts().back().fileName.toStdString();
     const QStringList opened = desktop_.TakeOpened();
     ASSERT_EQ(opened.size(), 1);
     const QString told = prompts_.Messages().back().text;
