@@ -53,8 +53,9 @@ private:
     Channel ChannelTo(EndpointToken token);
     Channel Adopt(std::unique_ptr<LocalSocket> socket);
 
-    /// Waits for the answer to `call` on `channel`, serving what is sent here meanwhile.
-    void AwaitAnswer(const Channel& channel, const std::optional<MessageFrame>& answer, QDeadlineTimer deadline);
+    /// Waits until `answer` has come over `channel`, serving what is sent here meanwhile.
+    void AwaitAnswer(const Channel& channel, const std::optional<MessageFrame>& answer,
+                     QDeadlineTimer deadline);
     /// Lets the windows paint what has been exposed or changed, and nothing else run.
     void PaintWindows();
 
