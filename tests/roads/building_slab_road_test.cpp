@@ -222,14 +222,16 @@ TEST_F(BuildingSlabRoad, TheSlabPlansFourEdgeSlabsFromThePlanToTheCuttingPlan)
     ASSERT_FALSE(HasFatalFailure());
     const RoadReading read = FromTheDrawnSheets(u"32-slab-plans"_s, u"33-slab-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    // The plans tag each strip of a panel with the bars it holds: the middle strips of the S1 panels, worked
-    // by hand, stand among them in both directions.
+    // The plans tag each strip of a panel with the bars it holds: the middle and the side strips of the S1
+    // panels, worked by hand, stand among them in both directions.
     const worked::SlabMiddleZone middle = worked::SlabPanelMiddleZone();
     std::multiset<int> tagCounts;
     for (const BarRow& tag : read.tags)
         tagCounts.insert(tag.count);
     EXPECT_TRUE(tagCounts.contains(middle.shortSpanBars)) << "S1's middle short-span bars";
     EXPECT_TRUE(tagCounts.contains(middle.longSpanBars)) << "S1's middle long-span bars";
+    EXPECT_TRUE(tagCounts.contains(middle.sideBars)) << "S1's side strips";
+    EXPECT_FALSE(tagCounts.contains(middle.sideBars + 1)) << "a side strip laying a zone line's bar again";
 }
 
 TEST_F(BuildingSlabRoad, TheSlabPlansStairFromThePlanToTheCuttingPlan)
@@ -282,11 +284,7 @@ TEST_F(BuildingSlabRoad, TheSlabPlansFlatSlabBayFromThePlanToTheCuttingPlan)
     ASSERT_FALSE(HasFatalFailure());
     const RoadReading read = FromTheDrawnSheets(u"44-flat-slab-sheets"_s, u"45-flat-slab-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    const worked::FlatSlabBars worked = worked::FlatSlabBayBars();
-    std::multiset<int> counts;
-    for (const BarRow& row : read.table)
-        counts.insert(row.count);
-    EXPECT_EQ(counts, (std::multiset<int>{worked.alongX, worked.alongY})) << "the bay's bars worked by hand";
+    ExpectAsWorked(read, worked::FlatSlabBayRows());
 }
 
 } // namespace

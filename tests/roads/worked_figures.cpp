@@ -46,8 +46,6 @@ constexpr int kOrderLength = 8000;
 constexpr int kGirderRounding = 100;
 constexpr int kStirrupZoneShare = 4;
 constexpr int kFirstStirrup = 50;
-constexpr double kMainUnitWeight = 3.04;
-constexpr double kTieUnitWeight = 0.995;
 
 // The seismic end zones of a column's hoops are at least 450 long.
 constexpr int kLeastHoopZone = 450;
@@ -121,8 +119,7 @@ constexpr int TieCount(int clear, int zone, int first, int endSpacing, int spaci
 /// A schedule row's kilograms: its metres by the unit weight, to the nearest kilogram, at least 1.
 double RowKilograms(const BarRow& row)
 {
-    const double unitWeight = row.diameter == kMainDiameter ? kMainUnitWeight : kTieUnitWeight;
-    return std::max(std::trunc(row.count * row.length / 1000.0 * unitWeight + 0.5 + 1e-6), 1.0);
+    return std::max(std::trunc(row.count * row.length / 1000.0 * UnitMass(row.diameter) + 0.5 + 1e-6), 1.0);
 }
 
 /// The bars of the girder chain and the column, each with whether it is bent.
@@ -217,6 +214,10 @@ std::vector<BarRow> WallStockBars()
 // 3,900 along the long span and 5,600 - 2,800 = 2,800 along the short one. The bars of a middle strip stand
 // at both of its sides: 3,900 holds 19 spaces of 200 and a rest of 100, which the minimum count gap of a new
 // building, none, lets earn a bar of its own, so 21 short-span bars; 2,800 holds 14 spaces: 15 long-span bars.
+// The side strips, 1,400 wide, leave the zone lines' bars to the middle strip: a side strip's bars start a
+// spacing in from the girder face and stop half a spacing short of the zone line, 1,100 for 5 spaces and a
+// rest of 100, 7 bars. Each span holds its bars once: 7 + 21 + 7 = 35, as 6,700 at 200 do, and 7 + 15 + 7 = 29
+// over 5,600.
 namespace {
 constexpr int kBayAlongX = 7200;
 constexpr int kBayAlongY = 6000;
@@ -238,21 +239,43 @@ SlabMiddleZone SlabPanelMiddleZone()
     const int shortSpan = kBayAlongY - kGirderAlongXWidth;
     const int longSpan = kBayAlongX - kGirderAlongYWidth;
     const int cutoff = shortSpan / kCutoffShare;
-    return {BarsAcross(longSpan - 2 * cutoff, kSlabSpacing), BarsAcross(shortSpan - 2 * cutoff, kSlabSpacing)};
+    const int side = BarsAcross(cutoff - kSlabSpacing - kSlabSpacing / 2, kSlabSpacing);
+    return {BarsAcross(longSpan - 2 * cutoff, kSlabSpacing), BarsAcross(shortSpan - 2 * cutoff, kSlabSpacing), side};
 }
 
-// The flat-slab bay is the plan's upper right bay, 7,200 by 6,000; MS1 lays D13 at 200 both ways on both
-// faces over an area of its whole outline. The bars along x are laid across the 6,000 from one side to the
-// other, 30 spaces: 31 bars; those along y across the 7,200, 36 spaces: 37 bars. Each face has its own.
+// The flat-slab bay is the plan's upper right bay, 7,200 by 6,000 between the grid lines; MS1 lays D13 at 200
+// both ways on both faces over an area of its whole outline. A flat slab is no mat: its side cover is the
+// slab's, 40 in a new building. The bars of a base area stand from the side cover in, and end at the area's
+// edges as a new area's edges have them end, set back by the side cover with a standard hook, 210 for D13.
+// Along x: across 6,000 less the covers, 5,920, 29 spaces and 120 over, 31 bars a face, each 7,200 - 2 x 40 +
+// 2 x 210 = 7,540; along y: across 7,120, 35 spaces and 120 over, 37 bars, each 6,000 - 80 + 420 = 6,340.
+// Both are shorter than D13's order length of 8,000: no piece is cut, and a whole bar keeps its length. The
+// two faces' bars are alike, one row each way: 62 x 7.54 x 0.995 = 465.1 kg and 74 x 6.34 x 0.995 = 466.8 kg.
 namespace {
 constexpr int kFlatSlabFaces = 2;
+constexpr int kFlatSlabDiameter = 13;
 constexpr int kFlatSlabSpacing = 200;
+constexpr int kFlatSlabSideCover = 40;
+constexpr int kD13Hook = 210;
+
+/// Bars at a spacing from `first` to `last`, and one more at `last` for any remainder.
+constexpr int BarsBetween(int first, int last, int spacing)
+{
+    return BarsAcross(last - first, spacing);
+}
+
+BarRow FlatSlabRow(int along, int across)
+{
+    BarRow row{kFlatSlabDiameter, along - 2 * kFlatSlabSideCover + 2 * kD13Hook,
+               kFlatSlabFaces * BarsBetween(kFlatSlabSideCover, across - kFlatSlabSideCover, kFlatSlabSpacing)};
+    row.kilograms = RowKilograms(row);
+    return row;
+}
 } // namespace
 
-FlatSlabBars FlatSlabBayBars()
+std::vector<BarRow> FlatSlabBayRows()
 {
-    return {kFlatSlabFaces * BarsAcross(kBayAlongY, kFlatSlabSpacing),
-            kFlatSlabFaces * BarsAcross(kBayAlongX, kFlatSlabSpacing)};
+    return {FlatSlabRow(kBayAlongX, kBayAlongY), FlatSlabRow(kBayAlongY, kBayAlongX)};
 }
 
 // The slab plan's stair ST1 has flights 1,200 wide with D13 at 200 in every layer. A new stair's cover is

@@ -49,16 +49,14 @@ std::vector<BarRow> PitRows();
 struct SlabMiddleZone {
     int shortSpanBars = 0;
     int longSpanBars = 0;
+    /// The bars of each side strip between the middle zone and a girder, either way.
+    int sideBars = 0;
 };
 SlabMiddleZone SlabPanelMiddleZone();
 
 /// The flat-slab bay of the slab plan, 7,200 along x and 6,000 along y, with the middle strip's MS1 over it
-/// whole: its bars along x and along y, on both faces.
-struct FlatSlabBars {
-    int alongX = 0;
-    int alongY = 0;
-};
-FlatSlabBars FlatSlabBayBars();
+/// whole: the rows of its bars along x and along y, both faces in each.
+std::vector<BarRow> FlatSlabBayRows();
 
 /// The slab plan's stair ST1: its two flights, and the bars of one of a flight's kinds that a cut across the
 /// flight holds on both faces.
