@@ -1,11 +1,14 @@
 // A typed block of any content is parsed and then read as the settings readers read it: the first byte
 // picks the sequence of reads. A first byte of 255 reads the block as the record of an area drawing.
+// The parsed items appended to their own buffer must come again behind them, as those of another buffer do.
 #include "records/link_args.h"
 #include "records/typed_reader.h"
 #include "shop/area/area_records.h"
 #include "shop/area/shop_rect.h"
 #include "support/fuzz_support.h"
 #include "tags/tag_xdata.h"
+
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -54,6 +57,21 @@ void ReadAll(kestrane::TypedReader& reader, unsigned script)
     }
 }
 
+/// Aborts unless the buffer's own items from `first` on, appended to it, give the stored form that the same
+/// items of another buffer give.
+void CheckAppendedToItself(const kestrane::UcTypedBuffer& parsed, int first)
+{
+    kestrane::UcTypedBuffer doubled = parsed;
+    doubled.AppendItems(doubled, first);
+    kestrane::UcTypedBuffer other;
+    if (!other.Parse(parsed.Serialize()))
+        std::abort();
+    kestrane::UcTypedBuffer expected = parsed;
+    expected.AppendItems(other, first);
+    if (!doubled.Equals(expected) || doubled.Serialize() != expected.Serialize())
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -63,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kestrane::UcTypedBuffer buffer;
     const QByteArrayView block(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     buffer.Parse(block, data[0] & 1 ? 4096 : 0);
+    CheckAppendedToItself(buffer, data[size - 1] % (buffer.GetItemCount() + 1));
     if (data[0] == kAreaRecordScript) {
         kestrane::UcEnt marker;
         marker.SetXData(kestrane::kTagApplication, kestrane::area_key::kShopRect, buffer);

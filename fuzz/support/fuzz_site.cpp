@@ -44,6 +44,13 @@ constexpr int kThickness = 200;
 constexpr int kStairSlab = 150;
 constexpr UcBarSize kSlabBar{kGradeSD400, 13};
 constexpr int kSlabSpacing = 200;
+constexpr int kMatPlot = 2;
+constexpr int kStepWidth = 1200;
+constexpr int kStepStirrupSpacing = 150;
+/// The third picture of a face's ends at a step: a hook on the one side, the development on the other.
+constexpr int kStepEndHooked = 3;
+constexpr int kClosedStirrup = 4405;
+constexpr int kCapTie = 2301;
 
 void SetFloors(StdSettingsDB& settings)
 {
@@ -140,6 +147,25 @@ QoObject& AddWithRebar(FloorObject& floor, std::unique_ptr<QoObject> member, con
     return added;
 }
 
+/// A step line across the mat whose girder's stirrup and cap tie have changed, so that the stored step holds
+/// the girder's bar items of its own.
+void AddStepGirder(QoFSlab& mat)
+{
+    const PointList plot = Plot(kMatPlot);
+    const double middle = (plot[0].x + plot[1].x) / 2;
+    const UcPoint from(middle, plot[0].y);
+    const UcPoint to(middle, plot[2].y);
+    MatStep& step = mat.steps.AppendSegment(from, to, StepForm::Vertical, kStepWidth);
+    step.top.SetType(kStepEndHooked, true);
+    step.bottom.SetType(kStepEndHooked, false);
+    step.girder.enabled = 1;
+    step.girder.stirrupSpacing = kStepStirrupSpacing;
+    step.girder.bars.Stirrup().shapeCode = kClosedStirrup;
+    step.girder.bars.Stirrup().segments = {0, -1100, -1040};
+    step.girder.bars.CapTie().shapeCode = kCapTie;
+    step.girder.bars.CapTie().segments = {0, -1040, 0};
+}
+
 void AddWallsAndSlabs(FloorObject& floor)
 {
     AddWithRebar(floor, CreateWallMember(Strip(0), FuzzSite::kFloor, u"W1"_s), u"W1"_s);
@@ -154,9 +180,11 @@ void AddWallsAndSlabs(FloorObject& floor)
 
     for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
         auto made = std::make_unique<QoFSlab>(true, kind);
-        const int index = kind == MemberKind::Mat ? 2 : 3;
+        const int index = kind == MemberKind::Mat ? kMatPlot : kMatPlot + 1;
         made->CreateRegion(Plot(index), 0, kind == MemberKind::Mat ? 800 : 250).name = u"R1"_s;
         made->AlignRegionVertices();
+        if (kind == MemberKind::Mat)
+            AddStepGirder(*made);
         auto& mat = static_cast<QoFSlab&>(AddWithRebar(floor, std::move(made), u"MF1"_s));
         if (auto* rebar = dynamic_cast<RbFSlab*>(floor.FindRbObject(&mat))) {
             RbShopPoly draft = rebar->MakeRebarAreaDraft(mat.regions[0].outline.points);
