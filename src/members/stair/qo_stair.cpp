@@ -12,6 +12,8 @@
 #include "schedule/member_schedules.h"
 #include "settings/std_settings_db.h"
 
+#include <algorithm>
+
 namespace kestrane {
 
 namespace {
@@ -23,6 +25,9 @@ constexpr double kOutlineTolerance = 0.1;
 constexpr double kOutlineAngle = 0.1 * kDegree;
 /// As a floor without a row of the floor table.
 constexpr int kStoreyHeightWithoutBuilding = 3000;
+/// More steps than any flight climbs: a record that counts more is damaged, and laying its flights out would
+/// take the memory of millions of steps.
+constexpr int kMostFlightSteps = 1000;
 
 void WriteSteps(UcTypedBuffer& out, const StairLandingStepArray& steps)
 {
@@ -159,6 +164,8 @@ void QoStair::Read(TypedReader& in)
 {
     in.ReadInt(); // the version of the member data
     in.Read(stairType, storeyHeight, landingLevel, stepCount[0], stepCount[1]);
+    if (std::ranges::any_of(stepCount, [](int count) { return count > kMostFlightSteps; }))
+        in.Fail();
     for (UcDblLine& flight : flights)
         flight = ReadCurvePair(in);
     for (PointList& landing : landings)

@@ -1,5 +1,7 @@
 #include "base/mixed_value.h"
 #include "members/stair/stair_fixture.h"
+#include "records/typed_reader.h"
+#include "support/harness/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,42 @@ TEST_F(StairMember, ASlabWithoutATypeHasTheGivenThickness)
     EXPECT_EQ(stair.GetSlabThickness(), 150);
     stair.SetName(QStringLiteral("ST9"));
     EXPECT_EQ(stair.GetSlabThickness(), 150) << "without a type, the given one";
+}
+
+TEST_F(StairMember, AStoredFlightOfMoreThanAThousandStepsIsRefusedAsDamaged)
+{
+    const struct {
+        std::array<int, 2> steps;
+        bool read;
+    } cases[] = {{{1000, 1000}, true}, {{1001, 9}, false}, {{9, 16777225}, false}};
+    for (const auto& [steps, read] : cases) {
+        SCOPED_TRACE(testing::Message() << steps[0] << " and " << steps[1] << " steps");
+        stair.stepCount = steps;
+        UcTypedBuffer out;
+        stair.Write(out);
+        TypedReader in(out);
+        QoStair back(false);
+        back.Read(in);
+        EXPECT_EQ(in.IsOk(), read);
+    }
+}
+
+// A damaged disk's floor whose stair climbs 16,777,225 steps in its second flight: the stair is left out and
+// named, where laying out its flight took gigabytes, and the floor reads, refreshes and is written again.
+TEST_F(StairMember, AFloorWhoseStairCountsMillionsOfStepsLeavesTheStairOut)
+{
+    FloorObject floor(&fixture.site.GetBuilding(), StairSite::kFloor);
+    const FileResult result =
+        floor.LoadFile(test::SourcePath(QStringLiteral("tests/members/stair/data/damaged-floor-steps.dbf")));
+    ASSERT_TRUE(result.IsOk());
+    const QString named = result.dropped.join(u", ");
+    EXPECT_TRUE(result.dropped.contains(QStringLiteral("계단 ST1"))) << named.toStdString();
+    for (int i = 0; i < floor.GetMemberCount(); ++i)
+        EXPECT_NE(floor.GetMember(i)->GetKind(), MemberKind::Stair);
+    (void)floor.RefreshRebarObjects();
+    UcTypedBuffer written;
+    floor.Write(written);
+    EXPECT_GT(written.GetItemCount(), 0);
 }
 
 } // namespace
