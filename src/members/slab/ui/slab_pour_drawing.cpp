@@ -65,10 +65,16 @@ bool DrawSlabRebarForPour(const MemberCommandContext& context, Rb4Slab& rebar)
     }
     bool changed = false;
     if (const std::optional<int> face = AskFace(context.parent, faces); face && ConfirmSupports(context, rebar)) {
+        // The slab's own outlines and marks would stand among the bars of the sheet.
+        const auto* slab = dynamic_cast<const Qo4Slab*>(rebar.GetFirstMember());
+        if (slab)
+            slab->ShowDrawn(context.link, false);
         rebar.ShowSupports(context.link, kSupportsHidden);
         RbObject* objects[] = {&rebar};
         changed = ShowRebarDrawingOptions(context, objects, *face);
         rebar.ShowSupports(context.link, kSupportsShown);
+        if (slab)
+            slab->ShowDrawn(context.link, true);
     }
     FocusCad(context.link);
     return changed;

@@ -9,6 +9,7 @@
 #include "members/slab/slab_fixture.h"
 #include "model/building_object.h"
 #include "model/member_drawing.h"
+#include "plugin/cad/ids.h"
 #include "shop/member/shop_draw_page.h"
 #include "shop/member/ui/rebar_drawing_sheet.h"
 #include "support/cad/test_cad.h"
@@ -173,6 +174,37 @@ TEST_F(SlabPourDrawing, SupportsThatDoNotMatchAreAskedAboutAndNoDrawsNothing)
         EXPECT_EQ(menuEntries, (QStringList{u"상부 배근도"_s, u"하부 배근도"_s})) << "no deck regions";
         EXPECT_EQ(cad.Db().Entities().size(), drawn) << test.name << ": the host as it was";
     }
+}
+
+/// The slab's outlines and marks are hidden while the drawing sheet is open, so that the plan shows only its
+/// bars, and come back when the sheet closes.
+TEST_F(SlabPourDrawing, TheSlabsOwnOutlinesAreHiddenWhileTheSheetIsOpenAndShownAgainAfter)
+{
+    fixture.AddGirder({-200, -200}, {6200, -200});
+    fixture.AddGirder({-200, 4200}, {6200, 4200});
+    fixture.AddGirder({-200, -200}, {-200, 4200});
+    fixture.AddGirder({6200, -200}, {6200, 4200});
+    cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, fixture.GetFloor(), MemberKind::Girder, {})); });
+    cad.InCommand([&] { SlabOf(object).Draw(cad.link); });
+    UcArrayTemplate<UcEntId> outlines;
+    ASSERT_GT(SlabOf(object).CollectEntHandles(outlines), 0);
+    const auto shownCount = [&] {
+        int shown = 0;
+        for (const UcEntId id : outlines)
+            if (const drafter::Entity* entity = cad.Db().Find(ToObjectId(id)); entity && cad.Db().IsShown(*entity))
+                ++shown;
+        return shown;
+    };
+    int shownDuringSheet = -1;
+    {
+        const ModalScript script({ChooseTop(), [&](QWidget& window) {
+                                      shownDuringSheet = shownCount();
+                                      Click(window, "cancel");
+                                  }});
+        Draw();
+    }
+    EXPECT_EQ(shownDuringSheet, 0);
+    EXPECT_EQ(shownCount(), outlines.GetCount());
 }
 
 } // namespace
