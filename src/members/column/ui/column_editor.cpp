@@ -18,6 +18,7 @@
 #include "members/column/column_kind.h"
 #include "members/column/ui/column_detail_page.h"
 #include "members/column/ui/column_drawing_sheet.h"
+#include "members/column/ui/column_filters.h"
 #include "members/column/ui/column_make_page.h"
 #include "members/column/ui/column_member_page.h"
 #include "members/column/ui/column_property_page.h"
@@ -293,6 +294,7 @@ void RegisterColumnEditor()
     editor.editMembers = EditColumns;
     editor.showSchedule = ShowScheduleColumn;
     editor.makeRebar = MakeColumnRebar;
+    editor.filterRebar = FilterColumnRebar;
     editor.drawRebar = [](const MemberCommandContext& context, RbObjectSpan objects) {
         return ShowRebarDrawingOptions(context, objects);
     };

@@ -71,6 +71,22 @@ int FilterColumnsBySplice(QWidget* button, RbColumnList& columns)
     }
 }
 
+int FilterColumnRebar(RbObjectList& objects, QWidget* button)
+{
+    RbColumnList columns;
+    for (RbObject* object : objects) {
+        if (auto* column = dynamic_cast<RbColumn*>(object))
+            columns.push_back(column);
+    }
+    const int kept = FilterColumnsBySplice(button, columns);
+    if (kept == 0)
+        return 0;
+    objects.RemoveAll();
+    for (RbColumn* column : columns)
+        objects.Add(column);
+    return kept;
+}
+
 bool ConfirmColumnBarSizes(QWidget* parent, const RbColumnList& columns)
 {
     for (const RbColumn* column : columns) {

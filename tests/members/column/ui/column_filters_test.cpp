@@ -1,4 +1,6 @@
 #include "members/column/column_fixture.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/column/ui/column_editor.h"
 #include "members/column/ui/column_filters.h"
 #include "schedule/column_type.h"
 #include "support/prompts/scripted_prompts.h"
@@ -72,6 +74,33 @@ TEST_F(ColumnFilters, TheMenuKeepsTheCouplersOrASizeRange)
         EXPECT_EQ(FilterColumnsBySplice(&button, list), 1);
     }
     EXPECT_EQ(list[0]->GetTypeMark(), u"C2"_s);
+}
+
+/// The member manager's "&Filter" button: the columns left become its selection, and a menu left without a
+/// choice keeps the selection as it was.
+TEST_F(ColumnFilters, TheManagersFilterButtonNarrowsItsSelectionToTheColumnsLeft)
+{
+    RegisterColumnEditor();
+    const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Column);
+    ASSERT_TRUE(editor && editor->filterRebar);
+    Add(u"C1"_s, SpliceCode::kCoupler);
+    Add(u"C2"_s, SpliceCode::kLapped);
+    QPushButton button(u"&Filter"_s);
+    Show(button);
+    RbObjectList selection;
+    for (RbColumn* column : list)
+        selection.Add(column);
+    {
+        ModalScript menu({[](QWidget& window) { window.close(); }});
+        EXPECT_EQ(editor->filterRebar(selection, &button), 0);
+    }
+    EXPECT_EQ(selection.GetCount(), 2);
+    {
+        ModalScript menu({PickFromMenu(u"이음"_s)});
+        EXPECT_EQ(editor->filterRebar(selection, &button), 1);
+    }
+    ASSERT_EQ(selection.GetCount(), 1);
+    EXPECT_EQ(selection[0], list[1]);
 }
 
 TEST_F(ColumnFilters, ChangedBarSizesAreAskedAbout)
