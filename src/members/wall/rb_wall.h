@@ -1080,7 +1080,4 @@ std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists
                                                           const WallEditContext& context = {},
                                                           const QoObject** failed = nullptr);
 
-/// The options that a selection of walls edits together, in their order.
-std::span<int RbWallData::*const> GetMultiEditFields();
-
 } // namespace kestrane

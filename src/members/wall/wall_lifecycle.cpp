@@ -25,11 +25,6 @@ constexpr std::array kMultiEditFields{
 
 } // namespace
 
-std::span<int RbWallData::*const> GetMultiEditFields()
-{
-    return kMultiEditFields;
-}
-
 struct RbWall::EditChanges {
     std::vector<int RbWallData::*> fields;
 

@@ -6,14 +6,6 @@
 
 namespace kestrane {
 
-BulgeList GetPathBulges(PointSpan path)
-{
-    BulgeList bulges;
-    for (const UcPoint& p : path)
-        bulges.Add(p.z);
-    return bulges;
-}
-
 BulgePolyline SplitPathBulges(PointSpan path)
 {
     BulgePolyline split;

@@ -10,8 +10,6 @@ namespace kestrane {
 /// The search tolerance of a station on a wall's path.
 inline constexpr double kStationTolerance = 10;
 
-/// The bulges that a path keeps in z, one for each point.
-BulgeList GetPathBulges(PointSpan path);
 /// The path with its bulges in z, as a list of points and bulges with z = 0.
 BulgePolyline SplitPathBulges(PointSpan path);
 double GetPathLength(PointSpan path);

@@ -83,7 +83,6 @@ public:
     std::optional<UcDblLine> GetCandidateFaces(int index, QString* mark = nullptr) const;
 
     const std::vector<UcCurve>& GetSegments() const { return segments_; }
-    const std::vector<WallCandidate>& GetCandidates() const { return candidates_; }
 
 private:
     enum class Fit { Parallel, ParallelOrSquare, WithFirstLine };

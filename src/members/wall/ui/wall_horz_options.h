@@ -47,7 +47,6 @@ public:
     /// given, then selects it; Cancel selects `current` again. False when nothing was chosen.
     bool RunOrderLengthInput(int current);
 
-    QLineEdit* CoverEdit(Cover which) const { return covers_[which]; }
     QComboBox* OrderLength() const { return orderLength_; }
     QComboBox* ShortLength() const { return shortLength_; }
     QComboBox* ExtraRows() const { return extraRows_; }
