@@ -29,8 +29,6 @@ public:
     const KtDrawLib& Sketch() const;
     /// -1 when no row is selected.
     int SelectedKey() const { return selectedKey_; }
-    /// The keys that the last sketch used, whose rows are editable.
-    const std::vector<int>& ShownKeys() const { return shownKeys_; }
     /// The lap that the "기타설정" box pictures: 23 or 24, else 0.
     int PictureKey() const { return pictureKey_; }
 
