@@ -122,7 +122,8 @@ void CSubViewSum::BuildSummation()
         settings_.workerId = 0;
     lastSiteId_ = siteId;
     SumInput input;
-    read_ = !services_.data || LoadSummationInput(*services_.data, site, kind_, settings_, input);
+    if (services_.data)
+        LoadSummationInput(*services_.data, site, kind_, settings_, input);
     input.floorName = services_.floorName;
     input.catalogue = services_.catalogue;
     QuantitySummation summation(kind_, settings_);

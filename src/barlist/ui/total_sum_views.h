@@ -56,8 +56,6 @@ public:
     KtLabel& PeriodText() { return *periodText_; }
     /// The table of the last build.
     const SumTable& GetTable() const { return table_; }
-    /// False when the server did not answer the last build.
-    bool LastBuildRead() const { return read_; }
 
 protected:
     virtual void ResetSumFilters();
@@ -72,7 +70,6 @@ private:
     SumViewServices services_;
     SumSettings settings_;
     SumTable table_;
-    bool read_ = true;
     int lastSiteId_ = 0;
     KtLabel* banner_;
     KtLabel* periodText_;
