@@ -119,7 +119,7 @@ std::vector<SiteRow*> SiteServerData::GetSelectorSites() const
     const int kind = std::abs(user.kind) % 100;
     std::vector<SiteRow*> list;
     for (const auto& site : sites_) {
-        const bool listed = kind == static_cast<int>(UserKind::Subcontractor)
+        const bool listed = IsSubcontractor()
                                 ? std::ranges::find(site->subconIds, user.id) != site->subconIds.end()
                             : kind == static_cast<int>(UserKind::Guest) ? site->id == user.siteId
                                                                         : site->live;
