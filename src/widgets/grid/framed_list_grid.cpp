@@ -12,13 +12,6 @@ CSubGridWnd2::CSubGridWnd2(QWidget* parent) : KtGridCtrl(parent)
     WatchParent();
 }
 
-void CSubGridWnd2::SetFrameColor(const QColor& color)
-{
-    frame_ = color;
-    if (parentWidget())
-        parentWidget()->update(FrameRect());
-}
-
 void CSubGridWnd2::SetGridLineColor(const QColor& color)
 {
     QPalette colours = palette();

@@ -21,7 +21,6 @@ public:
 
     explicit CSubGridWnd2(QWidget* parent = nullptr);
 
-    void SetFrameColor(const QColor& color);
     QColor GetFrameColor() const { return frame_; }
     /// The colour of the lines between the cells, and of the heading cells.
     void SetGridLineColor(const QColor& color);
