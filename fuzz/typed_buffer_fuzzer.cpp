@@ -1,6 +1,7 @@
 // A typed block of any content is parsed and then read as the settings readers read it: the first byte
 // picks the sequence of reads. A first byte of 255 reads the block as the record of an area drawing.
-// The parsed items appended to their own buffer must come again behind them, as those of another buffer do.
+// The parsed items appended to their own buffer must come again behind them, as those of another buffer do,
+// and the first item read in place from the block must be the one that parsing gives.
 #include "records/link_args.h"
 #include "records/typed_reader.h"
 #include "shop/area/area_records.h"
@@ -72,6 +73,20 @@ void CheckAppendedToItself(const kestrane::UcTypedBuffer& parsed, int first)
         std::abort();
 }
 
+/// Aborts unless the block's first text and number read in place are those of the parsed block.
+void CheckFirstItemInPlace(QByteArrayView block)
+{
+    kestrane::UcTypedBuffer parsed;
+    const bool wellFormed = parsed.Parse(block);
+    const std::optional<QString> text = kestrane::UcTypedBuffer::ReadFirstString(block);
+    const std::optional<int> number = kestrane::UcTypedBuffer::ReadFirstInt(block);
+    if (text.has_value() != wellFormed || number.has_value() != wellFormed)
+        std::abort();
+    if (wellFormed &&
+        (*text != parsed.GetString(0).value_or(QString()) || *number != parsed.GetInt(0).value_or(0)))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -82,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView block(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     buffer.Parse(block, data[0] & 1 ? 4096 : 0);
     CheckAppendedToItself(buffer, data[size - 1] % (buffer.GetItemCount() + 1));
+    CheckFirstItemInPlace(block);
     if (data[0] == kAreaRecordScript) {
         kestrane::UcEnt marker;
         marker.SetXData(kestrane::kTagApplication, kestrane::area_key::kShopRect, buffer);
