@@ -1,6 +1,7 @@
 #include "members/wall/ui/wall_elevation_pictures.h"
 
 #include "widgets/pictures/bitmaps.h"
+#include "widgets/pictures/dimension_line.h"
 
 #include <QPainter>
 
@@ -35,15 +36,10 @@ enum class LetterSide { After, Before };
 void DrawDimension(QPainter& painter, QPointF a, QPointF b, const QString& letter,
                    LetterSide side = LetterSide::After)
 {
-    painter.setPen(QPen(kDimension, 1));
-    painter.drawLine(a, b);
+    DrawDimensionLine(painter, a, b, kDimension, kArrow);
     const QPointF along = b - a;
-    const double length = std::hypot(along.x(), along.y());
-    if (length <= 0)
+    if (std::hypot(along.x(), along.y()) <= 0)
         return;
-    const QPointF across(-along.y() / length * kArrow, along.x() / length * kArrow);
-    for (const QPointF p : {a, b})
-        painter.drawLine(p - across, p + across);
     const QPointF middle = (a + b) / 2;
     const bool vertical = std::abs(along.x()) < std::abs(along.y());
     const double width = painter.fontMetrics().horizontalAdvance(letter) + kLetterRoom;

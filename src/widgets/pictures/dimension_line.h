@@ -1,0 +1,15 @@
+/// The dimension lines of the pictures drawn in code: a line between two points with a tick square to it at
+/// each end. Pixels.
+#pragma once
+
+#include <QPointF>
+
+class QColor;
+class QPainter;
+
+namespace kestrane {
+
+/// Ticks reach `tick` to each side of the line; a line of no length draws no ticks.
+void DrawDimensionLine(QPainter& painter, QPointF a, QPointF b, const QColor& colour, double tick);
+
+} // namespace kestrane
