@@ -1,6 +1,7 @@
 #include "shop/wall/ui/wall_elevation_pictures.h"
 
 #include "widgets/pictures/bitmaps.h"
+#include "widgets/pictures/dimension_line.h"
 
 #include <QPainter>
 
@@ -25,15 +26,7 @@ constexpr double kTick = 3;
 
 void DrawDimension(QPainter& painter, QPointF a, QPointF b)
 {
-    painter.setPen(QPen(kDimension, 1));
-    painter.drawLine(a, b);
-    const QPointF along = b - a;
-    const double length = std::hypot(along.x(), along.y());
-    if (length <= 0)
-        return;
-    const QPointF across(-along.y() / length * kTick, along.x() / length * kTick);
-    for (const QPointF p : {a, b})
-        painter.drawLine(p - across, p + across);
+    DrawDimensionLine(painter, a, b, kDimension, kTick);
 }
 
 } // namespace
