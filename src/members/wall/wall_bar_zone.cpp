@@ -233,6 +233,16 @@ void WallBarZoneList::AppendZones(const WallBarZoneList& other)
     Append(std::span<const WallBarZone>(other.data(), other.size()));
 }
 
+void WallBarZoneList::RemoveZonesAt(std::vector<int> positions)
+{
+    std::ranges::sort(positions);
+    const auto [first, last] = std::ranges::unique(positions);
+    positions.erase(first, last);
+    // From the last, so that the positions still to go keep their zones.
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+        RemoveAt(*it);
+}
+
 void WallBarZoneList::RemoveVertZones(int face, int zoneClass, int category, bool withCounted)
 {
     for (int i = GetCount() - 1; i >= 0; --i) {

@@ -8,6 +8,7 @@
 #include "rebar/bar_size.h"
 
 #include <array>
+#include <vector>
 
 namespace kestrane {
 
@@ -251,6 +252,8 @@ public:
     /// class (1 a `kind` of exactly 2 or 3, 0 any other). Counted zones (`kind` 7) go only with
     /// `withCounted`.
     void RemoveVertZones(int face, int zoneClass, int category, bool withCounted);
+    /// The zones at these positions, each once whatever the order or repeats of the positions.
+    void RemoveZonesAt(std::vector<int> positions);
 
     static bool RangesMatch(const WallBarZone& zone, const WallBarZone& candidate);
 };

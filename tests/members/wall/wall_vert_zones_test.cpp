@@ -234,6 +234,20 @@ WallBarGroup Counts(int c1, int c2, int c3, int c4)
     return group;
 }
 
+TEST(WallBarZones, ZonesRemovedAtRepeatedPositionsInAnyOrderGoOnceEach)
+{
+    WallBarZoneList zones;
+    for (int start : {0, 1000, 2000, 3000}) {
+        WallBarZone zone;
+        zone.start = start;
+        zones.Add(zone);
+    }
+    zones.RemoveZonesAt({2, 0, 2});
+    ASSERT_EQ(zones.GetCount(), 2);
+    EXPECT_EQ(zones[0].start, 1000);
+    EXPECT_EQ(zones[1].start, 3000);
+}
+
 TEST(WallGroupDots, JunctionGroupsPlaceTheirBarsOnceAlongTheFacesAndInsideTheEnds)
 {
     RbWall rebar;

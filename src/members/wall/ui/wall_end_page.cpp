@@ -271,11 +271,7 @@ void CRbWallSub25Dlg::OnDelete()
         RemoveZoneBars(zone);
         indices.push_back(wall.vertZones.IndexOf(&zone));
     }
-    std::ranges::sort(indices);
-    const auto [first, last] = std::ranges::unique(indices);
-    indices.erase(first, last);
-    for (auto it = indices.rbegin(); it != indices.rend(); ++it)
-        wall.vertZones.RemoveAt(*it);
+    wall.vertZones.RemoveZonesAt(std::move(indices));
     wall.RebuildEndBarZones(left, right);
     wall.FinishVertZones(nullptr);
     Reload(false);

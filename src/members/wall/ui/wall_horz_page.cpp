@@ -673,11 +673,7 @@ void CRbWallSub23Dlg::OnDelete()
                 indices.push_back(wall.horzZones.IndexOf(partner));
         }
     }
-    std::ranges::sort(indices);
-    const auto [first, last] = std::ranges::unique(indices);
-    indices.erase(first, last);
-    for (auto it = indices.rbegin(); it != indices.rend(); ++it)
-        wall.horzZones.RemoveAt(*it);
+    wall.horzZones.RemoveZonesAt(std::move(indices));
     loaded_ = false;
     FillGrids(-1);
     grid.SelectBefore(rows.empty() ? 1 : rows.front());

@@ -609,11 +609,7 @@ void CRbWallSub24Dlg::OnDelete()
         }
         indices.push_back(wall.vertZones.IndexOf(zone));
     }
-    std::ranges::sort(indices);
-    const auto [first, last] = std::ranges::unique(indices);
-    indices.erase(first, last);
-    for (auto it = indices.rbegin(); it != indices.rend(); ++it)
-        wall.vertZones.RemoveAt(*it);
+    wall.vertZones.RemoveZonesAt(std::move(indices));
     loading_ = true;
     FillGrids(-1);
     grid.SelectBefore(rows.empty() ? 1 : rows.front());
