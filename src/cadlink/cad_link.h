@@ -79,6 +79,9 @@ public:
     /// Also asks the host to start its command, after cancelling a running one with `interrupt`. Returns at
     /// once.
     bool RunCommandInCad(QObject* owner, std::function<void()> step, bool interrupt = true);
+    /// Whether a step asked for with `RunCommandInCad` still waits for the host's call-back, which has not
+    /// been long overdue.
+    bool IsCallBackWaiting() const;
     /// Arms `step` for the host's command: whoever next starts it runs the step, and Enter in the host runs
     /// it again, until the user presses Escape there, the owner is destroyed or another step replaces it.
     /// False, arming nothing, while the call-back of a step asked for with `RunCommandInCad` is on its way.
@@ -100,7 +103,6 @@ private:
     static constexpr std::chrono::milliseconds kCallBackPatience{2000};
 
     bool IsBound() const;
-    bool IsCallBackWaiting() const;
     bool EnableCadWindow();
     void Activate(EndpointToken window) const;
     EndpointToken FindCadWindow() const;

@@ -447,7 +447,11 @@ void CommandRun::AwaitEnd()
     clock.start();
     Pump(program_.cad, kSettleMs);
     const drafter::Editor& host = program_.cad.editor;
-    while ((commandsHeld() || host.IsBusy() || host.HasQueuedText() || user.HasWorkLeft()) &&
+    // A window's button that asked the host for its command has its step still to come, until the host
+    // calls back.
+    const UcCadLink& link = program_.core.GetLink();
+    while ((commandsHeld() || host.IsBusy() || host.HasQueuedText() || link.IsCallBackWaiting() ||
+            user.HasWorkLeft()) &&
            clock.elapsed() < kCommandLimitMs)
         Pump(program_.cad, kUserIntervalMs);
     user.CloseNew();
