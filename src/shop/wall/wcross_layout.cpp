@@ -39,6 +39,13 @@ UcPoint MoveAlong(const UcPoint& p, const UcPoint& a, const UcPoint& b, double d
     return p + step;
 }
 
+/// A stored distance taken the other way, in double: a damaged record may hold the lowest int, whose
+/// negation no int holds.
+double Back(int distance)
+{
+    return -static_cast<double>(distance);
+}
+
 PointList ClosedCounterClockwise(PointList points)
 {
     MakeCounterClockwise(points, Closing::Close);
@@ -81,15 +88,15 @@ void VyShopWCross::LayCrossingBars(bool drawOutline, PointList& out, bool countO
     // The inner box: the covers from the bottom and top, then from the left and right.
     const UcPoint a0 = a, c0 = c, b0 = b, d0 = d;
     a = MoveAlong(a0, a0, c0, cover);
-    c = MoveAlong(c0, a0, c0, -coverTop);
+    c = MoveAlong(c0, a0, c0, Back(coverTop));
     b = MoveAlong(b0, b0, d0, cover);
-    d = MoveAlong(d0, b0, d0, -coverTop);
+    d = MoveAlong(d0, b0, d0, Back(coverTop));
     const UcPoint a1 = a, b1 = b;
     a = MoveAlong(a1, a1, b1, endGapStart);
-    b = MoveAlong(b1, a1, b1, -endGapEnd);
+    b = MoveAlong(b1, a1, b1, Back(endGapEnd));
     const UcPoint c1 = c, d1 = d;
     c = MoveAlong(c1, c1, d1, endGapStart);
-    d = MoveAlong(d1, c1, d1, -endGapEnd);
+    d = MoveAlong(d1, c1, d1, Back(endGapEnd));
 
     const DotRect rect{a, b, c, d, countBottom, countTop, countLeft, countRight};
     if (countOnly) {
@@ -125,7 +132,7 @@ void VyShopWCross::LayEndBars(bool drawOutline, PointList& out, bool countOnly)
 
     const LineSegment row = OffsetSegment(a, b, -c);
     const UcPoint r0 = MoveAlong(row.start, row.start, row.end, endGapStart);
-    const UcPoint r1 = MoveAlong(row.end, row.start, row.end, -endGapEnd);
+    const UcPoint r1 = MoveAlong(row.end, row.start, row.end, Back(endGapEnd));
     const DotRect rect = MakeDotRows(r0, r1, endCount, twoRows ? endCount : 0, s);
     if (countOnly) {
         out = GetRectDotPoints(rect);
@@ -235,7 +242,7 @@ void VyShopWCross::GetCountBarOutline(PointList& out) const
     for (int i = n - 1; i >= n / 2; --i)
         loop.Add(positions[i]);
     loop.Add(positions[0]);
-    out = OffsetPolyline(loop, -cover);
+    out = OffsetPolyline(loop, Back(cover));
 }
 
 void VyShopWCross::GetEndOutlineSides(UcCurve& atB, UcCurve& atA)

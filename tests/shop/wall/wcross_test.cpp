@@ -3,6 +3,7 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "geometry/plane.h"
+#include "platform/safe_file.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
@@ -10,6 +11,7 @@
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/harness/paths.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 namespace kestrane {
@@ -33,6 +36,19 @@ protected:
         cross.face1 = UcCurve({0, 0}, {width, 0});
         cross.face2 = UcCurve({0, depth}, {width, depth});
         cross.cover = cross.coverTop = cross.endGapStart = cross.endGapEnd = margin;
+    }
+
+    /// The box's record as the first version wrote it, read into `read` with the box's faces.
+    bool ReadFirstVersion(VyShopWCross& read)
+    {
+        UcTypedBuffer spot;
+        cross.VyShopSpot::WriteRecord(spot);
+        spot.Write(1, cross.kind, cross.endCount, cross.endRows, cross.countBottom, cross.countLeft,
+                   cross.coverTop);
+        read.face1 = cross.face1;
+        read.face2 = cross.face2;
+        TypedReader reader(spot);
+        return read.ReadRecord(reader);
     }
 
     PointList Positions()
@@ -406,16 +422,31 @@ TEST_F(WallCross, AFirstVersionRecordGetsARecordForEveryBar)
 {
     SetBox(1000, 400, 50);
     cross.countBottom = cross.countTop = cross.countLeft = cross.countRight = 3;
-    UcTypedBuffer spot;
-    cross.VyShopSpot::WriteRecord(spot);
-    spot.Write(1, cross.kind, cross.endCount, cross.endRows, 3, 3, cross.coverTop);
     VyShopWCross read;
-    read.face1 = cross.face1;
-    read.face2 = cross.face2;
-    TypedReader reader(spot);
-    ASSERT_TRUE(read.ReadRecord(reader));
+    ASSERT_TRUE(ReadFirstVersion(read));
     EXPECT_EQ(read.barItems.GetCount(), 8);
     EXPECT_EQ(read.barItems[7], read.shape);
+}
+
+// A damaged drawing held a first-version record whose top cover was the lowest int: the layout that the
+// reader runs for it negated the cover in int (the sanitizers' build checks).
+TEST_F(WallCross, AFirstVersionRecordOfCoversAndGapsFarBelowZeroIsLaidOutWhenRead)
+{
+    SetBox(1000, 400, std::numeric_limits<int>::min());
+    cross.countBottom = cross.countTop = cross.countLeft = cross.countRight = 3;
+    VyShopWCross read;
+    ASSERT_TRUE(ReadFirstVersion(read));
+    EXPECT_EQ(read.barItems.GetCount(), 8);
+
+    // The drawing's own record, after the byte by which the fuzzer chose the crossing bars' reader.
+    const std::optional<QByteArray> damaged =
+        ReadWholeFile(test::SourcePath(u"tests/shop/wall/data/damaged-crossing-record.bin"_s));
+    ASSERT_TRUE(damaged);
+    UcTypedBuffer record;
+    ASSERT_TRUE(record.Parse(QByteArrayView(*damaged).sliced(1)));
+    VyShopWCross again;
+    TypedReader damagedReader(record);
+    EXPECT_TRUE(again.ReadRecord(damagedReader));
 }
 
 } // namespace
