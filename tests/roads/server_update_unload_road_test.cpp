@@ -2,6 +2,7 @@
 // plug-in on a display of its own, the launcher that unloads it, and a signed package on the project server;
 // the installer starts only once the plug-in's window has gone from the host.
 #include "roads/desk.h"
+#include "roads/road_user.h"
 
 #include "base/text_file.h"
 #include "core/app_core.h"
@@ -148,8 +149,11 @@ TEST_F(UpdateWithPlugin, ForAnotherKindOfHostTheLauncherUnloadsThePluginBeforeTh
     const EndpointToken hostWindow = AwaitHostWithPlugin(host.processId());
     ASSERT_NE(hostWindow, EndpointToken::None) << desk_.Account().toStdString();
     const EndpointToken pluginWindow = FindChildWindow(hostWindow, kPluginWindow);
-    // The plug-in starts the main program of its own: the update runs once that start is over.
+    // The plug-in starts the main program of its own: the update runs once that start is over, when its
+    // palette takes commands. Its own check for updates at the start clears the patch folder's installer,
+    // which on a slow machine was the one this update had just placed.
     ASSERT_NE(desk_.AwaitProgram(), 0) << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepMs)) << desk_.Account().toStdString();
     StartHostOnAnotherDesktop();
     PublishPackage();
 
