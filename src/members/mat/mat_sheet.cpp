@@ -107,6 +107,17 @@ BarFace ToBarFace(int face)
     return face == static_cast<int>(ShopFace::Top) ? BarFace::Top : BarFace::Bottom;
 }
 
+/// Whether a footing of the list has a rebar object of its kind that gives it chairs.
+template <class Rebar, class Footings>
+bool AnyFootingLaysChairs(const QoFSlab& mat, const Footings& footings)
+{
+    PointList positions;
+    return std::ranges::any_of(footings, [&](const auto& footing) {
+        const auto* rebar = dynamic_cast<const Rebar*>(mat.FindMemberRebar(footing.get()));
+        return rebar && rebar->GetChairPositions(positions) > 0;
+    });
+}
+
 } // namespace
 
 QString GetMatSheetPageTitle(MemberKind kind, int face, MatSheetPage page)
@@ -219,6 +230,12 @@ bool MatShopSheet::HasShearBars() const
     });
 }
 
+bool MatShopSheet::HasFootingChairs() const
+{
+    return AnyFootingLaysChairs<RbISO>(*mat_, mat_->isoFootings) ||
+           AnyFootingLaysChairs<RbLNF>(*mat_, mat_->stripFootings);
+}
+
 bool MatShopSheet::IsPageNeeded(MatSheetPage page) const
 {
     if (!mat_)
@@ -235,7 +252,8 @@ bool MatShopSheet::IsPageNeeded(MatSheetPage page) const
     case MatSheetPage::FootingsY: return HasFootingAreaBars() || HasFootingBars();
     case MatSheetPage::FootingShear: return IsBottomFace() && HasShearBars();
     case MatSheetPage::Holes: return HasHoleBars();
-    case MatSheetPage::Chairs: return IsBottomFace() && !rebar_->chairAreas.empty();
+    // The footings' chairs go on the same page, whether the mat lays chairs of its own or not.
+    case MatSheetPage::Chairs: return IsBottomFace() && (!rebar_->chairAreas.empty() || HasFootingChairs());
     }
     return false;
 }

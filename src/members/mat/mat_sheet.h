@@ -86,6 +86,8 @@ private:
     bool HasFootingBars() const;
     bool HasHoleBars() const;
     bool HasShearBars() const;
+    /// An attached isolated or strip footing lays chairs of its own.
+    bool HasFootingChairs() const;
 
     UcCadLink& link_;
     std::unique_ptr<RbFSlab> rebar_;

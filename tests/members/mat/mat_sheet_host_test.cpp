@@ -4,6 +4,8 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
+#include "members/footing/qo_iso.h"
+#include "members/footing/rb_iso.h"
 #include "members/mat/mat_sheet.h"
 #include "members/mat/mat_sheet_fixture.h"
 #include "members/mat/rb_fslab.h"
@@ -206,6 +208,34 @@ TEST(MatSheetInTheHost, TheBottomFaceDrawsTheXYAndChairPagesWithAChairAt1200AndO
             EXPECT_EQ(line.diameter, 22);
     }
     EXPECT_EQ(chairs, 70);
+}
+
+TEST(MatSheetInTheHost, TheBottomFaceOfAMatWithoutChairAreasDrawsTheChairsOfItsAttachedFooting)
+{
+    test::TestCad cad;
+    MatSheetSite site;
+    site.rebar.chairAreas.clear();
+    // F1, 1500 x 2000 and 1000 thick, on the floor in the middle of the mat, with its rebar object as a new
+    // one has it.
+    auto footing = std::make_unique<QoISO>();
+    footing->SetName(u"F1"_s);
+    footing->SetFloor(FootingSite::kFloor);
+    footing->SetTopLevel(0);
+    footing->SetHeight(1000);
+    footing->SetFromPolygon(FootingSite::Box(5250, 3200, 6750, 5200));
+    FloorObject& floor = site.fixture.GetFloor();
+    floor.AddRbObjectFor(floor.AddMember(std::move(footing)));
+    const DrawnSheet sheet = DrawSheet(cad, site.rebar, ShopFace::Bottom);
+    EXPECT_EQ(sheet.pages, (std::vector{MatSheetPage::BarsX, MatSheetPage::BarsY, MatSheetPage::FootingsX,
+                                        MatSheetPage::FootingsY, MatSheetPage::Chairs}));
+    // The footing's own grid, half a spacing of 1200 in from its sides: two places each way.
+    EXPECT_EQ(ChairCentres(sheet.ents).size(), 4u);
+    int chairs = 0;
+    for (const ScheduleLine& line : ReadSchedule(cad)) {
+        if (BaseShape(line.shape) == 3505)
+            chairs += line.count;
+    }
+    EXPECT_EQ(chairs, 4) << "the footing's chairs are in the bending schedule of the drawn tags";
 }
 
 TEST(MatSheetInTheHost, EveryMainBarEndsTheSideCoverShortOfTheEdgeInTheStandardHook)
