@@ -1,0 +1,176 @@
+#include "roads/building_foundation_road.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QThread>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kMatCommand = u"기초 관리"_s;
+const QString kRegionSheetTitle = u"기초"_s;
+const QString kAreaSheetTitle = u"배근속성"_s;
+/// A point on the left edge of the mat's outline, where the user picks it.
+const QString kMatOutlinePick = u"-1000,6000"_s;
+/// Where the mat's top sheet goes, right of its bottom sheet.
+const QString kTopSheetPoint = u"160000,0"_s;
+
+// In the palette's own pixels, on the mat window docked in it: where the palette's tree stands, which the
+// window takes the place of; the main tabs; "Add" on the region page and on the rebar area page; the rebar
+// area sheet's "배근 DB" list; "적용"; the pour-area page's scroll bar, whose right arrow brings its
+// buttons into the narrow palette, then "배근도 작도" and "종료".
+constexpr QRect kPaletteTreeArea{10, 110, 180, 60};
+constexpr Spot kRebarTab{118, 138};
+constexpr Spot kPourTab{172, 138};
+constexpr Spot kAddRegion{166, 205};
+constexpr Spot kAddArea{166, 238};
+constexpr Spot kAreaType{357, 67};
+constexpr Spot kApply{53, 786};
+constexpr Spot kPourScrollRight{209, 816};
+constexpr int kPourScrollClicks = 12;
+/// Between the keys that step through a menu.
+constexpr int kMenuKeyDelayMs = 300;
+constexpr Spot kDrawSheets{157, 291};
+constexpr Spot kCloseScrolled{176, 796};
+// The entries that the keys step through in the menus that the window's buttons open, as they list them
+// past their separators and the titles that cannot be chosen: the region page's, the rebar area page's while
+// the mat has no area, and the pour-area page's sheets.
+const QStringList kRegionAddMenu{u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s};
+const QStringList kAreaAddMenu{u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s, u"전체부재 경계영역 ..."_s};
+const QStringList kSheetMenu{u"상부 배근도"_s, u"하부 배근도"_s};
+const QString kPickPolyline = u"폴리라인 선택"_s;
+const QString kWholeOutline = u"전체부재 경계영역 ..."_s;
+const QString kTopSheet = u"상부 배근도"_s;
+const QString kBottomSheet = u"하부 배근도"_s;
+// On the region page, the attached members' tab at its foot, the arrow that scrolls their tabs, the
+// tower-crane footings' tab brought into view by two clicks on it and its "Add", whose menu offers the ways to
+// give a footing's outline below a title that the keys step onto too.
+constexpr Spot kAttachedTab{164, 754};
+constexpr Spot kAttachedTabsRight{206, 170};
+constexpr Spot kTowerTab{161, 170};
+constexpr Spot kAddAttached{166, 238};
+const QStringList kTowerAddMenu{u"=== Kestrane ====="_s,    u"2P Box영역 입력"_s,        u"3P Box영역 입력"_s,
+                                u"기준면 => 상대면 선택"_s, u"폴리라인(폐영역) 선택"_s, u"폴리라인(폐영역) 좌표입력"_s};
+const QString kTwoCornerBox = u"2P Box영역 입력"_s;
+const QString kTowerSheetTitle = u"타워기초"_s;
+/// The tower-crane footing TC1 of the foundation plan, 4,000 square about (10,800, 9,000), by two corners.
+const QString kTowerCorner = u"8800,7000"_s;
+const QString kTowerOtherCorner = u"12800,11000"_s;
+const QString kTowerMark = u"TC1"_s;
+
+} // namespace
+
+void BuildingFoundationRoad::ClickPalette(Spot spot, int times)
+{
+    ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y, times));
+    QThread::msleep(kPromptMs);
+}
+
+void BuildingFoundationRoad::ChooseEntry(const QStringList& entries, const QString& entry)
+{
+    const qsizetype place = entries.indexOf(entry);
+    ASSERT_GE(place, 0) << entry.toStdString();
+    QStringList keys{u"key"_s, u"--delay"_s, QString::number(kMenuKeyDelayMs)};
+    for (qsizetype down = 0; down <= place; ++down)
+        keys << u"Down"_s;
+    keys << u"Return"_s;
+    ASSERT_TRUE(desk_.Xdo(keys).has_value());
+}
+
+void BuildingFoundationRoad::OpenMatWindow()
+{
+    QImage tree;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            tree = desk_.Look(kCommandsOn, kPaletteTreeArea);
+            return !tree.isNull();
+        },
+        kStepLimitMs))
+        << "the palette's tree shows";
+    ChooseUntil(kMatCommand, [&] {
+        const QImage shown = desk_.Look(kCommandsOn, kPaletteTreeArea);
+        return !shown.isNull() && shown != tree;
+    });
+}
+
+void BuildingFoundationRoad::DrawFace(const QString& entry, const QString& point, const QString& picture)
+{
+    const QImage idle = desk_.Look(kHostTitle, host::kPromptStart);
+    ClickPalette(kDrawSheets);
+    ChooseEntry(kSheetMenu, entry);
+    ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the mat's sheet";
+    if (!picture.isEmpty())
+        Picture(picture, kDrawingTitle);
+    Confirm(kDrawingTitle);
+    AwaitPrompt();
+    Type(point);
+    ASSERT_TRUE(WaitUntil([&] { return desk_.Look(kHostTitle, host::kPromptStart) == idle; }, kStepLimitMs))
+        << "the sheet is drawn";
+}
+
+void BuildingFoundationRoad::AddRegion()
+{
+    NoteIdlePrompt();
+    ClickPalette(kAddRegion);
+    ChooseEntry(kRegionAddMenu, kPickPolyline);
+    AwaitPrompt();
+    Type(kMatOutlinePick);
+    Picture(u"35-mat-region"_s, kRegionSheetTitle);
+    Confirm(kRegionSheetTitle);
+}
+
+void BuildingFoundationRoad::AddRebarArea(const QString& picture)
+{
+    ClickPalette(kRebarTab);
+    ClickPalette(kAddArea);
+    ChooseEntry(kAreaAddMenu, kWholeOutline);
+    AwaitPrompt();
+    Type(QString());
+    ASSERT_TRUE(desk_.AwaitShown(kAreaSheetTitle, kStepLimitMs)) << "the rebar area's sheet";
+    Click(kAreaSheetTitle, kAreaType);
+    ASSERT_TRUE(desk_.Keys(kAreaSheetTitle, {u"M"_s, u"Return"_s}));
+    if (!picture.isEmpty())
+        Picture(picture, kAreaSheetTitle);
+    Confirm(kAreaSheetTitle);
+}
+
+void BuildingFoundationRoad::ShowAttachedMembers()
+{
+    ClickPalette(kAttachedTab);
+}
+
+void BuildingFoundationRoad::AddAttached(const QStringList& menu, const QString& entry)
+{
+    ClickPalette(kAddAttached);
+    ChooseEntry(menu, entry);
+}
+
+void BuildingFoundationRoad::AttachTowerFooting()
+{
+    ShowAttachedMembers();
+    ClickPalette(kAttachedTabsRight, 2);
+    ClickPalette(kTowerTab);
+    AddAttached(kTowerAddMenu, kTwoCornerBox);
+    AwaitPrompt();
+    Type(kTowerCorner);
+    Type(kTowerOtherCorner);
+    Type(u"i"_s);
+    Type(kTowerMark);
+    Picture(u"40-mat-tower-footing"_s, kTowerSheetTitle);
+    Confirm(kTowerSheetTitle);
+}
+
+void BuildingFoundationRoad::ApplyAndDrawBothFaces(const QString& picture, const QString& topSheetPoint)
+{
+    ClickPalette(kApply);
+    ClickPalette(kPourTab);
+    ClickPalette(kPourScrollRight, kPourScrollClicks);
+    ASSERT_NO_FATAL_FAILURE(DrawFace(kBottomSheet, kSheetPoint, picture));
+    ASSERT_NO_FATAL_FAILURE(DrawFace(kTopSheet, topSheetPoint.isEmpty() ? kTopSheetPoint : topSheetPoint, QString()));
+    ClickPalette(kCloseScrolled);
+}
+
+} // namespace kestrane::test

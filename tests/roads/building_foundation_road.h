@@ -1,0 +1,41 @@
+/// The foundation plan's mat window docked in the palette, walked with clicks and keys: its region taken
+/// from the mat's drawn outline, the members attached to it, its rebar area and both faces' sheets, the
+/// steps that the mat's roads share.
+#pragma once
+
+#include "roads/building_road.h"
+
+#include <QStringList>
+
+namespace kestrane::test {
+
+class BuildingFoundationRoad : public BuildingRoad {
+protected:
+    void ClickPalette(Spot spot, int times = 1);
+    /// Chooses `entry` of the menu that has just opened by what it says, as the user steps to it with the keys:
+    /// a key down for each entry that `entries` list up to it, the separators stepped over.
+    void ChooseEntry(const QStringList& entries, const QString& entry);
+
+    /// The mat window, docked in the palette in place of its tree: only the docked window tells that the
+    /// command ran.
+    void OpenMatWindow();
+    /// The mat's face drawn from the pour-area page at `point`: its menu entry, the sheet's options
+    /// confirmed, the placement typed.
+    void DrawFace(const QString& entry, const QString& point, const QString& picture);
+    /// The region from the mat's drawn outline, with what its sheet proposes.
+    void AddRegion();
+    /// The rebar area over the whole outline, its bars the mat type's.
+    void AddRebarArea(const QString& picture);
+    /// The attached members' tab at the region page's foot, which shows its first tab, the isolated
+    /// footings'.
+    void ShowAttachedMembers();
+    /// "Add" on the page of the attached members in view, and the entry of the menu that it opens.
+    void AddAttached(const QStringList& menu, const QString& entry);
+    /// The tower-crane footing attached to the mat from its drawn box, its mark typed.
+    void AttachTowerFooting();
+    /// Applied, the floor is saved; both faces drawn from the pour-area page, the top one at `topSheetPoint`
+    /// when it is given, and the window ended.
+    void ApplyAndDrawBothFaces(const QString& picture, const QString& topSheetPoint = {});
+};
+
+} // namespace kestrane::test
