@@ -98,7 +98,6 @@ void BuildingFoundationRoad::OpenMatWindow()
 
 void BuildingFoundationRoad::DrawFace(const QString& entry, const QString& point, const QString& picture)
 {
-    const QImage idle = desk_.Look(kHostTitle, host::kPromptStart);
     ClickPalette(kDrawSheets);
     ChooseEntry(kSheetMenu, entry);
     ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the mat's sheet";
@@ -107,8 +106,7 @@ void BuildingFoundationRoad::DrawFace(const QString& entry, const QString& point
     Confirm(kDrawingTitle);
     AwaitPrompt();
     Type(point);
-    ASSERT_TRUE(WaitUntil([&] { return desk_.Look(kHostTitle, host::kPromptStart) == idle; }, kStepLimitMs))
-        << "the sheet is drawn";
+    AwaitIdle();
 }
 
 void BuildingFoundationRoad::AddRegion()

@@ -20,7 +20,7 @@ protected:
     /// command ran.
     void OpenMatWindow();
     /// The mat's face drawn from the pour-area page at `point`: its menu entry, the sheet's options
-    /// confirmed, the placement typed.
+    /// confirmed, the placement typed, and the sheet drawn to its end.
     void DrawFace(const QString& entry, const QString& point, const QString& picture);
     /// The region from the mat's drawn outline, with what its sheet proposes.
     void AddRegion();

@@ -111,6 +111,24 @@ void RoadTest::AwaitPrompt()
     ASSERT_TRUE(AwaitAsking(kStepLimitMs)) << "the host asks";
 }
 
+void RoadTest::AwaitIdle()
+{
+    ASSERT_FALSE(idlePrompt_.isNull()) << "a command was chosen";
+    const auto idle = [&] {
+        const QImage prompt = desk_.Look(kHostTitle, host::kPromptStart);
+        return !prompt.isNull() && prompt == idlePrompt_;
+    };
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (!idle())
+                return false;
+            QThread::msleep(kPromptMs);
+            return idle();
+        },
+        kStepLimitMs))
+        << "the host asks nothing again";
+}
+
 void RoadTest::Confirm(const QString& window)
 {
     ASSERT_TRUE(desk_.AwaitShown(window, kStepLimitMs)) << window.toStdString();

@@ -156,6 +156,10 @@ protected:
     /// answering: until then the host drops a click in the drawing, and keeps what is typed for after the
     /// command.
     void AwaitPrompt();
+    /// Waits until the host asks nothing again, its command line as when the last command was chosen, and
+    /// still so a moment later: a command that pauses between its steps shows that prompt for an instant
+    /// between them.
+    void AwaitIdle();
     /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
     void Confirm(const QString& window);
     void Type(const QString& text);
