@@ -1,6 +1,6 @@
 /// The foundation plan of the sample building, its lowest floor: on the sample grid a mat under the two
-/// left bays with a pit and a tower-crane footing in it, isolated footings under the columns of the right
-/// grid line, the basement's exterior walls along the mat's two outer grid lines and an inner wall with a
+/// left bays with a pit, a tower-crane footing and the isolated footing of its middle column in it, isolated
+/// footings under the columns of the right grid line beside it, the basement's exterior walls along the mat's two outer grid lines and an inner wall with a
 /// door opening and the lintel wall over it, each with its mark. Millimetres; footings in colour 7 and walls in colour 2, as
 /// recognition takes them by default; the mat, pit and crane footing, which are picked, in colour 6.
 #pragma once
@@ -23,9 +23,10 @@ struct Footing {
     double side;
 };
 
-/// The sizes are the sample schedule's for each mark.
+/// The sizes are the sample schedule's for each mark. F1 thickens the mat under its middle column, where
+/// the mat's window attaches it and its sheet draws its bars; F2 and F3 stand outside the mat.
 inline constexpr Footing kFootings[] = {
-    {u"F1", 21600, 0, 2000}, {u"F2", 21600, 6000, 2500}, {u"F3", 21600, 12000, 3000}};
+    {u"F1", 7200, 6000, 2000}, {u"F2", 21600, 6000, 2500}, {u"F3", 21600, 12000, 3000}};
 
 struct Wall {
     const char16_t* mark;

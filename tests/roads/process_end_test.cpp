@@ -192,7 +192,8 @@ const FloorSave kFloorSaves[] = {
     // either side and one on its start line.
     {"Balconies", u"발코니 난간 관리"_s, u"부재관리 - 발코니 난간 .*"_s, MemberKind::Balcony, manager::kButtons,
      u"slab.dxf"_s, 3, Take::Outlines, {u"7000,-2100"_s, u"14600,-1500"_s}},
-    // The foundation plan's footings F1 to F3 beside the mat, scanned over the plan on the foundation floor.
+    // The foundation plan's footings, F1 in the mat and F2 and F3 beside it, scanned over the plan on the
+    // foundation floor.
     {"IsolatedFootings", u"독립기초 관리"_s, u"부재관리 - 독립기초 .*"_s, MemberKind::IsolatedFooting,
      manager::kButtons, u"foundation.dxf"_s, kFoundationFloor, Take::Scan, {u"-2000,-2000"_s, u"24000,14000"_s}},
     {"Ramps", u"경사로 관리"_s, u"부재관리 - 경사로 .*"_s, MemberKind::Ramp, manager::kButtons, u"slab.dxf"_s, 3,

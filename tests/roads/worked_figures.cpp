@@ -72,13 +72,22 @@ struct Laps {
 
 /// The code formula: the development length 0.6 db fy / sqrt(fck), in full above D19; a top bar's is 1.3
 /// times as long; each lap 1.3 times its development length.
-Laps CodeLaps(int diameter, double yield, double fck)
+struct Development {
+    int plain = 0;
+    int top = 0;
+};
+
+Development CodeDevelopment(int diameter, double yield, double fck)
 {
     const int basic = Truncate(0.6 * diameter * yield / std::sqrt(fck) + 0.5);
     const double share = diameter <= 19 ? 0.8 : 1.0;
-    const int development = std::max(Truncate(basic * share), 300);
-    const int topDevelopment = std::max(Truncate(basic * share * 1.3), 300);
-    return {Truncate(development * 1.3 + 0.5), Truncate(topDevelopment * 1.3 + 0.5)};
+    return {std::max(Truncate(basic * share), 300), std::max(Truncate(basic * share * 1.3), 300)};
+}
+
+Laps CodeLaps(int diameter, double yield, double fck)
+{
+    const Development development = CodeDevelopment(diameter, yield, fck);
+    return {Truncate(development.plain * 1.3 + 0.5), Truncate(development.top * 1.3 + 0.5)};
 }
 
 /// A bar of `length`, hooks included, cut into order lengths from its start, each starting a lap before
@@ -351,6 +360,10 @@ constexpr int kShortModule = 100;
 constexpr int kTowerSide = 4000;
 constexpr int kTowerX = 10800;
 constexpr int kTowerY = 9000;
+// The isolated footing F1: 2000 square about (7,200, 6,000), under the mat's middle column.
+constexpr int kFootingSide = 2000;
+constexpr int kFootingX = 7200;
+constexpr int kFootingY = 6000;
 
 /// Where the bars laid across that side of the mat stand, from its first edge at -1000: at the spacing from
 /// the side cover in, and one more at the far cover for a remainder.
@@ -528,6 +541,45 @@ std::vector<BarRow> MatRowsAroundTowerFooting()
     return rows.Take();
 }
 
+// The bars along x stand at 5,080 to 6,880 within F1's 5,000 to 7,000, 10 of them; those along y at 6,280 to
+// 8,080 within its 6,200 to 8,200, 10.
+MatFaceBars MatBarsCutByIsolatedFooting()
+{
+    return {CountWithin(MatBarPlaces(kMatWidth), kFootingY, kFootingSide),
+            CountWithin(MatBarPlaces(kMatLength), kFootingX, kFootingSide)};
+}
+
+// On the top face an isolated footing settles no bar end: every top bar runs over F1 as across the mat alone.
+// On the bottom face the bars that meet it, 10 each way, end in it by the anchorage, the plain development
+// length of D25, 0.6 x 25 x 400 / sqrt(24) = 1225 in full above D19. Along x, the piece from the mat's edge
+// runs from -920 to the footing at 6,200 and 1,225 on, 8,345, hooked 410 at the start: 8,755, so 8000 hooked
+// and from 8,000 less the lap of 1,593 the 2,348 left, 2,400; the piece beyond it from 1,225 short of the
+// footing's far edge at 8,200 to 15,320 and its hook likewise 8000 and 2,400 hooked. Along y, from -920 to
+// 5,000 and 1,225 on with the hook, 7,555: one piece, 7,600; beyond it from 7,000 less 1,225 to 12,920 and
+// the hook, 7,600 again.
+std::vector<BarRow> MatRowsAroundIsolatedFooting()
+{
+    const MatFaceBars face = MatBarsPerFace();
+    const MatFaceBars cut = MatBarsCutByIsolatedFooting();
+    const Laps laps = MatLaps();
+    const int anchorage = CodeDevelopment(kMatDiameter, kYield, kFck).plain;
+    const int start = -kMatOverhang + kMatSideCover;
+    const int xEnd = -kMatOverhang + kMatLength - kMatSideCover;
+    const int yEnd = -kMatOverhang + kMatWidth - kMatSideCover;
+    const int left = kFootingX - kFootingSide / 2;
+    const int bottom = kFootingY - kFootingSide / 2;
+    Rows rows(kMatDiameter);
+    rows.Add(WholeMatBar(kMatLength, laps.topLap), face.alongX);
+    rows.Add(WholeMatBar(kMatWidth, laps.topLap), face.alongY);
+    rows.Add(WholeMatBar(kMatLength, laps.lap), face.alongX - cut.alongX);
+    rows.Add(WholeMatBar(kMatWidth, laps.lap), face.alongY - cut.alongY);
+    rows.Add(CutRun(left + anchorage - start, kMatHook, 0, laps.lap), cut.alongX);
+    rows.Add(CutRun(xEnd - (left + kFootingSide - anchorage), 0, kMatHook, laps.lap), cut.alongX);
+    rows.Add(CutRun(bottom + anchorage - start, kMatHook, 0, laps.lap), cut.alongY);
+    rows.Add(CutRun(yEnd - (bottom + kFootingSide - anchorage), 0, kMatHook, laps.lap), cut.alongY);
+    return rows.Take();
+}
+
 namespace {
 
 // The foundation plan's pit PIT1: its box of 2400 by 1800, picked by its corners, is the pit's clear inner
@@ -626,6 +678,64 @@ std::vector<BarRow> PitRows()
     std::vector<BarRow> rows = slab.Take();
     std::ranges::move(walls.Take(), std::back_inserter(rows));
     return rows;
+}
+
+// F1's type is the sample schedule's, a new isolated-footing type of F1's size: 1000 thick, bars on the bottom
+// face only, D19 at 200 each way. Its rebar object takes what a new one has: the bottom bars hooked at both
+// ends with the standard hook, each end the standard cover short of the footing's edge, which for a footing
+// is the side cover, the third footing cover, 80. Each of the footing pages lays one direction's bars between
+// the footing's two faces that run that way, a bar on either face and the rest at the spacing between them:
+// 2000 holds 10 spaces of 200, 11 bars (as many as the 1840 between the side covers would, 9 spaces and a
+// remainder earning one). Each bar runs the footing's 2000 less 80 at either end, 1840, and hooks down 310,
+// D19's standard hook in the bar table, at both ends: 2460, a length that a bar hooked at both ends keeps to
+// the 10 mm. Both directions alike, one row of 22 bars: 22 x 2.460 m x 2.25 kg/m = 121.8, so 122 kg.
+//
+// The chairs: a new footing's are D13 at 1200 each way, legs of 400, 200 and 150, standing on the footing's
+// own grid from half a spacing inside its edges, at 6,800 and, for the remainder, 7,600 each way: 4 chairs.
+// Their height is the footing's 1000 less the top and bottom covers, 50 and 80 (the mat's region bears on
+// the ground), three times the bar above, the mat's D25 there, and twice the footing's own D19: 1000 - 50 -
+// 80 - 75 - 38 = 757, rounded down to the 10 mm, 750; each chair 400 + 750 + 200 + 750 + 150 = 2250 long.
+// 4 x 2.250 m x 0.995 kg/m = 9.0 kg.
+namespace {
+constexpr int kFootingThickness = 1000;
+constexpr int kFootingDiameter = 19;
+constexpr int kFootingSpacing = 200;
+constexpr int kFootingHook = 310;
+constexpr int kChairDiameter = 13;
+
+BarRow WithKilograms(BarRow row)
+{
+    row.kilograms =
+        std::max(std::trunc(row.count * row.length / 1000.0 * UnitMass(row.diameter) + 0.5 + 1e-6), 1.0);
+    return row;
+}
+} // namespace
+
+std::vector<BarRow> IsolatedFootingBars()
+{
+    constexpr int kDirections = 2;
+    const int perDirection = BarsAcross(kFootingSide, kFootingSpacing);
+    const BarRow bottom{kFootingDiameter, kFootingSide - 2 * kMatSideCover + 2 * kFootingHook,
+                        kDirections * perDirection};
+    const int height = (kFootingThickness - kFootingTopCover - kFootingBottomCover -
+                        kChairTopLayers * kMatDiameter - kChairBottomLayers * kFootingDiameter) /
+                       10 * 10;
+    // A grid from half a spacing inside one edge to half a spacing inside the other.
+    const int places = BarsOver(kFootingSide - kChairSpacing, kChairSpacing);
+    const BarRow chairs{kChairDiameter, kChairA + 2 * height + kChairC + kChairE, places * places};
+    return {WithKilograms(bottom), WithKilograms(chairs)};
+}
+
+// On the cutting grid each 2460 takes 2500: three to an 8000, so the 22 pieces take 8 bars; each chair's 2250
+// takes 2300, three to an 8000 as well: the 4 take 2.
+std::vector<BarRow> IsolatedFootingStockBars()
+{
+    std::vector<BarRow> stock;
+    for (const BarRow& row : IsolatedFootingBars()) {
+        const int perStock = kOrderLength / RoundUp(row.length, kCuttingGrid);
+        stock.push_back({row.diameter, kOrderLength, (row.count + perStock - 1) / perStock});
+    }
+    return stock;
 }
 
 } // namespace kestrane::test::worked

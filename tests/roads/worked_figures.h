@@ -39,6 +39,16 @@ MatFaceBars MatBarsCutByTowerFooting();
 /// prints; alone, and around its tower-crane footing TC1.
 std::vector<BarRow> MatRows();
 std::vector<BarRow> MatRowsAroundTowerFooting();
+/// The same around its isolated footing F1, attached to it: the bars that F1 cuts in two on the bottom face,
+/// and how many of them it cuts each way.
+std::vector<BarRow> MatRowsAroundIsolatedFooting();
+MatFaceBars MatBarsCutByIsolatedFooting();
+
+/// The bars of the isolated footing F1 of the foundation plan, attached to the mat and drawn on the mat's
+/// footing pages, and its chairs, drawn on the mat's chair page, as the bending schedule lists them; and the
+/// stock bars that cut them at the fewest.
+std::vector<BarRow> IsolatedFootingBars();
+std::vector<BarRow> IsolatedFootingStockBars();
 
 /// The pit of the foundation plan as its command draws it with what it proposes, as the bending schedule
 /// lists its bars: the footing slab's, the walls' horizontal and upright bars on both faces and the chairs.

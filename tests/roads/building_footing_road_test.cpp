@@ -1,0 +1,101 @@
+// The sample building's isolated footing walked as a new user walks it, with clicks and keys on the real
+// windows of the host, the plug-in, the main program and the nesting program, each its own process on a
+// virtual display: the mat window docked in the palette, its region taken from the mat's drawn outline, the
+// footing F1 under the mat's middle column recognised on the isolated footings' page from its drawn box and
+// mark and attached to the mat, the mat's rebar area over it, and both faces' sheets drawn, whose footing
+// pages hold the footing's bars; then the bending schedule of the drawn tags and its workbook, the totals and
+// the cutting plan, the files they leave read back by readers that are not the product's, and the footing's
+// bars held against figures worked by hand.
+#include "roads/building_foundation_road.h"
+#include "roads/worked_figures.h"
+
+#include "base/floor_code.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QThread>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// A window round the footing F1 of the foundation plan, 2,000 square about (7,200, 6,000), with its mark.
+const QString kFootingCorner = u"5800,4600"_s;
+const QString kFootingOtherCorner = u"8600,7400"_s;
+/// The mat's bars; the footing's are D19 and its chairs D13.
+constexpr int kMatDiameter = 25;
+/// Where the mat's top sheet goes, right of its bottom sheet with its footing and chair pages.
+const QString kTopSheetPoint = u"240000,0"_s;
+/// A window round the bottom sheet's first footing page, the third page from the sheet's place at 60,000.
+const QString kFootingPageCorner = u"112000,-24000"_s;
+const QString kFootingPageOtherCorner = u"135000,0"_s;
+
+/// The isolated footings' page's "Add" menu, as the keys step through it past its separators, and the entry
+/// that recognises the footings of a window.
+const QStringList kIsoFootingAddMenu{u"=== Kestrane ====="_s,    u"Auto Scan ..."_s,       u"2P Box영역 입력"_s,
+                                     u"3P Box영역 입력"_s,       u"기준면 => 상대면 선택"_s, u"폴리라인 선택"_s,
+                                     u"폴리라인 좌표입력"_s};
+const QString kAutoScan = u"Auto Scan ..."_s;
+
+class BuildingFootingRoad : public BuildingFoundationRoad {
+protected:
+    /// The footings in a window recognised on the isolated footings' page, through its automatic scan and
+    /// the scan's sheet as it comes, and attached to the mat.
+    void AttachFootingsByScan(const QString& corner, const QString& otherCorner)
+    {
+        ShowAttachedMembers();
+        AddAttached(kIsoFootingAddMenu, kAutoScan);
+        ASSERT_TRUE(desk_.AwaitShown(kScanTitle, kStepLimitMs)) << "the footings' scan sheet";
+        Picture(u"44-mat-footing-scan"_s, kScanTitle);
+        Confirm(kScanTitle);
+        AwaitPrompt();
+        Type(corner);
+        Type(otherCorner);
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        QThread::msleep(kPromptMs);
+        Picture(u"45-mat-footing-attached"_s, kHostTitle);
+    }
+
+    /// The host's view zoomed to a window.
+    void ZoomTo(const QString& corner, const QString& otherCorner)
+    {
+        Type(u"ZOOM"_s);
+        Type(u"W"_s);
+        Type(corner);
+        Type(otherCorner);
+    }
+};
+
+TEST_F(BuildingFootingRoad, TheFoundationPlansIsolatedFootingFromThePaletteToTheCuttingPlan)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kFoundationPlan, kFoundationFloor));
+    TurnOnQuantityFile();
+    ASSERT_NO_FATAL_FAILURE(OpenMatWindow());
+    ASSERT_NO_FATAL_FAILURE(AddRegion());
+    ASSERT_NO_FATAL_FAILURE(AttachFootingsByScan(kFootingCorner, kFootingOtherCorner));
+    ASSERT_NO_FATAL_FAILURE(AddRebarArea(QString()));
+    ASSERT_NO_FATAL_FAILURE(ApplyAndDrawBothFaces(QString(), kTopSheetPoint));
+    ZoomTo(kFootingPageCorner, kFootingPageOtherCorner);
+    desk_.Picture(u"46-mat-footing-page"_s);
+    const RoadReading read = FromTheDrawing(u"47-mat-footing-sheets"_s, u"48-mat-footing-schedule"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    // Worked by hand: the mat's bars, those that the footing cuts in two on the bottom face ending in it, and
+    // the footing's own bars and chairs, with the kilograms of each row; and the stock bars that the footing's
+    // bars and chairs take.
+    std::vector<BarRow> worked = worked::MatRowsAroundIsolatedFooting();
+    std::ranges::copy(worked::IsolatedFootingBars(), std::back_inserter(worked));
+    ExpectAsWorked(read, worked);
+    std::vector<BarRow> footingStock;
+    std::ranges::remove_copy_if(read.cuttingStock, std::back_inserter(footingStock),
+                                [](const BarRow& row) { return row.diameter == kMatDiameter; });
+    EXPECT_EQ(RowSet(footingStock), RowSet(worked::IsolatedFootingStockBars())) << "the footing's stock bars";
+}
+
+} // namespace
+} // namespace kestrane::test
