@@ -475,6 +475,30 @@ std::vector<Piece> WholeMatBar(int length, int lap)
     return CutRun(length - 2 * kMatSideCover, kMatHook, kMatHook, lap);
 }
 
+/// A square member in the mat, by its lower left corner and its side.
+struct Box {
+    int left = 0;
+    int bottom = 0;
+    int side = 0;
+};
+
+/// The bars of one face, lapped by `lap`: those that the box cuts in two, `cut` of them each way, run from
+/// the mat's edge with its hook to `reach` past the box's near edge, and from as far inside its far edge to
+/// the other edge of the mat with its hook; the others across the mat whole.
+void AddFaceAroundBox(Rows& rows, int lap, const Box& box, int reach, const MatFaceBars& cut)
+{
+    const MatFaceBars face = MatBarsPerFace();
+    const int start = -kMatOverhang + kMatSideCover;
+    const int xEnd = -kMatOverhang + kMatLength - kMatSideCover;
+    const int yEnd = -kMatOverhang + kMatWidth - kMatSideCover;
+    rows.Add(WholeMatBar(kMatLength, lap), face.alongX - cut.alongX);
+    rows.Add(WholeMatBar(kMatWidth, lap), face.alongY - cut.alongY);
+    rows.Add(CutRun(box.left + reach - start, kMatHook, 0, lap), cut.alongX);
+    rows.Add(CutRun(xEnd - (box.left + box.side - reach), 0, kMatHook, lap), cut.alongX);
+    rows.Add(CutRun(box.bottom + reach - start, kMatHook, 0, lap), cut.alongY);
+    rows.Add(CutRun(yEnd - (box.bottom + box.side - reach), 0, kMatHook, lap), cut.alongY);
+}
+
 } // namespace
 
 // Across the width, 14,000 less the covers, 13,840: 69 spaces and 40 over, 71 bars along x; across the length,
@@ -521,23 +545,12 @@ std::vector<BarRow> MatRows()
 // and the hook: 2330, so 2400 hooked on either face. The bars that pass it are cut as across the mat alone.
 std::vector<BarRow> MatRowsAroundTowerFooting()
 {
-    const MatFaceBars face = MatBarsPerFace();
     const MatFaceBars cut = MatBarsCutByTowerFooting();
     const Laps laps = MatLaps();
-    const int start = -kMatOverhang + kMatSideCover;
-    const int towerLeft = kTowerX - kTowerSide / 2;
-    const int towerBottom = kTowerY - kTowerSide / 2;
-    const int xEnd = -kMatOverhang + kMatLength - kMatSideCover;
-    const int yEnd = -kMatOverhang + kMatWidth - kMatSideCover;
+    const Box tower{kTowerX - kTowerSide / 2, kTowerY - kTowerSide / 2, kTowerSide};
     Rows rows(kMatDiameter);
-    for (const int lap : {laps.topLap, laps.lap}) {
-        rows.Add(WholeMatBar(kMatLength, lap), face.alongX - cut.alongX);
-        rows.Add(WholeMatBar(kMatWidth, lap), face.alongY - cut.alongY);
-        rows.Add(CutRun(towerLeft - start, kMatHook, 0, lap), cut.alongX);
-        rows.Add(CutRun(xEnd - (towerLeft + kTowerSide), 0, kMatHook, lap), cut.alongX);
-        rows.Add(CutRun(towerBottom - start, kMatHook, 0, lap), cut.alongY);
-        rows.Add(CutRun(yEnd - (towerBottom + kTowerSide), 0, kMatHook, lap), cut.alongY);
-    }
+    for (const int lap : {laps.topLap, laps.lap})
+        AddFaceAroundBox(rows, lap, tower, 0, cut);
     return rows.Take();
 }
 
@@ -560,23 +573,13 @@ MatFaceBars MatBarsCutByIsolatedFooting()
 std::vector<BarRow> MatRowsAroundIsolatedFooting()
 {
     const MatFaceBars face = MatBarsPerFace();
-    const MatFaceBars cut = MatBarsCutByIsolatedFooting();
     const Laps laps = MatLaps();
-    const int anchorage = CodeDevelopment(kMatDiameter, kYield, kFck).plain;
-    const int start = -kMatOverhang + kMatSideCover;
-    const int xEnd = -kMatOverhang + kMatLength - kMatSideCover;
-    const int yEnd = -kMatOverhang + kMatWidth - kMatSideCover;
-    const int left = kFootingX - kFootingSide / 2;
-    const int bottom = kFootingY - kFootingSide / 2;
+    const Box footing{kFootingX - kFootingSide / 2, kFootingY - kFootingSide / 2, kFootingSide};
     Rows rows(kMatDiameter);
     rows.Add(WholeMatBar(kMatLength, laps.topLap), face.alongX);
     rows.Add(WholeMatBar(kMatWidth, laps.topLap), face.alongY);
-    rows.Add(WholeMatBar(kMatLength, laps.lap), face.alongX - cut.alongX);
-    rows.Add(WholeMatBar(kMatWidth, laps.lap), face.alongY - cut.alongY);
-    rows.Add(CutRun(left + anchorage - start, kMatHook, 0, laps.lap), cut.alongX);
-    rows.Add(CutRun(xEnd - (left + kFootingSide - anchorage), 0, kMatHook, laps.lap), cut.alongX);
-    rows.Add(CutRun(bottom + anchorage - start, kMatHook, 0, laps.lap), cut.alongY);
-    rows.Add(CutRun(yEnd - (bottom + kFootingSide - anchorage), 0, kMatHook, laps.lap), cut.alongY);
+    AddFaceAroundBox(rows, laps.lap, footing, CodeDevelopment(kMatDiameter, kYield, kFck).plain,
+                     MatBarsCutByIsolatedFooting());
     return rows.Take();
 }
 
