@@ -42,6 +42,8 @@ constexpr double kPlot = 4000;
 constexpr double kPlotRow = 10000;
 constexpr int kThickness = 200;
 constexpr int kStairSlab = 150;
+constexpr int kLandingStep = 150;
+constexpr int kLandingStepThickening = 300;
 constexpr UcBarSize kSlabBar{kGradeSD400, 13};
 constexpr int kSlabSpacing = 200;
 constexpr int kMatPlot = 2;
@@ -236,6 +238,9 @@ void AddStairAndRamp(FloorObject& floor)
     stair->landings[0] = {{x, y}, {x + 1200, y}, {x + 1200, y + 2800}, {x, y + 2800}, {x, y}};
     stair->storeyHeight = kStoreyHeight;
     stair->DistributeSteps();
+    // A step down along the first flight's foot, thickened below, and one across the landing between flights.
+    stair->landingSteps[0].Add({1, 2, kLandingStep, kLandingStepThickening, 0});
+    stair->landingSteps[1].Add({1, 2, kLandingStep, 0, 0});
     stair->SetName(u"ST1"_s);
     stair->SetFloor(FuzzSite::kFloor);
     auto& stairMember = static_cast<QoStair&>(*floor.AddMember(std::move(stair)));
