@@ -1,5 +1,6 @@
 #include "app/palette_window.h"
 
+#include "base/floor_code.h"
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "core/commands.h"
@@ -11,6 +12,8 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace kestrane {
 
@@ -105,6 +108,21 @@ void PaletteWindow::ReleaseDialog(QWidget* dialog)
     palette_->Tree()->show();
 }
 
+std::vector<int> PaletteWindow::ListedFloors(const BuildingObject& building)
+{
+    const std::span<const int> storeys = building.GetFloorList();
+    std::vector<int> floors(storeys.rbegin(), storeys.rend());
+    // The storeys leave out the foundation and pit levels; the one worked on is listed all the same, at its
+    // place from the top, or the list would show no floor at all.
+    const int current = building.GetCurrentFloorNo();
+    if (!floors.empty() && std::ranges::find(floors, current) == floors.end()) {
+        const auto below =
+            std::ranges::find_if(floors, [current](int floor) { return FloorRank(floor) < FloorRank(current); });
+        floors.insert(below, current);
+    }
+    return floors;
+}
+
 void PaletteWindow::RefreshBuilding()
 {
     const BuildingObject* building = core_.project.GetCurrentBuilding();
@@ -115,9 +133,8 @@ void PaletteWindow::RefreshBuilding()
                            building ? building->GetName() : QString());
     std::vector<PaletteFloor> floors;
     if (building) {
-        const std::span<const int> list = building->GetFloorList();
-        for (auto floor = list.rbegin(); floor != list.rend(); ++floor)
-            floors.push_back({*floor, building->GetFloorName(*floor, true)});
+        for (const int floor : ListedFloors(*building))
+            floors.push_back({floor, building->GetFloorName(floor, true)});
     }
     palette_->SetFloors(floors, building ? building->GetCurrentFloorNo() : 0);
 }

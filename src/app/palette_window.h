@@ -10,9 +10,11 @@
 #include <QScrollArea>
 
 #include <memory>
+#include <vector>
 
 namespace kestrane {
 
+class BuildingObject;
 class CAppCore;
 
 /// The object name of the scroll area in which a window docks in the palette in place of its commands.
@@ -42,6 +44,9 @@ public:
     void SetFloor(int floor) override;
 
 private:
+    /// The floors of the list from the top: the building's storeys, and the floor worked on where they
+    /// leave it out.
+    static std::vector<int> ListedFloors(const BuildingObject& building);
     void Publish();
     qint64 OnMessage(const PeerMessage& message);
 
