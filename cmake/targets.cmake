@@ -128,7 +128,11 @@ function(_kestrane_add_checks folder need_display)
         set_target_properties(${target} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${root}" KESTRANE_HARNESS "harness_${kind};${screen}")
         if(kind STREQUAL "test")
-            gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+            # The list of a program's tests is written as the program is linked. Listed by the test run
+            # instead, it was written anew in pieces by each run that found the program newer than its list,
+            # and a second run started meanwhile in the same build read it cut short, or empty, or twice, and
+            # ran that many of the program's tests without a word.
+            gtest_discover_tests(${target} DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                 TEST_PREFIX "${folder}:" PROPERTIES LABELS "${folder}" TIMEOUT ${KESTRANE_TEST_TIMEOUT_SECONDS})
         endif()
     endforeach()
