@@ -5,9 +5,12 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -68,11 +71,21 @@ void CAppMainDlg::WatchHost()
     // The program's windows belong to the host's; without it the program would run on unseen.
     if (IsEndpointAlive(cadWindow_))
         return;
-    hostWatch_->stop();
-    if (handlers_.hostGone)
-        handlers_.hostGone();
-    else
-        reject();
+    if (!hostGoneTold_) {
+        hostGoneTold_ = true;
+        if (handlers_.hostGone)
+            handlers_.hostGone();
+        else
+            reject();
+        return;
+    }
+    // A window that asked before it closed held that end back; once the user has let the last window go,
+    // nothing is left to keep the program.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::ranges::none_of(windows, [](const QWidget* window) { return window->isVisible(); })) {
+        hostWatch_->stop();
+        QCoreApplication::exit(0);
+    }
 }
 
 CAppMainDlg::~CAppMainDlg() = default;

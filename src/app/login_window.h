@@ -88,6 +88,8 @@ private:
     MainWindowHandlers handlers_;
     EndpointToken cadWindow_;
     QTimer* hostWatch_ = nullptr;
+    /// The host is gone and the program was told to end.
+    bool hostGoneTold_ = false;
     std::unique_ptr<Endpoint> endpoint_;
     QComboBox* server_;
     QLineEdit* user_;
