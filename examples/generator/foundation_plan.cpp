@@ -109,6 +109,11 @@ namespace {
 constexpr int kMatDiameter = 25;
 constexpr int kMatSpacing = 200;
 
+/// The strip footing WF1, which the plan does not draw: D16 at 200 each way in its bottom face.
+constexpr const char16_t* kStripFootingMark = u"WF1";
+constexpr int kStripFootingDiameter = 16;
+constexpr int kStripFootingSpacing = 200;
+
 /// The pit: its slab D16 at 200 each way in both faces, its walls D13 at 200 both ways on both faces.
 constexpr int kPitSlabDiameter = 16;
 constexpr int kPitWallDiameter = 13;
@@ -138,6 +143,17 @@ void AddMatType(MbFootList& mats)
     mats.AddCopy(std::move(type));
 }
 
+void AddStripFootingType(MbFootList& footings)
+{
+    MbFootType type;
+    type.Reset(FootingKind::Strip);
+    type.mark = QString::fromUtf16(kStripFootingMark);
+    type.floors = FloorSet::All();
+    type.bottomBarLx = type.bottomBarLy = {kGradeSD400, kStripFootingDiameter};
+    type.bottomSpacingLx = type.bottomSpacingLy = kStripFootingSpacing;
+    footings.AddCopy(std::move(type));
+}
+
 void AddPitType(MbPitList& pits)
 {
     MbPitType type;
@@ -157,6 +173,7 @@ void AddFoundationTypes(MemberSchedules& schedules, const StdSettingsDB& setting
 {
     AddLintelWallType(schedules.walls);
     AddMatType(schedules.mats);
+    AddStripFootingType(schedules.stripFootings);
     AddPitType(schedules.pits);
     schedules.RebuildBarItems(settings);
 }

@@ -59,7 +59,8 @@ inline constexpr int kWallColor = 2;
 void DrawFoundationPlan(UcEntList& list);
 
 /// The types that the foundation plan needs beside the drawn schedules, entered as a detailer enters them
-/// where no drawn schedule is read: the lintel wall's, the mat's and the pit's.
+/// where no drawn schedule is read: the lintel wall's, the mat's, the pit's, and that of a strip footing
+/// that the user adds to the mat.
 void AddFoundationTypes(MemberSchedules& schedules, const StdSettingsDB& settings);
 
 } // namespace kestrane
