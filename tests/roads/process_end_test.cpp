@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace kestrane::test {
 namespace {
@@ -135,9 +136,10 @@ TEST(ProcessEnd, AHostKilledWhileItSavesTheDrawingLeavesTheOldOrTheNewDrawingWho
 }
 
 /// How the user takes the members into the manager: its scan over a window, outlines in a window, a pick
-/// by points, each point ended with Enter, or the slab plan's stair; or, in the mat window docked in the
-/// palette, a region from the polyline picked at the point.
-enum class Take { Scan, Outlines, Picks, SlabPlanStair, Region };
+/// by points, each point ended with Enter, or the slab plan's stair; in the four-edge slab window, the panels
+/// that its automatic scan finds in a window between the supports recognised and saved before; or, in the mat
+/// window docked in the palette, a region from the polyline picked at the point, or from the corners typed.
+enum class Take { Scan, Outlines, Picks, SlabPlanStair, SlabPanels, Region, TypedRegion };
 
 // The mat window docked in the palette, in the palette's own pixels: the region page's "&Add", and the
 // window's "확인" and "종료".
@@ -150,10 +152,47 @@ constexpr Spot kPitTab{164, 170};
 /// The mouse's wheel turned down.
 constexpr int kWheelDown = 5;
 constexpr Spot kAttachedAdd{165, 237};
+/// The strip footings' tab among the attached members'.
+constexpr Spot kStripFootingTab{110, 170};
+/// The flat slab's bottom tab "내부홀", and the hole page's "&Add".
+constexpr Spot kHoleTab{170, 754};
+constexpr Spot kHoleAdd{165, 205};
+/// The keys that choose the last entry of an add menu, a polygon by its corners typed.
+const QStringList kLastEntry{u"Up"_s, u"Return"_s};
+/// The entry of the region page's add menu in the flat slab window: "폴리라인 좌표입력".
+const QStringList kTypedPolylineEntry{u"Down"_s, u"Down"_s, u"Return"_s};
+/// The answer that closes a polygon typed by its corners.
+const QString kClosePolygon = u"C"_s;
+/// A window round the slab plan's frame, its columns, girders and slab marks, as the user types its corners.
+const QStringList kSlabFrameCorners{u"-1000,-1000"_s, u"22600,13000"_s};
+/// The flat-slab bay of the slab plan, and a hole within it, by their corners.
+const QStringList kFlatSlabCorners{u"14400,6000"_s, u"21600,6000"_s, u"21600,12000"_s, u"14400,12000"_s};
+const QStringList kHoleCorners{u"17000,8000"_s, u"18200,8000"_s, u"18200,9000"_s, u"17000,9000"_s};
+/// A strip footing within the foundation plan's mat, clear of its pit and tower-crane footing.
+const QStringList kStripFootingCorners{u"1000,6500"_s, u"6000,6500"_s, u"6000,7500"_s, u"1000,7500"_s};
+const QString kFlatSlabSheetTitle = u"FLAT 슬라브"_s;
 /// Where the palette's tree stands, which a docked window takes the place of.
 constexpr QRect kPaletteTreeArea{10, 110, 180, 60};
 /// The region's sheet, titled as the mat.
 const QString kMatSheetTitle = u"기초"_s;
+
+/// A window that is no member manager: the tab that the user clicks into before the window's keys, and the
+/// button that saves the floor.
+struct OwnButtons {
+    Spot tab;
+    Spot save;
+};
+
+/// An attached member or hole that the user adds by the corners of its polygon typed, in the docked window:
+/// the tabs clicked to reach its page, the page's add button, the corners, the answers to the question of
+/// its mark that follows, and its sheet.
+struct TypedPolygon {
+    std::vector<Spot> tabs;
+    Spot add;
+    QStringList corners;
+    QStringList mark;
+    QString sheet;
+};
 
 /// A member manager that saves its floor, with what the user takes into it first.
 struct FloorSave {
@@ -178,6 +217,10 @@ struct FloorSave {
     int wheelTurns = 0;
     /// The attached member's sheet.
     QString sheet = {};
+    /// A member added by its polygon typed after the region, in the docked window.
+    std::optional<TypedPolygon> polygon = {};
+    /// A window of its own; a member manager saves with its OK.
+    std::optional<OwnButtons> own = {};
 };
 
 enum class Killed { MainProgram, Host };
@@ -211,6 +254,22 @@ const FloorSave kFloorSaves[] = {
     {"TowerCraneFootings", u"기초 관리"_s, {}, MemberKind::TowerCraneFooting, manager::kButtons, u"foundation.dxf"_s,
      kFoundationFloor, Take::Region, {u"-1000,3000"_s, u"8800,7000"_s, u"12800,11000"_s, u"i"_s, u"TC1"_s},
      kPitTab, 1, u"타워기초"_s},
+    // And the strip footing WF1, its outline typed on its tab among the attached members and its mark typed.
+    {"StripFootings", u"기초 관리"_s, {}, MemberKind::StripFooting, manager::kButtons, u"foundation.dxf"_s,
+     kFoundationFloor, Take::Region, {u"-1000,3000"_s}, {}, {}, {},
+     TypedPolygon{{kAttachedTab, kStripFootingTab}, kAttachedAdd, kStripFootingCorners, {u"i"_s, u"WF1"_s},
+                  u"줄기초"_s}},
+    // The slab plan's four-edge slab panels, found between its columns and girders in the slab window, whose
+    // "적용" saves the floor.
+    {"FourEdgeSlabs", kSlabCommand, kSlabWindowTitle, MemberKind::FourEdgeSlab, manager::kButtons, u"slab.dxf"_s, 3,
+     Take::SlabPanels, kSlabFrameCorners, {}, {}, {}, {}, OwnButtons{slab::kRegionTab, slab::kApply}},
+    // The slab plan's flat-slab bay, its corners typed, in the window docked in the palette.
+    {"FlatSlabs", u"FLAT 슬라브 관리"_s, {}, MemberKind::FlatSlab, manager::kButtons, u"slab.dxf"_s, 3,
+     Take::TypedRegion, kFlatSlabCorners},
+    // The same with a hole in it, typed on the page "내부홀", its mark the one offered.
+    {"Openings", u"FLAT 슬라브 관리"_s, {}, MemberKind::Opening, manager::kButtons, u"slab.dxf"_s, 3,
+     Take::TypedRegion, kFlatSlabCorners, {}, {}, {},
+     TypedPolygon{{kHoleTab}, kHoleAdd, kHoleCorners, {QString()}, u"내부홀"_s}},
 };
 
 /// A floor saved by the member manager's OK, and a program killed while it saves.
@@ -225,6 +284,7 @@ protected:
         QProcess& host = desk_.StartHost();
         const qint64 first = AwaitLogin();
         ASSERT_NE(first, 0);
+        ASSERT_NO_FATAL_FAILURE(Prepare(save));
         ASSERT_NO_FATAL_FAILURE(Open(save));
         TakeMembers(save);
         ASSERT_FALSE(HasFatalFailure());
@@ -233,14 +293,23 @@ protected:
         if (IsDocked(save))
             ASSERT_TRUE(desk_.Click(kCommandsOn, kDockedOk.x, kDockedOk.y));
         else
-            Click(save.title, save.buttons.ok);
+            Click(save.title, save.own ? save.own->save : save.buttons.ok);
         if (killed == Killed::MainProgram) {
             ::kill(static_cast<pid_t>(first), SIGKILL);
         } else {
             host.kill();
             ASSERT_TRUE(host.waitForFinished());
         }
-        ASSERT_TRUE(WaitUntil([&] { return !IsRunning(first); }, kWatchMs));
+        // The program ends, or asks first, as a window over a drawing that has gone does: it ends on the
+        // user's Yes.
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                if (desk_.IsShown(kMessageTitle))
+                    desk_.Keys(kMessageTitle, {u"alt+y"_s});
+                return !IsRunning(first);
+            },
+            kWatchMs))
+            << desk_.Account().toStdString();
 
         // Each floor file is the one before the save or the new one, whole.
         int floors = 0;
@@ -273,6 +342,18 @@ protected:
         ASSERT_NE(AwaitLogin(first), 0);
         ASSERT_NO_FATAL_FAILURE(Open(save));
         EXPECT_FALSE(desk_.IsShown(kMessageTitle)) << desk_.Account().toStdString();
+        if (save.own) {
+            // Escape ends the window as its end button does, which stands lower as the window opens again.
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    Click(save.title, save.own->tab);
+                    desk_.Keys(save.title, {u"Escape"_s});
+                    return desk_.AwaitGone(save.title, kChooseMs);
+                },
+                kStepLimitMs));
+            ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+            return;
+        }
         if (!IsDocked(save)) {
             CloseManager(save.title, save.buttons);
             return;
@@ -307,6 +388,67 @@ protected:
             const QImage area = desk_.Look(kCommandsOn, kPaletteTreeArea);
             return !area.isNull() && area != tree_;
         });
+    }
+
+    /// What the members need saved on the floor before: a four-edge slab's supports, the frame's columns and
+    /// then its girders, each recognised in its manager and saved with the floor.
+    void Prepare(const FloorSave& save)
+    {
+        if (save.take != Take::SlabPanels)
+            return;
+        for (const auto& [command, title] : {std::pair{u"기둥 관리"_s, kColumnManagerTitle},
+                                             {u"보 관리"_s, kGirderManagerTitle}}) {
+            Choose(command, title);
+            ScanPlan(title, save.points[0], save.points[1]);
+            ASSERT_FALSE(HasFatalFailure());
+            CloseManager(title);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+
+    /// The slab window's automatic scan over the window typed: a region for each panel between the supports;
+    /// out of the scan mode the page lists them.
+    void ScanPanels(const FloorSave& save)
+    {
+        Click(save.title, slab::kRegionTab);
+        Click(save.title, slab::kAutoScan);
+        AwaitPrompt();
+        Type(save.points[0]);
+        Type(save.points[1]);
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitShown(save.title, kStepLimitMs));
+        Click(save.title, slab::kScanMode);
+    }
+
+    /// A polygon by its corners typed at the host's prompt, closed, the answers that follow, and the sheet
+    /// that comes then confirmed.
+    void TypePolygon(const QStringList& menuKeys, const QStringList& corners, const QStringList& answers,
+                     const QString& sheet)
+    {
+        ASSERT_TRUE(desk_.Xdo(QStringList{u"key"_s, u"--delay"_s, u"200"_s} + menuKeys));
+        AwaitPrompt();
+        for (const QString& corner : corners)
+            Type(corner);
+        Type(kClosePolygon);
+        for (const QString& answer : answers)
+            Type(answer);
+        Confirm(sheet);
+    }
+
+    /// The flat slab's region by its corners typed.
+    void AddTypedRegion(const QStringList& corners)
+    {
+        ASSERT_TRUE(desk_.Click(kCommandsOn, kDockedAdd.x, kDockedAdd.y));
+        TypePolygon(kTypedPolylineEntry, corners, {}, kFlatSlabSheetTitle);
+    }
+
+    /// The attached member or hole on its page, by the corners of its polygon typed.
+    void AddPolygon(const TypedPolygon& polygon)
+    {
+        for (const Spot tab : polygon.tabs)
+            ASSERT_TRUE(desk_.Click(kCommandsOn, tab.x, tab.y));
+        ASSERT_TRUE(desk_.Click(kCommandsOn, polygon.add.x, polygon.add.y));
+        TypePolygon(kLastEntry, polygon.corners, polygon.mark, polygon.sheet);
     }
 
     void AddRegion(const QString& pick)
@@ -357,12 +499,20 @@ protected:
         case Take::SlabPlanStair:
             PickSlabPlanStair(save.title);
             return;
+        case Take::SlabPanels:
+            ScanPanels(save);
+            return;
         case Take::Region:
             AddRegion(save.points[0]);
             if (save.attachedTab)
                 AddBox(save, save.points.mid(1));
-            return;
+            break;
+        case Take::TypedRegion:
+            AddTypedRegion(save.points);
+            break;
         }
+        if (save.polygon && !HasFatalFailure())
+            AddPolygon(*save.polygon);
     }
 
 
