@@ -76,6 +76,16 @@ void PointAt(QWidget& window, const HalfWay& step)
     }
 }
 
+/// Every family's drawing in the host and every member kind's window or manager has a row among `commands`.
+void ExpectEveryFamily(const std::set<int>& commands)
+{
+    for (const int number : FamilyDrawingCommands())
+        EXPECT_TRUE(commands.contains(number)) << number << " " << GetCommandName(number).toStdString();
+    for (const MemberKind kind : GetRegisteredMemberKinds())
+        EXPECT_TRUE(commands.contains(MemberEditorCommand(kind)))
+            << MemberEditorCommand(kind) << " " << GetCommandName(MemberEditorCommand(kind)).toStdString();
+}
+
 void ExpectNothingLeft(const CommandRun& run)
 {
     const QStringList wrong = run.Leftovers();
@@ -137,6 +147,7 @@ TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickR
         {213, {u"1000,1000"_s}},
         {311, {u"1000,1000"_s}},
         {312, {u"1000,1000"_s}},
+        {321, {u"1000,1000"_s}},
         {322, {u"1000,1000"_s}},
         {324, {u"1000,1000"_s}},
         {331, {u"1000,1000"_s}},
@@ -156,7 +167,9 @@ TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickR
         {724, kSelectAll},
         {731, kSelectAll},
     };
+    std::set<int> commands;
     for (const HalfWay& step : steps) {
+        commands.insert(step.command);
         SCOPED_TRACE(u"%1 %2 after %3"_s.arg(step.command).arg(GetCommandName(step.command), step.answers.join(u'|'))
                          .toStdString());
         CommandRun run(program);
@@ -190,6 +203,7 @@ TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickR
             << "off when the window came back: " << offWhenBack.join(u", "_s).toStdString();
         ExpectNothingLeft(run);
     }
+    ExpectEveryFamily(commands);
 }
 
 struct ClosedUnder {
@@ -205,6 +219,8 @@ struct ClosedUnder {
 /// The windows docked in the palette end by their own button; with their drawing gone they ask first
 /// whether to end anyway.
 const QStringList kDockedClose{u"cancel"_s};
+/// "계단 배근도", whose picks in the drawing end in the stair manager.
+constexpr int kStairDrawingCommand = 178;
 /// "현재의 도면은 작업한 도면이 아닙니다. - 그래도 종료하겠습니까?"
 const QString kQuitOtherDrawing = u"작업한 도면이 아닙니다"_s;
 
@@ -241,8 +257,17 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         {323, {}, u"CShopDrawWoomaDlg"_s},
         {712, {}, u"CUtilDrawSheetDlg"_s},
         {715, {}, u"CUtilCommandAliasDlg"_s},
+        // The families' drawings in the host, under the window that their picks lead to: the pit's sheet
+        // after its box, its mark, depth and footing thickness; the mat bars' window after a column's outline
+        // and the bars' direction; the wall vertical bars' after the wall's box and mark.
+        {213, {u"0,0"_s, u"6000,6000"_s, u"i"_s, u"PIT1"_s, kEnter, kEnter}, u"COptionMainDlg \"피트\""_s},
+        {321, {u"-300,0"_s, u"1000,0"_s}, u"CShopRectRebarDlg"_s},
+        {331, {u"0,0"_s, u"6000,6000"_s, u"i"_s, u"W1"_s}, u"CShopWallVBarDlg"_s},
     };
+    // The stair's drawing leads to the stair manager, which a row of its own closes the drawing under.
+    std::set<int> commands{kStairDrawingCommand};
     for (const ClosedUnder& step : cases) {
+        commands.insert(step.command);
         SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window)
                          .toStdString());
         ASSERT_TRUE(program.DrawTags());
@@ -278,6 +303,7 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         next.Choose(400);
         ExpectNothingLeft(next);
     }
+    ExpectEveryFamily(commands);
 }
 
 /// "CAD 도면환경이 준비되지 않았습니다. 도면탭을 활성화 하십시오."
@@ -328,12 +354,7 @@ TEST(InterruptedCommands, WithNoDrawingOpenEachFamilysCommandSaysSoAndEndsQuietl
         }
         ExpectNothingLeft(run);
     }
-    // Every family is in the table.
-    for (const int number : FamilyDrawingCommands())
-        EXPECT_TRUE(commands.contains(number)) << number;
-    for (const MemberKind kind : GetRegisteredMemberKinds())
-        EXPECT_TRUE(commands.contains(MemberEditorCommand(kind)))
-            << GetCommandName(MemberEditorCommand(kind)).toStdString();
+    ExpectEveryFamily(commands);
 }
 
 } // namespace
