@@ -39,6 +39,8 @@ constexpr int kAccountTailChars = 4'000;
 /// xdotool's exit code when a search ran whole and matched nothing.
 constexpr int kFoundNothing = 1;
 constexpr int kHexadecimal = 16;
+/// Between two letters typed on the host's command line, in milliseconds.
+const QString kHostTypingDelay = u"30"_s;
 
 } // namespace
 
@@ -394,11 +396,15 @@ bool Desk::Keys(const QString& title, const QStringList& keys) const
     return Activate(title) && Xdo(QStringList{u"key"_s, u"--delay"_s, u"80"_s} + keys).has_value();
 }
 
-bool Desk::TypeInHost(const QString& text) const
+bool Desk::TypeIn(const QString& title, const QString& text, const QString& delayMs) const
 {
     // A point such as "-100,200" is no option of xdotool's.
-    return Activate(kHostTitle) && Xdo({u"type"_s, u"--delay"_s, u"30"_s, u"--"_s, text}).has_value() &&
-           Xdo({u"key"_s, u"Return"_s}).has_value();
+    return Activate(title) && Xdo({u"type"_s, u"--delay"_s, delayMs, u"--"_s, text}).has_value();
+}
+
+bool Desk::TypeInHost(const QString& text) const
+{
+    return TypeIn(kHostTitle, text, kHostTypingDelay) && Xdo({u"key"_s, u"Return"_s}).has_value();
 }
 
 QString Desk::Account() const

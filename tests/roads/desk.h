@@ -70,6 +70,9 @@ public:
     bool Click(const QString& title, int x, int y, int times = 1, int button = 1) const;
     /// Presses keys, as xdotool names them, in the window titled so.
     bool Keys(const QString& title, const QStringList& keys) const;
+    /// Types the text in the window titled so, brought to the front with the keyboard first, a letter each
+    /// `delayMs` milliseconds, as xdotool gives them.
+    bool TypeIn(const QString& title, const QString& text, const QString& delayMs) const;
     /// Types on the host's command line as the user does, and Enter.
     bool TypeInHost(const QString& text) const;
 

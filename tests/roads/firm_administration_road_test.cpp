@@ -26,6 +26,8 @@ const QString kAccountTitle = u"사용자 정보"_s;
 constexpr QPoint kRootItem(80, 71);
 constexpr QPoint kFirstTeamItem(105, 107);
 constexpr QPoint kSecondCompanysTeamItem(105, 161);
+/// The new company's first team, below C1's one team, where it stands before C1 has a second.
+constexpr QRect kNewCompanysTeamText(95, 137, 50, 12);
 constexpr QPoint kNewAccountButton(1045, 81);
 /// The account dialog's name and login boxes and its "확인".
 constexpr QPoint kAccountName(285, 22);
@@ -161,6 +163,11 @@ TEST_P(FirmAdministration, AnOperatorAddsACompanyAndTeamsThatTheServerKeeps)
     ASSERT_TRUE(ClickAt(kSectorTitle, kSectorOk));
     desk_.Picture(u"admin-sector-ok"_s);
     ASSERT_TRUE(desk_.AwaitGone(kSectorTitle, kStepMs)) << desk_.Account().toStdString();
+    // The window goes on with the company once its dialog has closed, on the server: it takes the next
+    // click once its tree lists the company with its first team, and it has the keyboard again.
+    ASSERT_TRUE(WaitUntil([&] { return ShowsText(kSystemManagerTitle, kNewCompanysTeamText); }, kStepMs))
+        << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.AwaitInFront(kSystemManagerTitle, kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"admin-company-added"_s);
 
     // "팀 추가" adds to the first company after its question; "팀 삭제" keeps C1's team of mem01 and says so.

@@ -153,15 +153,16 @@ bool WorkerComputers::LogIn(const QString& id, const QString& password, bool aut
         return fail(u"no login window"_s);
     // A login window that remembers the last ID shows it and starts in the password: the ID box is chosen
     // and each box's text replaced.
+    // Each key goes to the window in front: on a loaded machine the window manager may be a moment in giving
+    // the new window the keyboard, or take it away once more as the program raises the window itself.
     if (!desk_.Activate(kLoginTitle) || !desk_.Click(kLoginTitle, kIdBoxX, kIdBoxY) ||
-        !desk_.Xdo({u"key"_s, u"ctrl+a"_s}) || !desk_.Xdo({u"type"_s, u"--delay"_s, kTypingDelay, u"--"_s, id}) ||
-        !desk_.Xdo({u"key"_s, u"Tab"_s, u"ctrl+a"_s}) ||
-        !desk_.Xdo({u"type"_s, u"--delay"_s, kTypingDelay, u"--"_s, password}))
+        !desk_.Keys(kLoginTitle, {u"ctrl+a"_s}) || !desk_.TypeIn(kLoginTitle, id, kTypingDelay) ||
+        !desk_.Keys(kLoginTitle, {u"Tab"_s, u"ctrl+a"_s}) || !desk_.TypeIn(kLoginTitle, password, kTypingDelay))
         return fail(u"the ID and password not typed"_s);
-    if (automatic && !desk_.Xdo({u"key"_s, u"--delay"_s, u"80"_s, u"Tab"_s, u"space"_s}))
+    if (automatic && !desk_.Keys(kLoginTitle, {u"Tab"_s, u"space"_s}))
         return fail(u"the automatic login not ticked"_s);
     desk_.Picture(u"firm-login-"_s + id);
-    if (!desk_.Xdo({u"key"_s, u"Return"_s}))
+    if (!desk_.Keys(kLoginTitle, {u"Return"_s}))
         return fail(u"no Return"_s);
     return true;
 }
