@@ -18,6 +18,8 @@
 #include "members/column/rb_column.h"
 #include "members/footing/footing_kinds.h"
 #include "members/footing/qo_pit.h"
+#include "members/footing/qo_tow.h"
+#include "members/footing/rb_pit.h"
 #include "members/girder/chain_builder.h"
 #include "members/girder/end_support.h"
 #include "members/girder/girder_chain.h"
@@ -537,6 +539,51 @@ void RecogniseMat(PlanDesk& desk)
     EXPECT_EQ(static_cast<QoFSlab*>(mat.front()->GetFirstMember())->pits.size(), 1u);
 }
 
+/// The foundation plan's pit, picked by its outline and given its type's mark, as the pit command takes it.
+void RecognisePit(PlanDesk& desk)
+{
+    const PointList outline = desk.OutlineOnLayer(u"PIT"_s);
+    ASSERT_FALSE(outline.IsEmpty());
+    desk.cad.user.Click(outline[0] + (outline[1] - outline[0]) / 2).Enter();
+    desk.cad.user.Type(u"i"_s).Type(u"PIT1"_s);
+    std::unique_ptr<QoPIT> pit =
+        desk.Command([&] { return CreatePitFromDrawing(desk.cad.link, RegionMethod::Boundary, {}, {}); });
+    ASSERT_TRUE(pit) << desk.prompts.Texts().join(u" | "_s).toStdString();
+    desk.Floor().AddRbObjectFor(desk.Floor().AddMember(std::move(pit)));
+}
+
+/// The pit's own sheet, its plan and sections with their tags, at the sheet corner.
+bool DrawPit(PlanDesk& desk)
+{
+    const std::vector<RbObject*> objects = desk.RebarOf(MemberKind::Pit);
+    if (objects.size() != 1)
+        return false;
+    UcPoint corner = kSheetCorner;
+    return desk.Command([&] {
+        return static_cast<RbPIT&>(*objects.front()).DrawPitSheet(desk.cad.link, nullptr, corner,
+                                                                   PitSheetMode::AtPoint);
+    });
+}
+
+/// The foundation plan's mat M1 round its tower-crane footing TC1, picked by its outline and given its mark,
+/// attached as the mat window attaches it: the footing cuts the mat's bars that cross it.
+void RecogniseMatAroundTower(PlanDesk& desk)
+{
+    const PointList outline = desk.OutlineOnLayer(u"TOWER"_s);
+    ASSERT_FALSE(outline.IsEmpty());
+    desk.cad.user.Click(outline[0] + (outline[1] - outline[0]) / 2).Enter();
+    desk.cad.user.Type(u"i"_s).Type(u"TC1"_s);
+    std::unique_ptr<QoTOW> tower = desk.Command(
+        [&] { return CreateTowerFromInput(desk.cad.link, RegionMethod::Boundary, u"TC1"_s, {}); });
+    ASSERT_TRUE(tower) << desk.prompts.Texts().join(u" | "_s).toStdString();
+    desk.Floor().AddMember(std::move(tower));
+    AddAreaMember(desk, MemberKind::Mat, u"MAT"_s, u"M1"_s,
+                  desk.Floor().GetBuilding()->GetStoreyHeight(desk.FloorNo()));
+    const std::vector<RbObject*> mat = desk.RebarOf(MemberKind::Mat);
+    ASSERT_EQ(mat.size(), 1u);
+    EXPECT_EQ(static_cast<QoFSlab*>(mat.front()->GetFirstMember())->towers.size(), 1u);
+}
+
 /// The slab plan's flat-slab bay, its middle strip's bars over the whole bay.
 void RecogniseFlatSlab(PlanDesk& desk)
 {
@@ -598,6 +645,9 @@ const KindRow kKinds[] = {
     {"stair", "slab.dxf", kSlabFloor, PickStair, DrawStair},
     {"balcony", "slab.dxf", kSlabFloor, RecogniseBalcony, DrawBalcony},
     {"mat with its pit", "foundation.dxf", kFoundationFloor, RecogniseMat, DrawMat, kChairShape},
+    {"pit", "foundation.dxf", kFoundationFloor, RecognisePit, DrawPit},
+    {"mat around its tower-crane footing", "foundation.dxf", kFoundationFloor, RecogniseMatAroundTower, DrawMat,
+     kChairShape},
     {"flat slab", "slab.dxf", kSlabFloor, RecogniseFlatSlab, DrawFlatSlab, kChairShape},
 };
 
