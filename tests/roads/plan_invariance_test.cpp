@@ -17,6 +17,7 @@
 #include "members/column/column_sheet_batch.h"
 #include "members/column/rb_column.h"
 #include "members/footing/footing_kinds.h"
+#include "members/footing/iso_scan.h"
 #include "members/footing/qo_pit.h"
 #include "members/footing/qo_tow.h"
 #include "members/footing/rb_pit.h"
@@ -584,6 +585,32 @@ void RecogniseMatAroundTower(PlanDesk& desk)
     EXPECT_EQ(static_cast<QoFSlab*>(mat.front()->GetFirstMember())->towers.size(), 1u);
 }
 
+/// The mat M1 with an isolated footing F1 in it: the footing's 2,000 square drawn about (7,200, 3,000), clear
+/// of the pit, the tower-crane footing and the walls, picked by its outline and given its mark, attached as
+/// the mat window attaches it; the mat's sheets draw the footing's bars.
+void RecogniseMatWithIsolatedFooting(PlanDesk& desk)
+{
+    constexpr double kCentreX = 7200;
+    constexpr double kCentreY = 3000;
+    constexpr double kHalfSide = 1000;
+    drafter::Polyline box;
+    for (const auto& [x, y] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+        box.vertices.push_back({.point = desk.At(kCentreX + x * kHalfSide, kCentreY + y * kHalfSide)});
+    box.closed = true;
+    desk.cad.Add(box);
+    desk.cad.user.Click(desk.At(kCentreX, kCentreY - kHalfSide)).Enter();
+    desk.cad.user.Type(u"i"_s).Type(u"F1"_s);
+    std::unique_ptr<QoISO> footing =
+        desk.Command([&] { return PickIsoFooting(desk.cad.link, RegionMethod::Boundary, {}); });
+    ASSERT_TRUE(footing) << desk.prompts.Texts().join(u" | "_s).toStdString();
+    desk.Floor().AddRbObjectFor(desk.Floor().AddMember(std::move(footing)));
+    AddAreaMember(desk, MemberKind::Mat, u"MAT"_s, u"M1"_s,
+                  desk.Floor().GetBuilding()->GetStoreyHeight(desk.FloorNo()));
+    const std::vector<RbObject*> mat = desk.RebarOf(MemberKind::Mat);
+    ASSERT_EQ(mat.size(), 1u);
+    EXPECT_EQ(static_cast<QoFSlab*>(mat.front()->GetFirstMember())->isoFootings.size(), 1u);
+}
+
 /// The slab plan's flat-slab bay, its middle strip's bars over the whole bay.
 void RecogniseFlatSlab(PlanDesk& desk)
 {
@@ -645,6 +672,8 @@ const KindRow kKinds[] = {
     {"stair", "slab.dxf", kSlabFloor, PickStair, DrawStair},
     {"balcony", "slab.dxf", kSlabFloor, RecogniseBalcony, DrawBalcony},
     {"mat with its pit", "foundation.dxf", kFoundationFloor, RecogniseMat, DrawMat, kChairShape},
+    {"mat with an isolated footing", "foundation.dxf", kFoundationFloor, RecogniseMatWithIsolatedFooting, DrawMat,
+     kChairShape},
     {"pit", "foundation.dxf", kFoundationFloor, RecognisePit, DrawPit},
     {"mat around its tower-crane footing", "foundation.dxf", kFoundationFloor, RecogniseMatAroundTower, DrawMat,
      kChairShape},
