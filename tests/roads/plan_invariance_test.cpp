@@ -518,39 +518,44 @@ void AddAreaMember(PlanDesk& desk, MemberKind kind, const QString& layer, const 
     desk.Floor().AddRbObject(std::move(rebar));
 }
 
-/// The foundation plan's mat M1 over its outline, with the pit that sits in it, picked by its outline and
-/// given its type's mark, attached as the mat window attaches it.
-void RecogniseMat(PlanDesk& desk)
+/// The foundation plan's mat M1, its region as thick as the window offers it (the foundation's footing
+/// height), taking in what sits in it; null unless it is the floor's one mat.
+const QoFSlab* AddMat(PlanDesk& desk)
 {
-    FloorObject& floor = desk.Floor();
-    const PointList pitOutline = desk.OutlineOnLayer(u"PIT"_s);
-    ASSERT_FALSE(pitOutline.IsEmpty());
-    desk.cad.user.Click(pitOutline[0] + (pitOutline[1] - pitOutline[0]) / 2).Enter();
-    desk.cad.user.Type(u"i"_s).Type(u"PIT1"_s);
-    std::unique_ptr<QoPIT> pit = desk.Command(
-        [&] { return CreatePitFromDrawing(desk.cad.link, RegionMethod::Boundary, {}, {}); });
-    ASSERT_TRUE(pit) << desk.prompts.Texts().join(u" | "_s).toStdString();
-    floor.AddRbObjectFor(floor.AddMember(std::move(pit)));
-
-    // The region as thick as the window offers it: the foundation's footing height.
     AddAreaMember(desk, MemberKind::Mat, u"MAT"_s, u"M1"_s,
                   desk.Floor().GetBuilding()->GetStoreyHeight(desk.FloorNo()));
     const std::vector<RbObject*> mat = desk.RebarOf(MemberKind::Mat);
-    ASSERT_EQ(mat.size(), 1u);
-    EXPECT_EQ(static_cast<QoFSlab*>(mat.front()->GetFirstMember())->pits.size(), 1u);
+    return mat.size() == 1 ? static_cast<const QoFSlab*>(mat.front()->GetFirstMember()) : nullptr;
+}
+
+/// Picks the first outline on the layer at the middle of its first side and types the mark, as the pit and
+/// tower-crane footing commands take a member by its outline.
+void PickOutlineWithMark(PlanDesk& desk, const QString& layer, const QString& mark)
+{
+    const PointList outline = desk.OutlineOnLayer(layer);
+    ASSERT_FALSE(outline.IsEmpty()) << layer.toStdString();
+    desk.cad.user.Click(outline[0] + (outline[1] - outline[0]) / 2).Enter();
+    desk.cad.user.Type(u"i"_s).Type(mark);
 }
 
 /// The foundation plan's pit, picked by its outline and given its type's mark, as the pit command takes it.
 void RecognisePit(PlanDesk& desk)
 {
-    const PointList outline = desk.OutlineOnLayer(u"PIT"_s);
-    ASSERT_FALSE(outline.IsEmpty());
-    desk.cad.user.Click(outline[0] + (outline[1] - outline[0]) / 2).Enter();
-    desk.cad.user.Type(u"i"_s).Type(u"PIT1"_s);
+    ASSERT_NO_FATAL_FAILURE(PickOutlineWithMark(desk, u"PIT"_s, u"PIT1"_s));
     std::unique_ptr<QoPIT> pit =
         desk.Command([&] { return CreatePitFromDrawing(desk.cad.link, RegionMethod::Boundary, {}, {}); });
     ASSERT_TRUE(pit) << desk.prompts.Texts().join(u" | "_s).toStdString();
     desk.Floor().AddRbObjectFor(desk.Floor().AddMember(std::move(pit)));
+}
+
+/// The foundation plan's mat M1 over its outline, with the pit that sits in it attached as the mat window
+/// attaches it.
+void RecogniseMat(PlanDesk& desk)
+{
+    ASSERT_NO_FATAL_FAILURE(RecognisePit(desk));
+    const QoFSlab* mat = AddMat(desk);
+    ASSERT_TRUE(mat);
+    EXPECT_EQ(mat->pits.size(), 1u);
 }
 
 /// The pit's own sheet, its plan and sections with their tags, at the sheet corner.
@@ -570,19 +575,14 @@ bool DrawPit(PlanDesk& desk)
 /// attached as the mat window attaches it: the footing cuts the mat's bars that cross it.
 void RecogniseMatAroundTower(PlanDesk& desk)
 {
-    const PointList outline = desk.OutlineOnLayer(u"TOWER"_s);
-    ASSERT_FALSE(outline.IsEmpty());
-    desk.cad.user.Click(outline[0] + (outline[1] - outline[0]) / 2).Enter();
-    desk.cad.user.Type(u"i"_s).Type(u"TC1"_s);
+    ASSERT_NO_FATAL_FAILURE(PickOutlineWithMark(desk, u"TOWER"_s, u"TC1"_s));
     std::unique_ptr<QoTOW> tower = desk.Command(
         [&] { return CreateTowerFromInput(desk.cad.link, RegionMethod::Boundary, u"TC1"_s, {}); });
     ASSERT_TRUE(tower) << desk.prompts.Texts().join(u" | "_s).toStdString();
     desk.Floor().AddMember(std::move(tower));
-    AddAreaMember(desk, MemberKind::Mat, u"MAT"_s, u"M1"_s,
-                  desk.Floor().GetBuilding()->GetStoreyHeight(desk.FloorNo()));
-    const std::vector<RbObject*> mat = desk.RebarOf(MemberKind::Mat);
-    ASSERT_EQ(mat.size(), 1u);
-    EXPECT_EQ(static_cast<QoFSlab*>(mat.front()->GetFirstMember())->towers.size(), 1u);
+    const QoFSlab* mat = AddMat(desk);
+    ASSERT_TRUE(mat);
+    EXPECT_EQ(mat->towers.size(), 1u);
 }
 
 /// The mat M1 with an isolated footing F1 in it: the footing's 2,000 square drawn about (7,200, 3,000), clear
@@ -604,11 +604,9 @@ void RecogniseMatWithIsolatedFooting(PlanDesk& desk)
         desk.Command([&] { return PickIsoFooting(desk.cad.link, RegionMethod::Boundary, {}); });
     ASSERT_TRUE(footing) << desk.prompts.Texts().join(u" | "_s).toStdString();
     desk.Floor().AddRbObjectFor(desk.Floor().AddMember(std::move(footing)));
-    AddAreaMember(desk, MemberKind::Mat, u"MAT"_s, u"M1"_s,
-                  desk.Floor().GetBuilding()->GetStoreyHeight(desk.FloorNo()));
-    const std::vector<RbObject*> mat = desk.RebarOf(MemberKind::Mat);
-    ASSERT_EQ(mat.size(), 1u);
-    EXPECT_EQ(static_cast<QoFSlab*>(mat.front()->GetFirstMember())->isoFootings.size(), 1u);
+    const QoFSlab* mat = AddMat(desk);
+    ASSERT_TRUE(mat);
+    EXPECT_EQ(mat->isoFootings.size(), 1u);
 }
 
 /// The slab plan's flat-slab bay, its middle strip's bars over the whole bay.
