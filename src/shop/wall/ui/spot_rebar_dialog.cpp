@@ -421,28 +421,7 @@ void CShopSpotRebarDlg::ShowLaidCount()
 
 void CShopSpotRebarDlg::RedrawPreview(bool final)
 {
-    UcCadLink& link = GetLink();
-    if (final && IsEditingGroups()) {
-        UcArrayTemplate<UcEntId> replaced;
-        spot_.RegenerateSelection(link, static_cast<int>(RegenerateMode::Redraw), &replaced);
-        // Only a drawing that stands replaces the old groups.
-        if (ReplaceEntList(link, spot_.maker, spot_.markerHandle, kTemporaryLayer)) {
-            EraseEnts(link, EntSet(replaced), {.scope = EraseScope::OwningGroupsOrEntities});
-        } else {
-            spot_.RegenerateSelection(link, static_cast<int>(RegenerateMode::Cancel), nullptr);
-            ShowWarning(this, kProgramCaption, kDrawFailedText);
-        }
-    } else if (IsSingleDrawing()) {
-        spot_.Rebuild(link, final, false);
-        if (!final)
-            spot_.maker.SetLayerAll(kTemporaryLayer);
-        if (const auto marker = ReplaceEntList(link, spot_.maker, spot_.markerHandle, kTemporaryLayer))
-            spot_.markerHandle = *marker;
-        else if (final)
-            ShowWarning(this, kProgramCaption, kDrawFailedText);
-    }
-    if (final)
-        spot_.markerHandle = UcEntId();
+    RedrawSpotPreview(spot_, final);
 }
 
 bool CShopSpotRebarDlg::AreGradesAllowed() const

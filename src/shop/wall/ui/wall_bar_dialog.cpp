@@ -6,6 +6,8 @@
 #include "base/message_id.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
 #include "core/dialog_lists.h"
@@ -21,7 +23,9 @@
 #include "settings/drawing/sheets.h"
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
+#include "shop/wall/shop_group_selection.h"
 #include "shop/wall/vy_shop_spot.h"
+#include "shop/wall/vy_shop_wcross.h"
 #include "shop/wall/wall_shop_settings.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/color_button.h"
@@ -566,5 +570,35 @@ void WallBarDialog::UpdateOptionPage()
     ui_.bentButton->setVisible(cranked && IsSingleDrawing());
     ui_.bentButton->setEnabled(cranked && IsSingleDrawing() && GetOddBentLength() > 0);
 }
+
+template <class Object>
+void WallBarDialog::RedrawSpotPreview(Object& spot, bool final)
+{
+    UcCadLink& link = GetLink();
+    if (final && IsEditingGroups()) {
+        UcArrayTemplate<UcEntId> replaced;
+        spot.RegenerateSelection(link, static_cast<int>(RegenerateMode::Redraw), &replaced);
+        // Only a drawing that stands replaces the old groups.
+        if (ReplaceEntList(link, spot.maker, spot.markerHandle, kTemporaryLayer)) {
+            EraseEnts(link, EntSet(replaced), {.scope = EraseScope::OwningGroupsOrEntities});
+        } else {
+            spot.RegenerateSelection(link, static_cast<int>(RegenerateMode::Cancel), nullptr);
+            ShowWarning(this, kProgramCaption, kDrawFailedText);
+        }
+    } else if (IsSingleDrawing()) {
+        spot.Rebuild(link, final, false);
+        if (!final)
+            spot.maker.SetLayerAll(kTemporaryLayer);
+        if (const auto marker = ReplaceEntList(link, spot.maker, spot.markerHandle, kTemporaryLayer))
+            spot.markerHandle = *marker;
+        else if (final)
+            ShowWarning(this, kProgramCaption, kDrawFailedText);
+    }
+    if (final)
+        spot.markerHandle = UcEntId();
+}
+
+template void WallBarDialog::RedrawSpotPreview(VyShopSpot& spot, bool final);
+template void WallBarDialog::RedrawSpotPreview(VyShopWCross& spot, bool final);
 
 } // namespace kestrane

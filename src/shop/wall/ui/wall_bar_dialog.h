@@ -135,6 +135,10 @@ protected:
     /// The frame's part of the set-up: the lists, the pages between `firstPage` and `secondPage`.
     void InitSharedControls(QWidget* firstPage, QWidget* secondPage);
     void UpdateOptionPage() override;
+    /// The preview of a spot-bar object: while groups are edited the final drawing replaces them only when
+    /// it stands, else the one drawing is drawn again, on the temporary layer until it is final.
+    template <class Object>
+    void RedrawSpotPreview(Object& spot, bool final);
 
     // The dialog's steps within the shared handlers.
     /// After the floor's data was taken.

@@ -743,28 +743,7 @@ bool CShopWallCrossBarDlg::TakeMemberData()
 
 void CShopWallCrossBarDlg::RedrawPreview(bool final)
 {
-    UcCadLink& link = GetLink();
-    if (final && IsEditingGroups()) {
-        UcArrayTemplate<UcEntId> replaced;
-        cross_.RegenerateSelection(link, static_cast<int>(RegenerateMode::Redraw), &replaced);
-        // Only a drawing that stands replaces the old groups.
-        if (ReplaceEntList(link, cross_.maker, cross_.markerHandle, kTemporaryLayer)) {
-            EraseEnts(link, EntSet(replaced), {.scope = EraseScope::OwningGroupsOrEntities});
-        } else {
-            cross_.RegenerateSelection(link, static_cast<int>(RegenerateMode::Cancel), nullptr);
-            ShowWarning(this, kProgramCaption, kDrawFailedText);
-        }
-    } else if (IsSingleDrawing()) {
-        cross_.Rebuild(link, final, false);
-        if (!final)
-            cross_.maker.SetLayerAll(kTemporaryLayer);
-        if (const auto marker = ReplaceEntList(link, cross_.maker, cross_.markerHandle, kTemporaryLayer))
-            cross_.markerHandle = *marker;
-        else if (final)
-            ShowWarning(this, kProgramCaption, kDrawFailedText);
-    }
-    if (final)
-        cross_.markerHandle = UcEntId();
+    RedrawSpotPreview(cross_, final);
 }
 
 bool CShopWallCrossBarDlg::CommitEdit()
