@@ -47,22 +47,44 @@ int BitsFor(double count)
     return bits;
 }
 
-/// The first slot that a cell tries in a table of `mask` + 1 slots.
-std::size_t FirstSlot(long long row, long long column, std::size_t mask)
+/// A run of slots holds a square of 2^`kRunBits` by 2^`kRunBits` cells: neighbours lie side by side, and a
+/// search that reads one of them has the others in the same lines of memory.
+constexpr int kRunBits = 1;
+constexpr std::int32_t kRunMask = (1 << kRunBits) - 1;
+static_assert(kFirstSlots >= std::size_t{1} << (2 * kRunBits));
+
+/// The farthest rows and columns a cell takes: a search reaches one cell below them and a cell count across
+/// them stays within 32 bits.
+constexpr double kFarthestCell = 1 << 30;
+
+/// The cell below `at`, counted in cells from zero: `std::floor` within the farthest cells.
+inline std::int32_t ToCell(double at)
 {
-    std::uint64_t h =
-        static_cast<std::uint64_t>(row) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(column);
+    if (!(std::abs(at) < kFarthestCell))
+        return static_cast<std::int32_t>(at < 0 ? -kFarthestCell : kFarthestCell);
+    const auto cell = static_cast<std::int32_t>(at);
+    return static_cast<double>(cell) > at ? cell - 1 : cell;
+}
+
+/// The first slot that a cell tries in a table of `mask` + 1 slots: its square's run, spread over the table,
+/// and its place in the square.
+std::size_t FirstSlot(std::int32_t row, std::int32_t column, std::size_t mask)
+{
+    const auto squareRow = static_cast<std::uint64_t>(static_cast<std::int64_t>(row >> kRunBits));
+    const auto squareColumn = static_cast<std::uint64_t>(static_cast<std::int64_t>(column >> kRunBits));
+    std::uint64_t h = squareRow * 0x9E3779B97F4A7C15ULL ^ squareColumn;
     h ^= h >> 31;
     h *= 0xBF58476D1CE4E5B9ULL;
     h ^= h >> 29;
-    return static_cast<std::size_t>(h) & mask;
+    const auto inSquare = static_cast<std::uint64_t>((row & kRunMask) << kRunBits | (column & kRunMask));
+    return static_cast<std::size_t>(h << (2 * kRunBits) | inSquare) & mask;
 }
 
 } // namespace
 
 DynamicBoxIndex::CellKey DynamicBoxIndex::Grid::KeyOf(double x, double y) const
 {
-    return {static_cast<long long>(std::floor(y / height)), static_cast<long long>(std::floor(x / width))};
+    return {ToCell(y / height), ToCell(x / width)};
 }
 
 std::uint64_t DynamicBoxIndex::Grid::MadeBit(const CellKey& key) const
@@ -90,8 +112,8 @@ void DynamicBoxIndex::Grid::FitMadeMap(std::span<const Slot> cells)
 {
     // The map's rows and columns follow the cells' own spread, so that the many rows of a grid of long, flat
     // cells, or the many columns of one of tall, narrow cells, do not fold onto each other.
-    CellKey low{std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max()};
-    CellKey high{std::numeric_limits<long long>::min(), std::numeric_limits<long long>::min()};
+    CellKey low{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
+    CellKey high{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
     for (const Slot& cell : cells) {
         if (cell.first == Slot::kFree)
             continue;
@@ -249,8 +271,8 @@ void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vecto
         }
         return;
     }
-    for (long long row = low.row; row <= high.row; ++row) {
-        for (long long column = low.column; column <= high.column; ++column) {
+    for (std::int32_t row = low.row; row <= high.row; ++row) {
+        for (std::int32_t column = low.column; column <= high.column; ++column) {
             if (!grid.MayHold({row, column}))
                 continue;
             if (const Grid::Slot* slot = grid.Find({row, column}))

@@ -35,9 +35,11 @@ private:
         int id = 0;
         int next = -1;
     };
+    /// A cell's row and column; cells beyond the reach of 32 bits are taken to the last ones within it,
+    /// which then hold every box past them.
     struct CellKey {
-        long long row = 0;
-        long long column = 0;
+        std::int32_t row = 0;
+        std::int32_t column = 0;
         bool operator==(const CellKey&) const = default;
     };
     /// Cells of one size, found by their row and column through an open-addressed table.
@@ -45,7 +47,8 @@ private:
         double height = 0;
         double width = 0;
         /// A slot holds a cell's key and the position of its first entry (-1 for none left), or is free; the
-        /// size is a power of two.
+        /// size is a power of two. The cells of a square of neighbours lie in one run of slots, so that a search
+        /// and the next one nearby read few lines of a table larger than the cache.
         struct Slot {
             static constexpr int kFree = -2;
             CellKey key;

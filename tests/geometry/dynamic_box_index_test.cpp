@@ -36,23 +36,28 @@ TEST(DynamicBoxIndex, FindsWhatASearchOfEveryBoxFindsAsBoxesComeMoveAndGo)
 {
     std::mt19937 random(11);
     const auto number = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
-    // Small, long and thin, and very large boxes, some far out and some at negative coordinates.
+    // Small, long and thin, and very large boxes, some far out and some at negative coordinates, and small
+    // boxes so far out that their cells lie past the reach of the cells' rows and columns.
     const auto anyBox = [&] {
-        switch (std::uniform_int_distribution(0, 3)(random)) {
+        switch (std::uniform_int_distribution(0, 4)(random)) {
         case 0:
             return Box(number(-5000, 5000), number(-5000, 5000), number(0, 30), number(0, 30));
         case 1:
             return Box(number(-5000, 5000), number(-5000, 5000), number(1000, 9000), number(0, 5));
         case 2:
             return Box(number(-5000, 5000), number(-5000, 5000), number(0, 5), number(1000, 9000));
-        default:
+        case 3:
             return Box(number(-1e6, 1e6), number(-1e6, 1e6), number(0, 2e5), number(0, 2e5));
+        default: {
+            const double side = number(0, 1) < 0.5 ? -8e14 : 8e14;
+            return Box(side + number(-5000, 5000), side + number(-5000, 5000), number(0, 3000), number(0, 30));
+        }
         }
     };
     DynamicBoxIndex index;
     std::map<int, Extents> boxes;
-    for (int step = 0; step < 3000; ++step) {
-        const int id = std::uniform_int_distribution(0, 400)(random);
+    for (int step = 0; step < 6000; ++step) {
+        const int id = std::uniform_int_distribution(0, 1500)(random);
         if (step % 7 == 0) {
             index.Remove(id);
             boxes.erase(id);
