@@ -196,6 +196,14 @@ public:
         RemoveAll();
     }
 
+    /// Room for `count` elements as they are added, where the storage would otherwise move as it grows; the
+    /// count and the capacity stay.
+    void Reserve(int count)
+    {
+        if (count > 0)
+            items_.reserve(static_cast<std::size_t>(count));
+    }
+
     /// Elements beyond the new capacity are dropped. A negative one changes nothing.
     void SetCapacity(int capacity)
     {

@@ -128,6 +128,16 @@ void UcPolyFace::ReindexVertices()
         cells_.Add(vertices_, i);
 }
 
+void UcPolyFace::Reserve(int faceCount, int vertexCount)
+{
+    if (faceCount > 0)
+        faces_.reserve(static_cast<std::size_t>(faceCount));
+    if (!ownsVertices_ || vertexCount <= 0)
+        return;
+    vertices_.Reserve(vertexCount);
+    cells_.Reserve(vertexCount);
+}
+
 std::optional<int> UcPolyFace::AddVertex(const UcPoint& p)
 {
     if (const std::optional<int> first = cells_.FindFirstNear(vertices_, p))

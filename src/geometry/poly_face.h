@@ -81,6 +81,9 @@ public:
     bool ExtrudeSplitAtPlane(PointSpan outline, const std::array<UcPoint, 3>& plane, double height,
                              MeshCaps caps, int value);
 
+    /// Room for as many faces and vertices as a build is known to make, so that its lists and the vertex cells
+    /// are laid out once.
+    void Reserve(int faceCount, int vertexCount);
     /// Removes the faces, and the vertices unless they are fixed.
     void Clear();
     const PointList& GetVertexList() const { return vertices_; }

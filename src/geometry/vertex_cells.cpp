@@ -70,10 +70,27 @@ std::size_t VertexCells::FindSlot(PointSpan points, const CellKey& key, std::uin
     return at;
 }
 
+void VertexCells::Reserve(int count)
+{
+    if (count <= 0)
+        return;
+    nextInCell_.reserve(static_cast<std::size_t>(count));
+    std::size_t slotCount = std::max(kFirstSlots, slots_.size());
+    while (slotCount < 2 * static_cast<std::size_t>(count))
+        slotCount *= 2;
+    if (slotCount > slots_.size())
+        Rehash(slotCount);
+}
+
 void VertexCells::Grow()
 {
+    Rehash(std::max(kFirstSlots, 2 * slots_.size()));
+}
+
+void VertexCells::Rehash(std::size_t slotCount)
+{
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(std::max(kFirstSlots, 2 * old.size()), Slot());
+    slots_.assign(slotCount, Slot());
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
         if (slot.first == kNone)

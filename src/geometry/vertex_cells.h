@@ -15,6 +15,8 @@ public:
     explicit VertexCells(double distance) : distance_(distance) {}
 
     void Clear();
+    /// Room for the cells of `count` points, so that the table is not laid out again as they come.
+    void Reserve(int count);
     /// Takes the point at `index` of the list that later searches are given; indexes come in ascending order.
     void Add(PointSpan points, int index);
     /// The lowest index of a point within the distance on every axis.
@@ -33,6 +35,7 @@ private:
     std::optional<CellKey> GetCell(const UcPoint& p) const;
     std::size_t FindSlot(PointSpan points, const CellKey& key, std::uint32_t tag) const;
     void Grow();
+    void Rehash(std::size_t slotCount);
 
     double distance_;
     std::vector<Slot> slots_;

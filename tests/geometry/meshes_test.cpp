@@ -8,6 +8,7 @@
 #include "geometry/triangulator.h"
 #include "geometry/tube.h"
 
+#include <array>
 #include <random>
 
 namespace kestrane {
@@ -390,7 +391,10 @@ TEST(PolyFace, MergingByCellsFindsWhatAScanFinds)
     std::mt19937 random(23);
     for (int round = 0; round < 20; ++round) {
         const PointList crowd = MakeCrowd(random, 300);
+        // Room made for none, for fewer than come, and for more, up front and again with vertices in.
+        const int room = std::array{0, 40, 2000}[static_cast<std::size_t>(round % 3)];
         UcPolyFace mesh;
+        mesh.Reserve(room, room);
         PointList scanned;
         for (const UcPoint& p : crowd) {
             const auto first =
@@ -398,6 +402,8 @@ TEST(PolyFace, MergingByCellsFindsWhatAScanFinds)
             const int expected = first != scanned.end() ? static_cast<int>(first - scanned.begin()) + 1
                                                         : (scanned.Add(p), scanned.GetCount());
             ASSERT_EQ(mesh.AddVertex(p), expected);
+            if (&p == &crowd[crowd.size() / 2])
+                mesh.Reserve(room + 500, room + 500);
         }
         EXPECT_EQ(mesh.GetVertexList(), scanned);
 

@@ -140,6 +140,45 @@ struct MatAttachedOutlines {
     BoxIndex index;
 };
 
+namespace {
+
+/// A region's corner makes a face of each cap and one of its side, and about one vertex of its own, the
+/// regions that meet there sharing the rest; a hole's corner a face and a vertex in each cap; a step's corner
+/// about four faces and two vertices of its own along its lines.
+constexpr int kFacesPerRegionCorner = 3;
+constexpr int kVerticesPerRegionCorner = 1;
+constexpr int kFacesPerHoleCorner = 2;
+constexpr int kVerticesPerHoleCorner = 2;
+constexpr int kFacesPerStepCorner = 4;
+constexpr int kVerticesPerStepCorner = 2;
+
+struct SolidSize {
+    int faces = 0;
+    int vertices = 0;
+};
+
+/// About as many faces and vertices as the whole solid makes, for its lists to be laid out once.
+SolidSize EstimateSolidSize(const XRegionArray& regions, const MatAttachedOutlines& attached,
+                            const MatStepArray& chains)
+{
+    SolidSize size;
+    for (const XREGION& region : regions) {
+        size.faces += kFacesPerRegionCorner * region.outline.points.GetCount();
+        size.vertices += kVerticesPerRegionCorner * region.outline.points.GetCount();
+    }
+    for (const PointList& hole : attached.polygons) {
+        size.faces += kFacesPerHoleCorner * hole.GetCount();
+        size.vertices += kVerticesPerHoleCorner * hole.GetCount();
+    }
+    for (const MatStep& chain : chains) {
+        size.faces += kFacesPerStepCorner * chain.points.GetCount();
+        size.vertices += kVerticesPerStepCorner * chain.points.GetCount();
+    }
+    return size;
+}
+
+} // namespace
+
 /// The four lines along a chain that its step faces join.
 struct MatStepLines {
     PointList lower;
@@ -456,6 +495,10 @@ bool QoFSlab::Build3D(UcPolyFace& mesh, int which) const
         return true;
     }
     const MatAttachedOutlines attached = CollectAttachedOutlines();
+    if (which == kWholeSolid) {
+        const SolidSize size = EstimateSolidSize(regions, attached, stepChains);
+        mesh.Reserve(size.faces, size.vertices);
+    }
     for (int i = 0; i < regions.GetCount(); ++i)
         if (which == kWholeSolid || which == i)
             AppendRegionSolid(mesh, regions[i], attached);
