@@ -108,18 +108,10 @@ void DynamicBoxIndex::Grid::Mark(const CellKey& key)
     made[bit / kWordBits] |= std::uint64_t{1} << (bit % kWordBits);
 }
 
-void DynamicBoxIndex::Grid::FitMadeMap(std::span<const Slot> cells)
+void DynamicBoxIndex::Grid::FitMadeMap()
 {
     // The map's rows and columns follow the cells' own spread, so that the many rows of a grid of long, flat
     // cells, or the many columns of one of tall, narrow cells, do not fold onto each other.
-    CellKey low{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
-    CellKey high{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
-    for (const Slot& cell : cells) {
-        if (cell.first == Slot::kFree)
-            continue;
-        low = {std::min(low.row, cell.key.row), std::min(low.column, cell.key.column)};
-        high = {std::max(high.row, cell.key.row), std::max(high.column, cell.key.column)};
-    }
     const int total = BitsFor(static_cast<double>(kMadeBitsPerSlot * table.size()));
     const int rows = low.row > high.row ? 0 : BitsFor(static_cast<double>(high.row) - static_cast<double>(low.row) + 1);
     const int columns =
@@ -152,6 +144,8 @@ int& DynamicBoxIndex::Grid::Get(const CellKey& key)
     if (2 * (static_cast<std::size_t>(cellCount) + 1) > table.size())
         Grow();
     ++cellCount;
+    low = {std::min(low.row, key.row), std::min(low.column, key.column)};
+    high = {std::max(high.row, key.row), std::max(high.column, key.column)};
     Mark(key);
     Slot& slot = Place(key);
     slot.first = -1;
@@ -171,7 +165,7 @@ DynamicBoxIndex::Grid::Slot& DynamicBoxIndex::Grid::Place(const CellKey& key)
 void DynamicBoxIndex::Grid::Grow()
 {
     std::vector<Slot> old = std::exchange(table, std::vector<Slot>(std::max(kFirstSlots, 2 * table.size())));
-    FitMadeMap(old);
+    FitMadeMap();
     made.assign(kMadeBitsPerSlot * table.size() / kWordBits, 0);
     for (const Slot& slot : old) {
         if (slot.first == Slot::kFree)

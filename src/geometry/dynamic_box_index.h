@@ -4,6 +4,7 @@
 #include "geometry/extents.h"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -56,6 +57,9 @@ private:
         };
         std::vector<Slot> table;
         int cellCount = 0;
+        /// The lowest and highest rows and columns of the cells made.
+        CellKey low{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
+        CellKey high{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
         /// One bit for the cells of each row and column modulo 2^`rowBits` rows and 2^`columnBits`
         /// columns, set where a cell was made: a search passes the many empty cells by it without reading
         /// the table.
@@ -72,7 +76,7 @@ private:
         Slot& Place(const CellKey& key);
         void Mark(const CellKey& key);
         /// Shares the map's bits between rows and columns as the cells spread.
-        void FitMadeMap(std::span<const Slot> cells);
+        void FitMadeMap();
         void Grow();
     };
 
