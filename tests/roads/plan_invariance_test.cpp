@@ -5,6 +5,7 @@
 #include "roads/sample_site.h"
 
 #include "barlist/bar_list.h"
+#include "base/floor_code.h"
 #include "host/database/database.h"
 #include "host/database/shapes.h"
 #include "host/database/transform.h"
@@ -18,6 +19,7 @@
 #include "members/column/rb_column.h"
 #include "members/footing/footing_kinds.h"
 #include "members/footing/iso_scan.h"
+#include "members/footing/qo_iso.h"
 #include "members/footing/qo_pit.h"
 #include "members/footing/qo_tow.h"
 #include "members/footing/rb_pit.h"
@@ -520,12 +522,12 @@ void AddAreaMember(PlanDesk& desk, MemberKind kind, const QString& layer, const 
 
 /// The foundation plan's mat M1, its region as thick as the window offers it (the foundation's footing
 /// height), taking in what sits in it; null unless it is the floor's one mat.
-const QoFSlab* AddMat(PlanDesk& desk)
+QoFSlab* AddMat(PlanDesk& desk)
 {
     AddAreaMember(desk, MemberKind::Mat, u"MAT"_s, u"M1"_s,
                   desk.Floor().GetBuilding()->GetStoreyHeight(desk.FloorNo()));
     const std::vector<RbObject*> mat = desk.RebarOf(MemberKind::Mat);
-    return mat.size() == 1 ? static_cast<const QoFSlab*>(mat.front()->GetFirstMember()) : nullptr;
+    return mat.size() == 1 ? static_cast<QoFSlab*>(mat.front()->GetFirstMember()) : nullptr;
 }
 
 /// Picks the first outline on the layer at the middle of its first side and types the mark, as the pit and
@@ -609,6 +611,41 @@ void RecogniseMatWithIsolatedFooting(PlanDesk& desk)
     EXPECT_EQ(mat->isoFootings.size(), 1u);
 }
 
+/// The mat M1 with the plan's isolated footing F1 under its middle column, found from its drawn box and mark
+/// by the footing page's automatic scan with the scan sheet's defaults, attached to the mat and mirrored into
+/// the floor as the mat window commits.
+void RecogniseMatWithScannedFooting(PlanDesk& desk)
+{
+    QoFSlab* mat = AddMat(desk);
+    ASSERT_TRUE(mat);
+    QoISO scanTemplate;
+    scanTemplate.SetFloor(kCurrentFloor);
+    scanTemplate.SetTopLevel(0);
+    scanTemplate.SetHeight(0);
+    scanTemplate.SetFck(mat->GetOwnFck());
+    std::vector<QoISO*> found;
+    desk.SelectAll();
+    EXPECT_EQ(desk.Command([&] { return mat->AutoScanIsoFootings(desk.cad.link, scanTemplate, found); }), 1);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front()->GetName(), u"F1"_s);
+    mat->SyncAttachedToFloor();
+    EXPECT_EQ(desk.RebarOf(MemberKind::IsolatedFooting).size(), 1u);
+}
+
+/// The mat M1 with its tower-crane footing TC1 attached on the tower page, picked by its outline and given
+/// its mark, and mirrored into the floor as the mat window commits.
+void RecogniseMatWithAttachedTower(PlanDesk& desk)
+{
+    QoFSlab* mat = AddMat(desk);
+    ASSERT_TRUE(mat);
+    ASSERT_NO_FATAL_FAILURE(PickOutlineWithMark(desk, u"TOWER"_s, u"TC1"_s));
+    const MatAddition<QoTOW> added =
+        desk.Command([&] { return mat->AddTower(desk.cad.link, RegionMethod::Boundary); });
+    ASSERT_TRUE(added.member) << desk.prompts.Texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(added.member->GetName(), u"TC1"_s);
+    mat->SyncAttachedToFloor();
+}
+
 /// The slab plan's flat-slab bay, its middle strip's bars over the whole bay.
 void RecogniseFlatSlab(PlanDesk& desk)
 {
@@ -653,13 +690,16 @@ struct KindRow {
     int floor;
     std::function<void(PlanDesk&)> recognise;
     std::function<bool(PlanDesk&)> draw;
-    /// The shape of bars laid on a grid along the drawing's axes whatever way the plan runs, so that turning
-    /// changes how many fit: they are told apart, and held only to the other changes.
-    QStringView axisGridShape = {};
+    /// What the figures of bars laid on a grid along the drawing's axes whatever way the plan runs hold of
+    /// their size, shape and length, so that turning changes how many fit: they are told apart, and held only
+    /// to the other changes.
+    QStringView axisGrid = {};
 };
 
-/// The mat's chairs: their grid spans the box of the chair area along the drawing's axes.
-constexpr QStringView kChairShape = u"36405";
+/// The chairs of a mat or flat slab: their grid spans the box of the chair area along the drawing's axes.
+constexpr QStringView kChairShape = u" #36405 ";
+/// The mat's own chairs, told by their length from a footing's chairs, which turn with the footing.
+constexpr QStringView kMatChairs = u"HD13 #36405 6190";
 
 const KindRow kKinds[] = {
     {"column", "plan.dxf", kFrameFloor, RecogniseFrame, DrawColumns},
@@ -669,12 +709,16 @@ const KindRow kKinds[] = {
     {"ramp", "slab.dxf", kSlabFloor, PickRamp, DrawRamp},
     {"stair", "slab.dxf", kSlabFloor, PickStair, DrawStair},
     {"balcony", "slab.dxf", kSlabFloor, RecogniseBalcony, DrawBalcony},
-    {"mat with its pit", "foundation.dxf", kFoundationFloor, RecogniseMat, DrawMat, kChairShape},
+    {"mat with its pit", "foundation.dxf", kFoundationFloor, RecogniseMat, DrawMat, kMatChairs},
     {"mat with an isolated footing", "foundation.dxf", kFoundationFloor, RecogniseMatWithIsolatedFooting, DrawMat,
-     kChairShape},
+     kMatChairs},
+    {"mat with its footing scanned in the window", "foundation.dxf", kFoundationFloor,
+     RecogniseMatWithScannedFooting, DrawMat, kMatChairs},
     {"pit", "foundation.dxf", kFoundationFloor, RecognisePit, DrawPit},
     {"mat around its tower-crane footing", "foundation.dxf", kFoundationFloor, RecogniseMatAroundTower, DrawMat,
-     kChairShape},
+     kMatChairs},
+    {"mat with its tower-crane footing attached in the window", "foundation.dxf", kFoundationFloor,
+     RecogniseMatWithAttachedTower, DrawMat, kMatChairs},
     {"flat slab", "slab.dxf", kSlabFloor, RecogniseFlatSlab, DrawFlatSlab, kChairShape},
 };
 
@@ -717,11 +761,10 @@ QStringList Differences(const Figures& before, const Figures& after)
     return lines;
 }
 
-/// Moves the figures of the bars of the shape out of `figures` into the answer.
-Figures TakeShape(Figures& figures, QStringView shape)
+/// Moves the figures whose key holds `marker` out of `figures` into the answer.
+Figures TakeMarked(Figures& figures, QStringView marker)
 {
     Figures taken;
-    const QString marker = u" #%1 "_s.arg(shape);
     for (auto it = figures.begin(); it != figures.end();) {
         if (it->first.contains(marker)) {
             taken.insert(*it);
@@ -767,8 +810,8 @@ TEST_P(PlanInvariance, TurningMovingReopeningAndReloadingChangeNoBarOfTheKind)
         Figures before = plain.figures;
         Figures after = changed.figures;
         QStringList onAxes;
-        if (IsTurned(change) && !row.axisGridShape.isEmpty()) {
-            onAxes = Differences(TakeShape(before, row.axisGridShape), TakeShape(after, row.axisGridShape));
+        if (IsTurned(change) && !row.axisGrid.isEmpty()) {
+            onAxes = Differences(TakeMarked(before, row.axisGrid), TakeMarked(after, row.axisGrid));
             for (QString& line : onAxes)
                 line.prepend(u"on the drawing's axes, "_s);
         }
