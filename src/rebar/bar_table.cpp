@@ -175,7 +175,9 @@ LapLengths UcBarLapDB::ComputeLapLengths(int bar, int grade, int fck) const
     lengths.topDevelopment = std::max(RoundToInt(basic * sizeFactor * kTopBarFactor), kShortestDevelopment);
     lengths.lap = RoundToInt(lengths.development * kLapFactor + 0.5);
     lengths.topLap = RoundToInt(lengths.topDevelopment * kLapFactor + 0.5);
-    lengths.hookedDevelopment = diameter * kHookedDevelopmentDiameters;
+    // In double: a damaged file's diameter may lie far beyond any bar's, and the length then stops at the
+    // largest int.
+    lengths.hookedDevelopment = RoundToInt(static_cast<double>(diameter) * kHookedDevelopmentDiameters);
     return lengths;
 }
 

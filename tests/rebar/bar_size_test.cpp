@@ -96,6 +96,19 @@ TEST(BarTable, ComputesDevelopmentAndLapLengths)
     EXPECT_EQ(inches.ComputeLapLengths(6, 420, 24), table.ComputeLapLengths(19, 420, 24));
 }
 
+// A damaged building file's steel table gave the diameter 100,663,318, whose hooked development of 25
+// diameters lies beyond an int.
+TEST(BarTable, ADiameterFromADamagedFileGivesLengthsThatStopAtTheLargestInt)
+{
+    const UcBarLapDB table(BarStandard::KS);
+    for (const int diameter : {100663318, std::numeric_limits<int>::max()}) {
+        const LapLengths lengths = table.ComputeLapLengths(diameter, 400, 24);
+        EXPECT_EQ(lengths.hookedDevelopment, std::numeric_limits<int>::max()) << diameter;
+        EXPECT_GT(lengths.lap, 0) << diameter;
+    }
+    EXPECT_EQ(table.ComputeLapLengths(22, 400, 24).hookedDevelopment, 550);
+}
+
 TEST(BarTable, AnswersForBarsThatItLacks)
 {
     const UcBarLapDB table(BarStandard::KS);
