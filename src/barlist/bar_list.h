@@ -205,7 +205,9 @@ private:
 /// Tags drawn twice at the same place. Mode 0 lists the first of each pair and stops its search.
 int FindDuplicateTags(UcEntPtrArray& tags, std::vector<UcEntId>& duplicates, int mode);
 /// The tags of a sheet drawn again elsewhere: in the order they were drawn, a run of tags that holds a
-/// multi-bar tag repeats an earlier one tag for tag at one offset. The tags of the later runs are listed.
+/// multi-bar tag repeats an earlier one tag for tag at one offset. The tags of slab and mat plans, which name
+/// no member, count only with the member and the placement that they were drawn for. The tags of the later
+/// runs are listed.
 int FindRedrawnTags(const UcEntPtrArray& tags, std::vector<UcEntId>& redrawn);
 bool MatchTagMemberName(const UcEnt& tag, const QString& pattern);
 bool MatchMemberName(const QString& name, const QString& pattern);

@@ -4,6 +4,7 @@
 #include "barlist/table_record_keys.h"
 #include "barlist/tag_source.h"
 #include "rebar/shape_catalogue.h"
+#include "tags/tag_origin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -260,13 +261,31 @@ bool SameTagBars(const TagBars& a, const TagBars& b)
 struct ReadTag {
     const UcEnt* tag;
     TagBars bars;
+    /// Of the tags of plans, which name no member.
+    std::optional<TagOrigin> origin;
 };
 
-/// Only a member's name says that two sheets show the same member: the tags of area drawings name none, and
-/// their equal bays and panels repeat at one offset within a single plan.
+/// A member's name says that two sheets show the same member. The tags of slab and mat plans name none, and
+/// their equal bays and panels repeat at one offset within a single plan: they say where they were drawn
+/// from instead.
 bool NamesItsMember(const TagBars& bars)
 {
     return std::ranges::all_of(bars.bars, [](const UcRebar& bar) { return !bar.memberName.trimmed().isEmpty(); });
+}
+
+bool IsNear(const UcPoint& a, const UcPoint& b)
+{
+    return std::abs(a.x - b.x) <= kRedrawTolerance && std::abs(a.y - b.y) <= kRedrawTolerance;
+}
+
+/// Tags of plans stand for the same bars where they come from one member and one place in its plan, which
+/// a plan drawn again keeps and another panel does not.
+bool SameSource(const ReadTag& first, const ReadTag& copy)
+{
+    if (!first.origin || !copy.origin)
+        return !first.origin && !copy.origin;
+    return first.origin->member == copy.origin->member &&
+           IsNear(first.origin->PlanPoint(first.tag->points[1]), copy.origin->PlanPoint(copy.tag->points[1]));
 }
 
 UcPoint OffsetOf(const ReadTag& from, const ReadTag& to)
@@ -277,10 +296,9 @@ UcPoint OffsetOf(const ReadTag& from, const ReadTag& to)
 /// Whether `copy` is `first` moved by `offset`.
 bool IsMovedCopy(const ReadTag& first, const ReadTag& copy, const UcPoint& offset)
 {
-    const UcPoint off = OffsetOf(first, copy) - offset;
-    return std::abs(off.x) <= kRedrawTolerance && std::abs(off.y) <= kRedrawTolerance &&
+    return IsNear(OffsetOf(first, copy), offset) &&
            std::abs(first.tag->points[3].z - copy.tag->points[3].z) <= kSameAngle &&
-           SameTagBars(first.bars, copy.bars);
+           SameTagBars(first.bars, copy.bars) && SameSource(first, copy);
 }
 
 /// The run of tags about an alike pair of bar-row tags that repeats at their offset, the copy after the first:
@@ -327,13 +345,18 @@ int FindRedrawnTags(const UcEntPtrArray& tags, std::vector<UcEntId>& redrawn)
 {
     // A sheet drawn again repeats the tags of its members in the order they were drawn, at one offset, its
     // bar rows' among them; the spans of one sheet repeat only their stirrups' single-bar tags, and the faces
-    // of one member differ in their bars' position. Runs are found about alike bar-row tags, of which the
-    // latest few stand for the drawings before.
+    // of one member differ in their bars' position. A plan's tags name no member and its equal panels repeat
+    // at one offset: they count where they come from one member and one place in its plan. Runs are found
+    // about alike bar-row tags, of which the latest few stand for the drawings before.
     std::vector<ReadTag> drawn;
     for (const UcEnt& tag : tags) {
         std::optional<TagBars> read = ReadTagBars(tag);
-        if (tag.points.GetCount() >= 4 && read && !read->bars.empty() && NamesItsMember(*read))
-            drawn.push_back({&tag, std::move(*read)});
+        if (tag.points.GetCount() < 4 || !read || read->bars.empty())
+            continue;
+        if (NamesItsMember(*read))
+            drawn.push_back({&tag, std::move(*read), std::nullopt});
+        else if (std::optional<TagOrigin> origin = GetTagOrigin(tag))
+            drawn.push_back({&tag, std::move(*read), std::move(origin)});
     }
     std::ranges::sort(drawn, {}, [](const ReadTag& tag) { return tag.tag->handle.handle; });
     std::vector<bool> taken(drawn.size(), false);

@@ -25,6 +25,8 @@ inline const QString kDoubleFrame = QStringLiteral("WTHK");
 inline const QString kLayoutOrder = QStringLiteral("TGINFO");
 inline const QString kWallTag = QStringLiteral("TAGENT");
 inline const QString kShopNumber = QStringLiteral("SHOP_NUM");
+/// The member and the placement of the plan that a tag was drawn in.
+inline const QString kDrawnFor = QStringLiteral("DRAWNFOR");
 } // namespace tag_key
 
 /// Stands under a tag key while the tag is only a preview.

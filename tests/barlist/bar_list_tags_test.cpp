@@ -7,6 +7,7 @@
 #include "rebar/dwg_rebar_list.h"
 #include "support/building/test_building.h"
 #include "tags/rebar_tag.h"
+#include "tags/tag_origin.h"
 #include "tags/tag_xdata.h"
 
 #include <QRandomGenerator>
@@ -210,6 +211,7 @@ TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
         double x;
         double y = 0;
         bool multi = false;
+        std::optional<TagOrigin> origin;
     };
     /// A girder's sheet at `x`: the multi-bar tags of its two bar rows, and a column of its stirrup and cap bar.
     const auto sheet = [](double x, int count = 4) {
@@ -232,6 +234,21 @@ TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
             plan.push_back({Straight(5200, 7, 10), x, 0, true});
             plan.push_back({Straight(5200, 21, 10), x + 2000, 0, true});
             plan.push_back({Straight(5200, 7, 10), x + 4000, 0, true});
+        }
+        return plan;
+    };
+    /// A slab plan placed at `x`, as plans draw their panels: three equal panels a bay apart, each tagging
+    /// its side strips and its middle strip; the tags say which panel and which placement they come from.
+    const auto slabPlan = [](double x, int face = 1) {
+        std::vector<Tag> plan;
+        for (const int panel : {0, 1, 2}) {
+            const double bay = x + 7200.0 * panel;
+            const TagOrigin origin{QString::number(500 + panel), {x, 0, 0}};
+            for (const auto& [offset, count] : {std::pair{0, 7}, {2000, 21}, {4000, 7}}) {
+                UcRebar bar = Straight(5200, count, 10);
+                bar.head.barKind = static_cast<BarKind>(face);
+                plan.push_back({bar, bay + offset, 0, true, origin});
+            }
         }
         return plan;
     };
@@ -262,6 +279,9 @@ TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
         {"drawn again at the same place", join({sheet(0), sheet(10)}), {}},
         {"the other face of the same bars", join({sheet(0), otherFace(20000)}), {}},
         {"equal panels of one plan", panels(), {}},
+        {"a slab plan drawn again beside", join({slabPlan(0), slabPlan(60000)}), {9, 10, 11, 12, 13, 14, 15, 16, 17}},
+        {"the equal panels of a slab plan", slabPlan(0), {}},
+        {"the other face of a slab plan", join({slabPlan(0), slabPlan(60000, 2)}), {}},
     };
     for (const auto& [what, drawn, redrawn] : cases) {
         SCOPED_TRACE(what);
@@ -269,6 +289,8 @@ TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
         for (const Tag& tag : drawn) {
             UcEnt& ent = tag.multi ? AddMultiTag(tags, {tag.bar}, 1, 1) : AddSingleTag(tags, tag.bar);
             ent.points = {{0, 0, 0}, {tag.x, tag.y, 0}, {tag.x + 1000, tag.y + 100, 0}, {0, 0, 0}};
+            if (tag.origin)
+                SetTagOrigin(ent, *tag.origin);
         }
         // The selection holds them in any order.
         UcEntList selection;

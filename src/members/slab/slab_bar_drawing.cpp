@@ -18,6 +18,7 @@
 #include "settings/std_settings_db.h"
 #include "shop/area/shop_rect.h"
 #include "shop/member/rb_shop_info.h"
+#include "shop/member/shop_info_conversion.h"
 
 namespace kestrane {
 
@@ -421,6 +422,7 @@ void Rb4Slab::DrawBar(const RbShopInfo& context)
             side.Offset(context.layerOffset);
     }
     rect.SetRegionFromCurves(sides, context.pieceOffset, context.cutPositions, false);
+    MarkDrawnTags(rect.bars.maker, 0, *this, context.basePoint);
     drawing.Append(rect.bars.maker);
 }
 

@@ -1,6 +1,7 @@
 #include "shop/member/shop_info_conversion.h"
 
 #include "cadlink/ent_make.h"
+#include "model/qo_object.h"
 #include "model/rb_object.h"
 #include "records/ent_forms.h"
 #include "settings/cover_table.h"
@@ -11,6 +12,7 @@
 #include "shop/area/shop_rect.h"
 #include "shop/member/fslab_shop_options.h"
 #include "shop/member/rb_shop_info.h"
+#include "tags/tag_origin.h"
 
 #include <algorithm>
 #include <array>
@@ -280,7 +282,14 @@ void BuildAreaDrawing(const ShopInfoTarget& target, RbShopInfo& record, ShopLayM
     if (mode == ShopLayMode::BetweenLines)
         AvoidLabelBoxes(target, record);
     LayRecord(record, mode, rect);
+    MarkDrawnTags(rect.bars.maker, 0, target.rebar, record.basePoint);
     target.maker.Append(rect.bars.maker);
+}
+
+void MarkDrawnTags(UcEntList& list, int start, const RbObject& rebar, const UcPoint& base)
+{
+    if (const QoObject* member = rebar.GetFirstMember(); member && !member->GetId().IsNone())
+        SetTagOrigins(list, start, {QString::number(member->GetId().ToInt64()), base});
 }
 
 } // namespace kestrane

@@ -10,6 +10,8 @@ namespace kestrane {
 
 class QoEntMake;
 class RbObject;
+class UcEntList;
+struct UcPoint;
 struct FSlabShopOptions;
 struct RbShopInfo;
 struct UcBarSize;
@@ -50,6 +52,11 @@ void AssignDefaultGrade(const RbObject& rebar, UcBarSize& bar);
 
 /// In drawing units, of a fresh maker at the drawing scale of the target's options.
 double GetDrawingTextHeight(const ShopInfoTarget& target);
+
+/// Marks the rebar tags of `list` from `start` on with the member that the rebar object reinforces and the
+/// point by which its plan was moved, so that the bending schedule knows the plan if it is drawn again. An
+/// object without members marks nothing.
+void MarkDrawnTags(UcEntList& list, int start, const RbObject& rebar, const UcPoint& base);
 
 /// Draws the record's bars with their tags and appends the drawing to the target's maker. The record's
 /// `barLines` move by `basePoint`, so a record converted twice must be restored in between.

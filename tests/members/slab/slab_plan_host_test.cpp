@@ -44,14 +44,14 @@ struct PlanFixture {
 };
 
 std::optional<UcEntList> DrawPlans(test::TestCad& cad, Rb4Slab& object, int kind, SlabPlanResult& result,
-                                   int pourArea = -1)
+                                   int pourArea = -1, const UcPoint& placement = {20000, 10000})
 {
     QoEntMake lines;
     lines.SetLayer(EntClass::Structure);
     lines.AddPolyline(SlabSite::Box(-400, -400, 6400, 4400), true);
     cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, lines)); });
     const UcEntId before = GetLastEnt(cad.link).value_or(kNullEntity);
-    cad.user.Click({20000, 10000});
+    cad.user.Click(placement);
     cad.InCommand([&] { result = object.DrawSlabRebar(cad.link, pourArea, kind); });
     return ReadEntsAfter(cad.link, before);
 }
@@ -65,15 +65,22 @@ struct ScheduleLine {
     bool operator==(const ScheduleLine&) const = default;
 };
 
-std::vector<ScheduleLine> ReadSchedule(test::TestCad& cad)
+UcEntList ReadTags(test::TestCad& cad)
 {
-    UcBarList list;
+    UcEntList tags;
     if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication})) {
         for (const UcEnt& ent : *read) {
             if (GetRebarTagKind(ent) != TagKind::None)
-                list.selection.Add(ent);
+                tags.Add(ent);
         }
     }
+    return tags;
+}
+
+std::vector<ScheduleLine> ReadSchedule(test::TestCad& cad)
+{
+    UcBarList list;
+    list.selection = ReadTags(cad);
     EXPECT_TRUE(list.CollectSelection(MergeMode::Separate, 1));
     list.Distribute(true);
     std::vector<ScheduleLine> lines;
@@ -81,6 +88,13 @@ std::vector<ScheduleLine> ReadSchedule(test::TestCad& cad)
         lines.push_back({bar->shapeCode, bar->GetLength(), bar->GetTotalCount(), bar->GetTotalWeight()});
     std::ranges::sort(lines, {}, &ScheduleLine::length);
     return lines;
+}
+
+/// The drawing's tags that the bending schedule takes for a plan drawn again.
+int CountRedrawnTags(test::TestCad& cad)
+{
+    std::vector<UcEntId> redrawn;
+    return FindRedrawnTags(ReadTags(cad), redrawn);
 }
 
 const UcEnt* FindText(const UcEntList& ents, const QString& text)
@@ -121,6 +135,23 @@ TEST(SlabPlansInTheHost, TopPlansStandSideBySideAQuarterOfTheirWidthApart)
     EXPECT_EQ(lines[1].count, 21);
     // D10 weighs 0.56 kg/m.
     EXPECT_NEAR(lines[0].weight + lines[1].weight, 0.56 * (31 * 5.080 + 21 * 7.080), 0.5);
+}
+
+TEST(SlabPlansInTheHost, APlanDrawnAgainBesideTheOldOneIsFoundByTheBendingSchedule)
+{
+    test::TestCad cad;
+    PlanFixture plan;
+    cad.InCommand(
+        [&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
+    SlabPlanResult result;
+    ASSERT_TRUE(DrawPlans(cad, plan.object, 1, result));
+    // Its tags name no member: they say which panel and which placement they come from.
+    const int first = ReadTags(cad).GetCount();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(CountRedrawnTags(cad), 0);
+    ASSERT_TRUE(DrawPlans(cad, plan.object, 1, result, -1, {20000, 40000}));
+    EXPECT_EQ(ReadTags(cad).GetCount(), 2 * first);
+    EXPECT_EQ(CountRedrawnTags(cad), first);
 }
 
 TEST(SlabPlansInTheHost, EveryStripOfAPanelWithCutoffsEndsItsBarsAtTheGirders)

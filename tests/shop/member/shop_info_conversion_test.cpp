@@ -9,6 +9,8 @@
 #include "shop/member/rb_shop_info.h"
 #include "support/building/test_building.h"
 #include "support/members/test_member.h"
+#include "tags/tag_origin.h"
+#include "tags/tag_xdata.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,26 @@ TEST(ShopInfoConversion, ConvertingMovesTheBarLinesByTheBasePointEachTimeAndDraw
     EXPECT_EQ(record.barLines.first.start, UcPoint(10000, 500));
     BuildAreaDrawing(sheet.Target(), record, ShopLayMode::BetweenLines);
     EXPECT_EQ(record.barLines.first.start, UcPoint(20000, 1000));
+}
+
+TEST(ShopInfoConversion, TheTagsSayTheMemberAndThePlacementOfTheirSheet)
+{
+    Sheet sheet(MemberKind::Mat);
+    QoTestMember mat;
+    ASSERT_TRUE(sheet.rebar.AddMember(&mat));
+    RbShopInfo record = BarsBetween({10000, 500});
+    BuildAreaDrawing(sheet.Target(), record, ShopLayMode::BetweenLines);
+    int tags = 0;
+    for (const UcEnt& ent : sheet.maker) {
+        if (GetRebarTagKind(ent) == TagKind::None)
+            continue;
+        ++tags;
+        const std::optional<TagOrigin> origin = GetTagOrigin(ent);
+        ASSERT_TRUE(origin);
+        EXPECT_EQ(origin->member, QString::number(mat.GetId().ToInt64()));
+        EXPECT_EQ(origin->base, UcPoint(10000, 500));
+    }
+    EXPECT_GT(tags, 0);
 }
 
 TEST(ShopInfoConversion, LabelBoxesUnderTheLabelLineShiftItOnceByHalfATextHeight)
