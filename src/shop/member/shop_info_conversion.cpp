@@ -33,6 +33,10 @@ constexpr double kLabelShiftFactor = 0.5;
 constexpr EntClass kLabelBoxClass = EntClass::Rebar;
 constexpr MemberKind kLabelBoxSubKind = MemberKind::Any;
 
+/// The kinds drawn in plans, whose tags name no member.
+constexpr std::array kPlanKinds{MemberKind::Mat,  MemberKind::MatFooting,   MemberKind::FlatSlab,
+                                MemberKind::Slab, MemberKind::FourEdgeSlab, MemberKind::DeckSlab};
+
 bool IsMatKind(MemberKind kind)
 {
     return kind == MemberKind::Mat || kind == MemberKind::MatFooting;
@@ -288,6 +292,8 @@ void BuildAreaDrawing(const ShopInfoTarget& target, RbShopInfo& record, ShopLayM
 
 void MarkDrawnTags(UcEntList& list, int start, const RbObject& rebar, const UcPoint& base)
 {
+    if (std::ranges::find(kPlanKinds, rebar.GetKind()) == kPlanKinds.end())
+        return;
     if (const QoObject* member = rebar.GetFirstMember(); member && !member->GetId().IsNone())
         SetTagOrigins(list, start, {QString::number(member->GetId().ToInt64()), base});
 }

@@ -54,8 +54,8 @@ void AssignDefaultGrade(const RbObject& rebar, UcBarSize& bar);
 double GetDrawingTextHeight(const ShopInfoTarget& target);
 
 /// Marks the rebar tags of `list` from `start` on with the member that the rebar object reinforces and the
-/// point by which its plan was moved, so that the bending schedule knows the plan if it is drawn again. An
-/// object without members marks nothing.
+/// point by which its plan was moved, so that the bending schedule knows the plan if it is drawn again. Only
+/// the plans of slabs and mats are marked, and an object without members marks nothing.
 void MarkDrawnTags(UcEntList& list, int start, const RbObject& rebar, const UcPoint& base);
 
 /// Draws the record's bars with their tags and appends the drawing to the target's maker. The record's
