@@ -11,6 +11,9 @@ namespace {
 /// The bars' axes lie this far inside the concrete.
 constexpr int kBarOffset = 35;
 constexpr int kOutlineWalk = -100;
+/// More bars than any part of a stair holds across it: a damaged stair whose landing or flight reaches that
+/// far gets no bars across that part, where cutting its solid at every bar took hours.
+constexpr int kMostBarsAcrossAPart = 5000;
 
 struct BarWalk {
     bool flight = true;
@@ -137,6 +140,8 @@ bool RbStair::GenerateSection(int section, int layer, const UcPolyFace& solid)
     if (spacing <= 0 || width <= 0)
         return true;
     const int count = GetBarCountBetween(width - 2 * stairCover, spacing, true, true);
+    if (count > kMostBarsAcrossAPart)
+        return true;
     StairBarGroupList& list = barGroups[layer][section];
     const auto cut = [&](int position, int barCount, int typical) {
         PointList outline = stair.CutPartSection(solid, part, position);

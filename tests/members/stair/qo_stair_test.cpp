@@ -137,5 +137,23 @@ TEST_F(StairMember, AFloorWhoseStairCountsMillionsOfStepsLeavesTheStairOut)
     EXPECT_GT(written.GetItemCount(), 0);
 }
 
+// A damaged disk's floor whose stair's first landing closes at x = -2.8e160: the stair and its rebar read,
+// and the refresh lays no bars across that landing, where it cut the stair's solid at millions of bars.
+TEST_F(StairMember, AFloorWhoseLandingReachesFarBeyondAnyBuildingRefreshesWithoutItsBars)
+{
+    FloorObject floor(&fixture.site.GetBuilding(), StairSite::kFloor);
+    ASSERT_TRUE(
+        floor.LoadFile(test::SourcePath(QStringLiteral("tests/members/stair/data/damaged-floor-landing.dbf")))
+            .IsOk());
+    ASSERT_EQ(floor.GetRbObjectCount(), 1);
+    (void)floor.RefreshRebarObjects();
+    const auto& rebar = dynamic_cast<const RbStair&>(*floor.GetRbObject(0));
+    const auto& stair = dynamic_cast<const QoStair&>(*rebar.GetFirstMember());
+    EXPECT_LT(stair.landings[0][4].x, -1e150) << "read as stored";
+    UcTypedBuffer written;
+    floor.Write(written);
+    EXPECT_GT(written.GetItemCount(), 0);
+}
+
 } // namespace
 } // namespace kestrane
