@@ -1,7 +1,6 @@
 #include "members/footing/polygon_member.h"
 
 #include "base/state_check.h"
-#include "geometry/segments.h"
 #include "records/end_face_items.h"
 #include "records/typed_reader.h"
 
@@ -129,11 +128,6 @@ void QoPolygonMember::Read(TypedReader& in)
 PointLocation QoPolygonMember::LocatePoint(const UcPoint& p, double tolerance) const
 {
     return TestPointInPolygon(p, boundary.points, tolerance);
-}
-
-bool QoPolygonMember::IsOnBoundary(const UcPoint& p, double tolerance) const
-{
-    return FindSegmentAtPoint(p, boundary.points, tolerance).has_value();
 }
 
 void QoPolygonMember::WriteBoundary(UcTypedBuffer& out) const

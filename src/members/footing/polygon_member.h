@@ -45,8 +45,6 @@ public:
     void Read(TypedReader& in) override;
 
     PointLocation LocatePoint(const UcPoint& p, double tolerance) const;
-    /// Whether a segment of the boundary passes within the tolerance.
-    bool IsOnBoundary(const UcPoint& p, double tolerance) const;
 
 protected:
     QoPolygonMember(MemberKind kind, bool newId);

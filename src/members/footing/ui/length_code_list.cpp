@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace kestrane {
 
@@ -63,21 +64,11 @@ QComboBox* MakeLengthCodeList(const char* name, const std::vector<LengthCodeEntr
     return list;
 }
 
-void ShowLengthValue(QComboBox* list, std::optional<int> value)
-{
-    SetListValue(list, value);
-}
-
 bool IsAskingOther(const QWidget& page)
 {
     const auto lists = page.findChildren<QComboBox*>();
     return std::ranges::any_of(lists,
                                [](const QComboBox* list) { return list->currentText() == kOtherEntry; });
-}
-
-std::optional<int> ReadLengthValue(const QComboBox* list)
-{
-    return GetListValue(list);
 }
 
 } // namespace kestrane

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -26,11 +25,7 @@ enum class OtherNumbers { Any, AskAgainUnlessPositive, FirstEntryUnlessPositive 
 QComboBox* MakeLengthCodeList(const char* name, const std::vector<LengthCodeEntry>& codes,
                               const std::vector<int>& numbers, OtherNumbers rule = OtherNumbers::Any);
 
-/// An entry for a code, the number added when missing, none for nothing.
-void ShowLengthValue(QComboBox* list, std::optional<int> value);
 /// Whether a list of the page shows "Other" while its box asks: the page then waits for the answer.
 bool IsAskingOther(const QWidget& page);
-/// Nothing while the list shows no value.
-std::optional<int> ReadLengthValue(const QComboBox* list);
 
 } // namespace kestrane
