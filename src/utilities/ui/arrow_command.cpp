@@ -81,16 +81,6 @@ void DrawAlongPolyline(UcCadLink& link, QoEntMake& maker, const UcPoint& first)
 
 } // namespace
 
-int GetArrowScale()
-{
-    return arrowScale;
-}
-
-void ResetArrowScale()
-{
-    arrowScale = 0;
-}
-
 void DrawArrow(UcCadLink& link, int param)
 {
     const int command = utility_command::kArrow;

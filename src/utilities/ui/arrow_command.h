@@ -15,8 +15,4 @@ void DrawArrow(UcCadLink& link, int param);
 /// The scale dialog, after which the arrow command comes back at its remembered item.
 void ArrowScaleDialog(UcCadLink& link, QWidget* parent);
 
-/// 0 until the first run takes the drawing environment's tag scale.
-int GetArrowScale();
-void ResetArrowScale();
-
 } // namespace kestrane

@@ -70,16 +70,4 @@ UserSelection SelectWithItems(UcCadLink& link, NumberedPrompt& prompt, const QSt
     }
 }
 
-PointReply GetPointWithItems(UcCadLink& link, NumberedPrompt& prompt, const QString& message,
-                             const std::function<bool(int keyword)>& handled)
-{
-    for (;;) {
-        ShowCommandBar(link, prompt.title, prompt.items.Items(), prompt.current);
-        const PointReply reply = GetPointKeywords(link, {.prompt = message}, prompt.items.Keywords());
-        if (!prompt.items.IsItem(reply.keyword) || (handled && handled(reply.keyword)))
-            return reply;
-        prompt.current = reply.keyword;
-    }
-}
-
 } // namespace kestrane

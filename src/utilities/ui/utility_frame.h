@@ -51,9 +51,4 @@ UserSelection SelectWithItems(UcCadLink& link, NumberedPrompt& prompt, const QSt
                               const EntKinds& kinds, const ReadOptions& options = {},
                               bool askAgainWhenEmpty = true);
 
-/// The same for a point: the keyword answers come back only for items the caller treats itself, such as
-/// one that runs a step in place of asking. `handled` tells which keywords end the loop.
-PointReply GetPointWithItems(UcCadLink& link, NumberedPrompt& prompt, const QString& message,
-                             const std::function<bool(int keyword)>& handled = {});
-
 } // namespace kestrane

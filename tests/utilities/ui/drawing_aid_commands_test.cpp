@@ -81,13 +81,9 @@ TEST(ColourTable, TheSizesOfTheStandardStandInRowsOfFourWithTheirDots)
 TEST(Arrow, TheFirstRunShowsTheTagScaleAndEnterAtTheThirdPointDrawsTwoPoints)
 {
     ResetRememberedModes();
-    ResetArrowScale();
     TestCad cad;
     cad.user.Click({0, 0}).Click({1000, 0}).Enter();
-    cad.InCommand([&] {
-        DrawArrow(cad.link, 0);
-        EXPECT_EQ(GetArrowScale(), 100);
-    });
+    cad.InCommand([&] { DrawArrow(cad.link, 0); });
     const auto polylines = ShapesOf<drafter::Polyline>(cad);
     ASSERT_EQ(polylines.size(), 1u) << cad.user.Messages().join(u'|').toStdString();
     EXPECT_EQ(polylines[0]->vertices.back().point, UcPoint(1000, 0));
