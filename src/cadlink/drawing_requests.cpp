@@ -12,7 +12,6 @@ namespace {
 using enum LinkKey;
 
 constexpr int kWriteAfterMarker = -99;
-constexpr int kWriteSelection = 100;
 constexpr int kWriteKept = 100;
 constexpr UcPoint kLowerLeftBase{0, 0, -999};
 constexpr int kMostLayersInPage = 3;
@@ -63,11 +62,6 @@ bool WriteKeptEntsToDrawing(UcCadLink& link, const QString& path, const WriteOpt
 {
     LinkCall call(link, LinkRequest::WriteToNewDrawing);
     return Write(call, path, options, true);
-}
-
-bool WriteSelectionToDrawing(UcCadLink& link, const QString& path, const WriteOptions& options)
-{
-    return Write(LinkCall(link, LinkRequest::WriteToNewDrawing).With(Int15, kWriteSelection), path, options);
 }
 
 bool InsertDrawingBlock(UcCadLink& link, const QString& path, const QString& blockName)

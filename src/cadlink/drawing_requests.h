@@ -27,8 +27,6 @@ bool WriteEntsToDrawing(UcCadLink& link, EntIdSpan ids, const QString& path,
 bool WriteEntsAfterToDrawing(UcCadLink& link, UcEntId marker, const QString& path,
                              const WriteOptions& options = {});
 bool WriteKeptEntsToDrawing(UcCadLink& link, const QString& path, const WriteOptions& options = {});
-/// What the user has selected, or selects now.
-bool WriteSelectionToDrawing(UcCadLink& link, const QString& path, const WriteOptions& options = {});
 
 /// True also when the drawing has that block already.
 bool InsertDrawingBlock(UcCadLink& link, const QString& path, const QString& blockName);
