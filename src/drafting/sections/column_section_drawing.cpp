@@ -17,7 +17,6 @@ namespace {
 constexpr double kTableBarSize = 40;
 /// A polygon's dimensions stand this many text heights out; a box's and a circle's by the given factor.
 constexpr double kPolygonDimensionFactor = 3;
-constexpr double kLabelRoom = 1 + 4.5;
 
 struct Placement {
     UcPoint insert;
@@ -80,16 +79,6 @@ void DrawDimensions(QoEntMake& maker, const MbColumnType& type, const PointList&
 }
 
 } // namespace
-
-LineSegment MeasureColumnSectionLabels(const QoEntMake& maker, const MbColumnType& type, const UcPoint& insert,
-                                       double dimensionFactor, double scale)
-{
-    const Placement place = PlaceSection(type, insert, scale);
-    const Extents box = GetExtents(place(ColumnSection(type, kTableBarSize).GetSectionPoints(ColumnPart::Outline)));
-    const double t = maker.GetTextHeight();
-    const double room = DimensionOffset(type, dimensionFactor, t) + kLabelRoom * t;
-    return {{box.min.x - room, box.min.y, 0}, {box.max.x, box.max.y + room, 0}};
-}
 
 void DrawColumnSectionWithDimensions(QoEntMake& maker, const StdSettingsDB& settings, const MbColumnType& type,
                                      const UcPoint& insert, double dimensionFactor, double scale)

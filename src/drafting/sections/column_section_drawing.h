@@ -9,9 +9,6 @@ namespace kestrane {
 
 class QoEntMake;
 
-/// Where the labels of a section drawn so may stand: left of it, and above it.
-LineSegment MeasureColumnSectionLabels(const QoEntMake& maker, const MbColumnType& type, const UcPoint& insert,
-                                       double dimensionFactor, double scale);
 void DrawColumnSectionWithDimensions(QoEntMake& maker, const StdSettingsDB& settings, const MbColumnType& type,
                                      const UcPoint& insert, double dimensionFactor, double scale);
 

@@ -10,19 +10,6 @@
 namespace kestrane {
 namespace {
 
-TEST(ColumnSectionDrawing, LabelsStandClearOfTheDimensions)
-{
-    TestBuilding building;
-    MbColumnType type;
-    type.Reset(u"C1"_s, 1);
-    QoEntMake maker;
-    maker.SetScaleFromTextHeight(2.5);
-    const double t = maker.GetTextHeight();
-    const LineSegment labels = MeasureColumnSectionLabels(maker, type, {0, 0, 0}, 4, 0.5);
-    EXPECT_DOUBLE_EQ(labels.start.x, -200 - (4 + 1 + 4.5) * t);
-    EXPECT_DOUBLE_EQ(labels.end.y, 200 + (4 + 1 + 4.5) * t);
-}
-
 TEST(ColumnSectionDrawing, ABoxHasItsTwoSizesAndAWideOneStandsUpright)
 {
     TestBuilding building;
