@@ -522,16 +522,6 @@ std::vector<int> QoFSlab::MapPointsToRegions(PointSpan points, double tolerance)
     return numbers;
 }
 
-std::vector<int> QoFSlab::GetDistinctRegions(std::span<const int> numbers)
-{
-    std::vector<int> distinct;
-    for (int number : numbers) {
-        if (number >= 0 && std::ranges::find(distinct, number) == distinct.end())
-            distinct.push_back(number);
-    }
-    return distinct;
-}
-
 std::optional<PointList> QoFSlab::GetRegionOverlap(int regionNumber, PointSpan polygon) const
 {
     if (!regions.IsValidIndex(regionNumber))

@@ -168,8 +168,6 @@ public:
     bool IsInOneRegion(PointSpan polygon, double tolerance) const;
     /// For each point the region that holds it, as the first region of that region's name, or -1.
     std::vector<int> MapPointsToRegions(PointSpan points, double tolerance) const;
-    /// The regions that `MapPointsToRegions` hit, each once, in the order first hit.
-    static std::vector<int> GetDistinctRegions(std::span<const int> numbers);
     std::optional<PointList> GetRegionOverlap(int regionNumber, PointSpan polygon) const;
     const XREGION* FindBestRegion(PointSpan polygon) const;
     UcPolySet GetLevelOutline(bool topLevel, int level) const;

@@ -151,7 +151,6 @@ TEST_F(MatRegions, MergesAndDeletesKeepTheMatInOnePiece)
     const PointList points{{1000, 1000, 0}, {9000, 1000, 0}, {5000, 2000, 0}, {20000, 0, 0}};
     const std::vector<int> mapped = mat.MapPointsToRegions(points, 1);
     EXPECT_EQ(mapped, (std::vector{0, 0, 1, -1}));
-    EXPECT_EQ(QoFSlab::GetDistinctRegions(mapped), (std::vector{0, 1}));
     mat.regions[2].name = u"MAT3"_s;
 
     EXPECT_FALSE(mat.MergeRegions(std::array{0, 2}));
