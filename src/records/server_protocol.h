@@ -96,7 +96,6 @@ struct TableSpec {
 };
 
 const TableSpec& GetTableSpec(Table table);
-std::span<const TableSpec> GetTableSpecs();
 /// The table of a name as it stands in the protocol (upper case); nothing for another.
 std::optional<Table> FindTable(QStringView name);
 /// The column's index in the table, or -1. Names are matched exactly: the protocol writes them upper case.

@@ -189,11 +189,6 @@ const TableSpec& GetTableSpec(Table table)
     return kTables[static_cast<std::size_t>(table)];
 }
 
-std::span<const TableSpec> GetTableSpecs()
-{
-    return kTables;
-}
-
 std::optional<Table> FindTable(QStringView name)
 {
     for (const TableSpec& spec : kTables)

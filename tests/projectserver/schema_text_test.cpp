@@ -32,7 +32,8 @@ TEST(SchemaText, BothDialectsMakeEveryColumnOfTheProtocolInItsOrder)
     for (SqlDialect dialect : {SqlDialect::Sqlite, SqlDialect::Postgres}) {
         const QMap<QString, QStringList> tables = ReadTables(GetMigrationStatements(dialect, 1));
         ASSERT_EQ(tables.size(), protocol::kTableCount);
-        for (const protocol::TableSpec& spec : protocol::GetTableSpecs()) {
+        for (int index = 0; index < protocol::kTableCount; ++index) {
+            const protocol::TableSpec& spec = protocol::GetTableSpec(static_cast<protocol::Table>(index));
             QStringList expected;
             for (const protocol::ColumnSpec& column : spec.columns)
                 expected.append(column.name.toString());

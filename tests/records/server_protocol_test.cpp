@@ -19,12 +19,14 @@ TEST(ServerProtocol, RequestNumbersNameTheirTableAndOperation)
     ASSERT_TRUE(keepAlive);
     EXPECT_EQ(keepAlive->table, Table::Worker);
     EXPECT_EQ(keepAlive->operation, TableOperation::Select);
-    for (const TableSpec& spec : GetTableSpecs())
+    for (int index = 0; index < kTableCount; ++index) {
+        const TableSpec& spec = GetTableSpec(static_cast<Table>(index));
         for (int op = 0; op < kTableOperationCount && spec.base > 0; ++op) {
             const auto request = DecodeTableCommand(spec.base + op);
             ASSERT_TRUE(request) << spec.base + op;
             EXPECT_EQ(request->table, spec.table);
         }
+    }
     EXPECT_FALSE(DecodeTableCommand(0));
     EXPECT_FALSE(DecodeTableCommand(7)) << "an agent command is no table's";
 }
