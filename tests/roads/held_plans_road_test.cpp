@@ -53,14 +53,15 @@ struct WalkedKind {
     const lists::ListPage& list;
     const QString& wizard;
     Spot colourButton;
+    const manager::Buttons& buttons;
 };
 
 const WalkedKind kWalkedKinds[] = {
     // Columns first: the girders' scan takes them for supports.
     {u"column"_s, MemberKind::Column, u"기둥 관리"_s, kColumnManagerTitle, lists::kColumns, kColumnScanWizardTitle,
-     {418, 252}},
+     {418, 252}, manager::kColumnButtons},
     {u"girder"_s, MemberKind::Girder, u"보 관리"_s, kGirderManagerTitle, lists::kGirders, kGirderScanWizardTitle,
-     {408, 306}},
+     {408, 306}, manager::kButtons},
 };
 
 const WalkedKind* FindWalkedKind(const QString& name)
@@ -260,8 +261,8 @@ protected:
             ScanWithColour(*kind);
             ASSERT_FALSE(HasFatalFailure());
             Picture(Name(kind->name), kind->manager);
-            MakeRebar(kind->manager);
-            DrawFirstRebar(kind->manager, Typed(extents_.max.x + kSheetGap, y));
+            MakeRebar(kind->manager, kind->buttons);
+            DrawFirstRebar(kind->manager, Typed(extents_.max.x + kSheetGap, y), kind->buttons);
             CloseManager(kind->manager);
             ASSERT_FALSE(HasFatalFailure());
             y += kSheetStep;

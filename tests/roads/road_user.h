@@ -51,6 +51,9 @@ struct Buttons {
     Spot firstRow;
 };
 inline constexpr Buttons kButtons{kScan, kMakeRebar, kDrawRebar, kOk, kFirstRow};
+/// The column manager's, whose filter of the rebar objects stands below the drawing button and lifts it and
+/// the rebar button by a row.
+inline constexpr Buttons kColumnButtons{kScan, {568, 313}, {568, 341}, kOk, kFirstRow};
 /// The wall manager's, with the buttons of the walls' counted extra bars below.
 inline constexpr Buttons kWallButtons{{550, 78}, {550, 273}, {550, 301}, {482, 469}, {94, 95}};
 } // namespace manager

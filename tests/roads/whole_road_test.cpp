@@ -51,8 +51,8 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     Choose(u"기둥 관리"_s, kColumnManagerTitle);
     ScanPlan(kColumnManagerTitle, u"03-column-scan-pick"_s);
     Picture(u"03-columns"_s, kColumnManagerTitle);
-    MakeRebar(kColumnManagerTitle);
-    DrawFirstRebar(kColumnManagerTitle, kColumnSheetPoint);
+    MakeRebar(kColumnManagerTitle, manager::kColumnButtons);
+    DrawFirstRebar(kColumnManagerTitle, kColumnSheetPoint, manager::kColumnButtons);
     CloseManager(kColumnManagerTitle);
 
     // Girders: recognised, chained, their rebar made and the first chain drawn on a sheet.
