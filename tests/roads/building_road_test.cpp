@@ -99,19 +99,10 @@ TEST_F(BuildingRoad, TheSlabPlansRampFromThePlanToTheCuttingPlan)
     const RoadReading read =
         FromTheManagersOk(kRampManagerTitle, manager::kButtons, u"28-ramp-sheet"_s, u"29-ramp-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    // SR1: D13 at 200 both ways in both layers, 3,500 wide, rising the storey of 3,000 over 12,000. Across
-    // its width, between covers of 50: 3,400 / 200 = 17 spaces, 18 bars along the slope; along the slope of
-    // sqrt(12,000^2 + 3,000^2) = 12,369 between the same covers: 61.3 spaces, so 62, and 63 bars across.
-    // Both layers hold them, so each row of their pieces counts 36 or 126.
-    constexpr int kLayers = 2;
-    const int alongSlope = (3500 - 2 * 50) / 200 + 1;
-    const int acrossSlope = static_cast<int>(std::ceil((std::hypot(12000.0, 3000.0) - 2 * 50) / 200)) + 1;
-    std::multiset<int> counts;
-    for (const BarRow& row : read.table)
-        counts.insert(row.count);
-    const int along = kLayers * alongSlope;
-    const int across = kLayers * acrossSlope;
-    EXPECT_EQ(counts, (std::multiset<int>{along, along, across, across})) << "the ramp's bars worked by hand";
+    // The ramp that the road drew, worked by hand: the rows of its pieces with the kilograms they print,
+    // the totals of its size, and the fewest stock bars that cut them.
+    ExpectAsWorked(read, worked::RampRows());
+    EXPECT_EQ(RowSet(read.cuttingStock), RowSet(worked::RampStockBars())) << "the stock bars worked by hand";
 }
 
 } // namespace

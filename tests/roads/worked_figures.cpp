@@ -741,4 +741,88 @@ std::vector<BarRow> IsolatedFootingStockBars()
     return stock;
 }
 
+
+// The slab plan's ramp SR1 lies beside the stair, clear of the frame: no girder crosses it or runs along its
+// sides. It is straight, 3,500 between its sides and 12,000 along them, and rises over them from the floor
+// to the storey of 3,000 above: 12,369 along the slope, sqrt(12,000^2 + 3,000^2). SR1 is D13 at 200 in every
+// layer, so the bottom layer's bars stand for the top layer's too and each row counts both. A new ramp
+// rebar object's settings: a cover of 50, side walls of the usual 250 where their thickness is left to
+// "Auto", bar ends 100 short of a wall's far face, hooked there by the hook table's 160 for a diameter it
+// does not list, a hooked short piece of 2,000 at the first side, laps and the long bars' runs past both
+// ends of the plain lap ("일반이음"), D13's 662 at fck 24, and the standard order length of 8,000 with the
+// slabs' short-bar module of 100.
+namespace {
+constexpr int kRampWidth = 3500;
+constexpr int kRampPlanLength = 12000;
+constexpr int kRampCover = 50;
+constexpr int kRampDiameter = 13;
+constexpr int kRampSpacing = 200;
+constexpr int kRampLayers = 2;
+constexpr int kRampWallThickness = 250;
+constexpr int kRampWallClearance = 100;
+constexpr int kRampHook = 160;
+constexpr int kRampShortPiece = 2000;
+
+double RampSlope()
+{
+    return std::hypot(kRampPlanLength, kStorey) / kRampPlanLength;
+}
+
+int RampLap()
+{
+    return CodeLaps(kRampDiameter, kYield, kFck).lap;
+}
+} // namespace
+
+// The short bars lie along the slope from the cover at the start to the cover at the end: 11,900 in plan,
+// 12,266 along the slope, 61 spaces of 200 and 66 over, which earns a bar: 63 bars. Each runs from its
+// wall's embedment of 250 - 100 = 150 beyond side 1 to 150 beyond side 2 and is laid in two pieces: from
+// side 1 the hook of 160 and 1,840 on, 2,000; from side 2, its hook of 160 and back to a lap of 662 before
+// the first piece ends: (3,500 + 150) - (1,840 - 150 - 662) + 160 = 2,782. Each piece is drawn along the
+// whole of its path, a leg and the hook at its corner, and keeps the path's legs as they are: no module
+// rounds it.
+//
+// The long bars lie across the width from the cover at one side to the cover at the other: 3,400, 17 spaces,
+// 18 bars. Each runs along the slope, 12,369, and the plain lap past either end: 13,693. Cut into 8,000s: the
+// first, and from 8,000 - 662 the 6,355 left, 6,400.
+std::vector<BarRow> RampRows()
+{
+    const int lap = RampLap();
+    const int embedment = kRampWallThickness - kRampWallClearance;
+    const int alongSlope = Truncate((kRampPlanLength - 2 * kRampCover) * RampSlope());
+    const int shortBars = kRampLayers * BarsAcross(alongSlope, kRampSpacing);
+    const int firstPieceEnd = kRampShortPiece - kRampHook - embedment;
+    Rows rows(kRampDiameter);
+    rows.Add(kRampShortPiece, Shape::OneEndBent, shortBars);
+    rows.Add(kRampWidth + embedment - (firstPieceEnd - lap) + kRampHook, Shape::OneEndBent, shortBars);
+    const int longBars = kRampLayers * BarsAcross(kRampWidth - 2 * kRampCover, kRampSpacing);
+    rows.Add(CutRun(Truncate(kRampPlanLength * RampSlope()) + 2 * lap, 0, 0, lap), longBars);
+    return rows.Take();
+}
+
+// On the cutting grid the 2,782s take 2,800, the others keep their lengths. Each 8,000 is a stock bar, and so
+// is each 6,400, whose 1,600 left holds no other piece. No stock bar holds three 2,800s; two leave room for one 2,000, one for two:
+// the fewest take the 126 2,800s two at a time with a 2,000 beside them, 63 bars, and the other 63 2,000s
+// four at a time, 16 bars. 36 + 36 + 63 + 16 = 151.
+std::vector<BarRow> RampStockBars()
+{
+    int whole = 0;
+    int pairs = 0;
+    int shortPieces = 0;
+    for (const BarRow& row : RampRows()) {
+        const int grid = RoundUp(row.length, kCuttingGrid);
+        if (2 * grid > kOrderLength)
+            whole += row.count;
+        else if (3 * grid > kOrderLength)
+            pairs += row.count;
+        else
+            shortPieces += row.count;
+    }
+    const int pairBars = (pairs + 1) / 2;
+    const int besidePairs = std::min(pairBars, shortPieces);
+    const int perBar = kOrderLength / RoundUp(kRampShortPiece, kCuttingGrid);
+    const int restBars = (shortPieces - besidePairs + perBar - 1) / perBar;
+    return {{kRampDiameter, kOrderLength, whole + pairBars + restBars}};
+}
+
 } // namespace kestrane::test::worked

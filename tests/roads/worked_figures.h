@@ -73,4 +73,10 @@ std::vector<BarRow> FlatSlabBayRows();
 inline constexpr int kStairFlights = 2;
 int StairFlightBars();
 
+/// The slab plan's ramp SR1 as its rebar command makes it and its drawing tags it, as the bending schedule
+/// lists its bars: the short bars across the slope in their two hooked pieces, the long bars along it cut
+/// into order lengths, each row counting both layers; and the stock bars that cut them at the fewest.
+std::vector<BarRow> RampRows();
+std::vector<BarRow> RampStockBars();
+
 } // namespace kestrane::test::worked
