@@ -192,6 +192,8 @@ private:
     /// Steps the progress of a drawing; false once the user cancelled.
     bool StepProgress() const;
     int LayRoleGroups(RbShopInfo& context);
+    /// The bars of the group's strip at `index`, laid by themselves at the strip's position across the group.
+    void LayStrip(const RbShopInfo& context, const CSlabRegionGroup& group, int index, bool standard);
     int LayDeckGroups(RbShopInfo& context);
     /// Builds the index of supports and regions for a pass over the bars unless one stands; true when it
     /// built one, which the caller then drops.

@@ -209,30 +209,16 @@ int Rb4Slab::LayRoleGroups(RbShopInfo& context)
         const bool mixed = group->IsRoleMixed(role, direction, sign);
         const bool mainTop = IsMainRole(role) && top;
 
-        if (!mixed) {
-            for (int i = 0; i < group->strips.GetCount(); ++i) {
-                const UcDblLine& strip = group->strips[i];
-                const bool crossing = !standard && group->CrossesCutoff(strip);
-                RbShopInfo stripContext = context;
-                if (mainTop && crossing && group->HasRoleBar(kExtensionCode, direction, sign, kAnyLayer))
-                    stripContext.drawKind = role + kExtensionRole;
-                const int position = i == 0 ? 0 : crossing ? 1 : 2;
-                RbShopInfo prepared = stripContext;
-                InitGroupBarItem(*group, prepared, strip, position);
-                if (IsBentRole(role) && crossing && IsSingleSpanBar(prepared.barSize) && !slabOptions.cutBarMode)
-                    LaySinglePieces(stripContext, *group, strip);
-                else
-                    LaySegment(stripContext, *group, strip, position);
-                const bool cutPieces =
-                    (IsCutRole(role) && position == 1 && group->HasRoleBar(kCutPieceCode, direction, 0, kAnyLayer)) ||
-                    (mainTop && crossing && group->HasRoleBar(kCutPieceCode, direction, 1, kAnyLayer));
-                if (cutPieces) {
-                    RbShopInfo cut = context;
-                    cut.drawKind = role + kCutPieceRole;
-                    LayCutPieces(cut, *group, strip);
-                }
-            }
-        } else {
+        // A strip that crosses no cut-off rectangle holds the bars of the ends, which a mixed group has as
+        // the other groups do: only its crossing strips are laid by the role's sub-groups.
+        const auto laidAlone = [&](const UcDblLine& strip) {
+            return !mixed || (!standard && !group->CrossesCutoff(strip));
+        };
+        for (int i = 0; i < group->strips.GetCount(); ++i) {
+            if (laidAlone(group->strips[i]))
+                LayStrip(context, *group, i, standard);
+        }
+        if (mixed) {
             const auto layRole = [&](int raised, bool pieces) {
                 CSlabRegionGroup copy = *group;
                 const UcArrayTemplate<UcDblLine> strips = copy.SplitByRole(direction, sign, raised);
@@ -262,6 +248,35 @@ int Rb4Slab::LayRoleGroups(RbShopInfo& context)
             return 0;
     }
     return 1;
+}
+
+void Rb4Slab::LayStrip(const RbShopInfo& context, const CSlabRegionGroup& group, int index, bool standard)
+{
+    const int role = context.drawKind;
+    const int direction = RoleDirection(role);
+    const bool top = context.drawingKind == static_cast<int>(SlabDrawingKind::Top);
+    const int sign = top ? 1 : 0;
+    const bool mainTop = IsMainRole(role) && top;
+    const UcDblLine& strip = group.strips[index];
+    const bool crossing = !standard && group.CrossesCutoff(strip);
+    RbShopInfo stripContext = context;
+    if (mainTop && crossing && group.HasRoleBar(kExtensionCode, direction, sign, kAnyLayer))
+        stripContext.drawKind = role + kExtensionRole;
+    const int position = index == 0 ? 0 : crossing ? 1 : 2;
+    RbShopInfo prepared = stripContext;
+    InitGroupBarItem(group, prepared, strip, position);
+    if (IsBentRole(role) && crossing && IsSingleSpanBar(prepared.barSize) && !slabOptions.cutBarMode)
+        LaySinglePieces(stripContext, group, strip);
+    else
+        LaySegment(stripContext, group, strip, position);
+    const bool cutPieces =
+        (IsCutRole(role) && position == 1 && group.HasRoleBar(kCutPieceCode, direction, 0, kAnyLayer)) ||
+        (mainTop && crossing && group.HasRoleBar(kCutPieceCode, direction, 1, kAnyLayer));
+    if (cutPieces) {
+        RbShopInfo cut = context;
+        cut.drawKind = role + kCutPieceRole;
+        LayCutPieces(cut, group, strip);
+    }
 }
 
 void Rb4Slab::LaySegment(const RbShopInfo& role, const CSlabRegionGroup& group, const UcDblLine& segment,

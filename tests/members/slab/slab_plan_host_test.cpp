@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -213,6 +214,50 @@ TEST(SlabPlansInTheHost, EachBarAtAZoneLineIsLaidByOneStripOnly)
         ASSERT_TRUE(DrawPlans(cad, plan.object, c.kind, result));
         EXPECT_EQ(ReadTagCounts(cad), c.tags) << "kind " << c.kind;
     }
+}
+
+/// The pieces of each drawn tag's bars, by their lengths, with the tag's count.
+std::multiset<std::pair<std::vector<int>, int>> ReadTagPieces(test::TestCad& cad)
+{
+    std::multiset<std::pair<std::vector<int>, int>> pieces;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication})) {
+        for (const UcEnt& ent : *read) {
+            if (const std::optional<TagBars> tag = ReadTagBars(ent)) {
+                std::vector<int> lengths;
+                for (const UcRebar& bar : tag->bars)
+                    lengths.push_back(bar.GetLength());
+                std::ranges::sort(lengths);
+                pieces.insert({lengths, tag->count});
+            }
+        }
+    }
+    return pieces;
+}
+
+TEST(SlabPlansInTheHost, TheSideStripsOfARunOverPanelsOfTwoTypesKeepTheirTopMainBars)
+{
+    // S2 (letter A) has no top main bars in its middle strip, where its bent and cut bars lie; S3 (letter B)
+    // has, so that the run of both across the girder between them is mixed in its middle strip. Its side
+    // strips keep the main bars of the ends: a quarter of the 4000 short span in from each girder, 1000 wide,
+    // less a spacing at the girder and the first-bar distance of 50 at the zone line: 750, 3 spaces and a
+    // rest, 5 bars. Each runs the 4000 of both panels and the 400 girder between them, 380 past the outer
+    // girders' faces and hooked down 160 at both ends: 9480, an 8000 from the start and, a lap of 510 back,
+    // the 1990 left, 2000.
+    test::TestCad cad;
+    SlabSite fixture;
+    fixture.AddType(u"S3"_s, u'B');
+    for (const double at : {-200.0, 4200.0, 8600.0})
+        fixture.AddGirder({-200, at}, {6200, at});
+    for (const double at : {-200.0, 6200.0})
+        fixture.AddGirder({at, -200}, {at, 8600});
+    Rb4Slab& object = fixture.AddSlab();
+    SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S2"_s);
+    SlabOf(object).AddRegion(SlabSite::Box(0, 4400, 6000, 8400), u"S3"_s);
+    cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, fixture.GetFloor(), MemberKind::Girder, {})); });
+    SlabPlanResult result;
+    ASSERT_TRUE(DrawPlans(cad, object, 1, result));
+    const std::pair<std::vector<int>, int> sideStrip{{2000, 8000}, 5};
+    EXPECT_EQ(ReadTagPieces(cad).count(sideStrip), 2u) << "the side strips' top main bars across both panels";
 }
 
 TEST(SlabPlansInTheHost, BarsRunOnByTheLapIntoTheLaterPourAndStartAtTheJointInIt)
