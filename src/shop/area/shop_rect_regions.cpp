@@ -86,16 +86,15 @@ void VyShopRect::SetRegionFromCurves(const std::array<UcCurve, 2>& sides, double
     bentOn = 0;
     bendPositions.RemoveAll();
     const double length = GetDistance(axisStart, axisEnd);
-    double taken = 0;
     for (const double distance : bendDistances) {
         if (distance <= kLeastBendDistance)
             continue;
         bentOn = 1;
-        const bool repeated = !bendPositions.IsEmpty() && bendPositions.GetLast() == distance;
-        // A bend is kept while the bar reaches beyond it and the bends before it.
-        if (!repeated && length > distance + taken - kLeastBendDistance)
+        // The distances are measured from the axis start, in order: a bend is kept where the bar reaches it
+        // beyond the bends before it.
+        const bool beyond = bendPositions.IsEmpty() || distance > bendPositions.GetLast();
+        if (beyond && length > distance - kLeastBendDistance)
             bendPositions.Add(distance);
-        taken += distance;
     }
 
     Draw(1);

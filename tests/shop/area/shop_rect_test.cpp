@@ -239,9 +239,17 @@ TEST_F(ShopRect, TakesTheSidesInEitherOrderAndKeepsTheBendsThatTheBarReaches)
     EXPECT_TRUE(IsSamePoint(area.axisStart, {0, 1080}));
     EXPECT_TRUE(IsSamePoint(area.axisEnd, {5160, 1080}));
     EXPECT_EQ(area.bentOn, 1);
-    // 2000 comes after 5000 taken: 5160 does not reach beyond 2000 + 5000 - 50.
+    // 30 is too near the start; 2000, behind the bend at 3000, is no bend of this bar.
     EXPECT_EQ(std::vector<double>(area.bendPositions.begin(), area.bendPositions.end()),
               (std::vector<double>{1000, 3000}));
+
+    // A bar over two panels bends at the sides of both middle zones, each measured from the bar's start; a
+    // bend 50 short of the bar's end is still the bar's, one beyond that is not.
+    const std::array<UcCurve, 2> run{UcCurve({0, 0}, {11600, 0}), UcCurve({0, 2000}, {11600, 2000})};
+    VyShopRect twoPanels;
+    twoPanels.SetRegionFromCurves(run, 0, std::array<double, 6>{1400, 4200, 7400, 10200, 11640, 11660}, false);
+    EXPECT_EQ(std::vector<double>(twoPanels.bendPositions.begin(), twoPanels.bendPositions.end()),
+              (std::vector<double>{1400, 4200, 7400, 10200, 11640}));
 
     VyShopRect shifted;
     shifted.SetRegionFromCurves(sides, 100, {}, false);
