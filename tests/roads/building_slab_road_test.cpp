@@ -232,6 +232,7 @@ TEST_F(BuildingSlabRoad, TheSlabPlansFourEdgeSlabsFromThePlanToTheCuttingPlan)
     EXPECT_TRUE(tagCounts.contains(middle.longSpanBars)) << "S1's middle long-span bars";
     EXPECT_TRUE(tagCounts.contains(middle.sideBars)) << "S1's side strips";
     EXPECT_FALSE(tagCounts.contains(middle.sideBars + 1)) << "a side strip laying a zone line's bar again";
+    ExpectAsWorked(read, worked::SlabRows());
 }
 
 TEST_F(BuildingSlabRoad, TheSlabPlansStairFromThePlanToTheCuttingPlan)

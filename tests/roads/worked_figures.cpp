@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace kestrane::test::worked {
@@ -224,9 +225,9 @@ std::vector<BarRow> WallStockBars()
 // at both of its sides: 3,900 holds 19 spaces of 200 and a rest of 100, which the minimum count gap of a new
 // building, none, lets earn a bar of its own, so 21 short-span bars; 2,800 holds 14 spaces: 15 long-span bars.
 // The side strips, 1,400 wide, leave the zone lines' bars to the middle strip: a side strip's bars start a
-// spacing in from the girder face and stop half a spacing short of the zone line, 1,100 for 5 spaces and a
-// rest of 100, 7 bars. Each span holds its bars once: 7 + 21 + 7 = 35, as 6,700 at 200 do, and 7 + 15 + 7 = 29
-// over 5,600.
+// spacing in from the girder face and stop the first-bar distance of 50 short of the zone line, 1,150 for 5
+// spaces and a rest of 150, 7 bars. Each span holds its bars once: 7 + 21 + 7 = 35, as 6,700 at 200 do, and
+// 7 + 15 + 7 = 29 over 5,600.
 namespace {
 constexpr int kBayAlongX = 7200;
 constexpr int kBayAlongY = 6000;
@@ -234,6 +235,8 @@ constexpr int kGirderAlongXWidth = 400;
 constexpr int kGirderAlongYWidth = 500;
 constexpr int kSlabSpacing = 200;
 constexpr int kCutoffShare = 4;
+/// A new building's first-bar distance: how far short of a zone line a side strip's last bar stops.
+constexpr int kFirstBarDistance = 50;
 
 /// Bars at a spacing with one at either end of `length`, and one more for a rest of a millimetre or more.
 constexpr int BarsAcross(int length, int spacing)
@@ -248,7 +251,7 @@ SlabMiddleZone SlabPanelMiddleZone()
     const int shortSpan = kBayAlongY - kGirderAlongXWidth;
     const int longSpan = kBayAlongX - kGirderAlongYWidth;
     const int cutoff = shortSpan / kCutoffShare;
-    const int side = BarsAcross(cutoff - kSlabSpacing - kSlabSpacing / 2, kSlabSpacing);
+    const int side = BarsAcross(cutoff - kSlabSpacing - kFirstBarDistance, kSlabSpacing);
     return {BarsAcross(longSpan - 2 * cutoff, kSlabSpacing), BarsAcross(shortSpan - 2 * cutoff, kSlabSpacing), side};
 }
 
@@ -741,6 +744,239 @@ std::vector<BarRow> IsolatedFootingStockBars()
     return stock;
 }
 
+// The slab plan's four-edge slab, as the slab window finds it between the frame's supports: five panels, S1
+// in the three lower bays, S2 and S3 over the first two; the upper right bay is the flat slab's, with no
+// panel. Each panel lies between the faces of the G1 girders along x, 400 wide on grid lines 6,000 apart, and
+// of the G2 girders along y, 500 wide on grid lines 7,200 apart: 5,600 across and 6,700 along, so that its
+// long span runs along x. The types are new slab types of the sample schedule: 200 thick, D10 at 200 in
+// every layer, cut-off values of a quarter of the short span, 1,400, in from every side; S1 has the letter A,
+// S2 B and S3 C, the standard types 1, 2 and 3 of the letter table, whose codes say which bars a layer is:
+//
+//     A  short and long span: 102 top cut bar, 104 top bent bar, -101 bottom main bar in the middle zone; 1
+//        top and -1 bottom main bars at the ends
+//     B  both spans: 101 top main bar, 104, -101 in the middle zone; 1 and -1 at the ends
+//     C  short span as B; long span: 201 top and -201 bottom main bars over the whole panel
+//
+// The settings of a new building: a slab cover of 20; a top-bar thickness of 300, so that the 200 slabs take
+// the plain lengths on top as below; D10's development length 392 and lap 510 (as the wall's); its standard
+// hook of 160; a first-bar distance of 50; cut bars projecting 150; no cut-bar treatment; order lengths of
+// 8,000 with the slabs' short-bar module, 100 as the mat's; D10 at 0.56 kg/m.
+namespace {
+constexpr int kSlabDiameter = 10;
+constexpr int kSlabThickness = 200;
+constexpr int kSlabCover = 20;
+constexpr int kD10Hook = 160;
+constexpr int kCutBarProjection = 150;
+
+constexpr int kShortSpan = kBayAlongY - kGirderAlongXWidth;
+constexpr int kLongSpan = kBayAlongX - kGirderAlongYWidth;
+constexpr int kCutoff = kShortSpan / kCutoffShare;
+
+/// How a bar ends at a girder. A top bar at a girder with no panel beyond runs to the girder's far face less
+/// the cover and hooks down; with a panel beyond, where its run stops, it runs on by the development length.
+/// A bottom bar does the first at a girder narrower than the cover and the development length, the G1s, and
+/// ends by the development length in a wider one, the G2s.
+struct BarEnd {
+    int length = 0;
+    int hook = 0;
+};
+
+BarEnd Hooked(int girderWidth)
+{
+    return {girderWidth - kSlabCover, kD10Hook};
+}
+
+BarEnd Developed()
+{
+    return {CodeDevelopment(kSlabDiameter, kYield, kFck).plain, 0};
+}
+
+int SlabLap()
+{
+    return CodeLaps(kSlabDiameter, kYield, kFck).lap;
+}
+
+/// The bars of a side strip: they start a spacing in from the girder face and stop the first-bar distance
+/// short of the zone line, whose bar the middle strip lays.
+int SideStripBars()
+{
+    return BarsAcross(kCutoff - kSlabSpacing - kFirstBarDistance, kSlabSpacing);
+}
+
+/// The bars of the middle strip of a panel `across` wide, on both zone lines.
+int MiddleStripBars(int across)
+{
+    return BarsAcross(across - 2 * kCutoff, kSlabSpacing);
+}
+
+/// A run of `straight` between its ends, cut into order lengths by the straight rule.
+std::vector<Piece> SlabRun(int straight, BarEnd start, BarEnd end)
+{
+    return CutRun(start.length + straight + end.length, start.hook, end.hook, SlabLap());
+}
+
+/// A bent bar rises the depth between the covers in a crank at 45 degrees centred on each bend: 160 high and
+/// across, 226 long (160 x 1.41421356 + 0.5, truncated), each crank adding 66 to the bar.
+constexpr int kCrankRise = kSlabThickness - 2 * kSlabCover;
+constexpr int kCrankLength = static_cast<int>(kCrankRise * 1.41421356 + 0.5);
+constexpr int kCrankGain = kCrankLength - kCrankRise;
+
+/// A bent run of `straight` in plan with its end legs, bent at `bends` (from the run's start along the bars),
+/// cut into order lengths. Positions count from the run's start, cranks by their developed middles: bend j
+/// at p lies at p + j x 66 + 33. The first piece is fitted from the start with the whole order length, its
+/// hook included; where a crank's edge lies within its last lap, the end moves back to the crank's edge and
+/// the piece takes that length rounded down to the module. The next piece starts a lap before the first one's
+/// straight end, and each further one a lap before the last one ends (no crank meets their laps on this
+/// plan); the last runs to the run's end and its leg, rounded up. A run within one order length is one
+/// piece: rounded up with one leg, to 10 with two.
+std::vector<Piece> CutBentRun(int straight, int startHook, int endHook, const std::vector<int>& bends)
+{
+    const int lap = SlabLap();
+    const int runEnd = straight + kCrankGain * static_cast<int>(bends.size());
+    const int whole = startHook + runEnd + endHook;
+    const auto shape = [](int hook) { return hook > 0 ? Shape::OneEndBent : Shape::Straight; };
+    if (whole <= kOrderLength) {
+        if (startHook > 0 && endHook > 0)
+            return {{RoundBentBothEnds(whole), Shape::BothEndsBent}};
+        return {{RoundUp(whole, kShortModule), shape(startHook + endHook)}};
+    }
+    std::vector<double> cranks;
+    for (std::size_t j = 0; j < bends.size(); ++j)
+        cranks.push_back(bends[j] + static_cast<double>(j) * kCrankGain + kCrankGain / 2.0);
+    const double halfCrank = kCrankLength / 2.0;
+    const auto edgeInLap = [&](double end) -> std::optional<double> {
+        for (const double crank : cranks) {
+            for (const double edge : {crank - halfCrank, crank + halfCrank}) {
+                if (edge > end - lap && edge < end)
+                    return crank - halfCrank;
+            }
+        }
+        return std::nullopt;
+    };
+    std::vector<Piece> pieces;
+    double end = kOrderLength;
+    int first = kOrderLength;
+    if (const std::optional<double> edge = edgeInLap(end)) {
+        end = *edge;
+        first = static_cast<int>(end) / kShortModule * kShortModule;
+    }
+    pieces.push_back({first, shape(startHook)});
+    double next = end - startHook - lap;
+    while (next + kOrderLength < runEnd + endHook) {
+        pieces.push_back({kOrderLength, Shape::Straight});
+        next += kOrderLength - lap;
+    }
+    pieces.push_back(
+        {RoundUp(static_cast<int>(std::ceil(runEnd - next)) + endHook, kShortModule), shape(endHook)});
+    return pieces;
+}
+
+/// Where a bent bar over `panels` panels of `span` between girders `gap` wide bends, from the start of its
+/// run `reach` before the first panel: at both sides of every panel's middle zone.
+std::vector<int> BendsOver(int panels, int span, int gap, int reach)
+{
+    std::vector<int> bends;
+    for (int i = 0; i < panels; ++i) {
+        const int panelStart = reach + i * (span + gap);
+        bends.push_back(panelStart + kCutoff);
+        bends.push_back(panelStart + span - kCutoff);
+    }
+    return bends;
+}
+
+} // namespace
+
+// The bars of a span run on over the girders between panels whose types have the same bars, and stop where
+// they differ. Along x, S1's three panels are one run, 21,100 over the panels and the two G2s between them;
+// S2 and S3 are runs of their own, as C's long-span bars differ from B's. Along y, S1 and S2 in the first bay
+// are one run, and S1 and S3 in the second (their short-span bars are alike): 11,600 over the panels and the
+// G1 between them; the S1 of the third bay is a run alone.
+//
+// Across a run the bars lie in strips between the zone lines at the sides of the middle zones: the side
+// strips 1,400 wide, 1,150 once the spacing at the girder and the first-bar distance are taken off, 5 spaces
+// and a rest, 7 bars; the middle strip 3,900 across the short-span bars, 21 bars, and 2,800 across the
+// long-span ones, 15; C's long-span bars one strip over its 5,600, 29.
+//
+// The bottom plans. Short span: each run's 35 bars hook at the G1s at both ends, 380 past their faces and
+// 160 down; over two panels 11,600 + 760 and the hooks, 12,680: 8,000 from the start with its hook, and a lap
+// of 510 back the 5,190 left, 5,200 with the other hook; over one, 6,680. Long span: the bars end by the
+// development length of 392 in the G2s at both ends, straight: S1's 29 over 21,884 are 8,000, 8,000 and the
+// 6,904 left, 7,000; S2's 29 and S3's 29 are 7,484, one piece, 7,500.
+//
+// The top plans. Short span: the side strips' main bars of every run as the bottom ones, 14 a run. The
+// middle strips hold main bars only in S2 and S3, whose middle zones have them: 21 each from S2's (S3's) far
+// G1, 380 and the hook, over its 5,600 and the development length of 392 into S1, 6,532, so 6,600. Long
+// span: S1's run its side strips' 14 bars, 480 past the end G2s' faces and hooked, 22,380: 8,000 hooked,
+// 8,000 and 7,400 hooked. S2's 29 and S3's 29 hook 480 into their outer G2 and run 392 into each other:
+// 7,732, so 7,800.
+//
+// The bent bars lie in the middle strips of the runs whose panels have them, the short span's in every run,
+// the long span's in S1's and S2's, and bend at both sides of each panel's middle zone. Short span over S1
+// and S2: from 380 before the first panel, bends at 1,780, 4,580, 7,780 and 10,580; 12,360 in plan and four
+// cranks, 12,624 with them, and the hooks at both ends. The first 8,000, hook included, would end with its
+// last lap over the third crank, from 7,832: it stops there, 7,800; the next starts 510 before its straight
+// end, at 7,162, and the 5,462 left with the hook make 5,700. Over the third bay's S1 alone: 6,360, two
+// cranks and two hooks, 6,812, to 10: 6,810. Long span over S1's three panels, from 480 before the first:
+// 22,060, six cranks, 22,456: 8,000 hooked, 8,000 from 7,330 and the 7,636 left from 14,820 with the hook,
+// 7,800. Over S2: from 480 before it to 392 past it, 7,572, two cranks and the start hook, 7,864: 7,900.
+//
+// The cut bars lie in the middle strips of the S1 panels, whose middle zones have them, each across its
+// panel's middle zone and 150 beyond it at both ends: 2,800 + 300 = 3,100 across, 3,900 + 300 = 4,200 along.
+std::vector<BarRow> SlabRows()
+{
+    const int middleShort = MiddleStripBars(kLongSpan);
+    const int middleLong = MiddleStripBars(kShortSpan);
+    const int side = SideStripBars();
+    const int allShort = 2 * side + middleShort;
+    const int allLong = 2 * side + middleLong;
+    const int wholeC = BarsAcross(kShortSpan, kSlabSpacing);
+    const int twoPanels = 2 * kShortSpan + kGirderAlongXWidth;
+    const int threePanels = 3 * kLongSpan + 2 * kGirderAlongYWidth;
+    const BarEnd atG1 = Hooked(kGirderAlongXWidth);
+    const BarEnd atG2 = Hooked(kGirderAlongYWidth);
+    constexpr int kTwoPanelRuns = 2;
+
+    Rows straight(kSlabDiameter);
+    // Bottom, short span: two runs over two panels, one over one.
+    straight.Add(SlabRun(twoPanels, atG1, atG1), kTwoPanelRuns * allShort);
+    straight.Add(SlabRun(kShortSpan, atG1, atG1), allShort);
+    // Bottom, long span: S1's run, S2, S3.
+    straight.Add(SlabRun(threePanels, Developed(), Developed()), allLong);
+    straight.Add(SlabRun(kLongSpan, Developed(), Developed()), allLong + wholeC);
+    // Top, short span: the side strips of every run, the middle strips of S2 and S3.
+    straight.Add(SlabRun(twoPanels, atG1, atG1), kTwoPanelRuns * 2 * side);
+    straight.Add(SlabRun(kShortSpan, atG1, atG1), 2 * side);
+    straight.Add(SlabRun(kShortSpan, Developed(), atG1), kTwoPanelRuns * middleShort);
+    // Top, long span: S1's side strips, S2 and S3.
+    straight.Add(SlabRun(threePanels, atG2, atG2), 2 * side);
+    straight.Add(SlabRun(kLongSpan, atG2, Developed()), allLong + wholeC);
+    // Cut bars.
+    constexpr int kPanelsOfS1 = 3;
+    straight.Add(CutRun(kShortSpan - 2 * kCutoff + 2 * kCutBarProjection, 0, 0, 0),
+                 kPanelsOfS1 * middleShort);
+    straight.Add(CutRun(kLongSpan - 2 * kCutoff + 2 * kCutBarProjection, 0, 0, 0), kPanelsOfS1 * middleLong);
+
+    // The bent bars of each span, a row for each length.
+    Rows bentShort(kSlabDiameter);
+    bentShort.Add(CutBentRun(atG1.length + twoPanels + atG1.length, atG1.hook, atG1.hook,
+                             BendsOver(2, kShortSpan, kGirderAlongXWidth, atG1.length)),
+                  kTwoPanelRuns * middleShort);
+    bentShort.Add(CutBentRun(atG1.length + kShortSpan + atG1.length, atG1.hook, atG1.hook,
+                             BendsOver(1, kShortSpan, 0, atG1.length)),
+                  middleShort);
+    Rows bentLong(kSlabDiameter);
+    bentLong.Add(CutBentRun(atG2.length + threePanels + atG2.length, atG2.hook, atG2.hook,
+                            BendsOver(3, kLongSpan, kGirderAlongYWidth, atG2.length)),
+                 middleLong);
+    bentLong.Add(CutBentRun(atG2.length + kLongSpan + Developed().length, atG2.hook, 0,
+                            BendsOver(1, kLongSpan, 0, atG2.length)),
+                 middleLong);
+
+    std::vector<BarRow> rows = straight.Take();
+    std::ranges::move(bentShort.Take(), std::back_inserter(rows));
+    std::ranges::move(bentLong.Take(), std::back_inserter(rows));
+    return rows;
+}
 
 // The slab plan's ramp SR1 lies beside the stair, clear of the frame: no girder crosses it or runs along its
 // sides. It is straight, 3,500 between its sides and 12,000 along them, and rises over them from the floor

@@ -63,6 +63,10 @@ struct SlabMiddleZone {
     int sideBars = 0;
 };
 SlabMiddleZone SlabPanelMiddleZone();
+/// The slab plan's four-edge slab, its five panels found between the frame's supports and both faces drawn,
+/// as the bending schedule lists its bars: main, bent and cut bars, each bar cut into pieces of order
+/// lengths, every piece counted, with the kilograms that each row prints.
+std::vector<BarRow> SlabRows();
 
 /// The flat-slab bay of the slab plan, 7,200 along x and 6,000 along y, with the middle strip's MS1 over it
 /// whole: the rows of its bars along x and along y, both faces in each.
