@@ -1,7 +1,7 @@
 #include "drafting/emf_import.h"
 
 #include "cadlink/ent_make.h"
-#include "geometry/box_index.h"
+#include "drafting/border_index.h"
 #include "geometry/plane.h"
 #include "geometry/segments.h"
 #include "platform/clipboard_metafile.h"
@@ -12,7 +12,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <span>
 
 namespace kestrane {
 namespace {
@@ -182,56 +181,6 @@ double GetOutgrowth(const Extents& before, const Extents& now)
 }
 
 } // namespace
-
-/// The boxes of the polylines, the level ones filed with x and y swapped: the rows of a table's level borders
-/// share their x, which would leave a box tree of them nothing to sort them apart by.
-class BorderIndex {
-public:
-    explicit BorderIndex(std::span<const Extents> boxes)
-    {
-        std::vector<Extents> level;
-        std::vector<Extents> upright;
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].IsEmpty())
-                continue;
-            const bool isLevel = boxes[i].Width() >= boxes[i].Height();
-            (isLevel ? level : upright).push_back(isLevel ? Transposed(boxes[i]) : boxes[i]);
-            (isLevel ? levelItems_ : uprightItems_).push_back(static_cast<int>(i));
-        }
-        level_ = BoxIndex(level);
-        upright_ = BoxIndex(upright);
-    }
-
-    /// The items whose boxes meet either box grown by the tolerance, ascending, an item that meets both
-    /// twice. The list is the index's own, kept for the next search, so that a search allocates nothing.
-    const std::vector<int>& FindNear(const Extents& first, const Extents& second, double tolerance) const
-    {
-        near_.clear();
-        for (const Extents& box : {first, second}) {
-            level_.FindOverlapping(Transposed(box), tolerance, found_);
-            for (const int at : found_)
-                near_.push_back(levelItems_[static_cast<std::size_t>(at)]);
-            upright_.FindOverlapping(box, tolerance, found_);
-            for (const int at : found_)
-                near_.push_back(uprightItems_[static_cast<std::size_t>(at)]);
-        }
-        std::ranges::sort(near_);
-        return near_;
-    }
-
-private:
-    static Extents Transposed(const Extents& box)
-    {
-        return {{box.min.y, box.min.x, box.min.z}, {box.max.y, box.max.x, box.max.z}};
-    }
-
-    BoxIndex level_;
-    BoxIndex upright_;
-    std::vector<int> levelItems_;
-    std::vector<int> uprightItems_;
-    mutable std::vector<int> found_;
-    mutable std::vector<int> near_;
-};
 
 bool UcEmfImport::ReadClipboard()
 {
