@@ -1,5 +1,6 @@
 #include "utilities/point_bar_count.h"
 
+#include "geometry/extents.h"
 #include "geometry/point_list.h"
 #include "records/ent.h"
 
@@ -24,18 +25,48 @@ bool IsColourIndex(int colour)
     return colour >= 0 && colour < kColourCount;
 }
 
+/// What the grid is laid out for: the largest dot, and the box of the centres when they are all numbers.
+struct DotSpread {
+    double largest = 1;
+    std::optional<Extents> centres;
+};
+
+DotSpread GetSpread(std::span<const PointBar> dots)
+{
+    DotSpread spread;
+    if (dots.empty())
+        return spread;
+    // The first of the largest, as a search for the greatest size finds it.
+    const PointBar* largest = &dots.front();
+    Extents box;
+    bool numbers = true;
+    for (const PointBar& dot : dots) {
+        if (largest->size < dot.size)
+            largest = &dot;
+        numbers = numbers && std::isfinite(dot.centre.x) && std::isfinite(dot.centre.y);
+        UpdateExtents(box, dot.centre);
+    }
+    spread.largest = largest->size;
+    if (numbers)
+        spread.centres = box;
+    return spread;
+}
+
 /// Kept dots filed by square cells several times as wide as the largest dot. A dot's duplicate lies in its
 /// own cell, or across a border that the dot lies within the largest size of: one cell, or two or four by
-/// a border or a corner. The cells are an open-addressed table sized once for every dot given, each slot the
-/// last kept dot of its cell, which tells the cell, and the head of a chain of the others through
-/// `nextInCell_`: counting allocates nothing per dot, and a slot takes four bytes, so that the table stays
-/// in the cache as long as it can.
+/// a border or a corner. Each cell's slot holds the last kept dot of the cell and heads a chain of the
+/// others through `nextInCell_`, so that counting allocates nothing per dot. Where the cells of the centres'
+/// box are no more than the slots that the dots are given, the slots lie row by row over that box: dots
+/// drawn in order meet their cells in order, and a slot is found without reading any dot. Dots spread
+/// farther apart share an open-addressed table of the same size, each slot telling its cell by its dot.
 class DotGrid {
 public:
-    DotGrid(double largest, std::size_t dotCount)
-        : reach_(std::max(largest, 0.0)), width_(kCellsPerReach * (largest > 0 ? largest : 1)),
+    DotGrid(const DotSpread& spread, std::size_t dotCount)
+        : reach_(std::max(spread.largest, 0.0)), width_(kCellsPerReach * (spread.largest > 0 ? spread.largest : 1)),
           perWidth_(1 / width_), slots_(SlotCountFor(dotCount), kNone), nextInCell_(dotCount, kNone)
     {
+        if (spread.centres)
+            LayOutRows(*spread.centres);
     }
 
     bool HasNear(std::span<const PointBar> dots, const PointBar& dot) const
@@ -57,7 +88,8 @@ public:
 
     void Add(std::span<const PointBar> dots, int index)
     {
-        int& last = slots_[FindSlot(dots, CellOf(dots[static_cast<std::size_t>(index)]))];
+        const Cell cell = CellOf(dots[static_cast<std::size_t>(index)]);
+        int& last = slots_[rows_ ? *RowSlot(cell) : HashSlot(dots, cell)];
         nextInCell_[static_cast<std::size_t>(index)] = last;
         last = index;
     }
@@ -69,6 +101,8 @@ private:
     /// A dot this little farther from a border, for each unit of its coordinate, still looks across it: a
     /// cell number and a border are rounded in the last digits of the coordinate.
     static constexpr double kRoundingSlack = 1e-12;
+    /// Cell numbers of the rows' layout stay this far inside those of 64 bits.
+    static constexpr double kFarthestRowCell = 1e15;
 
     struct Cell {
         qint64 column = 0;
@@ -76,10 +110,29 @@ private:
 
         bool operator==(const Cell&) const = default;
     };
+    /// The cells of the centres' box, row by row from its lower left one.
+    struct Rows {
+        Cell first;
+        qint64 columns = 0;
+        qint64 rows = 0;
+    };
 
-    /// At most half the slots are ever used, as no more cells are filled than dots are kept, so that a
-    /// search soon meets a free one.
+    /// At most half the slots are ever used by the table, as no more cells are filled than dots are kept, so
+    /// that a search soon meets a free one.
     static std::size_t SlotCountFor(std::size_t dotCount) { return std::bit_ceil(2 * dotCount + 1); }
+
+    void LayOutRows(const Extents& centres)
+    {
+        const auto within = [](double cells) { return std::abs(cells) < kFarthestRowCell; };
+        if (!within(centres.min.x * perWidth_) || !within(centres.min.y * perWidth_) ||
+            !within(centres.max.x * perWidth_) || !within(centres.max.y * perWidth_))
+            return;
+        const Cell low{CellNumber(centres.min.x), CellNumber(centres.min.y)};
+        const Cell high{CellNumber(centres.max.x), CellNumber(centres.max.y)};
+        const Rows rows{low, high.column - low.column + 1, high.row - low.row + 1};
+        if (static_cast<double>(rows.columns) * static_cast<double>(rows.rows) <= static_cast<double>(slots_.size()))
+            rows_ = rows;
+    }
 
     static bool AreDuplicates(const PointBar& a, const PointBar& b)
     {
@@ -90,8 +143,10 @@ private:
 
     bool HasNearIn(const Cell& cell, std::span<const PointBar> dots, const PointBar& dot) const
     {
-        for (int kept = slots_[FindSlot(dots, cell)]; kept != kNone;
-             kept = nextInCell_[static_cast<std::size_t>(kept)])
+        std::optional<std::size_t> slot = rows_ ? RowSlot(cell) : HashSlot(dots, cell);
+        if (!slot)
+            return false;
+        for (int kept = slots_[*slot]; kept != kNone; kept = nextInCell_[static_cast<std::size_t>(kept)])
             if (AreDuplicates(dots[static_cast<std::size_t>(kept)], dot))
                 return true;
         return false;
@@ -116,6 +171,16 @@ private:
         return low + width_ - coordinate <= reach ? 1 : 0;
     }
 
+    /// The slot of a cell of the rows' layout; nothing for a cell beyond the centres' box, which holds none.
+    std::optional<std::size_t> RowSlot(const Cell& cell) const
+    {
+        const qint64 column = cell.column - rows_->first.column;
+        const qint64 row = cell.row - rows_->first.row;
+        if (column < 0 || column >= rows_->columns || row < 0 || row >= rows_->rows)
+            return std::nullopt;
+        return static_cast<std::size_t>(row * rows_->columns + column);
+    }
+
     static quint64 Hash(const Cell& cell)
     {
         return Mix((static_cast<quint64>(cell.column) << 32) ^
@@ -130,8 +195,8 @@ private:
         return v ^ (v >> 31);
     }
 
-    /// The slot of the cell, or the free one where it would go.
-    std::size_t FindSlot(std::span<const PointBar> dots, const Cell& cell) const
+    /// The table's slot of the cell, or the free one where it would go.
+    std::size_t HashSlot(std::span<const PointBar> dots, const Cell& cell) const
     {
         const std::size_t mask = slots_.size() - 1;
         std::size_t at = Hash(cell) & mask;
@@ -145,6 +210,8 @@ private:
     double perWidth_;
     std::vector<int> slots_;
     std::vector<int> nextInCell_;
+    /// Set where the slots lie row by row.
+    std::optional<Rows> rows_;
 };
 
 } // namespace
@@ -164,8 +231,7 @@ std::optional<PointBar> ReadPointBar(const UcEnt& ent)
 
 PointBarCount CountPointBars(std::span<const PointBar> dots)
 {
-    const auto largest = std::ranges::max_element(dots, {}, &PointBar::size);
-    DotGrid grid(largest == dots.end() ? 1 : largest->size, dots.size());
+    DotGrid grid(GetSpread(dots), dots.size());
     PointBarCount count;
     count.kept.reserve(dots.size());
     for (std::size_t i = 0; i < dots.size(); ++i) {

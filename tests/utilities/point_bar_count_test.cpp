@@ -52,24 +52,29 @@ PointBarCount CountByComparingAll(std::span<const PointBar> dots)
 TEST(PointBarCount, FindsTheSameDuplicatesAsComparingEveryKeptDot)
 {
     // Crowded dots on either side of the axes, on a lattice that puts many exactly one tolerance apart,
-    // across cell borders too, and dots anywhere.
+    // across cell borders too, and dots anywhere; with a dot far off, the cells of the dots' box outnumber
+    // the slots, and they are found through the table instead of row by row.
     std::mt19937 random(7);
     std::uniform_int_distribution<int> lattice(-60, 60);
     std::uniform_real_distribution<double> anywhere(-1000, 1000);
     std::uniform_int_distribution<int> size(0, 2);
     for (const bool onLattice : {true, false}) {
-        std::vector<PointBar> dots;
-        for (int i = 0; i < 3000; ++i) {
-            const UcPoint centre = onLattice ? UcPoint(10.0 * lattice(random), 10.0 * lattice(random))
-                                             : UcPoint(anywhere(random), anywhere(random));
-            dots.push_back(
-                {centre, std::array{10.0, 20.0, 50.0}[static_cast<std::size_t>(size(random))], i % 7});
+        for (const bool farOff : {false, true}) {
+            std::vector<PointBar> dots;
+            for (int i = 0; i < 3000; ++i) {
+                const UcPoint centre = onLattice ? UcPoint(10.0 * lattice(random), 10.0 * lattice(random))
+                                                 : UcPoint(anywhere(random), anywhere(random));
+                dots.push_back(
+                    {centre, std::array{10.0, 20.0, 50.0}[static_cast<std::size_t>(size(random))], i % 7});
+                if (farOff && i == 1500)
+                    dots.push_back({{1e9, -1e9}, 10, 1});
+            }
+            const PointBarCount count = CountPointBars(dots);
+            const PointBarCount expected = CountByComparingAll(dots);
+            EXPECT_EQ(count.kept, expected.kept) << (onLattice ? "on the lattice" : "anywhere") << farOff;
+            EXPECT_EQ(count.duplicates, expected.duplicates);
+            EXPECT_EQ(count.counts, expected.counts);
         }
-        const PointBarCount count = CountPointBars(dots);
-        const PointBarCount expected = CountByComparingAll(dots);
-        EXPECT_EQ(count.kept, expected.kept) << (onLattice ? "on the lattice" : "anywhere");
-        EXPECT_EQ(count.duplicates, expected.duplicates);
-        EXPECT_EQ(count.counts, expected.counts);
     }
 }
 
