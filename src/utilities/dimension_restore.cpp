@@ -41,23 +41,50 @@ Extents BoxOf(const LineSegment& line)
     return box;
 }
 
-/// Where a piece can lie on a dimension line: the box of a line, the insertion point of a block
-/// reference, the centre of a dot.
-std::optional<Extents> PlaceOf(const UcEnt& ent)
+Extents BoxOf(const UcPoint& at)
 {
-    if (IsLine(ent))
-        return BoxOf(LineOf(ent));
-    if (ent.points.IsEmpty() || ent.kind == EntKind::Text)
-        return std::nullopt;
-    const std::optional<UcPoint> at =
-        ent.kind == EntKind::Insert ? std::optional(ent.points[0]) : ent.GetCenterSize();
-    if (!at)
-        return std::nullopt;
-    const UcPoint flat(at->x, at->y);
-    return Extents{flat, flat};
+    return {at, at};
 }
 
 } // namespace
+
+/// What a search needs of an entity of the selection, read from it once: a line's ends, or the point where a
+/// block reference is inserted or a dot has its centre. Texts and the rest are none.
+struct DimensionPieces::Piece {
+    enum class Kind : std::uint8_t { None, Line, Point };
+
+    /// A point is both ends.
+    LineSegment line;
+    Kind kind = Kind::None;
+
+    static Piece Of(const UcEnt& ent)
+    {
+        if (IsLine(ent))
+            return {LineOf(ent), Kind::Line};
+        if (ent.points.IsEmpty() || ent.kind == EntKind::Text)
+            return {};
+        const std::optional<UcPoint> at =
+            ent.kind == EntKind::Insert ? std::optional(ent.points[0]) : ent.GetCenterSize();
+        if (!at)
+            return {};
+        const UcPoint flat(at->x, at->y);
+        return {{flat, flat}, Kind::Point};
+    }
+
+    /// Where the piece can lie on a dimension line.
+    std::optional<Extents> Place() const
+    {
+        switch (kind) {
+        case Kind::Line:
+            return BoxOf(line);
+        case Kind::Point:
+            return BoxOf(line.start);
+        case Kind::None:
+            break;
+        }
+        return std::nullopt;
+    }
+};
 
 /// The pieces of the selection by their places, filed under their positions in the selection, so that the
 /// candidates of a search come back in selection order. One list of candidates serves every search.
@@ -93,8 +120,10 @@ DimensionPieces::DimensionPieces(const UcEntList& selection)
 {
     index_ = std::make_unique<Index>();
     index_->boxes.Reserve(selection.GetCount());
+    pieces_.reserve(static_cast<std::size_t>(selection.GetCount()));
     for (int i = 0; i < selection.GetCount(); ++i) {
-        if (const std::optional<Extents> place = PlaceOf(selection[i]))
+        const Piece& piece = pieces_.emplace_back(Piece::Of(selection[i]));
+        if (const std::optional<Extents> place = piece.Place())
             index_->boxes.Set(i, *place);
     }
 }
@@ -106,9 +135,10 @@ std::optional<int> DimensionPieces::FindDimensionLine(const UcPoint& centre, dou
 {
     const double reach = kLineReach * height;
     for (const int i : index_->Near(centre, reach)) {
-        if (!IsLine(selection_[i]))
+        const Piece& piece = pieces_[static_cast<std::size_t>(i)];
+        if (piece.kind != Piece::Kind::Line)
             continue;
-        const LineSegment line = LineOf(selection_[i]);
+        const LineSegment& line = piece.line;
         if (!used_[static_cast<std::size_t>(i)] && IsParallel(line, angle) &&
             GetDistance(ProjectPointOnLine(centre, line.start, line.end), centre) <= reach)
             return i;
@@ -120,9 +150,10 @@ std::optional<int> DimensionPieces::FindExtensionLine(const UcPoint& end, double
                                                       int except) const
 {
     for (const int i : index_->Near(end, height)) {
-        if (i == except || used_[static_cast<std::size_t>(i)] || !IsLine(selection_[i]))
+        const Piece& piece = pieces_[static_cast<std::size_t>(i)];
+        if (i == except || used_[static_cast<std::size_t>(i)] || piece.kind != Piece::Kind::Line)
             continue;
-        const LineSegment line = LineOf(selection_[i]);
+        const LineSegment& line = piece.line;
         if (IsParallel(line, angle + std::numbers::pi / 2) &&
             GetDistance(ProjectPointOnLine(end, line.start, line.end), end) < height)
             return i;
@@ -136,20 +167,13 @@ void DimensionPieces::TakePiecesOnLine(const UcPoint& foot1, const UcPoint& foot
         return GetDistance(p, foot1) <= kOnLineTolerance || GetDistance(p, foot2) <= kOnLineTolerance;
     };
     for (const int i : index_->Within(Around(foot1, foot2, kOnLineTolerance))) {
-        const UcEnt& ent = selection_[i];
-        if (used_[static_cast<std::size_t>(i)] || ent.points.IsEmpty())
+        const Piece& piece = pieces_[static_cast<std::size_t>(i)];
+        if (used_[static_cast<std::size_t>(i)])
             continue;
-        bool onLine = false;
-        if (IsLine(ent)) {
-            const LineSegment line = LineOf(ent);
-            onLine = IsPointOnSegment(line.start, foot1, foot2, kOnLineTolerance) &&
-                     IsPointOnSegment(line.end, foot1, foot2, kOnLineTolerance);
-        } else if (ent.kind == EntKind::Insert) {
-            onLine = nearFoot({ent.points[0].x, ent.points[0].y});
-        } else if (ent.kind != EntKind::Text) {
-            const std::optional<UcPoint> centre = ent.GetCenterSize();
-            onLine = centre && nearFoot({centre->x, centre->y});
-        }
+        const bool onLine = piece.kind == Piece::Kind::Line
+                                ? IsPointOnSegment(piece.line.start, foot1, foot2, kOnLineTolerance) &&
+                                      IsPointOnSegment(piece.line.end, foot1, foot2, kOnLineTolerance)
+                                : nearFoot(piece.line.start);
         if (onLine)
             used_[static_cast<std::size_t>(i)] = true;
     }
@@ -166,13 +190,13 @@ std::optional<RestoredDimension> DimensionPieces::Restore(int textIndex)
     const std::optional<int> dimensionLine = FindDimensionLine(box->Centre(), a, h);
     if (!dimensionLine)
         return std::nullopt;
-    const LineSegment line = LineOf(selection_[*dimensionLine]);
+    const LineSegment line = pieces_[static_cast<std::size_t>(*dimensionLine)].line;
     const std::optional<int> first = FindExtensionLine(line.start, a, h, *dimensionLine);
     const std::optional<int> second = FindExtensionLine(line.end, a, h, *dimensionLine);
     if (!first || !second || *first == *second)
         return std::nullopt;
-    const LineSegment extension1 = LineOf(selection_[*first]);
-    const LineSegment extension2 = LineOf(selection_[*second]);
+    const LineSegment& extension1 = pieces_[static_cast<std::size_t>(*first)].line;
+    const LineSegment& extension2 = pieces_[static_cast<std::size_t>(*second)].line;
     const UcPoint foot1 = ProjectPointOnLine(line.start, extension1.start, extension1.end);
     const UcPoint foot2 = ProjectPointOnLine(line.end, extension2.start, extension2.end);
     for (const int taken : {*dimensionLine, *first, *second})

@@ -22,7 +22,8 @@ struct RestoredDimension {
     double textHeight = 0;
 };
 
-/// The selection's pieces, indexed by line so that each text meets only the lines near it.
+/// The selection's pieces, each read once for what a search needs of it and indexed by its place, so that each
+/// text meets only the lines near it.
 class DimensionPieces {
 public:
     explicit DimensionPieces(const UcEntList& selection);
@@ -37,6 +38,7 @@ public:
 
 private:
     struct Index;
+    struct Piece;
 
     std::optional<int> FindDimensionLine(const UcPoint& centre, double angle, double height) const;
     std::optional<int> FindExtensionLine(const UcPoint& end, double angle, double height, int except) const;
@@ -44,6 +46,8 @@ private:
 
     const UcEntList& selection_;
     std::vector<bool> used_;
+    /// By position in the selection.
+    std::vector<Piece> pieces_;
     std::unique_ptr<Index> index_;
 };
 
