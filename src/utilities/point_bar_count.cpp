@@ -63,10 +63,12 @@ class DotGrid {
 public:
     DotGrid(const DotSpread& spread, std::size_t dotCount)
         : reach_(std::max(spread.largest, 0.0)), width_(kCellsPerReach * (spread.largest > 0 ? spread.largest : 1)),
-          perWidth_(1 / width_), slots_(SlotCountFor(dotCount), kNone), nextInCell_(dotCount, kNone)
+          perWidth_(1 / width_), nextInCell_(dotCount, kNone)
     {
+        const std::size_t tableSlots = SlotCountFor(dotCount);
         if (spread.centres)
-            LayOutRows(*spread.centres);
+            rows_ = LayOutRows(*spread.centres, tableSlots);
+        slots_.assign(rows_ ? static_cast<std::size_t>(rows_->columns * rows_->rows) : tableSlots, kNone);
     }
 
     bool HasNear(std::span<const PointBar> dots, const PointBar& dot) const
@@ -121,17 +123,19 @@ private:
     /// that a search soon meets a free one.
     static std::size_t SlotCountFor(std::size_t dotCount) { return std::bit_ceil(2 * dotCount + 1); }
 
-    void LayOutRows(const Extents& centres)
+    /// The rows over the centres' box, where its cells are no more than the table's slots.
+    std::optional<Rows> LayOutRows(const Extents& centres, std::size_t tableSlots) const
     {
         const auto within = [](double cells) { return std::abs(cells) < kFarthestRowCell; };
         if (!within(centres.min.x * perWidth_) || !within(centres.min.y * perWidth_) ||
             !within(centres.max.x * perWidth_) || !within(centres.max.y * perWidth_))
-            return;
+            return std::nullopt;
         const Cell low{CellNumber(centres.min.x), CellNumber(centres.min.y)};
         const Cell high{CellNumber(centres.max.x), CellNumber(centres.max.y)};
         const Rows rows{low, high.column - low.column + 1, high.row - low.row + 1};
-        if (static_cast<double>(rows.columns) * static_cast<double>(rows.rows) <= static_cast<double>(slots_.size()))
-            rows_ = rows;
+        if (static_cast<double>(rows.columns) * static_cast<double>(rows.rows) > static_cast<double>(tableSlots))
+            return std::nullopt;
+        return rows;
     }
 
     static bool AreDuplicates(const PointBar& a, const PointBar& b)
@@ -208,10 +212,10 @@ private:
     double reach_;
     double width_;
     double perWidth_;
-    std::vector<int> slots_;
     std::vector<int> nextInCell_;
     /// Set where the slots lie row by row.
     std::optional<Rows> rows_;
+    std::vector<int> slots_;
 };
 
 } // namespace
