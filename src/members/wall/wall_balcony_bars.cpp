@@ -37,6 +37,14 @@ bool IsHoop(int type)
     return type == kHoop || type == kHookedHoop;
 }
 
+/// The bars of these types run over or round the part from one layer to the other. Their width is the
+/// distance of the layers: the shop drawing lays them between the faces' bar lines, already inside the
+/// covers, and the width it would take from those lines less the covers once more falls short by both.
+bool SpansBothLayers(int type)
+{
+    return type == kUBar || type == kHoop;
+}
+
 QString HeightText(int height)
 {
     return height == RbWall::kNoBalconyPart ? QString::fromUtf16(kNoPartText) : QString::number(height);
@@ -208,6 +216,7 @@ void RbWall::BalconyPartToBarDetail(WallBarZone& zone)
         if (h <= 0 || type == kNone)
             return;
         zone.shape = kTopShapes[std::clamp(type, 0, 4)];
+        zone.param2 = SpansBothLayers(type) ? GetCoreWidth() : 0;
         zone.extEnd = -ct;
         if (IsHoop(type)) {
             zone.param1 = BalconyTopLength(upper, true);
@@ -223,6 +232,7 @@ void RbWall::BalconyPartToBarDetail(WallBarZone& zone)
     if (b <= 0 || type == kNone)
         return;
     zone.shape = kBottomShapes[std::clamp(type, 0, 4)];
+    zone.param2 = SpansBothLayers(type) ? GetCoreWidth() : 0;
     zone.extStart = cb;
     if (IsHoop(type)) {
         zone.param1 = BalconyBottomLength(upper, true);

@@ -1,10 +1,18 @@
+#include "cadlink/pick_requests.h"
 #include "geometry/poly_set.h"
 #include "members/wall/count_bar_group.h"
 #include "members/wall/qo_balcony.h"
 #include "members/wall/wall_fixture.h"
 #include "members/wall/wall_list_queries.h"
+#include "members/wall/wall_sheet.h"
+#include "rebar/shape_codes.h"
 #include "records/ent_list.h"
 #include "settings/std_settings_db.h"
+#include "shop/member/shop_draw_page.h"
+#include "shop/wall/vy_shop_wall_vert.h"
+#include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
+#include "tags/tag_xdata.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +99,37 @@ TEST_F(BalconySite, ReinforcesAParapetWithinTheLimitsInItsCurrentFloorPartAlone)
     EXPECT_EQ(counts[3], -1) << "the top end bar";
     EXPECT_EQ(counts[4], -2) << "two bars in the slab";
     EXPECT_FALSE(counts.contains(10));
+}
+
+TEST_F(BalconySite, AParapetsHoopClosesRoundBothLayersOfItsBars)
+{
+    RbBalcony& rebar = AddBalconyRebar(AddBalcony(u"WB1"_s));
+    ShopDrawPage page;
+    page.scale = 100;
+    page.drawingKinds = drawing_kind::kColumnOrVerticalBars;
+    page.drawingSubKind = 1;
+    page.floorNo = WallSite::kFloor;
+    page.rebarObjects.Add(&rebar);
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+    std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Circle}, {kTagApplication});
+    ASSERT_TRUE(read);
+    const auto run = std::ranges::find_if(*read, [](const UcEnt& ent) {
+        return ent.HasXData(kTagApplication, kWallVBarKey);
+    });
+    ASSERT_NE(run, read->end());
+    VyShopWallVert hoops;
+    ASSERT_TRUE(hoops.ReadFromEntity(*run));
+    UcRebar hoop;
+    hoops.FillRebar(hoop, 1, 0);
+    // A closed hoop that overlaps by D13's lap, runs across the 200 thick parapet between its layers 30 and
+    // 40 inside the faces, and down from 50 under its top to 50 over the beam's bottom.
+    EXPECT_EQ(hoop.shapeCode, kShapeLappedHoop);
+    EXPECT_EQ(hoop.GetSegment(1), 662);
+    EXPECT_EQ(hoop.GetSegment(2), 130) << "the layers' distance, the covers taken once";
+    EXPECT_EQ(hoop.GetSegment(3), 700);
 }
 
 TEST_F(BalconySite, ABalconyComesBackFromItsFloorWithItsPartsAndZones)
