@@ -11,9 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <set>
-
 namespace kestrane::test {
 namespace {
 
@@ -74,14 +71,10 @@ TEST_F(BuildingRoad, TheSlabPlansBalconyFromThePlanToTheCuttingPlan)
     const RoadReading read = FromTheManagersOk(kBalconyManagerTitle, manager::kButtons, u"24-balcony-sheet"_s,
                                                u"25-balcony-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    // WB1's D13 at 200 along the parapet's 7,200, between end covers below half a spacing: 36 spaces, 37
-    // bars.
-    constexpr int kParapetBars = 7200 / 200 + 1;
-    constexpr int kParapetDiameter = 13;
-    int parapetBars = 0;
-    for (const BarRow& row : read.table)
-        parapetBars += row.diameter == kParapetDiameter ? row.count : 0;
-    EXPECT_EQ(parapetBars, kParapetBars) << "the parapet's bars at a spacing";
+    // The parapet that the road drew, worked by hand: the rows of its hoops and horizontal bars with the
+    // kilograms they print, the totals of each size, and the fewest stock bars that cut them.
+    ExpectAsWorked(read, worked::BalconyRows());
+    EXPECT_EQ(RowSet(read.cuttingStock), RowSet(worked::BalconyStockBars())) << "the stock bars worked by hand";
 }
 
 TEST_F(BuildingRoad, TheSlabPlansRampFromThePlanToTheCuttingPlan)

@@ -1061,4 +1061,69 @@ std::vector<BarRow> RampStockBars()
     return {{kRampDiameter, kOrderLength, whole + pairBars + restBars}};
 }
 
+
+// The slab plan's balcony parapet runs 7,200 along the front of the middle bay, 200 thick. WB1 is a new
+// balcony type: an upturned part of 400 over the slab and a beam part of 400 under it, D13 at 200 upright,
+// D10 at 200 along it, bars in both layers, an end bar at either part's edge. A new building keeps the
+// balcony's parts within its limits of 400 when neither exceeds them, so the parapet's own floor part holds
+// it all: the slab of 200 under a new building's third floor is thinner than the beam part, and one closed
+// hoop runs through both parts. Its ends keep the balcony's clearance of 50 under the top and over the
+// beam's bottom; the parapet's bar layers stand 30 and 40 inside its faces, the covers of a parapet.
+namespace {
+constexpr int kParapetLength = 7200;
+constexpr int kParapetThickness = 200;
+constexpr int kParapetPart = 400;
+constexpr int kBalconyClearance = 50;
+constexpr int kParapetOuterCover = 30;
+constexpr int kParapetInnerCover = 40;
+constexpr int kParapetEndCover = 40;
+constexpr int kParapetUpright = 13;
+constexpr int kParapetHorizontal = 10;
+constexpr int kParapetSpacing = 200;
+constexpr int kParapetLayers = 2;
+// A part's first horizontal bar stands 50 inside its clearance, and its end bar takes 100 of it.
+constexpr int kHorizontalInset = 50;
+constexpr int kEndBarAllowance = 100;
+// The parapet's horizontal bars are rounded up to its short-bar module.
+constexpr int kParapetModule = 100;
+
+int HoopHeight()
+{
+    return 2 * kParapetPart - 2 * kBalconyClearance;
+}
+} // namespace
+
+// The hoops stand along the parapet between its end covers, 7,120: 35 spaces of 200 and 120 over, which
+// earns a bar: 37. Each rises 700, from 50 over the beam's bottom to 50 under the top, crosses the 130
+// between the layers twice and overlaps by D13's lap of 662, which is shorter than its height: 662 + 2 x 130
+// + 2 x 700 = 2,322.
+//
+// The plan draws the upturned part's horizontal bars: its 400 less the clearance and the first bar's 50 off
+// the slab leave 300, the end bar takes 100 of it, and 200 at 200 hold a bar at either end: two in each layer,
+// 4. Each runs the parapet's length and D10's development length past either end, 0.6 x 10 x 400 / sqrt(24)
+// = 490, 0.8 of it below D19, 392: 7,984, rounded up to 8,000.
+std::vector<BarRow> BalconyRows()
+{
+    const int layerDistance = kParapetThickness - kParapetOuterCover - kParapetInnerCover;
+    const int hoops = BarsAcross(kParapetLength - 2 * kParapetEndCover, kParapetSpacing);
+    const int overlap = std::min(HoopHeight(), CodeLaps(kParapetUpright, kYield, kFck).lap);
+    BarRow hoop{kParapetUpright, overlap + 2 * layerDistance + 2 * HoopHeight(), hoops};
+    const int room = kParapetPart - kBalconyClearance - kHorizontalInset - kEndBarAllowance;
+    const int development = CodeDevelopment(kParapetHorizontal, kYield, kFck).plain;
+    BarRow horizontal{kParapetHorizontal, RoundUp(kParapetLength + 2 * development, kParapetModule),
+                      kParapetLayers * BarsAcross(room, kParapetSpacing)};
+    return {WithKilograms(horizontal), WithKilograms(hoop)};
+}
+
+// On the cutting grid each 2,322 takes 2,400: three to an 8,000, so the 37 take 13 bars; each 8,000 is a bar.
+std::vector<BarRow> BalconyStockBars()
+{
+    std::vector<BarRow> stock;
+    for (const BarRow& row : BalconyRows()) {
+        const int perStock = kOrderLength / RoundUp(row.length, kCuttingGrid);
+        stock.push_back({row.diameter, kOrderLength, (row.count + perStock - 1) / perStock});
+    }
+    return stock;
+}
+
 } // namespace kestrane::test::worked

@@ -83,4 +83,10 @@ int StairFlightBars();
 std::vector<BarRow> RampRows();
 std::vector<BarRow> RampStockBars();
 
+/// The slab plan's balcony parapet WB1, drawn in plan, as the bending schedule lists its bars: the hoops
+/// that close round its two layers and the horizontal bars of its upturned part on either face; and the
+/// stock bars that cut them at the fewest.
+std::vector<BarRow> BalconyRows();
+std::vector<BarRow> BalconyStockBars();
+
 } // namespace kestrane::test::worked
