@@ -83,6 +83,12 @@ struct PartWallPositions {
     int code = 0;
 };
 
+/// A flight's side along its walking direction: its corner on face A and its corner on face B.
+struct FlightSide {
+    UcPoint onA;
+    UcPoint onB;
+};
+
 /// Which level `QoStair::GetLevel` answers.
 enum class StairLevel : int { Start = 0, Landing = 1, Top = 2 };
 
@@ -161,6 +167,12 @@ public:
     int GetLandingDepth(int flight) const;
     /// Closed: face A start, face A end, face B end, face B start.
     PointList GetFlightOutline(int flight) const;
+    /// Whether the second flight lies right of the first one's walking direction. Face A ends on the
+    /// walker's right, so a stair that turns right has its well at the faces' ends and its outer sides at
+    /// their starts.
+    bool TurnsRight() const;
+    /// The side of a flight away from the other flight, which a return stair's stairwell encloses.
+    FlightSide GetOuterSide(int flight) const;
 
     // Landing steps against the flights.
 

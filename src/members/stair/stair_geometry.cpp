@@ -2,6 +2,7 @@
 // risers, levels and the landing steps against the flights.
 
 #include "geometry/angles.h"
+#include "geometry/plane.h"
 #include "geometry/point_sets.h"
 #include "geometry/rounding.h"
 #include "geometry/segments.h"
@@ -55,6 +56,22 @@ void QoStair::GetFlightFaces(int flight, UcPoint& aStart, UcPoint& aEnd, UcPoint
     aEnd = faces.first.end;
     bStart = faces.second.start;
     bEnd = faces.second.end;
+}
+
+bool QoStair::TurnsRight() const
+{
+    const UcDblLine& first = flights[0];
+    const UcCurve& secondStart = flights[1].first;
+    return GetPointSide(first.first.start, first.second.start, Midpoint(secondStart.start, secondStart.end)) ==
+           LineSide::Right;
+}
+
+FlightSide QoStair::GetOuterSide(int flight) const
+{
+    const UcDblLine& faces = flights[FlightIndex(flight)];
+    if (TurnsRight())
+        return {faces.first.start, faces.second.start};
+    return {faces.first.end, faces.second.end};
 }
 
 int QoStair::GetLandingStepCount(int landing) const

@@ -56,6 +56,12 @@ FlightCorners CornersOf(const QoStair& stair, int flight)
     return c;
 }
 
+/// The same flight seen from its other side.
+FlightCorners TurnedRound(const FlightCorners& c)
+{
+    return {c.aEnd, c.aStart, c.bEnd, c.bStart};
+}
+
 UcPoint Beyond(const UcPoint& start, const UcPoint& end, double reach)
 {
     UcVector direction = end - start;
@@ -155,23 +161,23 @@ bool QoStair::PickFlight(UcCadLink& link, int flight, const SampleOpener& openSa
 
 std::optional<PointList> QoStair::GetStairwell() const
 {
-    const FlightCorners f0 = CornersOf(*this, 0);
-    const FlightCorners f1 = CornersOf(*this, 1);
+    const FlightSide outer0 = GetOuterSide(0);
+    const FlightSide outer1 = GetOuterSide(1);
     const PointList& far1 = landings[1];
     const PointList& far0 = landings[0];
     if (far1.GetCount() < 4 || far0.GetCount() < 4)
         return std::nullopt;
-    const std::array<std::optional<UcPoint>, 4> corners = {
-        GetLineIntersection(far1[2], far1[3], f0.aEnd, f0.bEnd, LineExtent::Infinite, kIntersectionTolerance),
-        GetLineIntersection(far1[2], far1[3], f1.aEnd, f1.bEnd, LineExtent::Infinite, kIntersectionTolerance),
-        GetLineIntersection(far0[2], far0[3], f1.aEnd, f1.bEnd, LineExtent::Infinite, kIntersectionTolerance),
-        GetLineIntersection(far0[2], far0[3], f0.aEnd, f0.bEnd, LineExtent::Infinite,
-                            kIntersectionTolerance)};
+    const auto corner = [](const PointList& far, const FlightSide& side) {
+        return GetLineIntersection(far[2], far[3], side.onA, side.onB, LineExtent::Infinite,
+                                   kIntersectionTolerance);
+    };
+    const std::array<std::optional<UcPoint>, 4> corners = {corner(far1, outer0), corner(far1, outer1),
+                                                           corner(far0, outer1), corner(far0, outer0)};
     PointList outline;
-    for (const std::optional<UcPoint>& corner : corners) {
-        if (!corner)
+    for (const std::optional<UcPoint>& c : corners) {
+        if (!c)
             return std::nullopt;
-        outline.Add({corner->x, corner->y, 0});
+        outline.Add({c->x, c->y, 0});
     }
     MakeCounterClockwise(outline, Closing::Close);
     return outline;
@@ -227,28 +233,31 @@ bool QoStair::BuildTypeALandings(const PointList& stairwell)
     const auto onOutline = [&](const UcPoint& p) {
         return FindSegmentAtPoint(p, stairwell, kOnOutlineSize).has_value();
     };
+    // The landings are walked from each flight's outer side, where face A ends for a stair that turns left.
+    // A first flight whose face A end misses the stairwell is taken the other way round, its faces' ends
+    // for their starts, and the stairwell is then walked the other way too, so that each landing still
+    // runs round the flight's far end; the second flight is turned when its face B end lies between the
+    // first's outer side and its own face B start.
     FlightCorners f0 = CornersOf(*this, 0);
+    PointList well = stairwell;
     if (!onOutline(f0.aEnd)) {
-        SetFlightFaces(0, f0.aEnd, f0.aStart, f0.bEnd, f0.bStart);
-        f0 = CornersOf(*this, 0);
+        f0 = TurnedRound(f0);
+        well.Reverse();
     }
     FlightCorners f1 = CornersOf(*this, 1);
-    if (IsProjectionOnSegment(f1.bEnd, f0.aEnd, f1.bStart, kBandTolerance)) {
-        SetFlightFaces(1, f1.aEnd, f1.aStart, f1.bEnd, f1.bStart);
-        f1 = CornersOf(*this, 1);
-    }
+    if (IsProjectionOnSegment(f1.bEnd, f0.aEnd, f1.bStart, kBandTolerance))
+        f1 = TurnedRound(f1);
     const auto crossing = [&](const UcPoint& start, const UcPoint& end) {
-        return FindPolylineIntersection(start, Beyond(start, end, kCrossingReach), stairwell,
-                                        kLengthTolerance);
+        return FindPolylineIntersection(start, Beyond(start, end, kCrossingReach), well, kLengthTolerance);
     };
     const auto walk = [&](const PolylineHit& from, const PolylineHit& to) {
         PointList points;
-        const int segments = stairwell.GetCount() - 1;
+        const int segments = well.GetCount() - 1;
         if (segments <= 0)
             return points;
         for (int i = from.index; i != to.index;) {
             i = (i + 1) % segments;
-            points.Add(stairwell[i]);
+            points.Add(well[i]);
         }
         return points;
     };

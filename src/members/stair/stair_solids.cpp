@@ -489,17 +489,17 @@ std::optional<PartSectionFrame> QoStair::GetPartSectionFrame(StairPart part) con
     }
     const bool first = part == StairPart::Landing1;
     const int reaching = first ? 0 : 1;
+    // A landing is cut from the outer side of the flight that reaches it to the other flight's outer side.
     const UcCurve& faceB = flights[reaching].second;
-    const UcCurve& other = flights[1 - reaching].first;
-    const UcCurve& otherB = flights[1 - reaching].second;
-    frame.p0 = faceB.end;
+    const FlightSide other = GetOuterSide(1 - reaching);
+    frame.p0 = GetOuterSide(reaching).onB;
     const UcPoint probe =
-        GetPolarPoint(faceB.end, GetAngle(faceB.start, faceB.end) + kPi / 2, kLandingProbeLength);
+        GetPolarPoint(frame.p0, GetAngle(faceB.start, faceB.end) + kPi / 2, kLandingProbeLength);
     const PointList feet =
         ProjectPointsOnLine(landings[first ? 1 : 0], frame.p0, probe, kProjectionTolerance);
     frame.p1 = feet.IsEmpty() ? probe : feet.GetLast();
-    frame.q0 = ProjectPointOnLine(frame.p0, other.end, otherB.end);
-    frame.q1 = ProjectPointOnLine(frame.p1, other.end, otherB.end);
+    frame.q0 = ProjectPointOnLine(frame.p0, other.onA, other.onB);
+    frame.q1 = ProjectPointOnLine(frame.p1, other.onA, other.onB);
     frame.p0.z = first ? GetLevel(StairLevel::Landing, false) : GetLevel(StairLevel::Top, true);
     frame.q1.z =
         (first ? GetLevel(StairLevel::Landing, true) : GetLevel(StairLevel::Top, false)) + kCutMargin;

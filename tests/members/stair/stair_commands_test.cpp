@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace kestrane {
 namespace {
@@ -167,6 +169,64 @@ TEST_F(StairCommands, TheSecondTypeAskedAtTheFirstPickTakesOneFlightAndItsLandin
     EXPECT_EQ(stair->GetStairType(), StairType::B);
     EXPECT_TRUE(stair->landings[0].IsEmpty()) << "no second flight, no landing of it";
     EXPECT_NEAR(BoxOf(stair->landings[1]).maxX, 5000, 1e-6);
+}
+
+/// The slab plan's return stair picked as a user picks it, with its mark and the proposed steps taken.
+void PickSlabPlanFlights(test::TestCad& cad, bool turnsLeft)
+{
+    for (const UcPoint& p : StairSite::SlabPlanPicks(turnsLeft))
+        cad.user.Click(p);
+    cad.user.Type(u"i"_s).Type(u"ST1"_s).Enter().Enter().Enter().Enter();
+}
+
+/// The kind and the length of every bar of a stair's rebar, by layer, section and group.
+std::vector<std::tuple<int, int, int, int, int>> BarShapes(const RbStair& rebar)
+{
+    std::vector<std::tuple<int, int, int, int, int>> shapes;
+    for (int layer = 0; layer < 2; ++layer)
+        for (int section = 0; section < 4; ++section)
+            for (int g = 1; g < rebar.barGroups[layer][section].GetCount(); g += 2)
+                for (const StairBar& bar : rebar.barGroups[layer][section][g].bars)
+                    shapes.emplace_back(layer, section, g, bar.barKind, RbStair::GetBarLength(bar));
+    return shapes;
+}
+
+TEST_F(StairCommands, AReturnStairTurningEitherWayGetsItsLandingsFromTheWholeStairwellAndTheSameBars)
+{
+    std::vector<std::tuple<int, int, int, int, int>> shapes[2];
+    for (const bool turnsLeft : {false, true}) {
+        SCOPED_TRACE(turnsLeft ? "turning left" : "turning right");
+        PickSlabPlanFlights(cad, turnsLeft);
+        const std::unique_ptr<QoStair> stair = Create();
+        ASSERT_TRUE(stair);
+        EXPECT_EQ(stair->TurnsRight(), !turnsLeft);
+        // The stairwell is the enclosure, 23,600 to 26,200 either way; not the well between the flights.
+        const Box floorLanding = BoxOf(stair->landings[0]);
+        const Box upperLanding = BoxOf(stair->landings[1]);
+        for (const Box& box : {floorLanding, upperLanding}) {
+            EXPECT_NEAR(box.minX, 23600, 1e-6);
+            EXPECT_NEAR(box.maxX, 26200, 1e-6);
+        }
+        EXPECT_NEAR(floorLanding.minY, -1400, 1e-6);
+        EXPECT_NEAR(floorLanding.maxY, 0, 1e-6);
+        EXPECT_NEAR(upperLanding.minY, 3000, 1e-6);
+        EXPECT_NEAR(upperLanding.maxY, 4400, 1e-6);
+        QoStair& member = fixture.AddStair(*stair);
+        RbStair& rebar = fixture.AddStairRebar(member);
+        rebar.GenerateBars();
+        for (const int landing : {1, 3}) {
+            const StairBarGroupList& list = rebar.barGroups[0][landing];
+            ASSERT_EQ(list.GetCount(), 2) << "landing section " << landing;
+            ASSERT_EQ(list[1].bars.GetCount(), 2);
+            EXPECT_EQ(list[1].bars[0].barKind, stair_bar_kind::kLandingStart);
+            EXPECT_EQ(list[1].bars[1].barKind, stair_bar_kind::kLandingEnd);
+            // Across the 2,600 between the outer walls, lapped by lap length 3 over the first flight.
+            EXPECT_EQ(RbStair::GetBarLength(list[1].bars[0]) + RbStair::GetBarLength(list[1].bars[1]),
+                      2 * 160 + 2 * 100 + 2600 + 700);
+        }
+        shapes[turnsLeft ? 1 : 0] = BarShapes(rebar);
+    }
+    EXPECT_EQ(shapes[0], shapes[1]) << "a stair and its mirror image hold the same bars";
 }
 
 TEST(StairSample, IsOneFlightFromX100To2430OfTheSampleStoreyHeight)

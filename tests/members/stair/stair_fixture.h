@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kestrane {
 
 struct StairSite {
@@ -59,6 +61,22 @@ struct StairSite {
         stair.storeyHeight = 3000;
         stair.DistributeSteps();
         return stair;
+    }
+
+    /// The picks of the slab plan's return stair, as a user gives them: the up flight's start line from x
+    /// 23,600 to 24,800 at y 0, its end line at y 3,000 and its landing's far edge at y 4,400; the down
+    /// flight's start line from x 25,000 to 26,200 at y 3,000, past a well of 200, its end line at y 0 and
+    /// the floor landing's far edge at y -1,400. The down flight lies right of the up one; with `turnsLeft`
+    /// the same stair mirrored about the well's middle.
+    static std::vector<UcPoint> SlabPlanPicks(bool turnsLeft)
+    {
+        constexpr double kMirror = 2 * 24900;
+        std::vector<UcPoint> picks = {{23600, 0},    {24800, 0},    {24200, 3000}, {24200, 4400},
+                                      {25000, 3000}, {26200, 3000}, {25600, 0},    {25600, -1400}};
+        if (turnsLeft)
+            for (UcPoint& p : picks)
+                p.x = kMirror - p.x;
+        return picks;
     }
 
     QoStair& AddStair(const QoStair& stair)
