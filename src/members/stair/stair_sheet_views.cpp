@@ -178,8 +178,13 @@ void StairSheet::DrawCrossBar(int flight, const StairPlanPlacement& plan)
 {
     UcPoint aStart, aEnd, bStart, bEnd;
     stair_.GetFlightFaces(flight, aStart, aEnd, bStart, bEnd);
-    const UcPoint from = aStart + (bStart - aStart) * (1.0 / 3);
-    const UcPoint to = aEnd + (bEnd - aEnd) * (1.0 / 3);
+    // From the well to the flight's far wall on its outer side, whichever way the stair turns.
+    const FlightSide outer = stair_.GetOuterSide(flight);
+    const bool outerAtEnd = outer.onA == aEnd;
+    const UcPoint at = aStart + (bStart - aStart) * (1.0 / 3);
+    const UcPoint atEnd = aEnd + (bEnd - aEnd) * (1.0 / 3);
+    const UcPoint from = outerAtEnd ? at : atEnd;
+    const UcPoint to = outerAtEnd ? atEnd : at;
     const UcPoint inward = Unit(from, to) * rebar_.stairCover;
     const int farWall = flight == 0 ? 1 : 3;
     const double length = rebar_.GetFlightSoffitLength(flight > 0);

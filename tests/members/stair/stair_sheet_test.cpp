@@ -5,6 +5,7 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "members/stair/drawn_tags.h"
+#include "members/stair/stair_commands.h"
 #include "members/stair/stair_fixture.h"
 #include "members/stair/stair_sheet.h"
 #include "cadlink/read_requests.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -109,6 +111,45 @@ TEST_F(StairSheetDrawing, TheReinforcingBarsRunAlongTheWholeLandingSideWhereTheF
     for (const UcRebar& bar : ReadScheduleItems(cad.link))
         countsByLength[bar.GetLength()] += bar.count;
     EXPECT_EQ(countsByLength[2010], 8) << "two of 2-D13 on each landing side, each in two lapped pieces";
+}
+
+TEST(StairSheetCrossBars, AFlightsCrossBarRunsFromTheWellIntoTheWallOnItsOuterSideWhicheverWayTheStairTurns)
+{
+    // The slab plan's stair and its mirror image: the up flight's outer wall lies at x 23,600, or at
+    // 26,200 when the stair turns left; the well begins at 24,800, or ends at 25,000. Its cross bar, a third
+    // of the way up the flight, runs from the cover off the well to 100 into the outer wall.
+    for (const bool turnsLeft : {false, true}) {
+        SCOPED_TRACE(turnsLeft ? "turning left" : "turning right");
+        StairSite fixture;
+        GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1));
+        test::TestCad cad;
+        cad.LogIn();
+        for (const UcPoint& p : StairSite::SlabPlanPicks(turnsLeft))
+            cad.user.Click(p);
+        cad.user.Type(u"i"_s).Type(u"ST1"_s).Enter().Enter().Enter().Enter();
+        const std::unique_ptr<QoStair> picked = cad.FromCommand([&] {
+            return CreateStairFromDrawing(cad.link, MakeStairScratch(StairSite::kFloor), StairSite::kFloor);
+        });
+        ASSERT_TRUE(picked);
+        QoStair& stair = fixture.AddStair(*picked);
+        RbStair& rebar = fixture.AddStairRebar(stair);
+        rebar.GenerateBars();
+        StairSheet sheet(rebar, stair);
+        sheet.DrawShortBarsView(0, StairPlanPlacement{});
+        const double inWall = turnsLeft ? 26300 : 23500;
+        const double offWell = turnsLeft ? 25050 : 24750;
+        const double third = 1000;
+        const auto drawnAt = [&](double x) {
+            return std::ranges::any_of(rebar.drawing, [&](const UcEnt& ent) {
+                return IsPolylineKind(ent.kind) && ent.points.GetCount() == 3 &&
+                       std::ranges::any_of(ent.points, [&](const UcPoint& p) {
+                           return GetDistance(p, UcPoint(x, third)) < 1;
+                       });
+            });
+        };
+        EXPECT_TRUE(drawnAt(inWall)) << "hooked in the outer wall";
+        EXPECT_TRUE(drawnAt(offWell)) << "from the cover off the well";
+    }
 }
 
 TEST_F(StairSheetDrawing, TheLapTableStandsBelowTheSheetWithoutItsSecondMarker)
