@@ -249,19 +249,15 @@ TEST_F(BuildingSlabRoad, TheSlabPlansStairFromThePlanToTheCuttingPlan)
     const RoadReading read =
         FromTheManagersOk(kStairManagerTitle, manager::kButtons, u"37-stair-sheet"_s, u"38-stair-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    // The flights worked by hand: each tag of a flight's bars counts its bars on both faces, and each of the
-    // flight's bars has a tag in either flight, so that its row counts both.
+    // The flights worked by hand: each tag of a flight's bars counts its bars on both faces, in either flight;
+    // and every row of the stair as worked by hand.
     const int flightBars = worked::StairFlightBars();
     int flightTags = 0;
     for (const BarRow& tag : read.tags)
         flightTags += tag.count == flightBars ? 1 : 0;
     EXPECT_GT(flightTags, 0) << "tags of " << flightBars << " flight bars";
     EXPECT_EQ(flightTags % worked::kStairFlights, 0) << "a tag for each flight";
-    for (const BarRow& row : read.table) {
-        if (row.count % flightBars == 0) {
-            EXPECT_EQ(row.count, worked::kStairFlights * flightBars) << "D" << row.diameter << " " << row.length;
-        }
-    }
+    ExpectAsWorked(read, worked::StairRows());
 }
 
 TEST_F(BuildingSlabRoad, TheSlabPlansFlatSlabBayFromThePlanToTheCuttingPlan)

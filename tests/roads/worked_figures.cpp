@@ -306,6 +306,139 @@ int StairFlightBars()
     return kStairLayers * BarsAcross(kFlightWidth - 2 * kStairCover, kStairSpacing);
 }
 
+// ST1 whole, as the user picks it on the slab plan: the up flight runs 3,000 from the floor to the landing,
+// which lies 1,400 deep across the stairwell; the down flight comes back beside it past the well of 200 and
+// ends on the next floor's landing, 1,400 deep as well. Between the outer walls the stairwell is 1,200 + 200
+// + 1,200 = 2,600 wide. ST1's waist and landings are 150 thick, its end bars 2-D13 on top and below.
+//
+// The steps: the storey of 3,000 at risers of about 170 takes 3,000 / 170 = 17 of them, raised to 18 since
+// both flights run alike, 9 each, and the landing halfway, at 1,500: risers of 1,500 / 9 and treads of 3,000
+// over the 8 between a flight's 9 risers, 375. The waist is 150 below the line through the first and the last
+// riser's foot, whose slope is a riser over a tread, 4/9; its bars lie 35 inside the concrete, as do the
+// landings' 35 above their undersides. A new stair's walls are 200 thick with the bars 100 clear of their far
+// face: 100 into the wall, where the bar hooks 160 down, D13's hook in an empty hook table. The flight bars
+// start 200 up the slope from their lower landing; D13's lap of 662 is taken up to the next 000, 300, 500 or
+// 700: 700, for the laps of the flights and of the landings alike.
+namespace {
+constexpr int kStairDiameter = 13;
+constexpr int kWellWidth = 200;
+constexpr int kFlightRun = 3000;
+constexpr int kLandingDepth = 1400;
+constexpr int kLandingLevel = kStorey / 2;
+constexpr int kRiserTarget = 170;
+constexpr int kStairSlab = 150;
+constexpr int kBarInside = 35;
+constexpr int kWallEmbedment = 200 - 100;
+constexpr int kStairHook = 160;
+constexpr int kBottomClearance = 200;
+constexpr int kStairLandings = 2;
+/// The end bars on top and below, alike: one row for both.
+constexpr int kEndBarsEachFace = 2;
+
+/// The next length whose last three digits are 000, 300, 500 or 700.
+int UpToLapModule(int length)
+{
+    const int thousands = length / 1000 * 1000;
+    for (const int rest : {0, 300, 500, 700})
+        if (thousands + rest >= length)
+            return thousands + rest;
+    return thousands + 1000;
+}
+
+/// A length as the bar lists print it: whole millimetres, truncated.
+int Whole(double length)
+{
+    return Truncate(length);
+}
+
+BarRow StairRow(int length, int count)
+{
+    BarRow row{kStairDiameter, length, count};
+    row.kilograms = RowKilograms(row);
+    return row;
+}
+
+/// Where a flight's bars bend: the corner at its lower landing and the one at its upper landing, in mm along
+/// the flight from its first riser, and the length of the slope between them.
+struct FlightCorners {
+    double lower = 0;
+    double upper = 0;
+    double slope = 0;
+};
+
+FlightCorners StairFlightCorners()
+{
+    // Flights of equal runs share the risers evenly: an odd count is raised by one.
+    const int counted = kStorey / kRiserTarget;
+    const int perFlight = (counted + counted % 2) / kStairFlights;
+    const double rise = static_cast<double>(kLandingLevel) / perFlight;
+    const double tread = static_cast<double>(kFlightRun) / (perFlight - 1);
+    const double gradient = rise / tread;
+    const double secant = std::sqrt(1 + gradient * gradient);
+    // The waist's bar line lies below the line through the risers' feet by (150 - 35) across the slope.
+    const double drop = (kStairSlab - kBarInside) * secant;
+    const double lowerLine = -kStairSlab + kBarInside;
+    const double upperLine = kLandingLevel - kStairSlab + kBarInside;
+    FlightCorners corners;
+    corners.lower = (lowerLine + drop) / gradient;
+    corners.upper = (upperLine + drop) / gradient;
+    corners.slope = (corners.upper - corners.lower) * secant;
+    return corners;
+}
+} // namespace
+
+std::vector<BarRow> StairRows()
+{
+    const int lap = UpToLapModule(CodeLaps(kStairDiameter, kYield, kFck).lap);
+    const FlightCorners corners = StairFlightCorners();
+    const int perFlight = StairFlightBars();
+    // A flight's lower bar: hooked in the wall beyond the floor's landing and 50 into it, over the landing's
+    // 1,400 to the corner 24.4 past the first riser, and up the slope by the lap and the bottom clearance:
+    // 160 + 50 + 1,400 + 24.4 + 700 + 200 = 2,534.
+    const int lower = Whole(kStairHook + kStairCover + kLandingDepth + corners.lower + lap + kBottomClearance);
+    // Its main bar laps it from the bottom clearance up: the slope of 3,693.3 less 200, then along the upper
+    // landing from the corner at 3,399.4 to its far end at 4,400 and 100 into the wall, hooked: 3,493.3 +
+    // 1,100.6 + 160 = 4,753.
+    const int main = Whole(corners.slope - kBottomClearance + (kFlightRun + kLandingDepth - corners.upper) +
+                           kWallEmbedment + kStairHook);
+    // Across a flight: from the cover off the well to 100 into the outer wall, hooked: 1,150 + 100 + 160 =
+    // 1,410. They lie along the waist's underside between the landings' undersides, which runs the 3,375
+    // across and the 1,500 up of its bar line: 3,693 at 200, 18 spaces and 93 over, which takes one more: 19.
+    const int flightCross = kFlightWidth - kStairCover + kWallEmbedment + kStairHook;
+    const int waist = Whole(corners.slope);
+    const int flightCrossBars = waist / kStairSpacing + (waist % kStairSpacing > 1 ? 1 : 0);
+    // Across a landing, the stairwell's 2,600 in two bars lapped 700 over the first flight: from the first
+    // flight's outer wall 160 + 100 + 1,150 = 1,410, and the rest, 160 + 100 + (2,600 - 1,150 + 700) = 2,410.
+    // They lie over the landing's depth from the flight's end line, 1,400 less the covers, 1,300: 6 spaces
+    // and 100 over, 8 bars.
+    const int stairwell = 2 * kFlightWidth + kWellWidth;
+    const int landingFromWall = kStairHook + kWallEmbedment + kFlightWidth - kStairCover;
+    const int landingToWall = kStairHook + kWallEmbedment + stairwell - (kFlightWidth - kStairCover) + lap;
+    const int landingBars = BarsAcross(kLandingDepth - 2 * kStairCover, kStairSpacing);
+    // Along a landing, from the flight's end line over its depth and 100 into the far wall, hooked: 1,400 +
+    // 100 + 160 = 1,660; across the stairwell's 2,600 at 200, 13 spaces.
+    const int landingAlong = kLandingDepth + kWallEmbedment + kStairHook;
+    const int landingAlongBars = stairwell / kStairSpacing;
+    // The end bars along each landing's far edge, in two pieces lapped 700: half the 2,600 and half the lap,
+    // into the wall at either end: 1,300 + 350 + 100 + 160 = 1,910.
+    const int endPiece = stairwell / 2 + lap / 2 + kWallEmbedment + kStairHook;
+    constexpr int kPieces = 2;
+
+    const int bothFaces = kStairLayers;
+    std::map<int, int> counts;
+    counts[lower] += kStairFlights * perFlight;
+    counts[main] += kStairFlights * perFlight;
+    counts[flightCross] += kStairFlights * bothFaces * flightCrossBars;
+    counts[landingFromWall] += kStairLandings * bothFaces * landingBars;
+    counts[landingToWall] += kStairLandings * bothFaces * landingBars;
+    counts[landingAlong] += kStairLandings * bothFaces * landingAlongBars;
+    counts[endPiece] += kStairLandings * kPieces * bothFaces * kEndBarsEachFace;
+    std::vector<BarRow> rows;
+    for (const auto& [length, count] : counts)
+        rows.push_back(StairRow(length, count));
+    return rows;
+}
+
 std::vector<BarRow> ScheduleRows()
 {
     Bars bars;

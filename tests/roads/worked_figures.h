@@ -76,6 +76,9 @@ std::vector<BarRow> FlatSlabBayRows();
 /// flight holds on both faces.
 inline constexpr int kStairFlights = 2;
 int StairFlightBars();
+/// ST1 whole as the bending schedule lists its bars: the flights' lower and main bars, the bars across the
+/// flights and along and across the landings, and the end bars along the landings' far edges.
+std::vector<BarRow> StairRows();
 
 /// The slab plan's ramp SR1 as its rebar command makes it and its drawing tags it, as the bending schedule
 /// lists its bars: the short bars across the slope in their two hooked pieces, the long bars along it cut
