@@ -55,8 +55,10 @@ int GetBarCount(double length, double spacing, BarCountMode mode)
         return 0;
     const int wholeLength = RoundToInt(length);
     if (mode == BarCountMode::Spaces) {
+        // The remainder of the whole length: a length a hair short of a multiple of the spacing, as a turned
+        // or moved plan gives it, takes no extra space.
         const int spaces = RoundToInt(wholeLength / spacing);
-        return std::fmod(length, spacing) > kIgnoredSpaceRemainder ? spaces + 1 : spaces;
+        return std::fmod(wholeLength, spacing) > kIgnoredSpaceRemainder ? spaces + 1 : spaces;
     }
     return GetBarCountWithGap(length, spacing, GetMinCountGap(spacing));
 }

@@ -19,7 +19,8 @@ TEST(BarCount, RemainderEarnsABarFromTheBuildingsGap)
 
 TEST(BarCount, SpacesAndEndBars)
 {
-    for (const auto& [length, spaces] : {std::pair{1000, 4}, {900, 3}, {901, 3}, {902, 4}})
+    for (const auto& [length, spaces] :
+         {std::pair{1000.0, 4}, {900.0, 3}, {901.0, 3}, {902.0, 4}, {1199.9999, 4}, {1200.04, 4}})
         EXPECT_EQ(GetBarCount(length, 300, BarCountMode::Spaces), spaces) << length;
     EXPECT_EQ(GetBarCount(1000, 0), 0);
     EXPECT_EQ(GetBarCountBetween(150, 200, false, false), 1);
