@@ -280,11 +280,14 @@ void StairSheet::DrawLandingCrossBar(int section, const StairPlanPlacement& plan
     p0.z = p1.z = q0.z = q1.z = 0;
     const UcPoint from = GetMidPoint(p0, q0);
     const UcPoint to = GetMidPoint(p1, q1);
-    const PartWallPositions walls = GetPartWallPositions(stair_, static_cast<StairPart>(section));
+    // From the end line of the flight that reaches the landing to the landing's far wall, where that flight
+    // ends.
+    const StairPart reaching = section == 1 ? StairPart::Flight0 : StairPart::Flight1;
+    const int farWall = GetPartWallPositions(stair_, reaching).end;
     const double width = GetDistance(p0, q0);
     const double u = TextHeight();
     DrawPair(StairBarSet::First, 0, [&](bool top, StairBarSpec& spec) {
-        StairBar bar = MakeWallEndBar(from, to, walls.end, top, plan, false);
+        StairBar bar = MakeWallEndBar(from, to, farWall, top, plan, false);
         if (!top)
             Shift(bar, plan.Turn(Unit(p0, q0)) * (kLayerCopyShift * u));
         spec.count = GetBarCount(width, spec.spacing, BarCountMode::Spaces);

@@ -152,6 +152,23 @@ TEST(StairSheetCrossBars, AFlightsCrossBarRunsFromTheWellIntoTheWallOnItsOuterSi
     }
 }
 
+TEST_F(StairSheetDrawing, ALandingsBarsAlongItEndAtItsFarWall)
+{
+    // Walls 2 and 0 stand beyond the landings that the flights reach; without a clearance there, the bars
+    // along the landings, 1,400 and 1,200 deep, stop at their faces, whatever the side walls 1 and 3 hold.
+    rebar.wallEndClearance[0] = 0;
+    rebar.wallEndClearance[2] = 0;
+    rebar.GenerateBars();
+    cad.user.Click({0, 0});
+    ASSERT_EQ(cad.FromCommand([&] { return rebar.DrawStructuralDrawing(cad.link); }), 1);
+    std::map<int, int> countsByLength;
+    for (const UcRebar& bar : ReadScheduleItems(cad.link))
+        countsByLength[bar.GetLength()] += bar.count * bar.GetMultiplier();
+    // Across the stairwell's 2,800 at 200, on top and below.
+    EXPECT_EQ(countsByLength[1400], 28);
+    EXPECT_EQ(countsByLength[1200], 28);
+}
+
 TEST_F(StairSheetDrawing, TheLapTableStandsBelowTheSheetWithoutItsSecondMarker)
 {
     // What the lap table alone draws at the sheet's lower left corner, in a host of its own.
