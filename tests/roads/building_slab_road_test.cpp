@@ -249,8 +249,8 @@ TEST_F(BuildingSlabRoad, TheSlabPlansStairFromThePlanToTheCuttingPlan)
     const RoadReading read =
         FromTheManagersOk(kStairManagerTitle, manager::kButtons, u"37-stair-sheet"_s, u"38-stair-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    // The flights worked by hand: each tag of a flight's bars counts its bars on both faces, in either flight;
-    // and every row of the stair as worked by hand.
+    // The flights worked by hand: each tag of a flight's bars counts its bars on both faces, in either
+    // flight; and every row of the stair as worked by hand.
     const int flightBars = worked::StairFlightBars();
     int flightTags = 0;
     for (const BarRow& tag : read.tags)

@@ -345,12 +345,6 @@ int UpToLapModule(int length)
     return thousands + 1000;
 }
 
-/// A length as the bar lists print it: whole millimetres, truncated.
-int Whole(double length)
-{
-    return Truncate(length);
-}
-
 BarRow StairRow(int length, int count)
 {
     BarRow row{kStairDiameter, length, count};
@@ -395,17 +389,18 @@ std::vector<BarRow> StairRows()
     // A flight's lower bar: hooked in the wall beyond the floor's landing and 50 into it, over the landing's
     // 1,400 to the corner 24.4 past the first riser, and up the slope by the lap and the bottom clearance:
     // 160 + 50 + 1,400 + 24.4 + 700 + 200 = 2,534.
-    const int lower = Whole(kStairHook + kStairCover + kLandingDepth + corners.lower + lap + kBottomClearance);
+    const int lower =
+        Truncate(kStairHook + kStairCover + kLandingDepth + corners.lower + lap + kBottomClearance);
     // Its main bar laps it from the bottom clearance up: the slope of 3,693.3 less 200, then along the upper
     // landing from the corner at 3,399.4 to its far end at 4,400 and 100 into the wall, hooked: 3,493.3 +
     // 1,100.6 + 160 = 4,753.
-    const int main = Whole(corners.slope - kBottomClearance + (kFlightRun + kLandingDepth - corners.upper) +
-                           kWallEmbedment + kStairHook);
+    const int main = Truncate(corners.slope - kBottomClearance +
+                              (kFlightRun + kLandingDepth - corners.upper) + kWallEmbedment + kStairHook);
     // Across a flight: from the cover off the well to 100 into the outer wall, hooked: 1,150 + 100 + 160 =
     // 1,410. They lie along the waist's underside between the landings' undersides, which runs the 3,375
     // across and the 1,500 up of its bar line: 3,693 at 200, 18 spaces and 93 over, which takes one more: 19.
     const int flightCross = kFlightWidth - kStairCover + kWallEmbedment + kStairHook;
-    const int waist = Whole(corners.slope);
+    const int waist = Truncate(corners.slope);
     const int flightCrossBars = waist / kStairSpacing + (waist % kStairSpacing > 1 ? 1 : 0);
     // Across a landing, the stairwell's 2,600 in two bars lapped 700 over the first flight: from the first
     // flight's outer wall 160 + 100 + 1,150 = 1,410, and the rest, 160 + 100 + (2,600 - 1,150 + 700) = 2,410.

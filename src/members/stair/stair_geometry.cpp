@@ -62,8 +62,8 @@ bool QoStair::TurnsRight() const
 {
     const UcDblLine& first = flights[0];
     const UcCurve& secondStart = flights[1].first;
-    return GetPointSide(first.first.start, first.second.start, Midpoint(secondStart.start, secondStart.end)) ==
-           LineSide::Right;
+    return GetPointSide(first.first.start, first.second.start,
+                        Midpoint(secondStart.start, secondStart.end)) == LineSide::Right;
 }
 
 FlightSide QoStair::GetOuterSide(int flight) const
