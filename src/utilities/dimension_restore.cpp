@@ -48,46 +48,35 @@ Extents BoxOf(const UcPoint& at)
 
 } // namespace
 
-/// What a search needs of an entity of the selection, read from it once: a line's ends, or the point where a
-/// block reference is inserted or a dot has its centre. Texts and the rest are none.
+/// What a search needs of a piece of the selection, read from it once: a line's ends, or the point where a
+/// block reference is inserted or a dot has its centre, and where the piece lies in the selection.
 struct DimensionPieces::Piece {
-    enum class Kind : std::uint8_t { None, Line, Point };
-
     /// A point is both ends.
     LineSegment line;
-    Kind kind = Kind::None;
+    int position = 0;
+    bool isLine = false;
 
-    static Piece Of(const UcEnt& ent)
+    /// Nothing for a text, or an entity of no place.
+    static std::optional<Piece> Of(const UcEnt& ent, int position)
     {
         if (IsLine(ent))
-            return {LineOf(ent), Kind::Line};
+            return Piece{LineOf(ent), position, true};
         if (ent.points.IsEmpty() || ent.kind == EntKind::Text)
-            return {};
+            return std::nullopt;
         const std::optional<UcPoint> at =
             ent.kind == EntKind::Insert ? std::optional(ent.points[0]) : ent.GetCenterSize();
         if (!at)
-            return {};
+            return std::nullopt;
         const UcPoint flat(at->x, at->y);
-        return {{flat, flat}, Kind::Point};
+        return Piece{{flat, flat}, position, false};
     }
 
     /// Where the piece can lie on a dimension line.
-    std::optional<Extents> Place() const
-    {
-        switch (kind) {
-        case Kind::Line:
-            return BoxOf(line);
-        case Kind::Point:
-            return BoxOf(line.start);
-        case Kind::None:
-            break;
-        }
-        return std::nullopt;
-    }
+    Extents Place() const { return isLine ? BoxOf(line) : BoxOf(line.start); }
 };
 
-/// The pieces of the selection by their places, filed under their positions in the selection, so that the
-/// candidates of a search come back in selection order. One list of candidates serves every search.
+/// The pieces of the selection by their places, filed under their numbers, which follow the selection, so that
+/// the candidates of a search come back in selection order. One list of candidates serves every search.
 struct DimensionPieces::Index {
     DynamicBoxIndex boxes;
     mutable std::vector<int> found;
@@ -122,13 +111,24 @@ DimensionPieces::DimensionPieces(const UcEntList& selection)
     index_->boxes.Reserve(selection.GetCount());
     pieces_.reserve(static_cast<std::size_t>(selection.GetCount()));
     for (int i = 0; i < selection.GetCount(); ++i) {
-        const Piece& piece = pieces_.emplace_back(Piece::Of(selection[i]));
-        if (const std::optional<Extents> place = piece.Place())
-            index_->boxes.Set(i, *place);
+        if (const std::optional<Piece> piece = Piece::Of(selection[i], i)) {
+            index_->boxes.Set(static_cast<int>(pieces_.size()), piece->Place());
+            pieces_.push_back(*piece);
+        }
     }
 }
 
 DimensionPieces::~DimensionPieces() = default;
+
+bool DimensionPieces::IsTaken(const Piece& piece) const
+{
+    return used_[static_cast<std::size_t>(piece.position)];
+}
+
+void DimensionPieces::Take(const Piece& piece)
+{
+    used_[static_cast<std::size_t>(piece.position)] = true;
+}
 
 std::optional<int> DimensionPieces::FindDimensionLine(const UcPoint& centre, double angle,
                                                       double height) const
@@ -136,10 +136,10 @@ std::optional<int> DimensionPieces::FindDimensionLine(const UcPoint& centre, dou
     const double reach = kLineReach * height;
     for (const int i : index_->Near(centre, reach)) {
         const Piece& piece = pieces_[static_cast<std::size_t>(i)];
-        if (piece.kind != Piece::Kind::Line)
+        if (!piece.isLine)
             continue;
         const LineSegment& line = piece.line;
-        if (!used_[static_cast<std::size_t>(i)] && IsParallel(line, angle) &&
+        if (!IsTaken(piece) && IsParallel(line, angle) &&
             GetDistance(ProjectPointOnLine(centre, line.start, line.end), centre) <= reach)
             return i;
     }
@@ -151,7 +151,7 @@ std::optional<int> DimensionPieces::FindExtensionLine(const UcPoint& end, double
 {
     for (const int i : index_->Near(end, height)) {
         const Piece& piece = pieces_[static_cast<std::size_t>(i)];
-        if (i == except || used_[static_cast<std::size_t>(i)] || piece.kind != Piece::Kind::Line)
+        if (i == except || IsTaken(piece) || !piece.isLine)
             continue;
         const LineSegment& line = piece.line;
         if (IsParallel(line, angle + std::numbers::pi / 2) &&
@@ -168,14 +168,14 @@ void DimensionPieces::TakePiecesOnLine(const UcPoint& foot1, const UcPoint& foot
     };
     for (const int i : index_->Within(Around(foot1, foot2, kOnLineTolerance))) {
         const Piece& piece = pieces_[static_cast<std::size_t>(i)];
-        if (used_[static_cast<std::size_t>(i)])
+        if (IsTaken(piece))
             continue;
-        const bool onLine = piece.kind == Piece::Kind::Line
+        const bool onLine = piece.isLine
                                 ? IsPointOnSegment(piece.line.start, foot1, foot2, kOnLineTolerance) &&
                                       IsPointOnSegment(piece.line.end, foot1, foot2, kOnLineTolerance)
                                 : nearFoot(piece.line.start);
         if (onLine)
-            used_[static_cast<std::size_t>(i)] = true;
+            Take(piece);
     }
 }
 
@@ -200,7 +200,7 @@ std::optional<RestoredDimension> DimensionPieces::Restore(int textIndex)
     const UcPoint foot1 = ProjectPointOnLine(line.start, extension1.start, extension1.end);
     const UcPoint foot2 = ProjectPointOnLine(line.end, extension2.start, extension2.end);
     for (const int taken : {*dimensionLine, *first, *second})
-        used_[static_cast<std::size_t>(taken)] = true;
+        Take(pieces_[static_cast<std::size_t>(taken)]);
     used_[static_cast<std::size_t>(textIndex)] = true;
     TakePiecesOnLine(foot1, foot2);
     return RestoredDimension{extension1.start, extension2.start, (foot1 + foot2) / 2, text.text, h};

@@ -40,13 +40,16 @@ private:
     struct Index;
     struct Piece;
 
+    bool IsTaken(const Piece& piece) const;
+    void Take(const Piece& piece);
+    /// The piece numbers of the lines found.
     std::optional<int> FindDimensionLine(const UcPoint& centre, double angle, double height) const;
     std::optional<int> FindExtensionLine(const UcPoint& end, double angle, double height, int except) const;
     void TakePiecesOnLine(const UcPoint& foot1, const UcPoint& foot2);
 
     const UcEntList& selection_;
     std::vector<bool> used_;
-    /// By position in the selection.
+    /// The lines and points of the selection, in its order.
     std::vector<Piece> pieces_;
     std::unique_ptr<Index> index_;
 };
