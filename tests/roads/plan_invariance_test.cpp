@@ -690,16 +690,7 @@ struct KindRow {
     int floor;
     std::function<void(PlanDesk&)> recognise;
     std::function<bool(PlanDesk&)> draw;
-    /// What the figures of bars laid on a grid along the drawing's axes whatever way the plan runs hold of
-    /// their size, shape and length, so that turning changes how many fit: they are told apart, and held only
-    /// to the other changes.
-    QStringView axisGrid = {};
 };
-
-/// The chairs of a mat or flat slab: their grid spans the box of the chair area along the drawing's axes.
-constexpr QStringView kChairShape = u" #36405 ";
-/// The mat's own chairs, told by their length from a footing's chairs, which turn with the footing.
-constexpr QStringView kMatChairs = u"HD13 #36405 6190";
 
 const KindRow kKinds[] = {
     {"column", "plan.dxf", kFrameFloor, RecogniseFrame, DrawColumns},
@@ -709,17 +700,17 @@ const KindRow kKinds[] = {
     {"ramp", "slab.dxf", kSlabFloor, PickRamp, DrawRamp},
     {"stair", "slab.dxf", kSlabFloor, PickStair, DrawStair},
     {"balcony", "slab.dxf", kSlabFloor, RecogniseBalcony, DrawBalcony},
-    {"mat with its pit", "foundation.dxf", kFoundationFloor, RecogniseMat, DrawMat, kMatChairs},
-    {"mat with an isolated footing", "foundation.dxf", kFoundationFloor, RecogniseMatWithIsolatedFooting, DrawMat,
-     kMatChairs},
+    {"mat with its pit", "foundation.dxf", kFoundationFloor, RecogniseMat, DrawMat},
+    {"mat with an isolated footing", "foundation.dxf", kFoundationFloor, RecogniseMatWithIsolatedFooting,
+     DrawMat},
     {"mat with its footing scanned in the window", "foundation.dxf", kFoundationFloor,
-     RecogniseMatWithScannedFooting, DrawMat, kMatChairs},
+     RecogniseMatWithScannedFooting, DrawMat},
     {"pit", "foundation.dxf", kFoundationFloor, RecognisePit, DrawPit},
-    {"mat around its tower-crane footing", "foundation.dxf", kFoundationFloor, RecogniseMatAroundTower, DrawMat,
-     kMatChairs},
+    {"mat around its tower-crane footing", "foundation.dxf", kFoundationFloor, RecogniseMatAroundTower,
+     DrawMat},
     {"mat with its tower-crane footing attached in the window", "foundation.dxf", kFoundationFloor,
-     RecogniseMatWithAttachedTower, DrawMat, kMatChairs},
-    {"flat slab", "slab.dxf", kSlabFloor, RecogniseFlatSlab, DrawFlatSlab, kChairShape},
+     RecogniseMatWithAttachedTower, DrawMat},
+    {"flat slab", "slab.dxf", kSlabFloor, RecogniseFlatSlab, DrawFlatSlab},
 };
 
 /// The tags' figures, and where the plan lay when its members were recognised.
@@ -761,21 +752,6 @@ QStringList Differences(const Figures& before, const Figures& after)
     return lines;
 }
 
-/// Moves the figures whose key holds `marker` out of `figures` into the answer.
-Figures TakeMarked(Figures& figures, QStringView marker)
-{
-    Figures taken;
-    for (auto it = figures.begin(); it != figures.end();) {
-        if (it->first.contains(marker)) {
-            taken.insert(*it);
-            it = figures.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return taken;
-}
-
 /// So that a change that did not happen passes for none: a moved plan lies far off, a turned one is no
 /// longer as wide, and the others lie where they were.
 void ExpectThePlanWasChanged(const drafter::Extents& plain, const drafter::Extents& changed, Change change)
@@ -807,18 +783,9 @@ TEST_P(PlanInvariance, TurningMovingReopeningAndReloadingChangeNoBarOfTheKind)
     for (const auto& [change, name] : kChanges) {
         const Walked changed = Walk(row, change);
         ExpectThePlanWasChanged(plain.plan, changed.plan, change);
-        Figures before = plain.figures;
-        Figures after = changed.figures;
-        QStringList onAxes;
-        if (IsTurned(change) && !row.axisGrid.isEmpty()) {
-            onAxes = Differences(TakeMarked(before, row.axisGrid), TakeMarked(after, row.axisGrid));
-            for (QString& line : onAxes)
-                line.prepend(u"on the drawing's axes, "_s);
-        }
-        const QStringList differences = Differences(before, after);
+        const QStringList differences = Differences(plain.figures, changed.figures);
         table << u"%1 | %2 | %3"_s.arg(QString::fromLatin1(row.kind), QString::fromUtf8(name),
-                                       differences.isEmpty() ? u"equal"_s : differences.join(u"; "_s)) +
-                     (onAxes.isEmpty() ? QString() : u" ("_s + onAxes.join(u"; "_s) + u")"_s);
+                                       differences.isEmpty() ? u"equal"_s : differences.join(u"; "_s));
         EXPECT_TRUE(differences.isEmpty()) << row.kind << ", " << name << ":\n  "
                                            << differences.join(u"\n  "_s).toStdString();
     }

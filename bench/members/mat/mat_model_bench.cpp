@@ -115,7 +115,7 @@ void SteppedMat(benchmark::State& state)
             state.SkipWithError("the mat has no solid");
         mat.PruneAttachedMembers();
         rebar.PruneAreas();
-        const std::optional<ChairGrid> grid = rebar.chairAreas[0]->GetGrid();
+        const std::optional<ChairGrid> grid = rebar.GetChairGrid(*rebar.chairAreas[0]);
         if (static_cast<int>(mat.isoFootings.size()) != side * side || !grid)
             state.SkipWithError("the mat lost what lies in it");
         benchmark::DoNotOptimize(grid);

@@ -1,5 +1,6 @@
 #include "members/footing/footing_records.h"
 
+#include "geometry/angles.h"
 #include "geometry/bar_count.h"
 #include "geometry/extents.h"
 #include "rebar/rebar.h"
@@ -9,6 +10,19 @@
 
 namespace kestrane {
 
+namespace {
+
+constexpr double kAxisTolerance = 0.1 * kDegree;
+
+/// Along x or y, either way.
+bool IsAxisDirection(double angle)
+{
+    return CompareDirections(angle, 0, kAxisTolerance) != DirectionMatch::None ||
+           CompareDirections(angle, kHalfPi, kAxisTolerance) != DirectionMatch::None;
+}
+
+} // namespace
+
 PointList ChairGrid::GetPoints() const
 {
     PointList points;
@@ -16,6 +30,8 @@ PointList ChairGrid::GetPoints() const
         for (const UcPoint& x : rowX)
             points.push_back({x.x, y.y, 0});
     }
+    if (frame.IsTurned())
+        RotatePointList(points, frame.origin, frame.angle);
     return points;
 }
 
@@ -50,16 +66,21 @@ void RbChairSpec::SetBarDimensions(UcRebar& item) const
     }
 }
 
-std::optional<ChairGrid> RbChairSpec::GetGrid(PointSpan polygon) const
+std::optional<ChairGrid> RbChairSpec::GetGrid(PointSpan polygon, ChairFrame frame) const
 {
     if (spacingX == 0 || spacingY == 0)
         return std::nullopt;
-    const Extents box = GetExtents(polygon);
+    if (IsAxisDirection(frame.angle))
+        frame.angle = 0;
+    PointList inFrame(polygon.begin(), polygon.end());
+    if (frame.IsTurned())
+        RotatePointList(inFrame, frame.origin, -frame.angle);
+    const Extents box = GetExtents(inFrame);
     const UcPoint start{box.min.x + spacingX / 2.0, box.min.y + spacingY / 2.0, 0};
     const UcPoint end{box.max.x - spacingX / 2.0, box.max.y - spacingY / 2.0, 0};
     const int countX = GetBarCount(end.x - start.x, spacingX);
     const int countY = GetBarCount(end.y - start.y, spacingY);
-    ChairGrid grid;
+    ChairGrid grid{.frame = frame};
     for (int i = 0; i < countX; ++i)
         grid.rowX.push_back({start.x + i * spacingX, start.y, 0});
     for (int j = 0; j < countY; ++j)

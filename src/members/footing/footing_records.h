@@ -48,13 +48,24 @@ struct RbBarEndSpec {
     bool operator==(const RbBarEndSpec&) const = default;
 };
 
-/// The positions of chairs over a polygon's box: the first row along x and the first column along y, both
-/// from the inset lower left corner. Every x of the row with every y of the column is a chair.
+/// The axes a chair grid is laid along: the drawing's turned by `angle` (radians) about `origin`. A
+/// direction along either of the drawing's axes, within 0.1°, keeps the drawing's axes.
+struct ChairFrame {
+    UcPoint origin;
+    double angle = 0;
+
+    bool IsTurned() const { return angle != 0; }
+};
+
+/// The positions of chairs over a polygon's box in a frame: the first row along the frame's x and the first
+/// column along its y, both from the inset lower left corner, in the frame's coordinates. Every x of the row
+/// with every y of the column is a chair.
 struct ChairGrid {
     PointList rowX;
     PointList rowY;
+    ChairFrame frame;
 
-    /// Row by row in y.
+    /// In the drawing, row by row in the frame's y.
     PointList GetPoints() const;
 };
 
@@ -87,8 +98,9 @@ struct RbChairSpec {
     void UpdateTopLength(const StdSettingsDB& settings);
     /// "%dx%d" of the spacings.
     QString GetSpacingText() const;
-    /// Over the box of `polygon`, half a spacing in from its sides; none for a spacing of 0 or an empty row.
-    std::optional<ChairGrid> GetGrid(PointSpan polygon) const;
+    /// Over the box that `polygon` has in the frame, half a spacing in from its sides; none for a spacing of
+    /// 0 or an empty row.
+    std::optional<ChairGrid> GetGrid(PointSpan polygon, ChairFrame frame = {}) const;
     /// Empties the item's geometry, then gives it A, the height, C, the height and E as its dimensions 1
     /// to 5, each only when it is not 0.
     void SetBarDimensions(UcRebar& item) const;

@@ -25,7 +25,6 @@ namespace {
 constexpr int kHeightModule = 10;
 constexpr double kRayTolerance = 0.1;
 constexpr double kSameLineTolerance = 0.01;
-constexpr double kAxisTolerance = 0.1 * kDegree;
 constexpr int kArms = 4;
 
 constexpr int kCapBarShape = kShapeTie90;
@@ -37,12 +36,6 @@ constexpr int kTieHook135 = 135;
 /// The shear bars are those of footings in the mat's own grade table.
 constexpr MemberKind kShearGradeKind = MemberKind::Mat;
 constexpr BarKind kShearBarKind = static_cast<BarKind>(3);
-
-bool IsAxisDirection(double angle)
-{
-    return CompareDirections(angle, 0, kAxisTolerance) != DirectionMatch::None ||
-           CompareDirections(angle, kHalfPi, kAxisTolerance) != DirectionMatch::None;
-}
 
 /// The crossing of the ray with the outline nearest to its start.
 std::optional<UcPoint> CutRay(const UcPoint& from, const UcPoint& to, PointSpan outline)
@@ -149,18 +142,12 @@ int RbISO::GetChairPositions(PointList& out) const
     const QoISO* footing = GetFirstMember() ? GetMember(0) : nullptr;
     if (!footing)
         return 0;
-    PointList outline = footing->GetOutlinePoints();
-    const double angle = footing->GetAngle();
-    const UcPoint centre = footing->GetMidPoint();
-    const bool turned = !IsAxisDirection(angle);
-    if (turned)
-        RotatePointList(outline, centre, -angle);
-    const auto grid = chair.GetGrid(outline);
+    // In the footing's own axes.
+    const auto grid =
+        chair.GetGrid(footing->GetOutlinePoints(), {footing->GetMidPoint(), footing->GetAngle()});
     if (!grid)
         return 0;
-    PointList points = grid->GetPoints();
-    if (turned)
-        RotatePointList(points, centre, angle);
+    const PointList points = grid->GetPoints();
     out.Append(points);
     return static_cast<int>(points.size());
 }

@@ -222,7 +222,7 @@ void RbFSlab::AddChairBars(const RbRChPoly* area, const RbShopInfo& page, UcBarL
             GetRegionThickness(*chairAreas[static_cast<std::size_t>(i)]) != thickness)
             color = kSharedColourStandIn;
     }
-    const std::optional<ChairGrid> grid = area->GetGrid();
+    const std::optional<ChairGrid> grid = GetChairGrid(*area);
     if (!grid)
         return;
     // The members that sit in the mat, by their boxes, so that each grid point looks at those near it.
@@ -232,16 +232,13 @@ void RbFSlab::AddChairBars(const RbRChPoly* area, const RbShopInfo& page, UcBarL
     for (const auto& chairArea : chairAreas)
         chairCorners.push_back(Corners(chairArea->outline.points));
     const PointList own = Corners(area->outline.points);
-    for (const UcPoint& y : grid->rowY) {
-        for (const UcPoint& x : grid->rowX) {
-            const UcPoint p(x.x, y.y, 0);
-            if (TestPointInPolygon(p, own, kPointTolerance) == PointLocation::Outside ||
-                !IsInPolygon(p, pageCorners) || index.FindAttachedAt(MemberKind::Any, p, kPointTolerance) ||
-                FindInnermostChairAt(p, kPointTolerance, chairCorners) != area)
-                continue;
-            DrawChairSymbol(p, page, color);
-            AddChairItem(schedule, item);
-        }
+    for (const UcPoint& p : grid->GetPoints()) {
+        if (TestPointInPolygon(p, own, kPointTolerance) == PointLocation::Outside ||
+            !IsInPolygon(p, pageCorners) || index.FindAttachedAt(MemberKind::Any, p, kPointTolerance) ||
+            FindInnermostChairAt(p, kPointTolerance, chairCorners) != area)
+            continue;
+        DrawChairSymbol(p, page, color);
+        AddChairItem(schedule, item);
     }
 }
 

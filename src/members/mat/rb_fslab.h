@@ -65,7 +65,9 @@ public:
     /// A general area or any: of two that hold the point the second, else the first; a strip or crossing
     /// area: the first.
     const RbShopPoly* FindAreaAt(std::optional<AreaKind> kind, const UcPoint& p, double tolerance) const;
-    /// The type of the area that shares most with the polygon; null when none shares any.
+    /// The area that shares most with the polygon; null when none shares any.
+    const RbShopPoly* FindAreaSharingMost(PointSpan polygon) const;
+    /// The type of that area.
     const MbFootType* GetAreaTypeAt(PointSpan polygon) const;
     /// Any area but a general one for `kindIndex` -1, else a strip along x, along y or a crossing area;
     /// with a face, one whose type has bars there.
@@ -100,6 +102,11 @@ public:
     RbRChPoly MakeChairArea(PointSpan polygon) const;
     /// Why chairs cannot be laid there: no region (message 29) or no rebar area with a type (message 30).
     std::optional<Message> CheckChairArea(const RbRChPoly& area) const;
+    /// Along the X bars of the rebar area that shares most with the chair area, so that its chairs turn with
+    /// the bars they carry; the chair area's own frame where no rebar area meets it.
+    ChairFrame GetChairFrame(const RbRChPoly& area) const;
+    /// Its chairs in that frame.
+    std::optional<ChairGrid> GetChairGrid(const RbRChPoly& area) const;
     /// 0 without a region.
     int GetRegionThickness(const RbRChPoly& area) const;
     bool IsChairOnPileRegion(const RbRChPoly& area) const;

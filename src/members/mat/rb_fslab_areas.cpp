@@ -82,6 +82,12 @@ CoverTable CurrentCovers()
 
 const MbFootType* RbFSlab::GetAreaTypeAt(PointSpan polygon) const
 {
+    const RbShopPoly* area = FindAreaSharingMost(polygon);
+    return area ? area->GetAreaType(GetKind()) : nullptr;
+}
+
+const RbShopPoly* RbFSlab::FindAreaSharingMost(PointSpan polygon) const
+{
     // Without the vertices that only split its sides, each area meets the polygon in the time of its corners.
     PointList corners(polygon.begin(), polygon.end());
     RemoveCollinearVertices(corners);
@@ -95,7 +101,7 @@ const MbFootType* RbFSlab::GetAreaTypeAt(PointSpan polygon) const
             bestArea = shared;
         }
     }
-    return best ? best->GetAreaType(GetKind()) : nullptr;
+    return best;
 }
 
 bool RbFSlab::HasAreaOfType(int kindIndex, std::optional<BarFace> face) const
@@ -300,6 +306,20 @@ std::optional<Message> RbFSlab::CheckChairArea(const RbRChPoly& area) const
     if (!FindRebarAreaTypeAt(inner, kPointTolerance))
         return Message::SetRebarRegionFirst;
     return std::nullopt;
+}
+
+ChairFrame RbFSlab::GetChairFrame(const RbRChPoly& area) const
+{
+    ChairFrame frame = area.GetOwnFrame();
+    // The chairs carry the bars of the area whose type gives their height, and turn with those bars.
+    if (const RbShopPoly* bars = FindAreaSharingMost(area.outline.points))
+        frame.angle = bars->angleLx;
+    return frame;
+}
+
+std::optional<ChairGrid> RbFSlab::GetChairGrid(const RbRChPoly& area) const
+{
+    return area.chair.GetGrid(area.outline.points, GetChairFrame(area));
 }
 
 int RbFSlab::GetRegionThickness(const RbRChPoly& area) const

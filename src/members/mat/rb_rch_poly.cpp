@@ -1,5 +1,7 @@
 #include "members/mat/rb_rch_poly.h"
 
+#include "geometry/angles.h"
+#include "geometry/plane.h"
 #include "model/building_object.h"
 #include "model/member_link.h"
 #include "model/project_object.h"
@@ -17,6 +19,18 @@ RbRChPoly::RbRChPoly()
 UcPoint RbRChPoly::GetInnerPoint(bool moveInside) const
 {
     return outline.GetInnerPoint(moveInside);
+}
+
+ChairFrame RbRChPoly::GetOwnFrame() const
+{
+    const PointList& points = outline.points;
+    if (points.IsEmpty())
+        return {};
+    for (int i = 1; i < points.GetCount(); ++i) {
+        if (!IsSamePoint(points[i - 1], points[i]))
+            return {points[i - 1], GetAngle(points[i - 1], points[i])};
+    }
+    return {points.GetFirst(), 0};
 }
 
 void RbRChPoly::TagEntity(UcEnt& entity, int index)

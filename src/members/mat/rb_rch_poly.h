@@ -1,5 +1,5 @@
-/// A chair-bar area of a mat or flat slab: the chair record, and the closed polygon over whose box its chairs
-/// are laid. Millimetres.
+/// A chair-bar area of a mat or flat slab: the chair record, and the closed polygon over whose box, in the
+/// frame of the bars they carry, its chairs are laid. Millimetres.
 #pragma once
 
 #include "geometry/bound_poly.h"
@@ -29,7 +29,9 @@ public:
     PointLocation TestPoint(const UcPoint& p, double tolerance) const;
     /// Whether the points and the middles of their segments lie inside or on the outline.
     bool IsInsideOutline(PointSpan points, double tolerance) const;
-    std::optional<ChairGrid> GetGrid() const { return chair.GetGrid(outline.points); }
+    /// Along its first side that has a length, from its first point: an area drawn square to the drawing's
+    /// axes keeps them, and the frame turns with the area.
+    ChairFrame GetOwnFrame() const;
 
     /// Its index in its owner's list, on a drawn outline.
     static void TagEntity(UcEnt& entity, int index);

@@ -127,7 +127,7 @@ TEST_F(MatAreas, ChairsStandBetweenTheCoversLessTheBarLayers)
               Message::CannotDefineRebar);
 
     // Over the whole mat the chairs stand half a spacing in from its sides: 10 by 7 of them.
-    const std::optional<ChairGrid> grid = chair.GetGrid();
+    const std::optional<ChairGrid> grid = rebar.GetChairGrid(chair);
     ASSERT_TRUE(grid);
     ASSERT_EQ(grid->rowX.size(), 10u);
     ASSERT_EQ(grid->rowY.size(), 7u);

@@ -8,6 +8,9 @@
 #include "model/pour_area.h"
 #include "shop/member/rb_shop_info.h"
 
+#include <cmath>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -146,6 +149,105 @@ TEST_F(MatSheetParts, AFootingWhoseCentreLiesOffThePageGetsNoChairs)
     for (const UcEnt& cross : site.rebar.maker)
         EXPECT_EQ(cross.color, 6);
     EXPECT_EQ(notes.size(), 1);
+}
+
+/// The chairs that the sheet draws for the site's chair areas: the centres of their crosses, in order.
+std::vector<UcPoint> DrawChairs(MatSheetSite& site)
+{
+    site.rebar.maker.RemoveAll();
+    RbShopInfo page;
+    page.pourArea = -1;
+    UcBarList schedule;
+    QStringList notes;
+    for (const auto& area : site.rebar.chairAreas)
+        site.rebar.AddChairBars(area.get(), page, schedule, notes);
+    std::vector<UcPoint> centres;
+    for (const UcEnt& cross : site.rebar.maker)
+        centres.push_back(cross.points[2]);
+    return centres;
+}
+
+/// The whole mat's chairs by the rule, placed with the mat: half the spacing of 1200 in from the sides of
+/// (0,0)-(12000,8400), 10 along x by 7 along y, row by row.
+std::vector<UcPoint> WholeMatGrid(const MatPlacement& placement = {})
+{
+    PointList grid;
+    for (int j = 0; j < 7; ++j) {
+        for (int i = 0; i < 10; ++i)
+            grid.push_back({600.0 + 1200 * i, 600.0 + 1200 * j, 0});
+    }
+    const PointList placed = placement.Place(grid);
+    return {placed.begin(), placed.end()};
+}
+
+void ExpectSamePoints(const std::vector<UcPoint>& drawn, const std::vector<UcPoint>& expected,
+                      double tolerance, const std::string& where)
+{
+    ASSERT_EQ(drawn.size(), expected.size()) << where;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_NEAR(drawn[i].x, expected[i].x, tolerance) << where << ", chair " << i;
+        EXPECT_NEAR(drawn[i].y, expected[i].y, tolerance) << where << ", chair " << i;
+    }
+}
+
+TEST(MatChairGrid, AChairAreaSquareToTheAxesKeepsTheDrawingsGrid)
+{
+    const PointList fromUpperRight{
+        {12000, 8400, 0}, {0, 8400, 0}, {0, 0, 0}, {12000, 0, 0}, {12000, 8400, 0}};
+    struct Case {
+        const char* name;
+        /// Of the rebar area's X bars; none without a rebar area.
+        std::optional<double> barAngle;
+        PointList outline;
+    };
+    const Case cases[] = {
+        {"X bars along x", 0.0, MatSheetSite::Whole()},
+        {"X bars along y", kHalfPi, MatSheetSite::Whole()},
+        {"X bars along -x", kPi, MatSheetSite::Whole()},
+        {"X bars within 0.1 degree of x", 0.05 * kDegree, MatSheetSite::Whole()},
+        {"no rebar area, drawn from the lower left", std::nullopt, MatSheetSite::Whole()},
+        {"no rebar area, drawn from the upper right", std::nullopt, fromUpperRight},
+    };
+    for (const Case& c : cases) {
+        MatSheetSite site;
+        site.rebar.chairAreas.front()->outline = XBoundPoly(c.outline);
+        if (c.barAngle)
+            site.rebar.rebarAreas.front()->angleLx = *c.barAngle;
+        else
+            site.rebar.ClearRebarAreas();
+        // Exactly the grid along the drawing's axes.
+        ExpectSamePoints(DrawChairs(site), WholeMatGrid(), 0, c.name);
+    }
+}
+
+TEST(MatChairGrid, AChairAreaInATurnedRebarAreaLaysItsChairsAlongTheTurnedBars)
+{
+    // Turned 30 degrees and moved 500 m, the mat keeps its 70 chairs, turned and moved with it. Over the box
+    // along the drawing's axes the turned mat would take another number.
+    const MatPlacement placement{30 * kDegree, {500000, 250000, 0}};
+    for (const bool withBars : {true, false}) {
+        MatSheetSite site(placement);
+        if (!withBars)
+            site.rebar.ClearRebarAreas();
+        const char* where = withBars ? "along the X bars" : "along the chair area's first side";
+        ExpectSamePoints(DrawChairs(site), WholeMatGrid(placement), 1e-6, where);
+        ASSERT_TRUE(site.rebar.GetChairGrid(*site.rebar.chairAreas.front())) << where;
+        EXPECT_NEAR(site.rebar.GetChairFrame(*site.rebar.chairAreas.front()).angle, 30 * kDegree, 1e-12)
+            << where;
+    }
+
+    // Bars turned in a mat square to the axes turn its chairs too: a row's chairs stand a spacing apart along
+    // the X bars.
+    MatSheetSite site;
+    site.rebar.rebarAreas.front()->angleLx = 30 * kDegree;
+    const std::optional<ChairGrid> grid = site.rebar.GetChairGrid(*site.rebar.chairAreas.front());
+    ASSERT_TRUE(grid);
+    const PointList turned = grid->GetPoints();
+    for (std::size_t i = 1; i < grid->rowX.size(); ++i) {
+        const UcPoint step = turned[static_cast<int>(i)] - turned[static_cast<int>(i) - 1];
+        EXPECT_NEAR(step.x, 1200 * std::cos(30 * kDegree), 1e-6);
+        EXPECT_NEAR(step.y, 1200 * std::sin(30 * kDegree), 1e-6);
+    }
 }
 
 } // namespace
