@@ -18,6 +18,17 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+/// The chairs of the site's chair areas, drawn afresh into its maker and listed in the schedule.
+void LayChairs(MatSheetSite& site, UcBarList& schedule)
+{
+    site.rebar.maker.RemoveAll();
+    RbShopInfo page;
+    page.pourArea = -1;
+    QStringList notes;
+    for (const auto& area : site.rebar.chairAreas)
+        site.rebar.AddChairBars(area.get(), page, schedule, notes);
+}
+
 struct MatSheetParts : testing::Test {
     MatSheetSite site;
 
@@ -43,13 +54,8 @@ struct MatSheetParts : testing::Test {
 
     int CountChairs()
     {
-        site.rebar.maker.RemoveAll();
-        RbShopInfo page;
-        page.pourArea = -1;
         UcBarList schedule;
-        QStringList notes;
-        for (const auto& area : site.rebar.chairAreas)
-            site.rebar.AddChairBars(area.get(), page, schedule, notes);
+        LayChairs(site, schedule);
         int count = 0;
         for (const UcRebar* item : schedule.GetItems())
             count += item->count;
@@ -154,13 +160,8 @@ TEST_F(MatSheetParts, AFootingWhoseCentreLiesOffThePageGetsNoChairs)
 /// The chairs that the sheet draws for the site's chair areas: the centres of their crosses, in order.
 std::vector<UcPoint> DrawChairs(MatSheetSite& site)
 {
-    site.rebar.maker.RemoveAll();
-    RbShopInfo page;
-    page.pourArea = -1;
     UcBarList schedule;
-    QStringList notes;
-    for (const auto& area : site.rebar.chairAreas)
-        site.rebar.AddChairBars(area.get(), page, schedule, notes);
+    LayChairs(site, schedule);
     std::vector<UcPoint> centres;
     for (const UcEnt& cross : site.rebar.maker)
         centres.push_back(cross.points[2]);
