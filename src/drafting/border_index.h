@@ -18,10 +18,11 @@ namespace kestrane {
 /// lists of positions, so that the index of a large picture stays small in memory.
 class BorderIndex {
 public:
+    /// The boxes stay the caller's, and outlive the index.
     explicit BorderIndex(std::span<const Extents> boxes);
 
-    /// The items whose boxes meet either box grown by the tolerance, ascending, an item that meets both
-    /// twice; touching counts, and empty boxes are never found. The list is the index's own, kept for the
+    /// The items whose boxes meet either box grown by the tolerance, ascending, each once; touching counts,
+    /// and empty boxes are never found. The list is the index's own, kept for the
     /// next search, so that a search allocates nothing.
     const std::vector<int>& FindNear(const Extents& first, const Extents& second, double tolerance) const;
 
