@@ -36,32 +36,8 @@ const QString kTopSheetPoint = u"240000,0"_s;
 const QString kFootingPageCorner = u"112000,-24000"_s;
 const QString kFootingPageOtherCorner = u"135000,0"_s;
 
-/// The isolated footings' page's "Add" menu, as the keys step through it past its separators, and the entry
-/// that recognises the footings of a window.
-const QStringList kIsoFootingAddMenu{u"=== Kestrane ====="_s,    u"Auto Scan ..."_s,       u"2P Box영역 입력"_s,
-                                     u"3P Box영역 입력"_s,       u"기준면 => 상대면 선택"_s, u"폴리라인 선택"_s,
-                                     u"폴리라인 좌표입력"_s};
-const QString kAutoScan = u"Auto Scan ..."_s;
-
 class BuildingFootingRoad : public BuildingFoundationRoad {
 protected:
-    /// The footings in a window recognised on the isolated footings' page, through its automatic scan and
-    /// the scan's sheet as it comes, and attached to the mat.
-    void AttachFootingsByScan(const QString& corner, const QString& otherCorner)
-    {
-        ShowAttachedMembers();
-        AddAttached(kIsoFootingAddMenu, kAutoScan);
-        ASSERT_TRUE(desk_.AwaitShown(kScanTitle, kStepLimitMs)) << "the footings' scan sheet";
-        Picture(u"44-mat-footing-scan"_s, kScanTitle);
-        Confirm(kScanTitle);
-        AwaitPrompt();
-        Type(corner);
-        Type(otherCorner);
-        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-        QThread::msleep(kPromptMs);
-        Picture(u"45-mat-footing-attached"_s, kHostTitle);
-    }
-
     /// The host's view zoomed to a window.
     void ZoomTo(const QString& corner, const QString& otherCorner)
     {
@@ -78,7 +54,8 @@ TEST_F(BuildingFootingRoad, TheFoundationPlansIsolatedFootingFromThePaletteToThe
     TurnOnQuantityFile();
     ASSERT_NO_FATAL_FAILURE(OpenMatWindow());
     ASSERT_NO_FATAL_FAILURE(AddRegion());
-    ASSERT_NO_FATAL_FAILURE(AttachFootingsByScan(kFootingCorner, kFootingOtherCorner));
+    ASSERT_NO_FATAL_FAILURE(AttachFootingsByScan(kFootingCorner, kFootingOtherCorner, {}, u"44-mat-footing-scan"_s,
+                                                 u"45-mat-footing-attached"_s));
     ASSERT_NO_FATAL_FAILURE(AddRebarArea(QString()));
     ASSERT_NO_FATAL_FAILURE(ApplyAndDrawBothFaces(QString(), kTopSheetPoint));
     ZoomTo(kFootingPageCorner, kFootingPageOtherCorner);

@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 const QString kMatCommand = u"기초 관리"_s;
 const QString kRegionSheetTitle = u"기초"_s;
 const QString kAreaSheetTitle = u"배근속성"_s;
-/// A point on the left edge of the mat's outline, where the user picks it.
-const QString kMatOutlinePick = u"-1000,6000"_s;
 /// Where the mat's top sheet goes, right of its bottom sheet.
 const QString kTopSheetPoint = u"160000,0"_s;
 
@@ -60,6 +58,12 @@ const QString kTowerSheetTitle = u"타워기초"_s;
 const QString kTowerCorner = u"8800,7000"_s;
 const QString kTowerOtherCorner = u"12800,11000"_s;
 const QString kTowerMark = u"TC1"_s;
+/// The isolated footings' page's "Add" menu, as the keys step through it past its separators, and the entry
+/// that recognises the footings of a window.
+const QStringList kIsoFootingAddMenu{u"=== Kestrane ====="_s,    u"Auto Scan ..."_s,       u"2P Box영역 입력"_s,
+                                     u"3P Box영역 입력"_s,       u"기준면 => 상대면 선택"_s, u"폴리라인 선택"_s,
+                                     u"폴리라인 좌표입력"_s};
+const QString kAutoScan = u"Auto Scan ..."_s;
 
 } // namespace
 
@@ -109,15 +113,38 @@ void BuildingFoundationRoad::DrawFace(const QString& entry, const QString& point
     AwaitIdle();
 }
 
-void BuildingFoundationRoad::AddRegion()
+void BuildingFoundationRoad::AddRegion(const QString& outlinePoint, const QString& picture)
 {
     NoteIdlePrompt();
     ClickPalette(kAddRegion);
     ChooseEntry(kRegionAddMenu, kPickPolyline);
     AwaitPrompt();
-    Type(kMatOutlinePick);
-    Picture(u"35-mat-region"_s, kRegionSheetTitle);
+    Type(outlinePoint);
+    if (!picture.isEmpty())
+        Picture(picture, kRegionSheetTitle);
     Confirm(kRegionSheetTitle);
+}
+
+void BuildingFoundationRoad::AttachFootingsByScan(const QString& corner, const QString& otherCorner,
+                                                  const std::function<void()>& onSheet, const QString& sheetPicture,
+                                                  const QString& attachedPicture)
+{
+    ShowAttachedMembers();
+    AddAttached(kIsoFootingAddMenu, kAutoScan);
+    ASSERT_TRUE(desk_.AwaitShown(kScanTitle, kStepLimitMs)) << "the footings' scan sheet";
+    if (onSheet) {
+        ASSERT_NO_FATAL_FAILURE(onSheet());
+    }
+    if (!sheetPicture.isEmpty())
+        Picture(sheetPicture, kScanTitle);
+    Confirm(kScanTitle);
+    AwaitPrompt();
+    Type(corner);
+    Type(otherCorner);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    QThread::msleep(kPromptMs);
+    if (!attachedPicture.isEmpty())
+        Picture(attachedPicture, kHostTitle);
 }
 
 void BuildingFoundationRoad::AddRebarArea(const QString& picture)
@@ -161,12 +188,14 @@ void BuildingFoundationRoad::AttachTowerFooting()
     Confirm(kTowerSheetTitle);
 }
 
-void BuildingFoundationRoad::ApplyAndDrawBothFaces(const QString& picture, const QString& topSheetPoint)
+void BuildingFoundationRoad::ApplyAndDrawBothFaces(const QString& picture, const QString& topSheetPoint,
+                                                   const QString& bottomSheetPoint)
 {
     ClickPalette(kApply);
     ClickPalette(kPourTab);
     ClickPalette(kPourScrollRight, kPourScrollClicks);
-    ASSERT_NO_FATAL_FAILURE(DrawFace(kBottomSheet, kSheetPoint, picture));
+    const QString bottom = bottomSheetPoint.isEmpty() ? kSheetPoint : bottomSheetPoint;
+    ASSERT_NO_FATAL_FAILURE(DrawFace(kBottomSheet, bottom, picture));
     ASSERT_NO_FATAL_FAILURE(DrawFace(kTopSheet, topSheetPoint.isEmpty() ? kTopSheetPoint : topSheetPoint, QString()));
     ClickPalette(kCloseScrolled);
 }

@@ -7,7 +7,12 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace kestrane::test {
+
+/// A point on the left edge of the foundation plan's mat outline, where the user picks it.
+inline const QString kMatOutlinePick = QStringLiteral("-1000,6000");
 
 class BuildingFoundationRoad : public BuildingRoad {
 protected:
@@ -22,8 +27,15 @@ protected:
     /// The mat's face drawn from the pour-area page at `point`: its menu entry, the sheet's options
     /// confirmed, the placement typed, and the sheet drawn to its end.
     void DrawFace(const QString& entry, const QString& point, const QString& picture);
-    /// The region from the mat's drawn outline, with what its sheet proposes.
-    void AddRegion();
+    /// The region from the mat's drawn outline, picked at `outlinePoint`, with what its sheet proposes.
+    void AddRegion(const QString& outlinePoint = kMatOutlinePick,
+                   const QString& picture = QStringLiteral("35-mat-region"));
+    /// The footings in a window typed by its corners recognised on the isolated footings' page, through its
+    /// automatic scan, and attached to the mat: `onSheet` runs on the scan's sheet before it is confirmed;
+    /// `sheetPicture` and `attachedPicture`, when given, picture the sheet and the host after.
+    void AttachFootingsByScan(const QString& corner, const QString& otherCorner,
+                              const std::function<void()>& onSheet = {}, const QString& sheetPicture = {},
+                              const QString& attachedPicture = {});
     /// The rebar area over the whole outline, its bars the mat type's.
     void AddRebarArea(const QString& picture);
     /// The attached members' tab at the region page's foot, which shows its first tab, the isolated
@@ -34,8 +46,9 @@ protected:
     /// The tower-crane footing attached to the mat from its drawn box, its mark typed.
     void AttachTowerFooting();
     /// Applied, the floor is saved; both faces drawn from the pour-area page, the top one at `topSheetPoint`
-    /// when it is given, and the window ended.
-    void ApplyAndDrawBothFaces(const QString& picture, const QString& topSheetPoint = {});
+    /// and the bottom one at `bottomSheetPoint` when they are given, and the window ended.
+    void ApplyAndDrawBothFaces(const QString& picture, const QString& topSheetPoint = {},
+                               const QString& bottomSheetPoint = {});
 };
 
 } // namespace kestrane::test

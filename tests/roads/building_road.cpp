@@ -42,6 +42,54 @@ void BuildingRoad::DrawWallVerticalBars(Spot row, const QString& point)
     ASSERT_TRUE(desk_.AwaitShown(kWallManagerTitle, kStepLimitMs));
 }
 
+void BuildingRoad::ScanSlabPanels(const QString& corner, const QString& otherCorner, const QString& picture)
+{
+    Choose(kSlabCommand, kSlabWindowTitle);
+    ASSERT_FALSE(HasFatalFailure());
+    Click(kSlabWindowTitle, slab::kRegionTab);
+    Click(kSlabWindowTitle, slab::kAutoScan);
+    AwaitPrompt();
+    Type(corner);
+    Type(otherCorner);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kSlabWindowTitle, kStepLimitMs));
+    // Out of the scan mode the page lists the regions.
+    Click(kSlabWindowTitle, slab::kScanMode);
+    if (!picture.isEmpty())
+        Picture(picture, kSlabWindowTitle);
+    Click(kSlabWindowTitle, slab::kApply);
+}
+
+void BuildingRoad::DrawSlabPlan(Spot face, const QString& point, const QString& picture)
+{
+    Click(kSlabWindowTitle, slab::kPourTab);
+    // "배근도 작도" stays off until the save has gone through.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            Click(kSlabWindowTitle, slab::kDrawRebar);
+            if (!picture.isEmpty())
+                Picture(picture + u"-menu"_s, kSlabWindowTitle);
+            Click(kSlabWindowTitle, face);
+            return desk_.AwaitShown(kDrawingTitle, kChooseMs);
+        },
+        kStepLimitMs));
+    if (!picture.isEmpty())
+        Picture(picture, kDrawingTitle);
+    Confirm(kDrawingTitle);
+    AwaitPrompt();
+    Type(point);
+    // The plans are drawn under a progress window, which goes when they stand.
+    ASSERT_TRUE(desk_.AwaitGone(kProgressTitle, kStepLimitMs));
+    ASSERT_TRUE(desk_.AwaitShown(kSlabWindowTitle, kStepLimitMs));
+}
+
+void BuildingRoad::EndSlabWindow()
+{
+    Click(kSlabWindowTitle, slab::kEnd);
+    ASSERT_TRUE(desk_.AwaitGone(kSlabWindowTitle, kStepLimitMs));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+}
+
 void BuildingRoad::DrawBalconyPlan(const QString& point)
 {
     Click(kBalconyManagerTitle, manager::kFirstRow);

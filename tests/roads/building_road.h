@@ -33,6 +33,15 @@ protected:
     /// horizontal bars and then the vertical bars; after the placement the tags are shown for a look.
     void DrawWallVerticalBars(Spot row, const QString& point);
 
+    /// The slab window opened and its automatic scan over a window typed by its corners: a region for each
+    /// panel between the supports that the floor's columns and girders give, of the type that its mark names;
+    /// applied, which saves the floor. The listed regions are pictured as `picture`, when it is given.
+    void ScanSlabPanels(const QString& corner, const QString& otherCorner, const QString& picture = {});
+    /// The slab window's plan of the face that the menu of "배근도 작도" offers at `face`, placed at `point`.
+    void DrawSlabPlan(Spot face, const QString& point, const QString& picture = {});
+    /// "종료" of the slab window, and the palette back.
+    void EndSlabWindow();
+
     /// The first parapet's bars drawn in plan on a sheet placed at `point`, its sheet's "평면 배근도" chosen
     /// in place of the elevation it offers.
     void DrawBalconyPlan(const QString& point);

@@ -56,47 +56,6 @@ protected:
         }
     }
 
-    /// The slab window's automatic scan over the frame: a region for each panel between the supports, of the
-    /// type that its mark names; applied, which saves the floor.
-    void ScanPanels()
-    {
-        Choose(kSlabCommand, kSlabWindowTitle);
-        ASSERT_FALSE(HasFatalFailure());
-        Click(kSlabWindowTitle, slab::kRegionTab);
-        Click(kSlabWindowTitle, slab::kAutoScan);
-        AwaitPrompt();
-        Type(kFrameCorner);
-        Type(kFrameOtherCorner);
-        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-        ASSERT_TRUE(desk_.AwaitShown(kSlabWindowTitle, kStepLimitMs));
-        // Out of the scan mode the page lists the regions.
-        Click(kSlabWindowTitle, slab::kScanMode);
-        Picture(u"30-slab-regions"_s, kSlabWindowTitle);
-        Click(kSlabWindowTitle, slab::kApply);
-    }
-
-    /// The plan of the face that the menu of "배근도 작도" offers at `face`, placed at `point`.
-    void DrawPlan(Spot face, const QString& point, const QString& picture)
-    {
-        Click(kSlabWindowTitle, slab::kPourTab);
-        // "배근도 작도" stays off until the save has gone through.
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                Click(kSlabWindowTitle, slab::kDrawRebar);
-                Picture(picture + u"-menu"_s, kSlabWindowTitle);
-                Click(kSlabWindowTitle, face);
-                return desk_.AwaitShown(kDrawingTitle, kChooseMs);
-            },
-            kStepLimitMs));
-        Picture(picture, kDrawingTitle);
-        Confirm(kDrawingTitle);
-        AwaitPrompt();
-        Type(point);
-        // The plans are drawn under a progress window, which goes when they stand.
-        ASSERT_TRUE(desk_.AwaitGone(kProgressTitle, kStepLimitMs));
-        ASSERT_TRUE(desk_.AwaitShown(kSlabWindowTitle, kStepLimitMs));
-    }
-
     /// The flat slab's window, chosen until it stands in the palette in place of the tree.
     void OpenFlatSlabWindow()
     {
@@ -197,13 +156,6 @@ protected:
             ExpectFilesAgree(read);
         return read;
     }
-
-    void EndSlabWindow()
-    {
-        Click(kSlabWindowTitle, slab::kEnd);
-        ASSERT_TRUE(desk_.AwaitGone(kSlabWindowTitle, kStepLimitMs));
-        ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
-    }
 };
 
 TEST_F(BuildingSlabRoad, TheSlabPlansFourEdgeSlabsFromThePlanToTheCuttingPlan)
@@ -212,11 +164,11 @@ TEST_F(BuildingSlabRoad, TheSlabPlansFourEdgeSlabsFromThePlanToTheCuttingPlan)
     TurnOnQuantityFile();
     RecogniseSupports();
     ASSERT_FALSE(HasFatalFailure());
-    ScanPanels();
+    ScanSlabPanels(kFrameCorner, kFrameOtherCorner, u"30-slab-regions"_s);
     ASSERT_FALSE(HasFatalFailure());
-    DrawPlan(slab::kTopPlan, kSheetPoint, u"31-slab-sheet"_s);
+    DrawSlabPlan(slab::kTopPlan, kSheetPoint, u"31-slab-sheet"_s);
     ASSERT_FALSE(HasFatalFailure());
-    DrawPlan(slab::kBottomPlan, kBottomSheetPoint, u"32-slab-bottom-sheet"_s);
+    DrawSlabPlan(slab::kBottomPlan, kBottomSheetPoint, u"32-slab-bottom-sheet"_s);
     ASSERT_FALSE(HasFatalFailure());
     EndSlabWindow();
     ASSERT_FALSE(HasFatalFailure());
