@@ -17,6 +17,9 @@ using namespace Qt::StringLiterals;
 namespace {
 /// "평면 배근도" on the parapet's sheet.
 constexpr Spot kBalconyPlanChoice{243, 210};
+/// Below the wall manager's drawing button, where the menu that it opens under the pointer stands over the
+/// buttons beneath.
+constexpr QRect kUnderWallDrawing{552, 318, 30, 30};
 } // namespace
 
 void BuildingRoad::StartOnPlan(const QString& name, int floor)
@@ -31,7 +34,17 @@ void BuildingRoad::StartOnPlan(const QString& name, int floor)
 void BuildingRoad::DrawWallVerticalBars(Spot row, const QString& point)
 {
     Click(kWallManagerTitle, row);
+    const QImage closed = desk_.Look(kWallManagerTitle, kUnderWallDrawing);
+    ASSERT_FALSE(closed.isNull()) << "the wall manager shows";
     Click(kWallManagerTitle, manager::kWallButtons.drawRebar);
+    // The user reads the menu before stepping through it: on a loaded machine it comes late.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const QImage shown = desk_.Look(kWallManagerTitle, kUnderWallDrawing);
+            return !shown.isNull() && shown != closed;
+        },
+        kStepLimitMs))
+        << "the wall drawing menu opens";
     QThread::msleep(kPromptMs);
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"300"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the wall's sheet";
