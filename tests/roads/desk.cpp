@@ -442,6 +442,16 @@ bool Desk::Grab(const QString& path, const QString& window) const
            grab.exitCode() == 0;
 }
 
+std::optional<QString> Desk::ClipboardText() const
+{
+    QProcess reader;
+    reader.setProcessEnvironment(Environment());
+    reader.start(ProgramPath(u"clipboard_text"_s), {});
+    if (!reader.waitForFinished(kToolLimitMs) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
 void Desk::Picture(const QString& name) const
 {
     const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS");

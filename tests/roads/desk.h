@@ -79,6 +79,9 @@ public:
     /// The windows shown, and the hosts with the end of what they printed: what a failed road tells.
     QString Account() const;
 
+    /// The text that the display's clipboard holds, as a window copied it; nothing when it could not be read.
+    std::optional<QString> ClipboardText() const;
+
     /// Saves what the screen shows as NAME.png into the folder of KESTRANE_SCREENSHOTS, when it is set.
     void Picture(const QString& name) const;
     /// What the screen shows of the window titled so in `area`, in the window's own pixels; null when it
