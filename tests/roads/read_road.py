@@ -65,30 +65,36 @@ def tag_bars(doc):
 
 
 def schedule_rows(doc):
-    """The rows of every drawn schedule, each read under its own headings."""
+    """The rows of every drawn schedule, each read under its own headings: a schedule whose rows run on in a
+    second half beside the first, or that sums its sizes there, repeats its headings over each half."""
     texts = list(doc.modelspace().query("TEXT"))
     rows = []
     for title in (t for t in texts if t.dxf.text == SCHEDULE_TITLE):
         top = title.dxf.insert.y
-        columns = {}
-        for text in texts:
-            if text.dxf.text in HEADINGS and text.dxf.insert.y < top and top - text.dxf.insert.y < 3000:
-                columns[HEADINGS[text.dxf.text]] = text.dxf.insert.x
-        if len(columns) != len(HEADINGS):
-            continue
-        heading_y = min(t.dxf.insert.y for t in texts if t.dxf.text in HEADINGS and t.dxf.insert.y < top)
-        sizes = [t for t in texts if re.fullmatch(r"[A-Z]*D\d+", t.dxf.text)
-                 and abs(t.dxf.insert.x - columns["size"]) < 1500 and t.dxf.insert.y < heading_y]
-        for size in sizes:
-            y = size.dxf.insert.y
-            cells = {}
-            for name, x in columns.items():
-                near = [t for t in texts if abs(t.dxf.insert.y - y) < ROW_TOLERANCE]
-                if near:
-                    cells[name] = min(near, key=lambda t: abs(t.dxf.insert.x - x)).dxf.text
-            diameter = int(re.sub(r"\D", "", cells["size"]))
-            rows.append([diameter, round(number(cells["length"])), int(number(cells["count"])),
-                         number(cells["kg"])])
+        headings = [t for t in texts
+                    if t.dxf.text in HEADINGS and t.dxf.insert.y < top and top - t.dxf.insert.y < 3000]
+        for size_heading in (t for t in headings if HEADINGS[t.dxf.text] == "size"):
+            left = size_heading.dxf.insert.x
+            columns = {"size": left}
+            for name in ("length", "count", "kg"):
+                right = [t.dxf.insert.x for t in headings if HEADINGS[t.dxf.text] == name and t.dxf.insert.x > left]
+                if right:
+                    columns[name] = min(right)
+            if len(columns) != len(HEADINGS):
+                continue
+            heading_y = size_heading.dxf.insert.y
+            sizes = [t for t in texts if re.fullmatch(r"[A-Z]*D\d+", t.dxf.text)
+                     and abs(t.dxf.insert.x - columns["size"]) < 1500 and t.dxf.insert.y < heading_y]
+            for size in sizes:
+                y = size.dxf.insert.y
+                cells = {}
+                for name, x in columns.items():
+                    near = [t for t in texts if abs(t.dxf.insert.y - y) < ROW_TOLERANCE]
+                    if near:
+                        cells[name] = min(near, key=lambda t: abs(t.dxf.insert.x - x)).dxf.text
+                diameter = int(re.sub(r"\D", "", cells["size"]))
+                rows.append([diameter, round(number(cells["length"])), int(number(cells["count"])),
+                             number(cells["kg"])])
     return rows
 
 
