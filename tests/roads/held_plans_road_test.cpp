@@ -1,17 +1,17 @@
 // Held-back plans, from the folder that KESTRANE_PLANS names: every NAME.dxf with its NAME.json, beside it
 // or among the repository's cases, opened as the user's drawing in the real host, plug-in and main
 // program and walked as the detailer walks it: the drawn schedules that the case names scanned, or its
-// typed rows entered; every member kind it lists recognised with its scan colours, its rebar made and its
-// first rebar object drawn; the bending schedule of every tag, the totals and the cutting plan; every file
-// they leave held against the others, and what the walk gave against the case, with a table of what
-// differs.
+// typed rows entered; every member kind it lists recognised with its scan colours, its rebar made and
+// drawn beside the plan; the bending schedule of every tag, the totals and the cutting plan; every file
+// they leave held against the others, and what the walk gave and was told against the case, with a table
+// of what differs. The sample building's own plans walk their cases in the same way on every run.
+#include "roads/building_foundation_road.h"
 #include "roads/plan_case.h"
 #include "roads/sample_site.h"
-#include "roads/schedule_road.h"
+#include "roads/sample_site_in_host.h"
 #include "roads/typed_types.h"
 
-#include "members/column/column_kind.h"
-#include "members/girder/rb_girder.h"
+#include "members/slab/qo_4slab.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
 #include "model/qo_object.h"
@@ -24,44 +24,72 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
+#include <set>
 
 namespace kestrane::test {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kColorTitle = u"Select Color"_s;
 /// Round the plan and the sheets beside it, so that the window holds every line of the plan.
 constexpr double kWindowMargin = 1000;
-/// How far right of the plan the sheets and the drawn schedule go, and how far apart.
+/// How far right of the plan the sheets and the drawn schedule go, and how far apart the kinds' rows of
+/// sheets stand.
 constexpr double kSheetGap = 20000;
 constexpr double kSheetStep = 40000;
+/// A slab's bottom plan goes below its top plan; a mat's top sheet right of its bottom sheet, whose
+/// footing and chair pages run far to the right.
+constexpr double kBottomPlanDrop = 20000;
+constexpr double kMatTopSheetShift = 180000;
 
-/// The first of the colour dialog's standard colours, 1 to 9 in a row.
-constexpr Spot kFirstStandardColour{35, 51};
-constexpr int kStandardColourStep = 24;
-constexpr int kLastStandardColour = 9;
+/// How the road takes a kind's members from the plan and draws their rebar.
+enum class Way {
+    /// In the kind's member manager: its automatic scan over the plan, the rebar of every member, and the
+    /// first rebar object drawn.
+    Manager,
+    /// In the slab window: the panels between the floor's supports scanned, and both faces' plans drawn.
+    SlabWindow,
+    /// In the mat window docked in the palette: the region picked on the mat's outline, the members
+    /// attached to it, its rebar area, and both faces' sheets drawn.
+    MatWindow,
+    /// Attached to the mat in its window, as the mat is walked.
+    AttachedToMat,
+};
 
-/// A member kind that the road walks: its manager on the palette, its list in the building settings, the
-/// wizard of its schedule scan, and the colour button "부재인식 색상" on the page that the automatic scan
-/// of its manager opens on, the swatch that opens the colour dialog.
+/// A member kind that the road walks: the command on the palette that opens its window, the window's
+/// title, its list in the building settings and the wizard of its schedule scan where the road scans its
+/// drawn schedules, and the colour button "부재인식 색상" on the page that its automatic scan opens on,
+/// the swatch that opens the colour dialog, where the scan takes a colour.
 struct WalkedKind {
     QString name;
     MemberKind kind;
+    Way way;
     QString command;
-    const QString& manager;
-    const lists::ListPage& list;
-    const QString& wizard;
-    Spot colourButton;
+    QString window;
+    const lists::ListPage* list;
+    QString wizard;
+    std::optional<Spot> colourButton;
     const manager::Buttons& buttons;
+    /// The kinds walked before it, whose members it needs: the slabs' supports, the footings' mat.
+    QStringList needs;
 };
 
 const WalkedKind kWalkedKinds[] = {
-    // Columns first: the girders' scan takes them for supports.
-    {u"column"_s, MemberKind::Column, u"기둥 관리"_s, kColumnManagerTitle, lists::kColumns, kColumnScanWizardTitle,
-     {418, 252}, manager::kColumnButtons},
-    {u"girder"_s, MemberKind::Girder, u"보 관리"_s, kGirderManagerTitle, lists::kGirders, kGirderScanWizardTitle,
-     {408, 306}, manager::kButtons},
+    // Columns first: the girders' and walls' scans take them for supports.
+    {u"column"_s, MemberKind::Column, Way::Manager, u"기둥 관리"_s, kColumnManagerTitle, &lists::kColumns,
+     kColumnScanWizardTitle, Spot{418, 252}, manager::kColumnButtons, {}},
+    {u"girder"_s, MemberKind::Girder, Way::Manager, u"보 관리"_s, kGirderManagerTitle, &lists::kGirders,
+     kGirderScanWizardTitle, Spot{408, 306}, manager::kButtons, {}},
+    {u"wall"_s, MemberKind::Wall, Way::Manager, u"벽체 관리"_s, kWallManagerTitle, nullptr, {}, Spot{400, 281},
+     manager::kWallButtons, {}},
+    // The slab window's scan reads the floor's girders and columns and the slab types' marks, in any colour.
+    {u"slab"_s, MemberKind::FourEdgeSlab, Way::SlabWindow, kSlabCommand, kSlabWindowTitle, nullptr, {},
+     std::nullopt, manager::kButtons, {u"column"_s, u"girder"_s}},
+    {u"mat"_s, MemberKind::Mat, Way::MatWindow, u"기초 관리"_s, {}, nullptr, {}, std::nullopt, manager::kButtons,
+     {}},
+    {u"footing"_s, MemberKind::IsolatedFooting, Way::AttachedToMat, {}, {}, nullptr, {}, Spot{408, 281},
+     manager::kButtons, {u"mat"_s}},
 };
 
 const WalkedKind* FindWalkedKind(const QString& name)
@@ -70,6 +98,14 @@ const WalkedKind* FindWalkedKind(const QString& name)
         if (name == kind.name)
             return &kind;
     return nullptr;
+}
+
+QString WalkedKindNames()
+{
+    QStringList names;
+    for (const WalkedKind& kind : kWalkedKinds)
+        names << kind.name;
+    return names.join(u", "_s);
 }
 
 struct HeldPlan {
@@ -82,8 +118,21 @@ void PrintTo(const HeldPlan& plan, std::ostream* out)
     *out << plan.drawing.toStdString();
 }
 
-/// Every drawing of the folder that has a case, beside it or among the repository's; a single empty plan,
-/// which skips, where the folder names none.
+/// The plan of the drawing with its case, beside it or among the repository's; nothing where it has none.
+std::optional<HeldPlan> WithCase(const QFileInfo& drawing)
+{
+    const QString name = drawing.completeBaseName() + u".json"_s;
+    const QString beside = drawing.dir().filePath(name);
+    const QString ours = SourcePath(u"tests/roads/plans/"_s + name);
+    if (QFileInfo::exists(beside))
+        return HeldPlan{drawing.filePath(), beside};
+    if (QFileInfo::exists(ours))
+        return HeldPlan{drawing.filePath(), ours};
+    return std::nullopt;
+}
+
+/// Every drawing of the folder that has a case; a single empty plan, which skips, where the folder names
+/// none.
 std::vector<HeldPlan> HeldPlans()
 {
     const QString folder = qEnvironmentVariable("KESTRANE_PLANS");
@@ -91,13 +140,25 @@ std::vector<HeldPlan> HeldPlans()
     for (const QFileInfo& drawing : QDir(folder).entryInfoList({u"*.dxf"_s}, QDir::Files, QDir::Name)) {
         if (folder.isEmpty())
             break;
-        const QString name = drawing.completeBaseName() + u".json"_s;
-        const QString beside = drawing.dir().filePath(name);
-        const QString ours = SourcePath(u"tests/roads/plans/"_s + name);
-        if (QFileInfo::exists(beside) || QFileInfo::exists(ours))
-            plans.push_back({drawing.filePath(), QFileInfo::exists(beside) ? beside : ours});
+        if (const std::optional<HeldPlan> plan = WithCase(drawing))
+            plans.push_back(*plan);
         else
             std::cerr << "KESTRANE_PLANS: " << drawing.fileName().toStdString() << " has no case\n";
+    }
+    if (plans.empty())
+        plans.push_back({});
+    return plans;
+}
+
+/// The sample building's own plans that have a case among the repository's.
+std::vector<HeldPlan> SamplePlans()
+{
+    std::vector<HeldPlan> plans;
+    const QDir cases(SourcePath(u"tests/roads/plans"_s));
+    for (const QFileInfo& json : cases.entryInfoList({u"*.json"_s}, QDir::Files, QDir::Name)) {
+        const QString drawing = FindShippedSampleFile(json.completeBaseName() + u".dxf"_s);
+        if (!drawing.isEmpty())
+            plans.push_back({drawing, json.filePath()});
     }
     if (plans.empty())
         plans.push_back({});
@@ -144,7 +205,7 @@ QString Typed(double x, double y)
     return u"%1,%2"_s.arg(x, 0, 'f', 0).arg(y, 0, 'f', 0);
 }
 
-class HeldPlanRoad : public ScheduleRoad, public ::testing::WithParamInterface<HeldPlan> {
+class HeldPlanRoad : public BuildingFoundationRoad, public ::testing::WithParamInterface<HeldPlan> {
 protected:
     void SetUp() override
     {
@@ -168,14 +229,32 @@ protected:
         StartOnSampleSite();
     }
 
-    /// The kinds that the case lists, in the order the road walks them.
-    std::vector<const WalkedKind*> ListedKinds() const
+    /// The kinds that the case lists and those they need, in the order the road walks them.
+    std::vector<const WalkedKind*> WalkedKinds() const
     {
+        std::set<QString> named;
+        for (const auto& [kind, marks] : case_.expect.members)
+            named.insert(kind);
+        for (const auto& [kind, chains] : case_.expect.chains)
+            named.insert(kind);
+        for (const auto& [kind, colour] : case_.colours)
+            named.insert(kind);
+        for (const auto& [kind, outline] : case_.outlines)
+            named.insert(kind);
+        for (const WalkedKind& kind : kWalkedKinds)
+            if (named.contains(kind.name))
+                for (const QString& need : kind.needs)
+                    named.insert(need);
         std::vector<const WalkedKind*> kinds;
         for (const WalkedKind& kind : kWalkedKinds)
-            if (case_.expect.members.contains(kind.name) || case_.colours.contains(kind.name))
+            if (named.contains(kind.name))
                 kinds.push_back(&kind);
         return kinds;
+    }
+
+    bool Walks(const QString& name) const
+    {
+        return std::ranges::any_of(WalkedKinds(), [&](const WalkedKind* kind) { return kind->name == name; });
     }
 
     void CheckKindsAreWalked() const
@@ -183,20 +262,30 @@ protected:
         QStringList named;
         for (const auto& [kind, marks] : case_.expect.members)
             named << kind;
-        for (const auto& [kind, colour] : case_.colours)
+        for (const auto& [kind, chains] : case_.expect.chains)
             named << kind;
+        for (const auto& [kind, colour] : case_.colours) {
+            named << kind;
+            const WalkedKind* walked = FindWalkedKind(kind);
+            ASSERT_TRUE(!walked || walked->colourButton)
+                << "the " << kind.toStdString() << " scan takes no colour: it reads the members already on the floor";
+            ASSERT_TRUE(colour >= kFirstScanColour && colour <= kLastScanColour)
+                << "a scan colour of " << kind.toStdString() << " that is one of the standard colours 1 to 9";
+        }
         for (const ScheduleToScan& schedule : case_.schedules) {
             named << schedule.kind;
+            const WalkedKind* walked = FindWalkedKind(schedule.kind);
+            ASSERT_TRUE(!walked || walked->list) << "the road scans the drawn schedules of columns and girders; "
+                                                 << "type the " << schedule.kind.toStdString() << " rows";
             // The gallery's first format is the one the walk picks.
             ASSERT_EQ(schedule.format, 0) << "the road scans a drawn " << schedule.kind.toStdString()
                                           << " schedule in the gallery's first format only";
         }
         for (const QString& kind : named)
-            ASSERT_TRUE(FindWalkedKind(kind)) << "the road walks columns and girders, not " << kind.toStdString();
-        for (const auto& [kind, colour] : case_.colours)
-            ASSERT_TRUE(colour >= 1 && colour <= kLastStandardColour)
-                << "a scan colour of " << kind.toStdString() << " that is one of the standard colours 1 to 9";
-        ASSERT_TRUE(case_.expect.told.isEmpty()) << "the road reads no message that a window shows";
+            ASSERT_TRUE(FindWalkedKind(kind)) << "the road walks " << WalkedKindNames().toStdString() << ", not "
+                                              << kind.toStdString();
+        ASSERT_TRUE(!Walks(u"mat"_s) || case_.outlines.contains(u"mat"_s))
+            << "the mat's region is picked on its outline: \"scan\": {\"mat\": {\"outline\": [x, y]}}";
     }
 
     /// The case's typed rows entered into the building, and its floor made the one the programs open on,
@@ -212,8 +301,6 @@ protected:
         floor_ = floor;
         QString said;
         ASSERT_TRUE(EnterTypedRows(case_.types, building->settings, said)) << said.toStdString();
-        storedColours_ = {{u"column"_s, building->settings.columnScan.color},
-                          {u"girder"_s, building->settings.girderScan.color}};
         ASSERT_TRUE(building->Save().IsOk());
     }
 
@@ -221,81 +308,148 @@ protected:
     {
         for (const ScheduleToScan& schedule : case_.schedules) {
             const WalkedKind& kind = *FindWalkedKind(schedule.kind);
-            ScanScheduleIntoEmptiedList(kind.list, kind.wizard, schedule.corner, schedule.otherCorner,
+            ScanScheduleIntoEmptiedList(*kind.list, kind.wizard, schedule.corner, schedule.otherCorner,
                                         Name(schedule.kind + u"-schedule"_s));
             ASSERT_FALSE(HasFatalFailure());
         }
     }
 
-    /// The automatic scan of the open manager over a window round the plan, with the case's scan colour
-    /// set in the colour dialog first where the kind's stored one differs.
+    /// The window where the members are recognised: the case's, or one round all that the drawing places.
+    QString Corner() const
+    {
+        return case_.corner.isEmpty() ? Typed(extents_.min.x - kWindowMargin, extents_.min.y - kWindowMargin)
+                                      : case_.corner;
+    }
+    QString OtherCorner() const
+    {
+        return case_.otherCorner.isEmpty() ? Typed(extents_.max.x + kWindowMargin, extents_.max.y + kWindowMargin)
+                                           : case_.otherCorner;
+    }
+
+    /// The case's scan colour of the kind chosen on the scan's sheet in front, where the case gives one.
+    void SetCaseColour(const WalkedKind& kind)
+    {
+        const auto colour = case_.colours.find(kind.name);
+        if (colour == case_.colours.end())
+            return;
+        SetScanColour(*kind.colourButton, colour->second);
+        Picture(Name(kind.name + u"-scan"_s), kScanTitle);
+    }
+
+    /// The automatic scan of the open manager over the plan's window, with the case's scan colour set on
+    /// the scan's sheet first.
     void ScanWithColour(const WalkedKind& kind)
     {
-        Click(kind.manager, manager::kScan);
+        Click(kind.window, kind.buttons.scan);
         ASSERT_TRUE(desk_.AwaitShown(kScanTitle, kStepLimitMs));
-        const auto colour = case_.colours.find(kind.name);
-        if (colour != case_.colours.end() && colour->second != storedColours_.at(kind.name)) {
-            Click(kScanTitle, kind.colourButton);
-            ASSERT_TRUE(desk_.AwaitShown(kColorTitle, kStepLimitMs));
-            Click(kColorTitle, {kFirstStandardColour.x + (colour->second - 1) * kStandardColourStep,
-                                kFirstStandardColour.y});
-            Picture(Name(u"scan-colour"_s), kColorTitle);
-            ASSERT_TRUE(desk_.Keys(kColorTitle, {u"Return"_s}));
-            ASSERT_TRUE(desk_.AwaitGone(kColorTitle, kStepLimitMs));
-        }
+        ASSERT_NO_FATAL_FAILURE(SetCaseColour(kind));
         Confirm(kScanTitle);
         AwaitPrompt();
-        Type(Typed(extents_.min.x - kWindowMargin, extents_.min.y - kWindowMargin));
-        Type(Typed(extents_.max.x + kWindowMargin, extents_.max.y + kWindowMargin));
+        Type(Corner());
+        Type(OtherCorner());
         ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-        ASSERT_TRUE(desk_.AwaitShown(kind.manager, kStepLimitMs));
+        ASSERT_TRUE(desk_.AwaitShown(kind.window, kStepLimitMs));
     }
 
-    /// Every kind recognised, its rebar made and its first rebar object drawn beside the plan, out of the
-    /// window of the next kind's scan.
+    /// The kind's members recognised in its manager, their rebar made and the first rebar object drawn at
+    /// `sheet`; the manager's OK saves the floor.
+    void WalkManager(const WalkedKind& kind, const UcPoint& sheet)
+    {
+        Choose(kind.command, kind.window);
+        ScanWithColour(kind);
+        ASSERT_FALSE(HasFatalFailure());
+        Picture(Name(kind.name), kind.window);
+        MakeRebar(kind.window, kind.buttons);
+        ASSERT_FALSE(HasFatalFailure());
+        // The wall manager's drawing button opens a menu of the bars to draw, the vertical bars last.
+        if (kind.kind == MemberKind::Wall)
+            DrawWallVerticalBars(kind.buttons.firstRow, Typed(sheet.x, sheet.y));
+        else
+            DrawFirstRebar(kind.window, Typed(sheet.x, sheet.y), kind.buttons);
+        ASSERT_FALSE(HasFatalFailure());
+        CloseManager(kind.window, kind.buttons);
+    }
+
+    /// The four-edge slab panels scanned between the floor's supports, and both faces' plans drawn.
+    void WalkSlabs(const UcPoint& sheet)
+    {
+        ScanSlabPanels(Corner(), OtherCorner(), Name(u"slab"_s));
+        ASSERT_FALSE(HasFatalFailure());
+        DrawSlabPlan(slab::kTopPlan, Typed(sheet.x, sheet.y));
+        ASSERT_FALSE(HasFatalFailure());
+        DrawSlabPlan(slab::kBottomPlan, Typed(sheet.x, sheet.y - kBottomPlanDrop));
+        ASSERT_FALSE(HasFatalFailure());
+        EndSlabWindow();
+    }
+
+    /// The mat's region picked on its outline, the footings of the plan attached to it by their scan where
+    /// the case lists them, its rebar area of the building's mat type, and both faces' sheets drawn.
+    void WalkMat(const UcPoint& sheet)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenMatWindow());
+        ASSERT_NO_FATAL_FAILURE(AddRegion(case_.outlines.at(u"mat"_s), Name(u"mat"_s)));
+        if (Walks(u"footing"_s)) {
+            const WalkedKind& footing = *FindWalkedKind(u"footing"_s);
+            ASSERT_NO_FATAL_FAILURE(AttachFootingsByScan(Corner(), OtherCorner(), [&] { SetCaseColour(footing); }));
+        }
+        ASSERT_NO_FATAL_FAILURE(AddRebarArea(QString()));
+        ASSERT_NO_FATAL_FAILURE(ApplyAndDrawBothFaces(QString(), Typed(sheet.x + kMatTopSheetShift, sheet.y),
+                                                      Typed(sheet.x, sheet.y)));
+    }
+
+    /// Every kind recognised, its rebar made and drawn beside the plan, a row of sheets for each kind, out
+    /// of the window of the next kind's scan.
     void WalkMembers()
     {
-        double y = extents_.min.y;
-        for (const WalkedKind* kind : ListedKinds()) {
-            Choose(kind->command, kind->manager);
-            ScanWithColour(*kind);
-            ASSERT_FALSE(HasFatalFailure());
-            Picture(Name(kind->name), kind->manager);
-            MakeRebar(kind->manager, kind->buttons);
-            DrawFirstRebar(kind->manager, Typed(extents_.max.x + kSheetGap, y), kind->buttons);
-            CloseManager(kind->manager);
-            ASSERT_FALSE(HasFatalFailure());
-            y += kSheetStep;
+        UcPoint sheet{extents_.max.x + kSheetGap, extents_.min.y, 0};
+        for (const WalkedKind* kind : WalkedKinds()) {
+            switch (kind->way) {
+            case Way::Manager: WalkManager(*kind, sheet); break;
+            case Way::SlabWindow: WalkSlabs(sheet); break;
+            case Way::MatWindow: WalkMat(sheet); break;
+            case Way::AttachedToMat: continue;
+            }
+            ASSERT_FALSE(HasFatalFailure()) << "walking the " << kind->name.toStdString();
+            sheet.y += kSheetStep;
         }
     }
 
-    /// What the floor that the managers saved holds.
+    /// What the floor that the walk saved holds: members by mark, the slab's panels by the marks of their
+    /// regions, and rebar objects.
     void ReadFloor(PlanFigures& found) const
     {
-        RegisterColumnKind();
-        RegisterGirderKind();
+        RegisterFeaturesOnce();
         const std::unique_ptr<BuildingObject> building = LoadFirstBuilding(desk_.Site());
         FloorObject* floor = building ? building->GetOrLoadFloor(floor_) : nullptr;
         ASSERT_TRUE(floor) << "the floor is saved";
-        for (const WalkedKind* kind : ListedKinds()) {
+        for (const WalkedKind* kind : WalkedKinds()) {
             MemberList members;
             floor->GetMembersOfKind(members, kind->kind);
             Counts& marks = found.members[kind->name];
-            for (const QoObject* member : members)
-                ++marks[member->GetName()];
+            for (const QoObject* member : members) {
+                if (const auto* slab = dynamic_cast<const Qo4Slab*>(member)) {
+                    for (const CSlabRegion* region : *slab)
+                        ++marks[region->typeMark];
+                } else {
+                    ++marks[member->GetName()];
+                }
+            }
         }
         for (int i = 0; i < floor->GetRbObjectCount(); ++i)
-            for (const WalkedKind* kind : ListedKinds())
+            for (const WalkedKind* kind : WalkedKinds())
                 if (floor->GetRbObject(i)->GetKind() == kind->kind)
                     ++found.chains[kind->name];
     }
+
+    /// The lines of the host's command line, which holds every line the walk printed, among what the walk
+    /// was told.
+    void NoteCommandLine() { told_ << ReadCommandLine(); }
 
     QString Name(const QString& step) const { return u"plan-%1-%2"_s.arg(case_.name, step); }
 
     PlanCase case_;
     Extents extents_;
     int floor_ = 0;
-    std::map<KindName, int> storedColours_;
 };
 
 QString SizeName(int diameter)
@@ -316,8 +470,10 @@ TEST_P(HeldPlanRoad, WalksFromThePlanToTheCuttingPlanAndGivesWhatItsCaseExpects)
                         {.table = Name(u"schedule"_s), .cuttingPlan = Name(u"cutting-plan"_s)});
     ASSERT_FALSE(HasFatalFailure());
     ExpectFilesAgree(read);
+    NoteCommandLine();
 
     PlanFigures found;
+    found.told = told_;
     ReadFloor(found);
     for (const auto& [diameter, kilograms] : KilogramsByDiameter(read.table))
         found.kg[SizeName(diameter)] = kilograms;
@@ -325,10 +481,15 @@ TEST_P(HeldPlanRoad, WalksFromThePlanToTheCuttingPlanAndGivesWhatItsCaseExpects)
         found.stock[SizeName(stock.diameter)] += stock.count;
     std::cout << DescribeFigures(case_.name, found).toStdString() << '\n';
     const std::vector<PlanDifference> differences = ComparePlan(case_.expect, found);
-    EXPECT_TRUE(differences.empty()) << DifferenceTable(case_.name, differences).toStdString();
+    // A message that the walk did not give is found among those it gave.
+    const bool toldOtherwise =
+        std::ranges::any_of(differences, [](const PlanDifference& d) { return d.what == u"told"_s; });
+    const QString told = toldOtherwise ? u"\nThe walk was told:\n"_s + found.told.join(u'\n') : QString();
+    EXPECT_TRUE(differences.empty()) << DifferenceTable(case_.name, differences).toStdString() << told.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(KestranePlans, HeldPlanRoad, ::testing::ValuesIn(HeldPlans()), PlanName);
+INSTANTIATE_TEST_SUITE_P(SamplePlans, HeldPlanRoad, ::testing::ValuesIn(SamplePlans()), PlanName);
 
 } // namespace
 } // namespace kestrane::test

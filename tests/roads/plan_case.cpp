@@ -23,17 +23,24 @@ Counts ReadCounts(const QJsonObject& object)
     return counts;
 }
 
-/// "[[x1, y1], [x2, y2]]" as two points typed on the command line.
-bool ReadWindow(const QJsonArray& window, ScheduleToScan& into)
+/// "[x, y]" as a point typed on the command line; empty where it is no point.
+QString ReadPoint(const QJsonValue& value)
 {
-    if (window.size() != 2 || window[0].toArray().size() != 2 || window[1].toArray().size() != 2)
+    const QJsonArray point = value.toArray();
+    if (point.size() != 2 || !point[0].isDouble() || !point[1].isDouble())
+        return {};
+    return u"%1,%2"_s.arg(point[0].toDouble(), 0, 'f', 0).arg(point[1].toDouble(), 0, 'f', 0);
+}
+
+/// "[[x1, y1], [x2, y2]]" as two points typed on the command line.
+bool ReadWindow(const QJsonValue& value, QString& corner, QString& otherCorner)
+{
+    const QJsonArray window = value.toArray();
+    if (window.size() != 2)
         return false;
-    const auto typed = [](const QJsonArray& point) {
-        return u"%1,%2"_s.arg(point[0].toDouble(), 0, 'f', 0).arg(point[1].toDouble(), 0, 'f', 0);
-    };
-    into.corner = typed(window[0].toArray());
-    into.otherCorner = typed(window[1].toArray());
-    return true;
+    corner = ReadPoint(window[0]);
+    otherCorner = ReadPoint(window[1]);
+    return !corner.isEmpty() && !otherCorner.isEmpty();
 }
 
 /// The cells in the order the text gives them: a JSON object keeps no order, and a drawn row reads its
@@ -99,10 +106,14 @@ std::optional<PlanCase> ReadPlanCase(const QByteArray& json, const QString& name
         said = name + u": no \"floor\""_s;
         return std::nullopt;
     }
+    if (root.contains(u"window"_s) && !ReadWindow(root[u"window"_s], plan.corner, plan.otherCorner)) {
+        said = name + u": the plan's \"window\" is no two points"_s;
+        return std::nullopt;
+    }
     for (const QJsonValue& value : root[u"schedules"_s].toArray()) {
         const QJsonObject schedule = value.toObject();
         ScheduleToScan scan{.kind = schedule[u"kind"_s].toString(), .format = schedule[u"format"_s].toInt()};
-        if (!ReadWindow(schedule[u"window"_s].toArray(), scan)) {
+        if (!ReadWindow(schedule[u"window"_s], scan.corner, scan.otherCorner)) {
             said = name + u": a schedule's \"window\" is no two points"_s;
             return std::nullopt;
         }
@@ -114,9 +125,18 @@ std::optional<PlanCase> ReadPlanCase(const QByteArray& json, const QString& name
                               ReadCells(row[u"cells"_s].toObject(), json)});
     }
     const QJsonObject scan = root[u"scan"_s].toObject();
-    for (auto it = scan.begin(); it != scan.end(); ++it)
-        if (const QJsonValue colour = it.value().toObject()[u"colour"_s]; colour.isDouble())
+    for (auto it = scan.begin(); it != scan.end(); ++it) {
+        const QJsonObject how = it.value().toObject();
+        if (const QJsonValue colour = how[u"colour"_s]; colour.isDouble())
             plan.colours[it.key()] = colour.toInt();
+        if (how.contains(u"outline"_s)) {
+            plan.outlines[it.key()] = ReadPoint(how[u"outline"_s]);
+            if (plan.outlines[it.key()].isEmpty()) {
+                said = name + u": the "_s + it.key() + u" outline is no point"_s;
+                return std::nullopt;
+            }
+        }
+    }
     plan.expect = ReadExpectations(root[u"expect"_s].toObject());
     return plan;
 }

@@ -13,7 +13,8 @@
 
 namespace kestrane::test {
 
-/// Member kinds by the names a case gives them: "column", "girder", "wall", "slab", "footing".
+/// Member kinds by the names a case gives them: "column", "girder", "wall", "slab" (four-edge slab panels,
+/// by the marks of their regions), "mat" and "footing" (isolated footings, attached to the mat).
 using KindName = QString;
 /// Counts by a name: of members by mark, of bars or kilograms by size as "D22".
 using Counts = std::map<QString, double>;
@@ -49,10 +50,16 @@ struct PlanFigures {
 struct PlanCase {
     QString name;
     QString floor;
+    /// Two corners round the plan, typed as the user types a point, where the members are recognised; empty
+    /// for a window round all that the drawing places.
+    QString corner;
+    QString otherCorner;
     std::vector<ScheduleToScan> schedules;
     std::vector<TypedRow> types;
     /// The scan colour by kind, where the case sets one.
     std::map<KindName, int> colours;
+    /// For a kind that is taken from a drawn outline, the mat, a point on that outline, typed.
+    std::map<KindName, QString> outlines;
     PlanFigures expect;
 };
 

@@ -21,14 +21,29 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-PlanCase ReadFramingPlanCase()
+PlanCase ReadOurCase(const QString& name)
 {
-    QFile file(SourcePath(u"tests/roads/plans/framing_plan.json"_s));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QFile file(SourcePath(u"tests/roads/plans/%1.json"_s.arg(name)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     QString said;
-    const std::optional<PlanCase> plan = ReadPlanCase(file.readAll(), u"framing_plan"_s, said);
+    const std::optional<PlanCase> plan = ReadPlanCase(file.readAll(), name, said);
     EXPECT_TRUE(plan) << said.toStdString();
     return plan.value_or(PlanCase{});
+}
+
+PlanCase ReadFramingPlanCase()
+{
+    return ReadOurCase(u"framing_plan"_s);
+}
+
+using DifferenceRow = std::tuple<QString, QString, QString, double, double>;
+
+std::vector<DifferenceRow> Rows(const std::vector<PlanDifference>& differences)
+{
+    std::vector<DifferenceRow> rows;
+    for (const PlanDifference& d : differences)
+        rows.emplace_back(d.what, d.kind, d.item, d.expected, d.found);
+    return rows;
 }
 
 TEST(PlanCase, TheFramingPlansCaseReadsItsTypesColoursAndExpectations)
@@ -47,6 +62,18 @@ TEST(PlanCase, TheFramingPlansCaseReadsItsTypesColoursAndExpectations)
     EXPECT_EQ(plan.expect.chains, (Counts{{u"girder"_s, 9}}));
 }
 
+TEST(PlanCase, TheFoundationPlansCaseReadsItsWindowMatOutlineAndScanColours)
+{
+    const PlanCase plan = ReadOurCase(u"foundation"_s);
+    EXPECT_EQ(plan.floor, u"1F"_s);
+    EXPECT_EQ(plan.corner, u"-2000,-2000"_s);
+    EXPECT_EQ(plan.otherCorner, u"24000,14000"_s);
+    EXPECT_EQ(plan.outlines, (std::map<KindName, QString>{{u"mat"_s, u"-1000,6000"_s}}));
+    EXPECT_EQ(plan.colours, (std::map<KindName, int>{{u"wall"_s, 2}, {u"footing"_s, 7}}));
+    EXPECT_EQ(plan.expect.members.at(u"wall"_s), (Counts{{u"W1"_s, 2}, {u"W2"_s, 2}, {u"LW1"_s, 1}}));
+    EXPECT_TRUE(plan.schedules.empty() && plan.types.empty()) << "the sample building's own types";
+}
+
 TEST(PlanCase, TextsThatAreNoCaseSayWhy)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -54,6 +81,8 @@ TEST(PlanCase, TextsThatAreNoCaseSayWhy)
         {"{\"expect\": {}}", "framing: no \"floor\""},
         {"{\"floor\": \"2F\", \"schedules\": [{\"kind\": \"column\", \"window\": [[0, 0]]}]}",
          "framing: a schedule's \"window\" is no two points"},
+        {"{\"floor\": \"2F\", \"window\": [[0, 0], [\"x\", 5]]}", "framing: the plan's \"window\" is no two points"},
+        {"{\"floor\": \"1F\", \"scan\": {\"mat\": {\"outline\": [3]}}}", "framing: the mat outline is no point"},
     };
     for (const auto& [json, said] : cases) {
         QString told;
@@ -87,11 +116,8 @@ TEST(PlanCase, ACaseWhoseExpectationsAreWrongGetsATableOfEachDifferingKindMarkAn
                             .stock = {{u"D22"_s, 41}, {u"D10"_s, 3}},
                             .told = {u"보를 찾지 못했습니다"_s}};
     const std::vector<PlanDifference> differences = ComparePlan(wrong, found);
-    const auto row = [](const PlanDifference& d) { return std::tuple(d.what, d.kind, d.item, d.expected, d.found); };
-    std::vector<std::tuple<QString, QString, QString, double, double>> rows;
-    for (const PlanDifference& difference : differences)
-        rows.push_back(row(difference));
-    const decltype(rows) expected{{u"members"_s, u"column"_s, u"C1"_s, 18, 20},
+    const std::vector<DifferenceRow> rows = Rows(differences);
+    const std::vector<DifferenceRow> expected{{u"members"_s, u"column"_s, u"C1"_s, 18, 20},
                                   {u"members"_s, u"column"_s, u"C2"_s, 2, 0},
                                   {u"members"_s, u"girder"_s, u"G2"_s, 0, 15},
                                   {u"chains"_s, u"girder"_s, u"-"_s, 8, 9},
@@ -108,6 +134,35 @@ TEST(PlanCase, ACaseWhoseExpectationsAreWrongGetsATableOfEachDifferingKindMarkAn
     EXPECT_EQ(lines[2].simplified(), u"members column C1 18 20"_s);
     EXPECT_EQ(lines[5].simplified(), u"chains girder - 8 9"_s);
     EXPECT_EQ(lines[6].simplified(), u"kg - D22 2300 2310"_s);
+}
+
+TEST(PlanCase, AWalkOfWallsSlabsAndFootingsThatDiffersGetsATableOfEachKindMarkAndFigure)
+{
+    // What the sample's foundation and slab plans give, against expectations that are wrong on purpose:
+    // a wall too few, a panel mark that is not there, a footing too many, the slab's object missing.
+    PlanFigures found = ReadOurCase(u"foundation"_s).expect;
+    const PlanFigures slabs = ReadOurCase(u"slab"_s).expect;
+    found.members.insert(slabs.members.begin(), slabs.members.end());
+    found.chains.insert(slabs.chains.begin(), slabs.chains.end());
+    PlanFigures wrong = found;
+    wrong.members[u"wall"_s][u"W2"_s] = 3;
+    wrong.members[u"slab"_s][u"S4"_s] = 1;
+    wrong.members[u"footing"_s].erase(u"F1"_s);
+    wrong.chains[u"slab"_s] = 2;
+    wrong.told = {u"자동인식 - 벽체: 부호 5개"_s};
+    found.told = {u"자동인식 - 벽체: 부호 5개, 선 10개에서 벽체 5개를 만들었습니다."_s};
+
+    const std::vector<DifferenceRow> expected{{u"members"_s, u"footing"_s, u"F1"_s, 0, 1},
+                                              {u"members"_s, u"slab"_s, u"S4"_s, 1, 0},
+                                              {u"members"_s, u"wall"_s, u"W2"_s, 3, 2},
+                                              {u"chains"_s, u"slab"_s, u"-"_s, 2, 1}};
+    const std::vector<PlanDifference> differences = ComparePlan(wrong, found);
+    EXPECT_EQ(Rows(differences), expected) << "a message that begins one told is given";
+    const QStringList lines = DifferenceTable(u"foundation"_s, differences).split(u'\n');
+    ASSERT_EQ(lines.size(), 2 + qsizetype(expected.size()));
+    EXPECT_EQ(lines[0], u"foundation: 4 figures differ"_s);
+    EXPECT_EQ(lines[2].simplified(), u"members footing F1 0 1"_s);
+    EXPECT_EQ(lines[4].simplified(), u"members wall W2 3 2"_s);
 }
 
 TEST(TypedTypes, TypedRowsGiveTheTypesThatTheScanReadsAndReplaceTheirKindsLists)

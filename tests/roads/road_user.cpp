@@ -13,6 +13,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kChooseAttempts = 3;
+/// The line that parts a message's title, text and buttons where it is copied.
+const QString kCopiedMessageRule = u"---------------------------"_s;
+const QString kColorTitle = u"Select Color"_s;
+/// The first of the colour dialog's standard colours, 1 to 9 in a row.
+constexpr Spot kFirstStandardColour{35, 51};
+constexpr int kStandardColourStep = 24;
+/// Between the keys that step through a menu.
+const QString kMenuKeyDelayMs = u"300"_s;
 /// The slab plan's stair, flight by flight as the stair manager's pick asks: each flight's start line across
 /// its width, a point on its end line and one on the far side of the landing beyond it. The up flight runs
 /// from the floor at y 0 to the landing between 3,000 and 4,400; the down flight comes back beside it, past
@@ -146,8 +154,44 @@ void RoadTest::Type(const QString& text)
 void RoadTest::AnswerYes()
 {
     ASSERT_TRUE(desk_.AwaitShown(kQuestionTitle, kStepLimitMs));
+    ReadMessage(kQuestionTitle);
     ASSERT_TRUE(desk_.Keys(kQuestionTitle, {u"alt+y"_s}));
     ASSERT_TRUE(desk_.AwaitGone(kQuestionTitle, kStepLimitMs));
+}
+
+QString RoadTest::ReadMessage(const QString& title)
+{
+    if (!desk_.Activate(title) || !desk_.Keys(title, {u"ctrl+c"_s}))
+        return {};
+    QThread::msleep(kPromptMs);
+    // The title, the text and the buttons, each between two rules.
+    const QStringList lines = desk_.ClipboardText().value_or(QString()).split(u'\n');
+    QStringList text;
+    int rules = 0;
+    for (const QString& line : lines) {
+        if (line.trimmed() == kCopiedMessageRule)
+            ++rules;
+        else if (rules == 2)
+            text << line;
+    }
+    const QString said = text.join(u'\n').trimmed();
+    if (!said.isEmpty())
+        told_ << said;
+    return said;
+}
+
+QStringList RoadTest::ReadCommandLine()
+{
+    // The menu's "Select All" is its last entry; "Copy", its first, takes what is selected.
+    for (const QString& entry : {u"Up"_s, u"Down"_s}) {
+        if (!desk_.Click(kHostTitle, host::kHistory.x, host::kHistory.y, 1, 3))
+            return {};
+        QThread::msleep(kPromptMs);
+        if (!desk_.Xdo({u"key"_s, u"--delay"_s, kMenuKeyDelayMs, entry, u"Return"_s}))
+            return {};
+    }
+    QThread::msleep(kPromptMs);
+    return desk_.ClipboardText().value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 void RoadTest::ScanScheduleIntoEmptiedList(const lists::ListPage& page, const QString& wizard, const QString& corner,
@@ -307,6 +351,17 @@ void RoadTest::PickSlabPlanStair(const QString& manager)
     for (int i = 0; i <= kStairQuestions; ++i)
         Type(QString());
     ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+}
+
+void RoadTest::SetScanColour(Spot swatch, int colour)
+{
+    ASSERT_TRUE(colour >= kFirstScanColour && colour <= kLastScanColour) << colour;
+    Click(kScanTitle, swatch);
+    ASSERT_TRUE(desk_.AwaitShown(kColorTitle, kStepLimitMs)) << "the swatch opens the colour dialog";
+    Click(kColorTitle,
+          {kFirstStandardColour.x + (colour - kFirstScanColour) * kStandardColourStep, kFirstStandardColour.y});
+    ASSERT_TRUE(desk_.Keys(kColorTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitGone(kColorTitle, kStepLimitMs));
 }
 
 void RoadTest::MakeRebar(const QString& manager, const manager::Buttons& buttons)

@@ -24,6 +24,8 @@ inline constexpr Spot kCommandLine{700, 861};
 // The start of the command line's prompt, short of where the input begins: "명령:" while the host asks
 // nothing, whether it waits for the user or is busy in a command of the program's.
 inline constexpr QRect kPromptStart{236, 853, 26, 18};
+// The command line's history above its prompt, whose menu selects and copies its lines.
+inline constexpr Spot kHistory{700, 800};
 // Two corners of a window round the framing plan, as the drawing first opens.
 inline constexpr Spot kPlanCorner{625, 65};
 inline constexpr Spot kPlanOtherCorner{930, 237};
@@ -122,6 +124,9 @@ inline const QString kProgressTitle = QStringLiteral("Progress.*");
 inline const QString kColumnManagerTitle = QStringLiteral("부재관리 - 기둥 .*");
 inline const QString kGirderManagerTitle = QStringLiteral("부재관리 - 보 .*");
 inline const QString kScanTitle = QStringLiteral("자동스캔");
+/// The colours that a scan can take, by the standard colours of the colour dialog.
+inline constexpr int kFirstScanColour = 1;
+inline constexpr int kLastScanColour = 9;
 inline const QString kSystemSettingsTitle = QStringLiteral("시스템 설정");
 inline const QString kBuildingSettingsTitle = QStringLiteral("DB설정");
 inline const QString kScanGalleryTitle = QStringLiteral("일람표 스캔");
@@ -166,8 +171,14 @@ protected:
     /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
     void Confirm(const QString& window);
     void Type(const QString& text);
-    /// Answers Yes to the question that comes.
+    /// Answers Yes to the question that comes, once its text is read.
     void AnswerYes();
+    /// The text of the newest message titled so, as the user copies it with Ctrl+C, noted in `told_`; empty
+    /// when it could not be copied.
+    QString ReadMessage(const QString& title);
+    /// The lines of the host's command line, as the user copies them through the menu of its history: all
+    /// selected, then copied.
+    QStringList ReadCommandLine();
     /// On the member list `page` of the building settings, empties the list, scans the drawn schedule in a
     /// window typed by its corners in the gallery's first format, and has the wizard titled `wizard` hand
     /// its types to the list as it closes; then confirms the settings, which saves them. The pictures'
@@ -193,6 +204,9 @@ protected:
     /// The slab plan's stair, which the stair manager's pick takes from the points typed in turn, each
     /// answered with Enter, with what it offers then; Enter at the next stair's first point ends the picks.
     void PickSlabPlanStair(const QString& manager);
+    /// On the scan's sheet in front, `colour` chosen in the colour dialog that its swatch at `swatch` opens;
+    /// the swatch shows the colour that recognition takes, one of the standard colours 1 to 9.
+    void SetScanColour(Spot swatch, int colour);
     /// Makes the rebar of every member the manager lists.
     void MakeRebar(const QString& manager, const manager::Buttons& buttons = manager::kButtons);
     /// Draws the rebar of the manager's first rebar object on a sheet placed at `point`.
@@ -201,6 +215,8 @@ protected:
     void CloseManager(const QString& manager, const manager::Buttons& buttons = manager::kButtons);
 
     Desk desk_{true};
+    /// What the messages that the walk met said, in turn.
+    QStringList told_;
 
 private:
     /// Whether the host comes to ask something within `limitMs`.
