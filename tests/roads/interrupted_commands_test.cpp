@@ -223,6 +223,50 @@ const QStringList kDockedClose{u"cancel"_s};
 constexpr int kStairDrawingCommand = 178;
 /// "현재의 도면은 작업한 도면이 아닙니다. - 그래도 종료하겠습니까?"
 const QString kQuitOtherDrawing = u"작업한 도면이 아닙니다"_s;
+/// The wall shop drawings that start from a drawn wall: its vertical bars, its modules and its elevation.
+constexpr int kWallVerticalBarsCommand = 331;
+constexpr int kPrefabWallsCommand = 338;
+constexpr int kWallElevationCommand = 359;
+/// A wall's box beside the plan, Enter for its mark and OK in the vertical bars' window.
+const QStringList kWallVerticalBarsAside{u"-40000,0"_s, u"-34000,200"_s, kEnter, u"ok"_s};
+
+/// Runs the step's command, closes the drawing under its window and checks that the command ends quietly
+/// and that the next one works on the drawing opened again.
+void CloseTheDrawingUnder(SampleSiteInHost& program, const ClosedUnder& step)
+{
+    SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window).toStdString());
+    CommandRun run(program);
+    run.user.answers = step.answers;
+    for (const Answer reply : step.replies)
+        program.prompts.WillAnswer(reply);
+    const std::size_t messagesBefore = program.prompts.Messages().size();
+    bool closed = false;
+    run.user.onDialog = [&](QWidget* window) {
+        const QString name =
+            u"%1 \"%2\""_s.arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
+        if (!closed && name.contains(QRegularExpression(step.window))) {
+            closed = true;
+            program.cad.editor.Docs().Close(program.cad.editor.Doc());
+        }
+    };
+    ASSERT_TRUE(run.Choose(step.command));
+    std::printf("%d: %s\n", step.command, qPrintable(Met(run)));
+    std::fflush(stdout);
+    EXPECT_TRUE(closed) << Met(run).toStdString();
+    EXPECT_FALSE(Met(run).contains(QRegularExpression(step.window + u" \"[^\"]*\" open"_s)))
+        << "the window closes at the user's Escape: " << Met(run).toStdString();
+    if (!step.replies.empty()) {
+        const QStringList asked = program.prompts.Texts().mid(static_cast<qsizetype>(messagesBefore));
+        EXPECT_TRUE(asked.join(u' ').contains(kQuitOtherDrawing)) << asked.join(u" | "_s).toStdString();
+    }
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_TRUE(program.shell.Palette() && program.shell.Palette()->Palette().AreCommandsEnabled());
+    // The drawing again, and the next command runs on it.
+    program.cad.editor.Docs().Open(program.plan);
+    CommandRun next(program);
+    next.Choose(400);
+    ExpectNothingLeft(next);
+}
 
 TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietly)
 {
@@ -263,45 +307,35 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         {213, {u"0,0"_s, u"6000,6000"_s, u"i"_s, u"PIT1"_s, kEnter, kEnter}, u"COptionMainDlg \"피트\""_s},
         {321, {u"-300,0"_s, u"1000,0"_s}, u"CShopRectRebarDlg"_s},
         {331, {u"0,0"_s, u"6000,6000"_s, u"i"_s, u"W1"_s}, u"CShopWallVBarDlg"_s},
+        // The other fabrication windows, each after the box or the line that it draws in.
+        {320, {u"-30000,-1000"_s, u"-28000,-1000"_s, u"-29000,-500"_s}, u"CShopSpotRebarDlg"_s},
+        {332, {u"-30000,3000"_s, u"-27000,3200"_s, kEnter}, u"CShopWallHBarDlg"_s},
+        {333, {u"-30000,0"_s, u"-29800,200"_s}, u"CShopWallCrossBarDlg"_s},
+        {334, {u"-30000,-2500"_s, u"-28000,-2300"_s, u"i"_s, u"W1"_s}, u"CShopWallSAddDlg"_s},
+        {311, {u"1."_s, u"-30000,0"_s, u"-24840,2160"_s, u"-27420,1080"_s}, u"CShopRectRebarDlg"_s},
+        // The zone bands' window stays over the drawing until its own button ends it.
+        {322, {u"-30000,0"_s, u"-24000,4000"_s, kEnter, u"cancel"_s}, u"CShopSlabGuganDlg"_s},
+        {324, {u"-30000,0"_s, u"-29000,600"_s, kEnter}, u"CShopDrawAddBarDlg"_s},
     };
     // The stair's drawing leads to the stair manager, which a row of its own closes the drawing under.
     std::set<int> commands{kStairDrawingCommand};
     for (const ClosedUnder& step : cases) {
         commands.insert(step.command);
-        SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window)
-                         .toStdString());
         ASSERT_TRUE(program.DrawTags());
-        CommandRun run(program);
-        run.user.answers = step.answers;
-        for (const Answer reply : step.replies)
-            program.prompts.WillAnswer(reply);
-        const std::size_t messagesBefore = program.prompts.Messages().size();
-        bool closed = false;
-        run.user.onDialog = [&](QWidget* window) {
-            const QString name =
-                u"%1 \"%2\""_s.arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
-            if (!closed && name.contains(QRegularExpression(step.window))) {
-                closed = true;
-                program.cad.editor.Docs().Close(program.cad.editor.Doc());
-            }
-        };
-        ASSERT_TRUE(run.Choose(step.command));
-        std::printf("%d: %s\n", step.command, qPrintable(Met(run)));
-        std::fflush(stdout);
-        EXPECT_TRUE(closed) << Met(run).toStdString();
-        EXPECT_FALSE(Met(run).contains(QRegularExpression(step.window + u" \"[^\"]*\" open"_s)))
-            << "the window closes at the user's Escape: " << Met(run).toStdString();
-        if (!step.replies.empty()) {
-            const QStringList asked = program.prompts.Texts().mid(static_cast<qsizetype>(messagesBefore));
-            EXPECT_TRUE(asked.join(u' ').contains(kQuitOtherDrawing)) << asked.join(u" | "_s).toStdString();
+        CloseTheDrawingUnder(program, step);
+    }
+    // The wall's modules and its elevation start from the tag of its vertical bars, drawn first.
+    for (const auto& [command, window] : {std::pair{kPrefabWallsCommand, u"CVyPrefabWallDlg"_s},
+                                          std::pair{kWallElevationCommand, u"CShopWallElevDlg"_s}}) {
+        commands.insert(command);
+        {
+            CommandRun draw(program);
+            draw.user.answers = kWallVerticalBarsAside;
+            ASSERT_TRUE(draw.Choose(kWallVerticalBarsCommand));
         }
-        EXPECT_FALSE(QApplication::activeModalWidget());
-        EXPECT_TRUE(program.shell.Palette() && program.shell.Palette()->Palette().AreCommandsEnabled());
-        // The drawing again, and the next command runs on it.
-        program.cad.editor.Docs().Open(program.plan);
-        CommandRun next(program);
-        next.Choose(400);
-        ExpectNothingLeft(next);
+        const QString tag = program.TagAt(TagGroup::WallVertical);
+        ASSERT_FALSE(tag.isEmpty());
+        CloseTheDrawingUnder(program, {command, {tag, kEnter}, window});
     }
     ExpectEveryFamily(commands);
 }

@@ -4,6 +4,7 @@
 #include "app/features.h"
 #include "app/palette_window.h"
 #include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
 #include "rebar/shape_catalogue.h"
 #include "tags/rebar_tag.h"
 #include "widgets/trees/tree.h"
@@ -383,6 +384,18 @@ bool SampleSiteInHost::DrawTags()
         if (std::ranges::find(before, id) == before.end() && cad.Db().Find(id)->As<drafter::Insert>())
             tags.push_back(id);
     return drawn && !tags.empty();
+}
+
+QString SampleSiteInHost::TagAt(TagGroup group)
+{
+    const UcEntList drawn = cad.FromCommand([&] {
+        return GetEntDataOfKinds(cad.link, {EntKind::Insert}, {.application = kTagApplication, .onlyWithXData = true})
+            .value_or(UcEntList());
+    });
+    for (const UcEnt& ent : drawn)
+        if (GetTagGroupCode(ent) == group)
+            return u"%1,%2"_s.arg(ent.points[0].x).arg(ent.points[0].y);
+    return {};
 }
 
 CommandRun::CommandRun(SampleSiteInHost& program)

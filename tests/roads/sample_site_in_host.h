@@ -7,6 +7,7 @@
 #include "core/app_core.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
+#include "tags/tag_xdata.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,6 +37,9 @@ struct SampleSiteInHost {
     /// Draws tags of a few bars beside the plan, as the user's earlier work would have left them; false
     /// when the host refused.
     bool DrawTags();
+
+    /// Where a drawn tag of `group` stands, as typed at a prompt that picks it; empty when none is drawn.
+    QString TagAt(TagGroup group);
 
     /// The blocks of the tags that `DrawTags` drew.
     drafter::ObjectIds tags;

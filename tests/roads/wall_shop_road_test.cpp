@@ -130,16 +130,6 @@ void ShowWalk(SampleSiteInHost& program)
     });
 }
 
-/// The point of the first drawn tag of `code`, which picks its group.
-QString TagOf(SampleSiteInHost& program, TagGroup code)
-{
-    for (const UcEnt& ent : ReadDrawn(program, EntKind::Insert)) {
-        if (GetTagGroupCode(ent) == code)
-            return u"%1,%2"_s.arg(ent.points[0].x).arg(ent.points[0].y);
-    }
-    return {};
-}
-
 // Each command of the palette group once, as a detailer walks it: spot bars on a line, an added-bar box at
 // the start of a wall and the wall's vertical bars over it, then the shape type of the spot bars, the tag
 // shape and the floor of the wall.
@@ -164,15 +154,15 @@ TEST(WallShopRoad, EachCommandOfThePaletteGroupRunsThroughTheHostAndLeavesNothin
     walk(kWallCrossBars, {At(0, 0), At(200, 200), u"ok"_s});
     walk(kWallVerticalBars, {At(0, 0), At(2000, 200), QString(), u"ok"_s});
     walk(kWallShearBars, {At(0, -2500), At(2000, -2300), u"i"_s, u"W1"_s, u"ok"_s});
-    ASSERT_FALSE(TagOf(program, TagGroup::Spot).isEmpty());
-    ASSERT_FALSE(TagOf(program, TagGroup::WallVertical).isEmpty());
+    ASSERT_FALSE(program.TagAt(TagGroup::Spot).isEmpty());
+    ASSERT_FALSE(program.TagAt(TagGroup::WallVertical).isEmpty());
     ShowWalk(program);
     PictureHost(u"road_walk_drawn"_s);
 
-    walk(kChangeShapeType, {TagOf(program, TagGroup::Spot), QString(), u"typeButton1"_s});
-    walk(kChangeTagShape, {TagOf(program, TagGroup::WallVertical), QString(), u"y"_s});
+    walk(kChangeShapeType, {program.TagAt(TagGroup::Spot), QString(), u"typeButton1"_s});
+    walk(kChangeTagShape, {program.TagAt(TagGroup::WallVertical), QString(), u"y"_s});
     program.prompts.WillAnswer(Answer::Yes);
-    walk(kWallFloorChange, {TagOf(program, TagGroup::WallVertical), QString()});
+    walk(kWallFloorChange, {program.TagAt(TagGroup::WallVertical), QString()});
     EXPECT_EQ(ReadDrawn(program, EntKind::Insert).GetCount() > 0, true);
     ShowWalk(program);
     PictureHost(u"road_walk_changed"_s);
@@ -209,7 +199,7 @@ TEST(WallShopRoad, TheModulesElevationHorizontalBarsAndLegendOfAWallRunThroughTh
     };
     const auto drawnNow = [&] { return program.cad.Db().Entities().size(); };
     walk({kWallVerticalBars}, true, {At(0, 0), At(6000, 200), QString(), u"ok"_s});
-    const QString wallTag = TagOf(program, TagGroup::WallVertical);
+    const QString wallTag = program.TagAt(TagGroup::WallVertical);
     ASSERT_FALSE(wallTag.isEmpty());
 
     std::size_t before = drawnNow();
@@ -229,7 +219,7 @@ TEST(WallShopRoad, TheModulesElevationHorizontalBarsAndLegendOfAWallRunThroughTh
     PictureHost(u"road_walk_elevation_drawn"_s);
 
     walk({wall_hbar_command::kWallHorizontalBars}, true, {At(0, 3000), At(3000, 3200), QString(), u"ok"_s});
-    const QString hbarTag = TagOf(program, TagGroup::WallHorizontal);
+    const QString hbarTag = program.TagAt(TagGroup::WallHorizontal);
     ASSERT_FALSE(hbarTag.isEmpty());
     walk({wall_hbar_command::kAddLevels}, false, {hbarTag, QString(), QString(), QString()});
     before = drawnNow();
@@ -237,8 +227,8 @@ TEST(WallShopRoad, TheModulesElevationHorizontalBarsAndLegendOfAWallRunThroughTh
     EXPECT_GT(drawnNow(), before) << "the legend";
     program.prompts.WillAnswer(Answer::Yes);
     walk({wall_hbar_command::kConversion}, false, {wallTag, QString()});
-    EXPECT_TRUE(TagOf(program, TagGroup::WallVertical).isEmpty() ||
-                TagOf(program, TagGroup::WallVertical) != wallTag);
+    EXPECT_TRUE(program.TagAt(TagGroup::WallVertical).isEmpty() ||
+                program.TagAt(TagGroup::WallVertical) != wallTag);
     program.cad.InCommand([&] {
         ZoomWindow(program.cad.link, {kAside - 1000, -1500}, {kAside + 8000, 5000});
     });
