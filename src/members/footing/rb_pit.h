@@ -75,7 +75,8 @@ public:
     int GetWidthBarLength(QString* text) const;
     /// The grid of the wall shear bars over the unrolled wall and the depth less the deduction.
     int GetShearBarCount(int heightDeduction) const;
-    /// The chair grid over the pit's inner outline, only the points on its floor; answers their number.
+    /// The chair grid over the pit's inner outline in the axes of its base edge, only the points on its
+    /// floor; answers their number.
     int GetChairPositions(PointList& out) const;
     /// The chair bar of the pit's tag, with its computed height; false without a pit.
     bool FillChairBarItem(UcRebar& bar, QString* text) const;

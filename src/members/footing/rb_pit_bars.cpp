@@ -134,11 +134,12 @@ int RbPIT::GetChairPositions(PointList& out) const
     if (!pit)
         return 0;
     const PointList floor = pit->GetFaceOutline(false);
-    const auto grid = chair.GetGrid(floor);
+    // Along the base edge, where the footing slab's bars run and the sheet draws the pit square.
+    const auto grid = chair.GetGrid(floor, {pit->GetLabelPoint(), pit->GetBaseEdgeAngle()});
     if (!grid)
         return 0;
     int count = 0;
-    // A turned or L-shaped pit has grid points beyond its floor.
+    // A leaning or L-shaped floor has grid points beyond it.
     for (const UcPoint& p : grid->GetPoints()) {
         if (TestPointInPolygon(p, floor, kFloorTolerance) != PointLocation::Outside) {
             out.push_back(p);

@@ -1,4 +1,6 @@
+#include "geometry/angles.h"
 #include "geometry/bar_count.h"
+#include "geometry/point_list.h"
 #include "geometry/polygon.h"
 #include "members/footing/footing_fixture.h"
 #include "members/footing/mat_site.h"
@@ -120,6 +122,58 @@ TEST_F(PitBars, ChairsStandOnlyOnThePitsFloor)
     EXPECT_EQ(count, 20);
     for (const UcPoint& p : points)
         EXPECT_NE(TestPointInPolygon(p, l, 1.0), PointLocation::Outside) << p.x << " " << p.y;
+}
+
+/// The points turned about the drawing's origin, then moved.
+PointList TurnAndMove(PointSpan points, double angle, const UcPoint& offset)
+{
+    PointList out(points.begin(), points.end());
+    RotatePointList(out, {0, 0, 0}, angle);
+    for (UcPoint& p : out)
+        p = {p.x + offset.x, p.y + offset.y, 0};
+    return out;
+}
+
+TEST_F(PitBars, ChairsTurnAndMoveWithThePit)
+{
+    // Unequal spacings, so that a grid laid across the bars shows too.
+    rebar.chair.spacingX = 500;
+    rebar.chair.spacingY = 400;
+    const UcPoint farAway{500'000, -500'000, 0};
+    struct Case {
+        const char* name;
+        PointList boundary;
+    };
+    // The last floor leans against its base edge, so that its box is not square to its bars.
+    const Case cases[] = {
+        {"box", FootingSite::Box(0, 0, 2000, 1500)},
+        {"L",
+         {{0, 0, 0},
+          {3000, 0, 0},
+          {3000, 1000, 0},
+          {1000, 1000, 0},
+          {1000, 3000, 0},
+          {0, 3000, 0},
+          {0, 0, 0}}},
+        {"leaning", {{0, 0, 0}, {3000, 0, 0}, {3800, 1500, 0}, {800, 1500, 0}, {0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        pit.Assign(u"P1"_s, c.boundary, false);
+        PointList square;
+        const int count = rebar.GetChairPositions(square);
+        ASSERT_GT(count, 0) << c.name;
+        for (const double degrees : {30.0, 0.0, 120.0}) {
+            const double angle = degrees * kDegree;
+            pit.Assign(u"P1"_s, TurnAndMove(c.boundary, angle, farAway), false);
+            PointList points;
+            ASSERT_EQ(rebar.GetChairPositions(points), count) << c.name << " " << degrees;
+            const PointList expected = TurnAndMove(square, angle, farAway);
+            for (int i = 0; i < count; ++i) {
+                EXPECT_NEAR(points[i].x, expected[i].x, 1e-6) << c.name << " " << degrees << " " << i;
+                EXPECT_NEAR(points[i].y, expected[i].y, 1e-6) << c.name << " " << degrees << " " << i;
+            }
+        }
+    }
 }
 
 TEST_F(PitBars, TheChairBarTakesTheComputedHeight)
