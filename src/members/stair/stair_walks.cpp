@@ -129,7 +129,7 @@ int RbStair::WalkFlightSection(PointList& points, int offset, int startWall, int
     if (!startsAtWall) {
         bool first = true;
         // The pairs of the lower landing before the one that reaches the soffit.
-        for (int k = h; outline.StepsBetween(h, k + 1) < lower; k += 2) {
+        for (int k = h; k + 1 - h < lower; k += 2) {
             if (first)
                 builders.AddStartHookedBar(at(k), at(k + 1), offset, startWall, kind::kFlightLower);
             else if (outline.FindFacingEdge(k, k + 1, 1, t))
@@ -155,7 +155,7 @@ int RbStair::WalkFlightSection(PointList& points, int offset, int startWall, int
         builders.AddFlightEndBar(at(idx), at(idx + 1), at(l), offset, endWall, kind::kFlightMain);
     } else {
         builders.AddFlightLapEndBar(at(idx), at(idx + 1), at(idx + 2), offset, kind::kFlightLapEnd);
-        for (int k = idx + 3; outline.StepsBetween(idx + 1, k + 1) < upper; k += 2) {
+        for (int k = idx + 3; k - idx < upper; k += 2) {
             if (outline.IsHorizontalEdge(k, k + 1))
                 builders.AddStraightBar(at(k), at(k + 1), offset, kind::kFlightMiddle);
         }
@@ -163,11 +163,12 @@ int RbStair::WalkFlightSection(PointList& points, int offset, int startWall, int
             builders.AddEndHookedBar(at(l - 1), at(l), offset, endWall, kind::kFlightEnd);
     }
 
-    // The bars under the steps of the landings, the last of the upper part at the end wall.
-    for (int k = h; outline.StepsBetween(h, k + 1) <= lower; k += 2)
+    // The bars under the steps of the landings, the last of the upper part at the end wall. The walks count
+    // their steps without wrapping: one that ran on past a part's end would go round the outline for ever.
+    for (int k = h; k + 1 - h <= lower; k += 2)
         builders.AddLandingBottomBars(outline, offset, k, k + 1, std::nullopt, -1, -1);
-    for (int k = idx + 1; outline.StepsBetween(idx + 1, k + 1) <= upper; k += 2) {
-        const bool last = outline.StepsBetween(idx + 1, k + 2) >= upper;
+    for (int k = idx + 1; k - idx <= upper; k += 2) {
+        const bool last = k + 1 - idx >= upper;
         builders.AddLandingBottomBars(outline, offset, k, k + 1, std::nullopt, -1, last ? endWall : -1);
     }
     return group.bars.GetCount();
@@ -211,7 +212,7 @@ int RbStair::WalkLandingSection(PointList& points, int offset, int startWall, in
                                  kind::kLandingEnd);
     } else {
         builders.AddStartHookedBar(at(c), at(c + 1), offset, startWall, kind::kLandingStart);
-        for (int k = c + 2; outline.StepsBetween(c, k + 1) < underside; k += 2) {
+        for (int k = c + 2; k + 1 - c < underside; k += 2) {
             if (outline.IsHorizontalEdge(k, k + 1))
                 builders.AddStraightBar(at(k), at(k + 1), offset, kind::kLandingMiddle);
         }
@@ -231,8 +232,9 @@ int RbStair::WalkLandingSection(PointList& points, int offset, int startWall, in
             }
         }
     }
-    for (int k = c; outline.StepsBetween(c, k + 1) <= underside; k += 2) {
-        const bool last = outline.StepsBetween(c, k + 2) >= underside;
+    // Counted without wrapping, as the flight's walks are.
+    for (int k = c; k + 1 - c <= underside; k += 2) {
+        const bool last = k + 2 - c >= underside;
         builders.AddLandingBottomBars(outline, offset, k, k + 1, std::nullopt, -1, last ? endWall : -1);
         if (!last)
             builders.AddStepBarPair(outline, offset, k, k + 1, k + 2, k + 3);

@@ -647,3 +647,37 @@ TEST(StairTopLayer, AFlightWhoseTopBarsDifferGetsThemRaisedAndLappedOnTheUpperLa
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+// A damaged floor's stair may cut to an outline of any shape. Each walk over one ends, whatever it finds:
+// the landing walk over a slab that runs back from the origin, whose far end lies just before the underside,
+// went round the outline for ever.
+TEST(StairDamagedOutline, EveryWalkOverAnyOutlineEnds)
+{
+    StairSite fixture;
+    QoStair& stair = fixture.AddStair(StairSite::SampleStair());
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    const std::vector<PointList> outlines = {
+        {{0, 0}, {-100, -150}, {-1000, -150}, {-1000, 0}, {0, 0}},
+        {{0, 0}, {-1000, 0}, {-1000, -150}, {-100, -150}, {0, 0}},
+        {{0, 0}, {0, -150}, {-1000, -150}, {-1000, 0}, {-500, 0}, {-500, 150}, {-200, 150}, {-200, 0}, {0, 0}},
+        {{0, 0}, {1000, -150}, {0, 0}},
+        {{0, 0}, {0, 0}, {0, 0}, {0, 0}},
+    };
+    constexpr int kCodes[] = {0, 1, 10, 20, 30, 40};
+    for (std::size_t n = 0; n < outlines.size(); ++n) {
+        for (const int code : kCodes) {
+            SCOPED_TRACE(testing::Message() << "outline " << n << ", code " << code);
+            PointList outline = outlines[n];
+            StairBarGroup group;
+            (void)rebar.BuildCutGroup(outline, code, group, 35);
+            // Each walk lays at most a few bars over each edge.
+            EXPECT_LE(group.bars.GetCount(), 4 * outline.GetCount());
+        }
+    }
+}
+
+} // namespace
+} // namespace kestrane
