@@ -199,9 +199,19 @@ void CAppCore::SetCommandWindowFloor(int floor)
         commandWindow_->SetFloor(floor);
 }
 
+void CAppCore::Defer(int delayMs, std::function<void()> step)
+{
+    ++deferredSteps_;
+    QTimer::singleShot(delayMs, &deferrals_, [this, step = std::move(step)] {
+        // Counted off first: the step may defer another, or run a loop of its own until the user answers.
+        --deferredSteps_;
+        step();
+    });
+}
+
 void CAppCore::PostDeferredMessage(const QString& text, int delayMs)
 {
-    QTimer::singleShot(delayMs, &deferrals_, [text] {
+    Defer(delayMs, [text] {
         const bool information = text.startsWith(kInformationMark);
         CurrentPrompts().ShowMessage({.text = information ? text.mid(kInformationMark.size()) : text,
                                       .icon = information ? MessageIcon::Information : MessageIcon::Warning,
@@ -212,7 +222,7 @@ void CAppCore::PostDeferredMessage(const QString& text, int delayMs)
 void CAppCore::PostCadRequestLater(QWidget* target, int command, int param, int delayMs)
 {
     const bool hasTarget = target != nullptr;
-    QTimer::singleShot(delayMs, &deferrals_, [this, hasTarget, target = QPointer(target), command, param] {
+    Defer(delayMs, [this, hasTarget, target = QPointer(target), command, param] {
         if (hasTarget && !target)
             return;
         if (commandRunner_)
@@ -224,7 +234,7 @@ void CAppCore::PostCadRequestLater(QWidget* target, int command, int param, int 
 
 void CAppCore::PostCadRequestEndLater(QObject* owner, std::function<void()> step, int delayMs)
 {
-    QTimer::singleShot(delayMs, &deferrals_, [this, owner = QPointer(owner), step = std::move(step)] {
+    Defer(delayMs, [this, owner = QPointer(owner), step = std::move(step)] {
         // The host takes the keyboard only for the repeat: a step that the user asked for meanwhile keeps it.
         if (owner && link_.DeferCommand(owner, step))
             FocusCad(link_);
@@ -299,7 +309,7 @@ void CAppCore::AfterBuildingSaved(BuildingObject& building)
 {
     // The drawing keeps a copy of the building file.
     const int id = building.GetId();
-    QTimer::singleShot(kRelinkDelayMs, &deferrals_, [this, id] {
+    Defer(kRelinkDelayMs, [this, id] {
         const BuildingObject* current = project.GetCurrentBuilding();
         if (current && current->GetId() == id && link_.CheckLink())
             LinkDrawingToFloor(0);

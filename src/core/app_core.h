@@ -181,6 +181,9 @@ public:
     /// page that re-arms, has gone first.
     void PostCadRequestEndLater(QObject* owner, std::function<void()> step, int delayMs = kRearmDelayMs);
     static constexpr int kRearmDelayMs = 200;
+    /// Whether a step that the core posted for later (a message, a command, a re-arm, the drawing's relink)
+    /// has yet to run, so that whoever waits for the program to come to rest knows it has not.
+    bool HasDeferredSteps() const { return deferredSteps_ > 0; }
     /// The dispatcher, which the shell installs; without one a posted command runs nowhere.
     void SetCommandRunner(std::function<void(const CommandCall&)> runner)
     {
@@ -472,8 +475,12 @@ private:
     ModelServices* previousModelServices_ = nullptr;
     QPixmap pagePicture_;
     bool pagePictureRead_ = false;
+    /// Runs `step` after the delay, counted among the deferred steps until it starts.
+    void Defer(int delayMs, std::function<void()> step);
+
     /// What the core defers lives no longer than the core.
     QObject deferrals_;
+    int deferredSteps_ = 0;
 };
 
 /// The program's core from its construction to its destruction; null otherwise.
