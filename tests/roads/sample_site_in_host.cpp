@@ -40,6 +40,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kUserIntervalMs = 40;
+/// How long the host and the program stay at rest before a command counts as ended.
 constexpr int kSettleMs = 300;
 constexpr int kCommandLimitMs = 20'000;
 /// Ticks after the real Escape key before the command line's own Escape.
@@ -186,6 +187,12 @@ bool ScriptedUser::HasWorkLeft() const
     return !answers.isEmpty() && std::ranges::any_of(UserWindows(), [this](QWidget* window) {
         return window->isVisible() && !before_.contains(window);
     });
+}
+
+bool ScriptedUser::HasWindowOpen() const
+{
+    return std::ranges::any_of(UserWindows(),
+                               [this](QWidget* window) { return IsSeen(window) && !before_.contains(window); });
 }
 
 void ScriptedUser::HoldWhile(QWidget& window, std::function<bool()> busy)
@@ -450,29 +457,42 @@ void CommandRun::RightClick(const drafter::ObjectIds& entities)
 
 void CommandRun::AwaitEnd()
 {
-    // Logging out closes the palette, so it is looked up afresh on every pass; a command that closed it has
-    // ended.
-    const auto commandsHeld = [this] {
-        const PaletteWindow* palette = program_.shell.Palette();
-        return palette && !palette->Palette().AreCommandsEnabled();
-    };
-    QElapsedTimer clock;
-    clock.start();
-    Pump(program_.cad, kSettleMs);
-    const drafter::Editor& host = program_.cad.editor;
-    // A window's button that asked the host for its command has its step still to come, until the host
-    // calls back.
-    const UcCadLink& link = program_.core.GetLink();
-    while ((commandsHeld() || host.IsBusy() || host.HasQueuedText() || link.IsCallBackWaiting() ||
-            user.HasWorkLeft()) &&
-           clock.elapsed() < kCommandLimitMs)
-        Pump(program_.cad, kUserIntervalMs);
+    AwaitRest(false);
     user.CloseNew();
-    Pump(program_.cad, kSettleMs);
+    AwaitRest(true);
     const auto& messages = program_.prompts.Messages();
     for (std::size_t i = messagesBefore_; i < messages.size(); ++i)
         user.met << u"message \"%1\""_s.arg(messages[i].text.simplified());
     messagesBefore_ = messages.size();
+}
+
+bool CommandRun::IsAtRest() const
+{
+    // Logging out closes the palette, so it is looked up afresh on every pass; a command that closed it has
+    // ended.
+    const PaletteWindow* palette = program_.shell.Palette();
+    const drafter::Editor& host = program_.cad.editor;
+    // A window's button that asked the host for its command has its step still to come, until the host
+    // calls back; a step that the program posted for later, such as the drawing's relink after a save or a
+    // command that comes again once the host's command has ended, is still to come until it starts.
+    const UcCadLink& link = program_.core.GetLink();
+    return !(palette && !palette->Palette().AreCommandsEnabled()) && !host.IsBusy() && !host.HasQueuedText() &&
+           !link.IsCallBackWaiting() && !program_.core.HasDeferredSteps() && !user.HasWorkLeft();
+}
+
+void CommandRun::AwaitRest(bool windowsClosed)
+{
+    // Rest must last a while: a window may still open from a timer of its own once the host's command has
+    // ended, which no state shows.
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer rest;
+    rest.start();
+    while (rest.elapsed() < kSettleMs && clock.elapsed() < kCommandLimitMs) {
+        Pump(program_.cad, kUserIntervalMs);
+        if (!IsAtRest() || (windowsClosed && user.HasWindowOpen()))
+            rest.restart();
+    }
 }
 
 QStringList CommandRun::Leftovers() const

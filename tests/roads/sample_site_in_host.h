@@ -78,6 +78,8 @@ public:
     /// Whether an answer given has not yet run, or answers are left for a window that the command keeps
     /// open, such as a modeless window that still works on the user's last answer.
     bool HasWorkLeft() const;
+    /// Whether a window that the command showed is still there.
+    bool HasWindowOpen() const;
     /// The user leaves `window` alone while `busy` holds, as one who waits for what it still does, and meets
     /// it again afterwards; the window's own buttons stay as the program sets them.
     void HoldWhile(QWidget& window, std::function<bool()> busy);
@@ -156,7 +158,15 @@ public:
     ScriptedUser user;
 
 private:
+    /// Waits until the command has ended, and again once what it left open has been closed, each time until
+    /// the host and the program are at rest.
     void AwaitEnd();
+    /// Pumps until `IsAtRest` has held for a settling span without a break, and with `windowsClosed` until no
+    /// window that the command showed is left either.
+    void AwaitRest(bool windowsClosed);
+    /// The palette takes commands, the host has nothing running or queued, no call-back or posted step of
+    /// the program is still to come, and the user has no answer underway.
+    bool IsAtRest() const;
 
     SampleSiteInHost& program_;
     std::map<drafter::ObjectId, bool> shown_;
