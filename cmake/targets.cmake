@@ -6,7 +6,7 @@
 
 include(GoogleTest)
 
-set(KESTRANE_TEST_TIMEOUT_SECONDS 600)
+math(EXPR KESTRANE_TEST_TIMEOUT_SECONDS "600 * ${KESTRANE_TEST_SLOWDOWN}")
 
 # kestrane_library(USES ... [PRIVATE ...] [TESTS_USE ...] [TESTS_NEED_DISPLAY])
 function(kestrane_library)
@@ -43,10 +43,13 @@ function(kestrane_test_support)
     _kestrane_make_test_target(${target})
 endfunction()
 
-# kestrane_tests(USES ... [NEED_DISPLAY]): for a folder under tests/ that mirrors no folder of src/.
+# kestrane_tests(USES ... [NEED_DISPLAY] [PROCESSORS N]): for a folder under tests/ that mirrors no folder of
+# src/. With PROCESSORS each of its tests counts as N against ctest's --parallel, for tests that run programs
+# of their own beside them.
 function(kestrane_tests)
-    cmake_parse_arguments(arg "NEED_DISPLAY" "" "USES" ${ARGN})
+    cmake_parse_arguments(arg "NEED_DISPLAY" "PROCESSORS" "USES" ${ARGN})
     _kestrane_current_folder(tests folder target)
+    set(_kestrane_test_processors ${arg_PROCESSORS})
     _kestrane_add_checks(${folder} ${arg_NEED_DISPLAY} ${arg_USES})
 endfunction()
 
@@ -127,13 +130,17 @@ function(_kestrane_add_checks folder need_display)
         set(screen $<IF:$<BOOL:${need_display}>,harness_display,harness_offscreen>)
         set_target_properties(${target} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${root}" KESTRANE_HARNESS "harness_${kind};${screen}")
+        set(properties LABELS "${folder}" TIMEOUT ${KESTRANE_TEST_TIMEOUT_SECONDS})
+        if(_kestrane_test_processors)
+            list(APPEND properties PROCESSORS ${_kestrane_test_processors})
+        endif()
         if(kind STREQUAL "test")
             # The list of a program's tests is written as the program is linked. Listed by the test run
             # instead, it was written anew in pieces by each run that found the program newer than its list,
             # and a second run started meanwhile in the same build read it cut short, or empty, or twice, and
             # ran that many of the program's tests without a word.
             gtest_discover_tests(${target} DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-                TEST_PREFIX "${folder}:" PROPERTIES LABELS "${folder}" TIMEOUT ${KESTRANE_TEST_TIMEOUT_SECONDS})
+                TEST_PREFIX "${folder}:" PROPERTIES ${properties})
         endif()
     endforeach()
 endfunction()

@@ -3,6 +3,7 @@
 #include "roads/sample_site.h"
 
 #include "support/harness/paths.h"
+#include "support/harness/slowdown.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -22,7 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kToolLimitMs = 20'000;
+/// xdotool and our own small programs beside the roads: the grabs and readers of this build.
+const int kToolLimitMs = Stretched(20'000);
 /// What a window manager needs to take a new window before the first click.
 constexpr int kWindowSettleMs = 400;
 /// How long a click or a key waits for its window, which a busy program may be a moment in showing again.
@@ -46,10 +48,11 @@ const QString kHostTypingDelay = u"30"_s;
 
 bool WaitUntil(const std::function<bool()>& done, int limitMs)
 {
+    const int stretchedMs = Stretched(limitMs);
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > limitMs)
+        if (clock.elapsed() > stretchedMs)
             return false;
         QThread::msleep(kPollMs);
     }

@@ -19,7 +19,8 @@ namespace kestrane::test {
 inline constexpr int kStartLimitMs = 30'000;
 inline constexpr int kPollMs = 100;
 
-/// Polls `done` until it holds or `limitMs` has passed.
+/// Polls `done` until it holds or `limitMs` has passed, a limit for the optimised build that a slower build
+/// stretches: every wait of the roads for a program comes here, with the limits below and the tests' own.
 bool WaitUntil(const std::function<bool()>& done, int limitMs);
 /// True while the process runs; one that has ended and waits for its parent counts as ended.
 bool IsRunning(qint64 pid);
