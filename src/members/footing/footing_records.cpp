@@ -7,6 +7,7 @@
 #include "settings/std_settings_db.h"
 
 #include <array>
+#include <cmath>
 
 namespace kestrane {
 
@@ -14,11 +15,14 @@ namespace {
 
 constexpr double kAxisTolerance = 0.1 * kDegree;
 
-/// Along x or y, either way.
-bool IsAxisDirection(double angle)
+/// Of the four directions of a frame's axes, the one that lies from 0 up to a right angle from the drawing's
+/// x; 0 within the tolerance of either axis.
+double GetQuadrantAngle(double angle)
 {
-    return CompareDirections(angle, 0, kAxisTolerance) != DirectionMatch::None ||
-           CompareDirections(angle, kHalfPi, kAxisTolerance) != DirectionMatch::None;
+    double reduced = std::fmod(angle, kHalfPi);
+    if (reduced < 0)
+        reduced += kHalfPi;
+    return reduced < kAxisTolerance || kHalfPi - reduced < kAxisTolerance ? 0 : reduced;
 }
 
 } // namespace
@@ -70,8 +74,10 @@ std::optional<ChairGrid> RbChairSpec::GetGrid(PointSpan polygon, ChairFrame fram
 {
     if (spacingX == 0 || spacingY == 0)
         return std::nullopt;
-    if (IsAxisDirection(frame.angle))
-        frame.angle = 0;
+    // Whichever edge or bar of a member names its frame, the grid's x runs along the direction of its axes
+    // nearest the drawing's x counter-clockwise, as in a member drawn square to the drawing: so such a
+    // member turned by less than a right angle has its grid turned with it.
+    frame.angle = GetQuadrantAngle(frame.angle);
     PointList inFrame(polygon.begin(), polygon.end());
     if (frame.IsTurned())
         RotatePointList(inFrame, frame.origin, -frame.angle);

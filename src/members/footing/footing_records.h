@@ -48,8 +48,9 @@ struct RbBarEndSpec {
     bool operator==(const RbBarEndSpec&) const = default;
 };
 
-/// The axes a chair grid is laid along: the drawing's turned by `angle` (radians) about `origin`. A
-/// direction along either of the drawing's axes, within 0.1°, keeps the drawing's axes.
+/// The axes a chair grid is laid along: the drawing's turned by `angle` (radians) about `origin`. Any of the
+/// four directions of the same axes lays the same grid, its x along the one from 0 up to 90° from the
+/// drawing's x; axes within 0.1° of the drawing's keep the drawing's.
 struct ChairFrame {
     UcPoint origin;
     double angle = 0;

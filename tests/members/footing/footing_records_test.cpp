@@ -3,6 +3,9 @@
 #include "members/footing/rb_opn.h"
 #include "members/footing/rb_pit.h"
 
+#include "geometry/angles.h"
+#include "geometry/point_list.h"
+
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -101,6 +104,29 @@ TEST(FootingRecords, ChairsLieOnAGridHalfASpacingInsideTheBox)
 
     chair.spacingY = 0;
     EXPECT_FALSE(chair.GetGrid(FootingSite::Box(0, 0, 3000, 2000)));
+}
+
+TEST(FootingRecords, AFramesFourDirectionsLayOneGrid)
+{
+    RbChairSpec chair;
+    chair.spacingX = 500;
+    chair.spacingY = 400;
+    PointList box = FootingSite::Box(0, 0, 2000, 1500);
+    RotatePointList(box, {0, 0, 0}, 30 * kDegree);
+    const PointList along = chair.GetGrid(box, {{0, 0, 0}, 30 * kDegree})->GetPoints();
+    ASSERT_FALSE(along.IsEmpty());
+    // A member names its frame by any of its edges: the grid's x stays along 30° from the drawing's x.
+    for (const double degrees : {120.0, 210.0, -60.0, 390.0}) {
+        const UcPoint elsewhere{700, -300, 0};
+        const PointList points = chair.GetGrid(box, {elsewhere, degrees * kDegree})->GetPoints();
+        ASSERT_EQ(points.size(), along.size()) << degrees;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            EXPECT_TRUE(IsSamePoint(points[i], along[i], 1e-6)) << degrees << " " << i;
+    }
+    // Within 0.1° of the drawing's axes, the drawing's.
+    const PointList square = FootingSite::Box(0, 0, 2000, 1500);
+    EXPECT_TRUE(IsSamePointList(chair.GetGrid(square, {{0, 0, 0}, 90.05 * kDegree})->GetPoints(),
+                                chair.GetGrid(square)->GetPoints()));
 }
 
 TEST(FootingRecords, ANewOpeningRebarWritesBothBarSetsOff)

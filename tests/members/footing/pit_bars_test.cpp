@@ -144,9 +144,14 @@ TEST_F(PitBars, ChairsTurnAndMoveWithThePit)
         const char* name;
         PointList boundary;
     };
-    // The last floor leans against its base edge, so that its box is not square to its bars.
+    // The same box traced from other corners has its base edge along -x and along y; the last floor leans
+    // against its base edge, so that its box is not square to its bars. Each is turned by less than a right
+    // angle: a grid keeps its x nearest the drawing's x.
     const Case cases[] = {
         {"box", FootingSite::Box(0, 0, 2000, 1500)},
+        {"box from its upper right",
+         {{2000, 1500, 0}, {0, 1500, 0}, {0, 0, 0}, {2000, 0, 0}, {2000, 1500, 0}}},
+        {"box from its lower right", {{2000, 0, 0}, {2000, 1500, 0}, {0, 1500, 0}, {0, 0, 0}, {2000, 0, 0}}},
         {"L",
          {{0, 0, 0},
           {3000, 0, 0},
@@ -162,7 +167,7 @@ TEST_F(PitBars, ChairsTurnAndMoveWithThePit)
         PointList square;
         const int count = rebar.GetChairPositions(square);
         ASSERT_GT(count, 0) << c.name;
-        for (const double degrees : {30.0, 0.0, 120.0}) {
+        for (const double degrees : {30.0, 0.0, 60.0}) {
             const double angle = degrees * kDegree;
             pit.Assign(u"P1"_s, TurnAndMove(c.boundary, angle, farAway), false);
             PointList points;
