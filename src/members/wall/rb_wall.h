@@ -35,6 +35,7 @@ class ShopDrawPage;
 class QoEntMake;
 class UcCadLink;
 class VyShopSpot;
+struct SpotShape;
 class VyShopWCross;
 class WallSheetIndex;
 struct WallZoneChains;
@@ -735,7 +736,11 @@ public:
     void FillShopBase(VyShopSpot& shop, const WallBarZone& zone, ShopDrawPage& page, bool fewFixed);
     void FillShopEnd(VyShopSpot& shop, int slot, const WallBarZone& zone);
     void FillShopTwinEnd(VyShopSpot& shop, const WallBarZone& zone);
-    void CopyGroupEndsToShop(VyShopWCross& shop, const WallBarGroup* group) const;
+    void CopyGroupEndsToShop(VyShopWCross& shop, const WallBarGroup* group);
+    /// A zone end as a shop object's shape; a bar across the wall is as wide as the two faces' bar layers
+    /// are apart, unless the end gives a width of its own.
+    void ToSpotShape(SpotShape& shape, const WallBarEnd& end);
+    void SetAcrossWidth(SpotShape& shape);
     void DrawHorizontalPlan(ShopDrawPage& page, WallSheetIndex* index = nullptr);
     void DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, const WallBarZone& twin,
                            bool horzFaces, WallSheetIndex* index);

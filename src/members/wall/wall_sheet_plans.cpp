@@ -10,6 +10,7 @@
 #include "settings/drawing/drawing_environment.h"
 #include "settings/std_settings_db.h"
 #include "shop/member/shop_draw_page.h"
+#include "shop/wall/spot_shape.h"
 #include "shop/wall/vy_shop_wall_horz.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "shop/wall/vy_shop_wcross.h"
@@ -57,18 +58,6 @@ bool IsPreview(const ShopDrawPage& page)
 int LayoutMode(const ShopDrawPage& page)
 {
     return page.pageOption != 0 ? 1 : 2;
-}
-
-void ToShape(SpotShape& shape, const WallBarEnd& end)
-{
-    shape.type = end.shape;
-    shape.jointCode = end.spliceCode;
-    shape.tl = end.extEnd;
-    shape.bl = end.extStart;
-    shape.sl = end.param1;
-    shape.sd = end.param2;
-    shape.td = end.legEnd;
-    shape.bd = end.legStart;
 }
 
 /// The horizontal zones of face 1 of the page's tier, in list order.
@@ -129,12 +118,33 @@ void RbWall::FillShopBase(VyShopSpot& shop, const WallBarZone& zone, ShopDrawPag
     shop.shortBarAdjust = page.adjustOption;
 }
 
+void RbWall::ToSpotShape(SpotShape& shape, const WallBarEnd& end)
+{
+    shape.type = end.shape;
+    shape.jointCode = end.spliceCode;
+    shape.tl = end.extEnd;
+    shape.bl = end.extStart;
+    shape.sl = end.param1;
+    shape.sd = end.param2;
+    shape.td = end.legEnd;
+    shape.bd = end.legStart;
+    SetAcrossWidth(shape);
+}
+
+void RbWall::SetAcrossWidth(SpotShape& shape)
+{
+    // The shop object is laid along the faces' bar lines, which already stand inside the covers: the width
+    // it would take from them, less the covers once more, falls short by both.
+    if (IsAcrossWallShapeType(shape.type) && shape.sd < 1)
+        shape.sd = GetCoreWidth();
+}
+
 void RbWall::FillShopEnd(VyShopSpot& shop, int slot, const WallBarZone& zone)
 {
     SpotShape* shape = shop.GetShape(slot);
     if (!shape)
         return;
-    ToShape(*shape, zone.GetEnd());
+    ToSpotShape(*shape, zone.GetEnd());
     if (GetFloorClass() == kFootingFloorClass)
         shape->type = kFootingDowelShape;
     if (zone.kind == kDowelKind) {
@@ -148,6 +158,7 @@ void RbWall::FillShopEnd(VyShopSpot& shop, int slot, const WallBarZone& zone)
         shape->bl = record->extStart;
         shape->bd = record->legStart;
         shape->sl = shape->sd = shape->td = 0;
+        SetAcrossWidth(*shape);
         shop.spacing = record->param1;
         shop.bar.diameter = record->param2;
         if (const StdSettingsDB* settings = GetSettings())
@@ -186,7 +197,7 @@ void RbWall::FillShopTwinEnd(VyShopSpot& shop, const WallBarZone& zone)
     }
 }
 
-void RbWall::CopyGroupEndsToShop(VyShopWCross& shop, const WallBarGroup* group) const
+void RbWall::CopyGroupEndsToShop(VyShopWCross& shop, const WallBarGroup* group)
 {
     if (!group)
         return;
@@ -195,7 +206,7 @@ void RbWall::CopyGroupEndsToShop(VyShopWCross& shop, const WallBarGroup* group) 
     if (n == 0 || n != group->ends.GetCount())
         return;
     for (int i = 0; i < n; ++i) {
-        ToShape(shop.barItems[i], group->ends[i]);
+        ToSpotShape(shop.barItems[i], group->ends[i]);
         if (GetFloorClass() == kFootingFloorClass)
             shop.barItems[i].type = kFootingDowelShape;
     }

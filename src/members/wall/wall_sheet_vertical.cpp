@@ -89,18 +89,6 @@ void AppendShop(ShopDrawPage& page, VyShopSpot& shop)
     page.maker.Append(shop.maker);
 }
 
-void ToSpotShapeFromEnd(SpotShape& shape, const WallBarEnd& end)
-{
-    shape.type = end.shape;
-    shape.jointCode = end.spliceCode;
-    shape.tl = end.extEnd;
-    shape.bl = end.extStart;
-    shape.sl = end.param1;
-    shape.sd = end.param2;
-    shape.td = end.legEnd;
-    shape.bd = end.legStart;
-}
-
 /// Longer by `before` at the start and `after` at the end, along the end segments.
 UcCurve ExtendCurveEnds(const UcCurve& curve, double before, double after)
 {
@@ -581,7 +569,7 @@ void RbWall::DrawExtensionBars(ShopDrawPage& page, const WallBarZone& zone, cons
     shop.scale = page.scale;
     shop.ResetItems();
     if (!shop.barItems.IsEmpty())
-        ToSpotShapeFromEnd(shop.barItems[0], zone.GetEnd());
+        ToSpotShape(shop.barItems[0], zone.GetEnd());
     shop.maker.SetScale(page.scale);
     shop.MakeDrawing(true);
     AppendShop(page, shop);

@@ -238,6 +238,11 @@ bool IsWallWidthShapeType(int type)
     return IsAny(type, {T::TwoUBars, T::Closed, T::UBar, T::UBarBelowTop});
 }
 
+bool IsAcrossWallShapeType(int type)
+{
+    return IsWallWidthShapeType(type) || IsAny(type, {T::UBarCapped, T::UBarDowel});
+}
+
 int GetDefaultJointCode(int type)
 {
     if (Is(type, T::TopHook))

@@ -56,6 +56,9 @@ QString GetSpotShapeLetters(int type);
 bool IsFoundationShapeType(int type);
 /// The U-shaped types whose width is the net wall thickness.
 bool IsWallWidthShapeType(int type);
+/// The types whose middle leg runs across the wall from one face's bars to the other's: the U-shaped types
+/// above, the capped U-bar and the U-bar dowel.
+bool IsAcrossWallShapeType(int type);
 /// The joint code that a type's couplers take when they are reset.
 int GetDefaultJointCode(int type);
 /// A coupler code, or the mixed value of a selection.

@@ -65,13 +65,15 @@ void VyShopSpot::FillRebar(UcRebar& out, int count, int layer)
     out.SetMemberName(mark);
     out.spacing = GetSpacing(layer);
     const SpotShape& own = *GetShape(layer);
-    int width = GetWallThickness(true);
-    if (IsWallWidthShapeType(own.type) && own.sd >= 1)
-        width = own.sd;
-    own.ToRebar(out, storeyHeight, width, lapAdd, shortBarAdjust, endBend != 0, false);
+    own.ToRebar(out, storeyHeight, GetShapeWidth(own), lapAdd, shortBarAdjust, endBend != 0, false);
     if (own.jointCode > 0 && own.type != static_cast<int>(T::ShortStraight) &&
         own.type != static_cast<int>(T::TwoShortStraight))
         out.ApplyHooks(own.jointCode / 10, own.jointCode % 10);
+}
+
+int VyShopSpot::GetShapeWidth(const SpotShape& own) const
+{
+    return IsAcrossWallShapeType(own.type) && own.sd >= 1 ? own.sd : GetWallThickness(true);
 }
 
 void VyShopSpot::DrawTags(UcCurve path, int pathSide, int layer, int count, bool real, int tagMode,
@@ -144,11 +146,11 @@ void VyShopSpot::DrawTags(UcCurve path, int pathSide, int layer, int count, bool
         if (IsCapType(own.type) && !sameCap && own.ToCapRebar(tag.bar))
             DrawExtraTag(tag, ref, e, pathSide, 1);
     } else {
-        own.ToRebarPlain(tag.bar, storeyHeight, GetWallThickness(true), true);
+        own.ToRebarPlain(tag.bar, storeyHeight, GetShapeWidth(own), true);
         DrawExtraTag(tag, ref, e, pathSide, 1);
     }
     if (own.type == static_cast<int>(T::TwoShortStraight)) {
-        own.ToRebarPlain(tag.bar, storeyHeight, GetWallThickness(true), true);
+        own.ToRebarPlain(tag.bar, storeyHeight, GetShapeWidth(own), true);
         DrawExtraTag(tag, ref, e, pathSide, tagMode != 0 ? 2 : 1);
     }
 }

@@ -181,6 +181,8 @@ public:
     /// Puts a crossing group's dots and a copy of its tag where the group stands along face 1.
     void AddCrossingGroup(const PointList& dots, const UcEnt* tag);
     void FillRebar(UcRebar& out, int count, int layer);
+    /// The width of a bar across the wall: the shape's own SD where it carries one, else the net thickness.
+    int GetShapeWidth(const SpotShape& own) const;
     void DrawTags(UcCurve path, int side, int layer, int count, bool real, int tagMode, int groupFlag);
     void DrawExtraTag(UcSRebarTag& tag, const UcEnt* tagText, double textHeight, int side, int n);
     void DrawUpDiaMarks(int color, bool box);

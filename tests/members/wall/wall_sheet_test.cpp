@@ -17,6 +17,10 @@
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
+#include "rebar/shape_codes.h"
+#include "settings/option_keys.h"
+#include "settings/std_settings_db.h"
+#include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
 #include <gtest/gtest.h>
@@ -513,6 +517,73 @@ TEST_F(WallSheet, APageIndexFindsPickersHoldersAndLiveMarks)
     index.AddMark({500, 500, 0});
     EXPECT_TRUE(index.IsMarkTaken({504, 502, 0}, 5));
     EXPECT_FALSE(index.IsMarkTaken({510, 500, 0}, 5));
+}
+
+// A 200 thick wall with covers of 35 on either face holds its two layers of bars 130 apart: a bar that runs
+// across the wall from one layer to the other, the U-bars and closed bars of its runs and the U-bars at its
+// ends, is 130 wide. Its shop objects are laid along the bar lines, and taking the covers off them once more
+// scheduled each such bar 60 wide in the runs and 120 at the ends, 140 and 20 mm of steel short a U-bar.
+TEST_F(WallSheet, EveryBarAcrossTheWallIsAsWideAsItsTwoLayersOfBarsAreApart)
+{
+    constexpr int kThickness = 200;
+    constexpr int kFaceCover = 35;
+    constexpr int kBetweenLayers = kThickness - 2 * kFaceCover;
+    struct Case {
+        WallBarShape shape;
+        int code;
+    };
+    const std::array cases{Case{WallBarShape::U2, kShapeUBar}, Case{WallBarShape::Q, kShapeLappedHoop},
+                           Case{WallBarShape::U, kShapeUBar}, Case{WallBarShape::N, kShapeUBar},
+                           Case{WallBarShape::UC, kShapeUBar}};
+    fixture.site.GetBuilding().settings.Set(WallOption::WallEndBarCount, 2);
+    double y = 0;
+    for (const Case& c : cases) {
+        const auto shape = static_cast<int>(c.shape);
+        SCOPED_TRACE(shape);
+        walls.clear();
+        RbWall& wall = MakeWall({0, y, 0}, {4000, y, 0});
+        y += 5000;
+        ASSERT_EQ(wall.GetFaceCover(1), kFaceCover);
+        ASSERT_EQ(wall.GetFaceCover(0), kFaceCover);
+        for (WallBarZone& zone : wall.vertZones)
+            if (zone.kind == 0) {
+                zone.shape = shape;
+                wall.ApplyVertShapeDefaults(zone);
+            }
+        ASSERT_FALSE(wall.endBarsStart.ends.IsEmpty());
+        for (WallBarEnd& end : wall.endBarsStart.ends)
+            end.shape = shape;
+        ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+        ScriptedPrompts prompts;
+        test::TestCad cad;
+        cad.user.Click({0, 0});
+        ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+
+        std::vector<UcRebar> run;
+        std::vector<UcRebar> ends;
+        std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication});
+        ASSERT_TRUE(read);
+        for (const UcEnt& ent : *read) {
+            UcSRebarTag single;
+            UcMRebarTag multi;
+            if (single.ReadXData(ent))
+                run.push_back(single.bar);
+            else if (multi.ReadFromEntity(ent))
+                for (const UcRebar& bar : multi.bars.bars)
+                    ends.push_back(bar);
+        }
+        for (const auto& [bars, what] : {std::pair{&run, "the runs' bars"}, std::pair{&ends, "the end bars"}}) {
+            const auto across = std::ranges::count_if(*bars, [&](const UcRebar& bar) {
+                return bar.shapeCode == c.code && bar.GetSegment(2) == kBetweenLayers;
+            });
+            EXPECT_GE(across, 1) << what;
+            for (const UcRebar& bar : *bars) {
+                if (bar.shapeCode != c.code)
+                    continue;
+                EXPECT_EQ(bar.GetSegment(2), kBetweenLayers) << what;
+            }
+        }
+    }
 }
 
 } // namespace
