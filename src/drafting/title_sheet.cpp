@@ -191,7 +191,7 @@ void TitleSheetDrawing::FillTexts(UcEntList& ents, const StdSettingsDB& settings
             continue;
         }
         if (placeholder == u"$3")
-            text = FormatScaleText(scale);
+            text = FormatScaleText(shownScale > 0 ? shownScale : scale);
         else if (placeholder == u"$4")
             text = FormatInt(number / 10), code = title_code::kPageTens;
         else if (placeholder == u"$5")

@@ -106,6 +106,9 @@ public:
     /// 1 for A1, 3 for A3.
     int sheet = 3;
     int scale = 100;
+    /// The scale that the title block reads where the block is inserted at another and scaled to the drawing
+    /// after; 0 reads `scale`.
+    int shownScale = 0;
     int kind = sheet_kind::kFooting;
     int fck = 24;
     /// Only the column kind; the entities off layer "0" are erased after drawing.

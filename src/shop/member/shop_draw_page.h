@@ -229,6 +229,9 @@ public:
 private:
     /// The pour area's outline, or the extents widened by an eighth.
     PointList GetPageBoundary() const;
+    /// `AddLapTable` with the scale its title block reads; 0 reads the scale it is inserted at.
+    bool DrawTitleWithLapTable(UcCadLink& link, const UcPoint& at, int sheetOption, int kind, int fck,
+                               double drawScale, int shownScale, const QString& caption, int anchor, bool pick);
 };
 
 /// The extended-data key of a bar number's circle, which holds the number.

@@ -27,13 +27,21 @@ void ShopDrawPage::DrawA1Sheet(UcCadLink& link, const UcPoint& topLeft, int kind
 {
     // The title sheet stands at A1 size under the corner; the frame grows round it.
     const double height = GetPaperDimensions(PaperSize::A1).height;
-    AddLapTable(link, {topLeft.x, topLeft.y - height, 0}, kA1Sheet, kind, fck, kPlainScale, title, kLowerLeft,
-                false);
+    // Inserted plain and grown with the frame, it reads the scale the page is drawn at.
+    DrawTitleWithLapTable(link, {topLeft.x, topLeft.y - height, 0}, kA1Sheet, kind, fck, kPlainScale, scale, title,
+                          kLowerLeft, false);
     PlaceFrame(link, {}, topLeft, factor, false, pageMode);
 }
 
 bool ShopDrawPage::AddLapTable(UcCadLink& link, const UcPoint& at, int sheetOption, int kind, int fck,
                                double drawScale, const QString& caption, int anchor, bool pick)
+{
+    return DrawTitleWithLapTable(link, at, sheetOption, kind, fck, drawScale, 0, caption, anchor, pick);
+}
+
+bool ShopDrawPage::DrawTitleWithLapTable(UcCadLink& link, const UcPoint& at, int sheetOption, int kind, int fck,
+                                         double drawScale, int shownScale, const QString& caption, int anchor,
+                                         bool pick)
 {
     const BuildingObject* building = GetCurrentBuilding();
     if (!building)
@@ -48,6 +56,7 @@ bool ShopDrawPage::AddLapTable(UcCadLink& link, const UcPoint& at, int sheetOpti
     drawing.sheet = sheetOption == kEnvironmentSheet ? static_cast<int>(GetDrawingEnvironment().GetTitleSheet())
                                                       : sheetOption;
     drawing.scale = static_cast<int>(drawScale);
+    drawing.shownScale = shownScale;
     drawing.kind = kind;
     drawing.fck = fck != 0 ? fck : settings.GetFck(building->GetCurrentFloorNo(), static_cast<MemberKind>(kind));
     drawing.serial = 1;

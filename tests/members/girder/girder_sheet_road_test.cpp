@@ -56,6 +56,7 @@ TEST(GirderSheetRoad, TwoDrawingGroupsMakeTwoRowsOfNumberedGirdersInFramesWithTh
 
     // Each row starts with its key plan and closes a frame for its girder: four title sheets.
     EXPECT_EQ(CountTexts(cad, u"GIRDER 배근도"_s), 2 * 4);
+    EXPECT_EQ(CountTexts(cad, u"1 / 50"_s), 4) << "each title block reads the page's scale";
     EXPECT_GE(CountTexts(cad, u"일반정착"_s), 4);
     EXPECT_GE(CountTexts(cad, u"300EA"_s), 1);
     std::optional<UcEntList> tags = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication});

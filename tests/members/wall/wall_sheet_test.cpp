@@ -99,6 +99,8 @@ TEST_F(WallSheet, W1sVerticalBarsAreOneRunFromEndToEndWithTheEndCoversAndNothing
     ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
 
     EXPECT_EQ(FrameTitles(cad).size(), kTitlesPerFrame) << "one row, one column";
+    EXPECT_EQ(TextPoints(cad, u"1 / 100"_s).size(), 1u) << "the title block reads the page's scale";
+    EXPECT_TRUE(TextPoints(cad, u"NONE"_s).empty());
     const std::vector<UcEnt> runs = WithRecord(cad, kWallVBarKey);
     ASSERT_EQ(runs.size(), 1u);
     VyShopWallVert run;

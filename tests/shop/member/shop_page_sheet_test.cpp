@@ -52,6 +52,44 @@ TEST(ShopPageSheet, TheLapTableSheetIsDrawnFilledAndGroupedWithoutItsLayerZero)
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"title_sheet"_s, {1600, 1130}, 0.02, true));
 }
 
+// A member sheet's title block is inserted plain and grown with its frame: it reads the scale the page is drawn
+// at, where it read "NONE" for the plain insert whatever the page's scale, and stays the size of a plain one.
+TEST(ShopPageSheet, AMemberSheetsTitleBlockReadsTheScaleItsPageIsDrawnAt)
+{
+    constexpr int kNumberPages = 1;
+    constexpr double kFrameFactor = 100;
+    struct Case {
+        int scale;
+        QString shown;
+    };
+    const std::array cases{Case{100, u"1 / 100"_s}, Case{200, u"1 / 200"_s}, Case{50, u"1 / 50"_s},
+                           Case{1, u"NONE"_s}};
+    ScriptedPrompts prompts;
+    TestSite site;
+    std::optional<Extents> first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        test::TestCad cad;
+        ShopDrawPage page;
+        page.title = u"WALL 배근도"_s;
+        page.scale = c.scale;
+        const UcPoint topLeft{0, 0, 0};
+        cad.FromCommand([&] {
+            page.DrawA1Sheet(cad.link, topLeft, sheet_kind::kWall, 24, kFrameFactor, kNumberPages);
+            return true;
+        });
+        ASSERT_FALSE(page.frameHandle.IsNone());
+        const QStringList texts = DrawnTexts(cad, page.frameHandle);
+        EXPECT_TRUE(texts.contains(c.shown)) << texts.join(u" | "_s).toStdString();
+        EXPECT_FALSE(c.scale > 1 && texts.contains(u"NONE"_s));
+        const std::optional<Extents> box = GetExtentsAfter(cad.link, page.frameMarker);
+        ASSERT_TRUE(box);
+        if (!first)
+            first = box;
+        EXPECT_NEAR(box->Width(), first->Width(), 1e-6) << "inserted plain, grown by the frame's factor alone";
+    }
+}
+
 TEST(ShopPageSheet, TheProjectIsTheOneTheTitleDialogKeptElseTheSiteName)
 {
     ScriptedPrompts prompts;
