@@ -155,5 +155,27 @@ TEST_F(StairMember, AFloorWhoseLandingReachesFarBeyondAnyBuildingRefreshesWithou
     EXPECT_GT(written.GetItemCount(), 0);
 }
 
+// A floor whose stair's first landing crosses itself, as a damaged disk may leave it: a cut through it runs
+// back from its start, and the refresh lays the stair's bars and ends, where the walk under that landing went
+// round the cut for ever.
+TEST_F(StairMember, AFloorWhoseLandingCrossesItselfRefreshesAndEnds)
+{
+    FloorObject floor(&fixture.site.GetBuilding(), StairSite::kFloor);
+    ASSERT_TRUE(floor
+                    .LoadFile(test::SourcePath(
+                        QStringLiteral("tests/members/stair/data/damaged-floor-crossed-landing.dbf")))
+                    .IsOk());
+    ASSERT_EQ(floor.GetRbObjectCount(), 1);
+    (void)floor.RefreshRebarObjects();
+    const auto& rebar = dynamic_cast<const RbStair&>(*floor.GetRbObject(0));
+    int cut = 0;
+    for (int section = 0; section < RbStair::kSectionCount; ++section)
+        cut += rebar.barGroups[0][section].GetCount();
+    EXPECT_GT(cut, 0) << "the stair's other parts keep their bars";
+    UcTypedBuffer written;
+    floor.Write(written);
+    EXPECT_GT(written.GetItemCount(), 0);
+}
+
 } // namespace
 } // namespace kestrane
