@@ -73,6 +73,12 @@ TEST_F(StairSheetDrawing, TheSheetIsPlacedAndItsTagsGiveTheScheduleTheirCounts)
     for (const QString& heading : {u"[ST1 : 구조 배근도]"_s, u"[단변근 1]"_s, u"[단변근 2]"_s, u"[주단면도]"_s,
                                    u"[장변근 1]"_s, u"[장변근 2]"_s, u"[보강근]"_s})
         EXPECT_TRUE(texts.contains(heading)) << heading.toStdString();
+    QStringList inHost;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Text}))
+        for (const UcEnt& ent : *read)
+            inHost << ent.text;
+    EXPECT_TRUE(inHost.contains(u"1 / 50"_s)) << "the title block reads the sheet's scale";
+    EXPECT_FALSE(inHost.contains(u"NONE"_s));
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"stair-sheet"_s, {1600, 1200}, 0.03, true));
 
     // Every family of ST1 has the same bars on top and below: one item each, without a suffix, for both.
