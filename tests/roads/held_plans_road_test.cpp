@@ -81,14 +81,16 @@ const WalkedKind kWalkedKinds[] = {
      kColumnScanWizardTitle, Spot{418, 252}, manager::kColumnButtons, {}},
     {u"girder"_s, MemberKind::Girder, Way::Manager, u"보 관리"_s, kGirderManagerTitle, &lists::kGirders,
      kGirderScanWizardTitle, Spot{408, 306}, manager::kButtons, {}},
-    {u"wall"_s, MemberKind::Wall, Way::Manager, u"벽체 관리"_s, kWallManagerTitle, nullptr, {}, Spot{400, 281},
+    {u"wall"_s, MemberKind::Wall, Way::Manager, u"벽체 관리"_s, kWallManagerTitle, &lists::kWalls, kWallScanWizardTitle,
+     Spot{400, 281},
      manager::kWallButtons, {}},
     // The slab window's scan reads the floor's girders and columns and the slab types' marks, in any colour.
     {u"slab"_s, MemberKind::FourEdgeSlab, Way::SlabWindow, kSlabCommand, kSlabWindowTitle, nullptr, {},
      std::nullopt, manager::kButtons, {u"column"_s, u"girder"_s}},
     {u"mat"_s, MemberKind::Mat, Way::MatWindow, u"기초 관리"_s, {}, nullptr, {}, std::nullopt, manager::kButtons,
      {}},
-    {u"footing"_s, MemberKind::IsolatedFooting, Way::AttachedToMat, {}, {}, nullptr, {}, Spot{408, 281},
+    {u"footing"_s, MemberKind::IsolatedFooting, Way::AttachedToMat, {}, {}, &lists::kFootings, kFootingScanWizardTitle,
+     Spot{408, 281},
      manager::kButtons, {u"mat"_s}},
 };
 
@@ -275,8 +277,8 @@ protected:
         for (const ScheduleToScan& schedule : case_.schedules) {
             named << schedule.kind;
             const WalkedKind* walked = FindWalkedKind(schedule.kind);
-            ASSERT_TRUE(!walked || walked->list) << "the road scans the drawn schedules of columns and girders; "
-                                                 << "type the " << schedule.kind.toStdString() << " rows";
+            ASSERT_TRUE(!walked || walked->list)
+                << "the road scans no drawn " << schedule.kind.toStdString() << " schedule; type its rows";
             // The gallery's first format is the one the walk picks.
             ASSERT_EQ(schedule.format, 0) << "the road scans a drawn " << schedule.kind.toStdString()
                                           << " schedule in the gallery's first format only";

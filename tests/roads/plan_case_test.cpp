@@ -71,7 +71,10 @@ TEST(PlanCase, TheFoundationPlansCaseReadsItsWindowMatOutlineAndScanColours)
     EXPECT_EQ(plan.outlines, (std::map<KindName, QString>{{u"mat"_s, u"-1000,6000"_s}}));
     EXPECT_EQ(plan.colours, (std::map<KindName, int>{{u"wall"_s, 2}, {u"footing"_s, 7}}));
     EXPECT_EQ(plan.expect.members.at(u"wall"_s), (Counts{{u"W1"_s, 2}, {u"W2"_s, 2}, {u"LW1"_s, 1}}));
-    EXPECT_TRUE(plan.schedules.empty() && plan.types.empty()) << "the sample building's own types";
+    ASSERT_EQ(plan.schedules.size(), 1u) << "the walls' drawn schedule";
+    EXPECT_EQ(plan.schedules[0].kind, u"wall"_s);
+    EXPECT_EQ(plan.schedules[0].otherCorner, u"15000,-11500"_s);
+    EXPECT_TRUE(plan.types.empty()) << "the sample building's own types of the other kinds";
 }
 
 TEST(PlanCase, TextsThatAreNoCaseSayWhy)

@@ -107,6 +107,8 @@ struct ListPage {
 // The settings open on the footing list, "기초", with the other lists below it in the tree.
 inline constexpr ListPage kColumns{{60, 102}, {278, 716}, {307, 745}};
 inline constexpr ListPage kGirders{{82, 128}, {279, 725}, {308, 753}};
+inline constexpr ListPage kFootings{{97, 57}, {263, 726}, {308, 755}};
+inline constexpr ListPage kWalls{{86, 148}, {1271, 155}, {1271, 657}};
 } // namespace lists
 
 /// The wizard of a column schedule scan, and the corners of a window round the sample's column schedule,
@@ -115,6 +117,8 @@ inline const QString kColumnScanWizardTitle = QStringLiteral("부재일람표 �
 inline const QString kColumnScheduleCorner = QStringLiteral("-1000,-3000");
 inline const QString kColumnScheduleOtherCorner = QStringLiteral("34300,-29000");
 inline const QString kGirderScanWizardTitle = QStringLiteral("부재일람표 스캔 \\(보\\)");
+inline const QString kFootingScanWizardTitle = QStringLiteral("부재일람표 스캔 \\(독립기초\\)");
+inline const QString kWallScanWizardTitle = QStringLiteral("부재일람표 스캔 \\(벽체\\)");
 
 inline const QString kCommandsOn = QStringLiteral("QTV_COMMAND1");
 inline const QString kSlabCommand = QStringLiteral("TYPE 슬라브 관리");
