@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <csignal>
 
@@ -43,6 +45,14 @@ constexpr int kFoundNothing = 1;
 constexpr int kHexadecimal = 16;
 /// Between two letters typed on the host's command line, in milliseconds.
 const QString kHostTypingDelay = u"30"_s;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+/// The options through which each sanitizer of a program is told where to write its report.
+const QStringList kSanitizerOptions = {u"ASAN_OPTIONS"_s, u"UBSAN_OPTIONS"_s};
 
 } // namespace
 
@@ -100,6 +110,25 @@ Desk::~Desk()
             process->kill();
             process->waitForFinished();
         }
+    ReportSanitizerFindings();
+}
+
+QString Desk::SanitizerReports() const
+{
+    const QString folder = QDir::home().filePath(u"sanitizer-reports"_s);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void Desk::ReportSanitizerFindings() const
+{
+    for (const QFileInfo& found : QDir(SanitizerReports()).entryInfoList(QDir::Files, QDir::Name)) {
+        QFile report(found.filePath());
+        const QByteArray text = report.open(QIODevice::ReadOnly) ? report.readAll() : QByteArray();
+        ADD_FAILURE() << "a program on the desk met a fault that its sanitizer reports in "
+                      << found.fileName().toStdString() << ":\n" << text.toStdString();
+        report.remove();
+    }
 }
 
 QString Desk::Site() const
@@ -114,6 +143,15 @@ QProcessEnvironment Desk::Environment() const
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     // The programs' private folders, and the workbooks they export, stay in the test's home.
     environment.insert(u"TMPDIR"_s, TemporaryFolder());
+    if constexpr (kSanitized) {
+        // A program that the host or another program started writes its report there too, where no test
+        // reads its output; the option given last is the one taken.
+        const QString reports = u"log_path="_s + QDir(SanitizerReports()).filePath(u"report"_s);
+        for (const QString& variable : kSanitizerOptions) {
+            const QString options = environment.value(variable);
+            environment.insert(variable, options.isEmpty() ? reports : options + u':' + reports);
+        }
+    }
     return environment;
 }
 

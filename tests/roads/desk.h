@@ -37,6 +37,9 @@ public:
     QProcessEnvironment Environment() const;
     /// What the programs take for their temporary folder.
     QString TemporaryFolder() const;
+    /// Where the sanitizers of a sanitizer build's programs on the desk write their reports, a file for each
+    /// process; the desk fails its test for each report that it finds there as it ends.
+    QString SanitizerReports() const;
 
     /// The host with the plug-in, on the sample site's plan; through the command `wrapper` when one is given,
     /// which runs the host's command line that follows its own arguments.
@@ -93,6 +96,7 @@ public:
     std::map<QString, QByteArray> Digest() const;
 
 private:
+    void ReportSanitizerFindings() const;
     /// The windows shown with that title, in the server's order; nothing when the search failed.
     std::optional<QStringList> SearchOnce(const QString& title) const;
     /// The windows in the order in which the window manager took them, or without one in the order of
