@@ -486,7 +486,8 @@ TEST(ObjectManagerDialog, AScanTellsWhatItFoundAndMarksAndListsTheMarksThatMadeN
     test::TestCad cad;
     cad.LogIn();
     const HostContext context(cad);
-    // Three of the drawn marks made nothing; the first stands on a member of the floor.
+    // Of thirty marks sixteen made a column each; fourteen made nothing, of which three are drawn here, the
+    // first standing on a member of the floor.
     EntIdList marks;
     for (int i = 0; i < 3; ++i)
         marks.push_back(ToEntId(cad.Add(drafter::Text{.text = u"C%1"_s.arg(i + 2),
@@ -495,7 +496,7 @@ TEST(ObjectManagerDialog, AScanTellsWhatItFoundAndMarksAndListsTheMarksThatMadeN
     TestSite site;
     TestKindEditor editor;
     editor.picks = {u"C1"_s};
-    MemberScanReport report{.kind = MemberKind::Column, .marks = 20, .outlines = 20, .unusedOutlines = 4, .made = 16};
+    MemberScanReport report{.kind = MemberKind::Column, .marks = 30, .outlines = 20, .unusedOutlines = 4, .made = 16};
     for (int i = 0; i < 14; ++i)
         report.unusedMarks.push_back({.text = u"C%1"_s.arg(i + 2),
                                       .at = {6000.0 * i, -8400.4, 0},
@@ -507,7 +508,7 @@ TEST(ObjectManagerDialog, AScanTellsWhatItFoundAndMarksAndListsTheMarksThatMadeN
     test::Click(dialog, "scan");
     EXPECT_EQ(dialog.Session().GetMemberCount(), 1) << "the scan's members are listed as well";
 
-    const QString summary = u"자동인식 - 기둥: 부호 20개, 외곽선 20개에서 기둥 16개를 만들었습니다."_s;
+    const QString summary = u"자동인식 - 기둥: 부호 30개, 외곽선 20개에서 기둥 16개를 만들었습니다."_s;
     const auto* shown = test::Find<QLabel>(dialog, "scanReport");
     ASSERT_TRUE(shown->isVisible());
     EXPECT_TRUE(shown->text().startsWith(summary + u" 부재를 만들지 못한 부호 14개"_s)) << shown->text().toStdString();
