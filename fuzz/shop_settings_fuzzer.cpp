@@ -1,5 +1,7 @@
-// A settings file of the wall, slab and member shop drawings' dialogs and pages, of any content, read as its dialog
-// reads it when it opens: the first byte picks the file.
+// A settings file of the wall, slab and member shop drawings' dialogs and pages, of any content, read as its
+// dialog reads it when it opens: the first byte picks the file. A four-edge slab's shop options that read are
+// written again and must read again.
+#include "members/slab/rb_4slab.h"
 #include "records/archive.h"
 #include "shop/member/fslab_shop_options.h"
 #include "shop/member/shop_draw_page.h"
@@ -18,6 +20,7 @@
 #include "support/fuzz_support.h"
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -64,6 +67,15 @@ void LoadMemberShopOptions(const QString& path)
     (void)page.Load();
 }
 
+void LoadSlabShopInfo(const QString& path)
+{
+    Rb4Slab slab;
+    if (!slab.ReadShopInfo(path))
+        return;
+    if (!slab.WriteShopInfo(path) || !Rb4Slab().ReadShopInfo(path))
+        std::abort();
+}
+
 template <class Settings, bool (*Load)(const QString&, Settings&)>
 void LoadSlab(const QString& path)
 {
@@ -71,7 +83,7 @@ void LoadSlab(const QString& path)
     (void)Load(path, settings);
 }
 
-const std::array<std::function<void(const QString&)>, 13> kReaders{
+const std::array<std::function<void(const QString&)>, 14> kReaders{
     [](const QString& path) { LoadShop<VyShopSpot>(path, kSpotBarSettingsTag); },
     [](const QString& path) { LoadShop<VyShopWallVert>(path, kWallVBarSettingsTag); },
     [](const QString& path) { LoadShop<VyShopWallHorz>(path, QStringLiteral("WALL_HBAR_2")); },
@@ -85,6 +97,7 @@ const std::array<std::function<void(const QString&)>, 13> kReaders{
     LoadSlab<OpeningBarSettings, LoadOpeningBarSettings>,
     LoadSlab<ZoneBandSettings, LoadZoneBandSettings>,
     LoadMemberShopOptions,
+    LoadSlabShopInfo,
 };
 
 } // namespace

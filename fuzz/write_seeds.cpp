@@ -9,6 +9,7 @@
 #include "drafting/title_sheet.h"
 #include "drafting/title_sheet_cover.h"
 #include "members/girder/girder_step_values.h"
+#include "members/slab/rb_4slab.h"
 #include "nesting/cut_run.h"
 #include "nesting/document_file.h"
 #include "nesting/import_source.h"
@@ -50,7 +51,9 @@
 #include "support/emf/emf_writer.h"
 #include "support/fuzz_site.h"
 #include "support/fuzz_support.h"
+#include "tags/rebar_tag.h"
 #include "tags/tag_option_file.h"
+#include "tags/tag_xdata.h"
 #include "utilities/wall_box_settings.h"
 
 #include <QDir>
@@ -433,7 +436,9 @@ bool ShopSettingsSeeds(const QString& folder)
         [](const QString& path) { return VyShopWCross().SaveSettings(path, kWallCrossSettingsTag); },
         [](const QString& path) { return VyShopWallSAdd().SaveSettings(path); },
         [](const QString& path) { return ShearStoreyValues().SaveSettings(path); },
-        [](const QString& path) { return WriteCountList(path, {{2, 3}, {4, 1}}); },
+        [](const QString& path) {
+            return WriteCountList(path, {{2, 3}, {4, 1}});
+        },
         [](const QString& path) {
             ArchiveWriter archive;
             archive.WriteInt(1);
@@ -449,6 +454,7 @@ bool ShopSettingsSeeds(const QString& folder)
             page.settingsPath = path;
             return page.Save();
         },
+        [](const QString& path) { return Rb4Slab().WriteShopInfo(path); },
     };
     return WriteSaved(folder, savers);
 }
@@ -472,6 +478,51 @@ bool WallShopRecordSeeds(const QString& folder)
            Write(folder, u"horizontal"_s, WallRecordSeed<VyShopWallHorz>(2)) &&
            Write(folder, u"side"_s, WallRecordSeed<VyShopWallSAdd>(3)) &&
            Write(folder, u"crossing"_s, WallRecordSeed<VyShopWCross>(4));
+}
+
+/// The extended data that `write` gives a tag under `key`, behind the first byte `chosen`.
+QByteArray TagSeed(char chosen, const QString& key, const std::function<void(UcEnt&)>& write)
+{
+    UcEnt tag;
+    write(tag);
+    const std::optional<UcTypedBuffer> record = tag.GetXData(kTagApplication, key);
+    return record ? QByteArray(1, chosen) + record->Serialize() : QByteArray();
+}
+
+UcRebar StraightBar(int length, int count)
+{
+    UcRebar bar({}, {kGradeSD400, 13}, kShapeStraight, count);
+    bar.segments = {length};
+    return bar;
+}
+
+void WriteTwoBarTag(UcEnt& tag, int places)
+{
+    UcMRebarTag group;
+    group.bars.bars.Add(StraightBar(6000, 4));
+    group.bars.bars.Add(StraightBar(3000, 2));
+    group.bars.count = 2;
+    group.bars.multiplier = places;
+    group.WriteXData(tag);
+}
+
+/// A single-bar tag, a multi-bar tag of two bars and one counted from its drawn bars, each as the schedule
+/// finds it in the drawing; the multi-bar tag also as drawn in a plan, for a member and a placement.
+bool RebarTagSeeds(const QString& folder)
+{
+    FuzzSite site;
+    const QByteArray single = TagSeed(0, tag_key::kSingleBar,
+                                      [](UcEnt& tag) { UcSRebarTag(StraightBar(9000, 5)).WriteXData(tag); });
+    const QByteArray placed = TagSeed(1, tag_key::kMultiBar, [](UcEnt& tag) { WriteTwoBarTag(tag, 1); });
+    const QByteArray counted = TagSeed(2, tag_key::kMultiBarFromBars, [](UcEnt& tag) {
+        WriteTwoBarTag(tag, UcRebarGroup::kCountsFromBars);
+    });
+    // The member and the plan's placement, behind their length.
+    const QByteArray origin = QByteArrayLiteral("R7;1000,2000");
+    const QByteArray inAPlan = QByteArray(1, 1 | 4) + char(origin.size()) + origin + placed.mid(1);
+    return !single.isEmpty() && !placed.isEmpty() && !counted.isEmpty() &&
+           Write(folder, u"single"_s, single) && Write(folder, u"multi"_s, placed) &&
+           Write(folder, u"counted"_s, counted) && Write(folder, u"multi_in_a_plan"_s, inAPlan);
 }
 
 /// The building file written whole, and as reloads of its floors, member lists and scan options read it.
@@ -645,6 +696,7 @@ int main(int argc, char** argv)
         ServerAnswerSeeds(root.filePath(u"server_answer"_s)) &&
         ShopSettingsSeeds(root.filePath(u"shop_settings"_s)) &&
         WallShopRecordSeeds(root.filePath(u"wall_shop_record"_s)) &&
+        RebarTagSeeds(root.filePath(u"rebar_tag"_s)) &&
         BuildingSettingsSeeds(root.filePath(u"building_settings"_s)) &&
         LoginFileSeeds(root.filePath(u"login_file"_s)) && FilePageSeeds(root.filePath(u"file_pages"_s)) &&
         StoredSettingsSeeds(root.filePath(u"stored_settings"_s));
