@@ -38,15 +38,6 @@ QString At(double x, double y)
     return u"%1,%2"_s.arg(kAside + x).arg(y);
 }
 
-/// The drawn entities of `kind` that carry the program's extended data.
-UcEntList ReadDrawn(SampleSiteInHost& program, EntKind kind)
-{
-    return program.cad.FromCommand([&] {
-        return GetEntDataOfKinds(program.cad.link, {kind}, {.application = kTagApplication, .onlyWithXData = true})
-            .value_or(UcEntList());
-    });
-}
-
 struct DrawnGroup {
     int bars = 0;
     int length = 0;
@@ -57,7 +48,7 @@ struct DrawnGroup {
 std::vector<DrawnGroup> ReadGroups(SampleSiteInHost& program)
 {
     std::vector<DrawnGroup> groups;
-    for (const UcEnt& ent : ReadDrawn(program, EntKind::Insert)) {
+    for (const UcEnt& ent : program.ReadTagged(EntKind::Insert)) {
         UcMRebarTag tag;
         if (GetTagGroupCode(ent) != TagGroup::Area || !tag.ReadFromEntity(ent) || tag.bars.bars.IsEmpty())
             continue;
@@ -98,7 +89,7 @@ std::vector<std::tuple<QString, QString, long, long, long, long>> Places(SampleS
 /// The insertion point of the area group's tag, where the user picks it.
 QString TagPick(SampleSiteInHost& program)
 {
-    for (const UcEnt& ent : ReadDrawn(program, EntKind::Insert))
+    for (const UcEnt& ent : program.ReadTagged(EntKind::Insert))
         if (GetTagGroupCode(ent) == TagGroup::Area)
             return u"%1,%2"_s.arg(ent.points[0].x).arg(ent.points[0].y);
     return {};
@@ -109,7 +100,7 @@ QString TagPick(SampleSiteInHost& program)
 std::vector<DrawnGroup> ReadRows(SampleSiteInHost& program)
 {
     std::vector<DrawnGroup> rows;
-    for (const UcEnt& ent : ReadDrawn(program, EntKind::Insert)) {
+    for (const UcEnt& ent : program.ReadTagged(EntKind::Insert)) {
         UcMRebarTag tag;
         if (ent.points[0].x > kAside / 2 || !tag.ReadFromEntity(ent))
             continue;
@@ -164,7 +155,7 @@ TEST(AreaRebarRoad, TheBoxOfTheFirstRectangleDrawsOneGroupThatAnEditAfterReopeni
 
     // The two marker circles on the axis, the first with the path's data and the drawing's record.
     std::vector<const UcEnt*> markers;
-    const UcEntList circles = ReadDrawn(program, EntKind::Circle);
+    const UcEntList circles = program.ReadTagged(EntKind::Circle);
     for (const UcEnt& circle : circles)
         if (circle.points[0].x < kAside + 6000)
             markers.push_back(&circle);

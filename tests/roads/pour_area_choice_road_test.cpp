@@ -32,21 +32,6 @@ constexpr double kMargin = 1000;
 constexpr int kOutlineWait = 5000;
 constexpr int kPumpStep = 20;
 
-/// Pictures a window as the detailer sees it, when pictures are asked for.
-void Picture(QWidget& window, const QString& name)
-{
-    if (const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS"); !folder.isEmpty())
-        window.grab().save(folder + u'/' + name + u".png"_s);
-}
-
-void PictureHost(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<drafter::MainWindow*>(window) && window->isVisible())
-            Picture(*window, name);
-    }
-}
-
 int CountOnLayer(SampleSiteInHost& program, const QString& layer)
 {
     int count = 0;
@@ -115,8 +100,8 @@ TEST(PourAreaChoice, TheGirderManagerOutlinesTheChosenPourWhileItIsOpen)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpStep);
             outlined = manager->GetChosenPourArea() == 0 && manager->GetPourAreaOutline().IsShown();
             onTemporaryLayer = CountOnLayer(program, kTemporaryLayer);
-            Picture(*manager, u"road_member_manager_pour_area"_s);
-            PictureHost(u"road_member_manager_pour_area_outline"_s);
+            Keep(*manager, u"road_member_manager_pour_area"_s);
+            KeepHost(u"road_member_manager_pour_area_outline"_s);
         };
         run.user.answers = {u"cancel"_s};
         ASSERT_TRUE(run.Choose(kGirderManager));

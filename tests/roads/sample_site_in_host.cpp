@@ -350,6 +350,13 @@ void Keep(QWidget& window, const QString& name)
         window.grab().save(QDir(folder).filePath(name + u".png"_s));
 }
 
+void KeepHost(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<drafter::MainWindow*>(window) && window->isVisible())
+            Keep(*window, name);
+}
+
 SheetDrawing::SheetDrawing(QWidget& sheet, ScriptedUser& user, QStringList aside)
     : QObject(&sheet), user_(user), aside_(std::move(aside))
 {
@@ -393,13 +400,17 @@ bool SampleSiteInHost::DrawTags()
     return drawn && !tags.empty();
 }
 
-QString SampleSiteInHost::TagAt(TagGroup group)
+UcEntList SampleSiteInHost::ReadTagged(EntKind kind)
 {
-    const UcEntList drawn = cad.FromCommand([&] {
-        return GetEntDataOfKinds(cad.link, {EntKind::Insert}, {.application = kTagApplication, .onlyWithXData = true})
+    return cad.FromCommand([&] {
+        return GetEntDataOfKinds(cad.link, {kind}, {.application = kTagApplication, .onlyWithXData = true})
             .value_or(UcEntList());
     });
-    for (const UcEnt& ent : drawn)
+}
+
+QString SampleSiteInHost::TagAt(TagGroup group)
+{
+    for (const UcEnt& ent : ReadTagged(EntKind::Insert))
         if (GetTagGroupCode(ent) == group)
             return u"%1,%2"_s.arg(ent.points[0].x).arg(ent.points[0].y);
     return {};

@@ -38,6 +38,8 @@ struct SampleSiteInHost {
     /// when the host refused.
     bool DrawTags();
 
+    /// The drawn entities of `kind` that carry the program's extended data, as the plug-in reads them.
+    UcEntList ReadTagged(EntKind kind);
     /// Where a drawn tag of `group` stands, as typed at a prompt that picks it; empty when none is drawn.
     QString TagAt(TagGroup group);
 
@@ -117,6 +119,8 @@ private:
 
 /// Saves the window as NAME.png into the folder of KESTRANE_SCREENSHOTS, when it is set.
 void Keep(QWidget& window, const QString& name);
+/// Saves the host's main window so.
+void KeepHost(const QString& name);
 
 /// Follows a sheet that draws into the host: it steps aside for the host's prompts and shows again once
 /// the drawing is placed. `aside` are the user's answers to those prompts, given first once it has gone.

@@ -31,29 +31,6 @@ QString At(double x, double y)
     return u"%1,%2"_s.arg(kAside + x).arg(y);
 }
 
-UcEntList ReadDrawn(SampleSiteInHost& program, EntKind kind)
-{
-    return program.cad.FromCommand([&] {
-        return GetEntDataOfKinds(program.cad.link, {kind},
-                                 {.application = kTagApplication, .onlyWithXData = true})
-            .value_or(UcEntList());
-    });
-}
-
-void Picture(QWidget& window, const QString& name)
-{
-    if (const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS"); !folder.isEmpty())
-        window.grab().save(folder + u'/' + name + u".png"_s);
-}
-
-void PictureHost(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<drafter::MainWindow*>(window) && window->isVisible())
-            Picture(*window, name);
-    }
-}
-
 /// The host's view on the window between two corners beside the plan.
 void ZoomBeside(SampleSiteInHost& program, const UcPoint& a, const UcPoint& b)
 {
@@ -63,7 +40,7 @@ void ZoomBeside(SampleSiteInHost& program, const UcPoint& a, const UcPoint& b)
 UcEntList HBarTags(SampleSiteInHost& program)
 {
     UcEntList tags;
-    for (const UcEnt& ent : ReadDrawn(program, EntKind::Insert)) {
+    for (const UcEnt& ent : program.ReadTagged(EntKind::Insert)) {
         if (GetTagGroupCode(ent) == TagGroup::WallHorizontal)
             tags.Add(ent);
     }
@@ -79,10 +56,10 @@ TEST(WallHBarRoad, TheHorizontalBarsOfAWallAreDrawnFromThePaletteEditedAgainAndS
         run.user.onDialog = [](QWidget* dialog) {
             if (dialog->objectName() != u"wallHBarDialog"_s)
                 return;
-            Picture(*dialog, u"road_wall_hbar_dialog"_s);
+            Keep(*dialog, u"road_wall_hbar_dialog"_s);
             if (auto* tabs = dialog->findChild<QTabBar*>(u"tabs"_s)) {
                 tabs->setCurrentIndex(1);
-                Picture(*dialog, u"road_wall_hbar_dialog_options"_s);
+                Keep(*dialog, u"road_wall_hbar_dialog_options"_s);
                 tabs->setCurrentIndex(0);
             }
         };
@@ -91,7 +68,7 @@ TEST(WallHBarRoad, TheHorizontalBarsOfAWallAreDrawnFromThePaletteEditedAgainAndS
         EXPECT_EQ(run.user.answered, 4) << run.user.met.join(u", "_s).toStdString();
     }
     ZoomBeside(program, {-500, -1500}, {3500, 1700});
-    PictureHost(u"road_wall_hbar_drawn"_s);
+    KeepHost(u"road_wall_hbar_drawn"_s);
     UcEntList tags = HBarTags(program);
     ASSERT_EQ(tags.GetCount(), 1);
     UcMRebarTag tag;
@@ -124,7 +101,7 @@ TEST(WallHBarRoad, TheHorizontalBarsOfAWallAreDrawnFromThePaletteEditedAgainAndS
     }
     EXPECT_GT(static_cast<int>(program.cad.Db().Entities().size()), texts);
     ZoomBeside(program, {-1500, -1500}, {4500, 6000});
-    PictureHost(u"road_wall_hbar_legend"_s);
+    KeepHost(u"road_wall_hbar_legend"_s);
 }
 
 } // namespace

@@ -36,30 +36,6 @@ QString At(double x, double y)
     return u"%1,%2"_s.arg(kAside + x).arg(y);
 }
 
-UcEntList ReadDrawn(SampleSiteInHost& program, EntKind kind)
-{
-    return program.cad.FromCommand([&] {
-        return GetEntDataOfKinds(program.cad.link, {kind},
-                                 {.application = kTagApplication, .onlyWithXData = true})
-            .value_or(UcEntList());
-    });
-}
-
-/// A window as the detailer sees it, saved when pictures are asked for.
-void Picture(QWidget& window, const QString& name)
-{
-    if (const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS"); !folder.isEmpty())
-        window.grab().save(folder + u'/' + name + u".png"_s);
-}
-
-void PictureHost(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<drafter::MainWindow*>(window) && window->isVisible())
-            Picture(*window, name);
-    }
-}
-
 TEST(WallShopRoad, TheVerticalBarsOfAWallAreDrawnFromThePaletteAndOpenAgainForEdit)
 {
     SampleSiteInHost program;
@@ -68,18 +44,18 @@ TEST(WallShopRoad, TheVerticalBarsOfAWallAreDrawnFromThePaletteAndOpenAgainForEd
         CommandRun run(program);
         run.user.onDialog = [](QWidget* dialog) {
             if (dialog->objectName() == u"wallVBarDialog"_s)
-                Picture(*dialog, u"road_wall_vbar_dialog"_s);
+                Keep(*dialog, u"road_wall_vbar_dialog"_s);
         };
         // The two corners of the wall, Enter for the proposed mark, and OK in the dialog.
         run.user.answers = {At(0, 0), At(2000, 200), QString(), u"ok"_s};
         ASSERT_TRUE(run.Choose(wall_shop_command::kWallVerticalBars));
         EXPECT_EQ(run.user.answered, 4) << run.user.met.join(u", "_s).toStdString();
     }
-    PictureHost(u"road_wall_vbar_drawn"_s);
+    KeepHost(u"road_wall_vbar_drawn"_s);
 
     const auto readTags = [&] {
         UcEntList tags;
-        for (const UcEnt& ent : ReadDrawn(program, EntKind::Insert)) {
+        for (const UcEnt& ent : program.ReadTagged(EntKind::Insert)) {
             if (GetTagGroupCode(ent) == TagGroup::WallVertical)
                 tags.Add(ent);
         }
@@ -91,7 +67,7 @@ TEST(WallShopRoad, TheVerticalBarsOfAWallAreDrawnFromThePaletteAndOpenAgainForEd
     ASSERT_TRUE(tag.ReadXData(tags[0]));
     EXPECT_EQ(tag.bar.count, 11);
     int records = 0;
-    for (const UcEnt& circle : ReadDrawn(program, EntKind::Circle))
+    for (const UcEnt& circle : program.ReadTagged(EntKind::Circle))
         records += circle.HasXData(kTagApplication, kWallVBarKey) ? 1 : 0;
     EXPECT_EQ(records, 1);
 
@@ -141,7 +117,7 @@ TEST(WallShopRoad, EachCommandOfThePaletteGroupRunsThroughTheHostAndLeavesNothin
     const auto walk = [&](int command, const QStringList& answers) {
         CommandRun run(program);
         run.user.onDialog = [command](QWidget* dialog) {
-            Picture(*dialog, u"road_walk_%1_%2"_s.arg(command).arg(dialog->objectName()));
+            Keep(*dialog, u"road_walk_%1_%2"_s.arg(command).arg(dialog->objectName()));
         };
         run.user.answers = answers;
         ASSERT_TRUE(run.Choose(command)) << command;
@@ -157,15 +133,15 @@ TEST(WallShopRoad, EachCommandOfThePaletteGroupRunsThroughTheHostAndLeavesNothin
     ASSERT_FALSE(program.TagAt(TagGroup::Spot).isEmpty());
     ASSERT_FALSE(program.TagAt(TagGroup::WallVertical).isEmpty());
     ShowWalk(program);
-    PictureHost(u"road_walk_drawn"_s);
+    KeepHost(u"road_walk_drawn"_s);
 
     walk(kChangeShapeType, {program.TagAt(TagGroup::Spot), QString(), u"typeButton1"_s});
     walk(kChangeTagShape, {program.TagAt(TagGroup::WallVertical), QString(), u"y"_s});
     program.prompts.WillAnswer(Answer::Yes);
     walk(kWallFloorChange, {program.TagAt(TagGroup::WallVertical), QString()});
-    EXPECT_EQ(ReadDrawn(program, EntKind::Insert).GetCount() > 0, true);
+    EXPECT_EQ(program.ReadTagged(EntKind::Insert).GetCount() > 0, true);
     ShowWalk(program);
-    PictureHost(u"road_walk_changed"_s);
+    KeepHost(u"road_walk_changed"_s);
 }
 
 // The wall's fabrication drawings walked from the palette: the wall's modules and its elevation from the tag
@@ -184,7 +160,7 @@ TEST(WallShopRoad, TheModulesElevationHorizontalBarsAndLegendOfAWallRunThroughTh
                 dialog->hide();
                 return;
             }
-            Picture(*dialog, u"road_walk_%1_%2"_s.arg(call.number).arg(dialog->objectName()));
+            Keep(*dialog, u"road_walk_%1_%2"_s.arg(call.number).arg(dialog->objectName()));
         };
         run.user.answers = answers;
         if (onPalette)
@@ -208,7 +184,7 @@ TEST(WallShopRoad, TheModulesElevationHorizontalBarsAndLegendOfAWallRunThroughTh
     program.cad.InCommand([&] {
         ZoomWindow(program.cad.link, {kAside - 1000, -16000}, {kAside + 9000, 1000});
     });
-    PictureHost(u"road_walk_prefab_drawn"_s);
+    KeepHost(u"road_walk_prefab_drawn"_s);
 
     before = drawnNow();
     walk({kWallElevation}, true, {wallTag, QString(), u"ok"_s, At(9000, 0)});
@@ -216,7 +192,7 @@ TEST(WallShopRoad, TheModulesElevationHorizontalBarsAndLegendOfAWallRunThroughTh
     program.cad.InCommand([&] {
         ZoomWindow(program.cad.link, {kAside + 8000, -6000}, {kAside + 18000, 5000});
     });
-    PictureHost(u"road_walk_elevation_drawn"_s);
+    KeepHost(u"road_walk_elevation_drawn"_s);
 
     walk({wall_hbar_command::kWallHorizontalBars}, true, {At(0, 3000), At(3000, 3200), QString(), u"ok"_s});
     const QString hbarTag = program.TagAt(TagGroup::WallHorizontal);
@@ -232,7 +208,7 @@ TEST(WallShopRoad, TheModulesElevationHorizontalBarsAndLegendOfAWallRunThroughTh
     program.cad.InCommand([&] {
         ZoomWindow(program.cad.link, {kAside - 1000, -1500}, {kAside + 8000, 5000});
     });
-    PictureHost(u"road_walk_horizontal_drawn"_s);
+    KeepHost(u"road_walk_horizontal_drawn"_s);
 }
 
 } // namespace
