@@ -2,7 +2,41 @@
 
 #include "tags/rebar_tag.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace kestrane {
+
+namespace {
+
+/// More bars than one tag of any drawing holds. A tag beyond it is damaged, and the products and sums of its
+/// counts would not fit the schedule's numbers.
+constexpr std::int64_t kMostBarsOfATag = 1'000'000;
+
+bool IsCountable(std::int64_t factor)
+{
+    return factor >= -kMostBarsOfATag && factor <= kMostBarsOfATag;
+}
+
+/// Whether every bar, its places and the tag's sets multiplied, stays within what a tag holds.
+bool HoldsCountableBars(const TagBars& read)
+{
+    const std::int64_t sets = read.multi && read.multiplierCode != kTagCountInBars ? read.count : 1;
+    return IsCountable(sets) && std::ranges::all_of(read.bars, [sets](const UcRebar& bar) {
+               const std::int64_t places = bar.GetMultiplier();
+               return IsCountable(bar.count) && IsCountable(places) &&
+                      IsCountable(std::int64_t{bar.count} * places * sets);
+           });
+}
+
+std::optional<TagBars> CheckedCounts(TagBars read)
+{
+    if (!HoldsCountableBars(read))
+        return std::nullopt;
+    return read;
+}
+
+} // namespace
 
 std::optional<TagBars> ReadTagBars(const UcEnt& tag)
 {
@@ -19,13 +53,13 @@ std::optional<TagBars> ReadTagBars(const UcEnt& tag)
         read.count = multi.GetSetCount();
         read.multiplierCode = multi.GetPlaces();
         read.bars.assign(multi.bars.bars.begin(), multi.bars.bars.end());
-        return read;
+        return CheckedCounts(std::move(read));
     }
     UcSRebarTag single;
     if (!single.ReadXData(tag))
         return std::nullopt;
     read.bars.push_back(single.bar);
-    return read;
+    return CheckedCounts(std::move(read));
 }
 
 bool IsRebarTag(const UcEnt& tag)

@@ -6,6 +6,8 @@
 #include "settings/drawing/drawing_environment.h"
 #include "tags/tag_change_list.h"
 
+#include <limits>
+
 namespace kestrane {
 
 namespace {
@@ -17,6 +19,8 @@ constexpr int kNegativeCountColorEntry = 2;
 constexpr int kWhite = 7;
 /// The colour of a single-bar tag whose bar has no count.
 constexpr int kNoCountColor = 250;
+/// The most places that a bar's multiplier code holds: ten codes a place, the flag in the last digit.
+constexpr int kMostPlaces = std::numeric_limits<int>::max() / 10 + 1;
 
 int GetPlacesFlag(int placesCode)
 {
@@ -279,8 +283,9 @@ bool UcMRebarTag::ReadXDataRaw(const UcEnt& ent)
         if (bar.Read(reader))
             group.bars.Add(std::move(bar));
     }
-    // A record cut short would lose bars from every schedule that counts this tag.
-    if (!reader.IsOk())
+    // A record cut short would lose bars from every schedule that counts this tag; places beyond what
+    // the bars' codes hold come only from a damaged one.
+    if (!reader.IsOk() || group.multiplier > kMostPlaces)
         return false;
 
     if (group.multiplier != UcRebarGroup::kCountsFromBars) {

@@ -178,6 +178,39 @@ TEST(BarListFromTags, CountsTheTagsItCannotReadApartFromOtherEntities)
     EXPECT_EQ(list.unreadableTags, 0);
 }
 
+// A damaged drawing's tag gave four bars in 536,870,914 sets: their product overflowed the schedule's count.
+TEST(BarListFromTags, ATagWhoseCountsMultiplyBeyondWhatATagHoldsIsCountedAsUnreadable)
+{
+    TestBuilding building;
+    constexpr int kSingle = 0;
+    const struct {
+        const char* what;
+        UcRebar bar;
+        int sets;
+        bool reads;
+    } cases[] = {
+        {"four bars in 536,870,914 sets", Straight(6000, 4), 536'870'914, false},
+        {"a bar count beyond the bound", Straight(6000, 1'000'001), 1, false},
+        // A single-bar tag keeps its bar's places; a multi-bar tag writes its sets instead.
+        {"places beyond the bound", Straight(6000, 2, 13, 1'000'001), kSingle, false},
+        {"a million bars in all", Straight(6000, 4, 13, 2), 125'000, true},
+    };
+    for (const auto& [what, bar, sets, reads] : cases) {
+        SCOPED_TRACE(what);
+        UcEntList tags;
+        AddSingleTag(tags, Straight(3000, 2));
+        if (sets == kSingle)
+            AddSingleTag(tags, bar);
+        else
+            AddMultiTag(tags, {bar}, sets, 1);
+        UcBarList list;
+        list.selection = tags;
+        ASSERT_TRUE(list.CollectSelection(MergeMode::Like, 1));
+        EXPECT_EQ(list.selection.GetCount(), reads ? 2 : 1);
+        EXPECT_EQ(list.unreadableTags, reads ? 0 : 1);
+    }
+}
+
 TEST(BarListFromTags, FindsTagsDrawnTwiceAtOnePlace)
 {
     TestBuilding building;

@@ -160,6 +160,21 @@ TEST_F(RebarTag, ARecordCutShortIsNoTagAndLeavesTheObjectAsItWas)
     EXPECT_EQ(read.bars.bars.GetCount(), 2);
 }
 
+// A damaged drawing's group gave 1,027,932,673 places, whose code overflowed ten times their number.
+TEST_F(RebarTag, AGroupOfMorePlacesThanItsBarsCodesHoldIsNoTag)
+{
+    UcMRebarTag tag;
+    tag.bars.bars.Add(StraightBar(13, 6000, 4));
+    UcEnt ref = BlockRef();
+    for (const auto& [places, reads] : {std::pair{1'027'932'673, false}, std::pair{214'748'366, false},
+                                        std::pair{214'748'365, true}}) {
+        tag.bars.multiplier = places;
+        tag.WriteXData(ref);
+        UcMRebarTag read;
+        EXPECT_EQ(read.ReadFromEntity(ref), reads) << places;
+    }
+}
+
 TEST_F(RebarTag, APreviewTagReadsAsNoTag)
 {
     UcEnt ref = BlockRef();
