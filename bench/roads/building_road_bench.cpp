@@ -1,15 +1,16 @@
 // A building as a detailer meets it: a mat on the foundation floor under two basement floors and 15 ordinary
-// ones, each its own drawing with 108 columns on a grid of 12 by 9 at 6600 by 8000, the 195 girders between
-// them, three walls in each of the 88 bays (264), a slab panel in each bay and a stair, and on the ordinary
-// floors a parapet in front of each bay of the first row; and the same building twice as long and twice as
-// wide. Each floor is walked from its plan to its sheets in the real host and plug-in with a scripted user:
-// the plan opened, columns, girders and walls recognised and reinforced, the stair and the parapets made and
-// reinforced, the members drawn, the slab's panels found between them and reinforced, the floor saved and
-// loaded, girder, column, wall, slab, stair and parapet sheets drawn, the bending schedule made from the tags
-// and drawn, bringing them in line, the drawing saved and opened again and its sheet file written; the
-// foundation floor makes and draws its mat in place of the members. Then the totals of all floors' sheet
-// files and the cutting plan of all their bars. Each step gives the time of all floors together and the
-// highest memory that it took on one of them. Not a ratio to hold: what a user waits for.
+// ones, each its own drawing with 90 columns on a grid of 10 by 9 at 6600 by 8000, the 161 girders between
+// them, a beam across the middle of each of the 72 bays that splits its slab into two panels (144), three
+// walls in each bay (216) and a stair, and on the ordinary floors a balcony in front of each bay of the
+// first row; and the same building twice as long and twice as wide. Each floor is walked from its plan to
+// its sheets in the real host and plug-in with a scripted user: the plan opened, columns, girders with the
+// beams and walls recognised and reinforced, the stair and the balconies made and reinforced, the members
+// drawn, the slab's panels found between them and reinforced, the floor saved and loaded, girder, column,
+// wall, slab, stair and balcony sheets drawn, the bending schedule made from the tags and drawn, bringing
+// them in line, the drawing saved and opened again and its sheet file written; the foundation floor makes
+// and draws its mat in place of the members. Then the totals of all floors' sheet files and the cutting
+// plan of all their bars. Each step gives the time of all floors together and the highest memory that it
+// took on one of them. Not a ratio to hold: what a user waits for.
 #include "building_plan.h"
 #include "framing_types.h"
 #include "road_cut.h"
@@ -75,13 +76,14 @@ using namespace Qt::StringLiterals;
 
 constexpr int kBasementFloors = 2;
 constexpr int kOrdinaryFloors = 15;
-constexpr int kColumnsAlong = 12;
+constexpr int kColumnsAlong = 10;
 constexpr int kColumnsAcross = 9;
 constexpr int kSheetScale = 50;
 constexpr int kSlabThickness = 150;
 constexpr int kSlabBarDiameter = 10;
 constexpr int kSlabBarSpacing = 200;
 constexpr int kWallThickness = 200;
+constexpr int kBeamDepth = 600;
 /// The slab scan's tolerance for closing the areas between the girders, as the slab window gives it.
 constexpr double kSlabScanTolerance = 50.1;
 /// Where the user places each kind's sheets, far from the plan and from each other.
@@ -95,8 +97,8 @@ constexpr UcPoint kBalconySheetsAt{2e6, -2e6, 0};
 constexpr UcPoint kMatTopAt{0, 2e6, 0};
 constexpr UcPoint kMatBottomAt{0, -2e6, 0};
 constexpr UcPoint kScheduleAt{-1e6, 0, 0};
-/// A parapet in front of each bay of the first row, clear of the columns: as long as the bay less this,
-/// and as far out from the grid.
+/// A balcony wall in front of each bay of the first row, clear of the columns: as long as the bay less
+/// this, and as far out from the grid.
 constexpr double kBalconyInset = 1300;
 constexpr double kBalconyOut = 1500;
 constexpr double kBalconyWidth = 200;
@@ -125,7 +127,7 @@ bench::FramingGrid FloorGrid(int side)
     return grid;
 }
 
-/// The stair ST1 of slab 150 with D13@200 and 2-D13 end bars, the parapet WB1 200 thick, the mat MF1.
+/// The stair ST1 of slab 150 with D13@200 and 2-D13 end bars, the balcony WB1 200 thick, the mat MF1.
 void AddStairBalconyAndMatTypes(MemberSchedules& schedules)
 {
     MbStairType stair;
@@ -151,11 +153,15 @@ void AddStairBalconyAndMatTypes(MemberSchedules& schedules)
     schedules.mats.AddCopy(mat);
 }
 
-/// The building's schedules: C1 and G1 as on the floor of the floor road, W1 200 thick with D13@200
-/// upright and D10@200 along, S1 150 thick with D10@200 in every layer, all on every floor; ST1, WB1, MF1.
+/// The building's schedules: C1 and G1 as on the floor of the floor road, B1 as G1 but 300 by 600, W1 200
+/// thick with D13@200 upright and D10@200 along, S1 150 thick with D10@200 in every layer, all on every
+/// floor; ST1, WB1, MF1.
 void AddTypes(TestGirders& site)
 {
     bench::AddColumnType(site);
+    MbGirderType& beam = site.AddType(u"B1"_s);
+    beam.SetSize(static_cast<int>(2 * bench::kBeamHalfWidth), kBeamDepth, 0);
+    beam.UpdateStirrupItems(site.GetSettings(), false, true);
     RegisterWallKind();
     RegisterFourEdgeSlabKind();
     RegisterStairKind();
@@ -645,13 +651,14 @@ void BuildingRoad(benchmark::State& state)
             TotalAndCut(steps, drawings, lists, folder.path(), counts);
 
         const int floors = kBasementFloors + kOrdinaryFloors;
-        counts.Check(counts.columns == grid.Columns() * floors && counts.girders == grid.girders * floors,
-                     "every column and girder found");
-        counts.Check(counts.walls == bench::CountBays(grid) * bench::kWallsInABay * floors, "every wall found");
-        counts.Check(counts.slabPanels == bench::CountBays(grid) * floors, "every slab panel found");
+        const int bays = bench::CountBays(grid);
+        counts.Check(counts.columns == grid.Columns() * floors && counts.girders == (grid.girders + bays) * floors,
+                     "every column, girder and beam found");
+        counts.Check(counts.walls == bays * bench::kWallsInABay * floors, "every wall found");
+        counts.Check(counts.slabPanels == bays * bench::kPanelsInABay * floors, "every slab panel found");
         counts.Check(counts.stairs == floors && counts.mats == 1 &&
                          counts.balconies == (grid.along - 1) * kOrdinaryFloors,
-                     "every stair, parapet and mat made");
+                     "every stair, balcony and mat made");
         state.counters["columns"] = counts.columns;
         state.counters["girders"] = counts.girders;
         state.counters["chains"] = counts.chains;

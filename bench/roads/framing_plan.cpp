@@ -5,8 +5,6 @@
 namespace kestrane::bench {
 namespace {
 
-constexpr int kGirderMarkColor = 7;
-
 void AddColumn(UcEntList& drawing, double x, double y)
 {
     const double h = kColumnSize / 2;

@@ -10,6 +10,7 @@ inline constexpr double kColumnSize = 600;
 inline constexpr double kGirderHalfWidth = 200;
 inline constexpr int kColumnColor = 2;
 inline constexpr int kGirderColor = 4;
+inline constexpr int kGirderMarkColor = 7;
 inline constexpr double kMarkHeight = 200;
 
 /// Columns along x and across y at the bays' spacing, and as many girders: first every bay along the rows,
