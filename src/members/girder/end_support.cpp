@@ -124,22 +124,36 @@ EndSupportSearch::EndSupportSearch(MemberSpan girders, MemberSpan supports)
     maxColumnSize_ = GetGirderStandards().columnScan.maximum;
 }
 
-const QoObject* EndSupportSearch::FindSupport(const QoGirder& girder, const PointList& endLine) const
+const QoObject* EndSupportSearch::FindOverlapping(const Indexed& members, const PointList& endLine)
 {
-    for (const int i : supports_.index.FindOverlapping(GetExtents(endLine), kOverlapTolerance)) {
-        const QoObject* support = supports_.members[static_cast<std::size_t>(i)];
-        if (support->OverlapsPolygon(endLine, kOverlapTolerance))
-            return support;
-    }
-    const FloorObject* floor = girder.GetFloorObject();
-    if (!floor)
-        return nullptr;
-    for (int i = 0; i < floor->GetMemberCount(); ++i) {
-        const QoObject* member = floor->GetMember(i);
-        if (member->GetKind() == MemberKind::Column && member->OverlapsPolygon(endLine, kOverlapTolerance))
+    for (const int i : members.index.FindOverlapping(GetExtents(endLine), kOverlapTolerance)) {
+        const QoObject* member = members.members[static_cast<std::size_t>(i)];
+        if (member->OverlapsPolygon(endLine, kOverlapTolerance))
             return member;
     }
     return nullptr;
+}
+
+const EndSupportSearch::Indexed& EndSupportSearch::FloorColumns(const FloorObject& floor) const
+{
+    auto found = floorColumns_.find(&floor);
+    if (found == floorColumns_.end()) {
+        MemberList columns;
+        for (int i = 0; i < floor.GetMemberCount(); ++i) {
+            if (QoObject* member = floor.GetMember(i); member->GetKind() == MemberKind::Column)
+                columns.push_back(member);
+        }
+        found = floorColumns_.emplace(&floor, MakeIndex(std::move(columns))).first;
+    }
+    return found->second;
+}
+
+const QoObject* EndSupportSearch::FindSupport(const QoGirder& girder, const PointList& endLine) const
+{
+    if (const QoObject* support = FindOverlapping(supports_, endLine))
+        return support;
+    const FloorObject* floor = girder.GetFloorObject();
+    return floor ? FindOverlapping(FloorColumns(*floor), endLine) : nullptr;
 }
 
 int EndSupportSearch::FindSupportDepth(const QoGirder& girder, CurveEnd end) const

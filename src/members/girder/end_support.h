@@ -6,7 +6,11 @@
 #include "members/girder/qo_girder.h"
 #include "model/object_lists.h"
 
+#include <map>
+
 namespace kestrane {
+
+class FloorObject;
 
 /// The code of an end that nothing carries.
 inline constexpr int kFreeEnd = 1000;
@@ -29,10 +33,14 @@ private:
         BoxIndex index;
     };
     static Indexed MakeIndex(MemberList members);
+    static const QoObject* FindOverlapping(const Indexed& members, const PointList& endLine);
     const QoObject* FindSupport(const QoGirder& girder, const PointList& endLine) const;
+    /// The columns of the girder's floor, indexed when the first end without a support asks for them.
+    const Indexed& FloorColumns(const FloorObject& floor) const;
 
     Indexed girders_;
     Indexed supports_;
+    mutable std::map<const FloorObject*, Indexed> floorColumns_;
     int maxColumnSize_ = 0;
 };
 

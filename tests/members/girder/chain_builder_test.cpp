@@ -187,6 +187,26 @@ TEST(GirderEndSupports, ColumnsGirdersAndFreeEnds)
     EXPECT_EQ(carrier->GetEndSupport(CurveEnd::Start, search), kFreeEnd);
 }
 
+TEST(GirderEndSupports, TheFloorsOwnColumnsCarryWhereTheSupportsHaveNone)
+{
+    ChainPlan plan;
+    QoGirder* first = plan.Girder(300, 9700);
+    QoGirder* second = plan.Girder(10300, 19700);
+    for (const double x : {0.0, 10000.0}) {
+        auto column = std::make_unique<QoColumn>();
+        column->Init(u"C1"_s, TestGirders::kFloor);
+        const PointList box{{x - 300, -300}, {x + 300, -300}, {x + 300, 300}, {x - 300, 300}};
+        column->SetOutline(box, {x, 0});
+        plan.site.GetFloor().AddMember(std::move(column));
+    }
+    MemberList girders = plan.site.GetFloor().GetMembers();
+    const EndSupportSearch search(girders, {});
+    EXPECT_EQ(first->GetEndSupport(CurveEnd::Start, search), 600);
+    EXPECT_EQ(first->GetEndSupport(CurveEnd::End, search), 600);
+    EXPECT_EQ(second->GetEndSupport(CurveEnd::Start, search), 600);
+    EXPECT_EQ(second->GetEndSupport(CurveEnd::End, search), kFreeEnd);
+}
+
 TEST(GirderChain, ItsCentrePolylineListsTheJointOfTwoGirdersOnce)
 {
     TestGirders site;
