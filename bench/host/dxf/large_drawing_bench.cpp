@@ -11,6 +11,7 @@
 #include "host/database/transform.h"
 #include "host/dxf/drawing_file.h"
 #include "support/harness/paths.h"
+#include "support/harness/process_memory.h"
 
 namespace drafter {
 namespace {
@@ -72,26 +73,24 @@ double Seconds(const auto& work)
     return timer.nsecsElapsed() * 1e-9;
 }
 
-/// 0 where the system does not tell.
-double PeakMegabytes()
-{
-    QFile status(u"/proc/self/status"_s);
-    const QByteArray text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
-    return text.mid(text.indexOf("VmHWM:")).simplified().split(' ').value(1).toDouble() / 1024;
-}
-
-/// Opening includes building the index. The peak covers making, opening and saving the drawing.
+/// Opening includes building the index. The peak covers making, opening and saving the drawing; the peak of
+/// the opening is its own, once the drawing made has been freed and handed back.
 void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int))
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(u"large.dxf"_s);
     QString error = SaveDrawing(*make(kLarge), path);
+    double peak = kestrane::test::HighWaterMegabytes();
     double open = 0;
+    double openPeak = 0;
     double save = 0;
     for (auto _ : state) {
         LoadedDrawing loaded;
+        kestrane::test::ResetHighWater();
         open = Seconds([&] { (loaded = LoadDrawing(path)).database->DrawingExtents(); });
+        openPeak = kestrane::test::HighWaterMegabytes();
         save = Seconds([&] { error += SaveDrawing(*loaded.database, path); });
+        peak = std::max(peak, kestrane::test::HighWaterMegabytes());
     }
     QProcess peer;
     peer.start(kestrane::test::PythonPath(),
@@ -104,7 +103,8 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     if (!error.isEmpty() || times.size() != 2)
         return state.SkipWithError("The drawing could not be saved, or ezdxf could not read it");
     state.counters["file_MB"] = QFile(path).size() / kMegabyte;
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = peak;
+    state.counters["open_peak_MB"] = openPeak;
     state.counters["open_s"] = open;
     state.counters["open_vs_ezdxf"] = times[0].toDouble() / open;
     state.counters["save_vs_ezdxf"] = times[1].toDouble() / save;

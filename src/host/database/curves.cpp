@@ -21,7 +21,7 @@ public:
     {
         if (!IsCurve(curve))
             return;
-        std::visit(Overloaded{[&](const Line& line) {
+        VisitShape(Overloaded{[&](const Line& line) {
                                   segments_ = {{line.start, line.end}};
                               },
                               [&](const Arc& arc) { segments_ = {Segment::Of(arc)}; },
@@ -146,7 +146,7 @@ Shape CurvePart(const Entity& curve, ParameterRange range)
 {
     const double start = WrapAngle(range.start);
     const double end = WrapAngle(range.end);
-    return std::visit(
+    return VisitShape(
         Overloaded{[&](const Circle& circle) -> Shape {
                        return Arc{circle.center, circle.radius, start, end};
                    },
@@ -182,7 +182,7 @@ ParameterRange CurveRange(const Entity& curve)
     const auto turn = [](double start, double end) {
         return ParameterRange{start, start + Sweep(start, end)};
     };
-    return std::visit(
+    return VisitShape(
         Overloaded{[&](const Circle&) { return turn(0, 0); },
                    [&](const Arc& arc) { return turn(arc.startAngle, arc.endAngle); },
                    [&](const Ellipse& ellipse) { return turn(ellipse.startParameter, ellipse.endParameter); },
@@ -200,7 +200,7 @@ UcPoint CurvePoint(const Entity& curve, double parameter)
 {
     if (!IsCurve(curve))
         return {};
-    return std::visit(
+    return VisitShape(
         Overloaded{[&](const Circle& circle) { return EllipsePoint(AsEllipse(circle), parameter); },
                    [&](const Arc& arc) { return EllipsePoint(AsEllipse(arc), parameter); },
                    [&](const Ellipse& ellipse) { return EllipsePoint(ellipse, parameter); },

@@ -131,7 +131,7 @@ void Database::EndLoad()
 {
     // The order in which an entity joined its groups is that of its reactors.
     for (auto& [entity, groups] : state_->groupsOfEntity) {
-        const auto& reactors = FindEvenErased(entity)->file.reactors;
+        const auto& reactors = FindEvenErased(entity)->file.Reactors();
         std::ranges::stable_sort(
             groups, {}, [&](ObjectId group) { return std::ranges::find(reactors, HandleOf(group)); });
     }

@@ -15,7 +15,7 @@ const QString kDimensionBlock = u"*D"_s;
 void Detach(Entity& entity)
 {
     entity.file.handle = Handle::Null;
-    entity.file.reactors.clear();
+    entity.file.ClearReactors();
     entity.extension.Detach();
     if (auto* insert = entity.As<Insert>())
         std::ranges::for_each(insert->attributes, Detach);
@@ -110,7 +110,7 @@ void Database::State::Adopt(Entity& entity)
 
     Resolve(properties.layer, layers, kDefaultLayer);
     Resolve(properties.linetype, linetypes, kByLayer);
-    std::visit(
+    VisitShape(
         [&]<class T>(T& shape) {
             if constexpr (std::is_same_v<T, Dimension> || std::is_same_v<T, Leader>)
                 Resolve(shape.style, dimStyles, kStandardStyle);
@@ -201,7 +201,7 @@ bool Database::Replace(ObjectId id, Entity entity)
         return false;
     Entity old = *Find(id);
     if (entity.DxfName() != old.DxfName())
-        entity.file.tags.clear();
+        entity.file.SetKept({});
     if (entity.properties.color != old.properties.color &&
         entity.properties.trueColor == old.properties.trueColor)
         entity.properties.trueColor = kNoTrueColor;

@@ -34,8 +34,12 @@ bool Database::State::PutRecord(SymbolTable<Record>& table, Record record, bool 
     // Files hold names that no user could give, such as those of attached drawings.
     if (!old && !nameIsValid && !(loading && !name.isEmpty()))
         return false;
-    if (!loading)
-        record.file = old ? old->file : FileData{.tags = record.file.tags};
+    if (!loading) {
+        // A new record keeps only the groups that it came with.
+        FileData fresh;
+        fresh.SetKept(record.file.Kept());
+        record.file = old ? old->file : std::move(fresh);
+    }
     RegisterApplications(record.xdata);
     table.Put(std::move(record));
     ++definitionRevision;

@@ -30,7 +30,7 @@ Text* Entity::AsAnyText()
 
 QString Entity::DxfName() const
 {
-    return std::visit(
+    return VisitShape(
         Overloaded{[](const Point&) { return u"POINT"_s; }, [](const Line&) { return u"LINE"_s; },
                    [](const Circle&) { return u"CIRCLE"_s; }, [](const Arc&) { return u"ARC"_s; },
                    [](const Ellipse&) { return u"ELLIPSE"_s; },

@@ -4,6 +4,8 @@
 #include "host/database/dictionary.h"
 #include "host/database/shapes.h"
 
+#include <utility>
+
 namespace drafter {
 
 inline constexpr int kColorByBlock = 0;
@@ -49,12 +51,17 @@ struct Entity {
     template <class T>
     const T* As() const
     {
-        return std::get_if<T>(&shape);
+        if constexpr (kIsBoxedShape<T>) {
+            const auto* box = std::get_if<Boxed<T>>(&shape);
+            return box ? box->get() : nullptr;
+        } else {
+            return std::get_if<T>(&shape);
+        }
     }
     template <class T>
     T* As()
     {
-        return std::get_if<T>(&shape);
+        return const_cast<T*>(std::as_const(*this).As<T>());
     }
 
     /// The shape of a text, an attribute or an attribute definition, else null.

@@ -136,7 +136,7 @@ std::vector<Entity> Explode(const Entity& entity, const Database& database)
             pieces.push_back({shape, entity.properties});
         return pieces;
     };
-    return std::visit(
+    return VisitShape(
         Overloaded{[&](const Insert& insert) { return InsertPieces(insert, database); },
                    [&](const Dimension& dimension) { return DimensionPieces(entity, dimension, database); },
                    [&](const Leader& leader) { return LeaderPieces(entity, leader, database); },

@@ -163,7 +163,7 @@ Extents ExtentsOf(const Entity& entity, const Database& database)
             box.Add(ExtentsOf(piece, database));
         return box;
     }
-    return std::visit(
+    return VisitShape(
         Overloaded{[](const Line& line) { return Extents::Between(line.start, line.end); },
                    [](const Circle& circle) {
                        return Extents::Between(circle.center, circle.center).Grown(std::abs(circle.radius));

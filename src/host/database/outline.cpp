@@ -56,7 +56,7 @@ Paths PiecesOutline(const std::vector<Entity>& pieces, const Database& database,
 
 std::vector<Path> Outline(const Entity& entity, const Database& database, double tolerance)
 {
-    return std::visit(
+    return VisitShape(
         Overloaded{[&](const Point& point) { return Single({point.position}); },
                    [&](const Polyline& polyline) {
                        return polyline.form == Polyline::Form::Grid

@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 #include <numbers>
+#include <type_traits>
+#include <variant>
 
 #include "host/database/tag.h"
 
@@ -298,9 +300,58 @@ struct ForeignShape {
     bool operator==(const ForeignShape&) const = default;
 };
 
+/// A shape that few entities have and that is larger than the rest, held on the heap so that it does not
+/// set the size of every entity. It copies as a value; only a moved-from box is empty.
+template <class T>
+class Boxed {
+public:
+    Boxed(T value = {}) : value_(std::make_unique<T>(std::move(value))) {}
+    Boxed(const Boxed& other) : value_(other.value_ ? std::make_unique<T>(*other.value_) : nullptr) {}
+    Boxed(Boxed&&) noexcept = default;
+    Boxed& operator=(const Boxed& other) { return *this = Boxed(other); }
+    Boxed& operator=(Boxed&&) noexcept = default;
+
+    T* get() { return value_.get(); }
+    const T* get() const { return value_.get(); }
+    bool operator==(const Boxed& other) const
+    {
+        return value_ && other.value_ ? *value_ == *other.value_ : value_ == other.value_;
+    }
+
+private:
+    std::unique_ptr<T> value_;
+};
+
 using Shape =
-    std::variant<Point, Line, Circle, Arc, Ellipse, Polyline, PolyFaceMesh, Spline, Solid, Text, Attribute,
-                 AttributeDefinition, MText, Insert, Hatch, Dimension, Leader, ForeignShape>;
+    std::variant<Point, Line, Circle, Arc, Ellipse, Polyline, PolyFaceMesh, Boxed<Spline>, Solid, Text, Attribute,
+                 AttributeDefinition, MText, Insert, Hatch, Boxed<Dimension>, Leader, ForeignShape>;
+
+template <class T>
+inline constexpr bool kIsBoxedShape = std::is_same_v<T, Spline> || std::is_same_v<T, Dimension>;
+
+/// The shape itself, whether the variant holds it in place or in a box.
+template <class T>
+T& Unboxed(T& shape)
+{
+    return shape;
+}
+template <class T>
+T& Unboxed(Boxed<T>& box)
+{
+    return *box.get();
+}
+template <class T>
+const T& Unboxed(const Boxed<T>& box)
+{
+    return *box.get();
+}
+
+/// `std::visit` for a variant of shapes: the visitor sees each shape as itself, never its box.
+template <class Visitor, class Variant>
+decltype(auto) VisitShape(Visitor&& visitor, Variant&& shape)
+{
+    return std::visit([&](auto& held) -> decltype(auto) { return visitor(Unboxed(held)); }, shape);
+}
 
 /// Gathers lambdas into one visitor of a shape.
 template <class... Cases>

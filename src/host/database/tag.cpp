@@ -77,4 +77,60 @@ void SetApplicationData(Tags& xdata, const QString& application, const Tags& dat
         xdata.insert(xdata.insert(place, Tag{kXApplication, application}) + 1, data.begin(), data.end());
 }
 
+FileData::FileData(const FileData& other)
+    : handle(other.handle), rest_(other.rest_ ? std::make_unique<Rest>(*other.rest_) : nullptr)
+{
+}
+
+FileData& FileData::operator=(const FileData& other)
+{
+    return *this = FileData(other);
+}
+
+const std::vector<Handle>& FileData::Reactors() const
+{
+    static const std::vector<Handle> kNone;
+    return rest_ ? rest_->reactors : kNone;
+}
+
+void FileData::AddReactor(Handle reactor)
+{
+    MadeRest().reactors.push_back(reactor);
+}
+
+void FileData::ClearReactors()
+{
+    if (rest_) {
+        rest_->reactors.clear();
+        TrimRest();
+    }
+}
+
+const Tags& FileData::Kept() const
+{
+    static const Tags kNone;
+    return rest_ ? rest_->kept : kNone;
+}
+
+void FileData::SetKept(Tags kept)
+{
+    if (kept.empty() && !rest_)
+        return;
+    MadeRest().kept = std::move(kept);
+    TrimRest();
+}
+
+FileData::Rest& FileData::MadeRest()
+{
+    if (!rest_)
+        rest_ = std::make_unique<Rest>();
+    return *rest_;
+}
+
+void FileData::TrimRest()
+{
+    if (rest_ && rest_->reactors.empty() && rest_->kept.empty())
+        rest_.reset();
+}
+
 } // namespace drafter

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -56,16 +57,47 @@ Tags ApplicationData(const Tags& xdata, const QString& application);
 /// Empty data removes the application.
 void SetApplicationData(Tags& xdata, const QString& application, const Tags& data);
 
-/// What an object brought from its file that only the file format cares about.
-struct FileData {
+/// What an object brought from its file that only the file format cares about. Most objects bring no more
+/// than their handle, so the rest is held apart, and only by those that have it.
+class FileData {
+public:
+    FileData() = default;
+    explicit FileData(Handle handle) : handle(handle) {}
+    FileData(const FileData& other);
+    FileData(FileData&&) noexcept = default;
+    FileData& operator=(const FileData& other);
+    FileData& operator=(FileData&&) noexcept = default;
+
     Handle handle = Handle::Null;
+
     /// Objects of other programs that watch this one.
-    std::vector<Handle> reactors;
+    const std::vector<Handle>& Reactors() const;
+    void AddReactor(Handle reactor);
+    void ClearReactors();
     /// Groups that we do not interpret, as text, each run under its subclass marker.
-    Tags tags;
+    const Tags& Kept() const;
+    void SetKept(Tags kept);
+    /// Leaves out the kept groups for which `drop` holds.
+    template <class Predicate>
+    void DropKept(Predicate drop)
+    {
+        if (rest_)
+            std::erase_if(rest_->kept, drop);
+    }
 
     /// Takes no part in comparing objects.
     bool operator==(const FileData&) const { return true; }
+
+private:
+    struct Rest {
+        std::vector<Handle> reactors;
+        Tags kept;
+    };
+    Rest& MadeRest();
+    /// Lets the rest go once nothing is left in it.
+    void TrimRest();
+
+    std::unique_ptr<Rest> rest_;
 };
 
 } // namespace drafter

@@ -16,7 +16,7 @@ void DropHandles(FileData& file)
         return (tag.code >= 320 && tag.code < 370) || (tag.code >= 390 && tag.code < 400) ||
                tag.code == 480 || tag.code == 481;
     };
-    std::erase_if(file.tags, isHandle);
+    file.DropKept(isHandle);
 }
 
 class Copier {
@@ -117,7 +117,7 @@ private:
         DropHandles(entity.file);
         CopyLinetype(entity.properties.linetype);
         CopyLayer(entity.properties.layer);
-        std::visit(
+        VisitShape(
             [&]<class T>(T& shape) {
                 if constexpr (std::is_same_v<T, Dimension> || std::is_same_v<T, Leader>)
                     CopyDimStyle(shape.style);

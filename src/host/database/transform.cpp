@@ -38,7 +38,7 @@ public:
     template <class Variant>
     void ApplyToAny(Variant& shape) const
     {
-        std::visit(
+        VisitShape(
             [&](auto& held) {
                 if constexpr (requires { AsEllipse(held); }) {
                     if (!even_) {
@@ -304,7 +304,7 @@ bool Transform(Entity& entity, const UcMatrix& matrix)
     const bool wasEllipse = entity.As<Ellipse>();
     Transformer(matrix).ApplyToAny(entity.shape);
     if (!wasEllipse && entity.As<Ellipse>())
-        entity.file.tags.clear();
+        entity.file.SetKept({});
     return !entity.As<ForeignShape>();
 }
 

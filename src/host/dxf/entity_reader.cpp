@@ -102,7 +102,7 @@ Entity EntityReader::ReadEntity()
     else
         Fields(reader_, entity.shape);
     entity.xdata = reader_.ReadXData();
-    entity.file.tags = reader_.Leftovers();
+    entity.file.SetKept(reader_.Leftovers());
     if (extension != Handle::Null)
         entity.extension = objects_.TakeDictionary(extension);
     if (hasVertices)

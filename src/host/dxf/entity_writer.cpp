@@ -42,7 +42,7 @@ std::vector<Handle> EntityWriter::ReactorsOf(ObjectId id) const
     std::vector<Handle> reactors;
     for (const ObjectId group : database_.GroupsOf(id))
         reactors.push_back(database_.HandleOf(group));
-    for (const Handle reactor : database_.Find(id)->file.reactors) {
+    for (const Handle reactor : database_.Find(id)->file.Reactors()) {
         if (handles_.Exists(reactor) && !database_.FindGroup(database_.IdOf(reactor)))
             reactors.push_back(reactor);
     }
@@ -69,7 +69,7 @@ void EntityWriter::WriteEntity(const Entity& entity, RecordHead head)
     }
     head.extension = objects_.WriteExtension(entity.extension, head.handle);
     out_.Put(kType, entity.DxfName());
-    out_.Begin(head, entity.file.tags);
+    out_.Begin(head, entity.file.Kept());
     WriteCommon(entity.properties);
 
     if (auto* polyline = std::get_if<Polyline>(&shape); polyline && polyline->form != Polyline::Form::Light)

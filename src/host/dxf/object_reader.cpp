@@ -10,7 +10,7 @@ PreservedRecord PreserveRecord(RecordReader& reader, std::string_view type, int 
 {
     PreservedRecord record{FromAscii(type)};
     record.owner = reader.ReadHead(record.file, handleCode);
-    record.file.tags = reader.Leftovers();
+    record.file.SetKept(reader.Leftovers());
     return record;
 }
 
@@ -61,20 +61,20 @@ ObjectReader::Links ObjectReader::TakeLinks(Handle dictionary, FileData& file)
             continue;
         group.used = true;
     }
-    file.tags = reader_.Leftovers();
+    file.SetKept(reader_.Leftovers());
     return links;
 }
 
 Dictionary::Entry ObjectReader::TakeEntry(const QString& name, Handle handle)
 {
-    Dictionary::Entry entry{name, Dictionary::ForeignObject(), {handle}};
+    Dictionary::Entry entry{name, Dictionary::ForeignObject(), FileData(handle)};
     if (Take(handle, "XRECORD", entry.file)) {
         reader_.Subclass("AcDbXrecord");
         reader_.ViewToEnd();
         if (const auto groups = reader_.Groups(); !groups.empty() && groups.front().code == kHardOwnerFlag)
             groups.front().used = true;
         entry.content = reader_.ReadValues();
-        entry.file.tags = reader_.Leftovers();
+        entry.file.SetKept(reader_.Leftovers());
     } else if (Take(handle, kByteBlockType, entry.file)) {
         reader_.Subclass(kByteBlockClass);
         QByteArray bytes;

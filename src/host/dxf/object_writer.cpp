@@ -83,7 +83,7 @@ void ObjectWriter::WriteEntries(const Dictionary& dictionary, const Links& links
         const auto* record = std::get_if<Tags>(&entry.content);
         out_.Put(kType, record ? "XRECORD" : kByteBlockType);
         out_.Begin({links[i].second, owner, {&owner, 1}},
-                   links[i].second == entry.file.handle ? entry.file.tags : kNothingKept);
+                   links[i].second == entry.file.handle ? entry.file.Kept() : kNothingKept);
         out_.Subclass(record ? "AcDbXrecord" : kByteBlockClass);
         if (record) {
             out_.Put(kHardOwnerFlag, 1);
@@ -102,8 +102,8 @@ void ObjectWriter::WriteDictionary(const Dictionary& dictionary, Handle handle, 
     const bool isOriginal = handle == dictionary.file.handle;
     Links links = Link(dictionary, handle);
     links.insert(links.end(), extra.begin(), extra.end());
-    WriteLinks({handle, owner, isOriginal ? dictionary.file.reactors : std::span<const Handle>()},
-               isOriginal ? dictionary.file.tags : kNothingKept, links,
+    WriteLinks({handle, owner, isOriginal ? dictionary.file.Reactors() : std::span<const Handle>()},
+               isOriginal ? dictionary.file.Kept() : kNothingKept, links,
                owner != Handle::Null && owner != root_);
     WriteEntries(dictionary, links, handle);
 }
@@ -141,7 +141,7 @@ void ObjectWriter::WriteGroups(Handle dictionary)
     Links links;
     for (const ObjectId id : groups)
         links.emplace_back(database_.FindGroup(id)->name, database_.HandleOf(id));
-    WriteLinks({dictionary, root_, {&root_, 1}}, database_.Preserved().groupDictionary.tags, links, false);
+    WriteLinks({dictionary, root_, {&root_, 1}}, database_.Preserved().groupDictionary.Kept(), links, false);
     for (const ObjectId id : groups) {
         const Group& group = *database_.FindGroup(id);
         const Handle extension = WriteExtension(group.extension, group.file.handle);
@@ -226,7 +226,7 @@ const std::string& ObjectWriter::Finish()
         if (orphans.contains(object.file.handle))
             continue;
         out_.Put(kType, object.type);
-        out_.Begin({object.file.handle, object.owner, object.file.reactors}, object.file.tags);
+        out_.Begin({object.file.handle, object.owner, object.file.Reactors()}, object.file.Kept());
         out_.End();
     }
     return out_.Output();

@@ -59,7 +59,7 @@ std::span<GroupText> RecordReader::TakeBracket(std::string_view name)
 Handle RecordReader::ReadHead(FileData& file, int handleCode)
 {
     for (const GroupText& reactor : TakeBracket(kReactorsBracket))
-        file.reactors.push_back(ToHandle(reactor.value));
+        file.AddReactor(ToHandle(reactor.value));
     Handle owner = Handle::Null;
     bool inBracket = false;
     for (GroupText& group : std::span(groups_.data(), headEnd_)) {

@@ -374,14 +374,14 @@ void Fields(FieldIo& io, Properties& properties)
 
 void Fields(FieldIo& io, Shape& shape)
 {
-    std::visit(Overloaded{[&](Polyline& polyline) { LightPolyline(io, polyline); }, [](PolyFaceMesh&) {},
+    VisitShape(Overloaded{[&](Polyline& polyline) { LightPolyline(io, polyline); }, [](PolyFaceMesh&) {},
                           [&](auto& held) { Fields(io, held); }},
                shape);
 }
 
 bool IsSeenFromBelow(const FileData& file)
 {
-    const Tag* z = FindTag(file.tags, 230);
+    const Tag* z = FindTag(file.Kept(), 230);
     return z && z->Text().toDouble() < 0;
 }
 

@@ -85,7 +85,7 @@ void Fields(FieldIo& io, Linetype& linetype)
         length += std::abs(dash);
     io.Field(40, length);
     // A pattern with letters or shapes in it stays among the kept groups.
-    if (FindTag(linetype.file.tags, kElementKind))
+    if (FindTag(linetype.file.Kept(), kElementKind))
         return;
     QString ornament;
     io.Glance(46, ornament);

@@ -80,7 +80,7 @@ Record TableReader::ReadSymbol(const TableKind& kind)
     reader_.Subclass(kind.subclass);
     Fields(reader_, record);
     ReadExtraFields(record);
-    record.file.tags = reader_.Leftovers();
+    record.file.SetKept(reader_.Leftovers());
     record.extension = objects_.TakeDictionary(extension);
     nameOfHandle_.emplace(record.file.handle, record.name);
     record.file.handle = database_.ClaimHandle(record.file.handle);
@@ -157,7 +157,7 @@ Block TableReader::ReadBlockBegin(const RecordText& record)
     reader_.Open(record);
     ReadMark(begun.begin);
     BlockBeginFields(reader_, begun);
-    begun.begin.tags = reader_.Leftovers();
+    begun.begin.SetKept(reader_.Leftovers());
     begun.name = ModernName(begun.name);
     if (const Block* known = blockRecords_.Find(begun.name)) {
         begun.xdata = known->xdata;
@@ -191,7 +191,7 @@ void TableReader::ReadBlocks(std::span<const RecordText> records, EntityReader& 
             reader_.Open(*next++);
             ReadMark(block.end);
             reader_.Subclass("AcDbBlockEnd");
-            block.end.tags = reader_.Leftovers();
+            block.end.SetKept(reader_.Leftovers());
         }
         database_.Put(block);
         entities.Read(content, block.name);

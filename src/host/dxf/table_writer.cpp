@@ -26,7 +26,7 @@ Handle TableWriter::HandleOf(const Symbol& symbol)
 void TableWriter::WriteExtraFields(const Layer& layer)
 {
     constexpr int kPlotStyle = 390;
-    if (!FindTag(layer.file.tags, kPlotStyle))
+    if (!FindTag(layer.file.Kept(), kPlotStyle))
         out_.Put(kPlotStyle, objects_.DefaultPlotStyle());
 }
 
@@ -47,7 +47,7 @@ void TableWriter::WriteRecord(const TableKind& kind, const Record& record, Handl
                                      : objects_.WriteExtension(record.extension, handle);
     Record written = record;
     out_.Put(kType, kind.name);
-    out_.Begin({handle, table, record.file.reactors, extension, kind.HandleCode()}, record.file.tags);
+    out_.Begin({handle, table, record.file.Reactors(), extension, kind.HandleCode()}, record.file.Kept());
     out_.Subclass(kSymbolSubclass);
     out_.AdoptUnmarked();
     out_.Subclass(kind.subclass);
@@ -67,7 +67,7 @@ void TableWriter::WriteTable(const TableKind& kind, const Records& records)
     const Handle handle = handles_.Claim(table.head.file.handle);
     out_.Put(kType, "TABLE");
     out_.Put(kName, kind.name);
-    out_.Begin({handle}, table.head.file.tags);
+    out_.Begin({handle}, table.head.file.Kept());
     out_.Subclass("AcDbSymbolTable");
     out_.Derived(kFlags, records.size() + table.records.size());
     if (kind.name == "DIMSTYLE")
@@ -77,9 +77,9 @@ void TableWriter::WriteTable(const TableKind& kind, const Records& records)
         WriteRecord(kind, record, handle);
     for (const PreservedRecord& record : table.records) {
         out_.Put(kType, kind.name);
-        out_.Begin({handles_.Claim(record.file.handle), handle, record.file.reactors, Handle::Null,
+        out_.Begin({handles_.Claim(record.file.handle), handle, record.file.Reactors(), Handle::Null,
                     kind.HandleCode()},
-                   record.file.tags);
+                   record.file.Kept());
         out_.Subclass(kSymbolSubclass);
         out_.AdoptUnmarked();
         out_.Subclass(kind.subclass);
@@ -106,7 +106,7 @@ void TableWriter::WriteTables()
 void TableWriter::BeginMark(std::string_view type, const FileData& file, Handle owner)
 {
     out_.Put(kType, type);
-    out_.Begin({handles_.Claim(file.handle), owner}, file.tags);
+    out_.Begin({handles_.Claim(file.handle), owner}, file.Kept());
     out_.Subclass("AcDbEntity");
     out_.Put(8, kDefaultLayer);
     out_.AdoptUnmarked();

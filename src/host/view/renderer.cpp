@@ -175,7 +175,7 @@ void Renderer::DrawText(const Text& text, const QColor& color)
 void Renderer::DrawGrips(ObjectId id)
 {
     Path grips;
-    std::visit(Overloaded{
+    VisitShape(Overloaded{
                    [&](const Line& line) {
                        grips = {line.start, line.end};
                    },
