@@ -13,11 +13,11 @@ constexpr double kKilobytesPerMegabyte = 1024.0;
 
 double HighWaterMegabytes()
 {
+    // The kernel's files tell no size, so they are read to their end rather than line by line.
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / kKilobytesPerMegabyte;
     }
