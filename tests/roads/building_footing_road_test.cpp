@@ -60,7 +60,9 @@ TEST_F(BuildingFootingRoad, TheFoundationPlansIsolatedFootingFromThePaletteToThe
     ASSERT_NO_FATAL_FAILURE(ApplyAndDrawBothFaces(QString(), kTopSheetPoint));
     ZoomTo(kFootingPageCorner, kFootingPageOtherCorner);
     desk_.Picture(u"46-mat-footing-page"_s);
-    const RoadReading read = FromTheDrawing(u"47-mat-footing-sheets"_s, u"48-mat-footing-schedule"_s);
+    // The mat and the footing in it are both footings: one schedule books their steel.
+    const RoadReading read =
+        FromTheDrawing(ScheduleKind::Footing, u"47-mat-footing-sheets"_s, u"48-mat-footing-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // Worked by hand: the mat's bars, those that the footing cuts in two on the bottom face ending in it, and
     // the footing's own bars and chairs, with the kilograms of each row; and the stock bars that the footing's

@@ -36,7 +36,7 @@ TEST_F(BuildingFoundationRoad, TheFoundationPlansMatRegionFromThePaletteToTheCut
     ASSERT_NO_FATAL_FAILURE(AddRegion());
     ASSERT_NO_FATAL_FAILURE(AddRebarArea(u"36-mat-rebar-area"_s));
     ASSERT_NO_FATAL_FAILURE(ApplyAndDrawBothFaces(u"37-mat-sheet-options"_s));
-    const RoadReading read = FromTheDrawing(u"38-mat-sheets"_s, u"39-mat-schedule"_s);
+    const RoadReading read = FromTheDrawing(ScheduleKind::Footing, u"38-mat-sheets"_s, u"39-mat-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // The mat's bars worked by hand: every piece of every bar of both faces and directions, and the kilograms
     // that each row prints.
@@ -52,7 +52,8 @@ TEST_F(BuildingFoundationRoad, TheFoundationPlansMatAroundItsTowerCraneFootingFr
     ASSERT_NO_FATAL_FAILURE(AttachTowerFooting());
     ASSERT_NO_FATAL_FAILURE(AddRebarArea(QString()));
     ASSERT_NO_FATAL_FAILURE(ApplyAndDrawBothFaces(QString()));
-    const RoadReading read = FromTheDrawing(u"41-mat-tower-sheets"_s, u"42-mat-tower-schedule"_s);
+    const RoadReading read =
+        FromTheDrawing(ScheduleKind::Footing, u"41-mat-tower-sheets"_s, u"42-mat-tower-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // The bars that the footing cuts in two, and those that run past it whole, worked by hand with their
     // kilograms.
@@ -83,7 +84,7 @@ TEST_F(BuildingRoad, TheFoundationPlansPitFromItsSheetToTheCuttingPlan)
     AwaitPrompt();
     Type(kSheetPoint);
     ASSERT_TRUE(desk_.AwaitGone(kPitSheetTitle, kStepLimitMs)) << "the pit's sheet ends with its drawing";
-    const RoadReading read = FromTheDrawing(u"32-pit-sheet"_s, u"33-pit-schedule"_s);
+    const RoadReading read = FromTheDrawing(ScheduleKind::Pit, u"32-pit-sheet"_s, u"33-pit-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // The pit worked by hand: its slab's bars, its walls' on both faces, its chairs, and their kilograms.
     ExpectAsWorked(read, worked::PitRows());

@@ -129,20 +129,20 @@ void BuildingRoad::MakeRebarAndDrawFirst(const QString& manager, const QString& 
 }
 
 RoadReading BuildingRoad::FromTheManagersOk(const QString& manager, const manager::Buttons& buttons,
-                                            const QString& sheet, const QString& schedule)
+                                            ScheduleKind kind, const QString& sheet, const QString& schedule)
 {
     CloseManager(manager, buttons);
     if (HasFatalFailure())
         return {};
-    return FromTheDrawing(sheet, schedule);
+    return FromTheDrawing(kind, sheet, schedule);
 }
 
-RoadReading BuildingRoad::FromTheDrawing(const QString& sheet, const QString& schedule)
+RoadReading BuildingRoad::FromTheDrawing(ScheduleKind kind, const QString& sheet, const QString& schedule)
 {
     Type(u"ZOOM"_s);
     Type(u"E"_s);
     desk_.Picture(sheet);
-    const RoadReading read = WalkFromTheTags(kTablePoint, {.table = schedule});
+    const RoadReading read = WalkFromTheTags(kind, kTablePoint, {.table = schedule});
     if (!HasFatalFailure())
         ExpectFilesAgree(read);
     return read;

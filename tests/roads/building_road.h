@@ -51,12 +51,12 @@ protected:
     void MakeRebarAndDrawFirst(const QString& manager, const QString& picture, const QString& point);
 
     /// From the manager's OK, which saves the floor, to the files of the cutting plan: the drawing in view
-    /// pictured, the bending schedule of every tag placed below the sheets, the totals and the cutting plan,
-    /// and every file they leave held against the others.
-    RoadReading FromTheManagersOk(const QString& manager, const manager::Buttons& buttons,
+    /// pictured, the bending schedule of every tag, booked under `kind` and placed below the sheets, the
+    /// totals and the cutting plan, and every file they leave held against the others.
+    RoadReading FromTheManagersOk(const QString& manager, const manager::Buttons& buttons, ScheduleKind kind,
                                   const QString& sheet, const QString& schedule);
     /// The same from a drawing in the host that no manager holds.
-    RoadReading FromTheDrawing(const QString& sheet, const QString& schedule);
+    RoadReading FromTheDrawing(ScheduleKind kind, const QString& sheet, const QString& schedule);
 
     /// The bending schedule's rows as `worked` by hand, with the kilograms that each row prints, and the
     /// totals' kilograms of each diameter as the rows add up.

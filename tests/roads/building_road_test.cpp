@@ -44,8 +44,8 @@ TEST_F(BuildingRoad, TheFoundationPlansWallsFromThePlanToTheCuttingPlan)
     Picture(u"16-wall-rebar"_s, kWallManagerTitle);
     DrawWallVerticalBars(kFirstW1, kSheetPoint);
     ASSERT_FALSE(HasFatalFailure());
-    const RoadReading read = FromTheManagersOk(kWallManagerTitle, manager::kWallButtons, u"18-wall-sheet"_s,
-                                               u"19-wall-schedule"_s);
+    const RoadReading read = FromTheManagersOk(kWallManagerTitle, manager::kWallButtons, ScheduleKind::Wall,
+                                               u"18-wall-sheet"_s, u"19-wall-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // The wall that the road drew, worked by hand: its bars, the schedule's row with the kilograms it
     // prints, the fewest stock bars that cut them, and the totals of its size.
@@ -68,8 +68,9 @@ TEST_F(BuildingRoad, TheSlabPlansBalconyFromThePlanToTheCuttingPlan)
     Picture(u"22-balcony-rebar"_s, kBalconyManagerTitle);
     DrawBalconyPlan(kSheetPoint);
     ASSERT_FALSE(HasFatalFailure());
-    const RoadReading read = FromTheManagersOk(kBalconyManagerTitle, manager::kButtons, u"24-balcony-sheet"_s,
-                                               u"25-balcony-schedule"_s);
+    // The parapet is a low wall on the slab's edge: its steel is booked with the walls'.
+    const RoadReading read = FromTheManagersOk(kBalconyManagerTitle, manager::kButtons, ScheduleKind::Wall,
+                                               u"24-balcony-sheet"_s, u"25-balcony-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // The parapet that the road drew, worked by hand: the rows of its hoops and horizontal bars with the
     // kilograms they print, the totals of each size, and the fewest stock bars that cut them.
@@ -89,8 +90,9 @@ TEST_F(BuildingRoad, TheSlabPlansRampFromThePlanToTheCuttingPlan)
     Picture(u"26-ramp"_s, kRampManagerTitle);
     MakeRebarAndDrawFirst(kRampManagerTitle, u"27-ramp-rebar"_s, kSheetPoint);
     ASSERT_FALSE(HasFatalFailure());
-    const RoadReading read =
-        FromTheManagersOk(kRampManagerTitle, manager::kButtons, u"28-ramp-sheet"_s, u"29-ramp-schedule"_s);
+    // A ramp is a sloping slab: its steel is booked with the slabs'.
+    const RoadReading read = FromTheManagersOk(kRampManagerTitle, manager::kButtons, ScheduleKind::Slab,
+                                               u"28-ramp-sheet"_s, u"29-ramp-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // The ramp that the road drew, worked by hand: the rows of its pieces with the kilograms they print,
     // the totals of its size, and the fewest stock bars that cut them.

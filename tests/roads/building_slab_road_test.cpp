@@ -151,7 +151,7 @@ protected:
         Type(u"ZOOM"_s);
         Type(u"E"_s);
         desk_.Picture(sheets);
-        const RoadReading read = WalkFromTheTags(kTablePoint, {.table = schedule});
+        const RoadReading read = WalkFromTheTags(ScheduleKind::Slab, kTablePoint, {.table = schedule});
         if (!HasFatalFailure())
             ExpectFilesAgree(read);
         return read;
@@ -198,8 +198,8 @@ TEST_F(BuildingSlabRoad, TheSlabPlansStairFromThePlanToTheCuttingPlan)
     Picture(u"35-stair"_s, kStairManagerTitle);
     MakeRebarAndDrawFirst(kStairManagerTitle, u"36-stair-rebar"_s, kSheetPoint);
     ASSERT_FALSE(HasFatalFailure());
-    const RoadReading read =
-        FromTheManagersOk(kStairManagerTitle, manager::kButtons, u"37-stair-sheet"_s, u"38-stair-schedule"_s);
+    const RoadReading read = FromTheManagersOk(kStairManagerTitle, manager::kButtons, ScheduleKind::Stair,
+                                               u"37-stair-sheet"_s, u"38-stair-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // The flights worked by hand: each tag of a flight's bars counts its bars on both faces, in either
     // flight; and every row of the stair as worked by hand.

@@ -37,7 +37,13 @@ constexpr double kWindowMargin = 1000;
 /// How far right of the plan the sheets and the drawn schedule go, and how far apart the kinds' rows of
 /// sheets stand.
 constexpr double kSheetGap = 20000;
-constexpr double kSheetStep = 40000;
+/// A row of sheets hangs from its point or stands on it: rows this far apart leave room for either, so that a
+/// window over a row takes its kind's tags alone.
+constexpr double kSheetStep = 200000;
+/// How far right of the first schedule the next one goes.
+constexpr double kTableStep = 100000;
+/// How far right of the sheets' left edge a window over a row reaches: past its widest sheets.
+constexpr double kFarRight = 1000000;
 /// A slab's bottom plan goes below its top plan; a mat's top sheet right of its bottom sheet, whose
 /// footing and chair pages run far to the right.
 constexpr double kBottomPlanDrop = 20000;
@@ -65,6 +71,8 @@ struct WalkedKind {
     QString name;
     MemberKind kind;
     Way way;
+    /// The kind that its bending schedule is booked under; the members attached to the mat are the mat's.
+    ScheduleKind booked;
     QString command;
     QString window;
     const lists::ListPage* list;
@@ -77,21 +85,19 @@ struct WalkedKind {
 
 const WalkedKind kWalkedKinds[] = {
     // Columns first: the girders' and walls' scans take them for supports.
-    {u"column"_s, MemberKind::Column, Way::Manager, u"기둥 관리"_s, kColumnManagerTitle, &lists::kColumns,
-     kColumnScanWizardTitle, Spot{418, 252}, manager::kColumnButtons, {}},
-    {u"girder"_s, MemberKind::Girder, Way::Manager, u"보 관리"_s, kGirderManagerTitle, &lists::kGirders,
-     kGirderScanWizardTitle, Spot{408, 306}, manager::kButtons, {}},
-    {u"wall"_s, MemberKind::Wall, Way::Manager, u"벽체 관리"_s, kWallManagerTitle, &lists::kWalls, kWallScanWizardTitle,
-     Spot{400, 281},
-     manager::kWallButtons, {}},
+    {u"column"_s, MemberKind::Column, Way::Manager, ScheduleKind::Column, u"기둥 관리"_s, kColumnManagerTitle,
+     &lists::kColumns, kColumnScanWizardTitle, Spot{418, 252}, manager::kColumnButtons, {}},
+    {u"girder"_s, MemberKind::Girder, Way::Manager, ScheduleKind::Girder, u"보 관리"_s, kGirderManagerTitle,
+     &lists::kGirders, kGirderScanWizardTitle, Spot{408, 306}, manager::kButtons, {}},
+    {u"wall"_s, MemberKind::Wall, Way::Manager, ScheduleKind::Wall, u"벽체 관리"_s, kWallManagerTitle, &lists::kWalls,
+     kWallScanWizardTitle, Spot{400, 281}, manager::kWallButtons, {}},
     // The slab window's scan reads the floor's girders and columns and the slab types' marks, in any colour.
-    {u"slab"_s, MemberKind::FourEdgeSlab, Way::SlabWindow, kSlabCommand, kSlabWindowTitle, nullptr, {},
-     std::nullopt, manager::kButtons, {u"column"_s, u"girder"_s}},
-    {u"mat"_s, MemberKind::Mat, Way::MatWindow, u"기초 관리"_s, {}, nullptr, {}, std::nullopt, manager::kButtons,
-     {}},
-    {u"footing"_s, MemberKind::IsolatedFooting, Way::AttachedToMat, {}, {}, &lists::kFootings, kFootingScanWizardTitle,
-     Spot{408, 281},
-     manager::kButtons, {u"mat"_s}},
+    {u"slab"_s, MemberKind::FourEdgeSlab, Way::SlabWindow, ScheduleKind::Slab, kSlabCommand, kSlabWindowTitle,
+     nullptr, {}, std::nullopt, manager::kButtons, {u"column"_s, u"girder"_s}},
+    {u"mat"_s, MemberKind::Mat, Way::MatWindow, ScheduleKind::Footing, u"기초 관리"_s, {}, nullptr, {}, std::nullopt,
+     manager::kButtons, {}},
+    {u"footing"_s, MemberKind::IsolatedFooting, Way::AttachedToMat, ScheduleKind::Footing, {}, {}, &lists::kFootings,
+     kFootingScanWizardTitle, Spot{408, 281}, manager::kButtons, {u"mat"_s}},
 };
 
 const WalkedKind* FindWalkedKind(const QString& name)
@@ -447,6 +453,25 @@ protected:
     /// was told.
     void NoteCommandLine() { told_ << ReadCommandLine(); }
 
+    /// A bending schedule of each row of sheets, booked under its kind and taking its tags by a crossing window
+    /// over the row, placed below the plan, left to right.
+    std::vector<KindSchedule> SchedulesOfRows() const
+    {
+        std::vector<KindSchedule> schedules;
+        const double left = extents_.max.x + kSheetGap / 2;
+        double x = extents_.max.x + kSheetGap;
+        double y = extents_.min.y;
+        for (const WalkedKind* kind : WalkedKinds()) {
+            if (kind->way == Way::AttachedToMat)
+                continue;
+            schedules.push_back({kind->booked, Typed(x, extents_.min.y - kSheetStep),
+                                 Typed(left + kFarRight, y + kSheetStep / 2), Typed(left, y - kSheetStep / 2)});
+            x += kTableStep;
+            y += kSheetStep;
+        }
+        return schedules;
+    }
+
     QString Name(const QString& step) const { return u"plan-%1-%2"_s.arg(case_.name, step); }
 
     PlanCase case_;
@@ -468,8 +493,7 @@ TEST_P(HeldPlanRoad, WalksFromThePlanToTheCuttingPlanAndGivesWhatItsCaseExpects)
     ASSERT_FALSE(HasFatalFailure());
 
     const RoadReading read =
-        WalkFromTheTags(Typed(extents_.max.x + kSheetGap, extents_.min.y - kSheetStep),
-                        {.table = Name(u"schedule"_s), .cuttingPlan = Name(u"cutting-plan"_s)});
+        WalkFromTheTags(SchedulesOfRows(), {.table = Name(u"schedule"_s), .cuttingPlan = Name(u"cutting-plan"_s)});
     ASSERT_FALSE(HasFatalFailure());
     ExpectFilesAgree(read);
     NoteCommandLine();

@@ -1,6 +1,6 @@
 """Reads what the whole road left, with readers that are not the product's, and prints it as JSON.
 
-    read_road.py DRAWING.dxf [SCHEDULE.xlsx CUTTING.xlsx [TOTALS.xlsx]]
+    read_road.py DRAWING.dxf [--schedule KIND SCHEDULE.xlsx]... [--cutting CUTTING.xlsx] [--totals TOTALS.xlsx]
 
 The drawing's column schedule, as drawn, is read too: each column type's mark, floors, main bars, hoops
 and the width and depth that its section's dimensions measure.
@@ -8,12 +8,16 @@ and the width and depth that its section's dimensions measure.
 The drawing is read with ezdxf: its audit, the bars of the rebar tags (the tag's own text, such as
 "34-HD13-1800", "13-HD13@150-2320" or "3-HD22-(8000+8000x2+2900)", where x2 counts equal pieces that
 follow each other in a bar) and the rows of the drawn bending schedule, found under their title by the
-column headings. Bars are [diameter, length in mm, count]; schedule rows add their kilograms as printed.
+column headings. Bars are [diameter, length in mm, count]; schedule rows add their kilograms as printed
+and the member kind of their sheet: the code that the drawn table's marker keeps in "BARLIST_MEMB", the
+code of its sheet line in the quantity file, the kind that the totals name in their "구조물" column, and
+for a schedule's workbook the kind that the user chose for that schedule; -1 where a file names none.
 The workbooks are read with openpyxl: the schedule's rows, the cutting plan's stock bars and the pieces
-they are cut into, and the totals' tons of the drawing by bar size. The quantity file saved beside the
-drawing (DRAWING.dxf.rbs) is read as the bytes it holds: code page 949, every line ended by CR LF, ";"
-after every field.
+they are cut into, and the totals' tons of the drawing by member kind and bar size. The quantity file
+saved beside the drawing (DRAWING.dxf.rbs) is read as the bytes it holds: code page 949, every line ended
+by CR LF, ";" after every field.
 """
+import argparse
 import json
 import math
 import os
@@ -34,6 +38,14 @@ UNSIZED_TAG_TEXT = re.compile(r"^(\d+)-[A-Z]*D(\d+)(?:@\d+)?(?:x(\d+))?$")
 SCHEDULE_TITLE = "철근 집계표"
 HEADINGS = {"규격": "size", "길이": "length", "개수": "count", "총중량": "kg"}
 ROW_TOLERANCE = 60.0
+NO_KIND = -1
+# The names by which the totals' "구조물" column calls the member kinds that sheets are booked under: the bar
+# groups' own names, and the member kinds' names for the others.
+KIND_NAMES = {1: "기초", 2: "독립기초", 3: "슬라브", 4: "벽체", 5: "보", 6: "기둥", 7: "기타철근", 8: "계단",
+              9: "피트", 10: "타워", 11: "FLAT 슬라브", 12: "TYPE 슬라브", 13: "데크 슬라브", 14: "발코니 난간",
+              15: "경사로", 16: "줄기초", 17: "개구부", 20: "시공철근", 21: "기둥다월", 22: "벽체다월"}
+KIND_CODES = {name: code for code, name in KIND_NAMES.items()}
+TABLE_KIND_RECORD = "Kestrane_BARLIST_MEMB"
 
 
 def number(text):
@@ -64,14 +76,33 @@ def tag_bars(doc):
     return bars
 
 
+def drawn_tables(doc):
+    """The group of every entity that lies in one, by its handle, and the member kind of every group whose
+    marker keeps one: a drawn table is a group, and its marker solid keeps the code of its sheet's kind."""
+    group_of, kinds = {}, {}
+    for name, group in doc.groups:
+        for entity in group:
+            group_of[entity.dxf.handle] = name
+            if entity.has_extension_dict and TABLE_KIND_RECORD in entity.get_extension_dict():
+                tags = entity.get_extension_dict()[TABLE_KIND_RECORD].tags
+                kinds[name] = int(str(tags[0].value)) if len(tags) else NO_KIND
+    return group_of, kinds
+
+
 def schedule_rows(doc):
-    """The rows of every drawn schedule, each read under its own headings: a schedule whose rows run on in a
-    second half beside the first, or that sums its sizes there, repeats its headings over each half."""
+    """The rows of every drawn schedule, each read under its own headings, with the member kind of its table: a
+    schedule whose rows run on in a second half beside the first, or that sums its sizes there, repeats its
+    headings over each half."""
     texts = list(doc.modelspace().query("TEXT"))
+    group_of, kinds = drawn_tables(doc)
     rows = []
     for title in (t for t in texts if t.dxf.text == SCHEDULE_TITLE):
         top = title.dxf.insert.y
-        headings = [t for t in texts
+        group = group_of.get(title.dxf.handle)
+        kind = kinds.get(group, NO_KIND)
+        # The texts of the title's table, and not those of a table beside it.
+        own = [t for t in texts if group is None or group_of.get(t.dxf.handle) == group]
+        headings = [t for t in own
                     if t.dxf.text in HEADINGS and t.dxf.insert.y < top and top - t.dxf.insert.y < 3000]
         for size_heading in (t for t in headings if HEADINGS[t.dxf.text] == "size"):
             left = size_heading.dxf.insert.x
@@ -83,18 +114,18 @@ def schedule_rows(doc):
             if len(columns) != len(HEADINGS):
                 continue
             heading_y = size_heading.dxf.insert.y
-            sizes = [t for t in texts if re.fullmatch(r"[A-Z]*D\d+", t.dxf.text)
+            sizes = [t for t in own if re.fullmatch(r"[A-Z]*D\d+", t.dxf.text)
                      and abs(t.dxf.insert.x - columns["size"]) < 1500 and t.dxf.insert.y < heading_y]
             for size in sizes:
                 y = size.dxf.insert.y
                 cells = {}
                 for name, x in columns.items():
-                    near = [t for t in texts if abs(t.dxf.insert.y - y) < ROW_TOLERANCE]
+                    near = [t for t in own if abs(t.dxf.insert.y - y) < ROW_TOLERANCE]
                     if near:
                         cells[name] = min(near, key=lambda t: abs(t.dxf.insert.x - x)).dxf.text
                 diameter = int(re.sub(r"\D", "", cells["size"]))
                 rows.append([diameter, round(number(cells["length"])), int(number(cells["count"])),
-                             number(cells["kg"])])
+                             number(cells["kg"]), kind])
     return rows
 
 
@@ -165,16 +196,16 @@ def sheet_rows(path):
     return [[cell for cell in row] for sheet in book.worksheets for row in sheet.iter_rows(values_only=True)]
 
 
-def schedule_book_rows(path):
-    """The bending schedule's workbook: a heading row, then one row per bar mark, its weight printed with
-    thousands commas as the schedule's grid shows it."""
+def schedule_book_rows(path, kind):
+    """The workbook of a bending schedule booked under `kind`: a heading row, then one row per bar mark, its
+    weight printed with thousands commas as the schedule's grid shows it."""
     rows, columns = [], None
     for row in sheet_rows(path):
         if "규격" in row:
             columns = {name: row.index(name) for name in ("규격", "길이", "개수", "총중량 (Kg)")}
         elif columns and isinstance(row[columns["규격"]], int):
             rows.append([row[columns["규격"]], int(row[columns["길이"]]), int(row[columns["개수"]]),
-                         number(str(row[columns["총중량 (Kg)"]]))])
+                         number(str(row[columns["총중량 (Kg)"]])), kind])
     return rows
 
 
@@ -200,17 +231,20 @@ def cutting_plan(path):
 
 
 def totals_rows(path, drawing):
-    """The totals' row of the drawing: [diameter, 0, 0, kilograms] for each bar size, from its tons."""
+    """The totals' rows of the drawing, one per member kind that the totals tell apart: [diameter, 0, 0,
+    kilograms, kind] for each bar size, from its tons, the kind from the name in "구조물" ("-" for none)."""
     rows, columns = [], None
     for row in sheet_rows(path):
         if "도면명" in row and "TOTAL" in row:
-            first, last = row.index("구조물") + 1, row.index("TOTAL")
+            kind_column = row.index("구조물")
+            first, last = kind_column + 1, row.index("TOTAL")
             columns = {index: int(re.sub(r"\D", "", row[index])) for index in range(first, last)}
             name = row.index("도면명")
         elif columns and row[name] == drawing:
+            kind = KIND_CODES.get(str(row[kind_column] or "").strip(), NO_KIND)
             for index, diameter in columns.items():
                 if row[index] not in (None, ""):
-                    rows.append([diameter, 0, 0, number(str(row[index])) * 1000])
+                    rows.append([diameter, 0, 0, number(str(row[index])) * 1000, kind])
     return rows
 
 
@@ -231,11 +265,15 @@ def quantity_file_rows(path):
     if len(head) != 3 or head[0] != "#Kestrane":
         wrong.append("first line " + repr(lines[:1]))
         return [], wrong
-    sheets, rows = 0, []
+    sheets, rows, kind = 0, [], NO_KIND
     for line in lines[1:]:
         fields = line.split(";")
         if fields[0] == "#Sheet":
             sheets += 1
+            # "#Sheet", its number, its title and the member kind it is booked under.
+            if len(fields) != 4 or not re.fullmatch(r"-?\d+", fields[3]):
+                wrong.append("sheet " + repr(line))
+            kind = int(fields[3]) if len(fields) == 4 and re.fullmatch(r"-?\d+", fields[3]) else NO_KIND
             continue
         if len(fields) != QUANTITY_FIELDS + 1 or fields[-1] != "":
             wrong.append("row " + repr(line))
@@ -244,14 +282,20 @@ def quantity_file_rows(path):
         if not size:
             wrong.append("size " + repr(fields[3]))
             continue
-        rows.append([int(size.group(1)), round(float(fields[4])), int(fields[6]), float(fields[9])])
+        rows.append([int(size.group(1)), round(float(fields[4])), int(fields[6]), float(fields[9]), kind])
     if sheets != int(head[1]):
         wrong.append("%d sheets where the first line says %s" % (sheets, head[1]))
     return rows, wrong
 
 
 def main(arguments):
-    doc = ezdxf.readfile(arguments[0])
+    parser = argparse.ArgumentParser()
+    parser.add_argument("drawing")
+    parser.add_argument("--schedule", nargs=2, action="append", default=[], metavar=("KIND", "BOOK"))
+    parser.add_argument("--cutting")
+    parser.add_argument("--totals")
+    given = parser.parse_args(arguments)
+    doc = ezdxf.readfile(given.drawing)
     auditor = doc.audit()
     result = {
         "audit_errors": len(auditor.errors),
@@ -260,12 +304,13 @@ def main(arguments):
         "table": schedule_rows(doc),
         "column_schedule": column_schedule(doc),
     }
-    if len(arguments) > 2:
-        result["schedule_book"] = schedule_book_rows(arguments[1])
-        result["cutting_plan"], result["cutting_stock"] = cutting_plan(arguments[2])
-    if len(arguments) > 3:
-        result["totals"] = totals_rows(arguments[3], os.path.basename(arguments[0]))
-    quantity_file = arguments[0] + ".rbs"
+    if given.schedule:
+        result["schedule_book"] = [row for kind, book in given.schedule for row in schedule_book_rows(book, int(kind))]
+    if given.cutting:
+        result["cutting_plan"], result["cutting_stock"] = cutting_plan(given.cutting)
+    if given.totals:
+        result["totals"] = totals_rows(given.totals, os.path.basename(given.drawing))
+    quantity_file = given.drawing + ".rbs"
     if os.path.exists(quantity_file):
         result["quantity_file"], result["quantity_file_said"] = quantity_file_rows(quantity_file)
     print(json.dumps(result, ensure_ascii=False))

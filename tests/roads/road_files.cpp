@@ -20,7 +20,8 @@ std::vector<BarRow> Rows(const QJsonArray& array)
     std::vector<BarRow> rows;
     for (const QJsonValue& value : array) {
         const QJsonArray row = value.toArray();
-        rows.push_back({row.at(0).toInt(), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toDouble()});
+        rows.push_back({row.at(0).toInt(), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toDouble(),
+                        row.at(4).toInt(kNoKind)});
     }
     return rows;
 }
@@ -38,15 +39,15 @@ DrawnColumn DrawnColumnOf(const QJsonObject& cell)
 
 } // namespace
 
-RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, const QString& cuttingBook,
-                          const QString& totalsBook)
+RoadReading ReadRoadFiles(const QString& drawing, const RoadBooks& books)
 {
     QStringList arguments{SourcePath(u"tests/roads/read_road.py"_s), drawing};
-    for (const QString& book : {scheduleBook, cuttingBook, totalsBook}) {
-        if (book.isEmpty())
-            break;
-        arguments << book;
-    }
+    for (const KindBook& book : books.schedules)
+        arguments << u"--schedule"_s << QString::number(book.kind) << book.path;
+    if (!books.cuttingPlan.isEmpty())
+        arguments << u"--cutting"_s << books.cuttingPlan;
+    if (!books.totals.isEmpty())
+        arguments << u"--totals"_s << books.totals;
     QProcess reader;
     reader.start(PythonPath(), arguments);
     RoadReading reading;
@@ -96,6 +97,14 @@ std::map<int, double> KilogramsByDiameter(const std::vector<BarRow>& rows)
     for (const BarRow& row : rows)
         kilograms[row.diameter] += row.kilograms;
     return kilograms;
+}
+
+std::map<int, std::vector<BarRow>> RowsByKind(const std::vector<BarRow>& rows)
+{
+    std::map<int, std::vector<BarRow>> byKind;
+    for (const BarRow& row : rows)
+        byKind[row.kind].push_back(row);
+    return byKind;
 }
 
 double UnitMass(int diameter)

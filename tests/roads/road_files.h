@@ -12,6 +12,9 @@
 
 namespace kestrane::test {
 
+/// The member kind of a row whose file names none.
+inline constexpr int kNoKind = -1;
+
 /// Bars of one diameter and length in mm, and how many.
 struct BarRow {
     int diameter = 0;
@@ -19,6 +22,21 @@ struct BarRow {
     int count = 0;
     /// Kilograms as a row prints them; 0 where the file gives none.
     double kilograms = 0;
+    /// The member kind that the row's sheet is booked under, by its code; `kNoKind` where the file names none.
+    int kind = kNoKind;
+};
+
+/// A bending schedule's workbook, and the member kind that its schedule was booked under.
+struct KindBook {
+    int kind = kNoKind;
+    QString path;
+};
+
+/// The workbooks that a road exported.
+struct RoadBooks {
+    std::vector<KindBook> schedules;
+    QString totals;
+    QString cuttingPlan;
 };
 
 /// A column type as the drawn column schedule lists it.
@@ -41,33 +59,38 @@ struct RoadReading {
     /// What the reader or the audit said.
     QString said;
     std::vector<BarRow> tags;
+    /// The rows of every drawn schedule, with the member kind of its table.
     std::vector<BarRow> table;
-    /// The rows of the schedule's workbook.
+    /// The rows of the schedules' workbooks, with the member kind of their schedule.
     std::vector<BarRow> scheduleBook;
     /// The pieces that the cutting plan cuts from its stock bars.
     std::vector<BarRow> cuttingPlan;
     /// The cutting plan's stock bars: their length and how many of each diameter.
     std::vector<BarRow> cuttingStock;
-    /// The rows of the quantity file saved beside the drawing, when there is one.
+    /// The rows of the quantity file saved beside the drawing, when there is one, with the kind of their sheet.
     std::optional<std::vector<BarRow>> quantityFile;
-    /// The totals' kilograms of the drawing by diameter, as its tons print them.
+    /// The totals' kilograms of the drawing by member kind and diameter, as its tons print them.
     std::vector<BarRow> totals;
     /// What is wrong with the quantity file's form; empty when nothing is.
     QString quantityFileSaid;
     /// The column types of the drawing's column schedule, in the order of its cells.
     std::vector<DrawnColumn> columnSchedule;
+    /// The member kinds that the road booked its bending schedules under, in the order it made them.
+    std::vector<int> bookedKinds;
 };
 
 /// Reads the saved drawing with ezdxf, the workbooks with openpyxl and the quantity file as its bytes, through
 /// the test's own script. Workbooks not named are not read.
-RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook = {}, const QString& cuttingBook = {},
-                          const QString& totalsBook = {});
+RoadReading ReadRoadFiles(const QString& drawing, const RoadBooks& books = {});
 
 /// Rows as a list compares them: diameter, length, count and kilograms.
 std::multiset<std::tuple<int, int, int, double>> RowSet(const std::vector<BarRow>& rows);
 
 /// Kilograms by diameter.
 std::map<int, double> KilogramsByDiameter(const std::vector<BarRow>& rows);
+
+/// The rows of each member kind.
+std::map<int, std::vector<BarRow>> RowsByKind(const std::vector<BarRow>& rows);
 
 /// Counts of bars by diameter and length.
 using BarCounts = std::map<std::pair<int, int>, int>;

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 
 namespace kestrane::test {
 
@@ -25,7 +27,12 @@ constexpr Spot kClose{1048, 617};
 namespace schedule {
 constexpr Spot kExcel{50, 561};
 constexpr Spot kMakeTable{797, 561};
+/// "부재속성", shown while the drawing options keep the schedules' member attributes.
+constexpr Spot kMemberKind{846, 134};
 } // namespace schedule
+
+/// The kinds that "부재속성" lists after "NONE", in its order.
+constexpr int kListedKinds[] = {1, 6, 4, 5, 3, 8, 21, 22, 9, 10, 20, 7};
 
 namespace nesting {
 constexpr Spot kCuttingTab{356, 88};
@@ -41,7 +48,7 @@ const QString kSizeLengthTitle = u"Set Order Length"_s;
 const QString kWorkbookMessage = u"Excel"_s;
 const QString kSaveQuestionTitle = u"통합 문서 저장"_s;
 /// What the user names the workbooks: letters that every keyboard has, unlike the other files' names.
-const QString kScheduleBook = u"workbook-schedule.xlsx"_s;
+const QString kScheduleBook = u"workbook-schedule-%1.xlsx"_s;
 const QString kTotalsBook = u"workbook-totals.xlsx"_s;
 const QString kCuttingPlanBook = u"workbook-cutting-plan.xlsx"_s;
 const QString kTotalFilesTitle = u"총물량 집계"_s;
@@ -93,6 +100,58 @@ void ExpectTagsAgree(const std::vector<BarRow>& tags, const std::vector<BarRow>&
     EXPECT_EQ(sizedOnly(sizedCounts), sizedOnly(tableCounts)) << "the tags and the drawn schedule";
 }
 
+std::set<int> KindsOf(const std::vector<BarRow>& rows)
+{
+    std::set<int> kinds;
+    for (const BarRow& row : rows)
+        kinds.insert(row.kind);
+    return kinds;
+}
+
+std::vector<BarRow> RowsOfKind(const std::map<int, std::vector<BarRow>>& byKind, int kind)
+{
+    const auto found = byKind.find(kind);
+    return found == byKind.end() ? std::vector<BarRow>{} : found->second;
+}
+
+/// Each member kind's steel in every file that books it, all under the kinds that the road booked and no
+/// other: the drawn schedules by the kind that each table's marker keeps, their workbooks by the kind of
+/// their schedule, the quantity file by its sheets' kinds, and the totals by their "구조물". The totals
+/// print tons to the kilogram of the quantity file's whole kilograms; the drawn schedule rounds each row.
+void ExpectKindsAgree(const RoadReading& read)
+{
+    ASSERT_FALSE(read.bookedKinds.empty()) << "the road books its schedules under a member kind";
+    const std::set<int> booked(read.bookedKinds.begin(), read.bookedKinds.end());
+    EXPECT_EQ(KindsOf(read.table), booked) << "the kinds of the drawn schedules";
+    EXPECT_EQ(KindsOf(read.scheduleBook), booked) << "the kinds of the schedules' workbooks";
+    EXPECT_EQ(KindsOf(*read.quantityFile), booked) << "the kinds of the quantity file's sheets";
+    EXPECT_EQ(KindsOf(read.totals), booked) << "the kinds that the totals tell apart";
+    const std::map<int, std::vector<BarRow>> tables = RowsByKind(read.table);
+    const std::map<int, std::vector<BarRow>> books = RowsByKind(read.scheduleBook);
+    const std::map<int, std::vector<BarRow>> quantities = RowsByKind(*read.quantityFile);
+    const std::map<int, std::vector<BarRow>> totals = RowsByKind(read.totals);
+    for (const int kind : booked) {
+        const std::vector<BarRow> table = RowsOfKind(tables, kind);
+        const std::vector<BarRow> quantity = RowsOfKind(quantities, kind);
+        EXPECT_EQ(CountByBar(RowsOfKind(books, kind)), CountByBar(table)) << "the workbook of kind " << kind;
+        EXPECT_EQ(CountByBar(quantity), CountByBar(table)) << "the quantity file's kind " << kind;
+        const std::map<int, double> quantityKilograms = KilogramsByDiameter(quantity);
+        const std::map<int, double> totalsKilograms = KilogramsByDiameter(RowsOfKind(totals, kind));
+        const std::map<int, double> tableKilograms = KilogramsByDiameter(table);
+        EXPECT_EQ(totalsKilograms.size(), quantityKilograms.size())
+            << "the totals of kind " << kind << " have a cell for each of its sizes";
+        for (const auto& [diameter, kilograms] : quantityKilograms) {
+            ASSERT_TRUE(totalsKilograms.contains(diameter)) << "the totals of kind " << kind << ", D" << diameter;
+            EXPECT_NEAR(totalsKilograms.at(diameter), kilograms, kRowRounding)
+                << "the totals of kind " << kind << ", D" << diameter;
+            const auto rows = std::ranges::count(table, diameter, &BarRow::diameter);
+            ASSERT_TRUE(tableKilograms.contains(diameter)) << "the drawn schedule's kind " << kind;
+            EXPECT_NEAR(tableKilograms.at(diameter), kilograms, kRowRounding * static_cast<double>(rows))
+                << "the drawn schedule's kind " << kind << ", D" << diameter;
+        }
+    }
+}
+
 void PictureIfNamed(const Desk& desk, const QString& name)
 {
     if (!name.isEmpty())
@@ -101,13 +160,21 @@ void PictureIfNamed(const Desk& desk, const QString& name)
 
 } // namespace
 
-RoadReading ScheduleRoad::WalkFromTheTags(const QString& tablePoint, const SchedulePictures& pictures,
-                                          const ScheduleQuestions& questions)
+RoadReading ScheduleRoad::WalkFromTheTags(ScheduleKind kind, const QString& tablePoint,
+                                          const SchedulePictures& pictures, const ScheduleQuestions& questions)
+{
+    return WalkFromTheTags({{kind, tablePoint}}, pictures, questions);
+}
+
+RoadReading ScheduleRoad::WalkFromTheTags(const std::vector<KindSchedule>& schedules,
+                                          const SchedulePictures& pictures, const ScheduleQuestions& questions)
 {
     books_ = {};
-    MakeBendingSchedule(tablePoint, pictures, questions);
-    if (HasFatalFailure())
-        return {};
+    for (const KindSchedule& schedule : schedules) {
+        MakeBendingSchedule(schedule, &schedule == &schedules.front() ? pictures : SchedulePictures{}, questions);
+        if (HasFatalFailure())
+            return {};
+    }
     SaveDrawing();
     if (HasFatalFailure())
         return {};
@@ -117,7 +184,10 @@ RoadReading ScheduleRoad::WalkFromTheTags(const QString& tablePoint, const Sched
     MakeCuttingPlan(pictures);
     if (HasFatalFailure())
         return {};
-    return ReadRoadFiles(desk_.Plan(), books_.schedule, books_.cuttingPlan, books_.totals);
+    RoadReading read = ReadRoadFiles(desk_.Plan(), books_);
+    for (const KindSchedule& schedule : schedules)
+        read.bookedKinds.push_back(static_cast<int>(schedule.kind));
+    return read;
 }
 
 QString ScheduleRoad::ExportWorkbook(const QString& window, Spot button, const QString& folder,
@@ -158,11 +228,16 @@ bool ScheduleRoad::AnswerSaveQuestion(const QString& name)
     return true;
 }
 
-void ScheduleRoad::MakeBendingSchedule(const QString& tablePoint, const SchedulePictures& pictures,
+void ScheduleRoad::MakeBendingSchedule(const KindSchedule& schedule, const SchedulePictures& pictures,
                                        const ScheduleQuestions& questions)
 {
     Choose(u"집계표"_s);
-    Type(u"ALL"_s);
+    if (schedule.corner.isEmpty()) {
+        Type(u"ALL"_s);
+    } else {
+        Type(schedule.corner);
+        Type(schedule.otherCorner);
+    }
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
     if (questions.redrawnSheet) {
@@ -172,19 +247,38 @@ void ScheduleRoad::MakeBendingSchedule(const QString& tablePoint, const Schedule
         ASSERT_TRUE(desk_.Keys(kQuestionTitle, {u"alt+n"_s}));
         ASSERT_TRUE(desk_.AwaitGone(kQuestionTitle, kStepLimitMs));
     }
+    BookUnder(schedule.kind);
+    ASSERT_FALSE(HasFatalFailure());
     if (!pictures.dialog.isEmpty())
         Picture(pictures.dialog, kScheduleTitle);
-    books_.schedule = ExportWorkbook(kScheduleTitle, schedule::kExcel, DrawingFolder(), kScheduleBook);
-    ASSERT_FALSE(books_.schedule.isEmpty()) << "the schedule's workbook";
+    const int kind = static_cast<int>(schedule.kind);
+    const QString book = ExportWorkbook(kScheduleTitle, schedule::kExcel, DrawingFolder(), kScheduleBook.arg(kind));
+    ASSERT_FALSE(book.isEmpty()) << "the schedule's workbook";
+    books_.schedules.push_back({kind, book});
     Click(kScheduleTitle, schedule::kMakeTable);
     ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
     AwaitPrompt();
-    Type(tablePoint);
+    Type(schedule.tablePoint);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
     Type(u"ZOOM"_s);
     Type(u"E"_s);
     PictureIfNamed(desk_, pictures.table);
+}
+
+void ScheduleRoad::BookUnder(ScheduleKind kind)
+{
+    const int* listed = std::ranges::find(kListedKinds, static_cast<int>(kind));
+    ASSERT_NE(listed, std::ranges::end(kListedKinds)) << "부재속성 lists the kind";
+    // The list opens under the click, "NONE" first.
+    Click(kScheduleTitle, schedule::kMemberKind);
+    QThread::msleep(kPromptMs);
+    QStringList keys{u"key"_s, u"--delay"_s, u"100"_s, u"Home"_s};
+    for (auto down = listed - std::ranges::begin(kListedKinds) + 1; down > 0; --down)
+        keys << u"Down"_s;
+    keys << u"Return"_s;
+    ASSERT_TRUE(desk_.Xdo(keys).has_value());
+    ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs)) << "the schedule stays open";
 }
 
 QString ScheduleRoad::DrawingFolder() const
@@ -237,10 +331,10 @@ void ScheduleRoad::MakeTotals(const SchedulePictures& pictures)
     ASSERT_FALSE(books_.totals.isEmpty()) << "the totals' workbook";
     Click(kTotalsTitle, totals::kClose);
     ASSERT_TRUE(desk_.AwaitGone(kTotalsTitle, kStepLimitMs));
-    if (desk_.IsShown(kTotalFilesTitle)) {
-        ASSERT_TRUE(desk_.Keys(kTotalFilesTitle, {u"Escape"_s}));
-    }
-    ASSERT_TRUE(desk_.AwaitGone(kTotalFilesTitle, kStepLimitMs));
+    // The list of the totals' files closes once the totals close; one still open is closed by hand.
+    if (!desk_.AwaitGone(kTotalFilesTitle, kChooseMs))
+        desk_.Keys(kTotalFilesTitle, {u"Escape"_s});
+    ASSERT_TRUE(desk_.AwaitGone(kTotalFilesTitle, kStepLimitMs)) << "the list of the totals' files closes";
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
 }
 
@@ -278,29 +372,20 @@ void ExpectFilesAgree(const RoadReading& read)
     ASSERT_FALSE(read.tags.empty());
     ASSERT_FALSE(read.table.empty());
     ExpectTagsAgree(read.tags, read.table);
-    EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedule's workbook";
+    EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedules' workbooks";
     EXPECT_EQ(CountByBar(read.cuttingPlan), CountByBar(read.table)) << "the pieces of the cutting plan";
     ASSERT_TRUE(read.quantityFile.has_value()) << "the quantity file is read";
     EXPECT_TRUE(read.quantityFileSaid.isEmpty()) << read.quantityFileSaid.toStdString();
     EXPECT_EQ(CountByBar(*read.quantityFile), CountByBar(read.table)) << "the quantity file";
     for (const BarRow& row : *read.quantityFile)
         EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * UnitMass(row.diameter), kRowRounding);
-    // The totals print tons to the kilogram; the drawn schedule rounds each row to it.
-    const std::map<int, double> quantityKilograms = KilogramsByDiameter(*read.quantityFile);
-    const std::map<int, double> totalsKilograms = KilogramsByDiameter(read.totals);
-    ASSERT_EQ(totalsKilograms.size(), quantityKilograms.size()) << "the totals have a column for each size";
-    for (const auto& [diameter, kilograms] : quantityKilograms) {
-        EXPECT_NEAR(totalsKilograms.at(diameter), kilograms, kRowRounding) << "the totals of D" << diameter;
-        const auto rows = std::ranges::count(read.table, diameter, &BarRow::diameter);
-        EXPECT_NEAR(KilogramsByDiameter(read.table).at(diameter), kilograms, kRowRounding * rows)
-            << "the drawn schedule's D" << diameter;
-    }
     for (const BarRow& row : read.scheduleBook)
         EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * UnitMass(row.diameter), kRowRounding);
     for (const BarRow& row : read.table) {
         const double kilograms = row.count * row.length / 1000.0 * UnitMass(row.diameter);
         EXPECT_NEAR(row.kilograms, kilograms, kRowRounding) << "D" << row.diameter << " " << row.length;
     }
+    ExpectKindsAgree(read);
 }
 
 } // namespace kestrane::test

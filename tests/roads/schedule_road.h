@@ -24,18 +24,29 @@ struct ScheduleQuestions {
     bool redrawnSheet = false;
 };
 
-/// The workbooks that the steps exported.
-struct RoadBooks {
-    QString schedule;
-    QString totals;
-    QString cuttingPlan;
+/// The member kinds that the road books its bending schedules under, by the codes that their sheets keep:
+/// those of "부재속성" in the schedule's options that the sample building's families are booked under.
+enum class ScheduleKind { Footing = 1, Slab = 3, Wall = 4, Girder = 5, Column = 6, Stair = 8, Pit = 9 };
+
+/// One bending schedule of the road: the member kind it is booked under, where its table goes, and the tags
+/// it takes: those that the window of two typed corners selects (a crossing window from its right-hand
+/// corner), or every tag of the drawing where none is given.
+struct KindSchedule {
+    ScheduleKind kind;
+    QString tablePoint;
+    QString corner;
+    QString otherCorner;
 };
 
 class ScheduleRoad : public RoadTest {
 protected:
-    /// From the bending schedule of every tag in the drawing, whose table is placed at `tablePoint`, to the
-    /// cutting plan's workbook; the files are read back by readers of their own.
-    RoadReading WalkFromTheTags(const QString& tablePoint, const SchedulePictures& pictures,
+    /// From the bending schedules, one of the tags of each member kind that the road drew, to the cutting
+    /// plan's workbook of every drawn schedule; the files are read back by readers of their own. The dialog
+    /// and the table are pictured for the first schedule.
+    RoadReading WalkFromTheTags(const std::vector<KindSchedule>& schedules, const SchedulePictures& pictures,
+                                const ScheduleQuestions& questions = {});
+    /// The same with one schedule of every tag in the drawing, booked under `kind`.
+    RoadReading WalkFromTheTags(ScheduleKind kind, const QString& tablePoint, const SchedulePictures& pictures,
                                 const ScheduleQuestions& questions = {});
     const RoadBooks& Books() const { return books_; }
 
@@ -47,8 +58,10 @@ private:
     bool AnswerSaveQuestion(const QString& name);
     /// The folder of the drawing open in the host, where the program's workbooks are saved.
     QString DrawingFolder() const;
-    void MakeBendingSchedule(const QString& tablePoint, const SchedulePictures& pictures,
+    void MakeBendingSchedule(const KindSchedule& schedule, const SchedulePictures& pictures,
                              const ScheduleQuestions& questions);
+    /// "부재속성" of the schedule's options set to the kind, chosen from its list as the detailer does.
+    void BookUnder(ScheduleKind kind);
     void SaveDrawing();
     /// The totals window of the saved drawing, its path typed into the list of the totals' files.
     void TotalSavedDrawing();
@@ -58,9 +71,10 @@ private:
     RoadBooks books_;
 };
 
-/// That the tags, the drawn schedule, its workbook, the quantity file, the totals by size and the cutting
-/// plan agree on the bars and, up to each row's rounding, on the kilograms; and that the saved drawing
-/// passes the audit.
+/// That the tags, the drawn schedules, their workbooks, the quantity file, the totals by member kind and size
+/// and the cutting plan agree on the bars and, up to each row's rounding, on the kilograms; that the drawn
+/// schedules, their workbooks, the quantity file and the totals book each member kind's steel under the kind
+/// that its schedule was booked under, and under no other; and that the saved drawing passes the audit.
 void ExpectFilesAgree(const RoadReading& read);
 
 /// A row prints its kilograms to the whole kilogram.

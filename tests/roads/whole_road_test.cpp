@@ -18,10 +18,17 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// Where the girder sheets and the schedule go, typed as the user types a point.
+/// Where the girder sheets and the schedules go, typed as the user types a point.
 const QString kSheetPoint = u"60000,0"_s;
 const QString kColumnSheetPoint = u"0,60000"_s;
 const QString kTablePoint = u"60000,-40000"_s;
+const QString kColumnTablePoint = u"160000,-40000"_s;
+/// A crossing window over the girder sheets, which hang from their point to the right of the plan, and one
+/// over the column's sheet, which hangs from its point above the plan, each from its right-hand corner.
+const QString kGirderSheetsCorner = u"400000,20000"_s;
+const QString kGirderSheetsOtherCorner = u"55000,-38000"_s;
+const QString kColumnSheetCorner = u"55000,80000"_s;
+const QString kColumnSheetOtherCorner = u"-20000,20000"_s;
 
 class WholeRoad : public ScheduleRoad {
 protected:
@@ -66,13 +73,17 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     Type(u"E"_s);
     desk_.Picture(u"05-girder-sheet"_s);
 
-    // The bending schedule of every tag in the drawing, drawn below the sheets, the drawing saved, its
-    // totals and its cutting plan; what the files say, read by readers of their own.
-    const RoadReading read = WalkFromTheTags(kTablePoint, {.dialog = u"06-schedule-dialog"_s,
-                                                           .table = u"07-schedule-table"_s,
-                                                           .totals = u"08-totals"_s,
-                                                           .nesting = u"09-nesting"_s,
-                                                           .cuttingPlan = u"10-cutting-plan"_s});
+    // A bending schedule of the girders' tags booked under the girders, and one of the column's under the
+    // columns, drawn below the sheets, the drawing saved, its totals by member kind and its cutting plan;
+    // what the files say, read by readers of their own.
+    const RoadReading read =
+        WalkFromTheTags({{ScheduleKind::Girder, kTablePoint, kGirderSheetsCorner, kGirderSheetsOtherCorner},
+                         {ScheduleKind::Column, kColumnTablePoint, kColumnSheetCorner, kColumnSheetOtherCorner}},
+                        {.dialog = u"06-schedule-dialog"_s,
+                         .table = u"07-schedule-table"_s,
+                         .totals = u"08-totals"_s,
+                         .nesting = u"09-nesting"_s,
+                         .cuttingPlan = u"10-cutting-plan"_s});
     ASSERT_FALSE(HasFatalFailure());
     ExpectFilesAgree(read);
     ASSERT_FALSE(HasFatalFailure());
