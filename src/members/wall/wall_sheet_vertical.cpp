@@ -478,6 +478,9 @@ void RbWall::DrawZoneRun(ShopDrawPage& page, const WallZoneChains& chains, int f
     shop.face1 = line1;
     shop.face2 = line0;
     shop.side = -1;
+    // The two lines are the faces' bar lines, each inside its own face's cover already: the object lays
+    // its dots on them and measures its net thickness between them, with no cover left to take.
+    shop.cover = 0;
     shop.singleWall = IsSingleLayer() ? 1 : 0;
     if (IsCountPlaced() > 0) {
         shop.byCount = 1;

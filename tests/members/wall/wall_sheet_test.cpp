@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace kestrane {
 namespace {
 
@@ -153,7 +156,7 @@ TEST_F(WallSheet, W1sHorizontalBarsAreDrawnOverTheCopiedPlanWhichStaysWhereItWas
     EXPECT_EQ(FrameTitles(cad).size(), kTitlesPerFrame);
     EXPECT_EQ(WithRecord(cad, kWallHBarKey).size(), 1u);
     int lines = 0;
-    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Line}))
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Line, EntKind::LwPolyline}))
         for (const UcEnt& ent : *read)
             lines += ent.points.GetCount() == 2 && std::abs(ent.points[1].x - ent.points[0].x - 5000) < 1e-6;
     EXPECT_EQ(lines, 2) << "the grid line, and its copy in the frame";
@@ -586,6 +589,46 @@ TEST_F(WallSheet, EveryBarAcrossTheWallIsAsWideAsItsTwoLayersOfBarsAreApart)
             }
         }
     }
+}
+
+// A 200 thick wall with covers of 35 holds its vertical bars on its two bar lines, 35 inside each face and
+// 130 apart. The runs' shop objects are handed those lines, and laying them moved each line out by the
+// cover once more, so the plan showed the bars on the concrete faces, 200 apart; read back for an edit,
+// the group's lines less that cover gave a net thickness of 60, the width a changed cover gave its U-bars.
+TEST_F(WallSheet, TheVerticalBarsStandOnTheBarLinesThatTheirGroupReadsBack)
+{
+    constexpr int kFaceCover = 35;
+    constexpr int kBetweenLayers = 200 - 2 * kFaceCover;
+    RbWall& wall = MakeWall({0, 0, 0}, {4000, 0, 0});
+    ASSERT_EQ(wall.GetFaceCover(1), kFaceCover);
+    ASSERT_EQ(wall.GetFaceCover(0), kFaceCover);
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+
+    std::map<long, int> dotsByRow;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Polyline, EntKind::LwPolyline}))
+        for (const UcEnt& ent : *read)
+            if (ent.points.GetCount() == 3 && IsSamePoint(ent.points[0], ent.points[2], 0.1))
+                ++dotsByRow[std::lround(ent.points[0].y)];
+    ASSERT_EQ(dotsByRow.size(), 2u);
+    const long low = dotsByRow.begin()->first;
+    const long high = dotsByRow.rbegin()->first;
+    EXPECT_EQ(high - low, kBetweenLayers);
+    EXPECT_EQ(dotsByRow.begin()->second, 21);
+    EXPECT_EQ(dotsByRow.rbegin()->second, 21);
+
+    UcEntList tags = GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                       {.application = kTagApplication, .onlyWithXData = true})
+                         .value_or(UcEntList());
+    VyShopWallVert edit;
+    ASSERT_TRUE(cad.FromCommand([&] { return edit.ReadSelection(cad.link, tags, true); }));
+    const std::set<long> faces{std::lround(edit.face1.start.y), std::lround(edit.face2.start.y)};
+    EXPECT_EQ(faces, (std::set<long>{low, high})) << "the dots stand on the group's own lines";
+    EXPECT_EQ(edit.cover, 0);
+    EXPECT_EQ(edit.GetWallThickness(true), kBetweenLayers);
 }
 
 } // namespace
