@@ -638,6 +638,10 @@ void CShopWallVBarDlg::ReadShape(int oldCover)
             if (SpotShape& shape = *wall_.GetShape(layer); IsUShapeType(shape.type))
                 shape.sd = wall_.GetWallThickness(true);
         }
+        // The edit shows the new width at once: the controls are read again when the focus leaves them,
+        // after OK too, and the old width it still showed replaced the new one.
+        if (c.sdEdit->isEnabled())
+            c.sdEdit->setText(NumberText(CurrentShape().sd));
     }
     SpotShape& shape = CurrentShape();
     if (IsLegsType(shape.type)) {

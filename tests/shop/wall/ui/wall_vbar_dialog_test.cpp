@@ -592,6 +592,46 @@ TEST_F(WallVBarDialogTest, AShapeTypeOrTagShapeChangeDrawsTheWallAgainAndErasesT
     EXPECT_NE(tag.bar.shapeCode, 2101);
 }
 
+// A wall drawn from its concrete faces, 0 and 200, keeps its bars a cover inside each, and its closed bars
+// are as wide as the bars stand apart. A new cover moves the bars and gives the closed bars the thickness
+// less the two new covers: the width the bars then stand apart.
+TEST_F(WallVBarDialogTest, ANewCoverMovesTheBarsAndGivesTheClosedBarsTheWidthTheyThenStandApart)
+{
+    constexpr int kClosed = 7;
+    const auto widthOfTheTag = [&] {
+        UcSRebarTag tag;
+        const UcEntList tags = GroupTags(TagGroup::WallVertical);
+        EXPECT_EQ(tags.GetCount(), 1);
+        return !tags.IsEmpty() && tag.ReadXData(tags[0]) ? tag.bar.GetSegment(2) : -1;
+    };
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    const TagGroupHandlers* handlers = FindTagGroupHandlers(TagGroup::WallVertical);
+    ASSERT_NE(handlers, nullptr);
+    UcEntList picked = GroupTags(TagGroup::WallVertical);
+    ASSERT_TRUE(cad.FromCommand([&] { return handlers->changeShapeType(cad.link, picked, kClosed); }));
+    EXPECT_EQ(DotsAt(35).size(), 11u);
+    EXPECT_EQ(DotsAt(165).size(), 11u);
+    EXPECT_EQ(widthOfTheTag(), 130);
+
+    SetCommandSelection(GroupTags(TagGroup::WallVertical));
+    dialog.reset(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
+    }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(Find<QComboBox>(*dialog, "coverList")->currentText(), u"35"_s);
+    cad.InCommand([&] {
+        Type(*dialog, "coverList", u"50"_s);
+        Find<QComboBox>(*dialog, "spacingList")->setFocus();
+    });
+    PressOk(dialog);
+    EXPECT_EQ(DotsAt(50).size(), 11u);
+    EXPECT_EQ(DotsAt(150).size(), 11u);
+    EXPECT_TRUE(DotsAt(35).empty());
+    EXPECT_EQ(widthOfTheTag(), 100);
+}
+
 TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawingIsSavedAndOpenedAgain)
 {
     cad.user.Click({0, 0}).Click({200, 200});
