@@ -21,6 +21,7 @@
 #include "settings/option_keys.h"
 
 #include <functional>
+#include <optional>
 
 namespace kestrane {
 
@@ -53,6 +54,10 @@ private:
     QoWallPtrArray walls_;
     BoxIndex index_;
 };
+
+/// The walls of the floor by their boxes: a refresh pass's, shared by every wall it rebuilds, or when none
+/// is running one built into `local`.
+const WallBoxIndex& GetFloorWallIndex(const FloorObject& floor, std::optional<WallBoxIndex>& local);
 
 /// The member manager's lists that the set-up reads: its members and rebar objects while it is open, or
 /// none, when the wall's floor gives them; and the walls of those by their boxes, when a command has them.
@@ -926,8 +931,8 @@ public:
     /// 0 on balconies and lintel walls and from 90 on, -1 for a gas weld, else the tens digit.
     int GetCouplerPosIndex(bool inner) const;
     /// A horizontal zone's start (end) bar turns into the wall met there only as far as that wall is long.
-    void LimitHBarAnchorStart(const QoWallPtrArray& walls, WallBarZone& zone);
-    void LimitHBarAnchorEnd(const QoWallPtrArray& walls, WallBarZone& zone);
+    void LimitHBarAnchorStart(const WallBoxIndex& walls, WallBarZone& zone);
+    void LimitHBarAnchorEnd(const WallBoxIndex& walls, WallBarZone& zone);
 
     // Shear, width-fixing and support bars.
 

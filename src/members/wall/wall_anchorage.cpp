@@ -31,15 +31,20 @@ int RbWall::GetCouplerPosIndex(bool inner) const
 
 namespace {
 
-/// How far the bar can turn into the wall met at the chain's end, or nothing.
-std::optional<int> GetTurnLength(const QoWallPtrArray& walls, const QoWall& first, CurveEnd end)
+/// The walls may reach the ends they are asked about from this far beyond their boxes.
+constexpr double kNearEnd = 10;
+
+/// How far the bar can turn into the wall met at the chain's end, or nothing. Only the walls near that end,
+/// and near the wall met there, are asked, in the order of the floor.
+std::optional<int> GetTurnLength(const WallBoxIndex& walls, const QoWall& first, CurveEnd end)
 {
-    const QoWall* met = FindWallAtEnd(walls, first.faces, end);
+    const UcPoint p = first.faces.GetCenterCurve().GetEnd(end);
+    const QoWall* met = FindWallAtEnd(walls.FindNear(Extents{p, p}, kNearEnd), first.faces, end);
     if (!met)
         return {};
     // The wall met crosses itself: the crossing is looked for among the others.
     QoWallPtrArray others;
-    for (QoWall* wall : walls) {
+    for (QoWall* wall : walls.FindNear(met->GetExtents(), kNearEnd)) {
         if (wall != met && wall != &first)
             others.Add(wall);
     }
@@ -51,7 +56,7 @@ std::optional<int> GetTurnLength(const QoWallPtrArray& walls, const QoWall& firs
 
 } // namespace
 
-void RbWall::LimitHBarAnchorStart(const QoWallPtrArray& walls, WallBarZone& zone)
+void RbWall::LimitHBarAnchorStart(const WallBoxIndex& walls, WallBarZone& zone)
 {
     const QoWall* first = GetFirstWall();
     const std::optional<int> room = first ? GetTurnLength(walls, *first, CurveEnd::Start) : std::nullopt;
@@ -65,7 +70,7 @@ void RbWall::LimitHBarAnchorStart(const QoWallPtrArray& walls, WallBarZone& zone
     zone.param1 = digit * 10 + std::max(zone.param1 % 10, 0);
 }
 
-void RbWall::LimitHBarAnchorEnd(const QoWallPtrArray& walls, WallBarZone& zone)
+void RbWall::LimitHBarAnchorEnd(const WallBoxIndex& walls, WallBarZone& zone)
 {
     // The far end of the chain is its last wall's.
     const QoWall* last = GetTypedMembers().IsEmpty() ? nullptr : GetMember(GetTypedMembers().GetCount() - 1);

@@ -318,7 +318,8 @@ void RbWall::MakeHorzZoneBars(WallBarZone& zone)
     const bool joinedEnd = endFlag != 0 && endEndType != static_cast<int>(WallEndType::Free);
     const FloorObject* floor = GetFirstWall() ? GetFirstWall()->GetFloorObject() : nullptr;
     if (!zone.IsAdded() && (joinedStart || joinedEnd) && floor) {
-        const QoWallPtrArray walls = WallsOf(floor->GetMembers());
+        std::optional<WallBoxIndex> local;
+        const WallBoxIndex& walls = GetFloorWallIndex(*floor, local);
         if (joinedStart)
             LimitHBarAnchorStart(walls, zone);
         if (joinedEnd)

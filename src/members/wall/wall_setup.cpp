@@ -79,6 +79,13 @@ QoWallPtrArray WallsOf(MemberSpan members)
 
 WallBoxIndex::WallBoxIndex(MemberSpan members) : walls_(WallsOf(members)), index_(WallBoxes(walls_)) {}
 
+const WallBoxIndex& GetFloorWallIndex(const FloorObject& floor, std::optional<WallBoxIndex>& local)
+{
+    if (RefreshPass* pass = RefreshPass::Current())
+        return pass->Shared<WallBoxIndex>(floor, [&floor] { return WallBoxIndex(floor.GetMembers()); });
+    return local.emplace(floor.GetMembers());
+}
+
 QoWallPtrArray WallBoxIndex::FindNear(const Extents& box, double tolerance) const
 {
     QoWallPtrArray near;
@@ -519,6 +526,8 @@ std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists
         walls.emplace(members);
         withIndex.walls = &*walls;
     }
+    // The walls met at joined ends are found through one index of the floor's walls for the whole command.
+    const RefreshPass pass;
     std::vector<std::unique_ptr<RbWall>> made;
     for (const MemberGroupList& run : chains) {
         for (int i = 0; i < run.GetCount(); ++i) {

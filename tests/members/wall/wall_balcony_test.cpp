@@ -447,8 +447,9 @@ TEST(WallAnchorage, ABarTurnsIntoTheWallMetOnlyAsFarAsItIsLong)
     WallBarZone zone;
     zone.param1 = 11;
     zone.extStart = zone.extEnd = 999;
-    const QoWallPtrArray walls{&met, &crossing};
-    ASSERT_EQ(FindWallAtEnd(walls, wall.faces, CurveEnd::Start), &met);
+    const QoWallPtrArray near{&met, &crossing};
+    const WallBoxIndex walls(MemberList{&met, &crossing});
+    ASSERT_EQ(FindWallAtEnd(near, wall.faces, CurveEnd::Start), &met);
     ASSERT_EQ(FindCrossingWallAtEnd(QoWallPtrArray{&crossing}, met.faces, CurveEnd::Start), &crossing);
     rebar.LimitHBarAnchorEnd(walls, zone);
     EXPECT_EQ(zone.extEnd, 999) << "nothing met at the far end";
