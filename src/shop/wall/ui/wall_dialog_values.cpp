@@ -5,16 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include <algorithm>
-#include <array>
-
 namespace kestrane {
-
-namespace {
-
-constexpr std::array kThroughWallTypes = {6, 7, 10, 11, 14, 19};
-
-} // namespace
 
 std::optional<int> TextNumber(const QString& text)
 {
@@ -49,11 +40,6 @@ void ReadCheck(const QCheckBox* box, int& value, int on)
 {
     if (!IsMixed(box))
         value = box->isChecked() ? on : 0;
-}
-
-bool IsThroughWallShape(int type)
-{
-    return std::ranges::find(kThroughWallTypes, type) != kThroughWallTypes.end();
 }
 
 } // namespace kestrane

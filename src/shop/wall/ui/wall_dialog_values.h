@@ -25,7 +25,4 @@ bool IsMixed(const QCheckBox* box);
 /// `on` when checked, 0 when not; a partly checked box leaves `value`.
 void ReadCheck(const QCheckBox* box, int& value, int on = 1);
 
-/// The bar shape types whose bars join both faces of a wall.
-bool IsThroughWallShape(int type);
-
 } // namespace kestrane

@@ -15,6 +15,7 @@
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
 #include "shop/wall/shop_group_selection.h"
+#include "shop/wall/spot_shape.h"
 #include "shop/wall/ui/spot_pictures.h"
 #include "shop/wall/ui/wall_dialog_values.h"
 #include "shop/wall/wall_shop_settings.h"
@@ -71,11 +72,6 @@ bool IsLegsType(int type)
 bool AllowsSplice(int type)
 {
     return IsOneOf(type, {1, 2, 3, 5, 8, 9, 15, 18});
-}
-
-bool IsUShapeType(int type)
-{
-    return IsOneOf(type, {6, 7, 10, 11});
 }
 
 /// A bar that is `shown` shows its grade and size, which the user may change while `enabled`; one that is not
@@ -635,7 +631,7 @@ void CShopWallVBarDlg::ReadShape(int oldCover)
     ReadShapeLengths();
     if (wall_.cover != oldCover && wall_.cover != kSpotValueDiffers) {
         for (int layer = 0; layer < 4; ++layer) {
-            if (SpotShape& shape = *wall_.GetShape(layer); IsUShapeType(shape.type))
+            if (SpotShape& shape = *wall_.GetShape(layer); IsWallWidthShapeType(shape.type))
                 shape.sd = wall_.GetWallThickness(true);
         }
         // The edit shows the new width at once: the controls are read again when the focus leaves them,
@@ -697,7 +693,7 @@ void CShopWallVBarDlg::ReadShownBar()
     layer_ = altLayer_->isChecked() ? 1 : 0;
     if (layer_ == 1 && !(face_ == 0 ? wall_.IsAltBarOn() : wall_.IsOuterAltBarOn()))
         layer_ = 0;
-    if (wall_.sameFaces == 1 || (wall_.sameFaces == 0 && IsThroughWallShape(wall_.shape.type)))
+    if (wall_.sameFaces == 1 || (wall_.sameFaces == 0 && IsAcrossWallShapeType(wall_.shape.type)))
         face_ = 0;
 }
 

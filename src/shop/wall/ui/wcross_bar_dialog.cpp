@@ -18,6 +18,7 @@
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
 #include "shop/wall/shop_group_selection.h"
+#include "shop/wall/spot_shape.h"
 #include "shop/wall/ui/wall_dialog_values.h"
 #include "shop/wall/wall_shop_settings.h"
 #include "widgets/controls/button.h"
@@ -611,7 +612,7 @@ void CShopWallCrossBarDlg::ReadControls(QWidget* clicked)
     cross_.GatherItems(GetSelectedBars(), cross_.shape);
     ReadShapeLengths();
     cross_.shape.FlipCrank();
-    if (cross_.cover != oldCover && IsOneOf(cross_.shape.type, {6, 7, 10, 11}))
+    if (cross_.cover != oldCover && IsWallWidthShapeType(cross_.shape.type))
         cross_.shape.sd = cross_.GetWallThickness(true);
     const int type = cross_.shape.type;
     if (c.beamDepthCheck->isChecked() && type == 1) {
@@ -667,7 +668,7 @@ bool CShopWallCrossBarDlg::AnyUShape(bool all) const
 {
     int shaped = 0;
     for (int i = 0; i < cross_.barItems.GetCount(); ++i)
-        shaped += IsThroughWallShape(cross_.barItems[i].type) ? 1 : 0;
+        shaped += IsAcrossWallShapeType(cross_.barItems[i].type) ? 1 : 0;
     return all ? shaped == cross_.barItems.GetCount() : shaped > 0;
 }
 
@@ -681,7 +682,7 @@ std::optional<int> CShopWallCrossBarDlg::PickShapeType(int page, int type)
     if (AnyUShape(false) && (partial || !AnyUShape(true)))
         return refuse();
     const std::optional<int> picked = WallBarDialog::PickShapeType(page, type);
-    if (picked && IsThroughWallShape(*picked) && partial)
+    if (picked && IsAcrossWallShapeType(*picked) && partial)
         return refuse();
     return picked;
 }
