@@ -21,6 +21,7 @@
 #include "shop/area/ui/area_commands.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "support/harness/paths.h"
+#include "support/harness/slowdown.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,9 +41,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kUserIntervalMs = 40;
-/// How long the host and the program stay at rest before a command counts as ended.
-constexpr int kSettleMs = 300;
-constexpr int kCommandLimitMs = 20'000;
+/// How long the host and the program stay at rest before a command counts as ended, and what a command may
+/// take: spans of the optimised build, stretched for a slower one, whose timers come as much later.
+const int kSettleMs = Stretched(300);
+const int kCommandLimitMs = Stretched(20'000);
 /// Ticks after the real Escape key before the command line's own Escape.
 constexpr int kEscapeKeyTicks = 2;
 /// The tags beside the plan: length, count and diameter of each bar.
