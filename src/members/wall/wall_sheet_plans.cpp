@@ -135,7 +135,7 @@ void RbWall::SetAcrossWidth(SpotShape& shape)
 {
     // The shop object is laid along the faces' bar lines, which already stand inside the covers: the width
     // it would take from them, less the covers once more, falls short by both.
-    if (IsAcrossWallShapeType(shape.type) && shape.sd < 1)
+    if (IsThroughWallShapeType(shape.type) && shape.sd < 1)
         shape.sd = GetCoreWidth();
 }
 

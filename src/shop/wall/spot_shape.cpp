@@ -238,7 +238,7 @@ bool IsWallWidthShapeType(int type)
     return IsAny(type, {T::TwoUBars, T::Closed, T::UBar, T::UBarBelowTop});
 }
 
-bool IsAcrossWallShapeType(int type)
+bool IsThroughWallShapeType(int type)
 {
     return IsWallWidthShapeType(type) || IsAny(type, {T::UBarCapped, T::UBarDowel});
 }

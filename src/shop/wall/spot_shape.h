@@ -58,7 +58,7 @@ bool IsFoundationShapeType(int type);
 bool IsWallWidthShapeType(int type);
 /// The types whose middle leg runs across the wall from one face's bars to the other's: the U-shaped types
 /// above, the capped U-bar and the U-bar dowel.
-bool IsAcrossWallShapeType(int type);
+bool IsThroughWallShapeType(int type);
 /// The joint code that a type's couplers take when they are reset.
 int GetDefaultJointCode(int type);
 /// A coupler code, or the mixed value of a selection.

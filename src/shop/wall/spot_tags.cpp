@@ -73,7 +73,7 @@ void VyShopSpot::FillRebar(UcRebar& out, int count, int layer)
 
 int VyShopSpot::GetShapeWidth(const SpotShape& own) const
 {
-    return IsAcrossWallShapeType(own.type) && own.sd >= 1 ? own.sd : GetWallThickness(true);
+    return IsThroughWallShapeType(own.type) && own.sd >= 1 ? own.sd : GetWallThickness(true);
 }
 
 void VyShopSpot::DrawTags(UcCurve path, int pathSide, int layer, int count, bool real, int tagMode,

@@ -693,7 +693,7 @@ void CShopWallVBarDlg::ReadShownBar()
     layer_ = altLayer_->isChecked() ? 1 : 0;
     if (layer_ == 1 && !(face_ == 0 ? wall_.IsAltBarOn() : wall_.IsOuterAltBarOn()))
         layer_ = 0;
-    if (wall_.sameFaces == 1 || (wall_.sameFaces == 0 && IsAcrossWallShapeType(wall_.shape.type)))
+    if (wall_.sameFaces == 1 || (wall_.sameFaces == 0 && IsThroughWallShapeType(wall_.shape.type)))
         face_ = 0;
 }
 

@@ -668,7 +668,7 @@ bool CShopWallCrossBarDlg::AnyUShape(bool all) const
 {
     int shaped = 0;
     for (int i = 0; i < cross_.barItems.GetCount(); ++i)
-        shaped += IsAcrossWallShapeType(cross_.barItems[i].type) ? 1 : 0;
+        shaped += IsThroughWallShapeType(cross_.barItems[i].type) ? 1 : 0;
     return all ? shaped == cross_.barItems.GetCount() : shaped > 0;
 }
 
@@ -682,7 +682,7 @@ std::optional<int> CShopWallCrossBarDlg::PickShapeType(int page, int type)
     if (AnyUShape(false) && (partial || !AnyUShape(true)))
         return refuse();
     const std::optional<int> picked = WallBarDialog::PickShapeType(page, type);
-    if (picked && IsAcrossWallShapeType(*picked) && partial)
+    if (picked && IsThroughWallShapeType(*picked) && partial)
         return refuse();
     return picked;
 }
