@@ -102,7 +102,9 @@ private:
         if (table_.GetCellText(row, column, text) == 0)
             return false;
         if (const std::optional<BarSpec> spec = ParseBarSpec(text, u'@')) {
-            bar = UcBarSize(spec->first.grade, spec->first.diameter);
+            // The size letter of a drawn schedule names no grade of this building's: its steel table
+            // gives the grade, as it does for a type entered by hand.
+            bar = UcBarSize(kGradeAuto, spec->first.diameter);
             spacing = spec->firstNumber;
         } else {
             spacing = GetBarSpecCount(text, u'@');

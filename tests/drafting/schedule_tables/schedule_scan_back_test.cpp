@@ -20,6 +20,35 @@
 namespace kestrane {
 namespace {
 
+/// The bars of the types whose grade the building's steel table does not register, which the bending
+/// schedule would ask about.
+QStringList UnregisteredBars(const MemberSchedules& lists, MemberKind kind, const StdSettingsDB& settings)
+{
+    QStringList unregistered;
+    const auto check = [&](const QString& mark, std::initializer_list<UcBarSize> bars) {
+        for (const UcBarSize& bar : bars)
+            if (!settings.IsGradeAllowed(bar, kind, 0))
+                unregistered.append(u"%1: grade %2 D%3 is not registered"_s.arg(mark).arg(bar.grade).arg(bar.diameter));
+    };
+    switch (kind) {
+    case MemberKind::Column:
+        for (const MbColumnType& type : lists.columns)
+            check(type.mark, {type.mainBar, type.hoopBar});
+        break;
+    case MemberKind::Girder:
+        for (const MbGirderType& type : lists.girders)
+            check(type.mark, {type.mainBar, type.stirrupBar});
+        break;
+    case MemberKind::IsolatedFooting:
+        for (const MbFootType& type : lists.isolatedFootings)
+            check(type.mark, {type.bottomBarLx, type.bottomBarLy});
+        break;
+    default:
+        break;
+    }
+    return unregistered;
+}
+
 /// What a detailer reads off a type in the table: its mark, floors, section and bars.
 QStringList Signatures(const MemberSchedules& lists, MemberKind kind, const StdSettingsDB& settings)
 {
@@ -66,7 +95,7 @@ QStringList Signatures(const MemberSchedules& lists, MemberKind kind, const StdS
     default:
         break;
     }
-    return signatures;
+    return signatures + UnregisteredBars(lists, kind, settings);
 }
 
 template <class List>

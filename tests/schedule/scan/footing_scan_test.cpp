@@ -13,9 +13,9 @@ constexpr double kRow = 400;
 constexpr double kColumn = 1000;
 
 /// A row of texts for each row of the table.
-ScanReport ScanFootings(const std::vector<QStringList>& rows, FootingScanFormat format, MbFootList& footings)
+ScanReport ScanFootings(const std::vector<QStringList>& rows, FootingScanFormat format, MbFootList& footings,
+                        const TestBuilding& building = TestBuilding())
 {
-    TestBuilding building;
     DrawnSchedule drawn(std::vector<double>(rows.size(), kRow), std::vector<double>(rows.front().size(), kColumn));
     drawn.WriteRows(rows);
     const std::optional<UcGridTable> table = drawn.Recognize();
@@ -58,6 +58,33 @@ TEST(FootingScan, EachFormatReadsSizesAndBottomBarsAndOneTypeForAMarkInAnyCase)
         EXPECT_EQ(std::tuple(f2.lx, f2.ly, f2.depth), std::tuple(2000, 2400, 700));
         EXPECT_EQ(std::tuple(f2.bottomBarLx.diameter, f2.bottomSpacingLx), std::tuple(19, 200));
         EXPECT_EQ(std::tuple(f2.bottomBarLy.diameter, f2.bottomSpacingLy), std::tuple(19, 250));
+    }
+}
+
+TEST(FootingScan, DrawnBarsTakeTheGradesOfTheBuildingsSteelTableAsTypedOnesDo)
+{
+    // As the schedule table draws them: a size letter that names no grade of the building's.
+    TestBuilding building;
+    MbFootList footings;
+    ScanFootings({{u"부호"_s, u"타입"_s, u"X(mm)"_s, u"Y(mm)"_s, u"(mm)"_s, u"X"_s, u"Y"_s},
+                  {u"F1"_s, u"A"_s, u"2000"_s, u"2000"_s, u"1000"_s, u"D19@200"_s, u"D19@200"_s},
+                  {u"F2"_s, u"A"_s, u"2500"_s, u"2500"_s, u"1000"_s, u"HD22@150"_s, u"SHD25@250"_s}},
+                 FootingScanFormat::SevenColumns, footings, building);
+    ASSERT_EQ(footings.GetCount(), 2);
+    MbFootType typed;
+    typed.Reset(FootingKind::Isolated);
+    const std::tuple<int, int> kDiameters[] = {{19, 19}, {22, 25}};
+    for (int index = 0; index < footings.GetCount(); ++index) {
+        const MbFootType& scanned = footings[index];
+        SCOPED_TRACE(scanned.mark.toStdString());
+        EXPECT_EQ(std::tuple(scanned.bottomBarLx.diameter, scanned.bottomBarLy.diameter), kDiameters[index]);
+        for (const UcBarSize& bar : {scanned.bottomBarLx, scanned.bottomBarLy}) {
+            EXPECT_EQ(bar.grade, typed.bottomBarLx.grade);
+            EXPECT_TRUE(building.settings.IsGradeAllowed(bar, MemberKind::IsolatedFooting, 0));
+            UcBarSize assigned = bar;
+            building.settings.CheckBarGrade(assigned, MemberKind::IsolatedFooting, 0, false);
+            EXPECT_TRUE(building.settings.IsGradeAllowed(assigned, MemberKind::Any, 0)) << assigned.grade;
+        }
     }
 }
 
