@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <tuple>
 
 namespace kestrane::test {
 namespace {
@@ -71,9 +72,13 @@ TEST(PlanCase, TheFoundationPlansCaseReadsItsWindowMatOutlineAndScanColours)
     EXPECT_EQ(plan.outlines, (std::map<KindName, QString>{{u"mat"_s, u"-1000,6000"_s}}));
     EXPECT_EQ(plan.colours, (std::map<KindName, int>{{u"wall"_s, 2}, {u"footing"_s, 7}}));
     EXPECT_EQ(plan.expect.members.at(u"wall"_s), (Counts{{u"W1"_s, 2}, {u"W2"_s, 2}, {u"LW1"_s, 1}}));
-    ASSERT_EQ(plan.schedules.size(), 1u) << "the walls' drawn schedule";
-    EXPECT_EQ(plan.schedules[0].kind, u"wall"_s);
-    EXPECT_EQ(plan.schedules[0].otherCorner, u"15000,-11500"_s);
+    std::vector<std::tuple<KindName, QString, QString>> schedules;
+    for (const ScheduleToScan& schedule : plan.schedules)
+        schedules.emplace_back(schedule.kind, schedule.corner, schedule.otherCorner);
+    EXPECT_EQ(schedules, (std::vector<std::tuple<KindName, QString, QString>>{
+                             {u"footing"_s, u"-1000,-3500"_s, u"15000,-6500"_s},
+                             {u"wall"_s, u"-1000,-8000"_s, u"15000,-11500"_s}}))
+        << "the isolated footings' and the walls' drawn schedules, in the order they are scanned";
     EXPECT_TRUE(plan.types.empty()) << "the sample building's own types of the other kinds";
 }
 
