@@ -17,13 +17,13 @@ const QString kTagEntKey = QStringLiteral("TAGENT");
 constexpr int kKeyParts = 3;
 
 /// The six switches of an entry beside the page fields that they become, in the order of the page.
-constexpr std::array<std::pair<std::uint8_t WallTagPlacement::*, int ShopDrawOptions::*>, 6> kSwitches{{
-    {&WallTagPlacement::tagMemberName, &ShopDrawOptions::tagMemberName},
-    {&WallTagPlacement::tagMark, &ShopDrawOptions::tagMark},
-    {&WallTagPlacement::tagShape, &ShopDrawOptions::tagShape},
-    {&WallTagPlacement::shortTag, &ShopDrawOptions::shortTag},
-    {&WallTagPlacement::fitOption, &ShopDrawOptions::fitOption},
-    {&WallTagPlacement::lineWidthStep, &ShopDrawOptions::lineWidthStep},
+constexpr std::array<std::pair<std::uint8_t WallTagPlacement::*, int RebarDrawOptions::*>, 6> kSwitches{{
+    {&WallTagPlacement::tagMemberName, &RebarDrawOptions::tagMemberName},
+    {&WallTagPlacement::tagMark, &RebarDrawOptions::tagMark},
+    {&WallTagPlacement::tagShape, &RebarDrawOptions::tagShape},
+    {&WallTagPlacement::shortTag, &RebarDrawOptions::shortTag},
+    {&WallTagPlacement::fitOption, &RebarDrawOptions::fitOption},
+    {&WallTagPlacement::lineWidthStep, &RebarDrawOptions::lineWidthStep},
 }};
 
 } // namespace

@@ -27,7 +27,7 @@ struct PourArea;
 inline constexpr int kBasePointUnset = -999;
 
 /// The options of a member drawing that the option pages keep in the building's cfg folder.
-struct ShopDrawOptions {
+struct RebarDrawOptions {
     int startNumber = 1;
     int numberTextSize = 3; ///< Paper.
     int numberColor = 1;
@@ -60,7 +60,7 @@ struct ShopDrawOptions {
     /// Reads the fields that `version` holds; a newer version is read as the newest known.
     void Read(ArchiveReader& in, int version);
 
-    bool operator==(const ShopDrawOptions&) const = default;
+    bool operator==(const RebarDrawOptions&) const = default;
 };
 
 /// The settings file names of the member kinds' option pages.
@@ -95,7 +95,7 @@ inline constexpr double kBarNumberCircleFactor = 1.25;
 /// `GroupDrawing` refuses a page of this many entities or more.
 inline constexpr int kGroupEntityLimit = 10000;
 
-class ShopDrawPage : public ShopDrawOptions {
+class ShopDrawPage : public RebarDrawOptions {
 public:
     ShopDrawPage();
 

@@ -23,7 +23,7 @@ protected:
     QString path = folder.filePath(u"ShopGirder.cfg"_s);
 
     /// The fields of version 1, then whatever `extra` writes.
-    void WriteArchive(int version, const ShopDrawOptions& options, int extraInts)
+    void WriteArchive(int version, const RebarDrawOptions& options, int extraInts)
     {
         ArchiveWriter out;
         out.WriteString(u"SHOP_INFO");
@@ -58,12 +58,12 @@ TEST_F(ShopDrawPageFile, SavedOptionsComeBackWithKoreanTexts)
     ShopDrawPage read;
     read.settingsPath = path;
     ASSERT_TRUE(read.Load());
-    EXPECT_EQ(static_cast<const ShopDrawOptions&>(read), static_cast<const ShopDrawOptions&>(page));
+    EXPECT_EQ(static_cast<const RebarDrawOptions&>(read), static_cast<const RebarDrawOptions&>(page));
 }
 
 TEST_F(ShopDrawPageFile, AnOldArchiveLeavesTheLaterFieldsAndANewerOneReadsAsTheNewest)
 {
-    ShopDrawOptions stored;
+    RebarDrawOptions stored;
     stored.scale = 300;
     WriteArchive(1, stored, 0);
     ShopDrawPage page;

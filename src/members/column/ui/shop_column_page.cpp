@@ -40,7 +40,7 @@ constexpr QSize kBasePictureSize{170, 190};
 const QString kPickPrompt = u"\n>> 객체를 선택 하십시오.."_s;
 const QString kGiveUpQuestion = u"취소하고 종료하겠습니까?"_s;
 
-bool IsBasePointFixed(const ShopDrawOptions& page)
+bool IsBasePointFixed(const RebarDrawOptions& page)
 {
     return page.basePoint[0] != kBasePointUnset && page.basePoint[1] != kBasePointUnset;
 }
@@ -129,11 +129,11 @@ CVyShopColumnDlg::CVyShopColumnDlg(bool* rebarChanged, QWidget* parent)
 QWidget* CVyShopColumnDlg::MakeNumbersGroup()
 {
     auto* start = Editable(MakeNumberList("startNumber", Steps(1, 100)));
-    Bind(start, PageField(&ShopDrawOptions::startNumber));
+    Bind(start, PageField(&RebarDrawOptions::startNumber));
     auto* size = Editable(MakeNumberList("numberTextSize", Steps(1, 10)));
-    Bind(size, PageField(&ShopDrawOptions::numberTextSize));
+    Bind(size, PageField(&RebarDrawOptions::numberTextSize));
     auto* colour = Make<CSetColorButton>("numberColor");
-    Bind(colour, PageField(&ShopDrawOptions::numberColor));
+    Bind(colour, PageField(&RebarDrawOptions::numberColor));
     textStyles_ = MakeTextStyleList();
     return Group(u"배근번호"_s, Form({{u"시작번호 : "_s, start},
                                      {u"문자크기/색상 :"_s, size, colour},
@@ -143,7 +143,7 @@ QWidget* CVyShopColumnDlg::MakeNumbersGroup()
 QWidget* CVyShopColumnDlg::MakeFrameGroup()
 {
     auto* frame = MakeCheck("useFrame", u"Yes"_s);
-    Bind(frame, PageField(&ShopDrawOptions::useFrame));
+    Bind(frame, PageField(&RebarDrawOptions::useFrame));
     auto* scales = MakeList("scale", GetDrawingEnvironment().FillScaleCombo());
     auto* tagSizes = MakeNumberList("tagTextSize", Steps(100, 500, 50));
     BindScale(scales, tagSizes);
@@ -184,9 +184,9 @@ void CVyShopColumnDlg::BindScale(QComboBox* scales, QComboBox* tagSizes)
 QWidget* CVyShopColumnDlg::MakeDrawingGroup()
 {
     auto* tagNames = MakeCheck("tagMemberName", u"태그부호"_s);
-    Bind(tagNames, PageField(&ShopDrawOptions::tagMemberName));
+    Bind(tagNames, PageField(&RebarDrawOptions::tagMemberName));
     auto* merge = MakeCheck("mergeSameMembers", u"동일부재 통합"_s);
-    Bind(merge, PageField(&ShopDrawOptions::mergeSameMembers));
+    Bind(merge, PageField(&RebarDrawOptions::mergeSameMembers));
     connect(merge, &QCheckBox::clicked, this, [this] {
         StoreControls();
         BuildDrawingList();

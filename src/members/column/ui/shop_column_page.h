@@ -18,7 +18,7 @@ class QPushButton;
 namespace kestrane {
 
 class UcCadLink;
-struct ShopDrawOptions;
+struct RebarDrawOptions;
 
 /// "기준점 설정": the four values of a fixed base point, in paper millimetres: where the elevation of a
 /// dowel floor and of another floor stands in its cell, and where their hoop lists stand.

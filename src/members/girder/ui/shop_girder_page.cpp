@@ -45,15 +45,20 @@ enum class Key {
 
 struct KeyField {
     Key key;
-    int ShopDrawOptions::*member;
+    int RebarDrawOptions::*member;
 };
 
 constexpr KeyField kFields[] = {
-    {Key::StartNumber, &ShopDrawOptions::startNumber},     {Key::NumberTextSize, &ShopDrawOptions::numberTextSize},
-    {Key::HatchScale, &ShopDrawOptions::adjustOption},     {Key::MinScale, &ShopDrawOptions::minScale},
-    {Key::TagMemberName, &ShopDrawOptions::tagMemberName}, {Key::SkipUnpoured, &ShopDrawOptions::fitOption},
-    {Key::Overview, &ShopDrawOptions::lineWidthStep},      {Key::MergeSame, &ShopDrawOptions::mergeSameMembers},
-    {Key::SplitByAngle, &ShopDrawOptions::splitByAngle},   {Key::KeyPlanNames, &ShopDrawOptions::tagTextSize},
+    {Key::StartNumber, &RebarDrawOptions::startNumber},
+    {Key::NumberTextSize, &RebarDrawOptions::numberTextSize},
+    {Key::HatchScale, &RebarDrawOptions::adjustOption},
+    {Key::MinScale, &RebarDrawOptions::minScale},
+    {Key::TagMemberName, &RebarDrawOptions::tagMemberName},
+    {Key::SkipUnpoured, &RebarDrawOptions::fitOption},
+    {Key::Overview, &RebarDrawOptions::lineWidthStep},
+    {Key::MergeSame, &RebarDrawOptions::mergeSameMembers},
+    {Key::SplitByAngle, &RebarDrawOptions::splitByAngle},
+    {Key::KeyPlanNames, &RebarDrawOptions::tagTextSize},
 };
 
 const std::vector<OptionRow>& Rows()
@@ -119,7 +124,7 @@ CVyShopGirderDlg::CVyShopGirderDlg(bool* rebarChanged, QWidget* parent)
         for (const KeyField& field : kFields)
             if (int(field.key) == key)
                 return PageField(field.member);
-        return PageField(&ShopDrawOptions::spareOption);
+        return PageField(&RebarDrawOptions::spareOption);
     });
     form_->Add(Rows());
     EnableWhen(form_->Control(int(Key::SkipUnpoured)), [this] { return Page() && Page()->pourAreaIndex != -1; });
@@ -135,7 +140,7 @@ CVyShopGirderDlg::~CVyShopGirderDlg() = default;
 QWidget* CVyShopGirderDlg::MakeNumbersGroup()
 {
     auto* numberColour = Make<CSetColorButton>("numberColor");
-    BindColour(numberColour, &ShopDrawOptions::numberColor);
+    BindColour(numberColour, &RebarDrawOptions::numberColor);
     textStyles_ = MakeTextStyleList();
     // The only way to the numbers on the plan: they go into the drawing beneath, not onto the sheets.
     auto* numbers = MakeButton("drawNumbers", u"배근번호 표시 .."_s);
@@ -147,7 +152,7 @@ QWidget* CVyShopGirderDlg::MakeNumbersGroup()
                                      {note, numbers}}));
 }
 
-void CVyShopGirderDlg::BindColour(CSetColorButton* button, int ShopDrawOptions::*field)
+void CVyShopGirderDlg::BindColour(CSetColorButton* button, int RebarDrawOptions::*field)
 {
     BindCustom(
         [this, button, field] {
@@ -231,7 +236,7 @@ void CVyShopGirderDlg::BindExpandRatio(QCheckBox* check, QComboBox* list)
 QWidget* CVyShopGirderDlg::MakeKeyPlanGroup()
 {
     auto* hatchColour = Make<CSetColorButton>("hatchColor");
-    BindColour(hatchColour, &ShopDrawOptions::spliceOption);
+    BindColour(hatchColour, &RebarDrawOptions::spliceOption);
     auto* copy = MakeCheck("keyPlanCopy", u"키플랜 원도복사"_s);
     auto* offsets = Editable(MakeNumberList("keyPlanOffset", {500, 1000, 1500}));
     BindKeyPlanCopy(copy, offsets);

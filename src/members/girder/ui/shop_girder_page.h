@@ -15,7 +15,7 @@ namespace kestrane {
 
 class CSetColorButton;
 class OptionForm;
-struct ShopDrawOptions;
+struct RebarDrawOptions;
 
 class CVyShopGirderDlg : public ShopOptionPage {
     Q_OBJECT
@@ -49,7 +49,7 @@ private:
     QWidget* MakeKeyPlanGroup();
     QWidget* MakeGroupingGroup();
     void BindExpandRatio(QCheckBox* check, QComboBox* list);
-    void BindColour(CSetColorButton* button, int ShopDrawOptions::*field);
+    void BindColour(CSetColorButton* button, int RebarDrawOptions::*field);
 
     std::unique_ptr<OptionForm> form_;
     bool* rebarChanged_;

@@ -109,7 +109,7 @@ CVyShopWallDlg::~CVyShopWallDlg() = default;
 QWidget* CVyShopWallDlg::MakeFrameGroup()
 {
     auto* frame = MakeCheck("useFrame", u"Yes"_s);
-    Bind(frame, PageField(&ShopDrawOptions::useFrame));
+    Bind(frame, PageField(&RebarDrawOptions::useFrame));
     auto* scales = MakeList("scale", GetDrawingEnvironment().FillScaleCombo());
     BindScale(scales);
     auto* floorChange = MakeCheck("floorChange", u"하부층과의 층변경 표시"_s);
@@ -155,7 +155,7 @@ void CVyShopWallDlg::BindScale(QComboBox* scales)
 QWidget* CVyShopWallDlg::MakeGroupingGroup()
 {
     auto* split = MakeCheck("splitByAngle", u"각도별 분리"_s);
-    Bind(split, PageField(&ShopDrawOptions::splitByAngle));
+    Bind(split, PageField(&RebarDrawOptions::splitByAngle));
     auto* note = MakeLabel("splitNote", u"(*X,Y방향)"_s);
     connect(split, &QCheckBox::clicked, this, [this] {
         StoreControls();
@@ -174,7 +174,7 @@ QWidget* CVyShopWallDlg::MakeGroupingGroup()
                                     Row({groups, tagButton_, Stretch()})}));
 }
 
-void CVyShopWallDlg::BindStep(QCheckBox* check, QComboBox* list, int ShopDrawOptions::*field,
+void CVyShopWallDlg::BindStep(QCheckBox* check, QComboBox* list, int RebarDrawOptions::*field,
                               std::function<int()> fallback)
 {
     BindCustom(
@@ -213,10 +213,10 @@ QWidget* CVyShopWallDlg::MakeVerticalGroup()
 {
     auto* lap = MakeCheck("spliceOptionOn", u"수직근 이음추가"_s);
     auto* laps = Editable(MakeNumberList("spliceOption", kLapSteps));
-    BindStep(lap, laps, &ShopDrawOptions::spliceOption, [] { return kDefaultLap; });
+    BindStep(lap, laps, &RebarDrawOptions::spliceOption, [] { return kDefaultLap; });
     auto* adjust = MakeCheck("adjustOptionOn", u"수직근 단척조정"_s);
     auto* steps = Editable(MakeList("adjustOption", UcBarLapDB::FillRoundingList()));
-    BindStep(adjust, steps, &ShopDrawOptions::adjustOption, [] { return GetShortBarRounding(); });
+    BindStep(adjust, steps, &RebarDrawOptions::adjustOption, [] { return GetShortBarRounding(); });
     verticalControls_ = {lap, laps, adjust, steps};
     return Group(u"수직근"_s, Form({{lap, laps}, {adjust, steps}}));
 }

@@ -53,7 +53,7 @@ private:
     QWidget* MakeGroupingGroup();
     QWidget* MakeVerticalGroup();
     void BindScale(QComboBox* scales);
-    void BindStep(QCheckBox* check, QComboBox* list, int ShopDrawOptions::*field,
+    void BindStep(QCheckBox* check, QComboBox* list, int RebarDrawOptions::*field,
                   std::function<int()> fallback);
     void UpdateSplitPicture();
     void EditGroups();

@@ -78,7 +78,7 @@ QWidget* ShopOptionPage::MakePreviewColumn()
     return Panel(Column({preview_, Row({u"타이틀 명 :"_s, Grow(title)})}));
 }
 
-Field<int> ShopOptionPage::PageField(int ShopDrawOptions::*member)
+Field<int> ShopOptionPage::PageField(int RebarDrawOptions::*member)
 {
     return Field<int>(
         [this, member]() -> std::optional<int> {

@@ -13,7 +13,7 @@ class QLineEdit;
 namespace kestrane {
 
 class ShopDrawPage;
-struct ShopDrawOptions;
+struct RebarDrawOptions;
 
 /// How a page finds its settings and its picture.
 struct ShopPageLook {
@@ -51,7 +51,7 @@ protected:
     /// The preview picture above the title edit, for the right side of the page.
     QWidget* MakePreviewColumn();
     /// An option of the drawing's record; nothing while no drawing is loaded.
-    Field<int> PageField(int ShopDrawOptions::*member);
+    Field<int> PageField(int RebarDrawOptions::*member);
     /// The drawing's text styles, with the stored one added when the drawing lacks it.
     QComboBox* MakeTextStyleList();
     /// `keyPlanOffset` on a check and its list of offsets: checked while the offset is above 0; checking it

@@ -86,7 +86,7 @@ QWidget* CVyShopBalconyDlg::MakeSettingsGroup()
         });
     Watch(scales, &QComboBox::activated);
     auto* frame = MakeCheck("useFrame", u"Yes"_s);
-    Bind(frame, PageField(&ShopDrawOptions::useFrame));
+    Bind(frame, PageField(&RebarDrawOptions::useFrame));
     return Group(u"배근도 설정"_s, Form({{u"배근도 축척 :"_s, scales}, {u"도면틀 사용 :"_s, frame}}));
 }
 

@@ -171,7 +171,7 @@ TEST_F(ShopColumnSheet, IdenticalColumnsDrawOneSheetWithTheirPlacesAndKeepTheirT
 TEST_F(ShopColumnSheet, FittingAndAFixedBasePointExcludeEachOtherAndTheKeyPlanCopyStartsAt1000)
 {
     AddColumns(1, false);
-    ShopDrawOptions stored;
+    RebarDrawOptions stored;
     ModalScript script({[&](QWidget& window) {
                             Click(window, "fixedBasePoint");
                             EXPECT_TRUE(IsChecked(window, "fixedBasePoint"));

@@ -151,7 +151,7 @@ TEST_F(WallDrawingSheet, ADamagedArchiveOpensWithTheDefaultsAndTheWrittenOneRead
     ShopDrawPage again;
     again.settingsPath = SettingsPath();
     ASSERT_TRUE(again.Load());
-    EXPECT_EQ(static_cast<const ShopDrawOptions&>(again), static_cast<const ShopDrawOptions&>(first));
+    EXPECT_EQ(static_cast<const RebarDrawOptions&>(again), static_cast<const RebarDrawOptions&>(first));
     ASSERT_TRUE(again.Save());
     EXPECT_EQ(bytes(), written) << "read and written again, the archive is the same";
 }

@@ -131,16 +131,20 @@ TEST(BalconyArchive, EveryItemIsAnOptionFieldInItsPlace)
     options.settingsPath = folder.filePath(u"ShopBalcony"_s);
     // Distinct values, so that a field in the wrong place shows.
     int next = 1000;
-    std::vector<int ShopDrawOptions::*> ints = {
-        &ShopDrawOptions::startNumber,    &ShopDrawOptions::numberTextSize,   &ShopDrawOptions::numberColor,
-        &ShopDrawOptions::scale,          &ShopDrawOptions::mergeSameMembers, &ShopDrawOptions::useFrame,
-        &ShopDrawOptions::splitByAngle,   &ShopDrawOptions::openingPage,      &ShopDrawOptions::minScale,
-        &ShopDrawOptions::maxExpandRatio, &ShopDrawOptions::spareOption,      &ShopDrawOptions::hbarOption,
-        &ShopDrawOptions::tagMemberName,  &ShopDrawOptions::tagMark,          &ShopDrawOptions::tagShape,
-        &ShopDrawOptions::shortTag,       &ShopDrawOptions::fitOption,        &ShopDrawOptions::lineWidthStep,
-        &ShopDrawOptions::pageOption,     &ShopDrawOptions::spliceOption,     &ShopDrawOptions::adjustOption,
-        &ShopDrawOptions::tagTextSize,    &ShopDrawOptions::keyPlanOffset};
-    for (int ShopDrawOptions::*field : ints)
+    std::vector<int RebarDrawOptions::*> ints = {
+        &RebarDrawOptions::startNumber,      &RebarDrawOptions::numberTextSize,
+        &RebarDrawOptions::numberColor,      &RebarDrawOptions::scale,
+        &RebarDrawOptions::mergeSameMembers, &RebarDrawOptions::useFrame,
+        &RebarDrawOptions::splitByAngle,     &RebarDrawOptions::openingPage,
+        &RebarDrawOptions::minScale,         &RebarDrawOptions::maxExpandRatio,
+        &RebarDrawOptions::spareOption,      &RebarDrawOptions::hbarOption,
+        &RebarDrawOptions::tagMemberName,    &RebarDrawOptions::tagMark,
+        &RebarDrawOptions::tagShape,         &RebarDrawOptions::shortTag,
+        &RebarDrawOptions::fitOption,        &RebarDrawOptions::lineWidthStep,
+        &RebarDrawOptions::pageOption,       &RebarDrawOptions::spliceOption,
+        &RebarDrawOptions::adjustOption,     &RebarDrawOptions::tagTextSize,
+        &RebarDrawOptions::keyPlanOffset};
+    for (int RebarDrawOptions::*field : ints)
         options.*field = ++next;
     options.basePoint = {2001, 2002, 2003, 2004};
     options.textStyle = u"굴림"_s;

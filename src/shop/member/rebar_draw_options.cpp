@@ -19,7 +19,7 @@ enum ArchiveVersion : int {
 
 } // namespace
 
-void ShopDrawOptions::Write(ArchiveWriter& out) const
+void RebarDrawOptions::Write(ArchiveWriter& out) const
 {
     out.Write(startNumber, numberTextSize, numberColor);
     out.WriteString(textStyle);
@@ -35,7 +35,7 @@ void ShopDrawOptions::Write(ArchiveWriter& out) const
     out.Write(keyPlanOffset);
 }
 
-void ShopDrawOptions::Read(ArchiveReader& in, int version)
+void RebarDrawOptions::Read(ArchiveReader& in, int version)
 {
     version = std::min(version, static_cast<int>(kCurrentVersion));
     in.Read(startNumber, numberTextSize, numberColor, textStyle, title, scale, mergeSameMembers, useFrame,
@@ -61,11 +61,11 @@ bool ShopDrawPage::Load()
     if (!in.ReadHeader(kShopInfoHeader))
         return false;
     const int version = in.ReadInt();
-    ShopDrawOptions read = *this;
+    RebarDrawOptions read = *this;
     read.Read(in, version);
     if (!in.IsOk() || version < kFirstVersion)
         return false;
-    static_cast<ShopDrawOptions&>(*this) = read;
+    static_cast<RebarDrawOptions&>(*this) = read;
     return true;
 }
 
@@ -74,7 +74,7 @@ bool ShopDrawPage::Save() const
     ArchiveWriter out;
     out.WriteString(kShopInfoHeader);
     out.WriteInt(kCurrentVersion);
-    ShopDrawOptions::Write(out);
+    RebarDrawOptions::Write(out);
     return out.SaveToFile(settingsPath);
 }
 
