@@ -87,7 +87,7 @@ struct KeptOfBar {
 
     KeptOfBar(const UcRebar& bar, const UcRebar& item)
         : memberName(item.memberName == kNoMemberName ? QString() : bar.memberName), mark(bar.mark),
-          markState(bar.GetMarkState()), nameState(bar.GetMemberNameState()), count(bar.count),
+          markState(bar.GetMarkState()), nameState(bar.GetNameState()), count(bar.count),
           spacing(bar.spacing), head(bar.head), multiplier(bar.GetMultiplier())
     {
     }

@@ -59,7 +59,7 @@ TextState UcRebar::GetMarkState() const
     return GetTextState(mark);
 }
 
-TextState UcRebar::GetMemberNameState() const
+TextState UcRebar::GetNameState() const
 {
     return GetTextState(memberName);
 }

@@ -67,7 +67,7 @@ struct UcRebar : UcBarGeo {
     void SetMark(QString text);
     void SetMemberName(QString text);
     TextState GetMarkState() const;
-    TextState GetMemberNameState() const;
+    TextState GetNameState() const;
     /// "+" and a blank or empty mark stay as they are.
     void ShowMark(bool show);
     /// `kMemberNamesDiffer` stays as it is.

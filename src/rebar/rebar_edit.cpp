@@ -128,8 +128,8 @@ void UcRebar::MergeForEdit(const UcRebar& other, bool copyAll)
     if (mark != other.mark)
         mark = GetMarkerPrefix(mark, GetMarkState(), other.GetMarkState());
     if (memberName != other.memberName)
-        memberName = GetMarkerPrefix(memberName, GetMemberNameState(), other.GetMemberNameState())
-                         .append(kMemberNamesDiffer);
+        memberName =
+            GetMarkerPrefix(memberName, GetNameState(), other.GetNameState()).append(kMemberNamesDiffer);
 }
 
 void UcRebar::ApplyEdit(const UcRebar& edit)

@@ -177,7 +177,7 @@ bool UcSRebarTag::ReadXData(const UcEnt& ent)
 void UcSRebarTag::GetOptions(TagTextOptions& options, bool first) const
 {
     Fold(options.showDetailDim, showDetailDim, first);
-    Fold(options.showMemberName, static_cast<int>(bar.GetMemberNameState()), first);
+    Fold(options.showMemberName, static_cast<int>(bar.GetNameState()), first);
     Fold(options.showMark, static_cast<int>(bar.GetMarkState()), first);
     Fold(options.showSpacing, GetSpacingState(bar.spacing), first);
     Fold(options.shortTag, shortTag, first);
@@ -345,7 +345,7 @@ void UcMRebarTag::GetOptions(TagTextOptions& options, bool first) const
     const UcRebar* bar = empty ? nullptr : &bars.bars[0];
     const int shown = static_cast<int>(TextState::Shown);
     Fold(options.showDetailDim, 0, first);
-    Fold(options.showMemberName, bar ? static_cast<int>(bar->GetMemberNameState()) : shown, first);
+    Fold(options.showMemberName, bar ? static_cast<int>(bar->GetNameState()) : shown, first);
     Fold(options.showMark, bar ? static_cast<int>(bar->GetMarkState()) : shown, first);
     Fold(options.showSpacing, bar ? GetSpacingState(bar->spacing) : shown, first);
     Fold(options.shortTag, shortTag, first);
@@ -364,7 +364,7 @@ void UcMRebarTag::ApplyOptions(const TagTextOptions& options)
     // Where the options leave a state open, every bar follows the first.
     const UcRebar& first = bars.bars[0];
     const auto orFirst = [](int given, int own) { return given == kTagOptionUnchanged ? own : given; };
-    const int memberName = orFirst(options.showMemberName, static_cast<int>(first.GetMemberNameState()));
+    const int memberName = orFirst(options.showMemberName, static_cast<int>(first.GetNameState()));
     const int mark = orFirst(options.showMark, static_cast<int>(first.GetMarkState()));
     const int spacing = orFirst(options.showSpacing, GetSpacingState(first.spacing));
     for (UcRebar& bar : bars.bars) {
@@ -377,7 +377,7 @@ QString UcMRebarTag::GetTagText()
 {
     for (UcRebar& bar : bars.bars)
         bar.lengthMode = lengthMode;
-    const bool withName = bars.bars.IsEmpty() || bars.bars[0].GetMemberNameState() == TextState::Shown;
+    const bool withName = bars.bars.IsEmpty() || bars.bars[0].GetNameState() == TextState::Shown;
     return bars.GetGroupText(shortTag ? GroupTextForm::Short : GroupTextForm::Full, lengthMode, withName);
 }
 

@@ -128,7 +128,7 @@ bool VyShopRect::LoadGroup(const UcEnt* tag, VyShopLineData* group, UcPoint* sta
         name = first.memberName;
         barSize.grade = first.barSize.grade;
         barSize.diameter = first.barSize.diameter;
-        tagMemberName = static_cast<int>(first.GetMemberNameState());
+        tagMemberName = static_cast<int>(first.GetNameState());
         tagMark = static_cast<int>(first.GetMarkState());
         tagParam = facts->headVersion;
     }
