@@ -1,7 +1,5 @@
 #include "drafting/border_index.h"
 
-#include "geometry/plane.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -104,17 +102,6 @@ void BorderIndex::Grid::Grow()
     }
 }
 
-std::optional<BorderIndex::PlanBox> BorderIndex::MakePlanBox(const Extents& box, double margin)
-{
-    if (box.IsEmpty() || !IsValidPoint(box.min) || !IsValidPoint(box.max))
-        return std::nullopt;
-    const double x1 = box.min.x - margin;
-    const double x2 = box.max.x + margin;
-    const double y1 = box.min.y - margin;
-    const double y2 = box.max.y + margin;
-    return PlanBox{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-}
-
 std::optional<std::size_t> BorderIndex::GridFor(const PlanBox& box)
 {
     const std::optional<double> width = GetCellSize(box.maxX - box.minX);
@@ -195,7 +182,8 @@ bool BorderIndex::Meets(int item, const PlanBox& sought) const
 {
     // Only boxes that hold something are filed: their x runs in order, and y is put in order as it is filed.
     const Extents& box = boxes_[static_cast<std::size_t>(item)];
-    return sought.Meets({box.min.x, std::min(box.min.y, box.max.y), box.max.x, std::max(box.min.y, box.max.y)});
+    return sought.Meets(
+        {box.min.x, std::min(box.min.y, box.max.y), box.max.x, std::max(box.min.y, box.max.y)});
 }
 
 void BorderIndex::Visit(const Grid::Slot& slot, const PlanBox& sought) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometry/extents.h"
+#include "geometry/plan_box.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,18 +28,6 @@ public:
     const std::vector<int>& FindNear(const Extents& first, const Extents& second, double tolerance) const;
 
 private:
-    /// A box in plan, its sides in order.
-    struct PlanBox {
-        double minX = 0;
-        double minY = 0;
-        double maxX = 0;
-        double maxY = 0;
-
-        bool Meets(const PlanBox& other) const
-        {
-            return !(other.minX > maxX || other.maxX < minX || other.minY > maxY || other.maxY < minY);
-        }
-    };
     struct Cell {
         std::int32_t column = 0;
         std::int32_t row = 0;
@@ -74,9 +63,6 @@ private:
     /// Items of no grid: more grids than a byte counts are never made.
     static constexpr std::uint8_t kNoGrid = 255;
 
-    /// Nothing for a box that holds nothing; a box grown by a margin that turns it inside out is taken the
-    /// right way round.
-    static std::optional<PlanBox> MakePlanBox(const Extents& box, double margin);
     /// The grid of the box's size; nothing for a box past every size.
     std::optional<std::size_t> GridFor(const PlanBox& box);
     template <typename Take>

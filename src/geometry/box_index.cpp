@@ -1,6 +1,6 @@
 #include "geometry/box_index.h"
 
-#include "geometry/plane.h"
+#include "geometry/plan_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,41 +13,6 @@ namespace {
 
 /// Entries of a node: a search reads a node's boxes in a row, a few cache lines.
 constexpr std::size_t kNodeCapacity = 16;
-
-/// A box in plan, its sides in order.
-struct PlanBox {
-    double minX = 0;
-    double minY = 0;
-    double maxX = 0;
-    double maxY = 0;
-
-    bool Meets(const PlanBox& other) const
-    {
-        return !(other.minX > maxX || other.maxX < minX || other.minY > maxY || other.maxY < minY);
-    }
-    double CentreX() const { return (minX + maxX) / 2; }
-    double CentreY() const { return (minY + maxY) / 2; }
-    void Take(const PlanBox& other)
-    {
-        minX = std::min(minX, other.minX);
-        minY = std::min(minY, other.minY);
-        maxX = std::max(maxX, other.maxX);
-        maxY = std::max(maxY, other.maxY);
-    }
-};
-
-/// Nothing for a box that holds nothing; a box grown by a margin that turns it inside out is taken the
-/// right way round.
-std::optional<PlanBox> MakePlanBox(const Extents& box, double margin)
-{
-    if (box.IsEmpty() || !IsValidPoint(box.min) || !IsValidPoint(box.max))
-        return std::nullopt;
-    const double x1 = box.min.x - margin;
-    const double x2 = box.max.x + margin;
-    const double y1 = box.min.y - margin;
-    const double y2 = box.max.y + margin;
-    return PlanBox{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-}
 
 struct Filed {
     PlanBox box;
