@@ -1,5 +1,7 @@
 #include "roads/building_foundation_road.h"
 
+#include "support/harness/slowdown.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -70,7 +72,8 @@ const QString kAutoScan = u"Auto Scan ..."_s;
 void BuildingFoundationRoad::ClickPalette(Spot spot, int times)
 {
     ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y, times));
-    QThread::msleep(kPromptMs);
+    // The docked window's menus open later in a slower build; their keys must not come first.
+    QThread::msleep(Stretched(kPromptMs));
 }
 
 void BuildingFoundationRoad::ChooseEntry(const QStringList& entries, const QString& entry)
