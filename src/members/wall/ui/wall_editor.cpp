@@ -1,14 +1,7 @@
 #include "members/wall/ui/wall_editor.h"
 
-#include "base/messages.h"
 #include "base/names.h"
 #include "cadlink/cad_link.h"
-#include "cadlink/member_input.h"
-#include "cadlink/pick_requests.h"
-#include "cadlink/previews.h"
-#include "cadlink/region_input.h"
-#include "cadlink/text_picks.h"
-#include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/member_scan_forms.h"
@@ -23,6 +16,7 @@
 #include "members/wall/ui/wall_drawing_page.h"
 #include "members/wall/ui/wall_group_page.h"
 #include "members/wall/ui/wall_make_options_page.h"
+#include "members/wall/ui/wall_member_input.h"
 #include "members/wall/ui/wall_member_page.h"
 #include "members/wall/ui/wall_rebar_filter.h"
 #include "members/wall/ui/wall_rebar_sheet.h"
@@ -43,92 +37,30 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The outline of a picked wall is previewed with a point every this many millimetres.
-constexpr double kPreviewSpacing = -200;
-
-QString DefaultMark(const MemberCommandContext& context)
+void SplitIntoPieces(std::unique_ptr<QoWall> picked, MemberSpan listed, const MemberCommandContext& context,
+                     NewMembers& made)
 {
-    if (!context.listed.empty() && !context.listed.back()->GetName().isEmpty())
-        return context.listed.back()->GetName();
-    const BuildingObject* building = GetCurrentBuilding();
-    return building ? building->settings.GetTypeMarkList(MemberKind::Wall, context.floor) : QString();
+    NewWalls pieces;
+    SplitPickedWall(std::move(picked), pieces, listed, context.supports);
+    for (auto& piece : pieces)
+        made.push_back(std::move(piece));
 }
 
-/// The two faces and a mark of the floor's schedule; null when the user ends the pick or the mark input.
-std::unique_ptr<QoWall> CreateWallFromDrawing(const MemberCommandContext& context, MemberSpan listed,
-                                              RegionMethod method)
-{
-    const std::optional<UcDblLine> faces = PickRegion(context.link, method);
-    if (!faces)
-        return nullptr;
-    OutlinePreview preview(context.link);
-    preview.DrawPreview(faces->GetDividedOutline(kPreviewSpacing));
-    QString mark = DefaultMark(context);
-    for (;;) {
-        const std::optional<QString> typed = InputText(context.link, mark);
-        if (!typed)
-            return nullptr;
-        mark = typed->trimmed();
-        if (IsWallTypeOnFloor(mark, context.floor)) {
-            UcDblLine local = *faces;
-            local.Move(-(theCore ? theCore->GetEditorBasePoint() : UcPoint{}));
-            if (!listed.empty() && WallOverlapsExisting(local, listed, true) &&
-                !AskYesNo(context.link, GetMessageText(Message::AskOverlapsMember)))
-                return nullptr;
-            return CreateWallMember(local, context.floor, mark);
-        }
-        MessageBox(context.link, FormatMissingTypeNotice(context.floor, mark));
-    }
-}
+/// Walls with a mark of the wall schedule; a picked one is fitted to the columns and split at its corners.
+constexpr WallMemberMaker kWallMaker{.kind = MemberKind::Wall,
+                                     .hasType = IsWallTypeOnFloor,
+                                     .fromFaces = CreateWallMember,
+                                     .fromOutline = CreateWallFromOutline,
+                                     .split = SplitIntoPieces};
 
-/// Walls picked one by one, each fitted to the columns and split at its corners, until the user stops.
 NewMembers PickWalls(const MemberCommandContext& context)
 {
-    NewMembers made;
-    for (;;) {
-        MemberList listed(context.listed.begin(), context.listed.end());
-        for (const auto& earlier : made)
-            listed.Add(earlier.get());
-        std::unique_ptr<QoWall> wall = CreateWallFromDrawing(context, listed, RegionMethod::Rectangle);
-        if (!wall)
-            break;
-        NewWalls pieces;
-        SplitPickedWall(std::move(wall), pieces, listed, context.supports);
-        for (auto& piece : pieces)
-            made.push_back(std::move(piece));
-    }
-    return made;
+    return PickWallMembers(context, kWallMaker);
 }
 
-/// Closed polylines that the user selects, all of one mark asked once.
 NewMembers WallsFromOutlines(const MemberCommandContext& context)
 {
-    const UserSelection picked =
-        SelectEnts(context.link, GetMessageText(Message::SelectObjects), {EntKind::LwPolyline});
-    if (!picked)
-        return {};
-    const std::optional<QString> typed = InputText(context.link, DefaultMark(context));
-    if (!typed)
-        return {};
-    const QString mark = typed->trimmed();
-    if (!IsWallTypeOnFloor(mark, context.floor)) {
-        MessageBox(context.link, FormatMissingTypeNotice(context.floor, mark));
-        return {};
-    }
-    const UcPoint base = theCore ? theCore->GetEditorBasePoint() : UcPoint{};
-    NewMembers made;
-    for (const UcEnt& entity : picked.ents) {
-        if (!IsClosedPolyline(entity.points))
-            continue;
-        PointList outline = entity.points;
-        if (entity.numbers.GetCount() == outline.GetCount())
-            SetBulgesAsZ(outline, entity.numbers);
-        if (std::unique_ptr<QoWall> wall = CreateWallFromOutline(outline, context.floor, mark)) {
-            wall->Translate(-base);
-            made.push_back(std::move(wall));
-        }
-    }
-    return made;
+    return WallMembersFromOutlines(context, kWallMaker);
 }
 
 /// The nodes of the wall sheets: the scan's, the member's with its rebar, and the making of rebar.
