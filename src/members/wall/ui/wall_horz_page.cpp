@@ -36,7 +36,6 @@ using namespace Qt::StringLiterals;
 using namespace horz_end;
 
 constexpr int kMaxCount = 100;
-constexpr int kTabShift = 5;
 /// The neck anchors of a single-layer wall's bent ends are split off.
 constexpr int kNeckAnchorSplit = 500;
 constexpr int kHalfOn = 1;
@@ -46,7 +45,6 @@ const QSize kTypeButtonSize(70, 46);
 const QSize kLengthPictureSize(110, 70);
 const QSize kSwitchPictureSize(60, 36);
 const QSize kDirectionSize(40, 30);
-const QString kRebuildQuestion = u"Rebuild all data ?"_s;
 
 /// The values of an end's hook group that the letters a, b and c edit for a type.
 struct TypeLengths {
@@ -126,9 +124,7 @@ QString KindName(const RbWall& wall, const WallBarZone& zone)
 } // namespace
 
 CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
-    : WallTabPage(host, parent), tabs_(Make<QTabBar>("faceTabs")), stack_(Make<QStackedWidget>("grids")),
-      sameFaces_(MakeCheck("sameFaces", u"내/외측 동일"_s)),
-      arcAsStraight_(MakeCheck("arcAsStraight", u"원호 직선처리"_s)),
+    : WallZoneTabPage(host, parent), arcAsStraight_(MakeCheck("arcAsStraight", u"원호 직선처리"_s)),
       typeMode_(MakeRadio("typeMode", u"배근타입"_s)),
       projectionMode_(MakeRadio("projectionMode", u"내민길이"_s)), count_(MakeList("count")),
       countSign_(MakeCheck("countSign", {})), neckAnchor_(MakeCheck("neckAnchor", u"목앙카 분리"_s)),
@@ -156,15 +152,6 @@ CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
     left_ = makeEnd(true);
     right_ = makeEnd(false);
 
-    const char* names[kGridCount] = {"innerGrid", "outerGrid", "addedGrid"};
-    for (int i = 0; i < kGridCount; ++i) {
-        grids_[i] = Make<WallZoneGrid>(names[i]);
-        grids_[i]->Create({{u"No"_s, 32}, {u"Type"_s, 100}, {u"Sp"_s, 60}, {u"Ep"_s, 60}});
-        stack_->addWidget(grids_[i]);
-        connect(grids_[i], &GridView::SelectionChanged, this, &CRbWallSub23Dlg::UpdateDetailPanel);
-        connect(grids_[i], &GridView::DeletePressed, this, &CRbWallSub23Dlg::OnDelete);
-    }
-    sameFaces_->setEnabled(false);
     FillComboRange(count_, 0, kMaxCount, u"%1"_s);
     direction_->setFixedSize(kDirectionSize + QSize(6, 6));
     const std::array switches{HorzEndSwitch::ClosedByU, HorzEndSwitch::Loop, HorzEndSwitch::LoopWithLap};
@@ -202,12 +189,6 @@ CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
                  Row({endColumn(left_, true, u"좌측 (Left)"_s), endColumn(right_, false, u"우측 (Right)"_s)}),
                  Row({u"배근개수"_s, count_, countSign_, neckAnchor_, Stretch()}), Stretch()})}));
 
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
-        if (!loaded_ || tab < 0)
-            return;
-        stack_->setCurrentIndex(tab);
-        UpdateDetailPanel();
-    });
     connect(left_.type, &QPushButton::clicked, this, [this] { OnPickEndType(true); });
     connect(right_.type, &QPushButton::clicked, this, [this] { OnPickEndType(false); });
     connect(leftDev, &QPushButton::clicked, this, [this] { OnFillDevLength(true); });
@@ -224,7 +205,7 @@ CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
     connect(count_, &QComboBox::activated, this, &CRbWallSub23Dlg::ApplyPanel);
     for (QCheckBox* box : {closedByU_, loop_, loopWithLap_, left_.half, right_.half, neckAnchor_}) {
         connect(box, &QCheckBox::clicked, this, [this, box] {
-            if (!loaded_)
+            if (filling_)
                 return;
             box->setFocus();
             ApplyPanel();
@@ -235,7 +216,7 @@ CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
         for (QLineEdit* edit :
              {end->lengths[0], end->lengths[1], end->lengths[2], end->angle, end->projection})
             connect(edit, &QLineEdit::editingFinished, this, [this] {
-                if (loaded_)
+                if (!filling_)
                     ApplyPanel();
             });
     }
@@ -262,62 +243,30 @@ bool CRbWallSub23Dlg::AllowsClosedTypes() const
     return !wall.HasSkewedEnd() && !wall.IsCurved();
 }
 
-int CRbWallSub23Dlg::CurrentTab() const
-{
-    return std::max(tabs_->currentIndex(), 0);
-}
-
-bool CRbWallSub23Dlg::IsInnerTab() const
-{
-    return CurrentTab() == kInnerTab;
-}
-
 void CRbWallSub23Dlg::Reload(bool keepFaceTab)
 {
     RbWall* wall = Wall();
     if (!wall)
         return;
-    loaded_ = false;
+    filling_ = true;
     if (!typeMode_->isChecked() && !projectionMode_->isChecked())
         (wall->IsBalconyMode() ? projectionMode_ : typeMode_)->setChecked(true);
     ShowDirection();
     BuildTabs(keepFaceTab ? CurrentTab() : kInnerTab);
-    FillGrids(-1);
+    FillGrids();
     ShowPanel();
-    loaded_ = true;
+    filling_ = false;
     UpdateDetailPanel();
 }
 
-void CRbWallSub23Dlg::BuildTabs(int tab)
+WallBarZoneList& CRbWallSub23Dlg::Zones() const
 {
-    while (tabs_->count() > 0)
-        tabs_->removeTab(0);
-    const RbWall& wall = *Wall();
-    if (wall.horzFacesSame != 0) {
-        tabs_->addTab(u"내/외측면"_s);
-        tabs_->hide();
-        stack_->setContentsMargins(0, kTabShift, 0, 0);
-    } else {
-        tabs_->addTab(u"내측면"_s);
-        tabs_->addTab(u"외측면"_s);
-        if (HasAddedTab())
-            tabs_->addTab(u"Add-BAR"_s);
-        tabs_->show();
-        stack_->setContentsMargins(0, 0, 0, 0);
-    }
-    tabs_->setCurrentIndex(std::clamp(tab, 0, tabs_->count() - 1));
-    stack_->setCurrentIndex(CurrentTab());
-    sameFaces_->setChecked(wall.horzFacesSame != 0);
+    return Wall()->horzZones;
 }
 
-void CRbWallSub23Dlg::FillGrids(int tab)
+bool CRbWallSub23Dlg::FacesSame() const
 {
-    if (Wall()->horzFacesSame != 0)
-        tab = kInnerTab;
-    for (int i = 0; i < kGridCount; ++i) {
-        if (tab == -1 || tab == i)
-            FillGrid(i);
-    }
+    return Wall()->horzFacesSame != 0;
 }
 
 void CRbWallSub23Dlg::FillGrid(int tab)
@@ -353,7 +302,7 @@ WallBarZone* CRbWallSub23Dlg::FindPartner(const WallBarZone& zone) const
 
 int CRbWallSub23Dlg::GetSelectedZones(WallZoneSelection& out, WallBarZone* merged, bool withPartners)
 {
-    out = grids_[stack_->currentIndex()]->GetSelectedZones();
+    out = CurrentGrid().GetSelectedZones();
     const bool shared = Wall() && Wall()->horzFacesSame != 0;
     const WallZoneSelection own = out;
     for (WallBarZone* zone : own) {
@@ -372,16 +321,16 @@ int CRbWallSub23Dlg::GetSelectedZones(WallZoneSelection& out, WallBarZone* merge
 
 void CRbWallSub23Dlg::UpdateDetailPanel()
 {
-    if (!loaded_ || !Wall())
+    if (filling_ || !Wall())
         return;
     Host().RedrawPreview();
     WallZoneSelection zones;
     WallBarZone merged;
     GetSelectedZones(zones, &merged, false);
-    const int selected = static_cast<int>(grids_[stack_->currentIndex()]->GetSelectedZones().size());
+    const int selected = static_cast<int>(CurrentGrid().GetSelectedZones().size());
     ShowZoneDetail(merged, selected);
     delete_->setEnabled(selected > 0);
-    grids_[stack_->currentIndex()]->setFocus();
+    CurrentGrid().setFocus();
 }
 
 void CRbWallSub23Dlg::ShowEnd(const WallBarZone& merged, bool left, bool single)
@@ -433,7 +382,7 @@ void CRbWallSub23Dlg::ShowEnd(const WallBarZone& merged, bool left, bool single)
 
 void CRbWallSub23Dlg::ShowZoneDetail(const WallBarZone& merged, int selected)
 {
-    const bool loaded = std::exchange(loaded_, false);
+    const bool filling = std::exchange(filling_, true);
     RbWall& wall = *Wall();
     const bool single = selected == 1;
     const bool curved = wall.IsCurved();
@@ -464,7 +413,7 @@ void CRbWallSub23Dlg::ShowZoneDetail(const WallBarZone& merged, int selected)
                           !wall.HasSkewedEnd() && !curved;
     for (QCheckBox* box : {closedByU_, loop_, loopWithLap_})
         box->setEnabled(switches);
-    loaded_ = loaded;
+    filling_ = filling;
 }
 
 void CRbWallSub23Dlg::ReadEnd(WallBarZone& merged, bool left) const
@@ -520,24 +469,24 @@ void CRbWallSub23Dlg::ApplyToZones(const WallZoneSelection& zones, const WallBar
 
 void CRbWallSub23Dlg::ApplyPanel()
 {
-    if (!loaded_ || !Wall())
+    if (filling_ || !Wall())
         return;
-    loaded_ = false;
+    filling_ = true;
     WallZoneSelection zones;
     WallBarZone merged;
     GetSelectedZones(zones, &merged, Wall()->horzFacesSame != 0);
     const int before = merged.param1;
     ReadPanel(merged);
-    const int selected = static_cast<int>(grids_[stack_->currentIndex()]->GetSelectedZones().size());
+    const int selected = static_cast<int>(CurrentGrid().GetSelectedZones().size());
     ShowZoneDetail(merged, selected);
-    loaded_ = true;
+    filling_ = false;
     if (!zones.empty())
         ApplyToZones(zones, merged, merged.param1 != before ? 2 : 0);
 }
 
 void CRbWallSub23Dlg::RefillSelectedRows()
 {
-    WallZoneGrid& grid = *grids_[stack_->currentIndex()];
+    WallZoneGrid& grid = CurrentGrid();
     const RbWall& wall = *Wall();
     for (const int row : grid.GetSelectedRows()) {
         if (const WallBarZone* zone = grid.GetZone(row)) {
@@ -588,9 +537,9 @@ void CRbWallSub23Dlg::OnPickEndType(bool left)
     merged.param1 =
         SetEndType(merged.param1 == kMixedValue ? kPlainDoubleLayer : merged.param1, left, picker.chosen);
     const bool both = merged.param1 == kHookedHoop || merged.param1 == kClosedBothEnds;
-    const bool loaded = std::exchange(loaded_, false);
-    ShowZoneDetail(merged, static_cast<int>(grids_[stack_->currentIndex()]->GetSelectedZones().size()));
-    loaded_ = loaded;
+    const bool filling = std::exchange(filling_, true);
+    ShowZoneDetail(merged, static_cast<int>(CurrentGrid().GetSelectedZones().size()));
+    filling_ = filling;
     ApplyToZones(zones, merged, both ? 2 : left ? 1 : -1);
     RefillSelectedRows();
 }
@@ -641,27 +590,14 @@ void CRbWallSub23Dlg::OnArcAsStraight()
     NotifyParentChanged();
 }
 
-void CRbWallSub23Dlg::OnRegen()
+void CRbWallSub23Dlg::LayZonesAgain()
 {
-    if (!AskYesNo(this, kProgramCaption, kRebuildQuestion))
-        return;
     Wall()->LayHorzZones(-1, 0);
-    loaded_ = false;
-    FillGrids(-1);
-    loaded_ = true;
-    UpdateDetailPanel();
-    Host().RedrawPreview();
-    NotifyParentChanged();
 }
 
-void CRbWallSub23Dlg::OnDelete()
+std::vector<int> CRbWallSub23Dlg::ZonesToDelete(const WallZoneSelection& selected) const
 {
-    RbWall& wall = *Wall();
-    WallZoneGrid& grid = *grids_[stack_->currentIndex()];
-    const WallZoneSelection selected = grid.GetSelectedZones();
-    if (selected.empty() || !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
-        return;
-    const std::vector<int> rows = grid.GetSelectedRows();
+    const RbWall& wall = *Wall();
     std::vector<int> indices;
     for (const WallBarZone* zone : selected) {
         indices.push_back(wall.horzZones.IndexOf(zone));
@@ -673,14 +609,7 @@ void CRbWallSub23Dlg::OnDelete()
                 indices.push_back(wall.horzZones.IndexOf(partner));
         }
     }
-    wall.horzZones.RemoveZonesAt(std::move(indices));
-    loaded_ = false;
-    FillGrids(-1);
-    grid.SelectBefore(rows.empty() ? 1 : rows.front());
-    loaded_ = true;
-    UpdateDetailPanel();
-    Host().RedrawPreview();
-    NotifyParentChanged();
+    return indices;
 }
 
 void CRbWallSub23Dlg::ShowPanel()

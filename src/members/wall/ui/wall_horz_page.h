@@ -3,7 +3,7 @@
 /// direction options of the wall's horizontal bars; zones deleted or all laid again.
 #pragma once
 
-#include "members/wall/ui/wall_detail_host.h"
+#include "members/wall/ui/wall_zone_tab_page.h"
 
 #include <array>
 
@@ -13,15 +13,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
-class QTabBar;
 
 namespace kestrane {
 
 class KtButtonST;
-class WallZoneGrid;
 
-class CRbWallSub23Dlg : public WallTabPage {
+class CRbWallSub23Dlg : public WallZoneTabPage {
     Q_OBJECT
 
 public:
@@ -29,15 +26,11 @@ public:
 
     void Reload(bool keepFaceTab) override;
     int GetSelectedZones(WallZoneSelection& out, WallBarZone* merged, bool withPartners) override;
-    bool IsInnerTab() const override;
 
     /// The end types that the picker offers for an end; 10 is the loop with a lap of the start.
     std::vector<int> GetOfferedEndTypes(bool left) const;
 
 private:
-    enum Tab : int { kInnerTab, kOuterTab, kAddedTab };
-    static constexpr int kGridCount = 3;
-
     /// The lengths of one end's shape: a, b, c and the angle.
     struct EndControls {
         std::array<QLineEdit*, 3> lengths;
@@ -49,13 +42,15 @@ private:
         QLabel* lengthPicture;
     };
 
-    bool HasAddedTab() const;
+    WallBarZoneList& Zones() const override;
+    bool FacesSame() const override;
+    bool HasAddedTab() const override;
     bool IsSingleLayerForm() const;
     bool AllowsClosedTypes() const;
-    int CurrentTab() const;
-    void BuildTabs(int tab);
-    void FillGrids(int tab);
-    void FillGrid(int tab);
+    void FillGrid(int tab) override;
+    void OnZonesSelected() override { UpdateDetailPanel(); }
+    void LayZonesAgain() override;
+    std::vector<int> ZonesToDelete(const WallZoneSelection& selected) const override;
     WallBarZone* FindPartner(const WallBarZone& zone) const;
     void UpdateDetailPanel();
     void ShowZoneDetail(const WallBarZone& merged, int selected);
@@ -71,15 +66,8 @@ private:
     void OnDirection();
     void ShowDirection();
     void OnArcAsStraight();
-    void OnRegen();
-    void OnDelete();
     void ShowPanel();
 
-    bool loaded_ = false;
-    QTabBar* tabs_;
-    QStackedWidget* stack_;
-    std::array<WallZoneGrid*, kGridCount> grids_{};
-    QCheckBox* sameFaces_;
     QCheckBox* arcAsStraight_;
     QRadioButton* typeMode_;
     QRadioButton* projectionMode_;

@@ -37,12 +37,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kMaxCount = 100;
-constexpr int kTabShift = 5;
 const QSize kTypePictureSize(64, 110);
 const QSize kUBarPictureSize(120, 70);
 const QColor kBar(0xD0, 0x20, 0x20);
 const QColor kGreyBar(0x7D, 0x7D, 0x7D);
-const QString kRebuildQuestion = u"Rebuild all data ?"_s;
 const QString kOpeningRefusal = u"개구부 있을 경우는 설정이 불가합니다."_s;
 /// The property rows of the faces' splices, and their choices.
 constexpr int kInnerSpliceRow = 16;
@@ -133,27 +131,17 @@ QPixmap DrawWallUBarPicture(QSize size, bool greyed)
 }
 
 CRbWallSub24Dlg::CRbWallSub24Dlg(WallDetailHost& host, QWidget* parent)
-    : WallTabPage(host, parent), tabs_(Make<QTabBar>("faceTabs")), stack_(Make<QStackedWidget>("grids")),
-      sameFaces_(MakeCheck("sameFaces", u"내/외측 동일"_s)), type_(Make<KtButtonST>("type")),
-      topLength_(MakeEdit("topLength", 5)), bottomLength_(MakeEdit("bottomLength", 5)),
-      sideLength_(MakeEdit("sideLength", 5)), topDepth_(MakeEdit("topDepth", 5)),
-      bottomDepth_(MakeEdit("bottomDepth", 5)), sideDepth_(MakeEdit("sideDepth", 5)),
-      count_(MakeList("count")), countSign_(MakeCheck("countSign", {})), uBarWidth_(MakeEdit("uBarWidth", 5)),
-      uBarHeight_(MakeEdit("uBarHeight", 5)), uBarPicture_(MakePicture("uBarPicture")),
-      coupler_(MakeCheck("coupler", u"커플러"_s)), weld_(MakeCheck("weld", u"압접"_s)),
-      endBend_(MakeCheck("endBend", u"끝단 구부림"_s)), startCoupler_(Make<CCouplerCombo>("startCoupler")),
-      endCoupler_(Make<CCouplerCombo>("endCoupler")), divide_(MakeButton("divide", u"Divide"_s)),
-      regen_(MakeButton("regen", u"Regen"_s)), delete_(MakeButton("delete", u"Delete"_s))
+    : WallZoneTabPage(host, parent), type_(Make<KtButtonST>("type")), topLength_(MakeEdit("topLength", 5)),
+      bottomLength_(MakeEdit("bottomLength", 5)), sideLength_(MakeEdit("sideLength", 5)),
+      topDepth_(MakeEdit("topDepth", 5)), bottomDepth_(MakeEdit("bottomDepth", 5)),
+      sideDepth_(MakeEdit("sideDepth", 5)), count_(MakeList("count")), countSign_(MakeCheck("countSign", {})),
+      uBarWidth_(MakeEdit("uBarWidth", 5)), uBarHeight_(MakeEdit("uBarHeight", 5)),
+      uBarPicture_(MakePicture("uBarPicture")), coupler_(MakeCheck("coupler", u"커플러"_s)),
+      weld_(MakeCheck("weld", u"압접"_s)), endBend_(MakeCheck("endBend", u"끝단 구부림"_s)),
+      startCoupler_(Make<CCouplerCombo>("startCoupler")), endCoupler_(Make<CCouplerCombo>("endCoupler")),
+      divide_(MakeButton("divide", u"Divide"_s)), regen_(MakeButton("regen", u"Regen"_s)),
+      delete_(MakeButton("delete", u"Delete"_s))
 {
-    const char* names[kGridCount] = {"innerGrid", "outerGrid", "addedGrid"};
-    for (int i = 0; i < kGridCount; ++i) {
-        grids_[i] = Make<WallZoneGrid>(names[i]);
-        grids_[i]->Create({{u"No"_s, 32}, {u"Type"_s, 100}, {u"Sp"_s, 60}, {u"Ep"_s, 60}});
-        stack_->addWidget(grids_[i]);
-        connect(grids_[i], &GridView::SelectionChanged, this, &CRbWallSub24Dlg::OnSelectionChanged);
-        connect(grids_[i], &GridView::DeletePressed, this, &CRbWallSub24Dlg::OnDelete);
-    }
-    sameFaces_->setEnabled(false);
     FillComboRange(count_, 0, kMaxCount, u"%1"_s);
     startCoupler_->Fill(CouplerEnd::Start);
     endCoupler_->Fill(CouplerEnd::End);
@@ -171,13 +159,6 @@ CRbWallSub24Dlg::CRbWallSub24Dlg(WallDetailHost& host, QWidget* parent)
                                           Form({{u"St :"_s, startCoupler_}, {u"Ed :"_s, endCoupler_}})})),
                  Stretch()})}));
 
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
-        if (loading_ || tab < 0)
-            return;
-        rememberedTab_ = tab;
-        ShowGrid(tab);
-        OnSelectionChanged();
-    });
     for (QLineEdit* edit : {topLength_, bottomLength_, sideLength_, topDepth_, bottomDepth_, sideDepth_,
                             uBarWidth_, uBarHeight_})
         connect(edit, &QLineEdit::editingFinished, this, &CRbWallSub24Dlg::ApplyEdits);
@@ -192,80 +173,40 @@ CRbWallSub24Dlg::CRbWallSub24Dlg(WallDetailHost& host, QWidget* parent)
     connect(delete_, &QPushButton::clicked, this, &CRbWallSub24Dlg::OnDelete);
 }
 
-bool CRbWallSub24Dlg::HasAddedBarsTab() const
+bool CRbWallSub24Dlg::HasAddedTab() const
 {
     const RbWall* wall = Wall();
     return wall && wall->IsBasementExteriorWall() && wall->HasBottomAddedBars();
-}
-
-int CRbWallSub24Dlg::CurrentTab() const
-{
-    return std::max(tabs_->currentIndex(), 0);
-}
-
-bool CRbWallSub24Dlg::IsInnerTab() const
-{
-    return CurrentTab() == kInnerTab;
 }
 
 void CRbWallSub24Dlg::Reload(bool keepFaceTab)
 {
     if (!Wall())
         return;
-    loading_ = true;
+    filling_ = true;
     BuildTabs(keepFaceTab ? CurrentTab() : kInnerTab);
-    FillGrids(-1);
-    loading_ = false;
+    FillGrids();
+    filling_ = false;
     OnSelectionChanged();
 }
 
 void CRbWallSub24Dlg::RestoreTab()
 {
-    const bool loading = std::exchange(loading_, true);
+    const bool filling = std::exchange(filling_, true);
     tabs_->setCurrentIndex(std::min(rememberedTab_, tabs_->count() - 1));
     ShowGrid(CurrentTab());
-    loading_ = loading;
+    filling_ = filling;
     update();
 }
 
-void CRbWallSub24Dlg::BuildTabs(int tab)
+WallBarZoneList& CRbWallSub24Dlg::Zones() const
 {
-    const bool loading = std::exchange(loading_, true);
-    while (tabs_->count() > 0)
-        tabs_->removeTab(0);
-    const RbWall& wall = *Wall();
-    if (wall.vertFacesSame != 0) {
-        tabs_->addTab(u"내/외측면"_s);
-        tabs_->hide();
-        stack_->setContentsMargins(0, kTabShift, 0, 0);
-    } else {
-        tabs_->addTab(u"내측면"_s);
-        tabs_->addTab(u"외측면"_s);
-        if (HasAddedBarsTab())
-            tabs_->addTab(u"Add-BAR"_s);
-        tabs_->show();
-        stack_->setContentsMargins(0, 0, 0, 0);
-    }
-    tabs_->setCurrentIndex(std::clamp(tab, 0, tabs_->count() - 1));
-    rememberedTab_ = CurrentTab();
-    ShowGrid(CurrentTab());
-    sameFaces_->setChecked(wall.vertFacesSame != 0);
-    loading_ = loading;
+    return Wall()->vertZones;
 }
 
-void CRbWallSub24Dlg::ShowGrid(int tab)
+bool CRbWallSub24Dlg::FacesSame() const
 {
-    stack_->setCurrentIndex(std::clamp(tab, 0, kGridCount - 1));
-}
-
-void CRbWallSub24Dlg::FillGrids(int tab)
-{
-    if (tab == -1 && Wall()->vertFacesSame != 0)
-        tab = kInnerTab;
-    for (int i = 0; i < kGridCount; ++i) {
-        if (tab == -1 || tab == i)
-            FillGrid(i);
-    }
+    return Wall()->vertFacesSame != 0;
 }
 
 void CRbWallSub24Dlg::FillGrid(int tab)
@@ -273,7 +214,7 @@ void CRbWallSub24Dlg::FillGrid(int tab)
     RbWall& wall = *Wall();
     WallZoneGrid& grid = *grids_[tab];
     grid.Clear(&wall.vertZones);
-    if (tab == kAddedTab && !HasAddedBarsTab())
+    if (tab == kAddedTab && !HasAddedTab())
         return;
     const bool balcony = wall.IsBalcony();
     for (int i = 0; i < wall.vertZones.GetCount(); ++i) {
@@ -295,7 +236,7 @@ void CRbWallSub24Dlg::FillGrid(int tab)
 
 int CRbWallSub24Dlg::GetSelectedDetails(WallZoneSelection& out, WallBarZone* merged, bool withPaired)
 {
-    out = grids_[stack_->currentIndex()]->GetSelectedZones();
+    out = CurrentGrid().GetSelectedZones();
     const int count = MergeZones(out, merged);
     RbWall* wall = Wall();
     if (withPaired && wall && IsInnerTab() && wall->vertFacesSame != 0) {
@@ -310,7 +251,7 @@ int CRbWallSub24Dlg::GetSelectedDetails(WallZoneSelection& out, WallBarZone* mer
 
 void CRbWallSub24Dlg::OnSelectionChanged()
 {
-    if (loading_ || !Wall())
+    if (filling_ || !Wall())
         return;
     Host().RedrawPreview();
     WallZoneSelection zones;
@@ -318,7 +259,7 @@ void CRbWallSub24Dlg::OnSelectionChanged()
     const int count = GetSelectedDetails(zones, &merged, false);
     ShowDetail(merged, count);
     delete_->setEnabled(count > 0);
-    grids_[stack_->currentIndex()]->setFocus();
+    CurrentGrid().setFocus();
 }
 
 int CRbWallSub24Dlg::FaceSpliceCode() const
@@ -331,7 +272,7 @@ int CRbWallSub24Dlg::FaceSpliceCode() const
 
 void CRbWallSub24Dlg::ShowDetail(const WallBarZone& merged, int selected)
 {
-    const bool loading = std::exchange(loading_, true);
+    const bool filling = std::exchange(filling_, true);
     const RbWall& wall = *Wall();
     const int tab = CurrentTab();
     const bool one = selected == 1;
@@ -388,7 +329,7 @@ void CRbWallSub24Dlg::ShowDetail(const WallBarZone& merged, int selected)
     endCoupler_->setEnabled(couplers && !countOuter);
 
     ShowTypePicture(merged);
-    loading_ = loading;
+    filling_ = filling;
 }
 
 void CRbWallSub24Dlg::ShowTypePicture(const WallBarZone& merged)
@@ -431,7 +372,7 @@ void CRbWallSub24Dlg::ReadDetail(WallBarZone& merged) const
 void CRbWallSub24Dlg::ApplyEdits()
 {
     RbWall* wall = Wall();
-    if (loading_ || !wall)
+    if (filling_ || !wall)
         return;
     WallZoneSelection zones;
     WallBarZone merged;
@@ -508,9 +449,9 @@ void CRbWallSub24Dlg::OnSpliceBox(QCheckBox* box)
         if (wall.IsBalconyMode() ? false : (wall.spliceCode1 != 0 || wall.spliceCode0 != 0))
             wall.spliceReset = 0;
     }
-    loading_ = true;
-    FillGrids(-1);
-    loading_ = false;
+    filling_ = true;
+    FillGrids();
+    filling_ = false;
     Host().RedrawPreview();
     NotifyParentChanged();
     StoreFaceSplice();
@@ -574,34 +515,16 @@ void CRbWallSub24Dlg::OnDivide()
     });
 }
 
-void CRbWallSub24Dlg::OnRegen()
+void CRbWallSub24Dlg::LayZonesAgain()
 {
-    if (!AskYesNo(this, kProgramCaption, kRebuildQuestion))
-        return;
     Wall()->RebuildVerticalZones(-1, -1, 1);
-    AfterZonesChanged();
 }
 
-void CRbWallSub24Dlg::AfterZonesChanged()
+std::vector<int> CRbWallSub24Dlg::ZonesToDelete(const WallZoneSelection& selected) const
 {
-    loading_ = true;
-    FillGrids(-1);
-    loading_ = false;
-    OnSelectionChanged();
-    Host().RedrawPreview();
-    NotifyParentChanged();
-}
-
-void CRbWallSub24Dlg::OnDelete()
-{
-    RbWall& wall = *Wall();
-    WallZoneGrid& grid = *grids_[stack_->currentIndex()];
-    const WallZoneSelection zones = grid.GetSelectedZones();
-    if (zones.empty() || !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
-        return;
-    const std::vector<int> rows = grid.GetSelectedRows();
+    const RbWall& wall = *Wall();
     std::vector<int> indices;
-    for (auto it = zones.rbegin(); it != zones.rend(); ++it) {
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
         const WallBarZone* zone = *it;
         if (tabs_->isHidden() || ShapeIn(zone->shape, {6, 7, 10, 11, 14, 19})) {
             if (const WallBarZone* twin = wall.vertZones.FindFaceTwin(*zone))
@@ -609,14 +532,7 @@ void CRbWallSub24Dlg::OnDelete()
         }
         indices.push_back(wall.vertZones.IndexOf(zone));
     }
-    wall.vertZones.RemoveZonesAt(std::move(indices));
-    loading_ = true;
-    FillGrids(-1);
-    grid.SelectBefore(rows.empty() ? 1 : rows.front());
-    loading_ = false;
-    OnSelectionChanged();
-    Host().RedrawPreview();
-    NotifyParentChanged();
+    return indices;
 }
 
 void CRbWallSub24Dlg::OnCountSign()
@@ -637,10 +553,10 @@ void CRbWallSub24Dlg::SyncSameFacesCheck()
     if (same == sameFaces_->isChecked())
         return;
     sameFaces_->setChecked(same);
-    loading_ = true;
+    filling_ = true;
     BuildTabs(kInnerTab);
-    FillGrids(-1);
-    loading_ = false;
+    FillGrids();
+    filling_ = false;
     OnSelectionChanged();
 }
 

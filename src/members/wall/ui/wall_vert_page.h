@@ -3,7 +3,7 @@
 /// into the wall at once.
 #pragma once
 
-#include "members/wall/ui/wall_detail_host.h"
+#include "members/wall/ui/wall_zone_tab_page.h"
 
 #include <array>
 
@@ -12,19 +12,16 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
-class QTabBar;
 
 namespace kestrane {
 
 class CCouplerCombo;
 class KtButtonST;
-class WallZoneGrid;
 
 /// The U-bar across the top of a wall: its width A over both layers and its height B.
 QPixmap DrawWallUBarPicture(QSize size, bool greyed);
 
-class CRbWallSub24Dlg : public WallTabPage {
+class CRbWallSub24Dlg : public WallZoneTabPage {
     Q_OBJECT
 
 public:
@@ -34,20 +31,18 @@ public:
     void RestoreTab() override;
     void SyncSameFacesCheck() override;
     int GetSelectedDetails(WallZoneSelection& out, WallBarZone* merged, bool withPaired) override;
-    bool IsInnerTab() const override;
 
 private:
-    enum Tab : int { kInnerTab, kOuterTab, kAddedTab };
-    static constexpr int kGridCount = 3;
-
-    bool HasAddedBarsTab() const;
-    int CurrentTab() const;
+    WallBarZoneList& Zones() const override;
+    bool FacesSame() const override;
+    bool HasAddedTab() const override;
     /// The face of a tab: 1 for the inner tab.
     static int FaceOfTab(int tab) { return tab == kInnerTab ? 1 : 0; }
-    void BuildTabs(int tab);
-    void ShowGrid(int tab);
-    void FillGrids(int tab);
-    void FillGrid(int tab);
+    void FillGrid(int tab) override;
+    void OnZonesSelected() override { OnSelectionChanged(); }
+    void LayZonesAgain() override;
+    std::vector<int> ZonesToDelete(const WallZoneSelection& selected) const override;
+    void FaceTabShown(int tab) override { rememberedTab_ = tab; }
     void OnSelectionChanged();
     void ShowDetail(const WallBarZone& merged, int selected);
     void ShowTypePicture(const WallBarZone& merged);
@@ -59,17 +54,9 @@ private:
     void OnPickType();
     void ApplyType(int type);
     void OnDivide();
-    void OnRegen();
-    void OnDelete();
     void OnCountSign();
-    void AfterZonesChanged();
 
-    bool loading_ = true;
     int rememberedTab_ = kInnerTab;
-    QTabBar* tabs_;
-    QStackedWidget* stack_;
-    std::array<WallZoneGrid*, kGridCount> grids_{};
-    QCheckBox* sameFaces_;
     KtButtonST* type_;
     QLineEdit* topLength_;
     QLineEdit* bottomLength_;
