@@ -7,6 +7,7 @@
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
 #include "settings/std_settings_db.h"
+#include "shop/wall/shop_record.h"
 #include "shop/wall/wall_shop_settings.h"
 #include "tags/tag_xdata.h"
 
@@ -153,22 +154,12 @@ bool VyShopWallSAdd::ReadRecord(TypedReader& reader)
 
 void VyShopWallSAdd::AttachRecord(UcEnt& ent) const
 {
-    UcTypedBuffer buffer;
-    WriteRecord(buffer);
-    ent.SetXData(kTagApplication, recordKey, buffer);
+    AttachShopRecord(*this, ent, recordKey);
 }
 
 bool VyShopWallSAdd::ReadFromEntity(const UcEnt& ent)
 {
-    const std::optional<UcTypedBuffer> data = ent.GetXData(kTagApplication, recordKey);
-    if (!data)
-        return false;
-    TypedReader reader(*data);
-    if (ReadRecord(reader))
-        return true;
-    // A record of a newer or a damaged drawing leaves the defaults.
-    SetDefaults();
-    return false;
+    return ReadShopRecord(*this, ent, recordKey);
 }
 
 void VyShopWallSAdd::MarkTagGroup(UcEnt* ent)

@@ -4,6 +4,7 @@
 
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
+#include "shop/wall/shop_record.h"
 #include "tags/tag_xdata.h"
 
 #include <algorithm>
@@ -96,22 +97,12 @@ bool VyShopWCross::ReadRecord(TypedReader& reader)
 
 void VyShopWCross::PutRecord(UcEnt& ent) const
 {
-    UcTypedBuffer buffer;
-    WriteRecord(buffer);
-    ent.SetXData(kTagApplication, kWallCrossKey, buffer);
+    AttachShopRecord(*this, ent, kWallCrossKey);
 }
 
 bool VyShopWCross::GetRecord(const UcEnt& ent)
 {
-    const std::optional<UcTypedBuffer> data = ent.GetXData(kTagApplication, kWallCrossKey);
-    if (!data)
-        return false;
-    TypedReader reader(*data);
-    if (ReadRecord(reader))
-        return true;
-    // A record that does not read, from an older or a damaged drawing, leaves the defaults.
-    SetDefaults();
-    return false;
+    return ReadShopRecord(*this, ent, kWallCrossKey);
 }
 
 void VyShopWCross::AttachBarCount(UcEnt& ent) const
