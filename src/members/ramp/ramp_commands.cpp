@@ -1,13 +1,12 @@
 #include "members/ramp/ramp_commands.h"
 
+#include "base/last_result.h"
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/face_input.h"
 #include "cadlink/point_input.h"
 #include "cadlink/previews.h"
-#include "cadlink/text_picks.h"
 #include "cadlink/window_requests.h"
-#include "base/last_result.h"
 #include "geometry/path.h"
 #include "geometry/plane.h"
 #include "geometry/segments.h"
@@ -16,8 +15,8 @@
 #include "members/ramp/rb_ramp.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
-#include "model/missing_type_notice.h"
 #include "model/project_object.h"
+#include "model/scheduled_mark.h"
 #include "settings/settings_changed.h"
 #include "settings/std_settings_db.h"
 
@@ -63,9 +62,10 @@ std::optional<PointList> AskSecondSide(UcCadLink& link, bool drawn)
 /// Turns the second side to run the way the first does.
 void OrientLikeFirst(PointSpan first, PointList& second)
 {
-    const bool crossed =
-        DoSegmentsIntersect(first.front(), second.GetFirst(), first.back(), second.GetLast(), kOnEndLineTolerance);
-    if (crossed || GetDistance(second.GetLast(), first.front()) < GetDistance(second.GetFirst(), first.front()))
+    const bool crossed = DoSegmentsIntersect(first.front(), second.GetFirst(), first.back(), second.GetLast(),
+                                             kOnEndLineTolerance);
+    if (crossed ||
+        GetDistance(second.GetLast(), first.front()) < GetDistance(second.GetFirst(), first.front()))
         ReverseBulgePolyline(second);
 }
 
@@ -109,17 +109,12 @@ bool AskStartFace(UcCadLink& link, UcDblLine& faces)
 std::optional<QString> AskMark(UcCadLink& link, int floor)
 {
     const BuildingObject* building = GetCurrentBuilding();
-    QString mark = building ? building->settings.GetTypeMarkList(MemberKind::Ramp, floor).section(u',', 0, 0)
-                            : QString();
-    for (;;) {
-        const std::optional<QString> typed = InputText(link, mark);
-        if (!typed)
-            return std::nullopt;
-        mark = typed->trimmed();
-        if (FindRampSlabType(mark, floor))
-            return mark;
-        MessageBox(link, FormatMissingTypeNotice(floor, mark));
-    }
+    const QString mark = building
+                             ? building->settings.GetTypeMarkList(MemberKind::Ramp, floor).section(u',', 0, 0)
+                             : QString();
+    return AskScheduledMark(link, mark, {.floor = floor, .isScheduled = [floor](const QString& typed) {
+                                             return FindRampSlabType(typed, floor) != nullptr;
+                                         }});
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "cadlink/drag_input.h"
 #include "cadlink/face_input.h"
 #include "cadlink/previews.h"
-#include "cadlink/text_picks.h"
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
 #include "geometry/angles.h"
@@ -17,9 +16,9 @@
 #include "geometry/space.h"
 #include "members/stair/qo_stair.h"
 #include "model/building_object.h"
-#include "model/missing_type_notice.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
+#include "model/scheduled_mark.h"
 #include "settings/std_settings_db.h"
 
 namespace kestrane {
@@ -210,18 +209,16 @@ bool QoStair::CompleteTypeA(UcCadLink& link)
         const BuildingObject* building = GetCurrentBuilding();
         const QString marks =
             building ? building->settings.GetTypeMarkList(MemberKind::Stair, GetFloor()) : QString();
-        QString mark = marks.section(u',', 0, 0);
-        for (;;) {
-            const std::optional<QString> typed = InputText(link, mark);
-            if (!typed)
-                return false;
-            mark = typed->trimmed();
-            SetName(mark);
+        const auto scheduled = [this](const QString& typed) {
+            SetName(typed);
             if (FindScheduleType())
-                break;
-            MessageBox(link, FormatMissingTypeNotice(GetFloor(), mark));
+                return true;
             SetName({});
-        }
+            return false;
+        };
+        if (!AskScheduledMark(link, marks.section(u',', 0, 0),
+                              {.floor = GetFloor(), .isScheduled = scheduled}))
+            return false;
     } else if (!WaitForEnter(link, {}, true)) {
         return false;
     }

@@ -39,6 +39,7 @@
 #include "model/missing_type_notice.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
+#include "model/scheduled_mark.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -90,22 +91,19 @@ std::unique_ptr<QoGirder> CreateGirderFromDrawing(const MemberCommandContext& co
         return nullptr;
     OutlinePreview preview(context.link);
     preview.DrawPreview(region->GetDividedOutline(-200));
-    QString mark = DefaultMark(context);
-    for (;;) {
-        const std::optional<QString> typed = InputText(context.link, mark, MemberKind::Girder);
-        if (!typed)
-            return nullptr;
-        mark = typed->trimmed();
-        if (FindGirderType(mark, context.floor)) {
-            auto girder = std::make_unique<QoGirder>();
-            girder->faces = *region;
-            girder->SetFck(0);
-            girder->SetFloor(context.floor);
-            girder->SetName(mark);
-            return girder;
-        }
-        MessageBox(context.link, FormatMissingTypeNotice(context.floor, mark));
-    }
+    const std::optional<QString> mark = AskScheduledMark(
+        context.link, DefaultMark(context),
+        {.floor = context.floor,
+         .isScheduled = [&](const QString& typed) { return FindGirderType(typed, context.floor) != nullptr; },
+         .inputKind = MemberKind::Girder});
+    if (!mark)
+        return nullptr;
+    auto girder = std::make_unique<QoGirder>();
+    girder->faces = *region;
+    girder->SetFck(0);
+    girder->SetFloor(context.floor);
+    girder->SetName(*mark);
+    return girder;
 }
 
 /// A girder from a drawn outline of four corners whose first and third sides run parallel; null for another

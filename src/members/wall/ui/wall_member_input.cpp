@@ -13,6 +13,7 @@
 #include "model/building_object.h"
 #include "model/missing_type_notice.h"
 #include "model/project_object.h"
+#include "model/scheduled_mark.h"
 
 namespace kestrane {
 
@@ -45,22 +46,19 @@ std::unique_ptr<QoWall> CreateWallFromDrawing(const MemberCommandContext& contex
         return nullptr;
     OutlinePreview preview(context.link);
     preview.DrawPreview(faces->GetDividedOutline(kPreviewSpacing));
-    QString mark = DefaultMark(maker.kind, context.floor, listed);
-    for (;;) {
-        const std::optional<QString> typed = InputText(context.link, mark);
-        if (!typed || (maker.emptyMarkEnds && typed->trimmed().isEmpty()))
-            return nullptr;
-        mark = typed->trimmed();
-        if (maker.hasType(mark, context.floor)) {
-            UcDblLine local = *faces;
-            local.Move(-EditorBasePoint());
-            if (!listed.empty() && WallOverlapsExisting(local, listed, true) &&
-                !AskYesNo(context.link, GetMessageText(Message::AskOverlapsMember)))
-                return nullptr;
-            return maker.fromFaces(local, context.floor, mark);
-        }
-        MessageBox(context.link, FormatMissingTypeNotice(context.floor, mark));
-    }
+    const std::optional<QString> mark = AskScheduledMark(
+        context.link, DefaultMark(maker.kind, context.floor, listed),
+        {.floor = context.floor,
+         .isScheduled = [&](const QString& typed) { return maker.hasType(typed, context.floor); },
+         .emptyEnds = maker.emptyMarkEnds});
+    if (!mark)
+        return nullptr;
+    UcDblLine local = *faces;
+    local.Move(-EditorBasePoint());
+    if (!listed.empty() && WallOverlapsExisting(local, listed, true) &&
+        !AskYesNo(context.link, GetMessageText(Message::AskOverlapsMember)))
+        return nullptr;
+    return maker.fromFaces(local, context.floor, *mark);
 }
 
 NewMembers PickWallMembers(const MemberCommandContext& context, const WallMemberMaker& maker)
