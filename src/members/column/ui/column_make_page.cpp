@@ -3,11 +3,11 @@
 #include "base/floor_code.h"
 #include "base/fraction_text.h"
 #include "base/number_format.h"
-#include "base/number_parse.h"
 #include "members/column/rb_column.h"
 #include "members/column/ui/column_picture.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "widgets/controls/height_list.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -25,7 +25,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kAuto = u"Auto"_s;
 /// The floor modes in the order of the list.
 constexpr std::array kFloorModes = {ColumnFloorKind::Ordinary, ColumnFloorKind::Top, ColumnFloorKind::Dowel,
                                     ColumnFloorKind::DowelAndMiddle, ColumnFloorKind::DowelAndTop};
@@ -49,34 +48,6 @@ int FloorModeEntry(int kind)
             return static_cast<int>(i);
     }
     return -1;
-}
-
-void FillHeight(QComboBox* list, int value)
-{
-    list->clear();
-    list->addItems({kAuto, QString::number(value)});
-    list->setCurrentIndex(1);
-}
-
-void ShowHeight(QComboBox* list, bool automatic, int value)
-{
-    if (automatic) {
-        list->setCurrentText(kAuto);
-        return;
-    }
-    const QString text = QString::number(value);
-    if (list->findText(text) < 0)
-        list->addItem(text);
-    list->setCurrentText(text);
-}
-
-/// The number of the list, or nothing for "Auto" and an empty text.
-std::optional<int> ReadHeight(const QComboBox* list)
-{
-    const QString text = list->currentText().trimmed();
-    if (text.isEmpty() || text == kAuto)
-        return std::nullopt;
-    return ParseInt(text);
 }
 
 bool IsDowelMode(int kind)
