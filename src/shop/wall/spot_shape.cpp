@@ -243,6 +243,22 @@ bool IsThroughWallShapeType(int type)
     return IsWallWidthShapeType(type) || IsAny(type, {T::UBarCapped, T::UBarDowel});
 }
 
+SpotShapeLengths GetSpotShapeLengths(int type)
+{
+    return {
+        .td = IsAny(type, {T::TopHook, T::BothHooks, T::Cranked, T::TwoUBars, T::ZBar, T::GirderAnchored}),
+        .bd = IsAny(type,
+                    {T::BottomLeg, T::BothHooks, T::TwoUBars, T::FootingDowel, T::ZBar, T::TwoShortStraight}),
+        .sl = IsAny(type, {T::Cranked, T::Closed, T::ItemDefault}),
+        .sd = IsAny(type, {T::Cranked, T::TwoUBars, T::Closed, T::UBar, T::UBarBelowTop})};
+}
+
+bool IsSpliceableShapeType(int type)
+{
+    return IsAny(type, {T::Straight, T::TopHook, T::BottomLeg, T::Cranked, T::Capped, T::CappedBelowTop,
+                        T::FootingDowel});
+}
+
 int GetDefaultJointCode(int type)
 {
     if (Is(type, T::TopHook))

@@ -59,6 +59,16 @@ bool IsWallWidthShapeType(int type);
 /// The types whose middle leg runs across the wall from one face's bars to the other's: the U-shaped types
 /// above, the capped U-bar and the U-bar dowel.
 bool IsThroughWallShapeType(int type);
+/// The lengths that a type has besides TL and BL, which every type has.
+struct SpotShapeLengths {
+    bool td = false;
+    bool bd = false;
+    bool sl = false;
+    bool sd = false;
+};
+SpotShapeLengths GetSpotShapeLengths(int type);
+/// The types whose bars couplers or welds may splice.
+bool IsSpliceableShapeType(int type);
 /// The joint code that a type's couplers take when they are reset.
 int GetDefaultJointCode(int type);
 /// A coupler code, or the mixed value of a selection.

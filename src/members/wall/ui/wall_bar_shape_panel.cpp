@@ -6,6 +6,7 @@
 #include "members/wall/ui/wall_end_page.h"
 #include "members/wall/ui/wall_vtype_dialog.h"
 #include "members/wall/ui/wall_vtype_pictures.h"
+#include "shop/wall/spot_shape.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/control_values.h"
@@ -28,16 +29,6 @@ constexpr int kAddedBarTypes = 2;
 constexpr int kDowelFloorType = 15;
 constexpr int kLapDigit = 9;
 const QSize kTypePictureSize(64, 110);
-
-bool ShapeIn(int shape, std::initializer_list<int> shapes)
-{
-    return std::ranges::find(shapes, shape) != shapes.end();
-}
-
-bool AllowsSplice(int shape)
-{
-    return ShapeIn(shape, {1, 2, 3, 5, 8, 9, 15});
-}
 
 void ShowValue(QLineEdit* edit, int value, bool shown, bool enable)
 {
@@ -113,16 +104,17 @@ void CRbWallSubCShapeDlg::ShowShape(const WallBarEnd& entry, bool enable)
     const int shape = entry.shape;
     ShowValue(topLength_, entry.extEnd, true, enable);
     ShowValue(bottomLength_, entry.extStart, true, enable);
-    ShowValue(topDepth_, entry.legEnd, ShapeIn(shape, {2, 4, 5, 6, 16, 18}), enable);
-    ShowValue(bottomDepth_, entry.legStart, ShapeIn(shape, {3, 4, 6, 15, 16, 21}), enable);
-    ShowValue(sideLength_, entry.param1, ShapeIn(shape, {5, 7, 17}), enable);
-    ShowValue(sideDepth_, entry.param2, ShapeIn(shape, {5, 6, 7, 10, 11}), enable);
+    const SpotShapeLengths has = GetSpotShapeLengths(shape);
+    ShowValue(topDepth_, entry.legEnd, has.td, enable);
+    ShowValue(bottomDepth_, entry.legStart, has.bd, enable);
+    ShowValue(sideLength_, entry.param1, has.sl, enable);
+    ShowValue(sideDepth_, entry.param2, has.sd, enable);
 
     const int code = entry.spliceCode;
     const bool mixed = code == kMixedValue;
     const RbWall* wall = host_.GetWall();
     const bool spliced = code > 0;
-    const bool allows = AllowsSplice(shape) && !mixed && !(wall && wall->IsBalcony());
+    const bool allows = IsSpliceableShapeType(shape) && !mixed && !(wall && wall->IsBalcony());
     ShowBox(coupler_, mixed, spliced && allows);
     ShowBox(weld_, mixed, code == kGasWeldSplice && allows);
     const bool boxes = allows && enable && WallHasSplices();

@@ -9,6 +9,7 @@
 #include "members/wall/ui/wall_vtype_dialog.h"
 #include "members/wall/ui/wall_vtype_pictures.h"
 #include "members/wall/ui/wall_zone_grid.h"
+#include "shop/wall/spot_shape.h"
 #include "widgets/application_services.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/coupler_combo.h"
@@ -62,25 +63,9 @@ bool ShapeIn(int shape, std::initializer_list<int> shapes)
     return std::ranges::find(shapes, shape) != shapes.end();
 }
 
-bool UsesTopDepth(int shape)
-{
-    return ShapeIn(shape, {2, 4, 5, 6, 16, 18});
-}
-bool UsesBottomDepth(int shape)
-{
-    return ShapeIn(shape, {3, 4, 6, 15, 16, 21});
-}
-bool UsesSideLength(int shape)
-{
-    return ShapeIn(shape, {5, 7, 17});
-}
-bool UsesSideDepth(int shape)
-{
-    return ShapeIn(shape, {5, 6, 7, 10, 11});
-}
 bool AcceptsSplice(const WallBarZone& zone)
 {
-    return ShapeIn(zone.shape, {1, 2, 3, 5, 8, 9, 15}) && !zone.IsKind(WallBarKind::Dowel);
+    return IsSpliceableShapeType(zone.shape) && !zone.IsKind(WallBarKind::Dowel);
 }
 
 QString ValueText(int value)
@@ -279,18 +264,16 @@ void CRbWallSub24Dlg::ShowDetail(const WallBarZone& merged, int selected)
     const bool added = tab == kAddedTab;
     const bool countOuter = merged.kind == kCountedKind && tab != kInnerTab;
     const int floorClass = wall.GetFloorClass();
-    const int shape = merged.shape;
+    const SpotShapeLengths has = GetSpotShapeLengths(merged.shape);
 
     ShowLength(topLength_, merged.extEnd, one, one, added || countOuter);
     ShowLength(bottomLength_, merged.extStart, one, one, added || countOuter);
-    ShowLength(topDepth_, merged.legEnd, one && UsesTopDepth(shape), one && UsesTopDepth(shape),
+    ShowLength(topDepth_, merged.legEnd, one && has.td, one && has.td,
                countOuter || (added && floorClass != static_cast<int>(FloorClass::Top)));
-    ShowLength(bottomDepth_, merged.legStart, one && UsesBottomDepth(shape), one && UsesBottomDepth(shape),
+    ShowLength(bottomDepth_, merged.legStart, one && has.bd, one && has.bd,
                countOuter || (added && floorClass != static_cast<int>(FloorClass::Foundation)));
-    ShowLength(sideLength_, merged.param1, one && UsesSideLength(shape), one && UsesSideLength(shape),
-               added || countOuter);
-    ShowLength(sideDepth_, merged.param2, one && UsesSideDepth(shape), one && UsesSideDepth(shape),
-               added || countOuter);
+    ShowLength(sideLength_, merged.param1, one && has.sl, one && has.sl, added || countOuter);
+    ShowLength(sideDepth_, merged.param2, one && has.sd, one && has.sd, added || countOuter);
 
     WallBarZone shown = merged;
     const WallBarHook* uBar = FindUBar(shown, false);

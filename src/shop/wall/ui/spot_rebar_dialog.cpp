@@ -193,10 +193,7 @@ void CShopSpotRebarDlg::UpdateControls()
         shown.push_back(c.sdEdit);
     }
     ShowShapeLengths(shown);
-    c.beamDepthCheck->setChecked(type == static_cast<int>(GirderAnchored));
-    c.beamDepthCheck->setEnabled(IsOneOf(type, {Straight, GirderAnchored}));
-    c.depthCheck->setChecked(type == static_cast<int>(Dowel));
-    c.depthCheck->setEnabled(IsOneOf(type, {Straight, Dowel}));
+    ShowDepthChecks(type);
     UpdateSplices();
     c.lapAddList->setEditText(spot_.lapAdd == kSpotValueDiffers ? QString() : QString::number(spot_.lapAdd));
     ShowTristate(c.adjustCheck, spot_.shortBarAdjust, spot_.shortBarAdjust > 0);

@@ -261,6 +261,28 @@ void WallBarDialog::ReadBarSizes()
         read(spot.altBar, ui_.altGradeList, ui_.altSizeList);
 }
 
+std::vector<QLineEdit*> WallBarDialog::ShapeLengthEdits(int type) const
+{
+    const SpotShapeLengths has = GetSpotShapeLengths(type);
+    std::vector<QLineEdit*> edits{ui_.tlEdit, ui_.blEdit};
+    for (const auto& [edit, on] : {std::pair{ui_.tdEdit, has.td}, std::pair{ui_.bdEdit, has.bd},
+                                   std::pair{ui_.slEdit, has.sl}, std::pair{ui_.sdEdit, has.sd}}) {
+        if (on)
+            edits.push_back(edit);
+    }
+    return edits;
+}
+
+void WallBarDialog::ShowDepthChecks(int type)
+{
+    using enum SpotShapeType;
+    const auto is = [type](SpotShapeType which) { return type == static_cast<int>(which); };
+    ui_.beamDepthCheck->setChecked(is(GirderAnchored));
+    ui_.beamDepthCheck->setEnabled(is(Straight) || is(GirderAnchored));
+    ui_.depthCheck->setChecked(is(Dowel));
+    ui_.depthCheck->setEnabled(is(Straight) || is(Dowel));
+}
+
 void WallBarDialog::ShowShapeLengths(const std::vector<QLineEdit*>& shown)
 {
     const SpotShape& shape = CurrentShape();

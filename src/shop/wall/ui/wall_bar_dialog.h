@@ -164,6 +164,11 @@ protected:
     void ShowBarSizes(bool second);
     void ReadBarSizes();
     void ShowShapeLengths(const std::vector<QLineEdit*>& shown);
+    /// TL, BL and the edits of the lengths that a vertical bar of the type has.
+    std::vector<QLineEdit*> ShapeLengthEdits(int type) const;
+    /// "보춤" ticked for the girder-anchored type and "Depth" for the dowel; each offered only for its type
+    /// and the straight bar.
+    void ShowDepthChecks(int type);
     void ReadShapeLengths();
     void ShowTagOptions();
     void ReadTagOptions();

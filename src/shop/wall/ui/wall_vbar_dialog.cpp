@@ -393,7 +393,6 @@ void CShopWallVBarDlg::UpdateGapControls()
 
 void CShopWallVBarDlg::UpdateShapeControls()
 {
-    const WallBarControls& c = Controls();
     const int layer = CurrentBarIndex();
     const SpotShape& shape = *wall_.GetShape(layer);
     const UcBarSize bar = wall_.GetBarSize(layer);
@@ -402,15 +401,7 @@ void CShopWallVBarDlg::UpdateShapeControls()
         type != kSpotValueDiffers && bar.grade != kSpotValueDiffers && bar.diameter != kSpotValueDiffers;
     std::vector<QLineEdit*> shown;
     if (known) {
-        shown = {c.tlEdit, c.blEdit};
-        if (IsOneOf(type, {2, 4, 5, 6, 16, 18}))
-            shown.push_back(c.tdEdit);
-        if (IsOneOf(type, {3, 4, 6, 15, 16, 21}))
-            shown.push_back(c.bdEdit);
-        if (IsOneOf(type, {5, 7, 17}))
-            shown.push_back(c.slEdit);
-        if (IsOneOf(type, {5, 6, 7, 10, 11}))
-            shown.push_back(c.sdEdit);
+        shown = ShapeLengthEdits(type);
     }
     ShowShapeLengths(shown);
     const bool legs = IsLegsType(type);
@@ -418,10 +409,7 @@ void CShopWallVBarDlg::UpdateShapeControls()
     bEdit_->setText(legs ? NumberText(shape.bd) : QString());
     aEdit_->setEnabled(legs && known);
     bEdit_->setEnabled(legs && known);
-    c.beamDepthCheck->setChecked(type == 18);
-    c.beamDepthCheck->setEnabled(IsOneOf(type, {1, 18}));
-    c.depthCheck->setChecked(type == 12);
-    c.depthCheck->setEnabled(IsOneOf(type, {1, 12}));
+    ShowDepthChecks(type);
     UpdateSplices();
 }
 

@@ -477,22 +477,10 @@ void CShopWallCrossBarDlg::UpdateShapeControls()
     const int type = cross_.shape.type;
     std::vector<QLineEdit*> shown;
     if (!cross_.barItems.IsEmpty()) {
-        shown = {c.tlEdit, c.blEdit};
-        if (IsOneOf(type, {2, 4, 5, 6, 16, 18}))
-            shown.push_back(c.tdEdit);
-        if (IsOneOf(type, {3, 4, 6, 15, 16, 21}))
-            shown.push_back(c.bdEdit);
-        if (IsOneOf(type, {5, 7, 17}))
-            shown.push_back(c.slEdit);
-        if (IsOneOf(type, {5, 6, 7, 10, 11}))
-            shown.push_back(c.sdEdit);
+        shown = ShapeLengthEdits(type);
     }
     ShowShapeLengths(shown);
-    using enum SpotShapeType;
-    c.beamDepthCheck->setChecked(type == static_cast<int>(GirderAnchored));
-    c.beamDepthCheck->setEnabled(IsOneOf(type, {1, 18}));
-    c.depthCheck->setChecked(type == static_cast<int>(Dowel));
-    c.depthCheck->setEnabled(IsOneOf(type, {1, 12}));
+    ShowDepthChecks(type);
     const int joint = cross_.shape.jointCode;
     ShowTristate(c.couplerCheck, joint == kSpotValueDiffers ? joint : 0, joint > 0);
     ShowTristate(c.weldCheck, joint == kSpotValueDiffers ? joint : 0, joint == kPressureWeldJoint);
