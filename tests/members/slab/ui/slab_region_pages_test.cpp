@@ -450,7 +450,7 @@ TEST_F(SlabPagesTest, ARegionPickedInTheHostIsDeletedAfterTheQuestion)
     cad.user.Click({9000, 2000});
     prompts.WillAnswer(Answer::Yes);
     Click(Regions(), "deleteAtScreen");
-    QTest::qWait(50); // the delete runs once the pick has ended
+    cad.Settle(); // the delete runs once the pick has ended
     ASSERT_EQ(slab().GetCount(), 1);
     EXPECT_EQ(slab()[0]->typeMark, u"S1"_s);
     EXPECT_EQ(prompts.Texts().back(), u"선택된 아이템을 삭제합니다."_s);
@@ -589,6 +589,7 @@ TEST_F(SlabPagesTest, ARegionPickedInTheHostGetsItsLevel)
     cad.user.Click({9000, 2000});
     const ModalScript script({TypeAndOk(u"-150"_s)});
     Click(Levels(), "selectAtScreen");
+    cad.Settle(); // the level is asked once the pick has ended
     EXPECT_EQ(slab()[0]->levelOffset, 0);
     EXPECT_EQ(slab()[1]->levelOffset, -150);
     EXPECT_EQ(ColorOf(slab()[1]->GetHandle(SlabRegionEntity::Outline)), kHighlightColor);
@@ -633,7 +634,7 @@ TEST_F(SlabPagesTest, RenameAtScreenRenamesTheRegionPickedInTheHost)
         Click(box, "ok");
     }});
     Click(Regions(), "renameAtScreen");
-    QTest::qWait(50); // the rename runs once the pick has ended
+    cad.Settle(); // the rename runs once the pick has ended
     EXPECT_EQ(proposed, u"S2"_s) << "the picked region's mark is proposed";
     EXPECT_EQ(slab()[0]->typeMark, u"S1"_s);
     EXPECT_EQ(slab()[1]->typeMark, u"S1"_s);
