@@ -4,6 +4,7 @@
 #include "host/editor/plugin_host.h"
 #include "platform/endpoint_directory.h"
 #include "support/harness/paths.h"
+#include "support/harness/slowdown.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,9 +15,16 @@ using namespace Qt::StringLiterals;
 
 namespace kestrane::test {
 
+namespace {
+
+/// How long the host is given to end once it is asked to, before it is killed.
+constexpr int kHostEndMs = 5'000;
+
+} // namespace
+
 bool WaitUntil(const std::function<bool()>& done, int ms)
 {
-    for (QDeadlineTimer deadline(ms); !done() && !deadline.hasExpired();) {
+    for (QDeadlineTimer deadline(Stretched(ms)); !done() && !deadline.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }
@@ -40,7 +48,7 @@ HostProgram::HostProgram(bool drawing)
     }
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(ProgramPath(u"Drafter"_s), arguments);
-    EXPECT_TRUE(process_.waitForStarted());
+    EXPECT_TRUE(process_.waitForStarted(Stretched(kHostLimitMs)));
     const auto shows = [this, drawing] {
         for (const EndpointToken window : ListEndpoints(EndpointToken::None)) {
             const std::optional<EndpointInfo> info = GetEndpointInfo(window);
@@ -58,7 +66,7 @@ HostProgram::HostProgram(bool drawing)
 HostProgram::~HostProgram()
 {
     process_.terminate();
-    if (!process_.waitForFinished(5000))
+    if (!process_.waitForFinished(Stretched(kHostEndMs)))
         process_.kill();
     process_.waitForFinished();
 }

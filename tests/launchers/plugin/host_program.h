@@ -24,8 +24,12 @@ private:
     EndpointToken window_ = EndpointToken::None;
 };
 
-/// Keeps the events going until `done` holds or `ms` have passed; gives `done` at the end.
-bool WaitUntil(const std::function<bool()>& done, int ms = 20'000);
+/// How long the host is given to show a window or answer, in the optimised build.
+inline constexpr int kHostLimitMs = 20'000;
+
+/// Keeps the events going until `done` holds or `ms`, stretched by the build's slowdown, have passed; gives
+/// `done` at the end.
+bool WaitUntil(const std::function<bool()>& done, int ms = kHostLimitMs);
 
 /// The lines of the host's autoload list that name the plug-in.
 int CountPluginInAutoloadList();

@@ -7,6 +7,7 @@
 #include "platform/processes.h"
 #include "platform/user_folders.h"
 #include "support/harness/paths.h"
+#include "support/harness/slowdown.h"
 #include "support/prompts/scripted_prompts.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ TEST(LauncherKeywords, RelayTheNotedCommandLoadUnloadAndEndTheMainProgram)
     // As the main program starts it: the program itself, with its argument in double quotes.
     QProcess launcher;
     launcher.start(ProgramPath(u"QoEditLauncher"_s), {u"\"&start\""_s});
-    EXPECT_TRUE(launcher.waitForFinished(20'000));
+    EXPECT_TRUE(launcher.waitForFinished(Stretched(kHostLimitMs)));
     EXPECT_EQ(launcher.exitCode(), 0);
     ASSERT_TRUE(WaitUntil(MainProgramRuns)) << "the plug-in's qtv starts the main program";
     const std::vector<ProcessId> running = MainPrograms();
