@@ -311,7 +311,7 @@ UcEnt* ReadLinePath(const UcEntPtrArray& list, UcCurve& out, int& index)
     TypedReader reader(*lineData);
     ShopPathKind kind = static_cast<ShopPathKind>(reader.ReadInt());
     const int count = reader.ReadInt();
-    if (!reader.IsOk() || count < 1 || index + count > list.GetCount())
+    if (!reader.IsOk() || count < 1 || count > list.GetCount() - index)
         return nullptr;
     PointList centres;
     for (int i = index; i < index + count; ++i) {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kestrane {
 namespace {
 
@@ -192,6 +194,23 @@ TEST(ReadLinePath, RefusesAChainThatIsBrokenOrTooLongAndKeepsItsPlace)
         EXPECT_EQ(index, 0);
         EXPECT_TRUE(IsSamePoint(path.start, {7, 7}));
     }
+}
+
+// A damaged drawing's second marker may claim as many circles as an int holds; counted on from the first
+// path's circles, that must not run past the int.
+TEST(ReadLinePath, AMarkerClaimingMoreCirclesThanAnIntHoldsAfterTheFirstPathReadsNothing)
+{
+    UcEntList list = WriteLine({0, 0}, {5000, 0});
+    UcEntList second = WriteLine({0, 1000}, {5000, 1000});
+    UcTypedBuffer claimed;
+    claimed.Write(static_cast<int>(ShopPathKind::Line), std::numeric_limits<int>::max(), 0);
+    second[0].SetXData(kTagApplication, marker_key::kLineData, claimed);
+    list.Append(second);
+
+    UcCurve path;
+    int index = 2;
+    EXPECT_EQ(ReadLinePath(list, path, index), nullptr);
+    EXPECT_EQ(index, 2);
 }
 
 TEST(ReadShopBarPath, NamesTheShopKindOfItsMarker)
