@@ -2,6 +2,7 @@
 
 #include "host/editor/document.h"
 #include "host/editor/editor.h"
+#include "platform/keyboard_focus.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace drafter {
 namespace {
@@ -140,17 +142,23 @@ void CommandLine::StateChanged()
         input_->setText(prompt->suggestion);
         input_->selectAll();
     }
-    if (opened)
+    // The answer is typed here, though the command was chosen in a palette or another program's window,
+    // unless a window of the host's own waits for the user.
+    if (opened && QApplication::activeModalWidget() == nullptr)
         TakeKeyboard();
 }
 
 void CommandLine::TakeKeyboard()
 {
-    // The answer is typed here, though the command was chosen in a palette or another program's window.
-    if (QApplication::activeModalWidget() != nullptr || (input_->hasFocus() && window()->isActiveWindow()))
-        return;
-    window()->activateWindow();
     input_->setFocus(Qt::OtherFocusReason);
+    // The nearest window of the window system's round the input. With a palette docked, the widgets beside
+    // it have windows of their own, which the palette lies outside; keys typed with the pointer over the
+    // palette go to the palette when the keyboard is given to a window that holds it.
+    QWidget* native = input_->nativeParentWidget();
+    if (native != nullptr && native->windowHandle() != nullptr)
+        kestrane::TakeKeyboardInto(*native->windowHandle());
+    else
+        window()->activateWindow();
 }
 
 } // namespace drafter

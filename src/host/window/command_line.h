@@ -23,6 +23,8 @@ public:
     void Start(const QString& command);
     /// Enter: sends what has been typed.
     void Submit();
+    /// Gives the keyboard to the input, activating the window, from a palette docked in it too.
+    void TakeKeyboard();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,8 +37,6 @@ private:
     bool HandleKey(int key);
     [[nodiscard]] bool TakesBlanks() const;
     void Recall(int step);
-    /// Whenever a prompt opens the keyboard comes here, wherever it was.
-    void TakeKeyboard();
 
     Editor& editor_;
     QPlainTextEdit* history_;

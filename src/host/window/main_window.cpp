@@ -128,8 +128,7 @@ void MainWindow::AddCommandBar(QWidget* bar)
 
 void MainWindow::TakeFocus()
 {
-    activateWindow();
-    commandLine_->setFocus();
+    commandLine_->TakeKeyboard();
 }
 
 void MainWindow::ResetInputMethod()
