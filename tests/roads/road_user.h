@@ -19,7 +19,7 @@ struct Spot {
 namespace host {
 // Below the last command of the palette's tree, docked at the left of the host's window.
 inline constexpr Spot kPaletteTree{100, 800};
-// The command line, which takes the keys only once it is clicked when the palette had them.
+// The command line, which takes the keys whenever a prompt opens; a road clicks it before it types all the same.
 inline constexpr Spot kCommandLine{700, 861};
 // The start of the command line's prompt, short of where the input begins: "명령:" while the host asks
 // nothing, whether it waits for the user or is busy in a command of the program's.
