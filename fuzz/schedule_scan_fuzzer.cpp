@@ -1,6 +1,7 @@
 // A schedule table of any content, read as the main program reads it (the first byte picks the form: the
 // exchange file of a table that the plug-in recognised, a tab-separated text or a workbook), then scanned
-// as a schedule of each member kind in each of its drawn formats.
+// as a schedule of each member kind in each of its drawn formats, and imported as the wall list's own file
+// is: into an empty list, then again into the list it gave, kept in order.
 #include "base/text_file.h"
 #include "records/grid_table_file.h"
 #include "schedule/column_list.h"
@@ -9,6 +10,7 @@
 #include "schedule/scan/schedule_scan.h"
 #include "schedule/slab_list.h"
 #include "schedule/wall_list.h"
+#include "schedule/wall_list_file.h"
 #include "support/fuzz_site.h"
 #include "support/fuzz_support.h"
 
@@ -50,6 +52,16 @@ void ScanAll(const UcGridTable& table)
         ScanWallSchedule);
 }
 
+void ImportAsWallList(const UcGridTable& table)
+{
+    MbWallList list;
+    if (!ImportWallTable(list, table, false))
+        return;
+    (void)ImportWallTable(list, table, true);
+    list.CompactWallEntries();
+    (void)FillWallTable(list, fuzz::GetDefaultSettings());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -75,7 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: read = table.ReadTextFile(kestrane::fuzz::WriteInput(data + 1, size - 1, QStringLiteral(".tsv"))); break;
     case 2: read = table.ReadExcel(kestrane::fuzz::WriteInput(data + 1, size - 1, QStringLiteral(".xlsx"))); break;
     }
-    if (read)
+    if (read) {
         ScanAll(table);
+        ImportAsWallList(table);
+    }
     return 0;
 }

@@ -5,9 +5,11 @@
 #include "barlist/bar_list_settings.h"
 #include "barlist/total_file_list.h"
 #include "base/text_file.h"
+#include "cadlink/ent_make.h"
 #include "core/app_core.h"
 #include "drafting/title_sheet.h"
 #include "drafting/title_sheet_cover.h"
+#include "geometry/curve.h"
 #include "members/girder/girder_step_values.h"
 #include "members/slab/rb_4slab.h"
 #include "nesting/cut_run.h"
@@ -33,6 +35,7 @@
 #include "settings/section_members.h"
 #include "settings/settings_exchange.h"
 #include "shop/area/area_trim.h"
+#include "shop/area/marker_lines.h"
 #include "shop/area/mat_rect.h"
 #include "shop/area/shop_presets.h"
 #include "shop/member/fslab_shop_options.h"
@@ -183,6 +186,18 @@ QByteArray TypedBufferSeed()
     return QByteArray(1, '\0') + buffer.Serialize();
 }
 
+/// The entity exchange file of `list`, written at `path`.
+std::optional<QByteArray> EntListBytes(const UcEntList& list, const QString& path)
+{
+    UcTextFile file;
+    if (!file.OpenWrite(path))
+        return std::nullopt;
+    list.WriteFile(file);
+    if (!file.Close())
+        return std::nullopt;
+    return ReadWholeFile(path);
+}
+
 bool EntListSeed(const QString& folder)
 {
     UcEntList list;
@@ -197,15 +212,10 @@ bool EntListSeed(const QString& folder)
     list.AddBlockDef({0, 0, 0}, u"MARK"_s, blockEnts);
     const QString path = QDir(folder).filePath(u"entities.txt"_s);
     QDir().mkpath(folder);
-    UcTextFile file;
-    if (!file.OpenWrite(path))
-        return false;
-    list.WriteFile(file);
-    if (!file.Close())
-        return false;
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    const std::optional<QByteArray> bytes = EntListBytes(list, path);
     // The tag converter's records: a handle, a drawing of the current form and its converted tags.
     list[0].SetXDataInt(u"Kestrane"_s, u"ShopRect"_s, 1);
+    UcTextFile file;
     if (!file.OpenWrite(path))
         return false;
     WriteExchangeHandle(file, UcEntId(0x1A));
@@ -295,7 +305,31 @@ bool TableSeeds(const QString& folder)
                       {u"HD10@300"_s, u"HD10@150"_s}}) &&
            TableSeed(folder, u"walls"_s,
                      {{u"부호"_s, u"층"_s, u"두께"_s, u"수직근"_s, u"수평근"_s},
-                      {u"W1"_s, u"1~3F"_s, u"200"_s, u"HD13@200"_s, u"HD10@250"_s}});
+                      {u"W1"_s, u"1~3F"_s, u"200"_s, u"HD13@200"_s, u"HD10@250"_s}}) &&
+           // The wall list's own file, as its export writes it.
+           TableSeed(folder, u"wall_list"_s,
+                     {{u"부호"_s, u"층"_s, u"타입"_s, u"벽두께"_s, u"수직근"_s, u"수평근"_s, u"UBAR"_s, u"SADD"_s},
+                      {u"W1"_s, u"B2~1"_s, u"0"_s, u"250"_s, u"HD13@200"_s, u"HD10@200"_s, u"Yes"_s, u"1"_s},
+                      {u"W2"_s, u"2~5"_s, u"1"_s, u"200"_s, u"HD10@250"_s, u"HD10@300"_s, u"No"_s, u"0"_s}});
+}
+
+/// A drawn group of two marker paths, a polyline with an arc and a line, and an area record on the first
+/// path's marker, as the area and wall drawings draw it: read for one path and for both.
+bool ShopGroupSeeds(const QString& folder)
+{
+    QoEntMake maker;
+    UcCurve first;
+    first.SetVerticesWithBulges(PointList{{0, 0, 0}, {1000, 0, 0}, {2000, 500, 0}}, BulgeList{0, 0.4, 0});
+    const UcBarSize bar{kGradeSD400, 16};
+    UcEnt* marker = WriteLinePath(maker, first, bar, MarkerPath::First);
+    if (!marker)
+        return false;
+    marker->SetXDataInt(u"Kestrane"_s, u"ShopRect"_s, 1);
+    WriteLinePathLine(maker, {0, 1000, 0}, {2000, 1000, 0}, bar, MarkerPath::Second);
+    const QTemporaryDir scratch;
+    const std::optional<QByteArray> bytes = EntListBytes(maker, scratch.filePath(u"group.txt"_s));
+    return bytes && Write(folder, u"one_path"_s, QByteArray(1, '\0') + *bytes) &&
+           Write(folder, u"two_paths"_s, QByteArray(1, '\1') + *bytes);
 }
 
 bool LegacySeeds(const QString& folder)
@@ -696,6 +730,7 @@ int main(int argc, char** argv)
         ServerAnswerSeeds(root.filePath(u"server_answer"_s)) &&
         ShopSettingsSeeds(root.filePath(u"shop_settings"_s)) &&
         WallShopRecordSeeds(root.filePath(u"wall_shop_record"_s)) &&
+        ShopGroupSeeds(root.filePath(u"shop_group"_s)) &&
         RebarTagSeeds(root.filePath(u"rebar_tag"_s)) &&
         BuildingSettingsSeeds(root.filePath(u"building_settings"_s)) &&
         LoginFileSeeds(root.filePath(u"login_file"_s)) && FilePageSeeds(root.filePath(u"file_pages"_s)) &&
