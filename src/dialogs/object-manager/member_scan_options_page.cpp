@@ -5,10 +5,13 @@
 #include "base/number_parse.h"
 #include "model/building_object.h"
 #include "widgets/controls/color_button.h"
+#include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/pictures/scan_tolerance_picture.h"
 #include "widgets/windows/message_boxes.h"
+
+#include <algorithm>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -186,6 +189,17 @@ void CRbScanOptDlg::OnReset()
     options_ = form_.defaults();
     ShowOptions();
     SetModified();
+}
+
+void SelectScanOptionsPage(QWidget& page, const CRbScanOptDlg* options)
+{
+    auto* sheet = qobject_cast<COptionMainDlg*>(page.window());
+    if (!sheet || sheet->Pages().empty())
+        return;
+    const auto& pages = sheet->Pages();
+    const auto shown = std::ranges::find_if(
+        pages, [options](const OptionPageEntry& entry) { return entry.page && entry.page == options; });
+    sheet->SelectPage(shown != pages.end() ? shown->treeItem : pages.back().treeItem);
 }
 
 } // namespace kestrane

@@ -56,4 +56,7 @@ private:
     QPushButton* reset_;
 };
 
+/// Selects the scan options in the sheet that holds `page`, or the sheet's last page where they are not.
+void SelectScanOptionsPage(QWidget& page, const CRbScanOptDlg* options);
+
 } // namespace kestrane

@@ -9,8 +9,8 @@
 #include "core/app_core.h"
 #include "dialogs/link/color_picking.h"
 #include "dialogs/object-manager/member_fck_list.h"
-#include "members/column/ui/column_picture.h"
 #include "dialogs/object-manager/member_scan_options_page.h"
+#include "members/column/ui/column_picture.h"
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
@@ -20,7 +20,6 @@
 #include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/dialogs/input_box.h"
-#include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -159,13 +158,7 @@ void CRbColumnSub0Dlg::RunColorMenu()
 
 void CRbColumnSub0Dlg::ShowScanOptionsPage()
 {
-    auto* sheet = qobject_cast<COptionMainDlg*>(window());
-    if (!sheet || sheet->Pages().empty())
-        return;
-    const auto& pages = sheet->Pages();
-    const auto options = std::ranges::find_if(
-        pages, [this](const OptionPageEntry& entry) { return entry.page && entry.page == scanOptions_; });
-    sheet->SelectPage(options != pages.end() ? options->treeItem : pages.back().treeItem);
+    SelectScanOptionsPage(*this, scanOptions_);
 }
 
 bool CRbColumnSub0Dlg::IsReadOnly() const

@@ -15,7 +15,6 @@
 #include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/dialogs/input_box.h"
-#include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -194,13 +193,7 @@ void FootingMemberPage::RunColorMenu()
 
 void FootingMemberPage::ShowScanOptionsPage()
 {
-    auto* sheet = qobject_cast<COptionMainDlg*>(window());
-    if (!sheet)
-        return;
-    for (const OptionPageEntry& entry : sheet->Pages()) {
-        if (entry.page && entry.page == scanOptions_)
-            sheet->SelectPage(entry.treeItem);
-    }
+    SelectScanOptionsPage(*this, scanOptions_);
 }
 
 CRbISOSub0Dlg::CRbISOSub0Dlg(QoISO& footing, CRbScanOptDlg* scanOptions, bool withRebar, QWidget* parent)

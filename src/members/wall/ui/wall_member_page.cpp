@@ -31,7 +31,6 @@
 #include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/dialogs/input_box.h"
-#include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -451,15 +450,7 @@ void CRbWallSub0Dlg::RunColorMenu()
 
 void CRbWallSub0Dlg::ShowScanOptionsPage()
 {
-    auto* sheet = qobject_cast<COptionMainDlg*>(window());
-    if (!sheet || sheet->Pages().empty())
-        return;
-    QTreeWidgetItem* shown = sheet->Pages().back().treeItem;
-    for (const OptionPageEntry& entry : sheet->Pages()) {
-        if (entry.page && entry.page == scanOptions_)
-            shown = entry.treeItem;
-    }
-    sheet->SelectPage(shown);
+    SelectScanOptionsPage(*this, scanOptions_);
 }
 
 void CRbWallSub0Dlg::ShowEndExtensionMenu()
