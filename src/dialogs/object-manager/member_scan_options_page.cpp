@@ -5,13 +5,12 @@
 #include "base/number_parse.h"
 #include "model/building_object.h"
 #include "widgets/controls/color_button.h"
+#include "widgets/dialogs/input_box.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/pictures/scan_tolerance_picture.h"
 #include "widgets/windows/message_boxes.h"
-
-#include <algorithm>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrane {
@@ -189,6 +189,17 @@ void CRbScanOptDlg::OnReset()
     options_ = form_.defaults();
     ShowOptions();
     SetModified();
+}
+
+bool EditScanLetters(QWidget* parent, CRbScanOptDlg& options, QString MemberScanOptions::*letters,
+                     const QString& caption, const QString& current)
+{
+    CSetDlg box(InputMode::Text, caption, current, parent);
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    options.Options().*letters = box.value.trimmed();
+    options.ShowOptions();
+    return true;
 }
 
 void SelectScanOptionsPage(QWidget& page, const CRbScanOptDlg* options)

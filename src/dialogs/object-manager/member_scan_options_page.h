@@ -56,6 +56,11 @@ private:
     QPushButton* reset_;
 };
 
+/// Asks for the letters of the marks that the scan looks for, starting from `current`, into `letters` of the
+/// page's options, which it then shows; false when the user cancels.
+bool EditScanLetters(QWidget* parent, CRbScanOptDlg& options, QString MemberScanOptions::*letters,
+                     const QString& caption, const QString& current);
+
 /// Selects the scan options in the sheet that holds `page`, or the sheet's last page where they are not.
 void SelectScanOptionsPage(QWidget& page, const CRbScanOptDlg* options);
 

@@ -14,7 +14,6 @@
 #include "schedule/member_schedules.h"
 #include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
-#include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -172,12 +171,9 @@ void FootingMemberPage::ShowScanText()
 
 void FootingMemberPage::EditKeywords()
 {
-    CSetDlg box(InputMode::Text, kKeywordsCaption, scanOptions_->Options().keywords, this);
-    if (box.exec() != QDialog::Accepted)
-        return;
-    scanOptions_->Options().keywords = box.value.trimmed();
-    scanOptions_->ShowOptions();
-    ShowScanText();
+    if (EditScanLetters(this, *scanOptions_, &MemberScanOptions::keywords, kKeywordsCaption,
+                        scanOptions_->Options().keywords))
+        ShowScanText();
 }
 
 void FootingMemberPage::RunColorMenu()

@@ -14,7 +14,6 @@
 #include "model/project_object.h"
 #include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
-#include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -190,13 +189,10 @@ void CRbGirderSub0Dlg::EditLetters(bool large)
     if (!scanOptions_)
         return;
     QLabel* shown = large ? largeLetters_ : smallLetters_;
-    CSetDlg box(InputMode::Text, large ? u"큰보 부호 문자 : "_s : u"작은보 부호 문자 : "_s,
-                shown->text().trimmed(), this);
-    if (box.exec() != QDialog::Accepted)
-        return;
-    (large ? scanOptions_->Options().keywords : scanOptions_->Options().beamKeywords) = box.value.trimmed();
-    scanOptions_->ShowOptions();
-    ShowScanText();
+    if (EditScanLetters(this, *scanOptions_,
+                        large ? &MemberScanOptions::keywords : &MemberScanOptions::beamKeywords,
+                        large ? u"큰보 부호 문자 : "_s : u"작은보 부호 문자 : "_s, shown->text().trimmed()))
+        ShowScanText();
 }
 
 void CRbGirderSub0Dlg::RunColorMenu()

@@ -433,12 +433,9 @@ void CRbWallSub0Dlg::EditKeywords()
 {
     if (!scanOptions_)
         return;
-    CSetDlg box(InputMode::Text, u"부재명 문자 : "_s, keywords_->text().trimmed(), this);
-    if (box.exec() != QDialog::Accepted)
-        return;
-    scanOptions_->Options().keywords = box.value.trimmed();
-    scanOptions_->ShowOptions();
-    ShowScanOptions();
+    if (EditScanLetters(this, *scanOptions_, &MemberScanOptions::keywords, u"부재명 문자 : "_s,
+                        keywords_->text().trimmed()))
+        ShowScanOptions();
 }
 
 void CRbWallSub0Dlg::RunColorMenu()
