@@ -483,6 +483,17 @@ void CRbWallSub0Dlg::ResetEndExtensions()
     SetModified();
 }
 
+void CRbWallSub0Dlg::TakeEndExtensionChange()
+{
+    if (const QoWallPtrArray walls = GetEditedWalls(); !walls.IsEmpty() && walls[0] != &wall_) {
+        walls[0]->CopyEndExtensions(wall_);
+        MarkManagerMembersChanged();
+    }
+    ApplyValues();
+    ShowValues();
+    SetModified();
+}
+
 bool CRbWallSub0Dlg::CanUseDrawing(bool needsManager) const
 {
     if (!IsUnderCadWindow(this))
@@ -581,13 +592,7 @@ void CRbWallSub0Dlg::AddEndExtension()
             const UcCurve& face = onFirst ? wall_.faces.first : wall_.faces.second;
             const bool nearStart = GetDistance(face.start, at) <= GetDistance(face.end, at);
             wall_.SetEndExtension(onFirst ? 1 : 0, nearStart ? WallEnd::Start : WallEnd::End, *length);
-            if (const QoWallPtrArray walls = GetEditedWalls(); !walls.IsEmpty() && walls[0] != &wall_) {
-                walls[0]->CopyEndExtensions(wall_);
-                MarkManagerMembersChanged();
-            }
-            ApplyValues();
-            ShowValues();
-            SetModified();
+            TakeEndExtensionChange();
         }
         break;
     }
@@ -625,13 +630,7 @@ void CRbWallSub0Dlg::DeleteEndExtension()
         drawing.Draw(outline);
         if (AskYesNo(link, GetMessageText(Message::DeleteSelectedItems))) {
             wall_.SetEndExtension(hit->face, hit->end, 0);
-            if (const QoWallPtrArray walls = GetEditedWalls(); !walls.IsEmpty() && walls[0] != &wall_) {
-                walls[0]->CopyEndExtensions(wall_);
-                MarkManagerMembersChanged();
-            }
-            ApplyValues();
-            ShowValues();
-            SetModified();
+            TakeEndExtensionChange();
         }
         break;
     }

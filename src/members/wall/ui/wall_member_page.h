@@ -74,6 +74,8 @@ private:
     void AddEndExtension();
     void DeleteEndExtension();
     void ResetEndExtensions();
+    /// The edited end extension of the page's wall, given to the manager's first edited wall too.
+    void TakeEndExtensionChange();
 
     QoWall& wall_;
     WallPageMode mode_;
