@@ -2,23 +2,21 @@
 /// manager shown again after their buffer was applied.
 #pragma once
 
-#include "widgets/dialogs/option_page.h"
+#include "dialogs/object-manager/live_rebar_page.h"
 
 namespace kestrane {
 
-class ColumnRebarPage : public OptionPage {
+class ColumnRebarPage : public LiveRebarPage {
     Q_OBJECT
 
 public:
-    using OptionPage::OptionPage;
+    using LiveRebarPage::LiveRebarPage;
 
     /// While a column of the member schedule is shown every change is live: nothing waits to be applied.
     bool IsModified() const override;
     void Shown(int subPage) override;
 
 protected:
-    /// Marks the page and the sheet changed; a live change leaves the sheet only its close button.
-    void MarkChanged();
     /// After the buffer went to the rebar objects, the open member manager rebuilds its lists.
     void RefreshManager();
 };

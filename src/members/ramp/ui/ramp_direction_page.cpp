@@ -272,7 +272,7 @@ void CRbRampSub2Dlg::Stored(int k)
     FillSettingRows();
     ShowPreview(k, nullptr);
     FillBars();
-    MarkModified();
+    MarkChanged();
 }
 
 void CRbRampSub2Dlg::OnBarsSelected()

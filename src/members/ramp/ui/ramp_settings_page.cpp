@@ -212,7 +212,7 @@ void CRbRampSub1Dlg::Store(int k, const QString& text)
     selectedKey_ = -1;
     RefreshPreview();
     selectedKey_ = shown;
-    MarkModified();
+    MarkChanged();
 }
 
 } // namespace kestrane

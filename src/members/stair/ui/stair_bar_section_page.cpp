@@ -371,7 +371,7 @@ void CRbStairSub2Dlg::OnWallEdited(int row)
     rebar_.SetSettingText(key, text);
     walls_->SetItemText(row, kValueColumn, rebar_.GetSettingText(key));
     DrawPreview(key);
-    MarkModified();
+    MarkChanged();
     if (key >= setting::kWallEndAnchor1 && key < setting::kWallEndAnchor1 + setting::kWallsTogether)
         FillBars();
 }
@@ -397,7 +397,7 @@ void CRbStairSub2Dlg::AskOtherThickness()
     MoveSectionWallEnds(SideOfRow(row));
     DrawPreview(key);
     FillBars();
-    MarkModified();
+    MarkChanged();
 }
 
 void CRbStairSub2Dlg::OnWallClicked(int row, int col)
@@ -417,7 +417,7 @@ void CRbStairSub2Dlg::OnWallClicked(int row, int col)
     MoveSectionWallEnds(SideOfRow(row));
     DrawPreview(key);
     FillBars();
-    MarkModified();
+    MarkChanged();
 }
 
 } // namespace kestrane

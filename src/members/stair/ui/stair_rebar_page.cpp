@@ -15,11 +15,6 @@ namespace kestrane {
 
 namespace {
 
-bool IsLive()
-{
-    return GetEditState().mode == EditContext::Creating;
-}
-
 void CloseSheet(QWidget* sheet)
 {
     QTimer::singleShot(0, sheet, [sheet] {
@@ -30,7 +25,7 @@ void CloseSheet(QWidget* sheet)
 
 } // namespace
 
-StairRebarPage::StairRebarPage(CloseRule rule, QWidget* parent) : OptionPage(parent), closeRule_(rule) {}
+StairRebarPage::StairRebarPage(CloseRule rule, QWidget* parent) : LiveRebarPage(parent), closeRule_(rule) {}
 
 bool StairRebarPage::IsModified() const
 {
@@ -52,19 +47,6 @@ bool StairRebarPage::Apply()
     state.modified = false;
     SetModified(false);
     return true;
-}
-
-void StairRebarPage::MarkModified()
-{
-    SetModified();
-    NotifyOptionChanged();
-    if (!IsLive())
-        return;
-    // The page wrote into the objects themselves: nothing is left to apply.
-    SetModified(false);
-    GetEditState().modified = false;
-    emit ButtonsRequested(true, false);
-    emit ExitOnlyRequested();
 }
 
 void StairRebarPage::DrawRebar()

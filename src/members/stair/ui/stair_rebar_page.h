@@ -2,14 +2,14 @@
 /// Apply hands the edited object to the objects being edited, and "배근도 (&D)" draws it into the host.
 #pragma once
 
-#include "widgets/dialogs/option_page.h"
+#include "dialogs/object-manager/live_rebar_page.h"
 
 namespace kestrane {
 
 class RbObject;
 class UcCadLink;
 
-class StairRebarPage : public OptionPage {
+class StairRebarPage : public LiveRebarPage {
     Q_OBJECT
 
 public:
@@ -29,8 +29,6 @@ public:
     void DrawRebar() override;
 
 protected:
-    /// Marks the edit changed; a live change leaves the sheet only its close button.
-    void MarkModified();
     /// The rebar object that the page edits; null until the sheet hands it over.
     virtual RbObject* EditedObject() const = 0;
     /// False when nothing was drawn.

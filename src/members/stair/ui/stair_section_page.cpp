@@ -310,7 +310,7 @@ void CRbStairSub1Dlg::OnCellEdited(int row)
     rebar_.SetSettingText(key, text);
     RefreshSketch();
     ShowPicture();
-    MarkModified();
+    MarkChanged();
 }
 
 void CRbStairSub1Dlg::OnCellClicked(int row, int col)
@@ -346,7 +346,7 @@ void CRbStairSub1Dlg::AskOtherThickness()
     rebar_.SetSettingText(setting::kWallThickness, *value);
     rebar_.ApplyWallSettings();
     RefreshSketch();
-    MarkModified();
+    MarkChanged();
 }
 
 void CRbStairSub1Dlg::EditWallEnds()
@@ -360,7 +360,7 @@ void CRbStairSub1Dlg::EditWallEnds()
                        rebar_.GetSettingText(setting::kWallEndClearance));
     rebar_.ApplyWallSettings();
     RefreshSketch();
-    MarkModified();
+    MarkChanged();
 }
 
 } // namespace kestrane
