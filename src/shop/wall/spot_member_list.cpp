@@ -47,13 +47,7 @@ int VyShopSpot::ResetShape(int layer, int type, int kind)
     SpotShape* target = GetShape(layer);
     if (!target || size.diameter == kSpotValueDiffers)
         return target ? target->type : 0;
-    const SpotShapeInputs in{kind,
-                             fck,
-                             GetWallOption(WallOption::WallOption11),
-                             GetWallOption(WallOption::WallVertBarBottomClearance),
-                             storeyHeight,
-                             GetWallThickness(true)};
-    const int result = target->SetType(type, size, in);
+    const int result = target->SetType(type, size, ShapeInputs(kind));
     if (type == kResetShapeType && target->type == static_cast<int>(SpotShapeType::GirderAnchored)) {
         const int depth = GetWallShopSettings().GetBeamDepth(GetFloorAbove(floor));
         if (depth > 0) {

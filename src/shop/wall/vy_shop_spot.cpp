@@ -217,19 +217,23 @@ void VyShopSpot::AdjustShapesForFloor()
         AdjustShapeForFloor(layer);
 }
 
+SpotShapeInputs VyShopSpot::ShapeInputs(int kind) const
+{
+    return {kind,
+            fck,
+            GetWallOption(WallOption::WallOption11),
+            GetWallOption(WallOption::WallVertBarBottomClearance),
+            storeyHeight,
+            GetWallThickness(true)};
+}
+
 int VyShopSpot::SetShape(int layer, int type, int kind)
 {
     SpotShape* target = GetShape(layer);
     const UcBarSize size = GetBarSize(layer);
     if (!target || size.diameter == kSpotValueDiffers)
         return target ? target->type : 0;
-    const SpotShapeInputs in{kind,
-                             fck,
-                             GetWallOption(WallOption::WallOption11),
-                             GetWallOption(WallOption::WallVertBarBottomClearance),
-                             storeyHeight,
-                             GetWallThickness(true)};
-    return target->SetType(type, size, in);
+    return target->SetType(type, size, ShapeInputs(kind));
 }
 
 void VyShopSpot::ResetJointCodes(int layer)

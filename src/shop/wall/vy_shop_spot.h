@@ -143,6 +143,9 @@ public:
     void SetFloorData();
     void AdjustShapeForFloor(int layer);
     void AdjustShapesForFloor();
+    /// What the type of a layer's shape takes its lengths from: this object's member kind `kind`, its
+    /// floor, and the building's wall options.
+    SpotShapeInputs ShapeInputs(int kind) const;
     int SetShape(int layer, int type, int kind);
     int ResetShape(int layer, int type, int kind);
     void ResetJointCodes(int layer);
