@@ -37,6 +37,22 @@ bool ReadFirstFace(const TagRecord& group, UcCurve& face)
 
 } // namespace
 
+std::vector<const UcEnt*> VyShopSpot::ReadGroupTags(const TagRecord& group)
+{
+    std::vector<const UcEnt*> tags;
+    bool shapeMarker = false;
+    for (const UcEnt& ent : group.ents) {
+        if (ent.kind == EntKind::Circle)
+            continue;
+        if (ent.kind == EntKind::Insert)
+            tags.push_back(&ent);
+        else if (IsShapeMarker(ent))
+            shapeMarker = true;
+    }
+    tagShape = shapeMarker ? 2 : 0;
+    return tags;
+}
+
 bool VyShopSpot::ReadFromGroup(const UcEnt* marker, TagRecord* group)
 {
     if (!marker || !group || !group->marker)
@@ -48,17 +64,7 @@ bool VyShopSpot::ReadFromGroup(const UcEnt* marker, TagRecord* group)
         return false;
     face1 = path;
 
-    std::vector<const UcEnt*> tags;
-    bool shapeMarker = false;
-    for (const UcEnt& ent : group->ents) {
-        if (ent.kind == EntKind::Circle)
-            continue;
-        if (ent.kind == EntKind::Insert)
-            tags.push_back(&ent);
-        else if (IsShapeMarker(ent))
-            shapeMarker = true;
-    }
-    tagShape = shapeMarker ? 2 : 0;
+    const std::vector<const UcEnt*> tags = ReadGroupTags(*group);
 
     // The tags, as the drawing shows them, say what the bars are.
     const bool recordAltOn = IsAltBarOn();

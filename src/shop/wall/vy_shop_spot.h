@@ -201,6 +201,8 @@ public:
     void RegenerateSelection(UcCadLink& link, int mode, UcArrayTemplate<UcEntId>* handles);
 
 protected:
+    /// The tags of a drawn group in their order; the group's shape markers show the shapes in the tags.
+    std::vector<const UcEnt*> ReadGroupTags(const TagRecord& group);
     /// The index of the crossing group whose dots these are; `kNoGroup` for none.
     bool IsFirstGroup(int group) const { return group == 0; }
     bool IsLastGroup(int group) const { return group >= 0 && group == crossingDots.GetCount() - 1; }

@@ -42,17 +42,7 @@ bool VyShopWallVert::ReadFromGroup(const UcEnt* marker, TagRecord* group)
         return false;
     face1 = first;
     face2 = second;
-    std::vector<const UcEnt*> tags;
-    bool shapeMarker = false;
-    for (const UcEnt& ent : group->ents) {
-        if (ent.kind == EntKind::Circle)
-            continue;
-        if (ent.kind == EntKind::Insert)
-            tags.push_back(&ent);
-        else if (IsShapeMarker(ent))
-            shapeMarker = true;
-    }
-    tagShape = shapeMarker ? 2 : 0;
+    const std::vector<const UcEnt*> tags = ReadGroupTags(*group);
     if (scheduleBuildingId != 0) {
         const MbWallType* type = GetMemberType();
         singleWall = type && type->layerKind == kSingleLayerType ? 1 : 0;
