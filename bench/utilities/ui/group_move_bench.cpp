@@ -1,5 +1,6 @@
 // Four times the grouped elements should cost about four times as much to collect for a group move: the
-// handled groups and the handles taken are hash sets, so a member listed twice is found at once.
+// groups of the shapes are read from the host in one request, and the handled groups and the handles taken
+// are hash sets, so a member listed twice is found at once.
 #include "cadlink/read_requests.h"
 #include "shop/area/drawn_area_groups.h"
 #include "support/bench/page_fault_count.h"

@@ -18,6 +18,7 @@
 #include "utilities/ui/utility_frame.h"
 
 #include <numbers>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace kestrane {
@@ -52,27 +53,66 @@ bool IsTag(const UcEnt& ent)
     return GetRebarTagKind(ent) != TagKind::None && GetTagGroupCode(ent) != TagGroup::WallCrossing;
 }
 
+/// Which of the selection's entities are parts of a tag's shape, and the groups of those, read from the host
+/// in one request: the entities of each by its handle. A group that could not be read holds nothing.
+class SelectionGroups {
+public:
+    SelectionGroups(UcCadLink& link, const UcEntList& selection)
+    {
+        std::vector<UcEntId> groups;
+        shapeParts_.reserve(static_cast<std::size_t>(selection.GetCount()));
+        for (const UcEnt& ent : selection) {
+            shapeParts_.push_back(IsShapePart(ent, selection));
+            if (shapeParts_.back() && !ent.firstRelated.IsNone() &&
+                members_.try_emplace(ent.firstRelated).second)
+                groups.push_back(ent.firstRelated);
+        }
+        if (groups.empty())
+            return;
+        std::optional<std::vector<UcEntList>> lists =
+            ReadEntsEach(link, groups, {.application = kTagApplication});
+        if (!lists || lists->size() != groups.size())
+            return;
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            members_[groups[i]] = std::move((*lists)[i]);
+    }
+
+    /// Whether the entity at `index` of the selection is a part of a tag's shape.
+    bool IsShapePartAt(int index) const { return shapeParts_[static_cast<std::size_t>(index)]; }
+    /// Empty for a group that is not the group of a shape in the selection.
+    const UcEntList& Of(UcEntId group) const
+    {
+        static const UcEntList kNone;
+        const auto found = members_.find(group);
+        return found == members_.end() ? kNone : found->second;
+    }
+
+private:
+    std::vector<bool> shapeParts_;
+    std::unordered_map<UcEntId, UcEntList, HandleHash> members_;
+};
+
 class Collector {
 public:
-    Collector(UcCadLink& link, GroupMoveMode mode) : link_(link), mode_(mode) {}
+    Collector(const SelectionGroups& groups, GroupMoveMode mode) : groups_(groups), mode_(mode) {}
 
-    void Take(const UcEnt& ent, const UcEntList& selection)
+    /// The entity at `index` of the selection.
+    void Take(const UcEnt& ent, int index)
     {
         if (handled_.contains(ent.firstRelated))
             return;
-        if (!IsShapePart(ent, selection)) {
+        if (!groups_.IsShapePartAt(index)) {
             if (mode_ == GroupMoveMode::AsPicked ||
                 ((mode_ == GroupMoveMode::TagsOnly || mode_ == GroupMoveMode::TagsAndShapes) && IsTag(ent)))
                 Add(ent.handle);
             return;
         }
-        const std::optional<UcEntList> group =
-            ReadGroupEnts(link_, ent.firstRelated, {.application = kTagApplication});
+        const UcEntList& group = groups_.Of(ent.firstRelated);
         for (const UcEntId handle : {ent.firstRelated, ent.secondRelated}) {
-            if (!group || !HoldsTagGroupHead(*group, handle))
+            if (!HoldsTagGroupHead(group, handle))
                 continue;
             if (mode_ != GroupMoveMode::TagsOnly)
-                for (const UcEnt& member : *group)
+                for (const UcEnt& member : group)
                     if (member.firstRelated == handle || member.secondRelated == handle)
                         Add(member.handle);
             handled_.insert(handle);
@@ -91,7 +131,7 @@ private:
             ids_.Add(id);
     }
 
-    UcCadLink& link_;
+    const SelectionGroups& groups_;
     GroupMoveMode mode_;
     EntIdList ids_;
     HandleSet seen_;
@@ -153,9 +193,10 @@ std::optional<std::pair<UcPoint, UcPoint>> AskRotateAndMove(UcCadLink& link, con
 
 EntIdList MoveRotateGroupElements(UcCadLink& link, const UcEntList& selection, GroupMoveMode mode)
 {
-    Collector collector(link, mode);
-    for (const UcEnt& ent : selection)
-        collector.Take(ent, selection);
+    const SelectionGroups groups(link, selection);
+    Collector collector(groups, mode);
+    for (int i = 0; i < selection.GetCount(); ++i)
+        collector.Take(selection[i], i);
     return collector.Take();
 }
 
