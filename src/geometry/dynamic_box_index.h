@@ -21,6 +21,8 @@ public:
     /// Adds the box of `id`, or replaces it. An empty box is never found.
     void Set(int id, const Extents& box);
     void Remove(int id);
+    /// The box filed for `id`, as it was set; empty where none is.
+    Extents GetBox(int id) const;
     /// The ids, ascending, of the boxes that meet `box` grown by the tolerance; touching counts.
     std::vector<int> FindOverlapping(const Extents& box, double tolerance = 0) const;
     /// The same into a list of the caller's, for many searches in a row.

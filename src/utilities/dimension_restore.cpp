@@ -48,35 +48,49 @@ Extents BoxOf(const UcPoint& at)
 
 } // namespace
 
-/// What a search needs of a piece of the selection, read from it once: a line's ends, or the point where a
-/// block reference is inserted or a dot has its centre, and where the piece lies in the selection.
+/// A piece of the selection as a search sees it: a line's ends, or the point where a block reference is
+/// inserted or a dot has its centre.
 struct DimensionPieces::Piece {
     /// A point is both ends.
     LineSegment line;
-    int position = 0;
     bool isLine = false;
-
-    /// Nothing for a text, or an entity of no place.
-    static std::optional<Piece> Of(const UcEnt& ent, int position)
-    {
-        if (IsLine(ent))
-            return Piece{LineOf(ent), position, true};
-        if (ent.points.IsEmpty() || ent.kind == EntKind::Text)
-            return std::nullopt;
-        const std::optional<UcPoint> at =
-            ent.kind == EntKind::Insert ? std::optional(ent.points[0]) : ent.GetCenterSize();
-        if (!at)
-            return std::nullopt;
-        const UcPoint flat(at->x, at->y);
-        return Piece{{flat, flat}, position, false};
-    }
-
-    /// Where the piece can lie on a dimension line.
-    Extents Place() const { return isLine ? BoxOf(line) : BoxOf(line.start); }
 };
 
-/// The pieces of the selection by their places, filed under their numbers, which follow the selection, so that
-/// the candidates of a search come back in selection order. One list of candidates serves every search.
+namespace {
+
+/// What is kept of a piece beside its box: its form and, for a line, the corner of the box it starts at.
+namespace piece_form {
+constexpr std::uint8_t kNone = 0;
+constexpr std::uint8_t kPoint = 1;
+constexpr std::uint8_t kLine = 2;
+/// The line starts at the box's right side, or at its top.
+constexpr std::uint8_t kStartsRight = 4;
+constexpr std::uint8_t kStartsTop = 8;
+} // namespace piece_form
+
+/// Where a piece lies, beside its form; nothing for a text, or an entity of no place.
+std::optional<std::pair<Extents, std::uint8_t>> PlaceOf(const UcEnt& ent)
+{
+    using namespace piece_form;
+    if (IsLine(ent)) {
+        const LineSegment line = LineOf(ent);
+        const std::uint8_t form = kLine | (line.start.x > line.end.x ? kStartsRight : 0) |
+                                  (line.start.y > line.end.y ? kStartsTop : 0);
+        return std::pair{BoxOf(line), form};
+    }
+    if (ent.points.IsEmpty() || ent.kind == EntKind::Text)
+        return std::nullopt;
+    const std::optional<UcPoint> at =
+        ent.kind == EntKind::Insert ? std::optional(ent.points[0]) : ent.GetCenterSize();
+    if (!at)
+        return std::nullopt;
+    return std::pair{BoxOf(UcPoint(at->x, at->y)), kPoint};
+}
+
+} // namespace
+
+/// The pieces of the selection by their places, filed under their places in the selection, so that the
+/// candidates of a search come back in selection order. One list of candidates serves every search.
 struct DimensionPieces::Index {
     DynamicBoxIndex boxes;
     mutable std::vector<int> found;
@@ -105,29 +119,33 @@ Extents Around(const UcPoint& a, const UcPoint& b, double margin)
 } // namespace
 
 DimensionPieces::DimensionPieces(const UcEntList& selection)
-    : selection_(selection), used_(static_cast<std::size_t>(selection.GetCount()), false)
+    : selection_(selection), used_(static_cast<std::size_t>(selection.GetCount()), false),
+      forms_(static_cast<std::size_t>(selection.GetCount()), piece_form::kNone)
 {
     index_ = std::make_unique<Index>();
     index_->boxes.Reserve(selection.GetCount());
-    pieces_.reserve(static_cast<std::size_t>(selection.GetCount()));
     for (int i = 0; i < selection.GetCount(); ++i) {
-        if (const std::optional<Piece> piece = Piece::Of(selection[i], i)) {
-            index_->boxes.Set(static_cast<int>(pieces_.size()), piece->Place());
-            pieces_.push_back(*piece);
+        if (const auto place = PlaceOf(selection[i])) {
+            index_->boxes.Set(i, place->first);
+            forms_[static_cast<std::size_t>(i)] = place->second;
         }
     }
 }
 
 DimensionPieces::~DimensionPieces() = default;
 
-bool DimensionPieces::IsTaken(const Piece& piece) const
+DimensionPieces::Piece DimensionPieces::PieceAt(int position) const
 {
-    return used_[static_cast<std::size_t>(piece.position)];
-}
-
-void DimensionPieces::Take(const Piece& piece)
-{
-    used_[static_cast<std::size_t>(piece.position)] = true;
+    using namespace piece_form;
+    const Extents box = index_->boxes.GetBox(position);
+    const std::uint8_t form = forms_[static_cast<std::size_t>(position)];
+    if ((form & kLine) == 0)
+        return {{box.min, box.min}, false};
+    const bool right = (form & kStartsRight) != 0;
+    const bool top = (form & kStartsTop) != 0;
+    const UcPoint start(right ? box.max.x : box.min.x, top ? box.max.y : box.min.y);
+    const UcPoint end(right ? box.min.x : box.max.x, top ? box.min.y : box.max.y);
+    return {{start, end}, true};
 }
 
 std::optional<int> DimensionPieces::FindDimensionLine(const UcPoint& centre, double angle,
@@ -135,11 +153,13 @@ std::optional<int> DimensionPieces::FindDimensionLine(const UcPoint& centre, dou
 {
     const double reach = kLineReach * height;
     for (const int i : index_->Near(centre, reach)) {
-        const Piece& piece = pieces_[static_cast<std::size_t>(i)];
+        if (IsUsed(i))
+            continue;
+        const Piece piece = PieceAt(i);
         if (!piece.isLine)
             continue;
         const LineSegment& line = piece.line;
-        if (!IsTaken(piece) && IsParallel(line, angle) &&
+        if (IsParallel(line, angle) &&
             GetDistance(ProjectPointOnLine(centre, line.start, line.end), centre) <= reach)
             return i;
     }
@@ -150,8 +170,10 @@ std::optional<int> DimensionPieces::FindExtensionLine(const UcPoint& end, double
                                                       int except) const
 {
     for (const int i : index_->Near(end, height)) {
-        const Piece& piece = pieces_[static_cast<std::size_t>(i)];
-        if (i == except || IsTaken(piece) || !piece.isLine)
+        if (i == except || IsUsed(i))
+            continue;
+        const Piece piece = PieceAt(i);
+        if (!piece.isLine)
             continue;
         const LineSegment& line = piece.line;
         if (IsParallel(line, angle + std::numbers::pi / 2) &&
@@ -167,15 +189,15 @@ void DimensionPieces::TakePiecesOnLine(const UcPoint& foot1, const UcPoint& foot
         return GetDistance(p, foot1) <= kOnLineTolerance || GetDistance(p, foot2) <= kOnLineTolerance;
     };
     for (const int i : index_->Within(Around(foot1, foot2, kOnLineTolerance))) {
-        const Piece& piece = pieces_[static_cast<std::size_t>(i)];
-        if (IsTaken(piece))
+        if (IsUsed(i))
             continue;
+        const Piece piece = PieceAt(i);
         const bool onLine = piece.isLine
                                 ? IsPointOnSegment(piece.line.start, foot1, foot2, kOnLineTolerance) &&
                                       IsPointOnSegment(piece.line.end, foot1, foot2, kOnLineTolerance)
                                 : nearFoot(piece.line.start);
         if (onLine)
-            Take(piece);
+            used_[static_cast<std::size_t>(i)] = true;
     }
 }
 
@@ -190,18 +212,17 @@ std::optional<RestoredDimension> DimensionPieces::Restore(int textIndex)
     const std::optional<int> dimensionLine = FindDimensionLine(box->Centre(), a, h);
     if (!dimensionLine)
         return std::nullopt;
-    const LineSegment line = pieces_[static_cast<std::size_t>(*dimensionLine)].line;
+    const LineSegment line = PieceAt(*dimensionLine).line;
     const std::optional<int> first = FindExtensionLine(line.start, a, h, *dimensionLine);
     const std::optional<int> second = FindExtensionLine(line.end, a, h, *dimensionLine);
     if (!first || !second || *first == *second)
         return std::nullopt;
-    const LineSegment& extension1 = pieces_[static_cast<std::size_t>(*first)].line;
-    const LineSegment& extension2 = pieces_[static_cast<std::size_t>(*second)].line;
+    const LineSegment extension1 = PieceAt(*first).line;
+    const LineSegment extension2 = PieceAt(*second).line;
     const UcPoint foot1 = ProjectPointOnLine(line.start, extension1.start, extension1.end);
     const UcPoint foot2 = ProjectPointOnLine(line.end, extension2.start, extension2.end);
-    for (const int taken : {*dimensionLine, *first, *second})
-        Take(pieces_[static_cast<std::size_t>(taken)]);
-    used_[static_cast<std::size_t>(textIndex)] = true;
+    for (const int taken : {*dimensionLine, *first, *second, textIndex})
+        used_[static_cast<std::size_t>(taken)] = true;
     TakePiecesOnLine(foot1, foot2);
     return RestoredDimension{extension1.start, extension2.start, (foot1 + foot2) / 2, text.text, h};
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,8 +24,9 @@ struct RestoredDimension {
     double textHeight = 0;
 };
 
-/// The selection's pieces, each read once for what a search needs of it and indexed by its place, so that each
-/// text meets only the lines near it.
+/// The selection's pieces, each read once for what a search needs of it and indexed by its place, so that
+/// each text meets only the lines near it. The index keeps a piece's box; a line's ends are the box's
+/// corners, and which of them it starts at is kept beside it, so that a piece is held once.
 class DimensionPieces {
 public:
     explicit DimensionPieces(const UcEntList& selection);
@@ -40,17 +43,17 @@ private:
     struct Index;
     struct Piece;
 
-    bool IsTaken(const Piece& piece) const;
-    void Take(const Piece& piece);
-    /// The piece numbers of the lines found.
+    /// The line or point at `position` of the selection, which is one.
+    Piece PieceAt(int position) const;
+    /// The places in the selection of the lines found.
     std::optional<int> FindDimensionLine(const UcPoint& centre, double angle, double height) const;
     std::optional<int> FindExtensionLine(const UcPoint& end, double angle, double height, int except) const;
     void TakePiecesOnLine(const UcPoint& foot1, const UcPoint& foot2);
 
     const UcEntList& selection_;
     std::vector<bool> used_;
-    /// The lines and points of the selection, in its order.
-    std::vector<Piece> pieces_;
+    /// By place in the selection: whether it is a piece, and of which form.
+    std::vector<std::uint8_t> forms_;
     std::unique_ptr<Index> index_;
 };
 

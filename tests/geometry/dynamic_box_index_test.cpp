@@ -27,6 +27,12 @@ std::vector<int> FindByHand(const std::map<int, Extents>& boxes, const Extents& 
     return found;
 }
 
+/// To the bit, in plan.
+bool IsSameBox(const Extents& a, const Extents& b)
+{
+    return a.min.x == b.min.x && a.min.y == b.min.y && a.max.x == b.max.x && a.max.y == b.max.y;
+}
+
 Extents Box(double x, double y, double w, double h)
 {
     return {{x, y, 0}, {x + w, y + h, 0}};
@@ -70,6 +76,12 @@ TEST(DynamicBoxIndex, FindsWhatASearchOfEveryBoxFindsAsBoxesComeMoveAndGo)
             const Extents sought = anyBox();
             const double tolerance = step % 2 == 0 ? 0 : 10;
             ASSERT_EQ(index.FindOverlapping(sought, tolerance), FindByHand(boxes, sought, tolerance)) << step;
+            const auto filed = boxes.find(id);
+            const Extents box = index.GetBox(id);
+            ASSERT_EQ(box.IsEmpty(), filed == boxes.end()) << step;
+            if (filed != boxes.end()) {
+                ASSERT_TRUE(IsSameBox(box, filed->second)) << step;
+            }
         }
     }
 }
@@ -88,9 +100,12 @@ TEST(DynamicBoxIndex, TouchingCountsAndEmptyOrUnusableBoxesAreNeverFound)
     index.Set(1, Box(5000, 5000, 10, 10));
     EXPECT_TRUE(index.FindOverlapping(Box(0, 0, 100, 100)).empty());
     EXPECT_EQ(index.FindOverlapping(Box(5005, 5005, 1, 1)), std::vector<int>{1});
+    EXPECT_TRUE(IsSameBox(index.GetBox(1), Box(5000, 5000, 10, 10)));
+    EXPECT_TRUE(index.GetBox(2).IsEmpty() && index.GetBox(3).IsEmpty() && index.GetBox(-1).IsEmpty());
     index.Remove(1);
     index.Remove(1);
     EXPECT_TRUE(index.FindOverlapping(Box(-1e7, -1e7, 2e7, 2e7)).empty());
+    EXPECT_TRUE(index.GetBox(1).IsEmpty());
 }
 
 TEST(DynamicBoxIndex, FindsWhatTheFixedIndexFindsAmongLinesAndPointsAsTheDrawingsGiveThem)
