@@ -238,15 +238,6 @@ void DynamicBoxIndex::Remove(int id)
     }
 }
 
-Extents DynamicBoxIndex::GetBox(int id) const
-{
-    const auto at = static_cast<std::size_t>(id);
-    if (id < 0 || at >= entryOf_.size() || entryOf_[at] < 0)
-        return {};
-    const Entry& filed = entries_[static_cast<std::size_t>(entryOf_[at])];
-    return {{filed.minX, filed.minY}, {filed.maxX, filed.maxY}};
-}
-
 void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vector<int>& found) const
 {
     const auto visit = [&](int first) {

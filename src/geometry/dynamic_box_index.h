@@ -21,7 +21,8 @@ public:
     /// Adds the box of `id`, or replaces it. An empty box is never found.
     void Set(int id, const Extents& box);
     void Remove(int id);
-    /// The box filed for `id`, as it was set; empty where none is.
+    /// The box filed for `id`, as it was set; empty where none is. Inline: a caller that keeps nothing but
+    /// the index reads its boxes back after each search.
     Extents GetBox(int id) const;
     /// The ids, ascending, of the boxes that meet `box` grown by the tolerance; touching counts.
     std::vector<int> FindOverlapping(const Extents& box, double tolerance = 0) const;
@@ -93,5 +94,14 @@ private:
     /// By id: the position of its entry, -1 where none is.
     std::vector<int> entryOf_;
 };
+
+inline Extents DynamicBoxIndex::GetBox(int id) const
+{
+    const auto at = static_cast<std::size_t>(id);
+    if (id < 0 || at >= entryOf_.size() || entryOf_[at] < 0)
+        return {};
+    const Entry& filed = entries_[static_cast<std::size_t>(entryOf_[at])];
+    return {{filed.minX, filed.minY}, {filed.maxX, filed.maxY}};
+}
 
 } // namespace kestrane

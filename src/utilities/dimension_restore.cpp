@@ -48,14 +48,6 @@ Extents BoxOf(const UcPoint& at)
 
 } // namespace
 
-/// A piece of the selection as a search sees it: a line's ends, or the point where a block reference is
-/// inserted or a dot has its centre.
-struct DimensionPieces::Piece {
-    /// A point is both ends.
-    LineSegment line;
-    bool isLine = false;
-};
-
 namespace {
 
 /// What is kept of a piece beside its box: its form and, for a line, the corner of the box it starts at.
@@ -134,18 +126,22 @@ DimensionPieces::DimensionPieces(const UcEntList& selection)
 
 DimensionPieces::~DimensionPieces() = default;
 
-DimensionPieces::Piece DimensionPieces::PieceAt(int position) const
+bool DimensionPieces::IsLinePiece(int position) const
+{
+    return (forms_[static_cast<std::size_t>(position)] & piece_form::kLine) != 0;
+}
+
+LineSegment DimensionPieces::LineAt(int position) const
 {
     using namespace piece_form;
     const Extents box = index_->boxes.GetBox(position);
     const std::uint8_t form = forms_[static_cast<std::size_t>(position)];
     if ((form & kLine) == 0)
-        return {{box.min, box.min}, false};
+        return {box.min, box.min};
     const bool right = (form & kStartsRight) != 0;
     const bool top = (form & kStartsTop) != 0;
-    const UcPoint start(right ? box.max.x : box.min.x, top ? box.max.y : box.min.y);
-    const UcPoint end(right ? box.min.x : box.max.x, top ? box.min.y : box.max.y);
-    return {{start, end}, true};
+    return {{right ? box.max.x : box.min.x, top ? box.max.y : box.min.y},
+            {right ? box.min.x : box.max.x, top ? box.min.y : box.max.y}};
 }
 
 std::optional<int> DimensionPieces::FindDimensionLine(const UcPoint& centre, double angle,
@@ -153,12 +149,9 @@ std::optional<int> DimensionPieces::FindDimensionLine(const UcPoint& centre, dou
 {
     const double reach = kLineReach * height;
     for (const int i : index_->Near(centre, reach)) {
-        if (IsUsed(i))
+        if (IsUsed(i) || !IsLinePiece(i))
             continue;
-        const Piece piece = PieceAt(i);
-        if (!piece.isLine)
-            continue;
-        const LineSegment& line = piece.line;
+        const LineSegment line = LineAt(i);
         if (IsParallel(line, angle) &&
             GetDistance(ProjectPointOnLine(centre, line.start, line.end), centre) <= reach)
             return i;
@@ -170,12 +163,9 @@ std::optional<int> DimensionPieces::FindExtensionLine(const UcPoint& end, double
                                                       int except) const
 {
     for (const int i : index_->Near(end, height)) {
-        if (i == except || IsUsed(i))
+        if (i == except || IsUsed(i) || !IsLinePiece(i))
             continue;
-        const Piece piece = PieceAt(i);
-        if (!piece.isLine)
-            continue;
-        const LineSegment& line = piece.line;
+        const LineSegment line = LineAt(i);
         if (IsParallel(line, angle + std::numbers::pi / 2) &&
             GetDistance(ProjectPointOnLine(end, line.start, line.end), end) < height)
             return i;
@@ -191,11 +181,10 @@ void DimensionPieces::TakePiecesOnLine(const UcPoint& foot1, const UcPoint& foot
     for (const int i : index_->Within(Around(foot1, foot2, kOnLineTolerance))) {
         if (IsUsed(i))
             continue;
-        const Piece piece = PieceAt(i);
-        const bool onLine = piece.isLine
-                                ? IsPointOnSegment(piece.line.start, foot1, foot2, kOnLineTolerance) &&
-                                      IsPointOnSegment(piece.line.end, foot1, foot2, kOnLineTolerance)
-                                : nearFoot(piece.line.start);
+        const LineSegment piece = LineAt(i);
+        const bool onLine = IsLinePiece(i) ? IsPointOnSegment(piece.start, foot1, foot2, kOnLineTolerance) &&
+                                                 IsPointOnSegment(piece.end, foot1, foot2, kOnLineTolerance)
+                                           : nearFoot(piece.start);
         if (onLine)
             used_[static_cast<std::size_t>(i)] = true;
     }
@@ -212,13 +201,13 @@ std::optional<RestoredDimension> DimensionPieces::Restore(int textIndex)
     const std::optional<int> dimensionLine = FindDimensionLine(box->Centre(), a, h);
     if (!dimensionLine)
         return std::nullopt;
-    const LineSegment line = PieceAt(*dimensionLine).line;
+    const LineSegment line = LineAt(*dimensionLine);
     const std::optional<int> first = FindExtensionLine(line.start, a, h, *dimensionLine);
     const std::optional<int> second = FindExtensionLine(line.end, a, h, *dimensionLine);
     if (!first || !second || *first == *second)
         return std::nullopt;
-    const LineSegment extension1 = PieceAt(*first).line;
-    const LineSegment extension2 = PieceAt(*second).line;
+    const LineSegment extension1 = LineAt(*first);
+    const LineSegment extension2 = LineAt(*second);
     const UcPoint foot1 = ProjectPointOnLine(line.start, extension1.start, extension1.end);
     const UcPoint foot2 = ProjectPointOnLine(line.end, extension2.start, extension2.end);
     for (const int taken : {*dimensionLine, *first, *second, textIndex})

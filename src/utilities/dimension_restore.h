@@ -14,6 +14,7 @@
 namespace kestrane {
 
 class UcEntList;
+struct LineSegment;
 
 struct RestoredDimension {
     UcPoint first;
@@ -41,10 +42,11 @@ public:
 
 private:
     struct Index;
-    struct Piece;
 
-    /// The line or point at `position` of the selection, which is one.
-    Piece PieceAt(int position) const;
+    /// Of the pieces, by their places in the selection.
+    bool IsLinePiece(int position) const;
+    /// A line's ends; a point is both.
+    LineSegment LineAt(int position) const;
     /// The places in the selection of the lines found.
     std::optional<int> FindDimensionLine(const UcPoint& centre, double angle, double height) const;
     std::optional<int> FindExtensionLine(const UcPoint& end, double angle, double height, int except) const;
