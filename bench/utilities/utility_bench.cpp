@@ -60,8 +60,7 @@ void RestoreDimensions(benchmark::State& state)
     for (auto _ : state) {
         DimensionPieces pieces(list);
         int restored = 0;
-        for (int i = 0; i < list.GetCount(); ++i)
-            restored += list[i].kind == EntKind::Text && pieces.Restore(i).has_value();
+        pieces.RestoreEach([&](const RestoredDimension&) { ++restored; });
         benchmark::DoNotOptimize(restored);
     }
 }

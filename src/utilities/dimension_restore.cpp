@@ -58,9 +58,11 @@ constexpr std::uint8_t kLine = 2;
 /// The line starts at the box's right side, or at its top.
 constexpr std::uint8_t kStartsRight = 4;
 constexpr std::uint8_t kStartsTop = 8;
+/// No piece: a text that a dimension can be restored from.
+constexpr std::uint8_t kText = 16;
 } // namespace piece_form
 
-/// Where a piece lies, beside its form; nothing for a text, or an entity of no place.
+/// Where a piece lies, beside its form; nothing for an entity of no place.
 std::optional<std::pair<Extents, std::uint8_t>> PlaceOf(const UcEnt& ent)
 {
     using namespace piece_form;
@@ -70,7 +72,7 @@ std::optional<std::pair<Extents, std::uint8_t>> PlaceOf(const UcEnt& ent)
                                   (line.start.y > line.end.y ? kStartsTop : 0);
         return std::pair{BoxOf(line), form};
     }
-    if (ent.points.IsEmpty() || ent.kind == EntKind::Text)
+    if (ent.points.IsEmpty())
         return std::nullopt;
     const std::optional<UcPoint> at =
         ent.kind == EntKind::Insert ? std::optional(ent.points[0]) : ent.GetCenterSize();
@@ -117,7 +119,10 @@ DimensionPieces::DimensionPieces(const UcEntList& selection)
     index_ = std::make_unique<Index>();
     index_->boxes.Reserve(selection.GetCount());
     for (int i = 0; i < selection.GetCount(); ++i) {
-        if (const auto place = PlaceOf(selection[i])) {
+        const UcEnt& ent = selection[i];
+        if (ent.kind == EntKind::Text) {
+            forms_[static_cast<std::size_t>(i)] = piece_form::kText;
+        } else if (const auto place = PlaceOf(ent)) {
             index_->boxes.Set(i, place->first);
             forms_[static_cast<std::size_t>(i)] = place->second;
         }
@@ -187,6 +192,16 @@ void DimensionPieces::TakePiecesOnLine(const UcPoint& foot1, const UcPoint& foot
                                            : nearFoot(piece.start);
         if (onLine)
             used_[static_cast<std::size_t>(i)] = true;
+    }
+}
+
+void DimensionPieces::RestoreEach(const std::function<void(const RestoredDimension&)>& take)
+{
+    for (int i = 0; i < selection_.GetCount(); ++i) {
+        if (forms_[static_cast<std::size_t>(i)] != piece_form::kText)
+            continue;
+        if (const std::optional<RestoredDimension> dimension = Restore(i))
+            take(*dimension);
     }
 }
 

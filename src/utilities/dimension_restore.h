@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +38,9 @@ public:
 
     /// From the text at `textIndex` of the selection; the pieces that it takes are marked used.
     std::optional<RestoredDimension> Restore(int textIndex);
+    /// From each text of the selection in its order, the texts known from the one reading of the selection;
+    /// `take` is given each dimension restored.
+    void RestoreEach(const std::function<void(const RestoredDimension&)>& take);
     /// In selection order.
     bool IsUsed(int index) const { return used_[static_cast<std::size_t>(index)]; }
 

@@ -79,5 +79,20 @@ TEST(DimensionRestore, ArrowsAndTicksOnTheLineGoWithTheDimensionAndAUsedLineIsNo
     EXPECT_FALSE(pieces.Restore(drawn.list.GetCount() - 1)) << "its lines are taken";
 }
 
+TEST(DimensionRestore, EachTextOfTheSelectionIsTriedInItsOrder)
+{
+    Drawn drawn = ExplodedDimension(false, false, false);
+    UcEnt* stray = drawn.list.NewEnt(EntKind::Text);
+    stray->text = QStringLiteral("no line");
+    stray->points = {{9650, 50}, {9850, 50}, {9850, 300}, {9650, 300}};
+    Drawn second = ExplodedDimension(true, true, false);
+    second.list.Move({0, 5000});
+    drawn.list.Append(second.list);
+    DimensionPieces pieces(drawn.list);
+    std::vector<double> restored;
+    pieces.RestoreEach([&](const RestoredDimension& dimension) { restored.push_back(dimension.first.y); });
+    EXPECT_EQ(restored, (std::vector<double>{-500, 4500}));
+}
+
 } // namespace
 } // namespace kestrane

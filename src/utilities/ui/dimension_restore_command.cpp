@@ -32,14 +32,10 @@ void RestoreDimensions(UcCadLink& link)
     maker.SetScale(kMakerScale);
     maker.SetLayer(EntClass::DimensionText);
     DimensionPieces pieces(ents);
-    for (int i = 0; i < ents.GetCount(); ++i) {
-        if (ents[i].kind != EntKind::Text)
-            continue;
-        if (const std::optional<RestoredDimension> dimension = pieces.Restore(i)) {
-            maker.SetScaleFromTextHeight(dimension->textHeight);
-            maker.AddDimension(dimension->first, dimension->second, dimension->linePoint, dimension->text);
-        }
-    }
+    pieces.RestoreEach([&](const RestoredDimension& dimension) {
+        maker.SetScaleFromTextHeight(dimension.textHeight);
+        maker.AddDimension(dimension.first, dimension.second, dimension.linePoint, dimension.text);
+    });
     if (maker.IsEmpty())
         return;
     EntIdList used;
