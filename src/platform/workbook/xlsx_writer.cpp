@@ -12,6 +12,9 @@
 
 #include <xlsxwriter.h>
 
+#include <clocale>
+#include <locale.h>
+
 namespace kestrane {
 namespace {
 
@@ -20,6 +23,36 @@ constexpr double kPixelsPerPoint = 4.0 / 3;
 constexpr double kScreenDotsPerMetre = 3780;
 /// Beside one step for each range: start, cells, pictures, page setup.
 constexpr int kFixedSteps = 4;
+
+/// While it lives, this thread's C library writes numbers with a decimal point. The library writes a
+/// workbook's numbers through it, and the program runs in the user's locale, whose decimal comma no
+/// reader of workbooks takes: "57,12" in a numeric cell makes the whole workbook unreadable.
+class PointNumbers {
+public:
+    PointNumbers()
+    {
+        if (const locale_t users = duplocale(LC_GLOBAL_LOCALE)) {
+            points_ = newlocale(LC_NUMERIC_MASK, "C", users);
+            if (points_ == locale_t{})
+                freelocale(users);
+        }
+        if (points_ != locale_t{})
+            before_ = uselocale(points_);
+    }
+    ~PointNumbers()
+    {
+        if (points_ == locale_t{})
+            return;
+        uselocale(before_);
+        freelocale(points_);
+    }
+    PointNumbers(const PointNumbers&) = delete;
+    PointNumbers& operator=(const PointNumbers&) = delete;
+
+private:
+    locale_t points_{};
+    locale_t before_{};
+};
 
 void Check(lxw_error error)
 {
@@ -202,6 +235,7 @@ bool WriteXlsx(const KtExcelLib2& book, const QString& path)
     if (!folder.isValid())
         throw WorkbookError{folder.errorString()};
     const QString scratch = folder.filePath(u"workbook.xlsx"_s);
+    const PointNumbers points;
     // Closing is the one way to have the library remove its own temporary files.
     std::unique_ptr<lxw_workbook, decltype(&workbook_close)> out(
         workbook_new(QFile::encodeName(scratch).constData()), workbook_close);

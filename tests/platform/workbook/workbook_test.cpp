@@ -2,6 +2,7 @@
 #include "platform/shell.h"
 #include "platform/strings.h"
 #include "platform/workbook/workbook.h"
+#include "support/harness/decimal_comma.h"
 #include "support/harness/paths.h"
 #include "support/prompts/scripted_prompts.h"
 
@@ -48,6 +49,18 @@ TEST_F(Workbook, OnlyPlainNumbersAreWrittenAsNumbers)
     EXPECT_EQ(
         Python("r = openpyxl.load_workbook(path).active[1]\nprint([c.value for c in r], r[1].data_type)"),
         "[-12.5, '=1+1', '007', '1E3', '1234567890123456', '주근', '10'] s\n");
+}
+
+TEST_F(Workbook, NumbersAreWrittenWithAPointUnderALocaleOfDecimalCommas)
+{
+    const test::DecimalCommaLocale comma;
+    if (!comma.CoversTheCLibrary())
+        GTEST_SKIP() << "the machine has no locale of decimal commas for the C library";
+    KtXlsSheet& sheet = book.sheets.emplace_back(u"S"_s);
+    sheet.GetCell(1, 1).SetText(u"57.12"_s);
+    sheet.GetCell(2, 1).SetText(u"-0.995"_s);
+    ASSERT_TRUE(book.Save(path));
+    EXPECT_EQ(Python("print([c.value for c in openpyxl.load_workbook(path).active[1]])"), "[57.12, -0.995]\n");
 }
 
 TEST_F(Workbook, RangesLayOverEachOtherAndThePageSetupIsKept)
