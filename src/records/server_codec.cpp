@@ -311,11 +311,6 @@ Parsed<Row> DecodeRow(const TableSpec& table, const QByteArray& data)
     return {row, {}};
 }
 
-QByteArray EncodeRow(const Row& row)
-{
-    return QJsonDocument(row).toJson(QJsonDocument::Compact);
-}
-
 qint64 RowInteger(const Row& row, QStringView column, qint64 fallback)
 {
     const QJsonValue value = row.value(column);

@@ -275,7 +275,6 @@ bool FitsColumn(const ColumnSpec& column, const QJsonValue& value);
 /// Reads DATA as one row of the table: every key an open column with a fitting value; a read-only or
 /// hidden column, or a name the table lacks, refuses the row.
 Parsed<Row> DecodeRow(const TableSpec& table, const QByteArray& data);
-QByteArray EncodeRow(const Row& row);
 /// An integer value of a row; `fallback` when missing or not a number.
 qint64 RowInteger(const Row& row, QStringView column, qint64 fallback = 0);
 QString RowText(const Row& row, QStringView column);

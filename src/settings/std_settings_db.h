@@ -210,7 +210,6 @@ public:
     int GetGirderBarEndValue(bool top, GirderEndMode mode) const;
     void SetGirderBarEndValue(bool top, GirderEndMode mode, int value);
     int GetGirderSideBarEndValue(GirderEndMode mode) const;
-    void SetGirderSideBarEndValue(GirderEndMode mode, int value);
     GirderTies GetGirderCapBars() const;
     GirderTies GetGirderExtraBars() const;
     /// A change of mode starts from that mode's usual value.
@@ -232,9 +231,7 @@ public:
     void SetBarCountMinSpacing(int value, int systemValue);
     double GetTagTextSize(double systemSize) const;
     double GetTagTextWidthRatio(bool inShape) const;
-    void SetTagTextWidthRatio(bool inShape, double ratio);
     OrderFit GetOrderFit() const { return {GetShortRunStartLength(), GetShortRunStep()}; }
-    void SetOrderFit(OrderFit fit);
     int GetShortRunStartLength() const override;
     int GetShortRunStep() const override;
     bool IsSplitEqually() const override;

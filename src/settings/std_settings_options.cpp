@@ -298,12 +298,6 @@ int StdSettingsDB::GetGirderSideBarEndValue(GirderEndMode mode) const
     return key ? Get(*key) : 0;
 }
 
-void StdSettingsDB::SetGirderSideBarEndValue(GirderEndMode mode, int value)
-{
-    if (const auto key = GetSideEndKey(mode))
-        Set(*key, value);
-}
-
 GirderTies StdSettingsDB::GetGirderCapBars() const
 {
     return {GetPlacement(Get(GirderCapBarMode)), Get(GirderCapBarMode), Get(GirderCapBarEnds)};
@@ -378,17 +372,6 @@ double StdSettingsDB::GetTagTextSize(double systemSize) const
 double StdSettingsDB::GetTagTextWidthRatio(bool inShape) const
 {
     return GetRatio(inShape ? TagShapeTextWidthRatio : TagTextWidthRatio);
-}
-
-void StdSettingsDB::SetTagTextWidthRatio(bool inShape, double ratio)
-{
-    SetRatio(inShape ? TagShapeTextWidthRatio : TagTextWidthRatio, ratio);
-}
-
-void StdSettingsDB::SetOrderFit(OrderFit fit)
-{
-    Set(OrderFitStartLength, fit.start);
-    Set(OrderFitStep, fit.step);
 }
 
 int StdSettingsDB::GetShortRunStartLength() const

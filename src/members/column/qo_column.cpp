@@ -111,17 +111,6 @@ void TakeGroundType(const MbFootList& list, const QoObject& footing, int& footin
 
 } // namespace
 
-QString GetColumnFootingName(int footing)
-{
-    switch (static_cast<ColumnFooting>(footing)) {
-    case ColumnFooting::Soil:
-        return QStringLiteral("지내력");
-    case ColumnFooting::Pile:
-        return QStringLiteral("파일기초");
-    }
-    return {};
-}
-
 const MbColumnType* FindColumnType(QStringView mark, int floor)
 {
     const MemberSchedules* schedules = GetCurrentSchedules();

@@ -12,7 +12,7 @@ namespace kestrane {
 struct MbColumnType;
 class UcPolyFace;
 
-/// What stands under a column on the foundation floor; the texts are `GetColumnFootingName`.
+/// What stands under a column on the foundation floor: "지내력" or "파일기초".
 enum class ColumnFooting : int {
     Soil = 0, ///< A spread footing on the ground.
     Pile = 1,
@@ -20,9 +20,6 @@ enum class ColumnFooting : int {
 
 /// The section kind of a column without a type.
 inline constexpr int kDefaultSectionKind = 1;
-
-/// "지내력" or "파일기초"; empty for another value.
-QString GetColumnFootingName(int footing);
 
 /// In the current building, by mark and floor; on the foundation floor also the mark's lowest type.
 const MbColumnType* FindColumnType(QStringView mark, int floor);

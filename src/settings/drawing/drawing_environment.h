@@ -55,7 +55,6 @@ public:
     void SetBool(DrawingOption option, bool on);
     void SetRatio(DrawingOption option, double ratio);
     MouseMode GetMouseMode() const;
-    void SetMouseMode(MouseMode mode);
 
     double GetTextWidthFactor(TextUse use) const;
     void SetTextWidthFactor(TextUse use, double factor);

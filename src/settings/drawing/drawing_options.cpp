@@ -120,11 +120,6 @@ MouseMode DrawingEnvironment::GetMouseMode() const
     return {.rightClick = digits / kRightClickUnit != 0, .doubleClick = digits % kRightClickUnit != 0};
 }
 
-void DrawingEnvironment::SetMouseMode(MouseMode mode)
-{
-    SetInt(DrawingOption::MouseMode, mode.rightClick * kRightClickUnit + mode.doubleClick);
-}
-
 double DrawingEnvironment::GetTextWidthFactor(TextUse use) const
 {
     return GetRatio(WidthOption(use));

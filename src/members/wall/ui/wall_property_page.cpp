@@ -598,7 +598,6 @@ bool CRbWallSub1Dlg::Apply()
         ApplyRbObjectEdit(*wall_, *state.editedRbObjects);
     SetWallOptionsModified(false);
     SetModified(false);
-    emit WallApplied();
     // The manager's lists and its marks in the drawing are redrawn in the host's command context.
     if (theCore && IsUnderCadWindow(this))
         RunInCadContext(this, [] {

@@ -48,10 +48,6 @@ public:
     void RedrawPreview();
     void RefreshValues();
 
-signals:
-    /// After the buffer went to the rebar objects.
-    void WallApplied();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
