@@ -8,6 +8,8 @@
 
 namespace kestrane {
 
+struct DotRect;
+
 class UcBarList;
 class UcMRebarTag;
 
@@ -91,6 +93,9 @@ public:
     void LayCrossingBars(bool drawOutline, PointList& out, bool countOnly);
     void LayEndBars(bool drawOutline, PointList& out, bool countOnly);
     void DrawOutline(const PointList& points, int color);
+    /// The bars of the rectangle as dots into the maker, in the bars' colour where the outline is drawn;
+    /// counts them.
+    void DrawDots(const DotRect& rect, bool drawOutline);
     int CountBars();
     bool SetCountBarsFromPoints(const PointList& points, double angle);
     /// 0 nothing done, 1 done with the diameter unchanged, 2 with it changed.

@@ -104,17 +104,7 @@ void VyShopWCross::LayCrossingBars(bool drawOutline, PointList& out, bool countO
         return;
     }
     out = {a, b, d, c, a};
-    QoMultiRebar dots(static_cast<const MakerSettings&>(maker));
-    dots.bar.barSize = bar;
-    dots.colorMode = drawOutline ? -color : QoMultiRebar::kMakerColor;
-    const double size = dotSize != 0 ? dotSize : bar.diameter / 2.0;
-    dots.SetSymbolSize(size / scale);
-    dots.AddDotsAtPoints({}, rect, storeyHeight);
-    barCount = dots.GetCount();
-    dots.Draw();
-    if (GetDrawingEnvironment().IsTagLayerByDiameter())
-        dots.maker.SetLayerAll(GetDrawingEnvironment().GetTagTextLayerName(bar.diameter));
-    maker.Append(dots.maker);
+    DrawDots(rect, drawOutline);
 }
 
 void VyShopWCross::LayEndBars(bool drawOutline, PointList& out, bool countOnly)
@@ -139,6 +129,11 @@ void VyShopWCross::LayEndBars(bool drawOutline, PointList& out, bool countOnly)
         return;
     }
     out = outline;
+    DrawDots(rect, drawOutline);
+}
+
+void VyShopWCross::DrawDots(const DotRect& rect, bool drawOutline)
+{
     QoMultiRebar dots(static_cast<const MakerSettings&>(maker));
     dots.bar.barSize = bar;
     const int color = GetDrawingEnvironment().GetBarColor(bar);
