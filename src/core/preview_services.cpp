@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "settings/drawing/drawing_environment.h"
+#include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/pictures/bitmaps.h"
 #include "widgets/windows/message_boxes.h"
@@ -85,6 +86,16 @@ bool DrawPreviewInCad(KtDrawRect& preview)
         }
     }
     return drawn;
+}
+
+void RunPreviewButton(QWidget& page, KtDrawRect& preview)
+{
+    if (GetCadLink().inCadCommand) {
+        DrawPreviewInCad(preview);
+        return;
+    }
+    if (ShowPreviewMenu(preview) == PreviewMenuChoice::DrawInCad)
+        RunInCadContext(&page, [&preview] { DrawPreviewInCad(preview); });
 }
 
 } // namespace kestrane

@@ -27,5 +27,8 @@ PreviewMenuChoice SavePreviewPicture(KtDrawRect& preview);
 /// In the host's command context: the dialog over the host steps aside while the user places the
 /// picture, which is then drawn at scale 100; the dialog shows again however the placing ended.
 bool DrawPreviewInCad(KtDrawRect& preview);
+/// The preview button of `page`: in the host's command context it draws the preview at once; elsewhere it
+/// shows the menu, whose drawing then runs in that context.
+void RunPreviewButton(QWidget& page, KtDrawRect& preview);
 
 } // namespace kestrane

@@ -119,12 +119,7 @@ void CRbColumnSub1Dlg::SelectProperty(int property)
 
 void CRbColumnSub1Dlg::OnPreviewButton()
 {
-    if (GetCadLink().inCadCommand) {
-        DrawPreviewInCad(*preview_);
-        return;
-    }
-    if (ShowPreviewMenu(*preview_) == PreviewMenuChoice::DrawInCad)
-        RunInCadContext(this, [this] { DrawPreviewInCad(*preview_); });
+    RunPreviewButton(*this, *preview_);
 }
 
 bool CRbColumnSub1Dlg::IsMultiEdit() const

@@ -435,12 +435,7 @@ void CRbGirderSub1Dlg::DrawPourPart(int pourPart)
 
 void CRbGirderSub1Dlg::ShowPreviewMenu()
 {
-    if (GetCadLink().inCadCommand) {
-        DrawPreviewInCad(*preview_);
-        return;
-    }
-    if (kestrane::ShowPreviewMenu(*preview_) == PreviewMenuChoice::DrawInCad)
-        RunInCadContext(this, [this] { DrawPreviewInCad(*preview_); });
+    RunPreviewButton(*this, *preview_);
 }
 
 } // namespace kestrane

@@ -298,12 +298,7 @@ void CRbWallSub2Dlg::OnRebarInfo()
 
 void CRbWallSub2Dlg::OnPreviewButton()
 {
-    if (GetCadLink().inCadCommand) {
-        DrawPreviewInCad(*preview_);
-        return;
-    }
-    if (ShowPreviewMenu(*preview_) == PreviewMenuChoice::DrawInCad)
-        RunInCadContext(this, [this] { DrawPreviewInCad(*preview_); });
+    RunPreviewButton(*this, *preview_);
 }
 
 // The end marks in the host.

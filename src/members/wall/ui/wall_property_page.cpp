@@ -621,12 +621,7 @@ void CRbWallSub1Dlg::DrawRebar()
 
 void CRbWallSub1Dlg::OnPreviewButton()
 {
-    if (GetCadLink().inCadCommand) {
-        DrawPreviewInCad(*preview_);
-        return;
-    }
-    if (ShowPreviewMenu(*preview_) == PreviewMenuChoice::DrawInCad)
-        RunInCadContext(this, [this] { DrawPreviewInCad(*preview_); });
+    RunPreviewButton(*this, *preview_);
 }
 
 } // namespace kestrane
