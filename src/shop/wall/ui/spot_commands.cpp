@@ -122,19 +122,12 @@ bool CShopSpotRebarDlg::RunCommandMenu(int param)
 
 bool CShopSpotRebarDlg::PickLinePath(const UcPoint& start)
 {
-    UcCadLink& link = GetLink();
-    const std::optional<LineSegment> line = GetTwoPoints(
-        link,
-        {.prompt = GetMessageText(Message::PickEndPoint), .snap = kSnapEndAndIntersection, .base = start});
-    if (!line)
+    const std::optional<SidedLine> picked = PickSidedLine(start);
+    if (!picked)
         return false;
-    const std::optional<LineSide> side =
-        PickLineSide(link, line->start, line->end, GetMessageText(Message::SelectBaseFace), true);
-    if (!side || *side == LineSide::On)
-        return false;
-    UcCurve face(line->start, line->end);
-    SnapCurveToMarks(link, face);
-    SetLinePath(face.start, face.end, SideSign(*side));
+    UcCurve face(picked->line.start, picked->line.end);
+    SnapCurveToMarks(GetLink(), face);
+    SetLinePath(face.start, face.end, picked->side);
     return true;
 }
 

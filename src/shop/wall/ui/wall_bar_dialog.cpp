@@ -6,12 +6,15 @@
 #include "base/message_id.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/point_input.h"
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
 #include "core/dialog_lists.h"
 #include "core/notices.h"
+#include "geometry/plane.h"
 #include "geometry/rounding.h"
 #include "members/wall/ui/wall_vtype_dialog.h"
 #include "members/wall/ui/wall_vtype_pictures.h"
@@ -259,6 +262,21 @@ void WallBarDialog::ReadBarSizes()
     read(spot.bar, ui_.gradeList, ui_.sizeList);
     if (spot.IsAltBarOn())
         read(spot.altBar, ui_.altGradeList, ui_.altSizeList);
+}
+
+std::optional<WallBarDialog::SidedLine> WallBarDialog::PickSidedLine(const UcPoint& start)
+{
+    UcCadLink& link = GetLink();
+    const std::optional<LineSegment> line = GetTwoPoints(
+        link,
+        {.prompt = GetMessageText(Message::PickEndPoint), .snap = kSnapEndAndIntersection, .base = start});
+    if (!line)
+        return std::nullopt;
+    const std::optional<LineSide> side =
+        PickLineSide(link, line->start, line->end, GetMessageText(Message::SelectBaseFace), true);
+    if (!side || *side == LineSide::On)
+        return std::nullopt;
+    return SidedLine{*line, SideSign(*side)};
 }
 
 std::vector<QLineEdit*> WallBarDialog::ShapeLengthEdits(int type) const

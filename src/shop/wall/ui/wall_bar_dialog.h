@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/notices.h"
+#include "geometry/plane.h"
 #include "shop/wall/ui/wall_shop_dialog.h"
 
 #include <QPoint>
@@ -164,6 +165,13 @@ protected:
     void ShowBarSizes(bool second);
     void ReadBarSizes();
     void ShowShapeLengths(const std::vector<QLineEdit*>& shown);
+    /// A line from `start` to a picked end point and the side of it that the user picks: -1 or 1.
+    struct SidedLine {
+        LineSegment line;
+        int side = 0;
+    };
+    /// Nothing when the user ends a pick or picks on the line.
+    std::optional<SidedLine> PickSidedLine(const UcPoint& start);
     /// TL, BL and the edits of the lengths that a vertical bar of the type has.
     std::vector<QLineEdit*> ShapeLengthEdits(int type) const;
     /// "보춤" ticked for the girder-anchored type and "Depth" for the dowel; each offered only for its type

@@ -123,20 +123,14 @@ bool CShopWallCrossBarDlg::PickPoints(const UcPoint& start)
 
 bool CShopWallCrossBarDlg::PickEndLine(const UcPoint& start)
 {
-    UcCadLink& link = GetLink();
-    const std::optional<LineSegment> line = GetTwoPoints(
-        link,
-        {.prompt = GetMessageText(Message::PickEndPoint), .snap = kSnapEndAndIntersection, .base = start});
-    if (!line)
+    const std::optional<SidedLine> picked = PickSidedLine(start);
+    if (!picked)
         return false;
-    const std::optional<LineSide> side =
-        PickLineSide(link, line->start, line->end, GetMessageText(Message::SelectBaseFace), true);
-    if (!side || *side == LineSide::On)
-        return false;
+    const LineSegment& line = picked->line;
     // The wall lies on the right of its end line.
-    cross_.face1 = SideSign(*side) < 0 ? UcCurve(line->end, line->start) : UcCurve(line->start, line->end);
+    cross_.face1 = picked->side < 0 ? UcCurve(line.end, line.start) : UcCurve(line.start, line.end);
     UcCurve same = cross_.face1;
-    SnapCurvePairToMarks(link, cross_.face1, same);
+    SnapCurvePairToMarks(GetLink(), cross_.face1, same);
     cross_.face2 = cross_.face1;
     return true;
 }
