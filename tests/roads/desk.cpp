@@ -143,6 +143,9 @@ QProcessEnvironment Desk::Environment() const
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     // The programs' private folders, and the workbooks they export, stay in the test's home.
     environment.insert(u"TMPDIR"_s, TemporaryFolder());
+    // A road tried as a user of another locale would try it: the programs run in that locale.
+    if (const QString locale = qEnvironmentVariable("KESTRANE_ROAD_LOCALE"); !locale.isEmpty())
+        environment.insert(u"LC_ALL"_s, locale);
     if constexpr (kSanitized) {
         // A program that the host or another program started writes its report there too, where no test
         // reads its output; the option given last is the one taken.
