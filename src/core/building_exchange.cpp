@@ -213,8 +213,8 @@ bool CAppCore::ImportFloorDb(QWidget* caller)
     const QStringList stale = floor->RefreshRebarObjects();
     if (commandWindow_)
         commandWindow_->RefreshLists();
-    if (!loaded.dropped.isEmpty() || !stale.isEmpty())
-        ReportFileResult({.path = *chosen, .dropped = loaded.dropped + stale});
+    if (loaded.NeedsTelling() || !stale.isEmpty())
+        ReportFileResult({.path = *chosen, .dropped = loaded.dropped + stale, .notices = loaded.notices});
     Tell(kDone, caller);
     return true;
 }

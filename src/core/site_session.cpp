@@ -134,7 +134,9 @@ bool CAppCore::SelectBuilding(BuildingObject* building)
     if (!building || project.IndexOf(building) < 0 || !MakeCurrent(building))
         return false;
     FileResult floor;
-    if (!building->GetOrLoadFloor(building->GetCurrentFloorNo(), &floor) && !floor.IsOk())
+    const bool loaded = building->GetOrLoadFloor(building->GetCurrentFloorNo(), &floor) != nullptr;
+    // A floor read whole still names the members that the user must look at again.
+    if (loaded ? !floor.notices.isEmpty() : !floor.IsOk())
         ReportFileResult(floor);
     RememberClassification();
     WriteSettings();
@@ -160,7 +162,7 @@ bool CAppCore::SelectFloor(int floor)
         ReportFileResult(result);
         return false;
     }
-    if (!result.dropped.isEmpty())
+    if (result.NeedsTelling())
         ReportFileResult(result);
     RememberClassification();
     WriteSettings();

@@ -40,6 +40,11 @@ QString DescribeFileResult(const FileResult& result)
             text += u"\n\n"_s;
         text += u"읽거나 저장할 수 없어 제외된 항목:\n"_s + result.dropped.join(u'\n');
     }
+    if (!result.notices.isEmpty()) {
+        if (!text.isEmpty())
+            text += u"\n\n"_s;
+        text += result.notices.join(u'\n');
+    }
     return text;
 }
 

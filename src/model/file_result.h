@@ -23,8 +23,12 @@ struct FileResult {
     QString path;
     /// Objects that could not be read, or that could no longer stand and were left out of a save.
     QStringList dropped;
+    /// Objects read whole that the user must look at again, each told with what to do.
+    QStringList notices;
 
     bool IsOk() const { return status == FileStatus::Ok; }
+    /// Whether something was left out or must be looked at, for a file that was read or saved.
+    bool NeedsTelling() const { return !dropped.isEmpty() || !notices.isEmpty(); }
     explicit operator bool() const { return IsOk(); }
 };
 

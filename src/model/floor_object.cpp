@@ -278,10 +278,13 @@ FileResult FloorObject::Read(const UcTypedBuffer& buffer)
     const int memberCount = in.ReadCount(QoObject::kHeaderItems + 1);
     for (int i = 0; i < memberCount && in.IsOk(); ++i) {
         QString dropped;
-        if (std::unique_ptr<QoObject> member = QoObject::CreateAndRead(in, &dropped))
+        if (std::unique_ptr<QoObject> member = QoObject::CreateAndRead(in, &dropped)) {
+            if (QString notice = member->GetReadNotice(); !notice.isEmpty())
+                result.notices << std::move(notice);
             AddMember(std::move(member));
-        else if (in.IsOk())
+        } else if (in.IsOk()) {
             result.dropped << dropped;
+        }
     }
     const int objectCount = in.ReadCount(RbObject::kHeaderItems + 1);
     for (int i = 0; i < objectCount && in.IsOk(); ++i) {

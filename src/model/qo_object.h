@@ -78,6 +78,9 @@ public:
     virtual void Write(UcTypedBuffer& out) const = 0;
     /// Leaves a failure in the reader.
     virtual void Read(TypedReader& in) = 0;
+    /// What the user must be told of the member as a file held it, such as a part that an older build
+    /// stored empty; empty when it stands as read.
+    virtual QString GetReadNotice() const { return {}; }
 
     // The header.
 

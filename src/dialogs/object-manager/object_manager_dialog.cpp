@@ -297,7 +297,7 @@ void CObjectManagerDlg::Reload()
     const FileResult result = session_.Load();
     if (!result && result.status != FileStatus::Missing)
         ShowWarning(this, kProgramCaption, DescribeFileResult(result));
-    else if (!result.dropped.isEmpty())
+    else if (result.NeedsTelling())
         ShowWarning(this, kProgramCaption, DescribeFileResult(result));
     RefreshLists();
 }

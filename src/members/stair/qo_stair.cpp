@@ -7,16 +7,20 @@
 #include "geometry/polygon.h"
 #include "geometry/polygon_booleans.h"
 #include "model/building_object.h"
+#include "model/floor_object.h"
 #include "model/project_object.h"
 #include "records/curve_items.h"
 #include "schedule/member_schedules.h"
 #include "settings/std_settings_db.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrane {
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 /// A step's version and its five ints.
 constexpr int kItemsPerStep = 6;
@@ -25,6 +29,10 @@ constexpr double kOutlineTolerance = 0.1;
 constexpr double kOutlineAngle = 0.1 * kDegree;
 /// As a floor without a row of the floor table.
 constexpr int kStoreyHeightWithoutBuilding = 3000;
+/// A landing outline enclosing less than this, in square millimetres, encloses nothing.
+constexpr double kEmptyLandingArea = 1;
+/// The fewest points of a landing outline that the user picked.
+constexpr int kPickedLandingPoints = 3;
 /// More steps than any flight climbs: a record that counts more is damaged, and laying its flights out would
 /// take the memory of millions of steps.
 constexpr int kMostFlightSteps = 1000;
@@ -172,6 +180,20 @@ void QoStair::Read(TypedReader& in)
         landing = in.ReadPointArray(ArrayForm::OneItem);
     for (StairLandingStepArray& steps : landingSteps)
         steps = ReadSteps(in);
+}
+
+QString QoStair::GetReadNotice() const
+{
+    if (GetStairType() != StairType::A)
+        return {};
+    const bool empty = std::ranges::any_of(landings, [](const PointList& landing) {
+        return landing.GetCount() >= kPickedLandingPoints &&
+               std::abs(GetPolygonArea(landing)) < kEmptyLandingArea;
+    });
+    if (!empty)
+        return {};
+    return u"%1: 계단참이 넓이 없이 저장되어 있어 계단참 철근이 만들어지지 않습니다. "
+           u"이 계단을 도면에서 다시 지정하십시오."_s.arg(DescribeMember(*this));
 }
 
 const MbStairType* QoStair::FindScheduleType() const

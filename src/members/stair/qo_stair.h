@@ -132,6 +132,10 @@ public:
     void ApplyEditBuffer(const QoObject& buffer) override;
     void Write(UcTypedBuffer& out) const override;
     void Read(TypedReader& in) override;
+    /// A return stair one of whose landings encloses nothing, as an older build stored the landings of a
+    /// stair turning right, is named with the word to pick it again: its landings get no bars, and what
+    /// they were picked as is not stored.
+    QString GetReadNotice() const override;
 
     // Fields.
 

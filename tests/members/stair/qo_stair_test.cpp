@@ -177,5 +177,41 @@ TEST_F(StairMember, AFloorWhoseLandingCrossesItselfRefreshesAndEnds)
     EXPECT_GT(written.GetItemCount(), 0);
 }
 
+// A floor that an older build saved with the slab plan's return stair turning right, ST1, whose landings it
+// stored as the flights' end lines, and its mirror image ST2, turning left, stored whole. What ST1's landings
+// were picked as is not stored, so it is named with the word to pick it again, and both stay as stored.
+TEST_F(StairMember, AStoredReturnStairWhoseLandingsEncloseNothingIsNamedWhenItsFloorIsRead)
+{
+    fixture.AddStairType(QStringLiteral("ST2"));
+    FloorObject floor(&fixture.site.GetBuilding(), StairSite::kFloor);
+    const FileResult result = floor.LoadFile(
+        test::SourcePath(QStringLiteral("tests/members/stair/data/older-right-turning-stair.dbf")));
+    ASSERT_TRUE(result.IsOk());
+    ASSERT_EQ(result.notices.size(), 1);
+    EXPECT_TRUE(result.notices[0].startsWith(QStringLiteral("계단 ST1: ")))
+        << result.notices[0].toStdString();
+    EXPECT_TRUE(result.NeedsTelling());
+    EXPECT_TRUE(DescribeFileResult(result).contains(QStringLiteral("다시 지정하십시오")));
+    ASSERT_EQ(floor.GetMemberCount(), 2);
+    const auto& right = dynamic_cast<const QoStair&>(*floor.GetMember(0));
+    const auto& left = dynamic_cast<const QoStair&>(*floor.GetMember(1));
+    ASSERT_EQ(right.landings[0].GetCount(), 5) << "read as stored";
+    for (const UcPoint& p : right.landings[0])
+        EXPECT_EQ(p.y, 0);
+    EXPECT_TRUE(left.GetReadNotice().isEmpty());
+    EXPECT_EQ(left.landings[1].GetCount(), 7);
+}
+
+TEST_F(StairMember, OnlyAReturnStairWithAPickedLandingThatEnclosesNothingIsNamed)
+{
+    EXPECT_TRUE(stair.GetReadNotice().isEmpty()) << "the sample stairwell";
+    QoStair unpicked(false);
+    EXPECT_TRUE(unpicked.GetReadNotice().isEmpty()) << "a stair made from its mark, not yet picked";
+    stair.landings[1] = {{0, 0}, {1200, 0}, {2400, 0}, {0, 0}};
+    EXPECT_FALSE(stair.GetReadNotice().isEmpty());
+    stair.SetStairType(StairType::C);
+    EXPECT_TRUE(stair.GetReadNotice().isEmpty()) << "a stair of two picked landings keeps what was picked";
+}
+
 } // namespace
 } // namespace kestrane

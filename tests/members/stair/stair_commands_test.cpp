@@ -200,6 +200,7 @@ TEST_F(StairCommands, AReturnStairTurningEitherWayGetsItsLandingsFromTheWholeSta
         const std::unique_ptr<QoStair> stair = Create();
         ASSERT_TRUE(stair);
         EXPECT_EQ(stair->TurnsRight(), !turnsLeft);
+        EXPECT_TRUE(stair->GetReadNotice().isEmpty());
         // The stairwell is the enclosure, 23,600 to 26,200 either way; not the well between the flights.
         const Box floorLanding = BoxOf(stair->landings[0]);
         const Box upperLanding = BoxOf(stair->landings[1]);
