@@ -39,6 +39,15 @@ double SkewedEndGap(const UcDblLine& faces, CurveEnd which, double gap)
     return cosine > 0 ? gap / cosine : gap;
 }
 
+/// Whether laying, which moves the first face by the cover to the side opposite `side`, would move it away
+/// from the second face: faces handed the other way round.
+bool LaysOutward(const UcCurve& first, const UcCurve& second, int side)
+{
+    UcCurve moved = first;
+    moved.Offset(-side);
+    return moved.GetMidDistanceTo(second) > first.GetMidDistanceTo(second);
+}
+
 } // namespace
 
 void VyShopWallVert::MakeDrawing(int mode)
@@ -78,8 +87,16 @@ void VyShopWallVert::MakeDrawing(int mode)
         layerCounter = 0;
     };
 
+    // The bars stand the cover inside each face whichever way round the faces were handed: faces that laying
+    // would move outward are first moved in by twice the cover.
+    UcCurve laid1 = face1;
+    UcCurve laid2 = face2;
+    if (cover > 0 && !IsSingleWall() && LaysOutward(face1, face2, side)) {
+        laid1.Offset(2.0 * side * cover);
+        laid2.Offset(-2.0 * side * cover);
+    }
     UcDblLine faces;
-    faces.SetFaces(face1, face2);
+    faces.SetFaces(laid1, laid2);
     if (IsSingleWall()) {
         const UcCurve centre = faces.GetCenterCurve();
         checkSkewedEnds = 0;
@@ -116,7 +133,7 @@ void VyShopWallVert::MakeDrawing(int mode)
             if (!pathCurve.IsPolyline())
                 pathCurve = UcCurve::Polyline(centre.points, centre.bulges);
         }
-        layFaces(face1, face2);
+        layFaces(laid1, laid2);
         pathCurve = UcCurve();
     }
 

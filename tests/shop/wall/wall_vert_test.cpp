@@ -235,6 +235,34 @@ TEST_F(WallVert, BothFacesOfAWallWithOneTagForThemWhenTheFacesAreAlike)
     EXPECT_FALSE(apart.maker[0].HasXData(kTagApplication, kWallVBarKey));
 }
 
+// The bars stand the cover inside each face whichever way round the faces were handed, square or skewed at
+// an end, where faces handed with the second one on the other side had the cover laid outside the wall.
+TEST_F(WallVert, TheBarsStandTheCoverInsideEachFaceWhicheverWayRoundTheFacesCome)
+{
+    const UcCurve low({0, 0}, {2000, 0});
+    const struct {
+        const char* what;
+        UcCurve first, second;
+    } cases[] = {{"square", low, UcCurve({0, 200}, {2000, 200})},
+                 {"square, the other way round", UcCurve({0, 200}, {2000, 200}), low},
+                 {"skewed", low, UcCurve({300, 200}, {2300, 200})},
+                 {"skewed, the other way round", UcCurve({300, 200}, {2300, 200}), low}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VyShopWallVert laid;
+        laid.face1 = c.first;
+        laid.face2 = c.second;
+        laid.side = -1;
+        laid.cover = 35;
+        laid.MakeDrawing(0);
+        std::vector<double> rows;
+        for (const auto& [y, dots] : DotsByLine(laid.maker))
+            rows.push_back(y);
+        EXPECT_EQ(rows, (std::vector<double>{35, 165}));
+        EXPECT_EQ(laid.GetWallThickness(true), 130);
+    }
+}
+
 TEST_F(WallVert, ASingleWallHasOneLineOnItsCentre)
 {
     UcDblLine faces;
