@@ -475,12 +475,14 @@ void RbWall::DrawZoneRun(ShopDrawPage& page, const WallZoneChains& chains, int f
     VyShopWallVert shop;
     FillShopBase(shop, *q, page, false);
     FillShopTwinEnd(shop, *q);
+    // The object holds the face cover and lays its dots that cover inside its two lines: it is handed the
+    // bar lines moved out by it, the concrete faces where both faces take the same cover, so that its dots
+    // stand on the bar lines and its net thickness is the distance between them.
     shop.face1 = line1;
     shop.face2 = line0;
+    shop.face1.Offset(shop.cover);
+    shop.face2.Offset(-shop.cover);
     shop.side = -1;
-    // The two lines are the faces' bar lines, each inside its own face's cover already: the object lays
-    // its dots on them and measures its net thickness between them, with no cover left to take.
-    shop.cover = 0;
     shop.singleWall = IsSingleLayer() ? 1 : 0;
     if (IsCountPlaced() > 0) {
         shop.byCount = 1;

@@ -592,10 +592,10 @@ TEST_F(WallSheet, EveryBarAcrossTheWallIsAsWideAsItsTwoLayersOfBarsAreApart)
 }
 
 // A 200 thick wall with covers of 35 holds its vertical bars on its two bar lines, 35 inside each face and
-// 130 apart. The runs' shop objects are handed those lines, and laying them moved each line out by the
-// cover once more, so the plan showed the bars on the concrete faces, 200 apart; read back for an edit,
-// the group's lines less that cover gave a net thickness of 60, the width a changed cover gave its U-bars.
-TEST_F(WallSheet, TheVerticalBarsStandOnTheBarLinesThatTheirGroupReadsBack)
+// 130 apart. Read back for an edit, its group holds the wall's faces and their cover, as the vertical-bar
+// dialog shows it ("피복 : 35", where it showed 0), its net thickness is the 130 between the bar lines, and
+// laying it again keeps its bars where they stood.
+TEST_F(WallSheet, TheVerticalBarsStandOnTheBarLinesAndTheirGroupReadsBackTheFacesAndTheirCover)
 {
     constexpr int kFaceCover = 35;
     constexpr int kBetweenLayers = 200 - 2 * kFaceCover;
@@ -608,17 +608,22 @@ TEST_F(WallSheet, TheVerticalBarsStandOnTheBarLinesThatTheirGroupReadsBack)
     cad.user.Click({0, 0});
     ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
 
-    std::map<long, int> dotsByRow;
-    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Polyline, EntKind::LwPolyline}))
-        for (const UcEnt& ent : *read)
-            if (ent.points.GetCount() == 3 && IsSamePoint(ent.points[0], ent.points[2], 0.1))
-                ++dotsByRow[std::lround(ent.points[0].y)];
-    ASSERT_EQ(dotsByRow.size(), 2u);
-    const long low = dotsByRow.begin()->first;
-    const long high = dotsByRow.rbegin()->first;
+    const auto dotRows = [](const UcEntList& ents) {
+        std::map<long, int> rows;
+        for (const UcEnt& ent : ents)
+            if ((ent.kind == EntKind::Polyline || ent.kind == EntKind::LwPolyline) &&
+                ent.points.GetCount() == 3 && IsSamePoint(ent.points[0], ent.points[2], 0.1))
+                ++rows[std::lround(ent.points[0].y)];
+        return rows;
+    };
+    const std::map<long, int> drawn =
+        dotRows(GetEntDataOfKinds(cad.link, {EntKind::Polyline, EntKind::LwPolyline}).value_or(UcEntList()));
+    ASSERT_EQ(drawn.size(), 2u);
+    const long low = drawn.begin()->first;
+    const long high = drawn.rbegin()->first;
     EXPECT_EQ(high - low, kBetweenLayers);
-    EXPECT_EQ(dotsByRow.begin()->second, 21);
-    EXPECT_EQ(dotsByRow.rbegin()->second, 21);
+    EXPECT_EQ(drawn.begin()->second, 21);
+    EXPECT_EQ(drawn.rbegin()->second, 21);
 
     UcEntList tags = GetEntDataOfKinds(cad.link, {EntKind::Insert},
                                        {.application = kTagApplication, .onlyWithXData = true})
@@ -626,9 +631,12 @@ TEST_F(WallSheet, TheVerticalBarsStandOnTheBarLinesThatTheirGroupReadsBack)
     VyShopWallVert edit;
     ASSERT_TRUE(cad.FromCommand([&] { return edit.ReadSelection(cad.link, tags, true); }));
     const std::set<long> faces{std::lround(edit.face1.start.y), std::lround(edit.face2.start.y)};
-    EXPECT_EQ(faces, (std::set<long>{low, high})) << "the dots stand on the group's own lines";
-    EXPECT_EQ(edit.cover, 0);
+    EXPECT_EQ(faces, (std::set<long>{low - kFaceCover, high + kFaceCover})) << "the wall's concrete faces";
+    EXPECT_EQ(edit.cover, kFaceCover);
     EXPECT_EQ(edit.GetWallThickness(true), kBetweenLayers);
+    edit.maker.Clear();
+    edit.MakeDrawing(0);
+    EXPECT_EQ(dotRows(edit.maker), drawn) << "laid again, the bars stand where they stood";
 }
 
 } // namespace
