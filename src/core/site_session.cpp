@@ -135,8 +135,8 @@ bool CAppCore::SelectBuilding(BuildingObject* building)
         return false;
     FileResult floor;
     const bool loaded = building->GetOrLoadFloor(building->GetCurrentFloorNo(), &floor) != nullptr;
-    // A floor read whole still names the members that the user must look at again.
-    if (loaded ? !floor.notices.isEmpty() : !floor.IsOk())
+    // A floor that was read still names the members it left out and those to look at again.
+    if (loaded ? floor.NeedsTelling() : !floor.IsOk())
         ReportFileResult(floor);
     RememberClassification();
     WriteSettings();

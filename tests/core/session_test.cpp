@@ -284,6 +284,39 @@ TEST_F(SessionTest, AFailedSaveIsToldOnceAndNamesWhatWasLeftOut)
     EXPECT_TRUE(prompts.Messages().back().text.contains(GetMessageText(Message::DatabaseSaveFailed)));
 }
 
+TEST_F(SessionTest, ChoosingABuildingNamesTheMembersItsFloorCouldNotRead)
+{
+    constexpr auto kGoneKind = static_cast<MemberKind>(51);
+    RegisterMemberKind({kGoneKind, [] { return std::make_unique<QoTestMember>(false); },
+                        [] { return std::make_unique<RbTestObject>(); }});
+    {
+        LocalCore local(home);
+        CAppCore& core = local.core;
+        ASSERT_TRUE(core.LoginLocal());
+        ASSERT_TRUE(core.OpenSite(core.siteData.AddLocalSite({.name = u"S"_s})));
+        BuildingObject* building = core.CreateBuilding(MakeRecord(u"101동"_s, 0, 1));
+        ASSERT_TRUE(building && core.SelectBuilding(building) && core.SelectFloor(1));
+        FloorObject* floor = building->GetCurrentFloor();
+        floor->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{}));
+        auto gone = std::make_unique<QoTestMember>(u"X9"_s, UcPoint{});
+        gone->SetKindColor(kGoneKind, 1);
+        floor->AddMember(std::move(gone));
+        ASSERT_TRUE(floor->Save().IsOk());
+    }
+    UnregisterMemberKind(kGoneKind);
+    ASSERT_TRUE(prompts.Messages().empty()) << prompts.Texts().join(u'\n').toStdString();
+
+    // Logging in again chooses the building, which reads its floor.
+    LocalCore restarted(home);
+    CAppCore& core = restarted.core;
+    ASSERT_TRUE(core.LoginLocal());
+    ASSERT_NE(core.project.GetCurrentBuilding(), nullptr);
+    ASSERT_NE(core.project.GetCurrentBuilding()->GetCurrentFloor(), nullptr);
+    EXPECT_EQ(core.project.GetCurrentBuilding()->GetCurrentFloor()->GetMemberCount(), 1);
+    ASSERT_EQ(prompts.Messages().size(), 1u) << "the member left out is told once";
+    EXPECT_TRUE(prompts.Messages().front().text.contains(u"X9"_s)) << prompts.Texts().join(u'\n').toStdString();
+}
+
 TEST_F(SessionTest, DeletingABuildingRemovesOnlyItsFolder)
 {
     LocalCore local(home);
