@@ -337,7 +337,7 @@ void KestraneShell::CreateCommandWindow()
     AddMenuActions(*dialog.Menu(), palette_->GetWidget());
     if (arguments_.runMode != RunMode::FromPlugin) {
         workspace_ = new WorkspaceWindow(core_, palette_->GetWidget());
-        QMenu* file = workspace_->menuBar()->addMenu(u"&File"_s);
+        QMenu* file = workspace_->menuBar()->addMenu(u"파일(&F)"_s);
         AddMenuActions(*file, workspace_);
         workspace_->AddListActions(*file, [this](int command) { RunCommand({command, 0, 0, workspace_}); });
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::FloorChosen, this,

@@ -10,7 +10,7 @@ namespace kestrane {
 void ThrowImpossibleState(std::source_location where)
 {
     const QString file = QFileInfo(QString::fromUtf8(where.file_name())).fileName();
-    throw UcException(u"fatal error - impossible state in %1, line %2."_s.arg(file).arg(where.line()));
+    throw UcException(u"fatal error - %1 %2행에서 있을 수 없는 상태입니다."_s.arg(file).arg(where.line()));
 }
 
 } // namespace kestrane

@@ -68,7 +68,7 @@ HttpResponse Finish(QNetworkReply* reply, const HttpSettings& settings)
     response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     if (timedOut || reply->error() != QNetworkReply::NoError) {
         response.failure = ClassifyError(reply->error(), timedOut);
-        response.error = timedOut ? u"The server did not answer in time."_s : reply->errorString();
+        response.error = timedOut ? u"서버가 제때 응답하지 않았습니다."_s : reply->errorString();
     } else if (response.status < 200 || response.status >= 300) {
         response.failure = HttpFailure::Status;
         response.error = u"HTTP %1"_s.arg(response.status);

@@ -209,7 +209,7 @@ AgentReply RestoreSiteFromDumps(const SiteServerData& data, UnixTime stamp, int 
         const std::optional<RowList> rows =
             ReadTableDump(folder.filePath(GetTableDumpName(table, stamp)), table);
         if (!rows)
-            return Refused(u"the dump of %1 does not read"_s.arg(GetTableSpec(table).name));
+            return Refused(u"%1 백업 파일을 읽을 수 없습니다."_s.arg(GetTableSpec(table).name));
         const QStringView key = table == Table::Site ? u"ID" : u"SITE_ID";
         RowList ofSite;
         std::ranges::copy_if(*rows, std::back_inserter(ofSite),
@@ -219,7 +219,7 @@ AgentReply RestoreSiteFromDumps(const SiteServerData& data, UnixTime stamp, int 
         } else if (ofSite.size() == 1) {
             request.insert(u"SITE"_s, ofSite.front());
         } else {
-            return Refused(u"the dump holds no such site"_s);
+            return Refused(u"백업 파일에 이 현장이 없습니다."_s);
         }
     }
     return data.Agent().Send(AgentCommand::RestoreSite, request);

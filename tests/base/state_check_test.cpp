@@ -21,7 +21,7 @@ TEST(StateCheck, AnImpossibleStateNamesItsFileAndLineAndEndsTheCommandWithAnExce
     EXPECT_THROW(CheckState(false), UcException);
     ASSERT_EQ(prompts.Texts().size(), 1);
     EXPECT_EQ(prompts.Texts()[0],
-              QStringLiteral("fatal error - impossible state in state_check_test.cpp, line %1.").arg(line));
+              QStringLiteral("fatal error - state_check_test.cpp %1행에서 있을 수 없는 상태입니다.").arg(line));
 
     Circle circle;
     Shape& shape = circle;

@@ -296,7 +296,7 @@ void CSetSysUploadDlg::ShowFileInfo()
         return;
     const QFileInfo file(ItemOfRow(rows.front())->dataPath);
     ShowMessageBoxAt(this, kProgramCaption,
-                     u"%1\n%2 bytes\n%3"_s.arg(QDir::toNativeSeparators(file.absoluteFilePath()))
+                     u"%1\n%2 바이트\n%3"_s.arg(QDir::toNativeSeparators(file.absoluteFilePath()))
                          .arg(QLocale::c().toString(file.size()))
                          .arg(FormatFileTime(file.absoluteFilePath())),
                      MessageIcon::Information);

@@ -98,7 +98,7 @@ UcCurve CSlabRegion::GetSpanLineAt(double angle) const
     const UcPoint to = GetPolarPoint(centre, angle, reach);
     const PointList feet = ProjectPointsOnLine(points, from, to, kFootTolerance);
     if (feet.IsEmpty())
-        throw UcException(QStringLiteral("A slab region without an outline has no span."));
+        throw UcException(QStringLiteral("윤곽선이 없는 슬래브 영역은 경간을 잴 수 없습니다."));
     return UcCurve(feet.GetFirst(), feet.GetLast());
 }
 

@@ -61,7 +61,7 @@ void TellExport(const QString& text, MessageIcon icon)
 
 bool ReportUnreadable(const QString& path)
 {
-    ExcelMessage(u"The workbook cannot be read.\n%1"_s.arg(path));
+    ExcelMessage(u"엑셀 파일을 읽을 수 없습니다.\n%1"_s.arg(path));
     return false;
 }
 
@@ -82,7 +82,7 @@ bool KtExcelLib2::Save(const QString& path) const
     try {
         return WriteXlsx(*this, path);
     } catch (const WorkbookError& error) {
-        ExcelMessage(u"The workbook cannot be written.\n%1\n%2"_s.arg(path, error.reason));
+        ExcelMessage(u"엑셀 파일을 저장할 수 없습니다.\n%1\n%2"_s.arg(path, error.reason));
         return false;
     }
 }

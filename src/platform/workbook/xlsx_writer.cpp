@@ -252,7 +252,7 @@ bool WriteXlsx(const KtExcelLib2& book, const QString& path)
     }
     Check(workbook_close(out.release()));
     if (!CopyFileSafely(scratch, path))
-        throw WorkbookError{u"The file is in use, or its folder cannot be written to."_s};
+        throw WorkbookError{u"파일이 사용 중이거나 폴더에 쓸 수 없습니다."_s};
     return true;
 }
 

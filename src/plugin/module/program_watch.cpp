@@ -110,7 +110,7 @@ void ProgramWatch::LaunchProgram(const QString& argument)
     RunProcess(window_.pluginFolder + u'/' + kProgramName, {argument});
     const QString startFile = GetStartFilePath();
     if (startFile.isEmpty() || !WriteFileSafely(startFile, QCoreApplication::applicationFilePath().toUtf8()))
-        PrintMessage(window_.editor, u"The file %1 could not be written."_s.arg(startFile));
+        PrintMessage(window_.editor, u"%1 파일을 쓰지 못했습니다."_s.arg(startFile));
 }
 
 qint64 ProgramWatch::OnLoginRequest(LinkRequest request)

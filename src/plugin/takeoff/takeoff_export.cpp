@@ -67,7 +67,7 @@ QString Say(const QString& korean, const QString& english)
 void ReportWrite(Editor& editor, QStringView setName, bool written)
 {
     PrintMessage(editor, written ? u">> Saved rbf(%1) File."_s.arg(setName)
-                                 : u">> The rbf(%1) file could not be written."_s.arg(setName));
+                                 : u">> rbf(%1) 파일을 저장하지 못했습니다."_s.arg(setName));
 }
 
 /// The schedule's title and its tag solid; a changed schedule counts as unfixed and gives nothing.

@@ -105,7 +105,7 @@ CRb4SlabSub2Dlg::CRb4SlabSub2Dlg(CRb4SlabDlg& window, QWidget* parent)
                                           palette().color(QPalette::Base), palette().color(QPalette::Button),
                                           QColor(0x2D, 0x50, 0x82), QColor(0x9B, 0xAF, 0xD2)})),
       grid_(new SlabRegionGrid(u"TYPE"_s, TypeColumn)), scanFrame_(Make<QFrame>("scanFrame")),
-      scanCheck_(MakeCheck("scanMode", u"Scan Mode"_s)),
+      scanCheck_(MakeCheck("scanMode", u"스캔 모드"_s)),
       autoScan_(Make<KtButtonST>("autoScan", u"영역 자동스캔 "_s)),
       scanNotes_({MakeLabel("note1", u"* Note :"_s), MakeLabel("note2", u"생성된 보,기둥 부재를"_s),
                   MakeLabel("note3", u"자동 인식하여 영역을"_s), MakeLabel("note4", u"스캔 합니다."_s),

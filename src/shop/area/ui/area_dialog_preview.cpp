@@ -437,7 +437,7 @@ void CShopRectRebarDlg::PickOpenings()
     if (!a.drawnHandle.IsNone())
         EraseEntsAfter(*a.link, a.drawnHandle, {.layers = kTemporaryLayer});
     hide();
-    MarkOpeningPolylines(*a.link, u"\n>> Select opening polylines : "_s);
+    MarkOpeningPolylines(*a.link, u"\n>> 개구부 폴리선을 선택하세요 : "_s);
     show();
     FocusCad(*a.link);
     a.LoadOpenings();

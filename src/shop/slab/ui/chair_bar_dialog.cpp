@@ -395,7 +395,7 @@ void CShopDrawWoomaDlg::DrawChairTags()
 void CShopDrawWoomaDlg::MarkOpenings()
 {
     showMinimized();
-    MarkOpeningPolylines(link_, u"\n>> Select opening polylines : "_s);
+    MarkOpeningPolylines(link_, u"\n>> 개구부 폴리선을 선택하세요 : "_s);
     showNormal();
 }
 
