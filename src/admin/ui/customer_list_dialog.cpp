@@ -220,7 +220,7 @@ void CListCompanyDlg::ShowFileMenu()
     const int choice =
         ShowPopupMenu(this, {u"== File =="_s, u"엑셀파일 불러오기 .."_s, u"엑셀파일 저장하기 .."_s},
                       {kFileTitle, kLoadWorkbook, kSaveWorkbook});
-    const QString filter = u"Excel (*.xlsx)"_s;
+    const QString filter = u"Excel Files(*.xlsx)|*.xlsx||"_s;
     if (choice == kLoadWorkbook) {
         if (Refused())
             return;

@@ -24,7 +24,7 @@ const QString kMenuTitle = u"=== Kestrane ====="_s;
 const QString kFirstMark = u"W1"_s;
 const QString kGeneralKind = u"일반타입"_s;
 const QString kSingleKind = u"싱글타입"_s;
-const QString kWallFilter = u"Excel (*.xlsx);;Text (*.tab)"_s;
+const QString kWallFilter = u"Excel Files(*.xlsx)|*.xlsx|Tabled Files(*.tab)|*.tab||"_s;
 constexpr int kMaxShearRatio = 3;
 constexpr int kShearDiameterFactor = 100;
 

@@ -291,6 +291,19 @@ TEST_F(WallListPageTest, ExportThenImportOnThisPageGivesTheSameTypes)
     EXPECT_TRUE(page.IsModified());
 }
 
+TEST_F(WallListPageTest, TheWorkbookExportOffersWorkbooksAndTabbedText)
+{
+    Stored().AddCopy(Wall(u"W7"_s, {Entry(1, 3, 200)}));
+    Open();
+    const QString file = site.GetFolder() + u"/wall.tab"_s;
+    prompts.WillChoose(file);
+    page.ExportExcel();
+    ASSERT_EQ(prompts.FilePrompts().size(), 1u);
+    // Pairs of a description and its patterns, as every file question of the program takes them.
+    EXPECT_EQ(prompts.FilePrompts()[0].filter, u"Excel Files(*.xlsx)|*.xlsx|Tabled Files(*.tab)|*.tab||"_s);
+    EXPECT_TRUE(QFile::exists(file));
+}
+
 TEST_F(WallListPageTest, TheBoxFormatOffersTheBoxColourWhichTheScanTakesAndTheNextGalleryShows)
 {
     std::vector<ScheduleScanRequest> started;
