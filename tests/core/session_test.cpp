@@ -46,6 +46,17 @@ protected:
     TestMemberKind kind;
 };
 
+/// Logs in, opens a new site S and chooses the first floor of its new building 101동; null on failure.
+FloorObject* OpenFloorOfNewBuilding(CAppCore& core)
+{
+    if (!core.LoginLocal() || !core.OpenSite(core.siteData.AddLocalSite({.name = u"S"_s})))
+        return nullptr;
+    BuildingObject* building = core.CreateBuilding(MakeRecord(u"101동"_s, 0, 1));
+    if (!building || !core.SelectBuilding(building) || !core.SelectFloor(1))
+        return nullptr;
+    return building->GetCurrentFloor();
+}
+
 TEST_F(SessionTest, ASiteMadeInAnEmptyHomeReopensAtTheChosenFloor)
 {
     {
@@ -261,12 +272,9 @@ TEST_F(SessionTest, ADamagedBuildingFileIsNeitherOpenedNorWrittenOver)
 TEST_F(SessionTest, AFailedSaveIsToldOnceAndNamesWhatWasLeftOut)
 {
     LocalCore local(home);
-    CAppCore& core = local.core;
-    ASSERT_TRUE(core.LoginLocal());
-    ASSERT_TRUE(core.OpenSite(core.siteData.AddLocalSite({.name = u"S"_s})));
-    BuildingObject* building = core.CreateBuilding(MakeRecord(u"101동"_s, 0, 1));
-    ASSERT_TRUE(building && core.SelectBuilding(building) && core.SelectFloor(1));
-    FloorObject* floor = building->GetCurrentFloor();
+    FloorObject* floor = OpenFloorOfNewBuilding(local.core);
+    ASSERT_NE(floor, nullptr);
+    BuildingObject* building = local.core.project.GetCurrentBuilding();
     auto* member =
         static_cast<QoTestMember*>(floor->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{})));
     static_cast<RbTestObject*>(floor->AddRbObjectFor(member))->refreshes = false;
@@ -291,12 +299,8 @@ TEST_F(SessionTest, ChoosingABuildingNamesTheMembersItsFloorCouldNotRead)
                         [] { return std::make_unique<RbTestObject>(); }});
     {
         LocalCore local(home);
-        CAppCore& core = local.core;
-        ASSERT_TRUE(core.LoginLocal());
-        ASSERT_TRUE(core.OpenSite(core.siteData.AddLocalSite({.name = u"S"_s})));
-        BuildingObject* building = core.CreateBuilding(MakeRecord(u"101동"_s, 0, 1));
-        ASSERT_TRUE(building && core.SelectBuilding(building) && core.SelectFloor(1));
-        FloorObject* floor = building->GetCurrentFloor();
+        FloorObject* floor = OpenFloorOfNewBuilding(local.core);
+        ASSERT_NE(floor, nullptr);
         floor->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{}));
         auto gone = std::make_unique<QoTestMember>(u"X9"_s, UcPoint{});
         gone->SetKindColor(kGoneKind, 1);
