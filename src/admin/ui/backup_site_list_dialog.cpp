@@ -108,7 +108,7 @@ void CListProjectDlg::accept()
             {.kind = FilePrompt::Kind::Save,
              .defaultExtension = u"db"_s,
              .fileName = QFileInfo(siteDumpPath_).dir().filePath(u"SiteDump.txt"_s),
-             .filter = u"Text Files(*.txt)|*.txt||"_s,
+             .filter = u"텍스트 파일(*.txt)|*.txt||"_s,
              .owner = this});
         if (!path)
             return;

@@ -203,7 +203,7 @@ void CProjectManager::Restore()
         {.kind = FilePrompt::Kind::Open,
          .defaultExtension = u"db"_s,
          .fileName = GetDumpFolder(*data) + u'/',
-         .filter = u"Site Backup(DbSITE_*.db)|DbSITE_*.db||"_s,
+         .filter = u"현장 백업(DbSITE_*.db)|DbSITE_*.db||"_s,
          .owner = this});
     if (!path)
         return;
