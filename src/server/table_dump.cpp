@@ -229,7 +229,7 @@ AgentReply RestoreTableFromDump(const SiteServerData& data, const QString& path,
 {
     const std::optional<RowList> rows = ReadTableDump(path, table);
     if (!rows)
-        return Refused(u"the dump does not read"_s);
+        return Refused(u"백업 파일을 읽을 수 없습니다."_s);
     return data.Agent().Send(AgentCommand::RestoreTable, {{u"table"_s, GetTableSpec(table).name.toString()},
                                                           {u"rows"_s, ToArray(*rows)}});
 }

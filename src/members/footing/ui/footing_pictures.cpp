@@ -192,7 +192,7 @@ QPixmap DrawShearBarPicture(int type, QSize size)
         }
         painter.strokePath(lower, QPen(Qt::darkBlue, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, bottom + 2, w, h * 0.18), Qt::AlignCenter, u"Type %1"_s.arg(type));
+        painter.drawText(QRectF(0, bottom + 2, w, h * 0.18), Qt::AlignCenter, u"타입 %1"_s.arg(type));
     });
 }
 
