@@ -30,7 +30,8 @@ UcPoint EditorBasePoint()
     return theCore ? theCore->GetEditorBasePoint() : UcPoint{};
 }
 
-/// Parapets with a mark of the balcony schedule, taken whole; an empty mark ends the pick.
+/// Parapets with a mark of the balcony schedule, taken whole; an empty mark ends the pick. The last
+/// parapet listed proposes its name even when it has none.
 constexpr WallMemberMaker kBalconyMaker{
     .kind = MemberKind::Balcony,
     .hasType = IsBalconyTypeOnFloor,
@@ -40,7 +41,8 @@ constexpr WallMemberMaker kBalconyMaker{
     .fromOutline = [](PointSpan outline, int floor, const QString& mark) -> std::unique_ptr<QoWall> {
         return CreateBalconyFromList(outline, floor, mark);
     },
-    .emptyMarkEnds = true};
+    .emptyMarkEnds = true,
+    .unnamedLastProposesSchedule = false};
 
 NewMembers PickBalconies(const MemberCommandContext& context)
 {

@@ -27,13 +27,14 @@ UcPoint EditorBasePoint()
     return theCore ? theCore->GetEditorBasePoint() : UcPoint{};
 }
 
-/// The mark of the last member listed, else the schedule's marks of the floor.
-QString DefaultMark(MemberKind kind, int floor, MemberSpan listed)
+/// The mark of the last member listed, else the schedule's mark list of the floor, which is the first of
+/// the kind's marks there.
+QString DefaultMark(const WallMemberMaker& maker, int floor, MemberSpan listed)
 {
-    if (!listed.empty() && !listed.back()->GetName().isEmpty())
+    if (!listed.empty() && (!maker.unnamedLastProposesSchedule || !listed.back()->GetName().isEmpty()))
         return listed.back()->GetName();
     const BuildingObject* building = GetCurrentBuilding();
-    return building ? building->settings.GetTypeMarkList(kind, floor) : QString();
+    return building ? building->settings.GetTypeMarkList(maker.kind, floor) : QString();
 }
 
 } // namespace
@@ -46,8 +47,10 @@ std::unique_ptr<QoWall> CreateWallFromDrawing(const MemberCommandContext& contex
         return nullptr;
     OutlinePreview preview(context.link);
     preview.DrawPreview(faces->GetDividedOutline(kPreviewSpacing));
+    // The question checks each mark against the command's floor and asks again; the input's own check
+    // of a kind would end it on a typed mark without a type.
     const std::optional<QString> mark = AskScheduledMark(
-        context.link, DefaultMark(maker.kind, context.floor, listed),
+        context.link, DefaultMark(maker, context.floor, listed),
         {.floor = context.floor,
          .isScheduled = [&](const QString& typed) { return maker.hasType(typed, context.floor); },
          .emptyEnds = maker.emptyMarkEnds});
@@ -87,7 +90,7 @@ NewMembers WallMembersFromOutlines(const MemberCommandContext& context, const Wa
     if (!picked)
         return {};
     const std::optional<QString> typed =
-        InputText(context.link, DefaultMark(maker.kind, context.floor, context.listed));
+        InputText(context.link, DefaultMark(maker, context.floor, context.listed));
     if (!typed)
         return {};
     const QString mark = typed->trimmed();

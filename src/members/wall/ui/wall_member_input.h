@@ -29,6 +29,9 @@ struct WallMemberMaker {
                   NewMembers& made) = nullptr;
     /// An empty mark ends the mark input as Escape does; else it is a mark without a type.
     bool emptyMarkEnds = false;
+    /// Whether a last member listed without a name gives way to the schedule's mark in the proposal; else
+    /// the last member's name is proposed whatever it is.
+    bool unnamedLastProposesSchedule = true;
 };
 
 /// The faces picked with `method` and a mark of the schedule, asked again after a mark without a type; null

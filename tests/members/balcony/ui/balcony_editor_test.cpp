@@ -8,6 +8,7 @@
 #include "members/wall/ui/wall_editor.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
+#include "model/missing_type_notice.h"
 #include "model/object_edit_state.h"
 #include "schedule/balcony_type.h"
 #include "shop/member/shop_draw_page.h"
@@ -75,6 +76,34 @@ struct BalconyManager : testing::Test {
 
     const MemberKindEditor& Editor() const { return *FindMemberKindEditor(MemberKind::Balcony); }
 
+    void AddType(const QString& mark)
+    {
+        MbBalconyType type;
+        type.InitDefaults(mark);
+        type.floors = FloorSet::All();
+        GetSchedules(fixture.site.GetBuilding().settings).balconies.AddCopy(type);
+    }
+
+    /// The corners of a parapet 4000 by 200 above `y`, picked as the manager's rectangle.
+    void ClickStrip(double y) { cad.user.Click({0, y}).Click({4000, y + 200}); }
+
+    NewMembers Pick(MemberSpan listedNow = {})
+    {
+        return cad.FromCommand(
+            [&] { return Editor().pick({cad.link, nullptr, WallSite::kFloor, listedNow, {}}); });
+    }
+
+    /// What the mark prompts that the user met after the first `skipped` prompts proposed between their
+    /// angle brackets, in order and each in brackets.
+    std::string MarkProposals(qsizetype skipped = 0) const
+    {
+        QStringList proposed;
+        for (const QString& met : cad.user.Messages().sliced(skipped))
+            if (met.contains(u"부호 Text Entity"_s))
+                proposed << u"<"_s + met.section(u'<', 1).section(u'>', 0, 0) + u">"_s;
+        return proposed.join(u' ').toStdString();
+    }
+
     NewRbObjects MakeRebar(std::vector<QoObject*> members)
     {
         const MemberCommandContext context{.link = cad.link, .floor = WallSite::kFloor};
@@ -106,6 +135,48 @@ struct BalconyManager : testing::Test {
         return !cad.Db().Entities().empty();
     }
 };
+
+TEST_F(BalconyManager, APickProposesTheLastParapetsNameElseTheFirstMarkOfTheFloorsList)
+{
+    AddType(u"WB2"_s);
+    QoBalcony& named = AddBalcony(u"WB2"_s);
+    QoBalcony& unnamed = AddBalcony(QString(), 2000);
+    const struct {
+        std::vector<QoObject*> listed;
+        std::string proposed;
+    } cases[] = {
+        {{}, "<WB1>"},
+        {{&named}, "<WB2>"},
+        {{&named, &unnamed}, "<>"},
+    };
+    for (const auto& c : cases) {
+        const qsizetype before = cad.user.Messages().size();
+        ClickStrip(0);
+        cad.user.Escape();
+        EXPECT_TRUE(Pick(c.listed).empty()) << "Escape at the mark";
+        EXPECT_EQ(MarkProposals(before), c.proposed) << c.listed.size() << " listed";
+    }
+}
+
+TEST_F(BalconyManager, ATypedMarkWithoutATypeIsToldWithTheFloorAndAskedAgain)
+{
+    ClickStrip(0);
+    cad.user.Type(u"i"_s).Type(u"WB9"_s);
+    cad.user.Type(u"i"_s).Type(u"WB1"_s);
+    cad.user.Escape();
+    const NewMembers made = Pick();
+    ASSERT_EQ(made.size(), 1u) << "the second mark has a type";
+    EXPECT_EQ(made[0]->GetName(), u"WB1"_s);
+    EXPECT_EQ(made[0]->GetKind(), MemberKind::Balcony);
+    EXPECT_EQ(MarkProposals(), "<WB1> <WB9>") << "asked again with the refused mark";
+    ASSERT_EQ(prompts.Texts().size(), 1) << prompts.Texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(prompts.Texts()[0], FormatMissingTypeNotice(WallSite::kFloor, u"WB9"_s))
+        << "notice 1, not the input's own notice that ends the question";
+
+    ClickStrip(0);
+    cad.user.Enter();
+    EXPECT_EQ(Pick().size(), 1u) << "Enter takes the proposal";
+}
 
 TEST_F(BalconyManager, ThePageStoresAutoOrTheNumberTypedAndTheAddedHeightsAsTheirBoxesSay)
 {

@@ -68,6 +68,32 @@ TEST_F(WallEditorRoad, AMarkNotInTheScheduleIsNamedAndAskedAgain)
         FormatMissingTypeNotice(WallSite::kFloor, u"W9"_s).startsWith(u"부재를 DB에서 읽을 수 없습니다."_s));
 }
 
+TEST_F(WallEditorRoad, APickProposesTheLastWallsNameElseTheSchedulesMarkListOfTheFloor)
+{
+    site.AddType(u"W2"_s, 250, u"D13@200"_s, u"D10@200"_s);
+    QoWall& named = site.AddWall(u"W2"_s, WallSite::Strip({0, 5000, 0}, {4000, 5000, 0}, 250));
+    QoWall& unnamed = site.AddWall(QString(), WallSite::Strip({0, 9000, 0}, {4000, 9000, 0}, 200));
+    const QString list =
+        site.site.GetBuilding().settings.GetTypeMarkList(MemberKind::Wall, WallSite::kFloor);
+    ASSERT_FALSE(list.isEmpty());
+    const struct {
+        std::vector<QoObject*> listed;
+        QString proposed;
+    } cases[] = {
+        {{}, list},
+        {{&named}, u"W2"_s},
+        {{&named, &unnamed}, list},
+    };
+    for (const auto& c : cases) {
+        const qsizetype before = cad.user.Messages().size();
+        ClickStrip(0);
+        cad.user.Escape();
+        EXPECT_TRUE(Pick(c.listed).empty()) << "Escape at the mark";
+        const QString met = cad.user.Messages().sliced(before).join(u" | "_s);
+        EXPECT_TRUE(met.contains(u"<"_s + c.proposed + u">"_s)) << met.toStdString();
+    }
+}
+
 TEST_F(WallEditorRoad, EscapeAtThePickOrAtTheMarkAddsNothing)
 {
     cad.user.Escape();
