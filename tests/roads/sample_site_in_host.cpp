@@ -303,7 +303,11 @@ void ScriptedUser::OnWindow(QWidget* window)
         return;
     }
     answeredWindows_.insert(window);
-    QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Escape); });
+    // The Escape is underway as an answer is: until it has come, the window is not yet left as it ends.
+    Deliver([alive] {
+        if (alive)
+            QTest::keyClick(alive, Qt::Key_Escape);
+    });
 }
 
 void ScriptedUser::Deliver(std::function<void()> answer)
@@ -499,12 +503,17 @@ void CommandRun::AwaitRest(bool windowsClosed)
     // ended, which no state shows.
     QElapsedTimer clock;
     clock.start();
+    // The span starts at the first look that finds rest: a pump may have run a whole command in a loop of
+    // its own, and its time is no rest.
     QElapsedTimer rest;
     rest.start();
-    while (rest.elapsed() < kSettleMs && clock.elapsed() < kCommandLimitMs) {
+    bool wasAtRest = false;
+    while (!(wasAtRest && rest.elapsed() >= kSettleMs) && clock.elapsed() < kCommandLimitMs) {
         Pump(program_.cad, kUserIntervalMs);
-        if (!IsAtRest() || (windowsClosed && user.HasWindowOpen()))
+        const bool atRest = IsAtRest() && !(windowsClosed && user.HasWindowOpen());
+        if (!atRest || !wasAtRest)
             rest.restart();
+        wasAtRest = atRest;
     }
 }
 
