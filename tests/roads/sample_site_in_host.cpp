@@ -22,6 +22,7 @@
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "support/harness/paths.h"
 #include "support/harness/slowdown.h"
+#include "widgets/progress/progress_windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -247,6 +248,12 @@ void ScriptedUser::OnWindow(QWidget* window)
     if (WasShownLast(window)) {
         // Still there after the user's answer.
         window->close();
+        return;
+    }
+    // A progress window comes and goes by itself, sooner or later than the user looks: the user waits it
+    // out, and neither gives it an answer meant for what follows nor stops the work with Escape.
+    if (qobject_cast<KtProgressWnd*>(window)) {
+        HoldWhile(*window, [alive] { return alive && alive->isVisible(); });
         return;
     }
     Note(u"%1 \"%2\"%3"_s.arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle(),

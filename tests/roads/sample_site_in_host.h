@@ -57,7 +57,7 @@ struct SampleSiteInHost {
 /// palette: a prompt by the text typed, a window by clicking the button of that name. After the answers every prompt and window gets Escape, and a
 /// window that stays gets closed. A window that the user left for the drawing or for a modal window, or that
 /// hid meanwhile, is met again once the user comes back to it, and noted as back once the user had answered
-/// it. A window shown fully transparent is not yet there for the user.
+/// it. A window shown fully transparent is not yet there for the user, and a progress window is waited out.
 class ScriptedUser : public QObject {
 public:
     /// The windows `before`, and those that show already, are the user's earlier work and stay unanswered.
