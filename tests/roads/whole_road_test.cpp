@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace kestrane::test {
@@ -92,6 +93,13 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     const std::vector<BarRow> worked = worked::ScheduleRows();
     EXPECT_EQ(CountByBar(read.tags), CountByBar(worked)) << "the bars worked by hand";
     EXPECT_EQ(RowSet(read.table), RowSet(worked)) << "the schedule's rows and kilograms worked by hand";
+    // Each schedule lists its own member's bars: the chain's under the girders, the column's under the columns.
+    const std::map<int, std::vector<BarRow>> drawnByKind = RowsByKind(read.table);
+    for (const auto& [kind, rows] : RowsByKind(worked)) {
+        const auto drawn = drawnByKind.find(kind);
+        EXPECT_EQ(drawn == drawnByKind.end() ? RowSet({}) : RowSet(drawn->second), RowSet(rows))
+            << "the rows of kind " << kind << " worked by hand";
+    }
     EXPECT_EQ(RowSet(read.cuttingStock), RowSet(worked::StockBars())) << "the stock bars worked by hand";
     const std::map<int, double> totalsKilograms = KilogramsByDiameter(read.totals);
     for (const auto& [diameter, kilograms] : KilogramsByDiameter(worked)) {

@@ -434,18 +434,34 @@ std::vector<BarRow> StairRows()
     return rows;
 }
 
-std::vector<BarRow> ScheduleRows()
+namespace {
+
+// The member kinds that the whole road books the chain's and the column's schedules under.
+constexpr int kGirderKind = 5;
+constexpr int kColumnKind = 6;
+
+void AddRows(std::vector<BarRow>& rows, const Bars& bars, int kind)
 {
-    Bars bars;
-    AddGirderMainBars(bars);
-    AddStirrups(bars);
-    AddColumnBars(bars);
-    std::vector<BarRow> rows;
     for (const auto& [key, count] : bars.counts) {
         BarRow row{std::get<0>(key), std::get<1>(key), count};
         row.kilograms = RowKilograms(row);
+        row.kind = kind;
         rows.push_back(row);
     }
+}
+
+} // namespace
+
+std::vector<BarRow> ScheduleRows()
+{
+    Bars chain;
+    AddGirderMainBars(chain);
+    AddStirrups(chain);
+    Bars column;
+    AddColumnBars(column);
+    std::vector<BarRow> rows;
+    AddRows(rows, chain, kGirderKind);
+    AddRows(rows, column, kColumnKind);
     return rows;
 }
 

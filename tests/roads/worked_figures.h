@@ -12,8 +12,8 @@
 
 namespace kestrane::test::worked {
 
-/// The bars as the bending schedule lists them, one row for each diameter, length and shape, with the
-/// kilograms that the row prints.
+/// The bars as the bending schedules list them, one row for each diameter, length and shape, with the
+/// kilograms that the row prints, each under the member kind that its schedule is booked under.
 std::vector<BarRow> ScheduleRows();
 
 /// The stock bars that the cutting plan needs at the fewest: the order length as the length, and how many.
