@@ -1,6 +1,7 @@
 """Reads what the whole road left, with readers that are not the product's, and prints it as JSON.
 
-    read_road.py DRAWING.dxf [--schedule KIND SCHEDULE.xlsx]... [--cutting CUTTING.xlsx] [--totals TOTALS.xlsx]
+    read_road.py DRAWING.dxf [--schedule KIND SCHEDULE.xlsx]... [--cutting CUTTING.xlsx]
+                 [--cutting-bars DESIGN_LENGTHS.xlsx] [--totals TOTALS.xlsx]
 
 The drawing's column schedule, as drawn, is read too: each column type's mark, floors, main bars, hoops
 and the width and depth that its section's dimensions measure.
@@ -13,7 +14,7 @@ and the member kind of their sheet: the code that the drawn table's marker keeps
 code of its sheet line in the quantity file, the kind that the totals name in their "구조물" column, and
 for a schedule's workbook the kind that the user chose for that schedule; -1 where a file names none.
 The workbooks are read with openpyxl: the schedule's rows, the cutting plan's stock bars and the pieces
-they are cut into, and the totals' tons of the drawing by member kind and bar size. The quantity file
+they are cut into, the design lengths that it lists with their tons, and the totals' tons of the drawing by member kind and bar size. The quantity file
 saved beside the drawing (DRAWING.dxf.rbs) is read as the bytes it holds: code page 949, every line ended
 by CR LF, ";" after every field.
 """
@@ -230,6 +231,22 @@ def cutting_plan(path):
     return pieces, [[diameter, length, count] for (diameter, length), count in sorted(stock_bars.items())]
 
 
+def cutting_bar_rows(path):
+    """The design lengths that the cutting plan lists: a heading row, then a row for each bar mark, and a
+    subtotal of each size, whose size cell is empty. Each row is [diameter, length, count, kilograms]: its tons
+    as printed, in kilograms."""
+    rows, columns = [], None
+    for row in sheet_rows(path):
+        if "Size" in row and "Total Wt. (ton)" in row:
+            columns = {name: row.index(name)
+                       for name in ("Size", "Length (mm)", "Quantity (N)", "Total Wt. (ton)")}
+        elif columns and isinstance(row[columns["Size"]], str) and re.fullmatch(r"D\d+", row[columns["Size"]]):
+            rows.append([int(row[columns["Size"]][1:]), round(number(str(row[columns["Length (mm)"]]))),
+                         int(number(str(row[columns["Quantity (N)"]]))),
+                         number(str(row[columns["Total Wt. (ton)"]])) * 1000])
+    return rows
+
+
 def totals_rows(path, drawing):
     """The totals' rows of the drawing, one per member kind that the totals tell apart: [diameter, 0, 0,
     kilograms, kind] for each bar size, from its tons, the kind from the name in "구조물" ("-" for none)."""
@@ -293,6 +310,7 @@ def main(arguments):
     parser.add_argument("drawing")
     parser.add_argument("--schedule", nargs=2, action="append", default=[], metavar=("KIND", "BOOK"))
     parser.add_argument("--cutting")
+    parser.add_argument("--cutting-bars")
     parser.add_argument("--totals")
     given = parser.parse_args(arguments)
     doc = ezdxf.readfile(given.drawing)
@@ -308,6 +326,8 @@ def main(arguments):
         result["schedule_book"] = [row for kind, book in given.schedule for row in schedule_book_rows(book, int(kind))]
     if given.cutting:
         result["cutting_plan"], result["cutting_stock"] = cutting_plan(given.cutting)
+    if given.cutting_bars:
+        result["cutting_bars"] = cutting_bar_rows(given.cutting_bars)
     if given.totals:
         result["totals"] = totals_rows(given.totals, os.path.basename(given.drawing))
     quantity_file = given.drawing + ".rbs"

@@ -46,6 +46,8 @@ RoadReading ReadRoadFiles(const QString& drawing, const RoadBooks& books)
         arguments << u"--schedule"_s << QString::number(book.kind) << book.path;
     if (!books.cuttingPlan.isEmpty())
         arguments << u"--cutting"_s << books.cuttingPlan;
+    if (!books.cuttingBars.isEmpty())
+        arguments << u"--cutting-bars"_s << books.cuttingBars;
     if (!books.totals.isEmpty())
         arguments << u"--totals"_s << books.totals;
     QProcess reader;
@@ -65,6 +67,7 @@ RoadReading ReadRoadFiles(const QString& drawing, const RoadBooks& books)
     reading.scheduleBook = Rows(read.value(u"schedule_book"_s).toArray());
     reading.cuttingPlan = Rows(read.value(u"cutting_plan"_s).toArray());
     reading.cuttingStock = Rows(read.value(u"cutting_stock"_s).toArray());
+    reading.cuttingBars = Rows(read.value(u"cutting_bars"_s).toArray());
     reading.totals = Rows(read.value(u"totals"_s).toArray());
     if (read.contains(u"quantity_file"_s))
         reading.quantityFile = Rows(read.value(u"quantity_file"_s).toArray());

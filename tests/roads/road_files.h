@@ -37,6 +37,8 @@ struct RoadBooks {
     std::vector<KindBook> schedules;
     QString totals;
     QString cuttingPlan;
+    /// The cutting plan's list of the design lengths that it cuts, with their weights.
+    QString cuttingBars;
 };
 
 /// A column type as the drawn column schedule lists it.
@@ -67,6 +69,8 @@ struct RoadReading {
     std::vector<BarRow> cuttingPlan;
     /// The cutting plan's stock bars: their length and how many of each diameter.
     std::vector<BarRow> cuttingStock;
+    /// The design lengths that the cutting plan lists, with the kilograms that its tons print.
+    std::vector<BarRow> cuttingBars;
     /// The rows of the quantity file saved beside the drawing, when there is one, with the kind of their sheet.
     std::optional<std::vector<BarRow>> quantityFile;
     /// The totals' kilograms of the drawing by member kind and diameter, as its tons print them.

@@ -35,6 +35,7 @@ constexpr Spot kMemberKind{846, 134};
 constexpr int kListedKinds[] = {1, 6, 4, 5, 3, 8, 21, 22, 9, 10, 20, 7};
 
 namespace nesting {
+constexpr Spot kDesignLengthTab{80, 88};
 constexpr Spot kCuttingTab{356, 88};
 constexpr Spot kExport{121, 41};
 constexpr Spot kSizeLengthOk{246, 314};
@@ -51,6 +52,7 @@ const QString kSaveQuestionTitle = u"통합 문서 저장"_s;
 const QString kScheduleBook = u"workbook-schedule-%1.xlsx"_s;
 const QString kTotalsBook = u"workbook-totals.xlsx"_s;
 const QString kCuttingPlanBook = u"workbook-cutting-plan.xlsx"_s;
+const QString kCuttingBarsBook = u"workbook-cutting-bars.xlsx"_s;
 const QString kTotalFilesTitle = u"총물량 집계"_s;
 const QString kTotalsTitle = u" 총물량 집계"_s;
 /// The warning of the totals that could not read a listed drawing.
@@ -358,6 +360,10 @@ void ScheduleRoad::MakeCuttingPlan(const SchedulePictures& pictures)
     ASSERT_TRUE(desk_.AwaitGone(kSizeLengthTitle, kStepLimitMs));
     Click(kOrderLengthTitle, nesting::kOrderLengthOk);
     ASSERT_TRUE(desk_.AwaitGone(kOrderLengthTitle, kStepLimitMs));
+    // The design lengths that it cuts, with their weights, then the layout of the cuts.
+    Click(kNestingTitle, nesting::kDesignLengthTab);
+    books_.cuttingBars = ExportWorkbook(kNestingTitle, nesting::kExport, NestingExportFolder(), kCuttingBarsBook);
+    ASSERT_FALSE(books_.cuttingBars.isEmpty()) << "the workbook of the cutting plan's design lengths";
     Click(kNestingTitle, nesting::kCuttingTab);
     PictureIfNamed(desk_, pictures.cuttingPlan);
     books_.cuttingPlan =
@@ -374,6 +380,10 @@ void ExpectFilesAgree(const RoadReading& read)
     ExpectTagsAgree(read.tags, read.table);
     EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedules' workbooks";
     EXPECT_EQ(CountByBar(read.cuttingPlan), CountByBar(read.table)) << "the pieces of the cutting plan";
+    EXPECT_EQ(CountByBar(read.cuttingBars), CountByBar(read.table)) << "the cutting plan's design lengths";
+    for (const BarRow& row : read.cuttingBars)
+        EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * UnitMass(row.diameter), kRowRounding)
+            << "the cutting plan's D" << row.diameter << " " << row.length;
     ASSERT_TRUE(read.quantityFile.has_value()) << "the quantity file is read";
     EXPECT_TRUE(read.quantityFileSaid.isEmpty()) << read.quantityFileSaid.toStdString();
     EXPECT_EQ(CountByBar(*read.quantityFile), CountByBar(read.table)) << "the quantity file";
