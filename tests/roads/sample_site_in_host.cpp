@@ -548,6 +548,10 @@ QStringList CommandRun::Leftovers() const
         wrong << u"a modal window: %1"_s.arg(modal->windowTitle());
     if (QWidget* host = HostWindow(); !host || !host->isEnabled())
         wrong << u"the host's window disabled"_s;
+    for (const QWidget* window : UserWindows())
+        if (IsSeen(window) && !window->isEnabled())
+            wrong << u"a window disabled: %1 \"%2\""_s.arg(QString::fromLatin1(window->metaObject()->className()),
+                                                          window->windowTitle());
     if (program_.cad.editor.IsBusy())
         wrong << u"the host still in a command"_s;
     const PaletteWindow* palette = program_.shell.Palette();
