@@ -485,7 +485,8 @@ TEST(Shell, ARestartReopensTheSiteBuildingAndFloorLastChosen)
             names << list->itemText(i);
         return names;
     }();
-    EXPECT_EQ(floors, (QStringList{u"RF"_s, u"3F"_s, u"2F"_s, u"1F"_s, u"B1F"_s}));
+    // The storeys from the roof down, and the foundation below them.
+    EXPECT_EQ(floors, (QStringList{u"RF"_s, u"3F"_s, u"2F"_s, u"1F"_s, u"B1F"_s, u"BFF"_s}));
 }
 
 /// Logged in locally on the second floor of a new site's building.

@@ -1,5 +1,6 @@
 // The palette's list of floors on the sample site, as the main program shows it beside the host: the floor
-// worked on is the one it shows, the foundation level too, which the building's storeys leave out.
+// worked on is the one it shows, and the foundation level, which the building's storeys leave out, is listed
+// below them.
 #include "roads/sample_site_in_host.h"
 
 #include "app/command_palette.h"
@@ -16,7 +17,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-TEST(PaletteFloors, TheFloorWorkedOnShowsInTheListAtItsPlaceAlsoWhereTheStoreysLeaveItOut)
+TEST(PaletteFloors, TheFloorWorkedOnShowsInTheListAndTheFoundationIsListedBelowTheStoreys)
 {
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
@@ -27,16 +28,18 @@ TEST(PaletteFloors, TheFloorWorkedOnShowsInTheListAtItsPlaceAlsoWhereTheStoreysL
     ASSERT_GT(storeys, 0);
     const int lowestStorey = building.GetFloorList().front();
 
-    // The foundation lies below every storey: it comes last, while it is the floor worked on.
+    // The foundation lies below every storey: it comes last, and stays listed while another floor is worked
+    // on, so that the user can go down to it.
     struct Case {
         int floor;
-        int listed;
         int row;
     };
-    for (const Case& step : {Case{kFoundationFloor, storeys + 1, storeys}, Case{lowestStorey, storeys, storeys - 1}}) {
+    for (const Case& step :
+         {Case{lowestStorey, storeys - 1}, Case{kFoundationFloor, storeys}, Case{lowestStorey, storeys - 1}}) {
         SCOPED_TRACE(step.floor);
         ASSERT_TRUE(program.core.SelectFloor(step.floor));
-        EXPECT_EQ(list->count(), step.listed);
+        EXPECT_EQ(list->count(), storeys + 1);
+        EXPECT_EQ(list->itemData(storeys).toInt(), kFoundationFloor);
         EXPECT_EQ(list->currentIndex(), step.row);
         EXPECT_EQ(list->currentData().toInt(), step.floor);
         EXPECT_EQ(list->currentText(), building.GetFloorName(step.floor, true));
