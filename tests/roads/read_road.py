@@ -1,12 +1,14 @@
 """Reads what the whole road left, with readers that are not the product's, and prints it as JSON.
 
-    read_road.py DRAWING.dxf [--schedule KIND SCHEDULE.xlsx]... [--cutting CUTTING.xlsx]
+    read_road.py DRAWING.dxf [--schedule KIND SCHEDULE.xlsx]... [--tags=KIND:(ALL | X1,Y1:X2,Y2)]...
+                 [--cutting CUTTING.xlsx]
                  [--cutting-bars DESIGN_LENGTHS.xlsx] [--totals TOTALS.xlsx]
 
 The drawing's column schedule, as drawn, is read too: each column type's mark, floors, main bars, hoops
 and the width and depth that its section's dimensions measure.
 
-The drawing is read with ezdxf: its audit, the bars of the rebar tags (the tag's own text, such as
+The drawing is read with ezdxf: its audit, the bars of the rebar tags, each with the member kind of the
+schedule whose window (--tags) holds it (the tag's own text, such as
 "34-HD13-1800", "13-HD13@150-2320" or "3-HD22-(8000+8000x2+2900)", where x2 counts equal pieces that
 follow each other in a bar) and the rows of the drawn bending schedule, found under their title by the
 column headings. Bars are [diameter, length in mm, count]; schedule rows add their kilograms as printed
@@ -53,13 +55,27 @@ def number(text):
     return float(text.replace(",", ""))
 
 
-def tag_bars(doc):
+def window_kind(windows, point):
+    """The member kind of the first window that holds the point, as "KIND:X1,Y1:X2,Y2" or "KIND:ALL" name
+    them; -1 where none does."""
+    for kind, corner, other in windows:
+        if corner == "ALL":
+            return int(kind)
+        (x1, y1), (x2, y2) = ([float(v) for v in c.split(",")] for c in (corner, other))
+        if min(x1, x2) <= point.x <= max(x1, x2) and min(y1, y2) <= point.y <= max(y1, y2):
+            return int(kind)
+    return NO_KIND
+
+
+def tag_bars(doc, windows):
+    """Bars as [diameter, length, count, 0, kind]: the member kind of the schedule whose window took the tag."""
     bars = []
     for insert in doc.modelspace().query("INSERT"):
         if not insert.has_extension_dict:
             continue
         if not any(key in insert.get_extension_dict() for key in TAG_RECORDS):
             continue
+        kind = window_kind(windows, insert.dxf.insert)
         for text in doc.blocks[insert.dxf.name].query("TEXT"):
             found = TAG_TEXT.search(text.dxf.text)
             if found:
@@ -67,12 +83,12 @@ def tag_bars(doc):
                 pieces, every = (found.group(3), int(found.group(4) or 1)) if found.group(3) else (found.group(5), 1)
                 for piece in pieces.split("+"):
                     length, _, times = piece.partition("x")
-                    bars.append([diameter, int(length), count * int(times or 1) * every])
+                    bars.append([diameter, int(length), count * int(times or 1) * every, 0, kind])
                 break
             unsized = UNSIZED_TAG_TEXT.match(text.dxf.text.strip())
             if unsized:
                 faces = int(unsized.group(3) or 1)
-                bars.append([int(unsized.group(2)), 0, int(unsized.group(1)) * faces])
+                bars.append([int(unsized.group(2)), 0, int(unsized.group(1)) * faces, 0, kind])
                 break
     return bars
 
@@ -309,6 +325,7 @@ def main(arguments):
     parser = argparse.ArgumentParser()
     parser.add_argument("drawing")
     parser.add_argument("--schedule", nargs=2, action="append", default=[], metavar=("KIND", "BOOK"))
+    parser.add_argument("--tags", action="append", default=[], metavar="KIND:WINDOW")
     parser.add_argument("--cutting")
     parser.add_argument("--cutting-bars")
     parser.add_argument("--totals")
@@ -318,7 +335,7 @@ def main(arguments):
     result = {
         "audit_errors": len(auditor.errors),
         "audit_said": [str(error.message) for error in auditor.errors][:20],
-        "tags": tag_bars(doc),
+        "tags": tag_bars(doc, [(window.split(":") + [""])[:3] for window in given.tags]),
         "table": schedule_rows(doc),
         "column_schedule": column_schedule(doc),
     }

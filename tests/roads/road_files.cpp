@@ -44,6 +44,11 @@ RoadReading ReadRoadFiles(const QString& drawing, const RoadBooks& books)
     QStringList arguments{SourcePath(u"tests/roads/read_road.py"_s), drawing};
     for (const KindBook& book : books.schedules)
         arguments << u"--schedule"_s << QString::number(book.kind) << book.path;
+    // One argument each, as a corner may begin with a minus.
+    for (const KindWindow& window : books.tagWindows) {
+        const QString taken = window.corner.isEmpty() ? u"ALL"_s : window.corner + u':' + window.otherCorner;
+        arguments << u"--tags=%1:%2"_s.arg(window.kind).arg(taken);
+    }
     if (!books.cuttingPlan.isEmpty())
         arguments << u"--cutting"_s << books.cuttingPlan;
     if (!books.cuttingBars.isEmpty())

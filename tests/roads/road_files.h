@@ -32,13 +32,22 @@ struct KindBook {
     QString path;
 };
 
-/// The workbooks that a road exported.
+/// The window of two typed corners that took tags into a bending schedule booked under `kind`; one without
+/// corners took every tag of the drawing.
+struct KindWindow {
+    int kind = kNoKind;
+    QString corner;
+    QString otherCorner;
+};
+
+/// The workbooks that a road exported, and the windows that its schedules took their tags from.
 struct RoadBooks {
     std::vector<KindBook> schedules;
     QString totals;
     QString cuttingPlan;
     /// The cutting plan's list of the design lengths that it cuts, with their weights.
     QString cuttingBars;
+    std::vector<KindWindow> tagWindows;
 };
 
 /// A column type as the drawn column schedule lists it.
@@ -60,6 +69,7 @@ struct RoadReading {
     int auditErrors = -1;
     /// What the reader or the audit said.
     QString said;
+    /// The bars of the tags, with the member kind of the schedule whose window took each.
     std::vector<BarRow> tags;
     /// The rows of every drawn schedule, with the member kind of its table.
     std::vector<BarRow> table;

@@ -173,6 +173,7 @@ RoadReading ScheduleRoad::WalkFromTheTags(const std::vector<KindSchedule>& sched
 {
     books_ = {};
     for (const KindSchedule& schedule : schedules) {
+        books_.tagWindows.push_back({static_cast<int>(schedule.kind), schedule.corner, schedule.otherCorner});
         MakeBendingSchedule(schedule, &schedule == &schedules.front() ? pictures : SchedulePictures{}, questions);
         if (HasFatalFailure())
             return {};
@@ -378,6 +379,14 @@ void ExpectFilesAgree(const RoadReading& read)
     ASSERT_FALSE(read.tags.empty());
     ASSERT_FALSE(read.table.empty());
     ExpectTagsAgree(read.tags, read.table);
+    // Each schedule's tags, taken by its window, against that schedule's rows.
+    const std::map<int, std::vector<BarRow>> tagsByKind = RowsByKind(read.tags);
+    const std::map<int, std::vector<BarRow>> tablesByKind = RowsByKind(read.table);
+    EXPECT_FALSE(tagsByKind.contains(kNoKind)) << "a tag that no schedule's window took";
+    for (const int kind : read.bookedKinds) {
+        SCOPED_TRACE(u"the tags of kind %1"_s.arg(kind).toStdString());
+        ExpectTagsAgree(RowsOfKind(tagsByKind, kind), RowsOfKind(tablesByKind, kind));
+    }
     EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedules' workbooks";
     EXPECT_EQ(CountByBar(read.cuttingPlan), CountByBar(read.table)) << "the pieces of the cutting plan";
     EXPECT_EQ(CountByBar(read.cuttingBars), CountByBar(read.table)) << "the cutting plan's design lengths";
