@@ -44,6 +44,12 @@ void OpenTableCopy(UcCadLink& link, const QString& title, QWidget* parent)
         }
         auto* window = new CUtilGridCopyDlg(std::move(table), parent);
         OpenWindow() = window;
+        // Closed by its button or Escape, the window goes back to the registry, which destroys it and gives
+        // the palette its commands again; the window must first have left the handler that closed it.
+        QObject::connect(
+            window, &QDialog::finished, QCoreApplication::instance(),
+            [] { Services().CloseModeless(CUtilGridCopyDlg::kWindowId); },
+            Qt::QueuedConnection);
         Services().OpenModeless(window, CUtilGridCopyDlg::kWindowId);
     });
 }

@@ -7,10 +7,13 @@
 #include "support/widgets/driver.h"
 #include "utilities/ui/table_copy_command.h"
 #include "utilities/ui/table_copy_window.h"
+#include "widgets/application_services.h"
 #include "widgets/grid/grid.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,10 +59,14 @@ CellRange MergeOf(const KtGridCtrl& grid, int row, int column)
 struct TableCopy : testing::Test {
     TestCad cad;
     ScriptedPrompts prompts;
+    bool drawn = false;
 
     CUtilGridCopyDlg* Open()
     {
-        DrawTable(cad);
+        if (!drawn) {
+            DrawTable(cad);
+            drawn = true;
+        }
         cad.user.Click({-200, 200}).Click({kColumns * kCellWidth + 300, -kRows * kCellHeight - 200}).Enter();
         cad.InCommand([&] { OpenTableCopy(cad.link, u"도표 엑셀출력"_s, nullptr); });
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -121,6 +128,41 @@ TEST_F(TableCopy, AnEscapeAtThePickOpensNoWindow)
     cad.InCommand([&] { OpenTableCopy(cad.link, u"도표 엑셀출력"_s, nullptr); });
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<CUtilGridCopyDlg*>(window) && window->isVisible());
+}
+
+/// The program's registry of windows of their own, as far as the window meets it.
+struct Registry : ApplicationServices {
+    std::vector<int> opened;
+    std::vector<int> closed;
+
+    void OpenModeless(QWidget* window, int id) override
+    {
+        opened.push_back(id);
+        ApplicationServices::OpenModeless(window, id);
+    }
+    void CloseModeless(int id) override { closed.push_back(id); }
+};
+
+TEST_F(TableCopy, TheWindowClosedByItsButtonOrEscapeGoesBackToTheRegistry)
+{
+    Registry registry;
+    ApplicationServices* before = InstallServices(&registry);
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "종료");
+        registry.closed.clear();
+        const QPointer<CUtilGridCopyDlg> window = Open();
+        ASSERT_TRUE(window);
+        if (escape)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            Click(*window, "close");
+        QCoreApplication::processEvents();
+        // While the registry holds it, the palette's commands stay off.
+        EXPECT_EQ(registry.closed, std::vector<int>{CUtilGridCopyDlg::kWindowId});
+        delete window.data();
+    }
+    EXPECT_EQ(registry.opened.size(), 2u);
+    InstallServices(before);
 }
 
 TEST_F(TableCopy, ADrawingClosedUnderTheWindowLeavesItsTableToCopyTurnAndWrite)
