@@ -59,6 +59,13 @@ void SetUnderCadWindow(QWidget* window, bool under)
 
 void CAppCore::RegisterModeless(QWidget* window, int id)
 {
+    // A window that deleted itself when it closed, such as the bending schedule, is no longer open.
+    for (auto i = static_cast<std::ptrdiff_t>(registry_.size()) - 1; i >= 0; --i) {
+        if (!registry_[static_cast<std::size_t>(i)]) {
+            registry_.erase(registry_.begin() + i);
+            registryIds_.erase(registryIds_.begin() + i);
+        }
+    }
     registry_.emplace_back(window);
     registryIds_.push_back(id);
 }
@@ -75,7 +82,7 @@ void CAppCore::UnregisterModeless(int id)
 int CAppCore::FindModelessIndex(int id) const
 {
     for (std::size_t i = 0; i < registryIds_.size(); ++i) {
-        if (Unsigned(registryIds_[i]) == id)
+        if (Unsigned(registryIds_[i]) == id && registry_[i])
             return static_cast<int>(i);
     }
     return -1;
@@ -89,7 +96,10 @@ QWidget* CAppCore::FindModelessDialog(int id) const
 
 int CAppCore::CountActiveModeless() const
 {
-    return static_cast<int>(std::ranges::count_if(registryIds_, [](int id) { return id > 0; }));
+    int count = 0;
+    for (std::size_t i = 0; i < registryIds_.size(); ++i)
+        count += registryIds_[i] > 0 && registry_[i] ? 1 : 0;
+    return count;
 }
 
 void CAppCore::SetModelessSuspended(int id)

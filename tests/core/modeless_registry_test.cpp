@@ -1,5 +1,7 @@
 #include "core/app_core.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -75,6 +77,29 @@ TEST_F(RegistryTest, AnIdIsOpenOnceAndFoundWithoutItsSign)
     core.SetModelessSuspended(30500);
     EXPECT_EQ(core.CountActiveModeless(), 0);
     EXPECT_FALSE(core.IsUiBlocked());
+}
+
+TEST_F(RegistryTest, AWindowThatDeletedItselfAsItClosedIsNoLongerOpenAndTheNextOneGivesThePaletteBack)
+{
+    // The bending schedule's window deletes itself when the user closes it.
+    QPointer<QWidget> schedule = new QWidget;
+    schedule->setAttribute(Qt::WA_DeleteOnClose);
+    core.OpenModelessDialog(schedule, 30113, Placement::InProgram, false);
+    schedule->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(schedule.isNull());
+    EXPECT_EQ(core.CountActiveModeless(), 0);
+    EXPECT_EQ(core.FindModelessDialog(30113), nullptr);
+
+    // Opened again, it is found; the next window's close gives the palette its commands back.
+    QWidget* again = core.OpenModelessDialog(new QWidget, 30113, Placement::InProgram, false);
+    EXPECT_EQ(core.FindModelessDialog(30113), again);
+    core.CloseModelessDialog(30113);
+    core.OpenModelessDialog(new QWidget, 30409, Placement::InProgram, false);
+    const int enabled = palette->enabled;
+    core.CloseModelessDialog(30409);
+    EXPECT_EQ(palette->enabled, enabled + 1);
+    EXPECT_EQ(core.CountActiveModeless(), 0);
 }
 
 TEST_F(RegistryTest, ClosingDestroysOrParksOnce)
