@@ -1,6 +1,7 @@
 // Commands that the user leaves half-way: Escape after the first answers, Escape in a pick that a window
 // started, and the drawing closed under a window. Each ends quietly, the window that started a pick comes
 // back, and the drawing and the windows are left as they were.
+#include "roads/road_user.h"
 #include "roads/sample_site_in_host.h"
 
 #include "app/command_palette.h"
@@ -301,6 +302,10 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         {323, {}, u"CShopDrawWoomaDlg"_s},
         {712, {}, u"CUtilDrawSheetDlg"_s},
         {715, {}, u"CUtilCommandAliasDlg"_s},
+        // The utilities' windows over what they took from the drawing: the texts whose fonts change, lit up
+        // while the window is open, and the drawn column schedule copied as a table once Enter takes it.
+        {704, kSelectAll, u"CUtilFontConvertDlg"_s},
+        {703, {kColumnScheduleCorner, kColumnScheduleOtherCorner, kEnter}, u"CUtilGridCopyDlg"_s},
         // The families' drawings in the host, under the window that their picks lead to: the pit's sheet
         // after its box, its mark, depth and footing thickness; the mat bars' window after a column's outline
         // and the bars' direction; the wall vertical bars' after the wall's box and mark.
