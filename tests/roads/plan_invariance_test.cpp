@@ -1,7 +1,7 @@
 // Where a plan lies changes nothing of its steel: the sample building's plans recognised, reinforced and drawn
 // as sheets through the real host and plug-in, as they stand, turned, moved far from the origin, saved and
 // opened again by the host, and with their floor saved and read back; every kind's bars, counted, measured
-// and weighed from the sheets' tags, come out the same.
+// and weighed from the sheets' tags, also once the sheets are saved and opened again, come out the same.
 #include "roads/sample_site.h"
 
 #include "barlist/bar_list.h"
@@ -92,7 +92,7 @@ constexpr UcPoint kSheetCorner{0, -3'000'000, 0};
 constexpr int kSheetScale = 50;
 
 /// What is done to the drawing or the floor before the members are recognised or drawn.
-enum class Change { None, Turned, Moved, TurnedAndMoved, Reopened, TurnedMovedReopened, FloorReloaded };
+enum class Change { None, Turned, Moved, TurnedAndMoved, Reopened, TurnedMovedReopened, FloorReloaded, SheetsReopened };
 
 constexpr bool IsTurned(Change change)
 {
@@ -116,6 +116,7 @@ constexpr ChangeName kChanges[] = {
     {Change::Reopened, "drawing reopened"},
     {Change::TurnedMovedReopened, "turned, moved, reopened"},
     {Change::FloorReloaded, "floor reloaded"},
+    {Change::SheetsReopened, "sheets saved and reopened"},
 };
 
 /// The bars of the tags, by size, shape and length: count and kilograms.
@@ -729,6 +730,9 @@ Walked Walk(const KindRow& row, Change change)
         desk.ReloadFloor();
     EXPECT_TRUE(row.draw(desk)) << row.kind << ": " << desk.prompts.Texts().join(u" | "_s).toStdString();
     EXPECT_TRUE(desk.cad.user.IsSpent()) << desk.cad.user.Messages().join(u" | "_s).toStdString();
+    // The tags are read back from the drawing as the host saved it.
+    if (change == Change::SheetsReopened)
+        desk.cad.SaveAndReopen();
     return {desk.TagFigures(), plan};
 }
 
