@@ -378,6 +378,8 @@ void RoadTest::DrawFirstRebar(const QString& manager, const QString& point, cons
     Confirm(kDrawingTitle);
     AwaitPrompt();
     Type(point);
+    // The manager shows all along; its buttons answer once the host has drawn the sheet and asks nothing.
+    AwaitIdle();
     ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
 }
 
