@@ -9,6 +9,7 @@
 #include "drafting/report_table.h"
 #include "drafting/title_sheet.h"
 #include "drafting/title_sheet_cover.h"
+#include "drafting/title_sheet_window_settings.h"
 #include "members/girder/girder_step_values.h"
 #include "nesting/bar_size_table.h"
 #include "projectserver/server_config.h"
@@ -128,7 +129,7 @@ void ReadReportTable(const QString& path)
     (void)table.ReadFile(path);
 }
 
-const std::array<std::function<void(const QString&)>, 18> kReaders{
+const std::array<std::function<void(const QString&)>, 19> kReaders{
     ReadBarList,
     ReadTagOptions,
     ReadTotalFiles,
@@ -147,6 +148,7 @@ const std::array<std::function<void(const QString&)>, 18> kReaders{
     ReadProgramSettings,
     [](const QString& path) { (void)projectserver::ReadServerConfig(path, nullptr); },
     [](const QString& path) { (void)ReadShowUploadsAtStart(path); },
+    ReadAndWrite<SheetWindowSettings, &SheetWindowSettings::Read, &SheetWindowSettings::Write>,
 };
 
 } // namespace

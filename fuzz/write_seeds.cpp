@@ -9,6 +9,7 @@
 #include "core/app_core.h"
 #include "drafting/title_sheet.h"
 #include "drafting/title_sheet_cover.h"
+#include "drafting/title_sheet_window_settings.h"
 #include "geometry/curve.h"
 #include "members/girder/girder_step_values.h"
 #include "members/slab/rb_4slab.h"
@@ -640,8 +641,16 @@ bool StoredSettingsSeeds(const QString& folder)
     const QString uploads = scratch.filePath(u"uploads"_s);
     const std::optional<QByteArray> showUploads =
         WriteShowUploadsAtStart(uploads, true) ? ReadWholeFile(uploads) : std::nullopt;
-    return check && showUploads && Write(folder, u"auto_check"_s, QByteArray(1, 12) + *check) &&
+    const QString window = scratch.filePath(kSheetWindowSettings);
+    const std::optional<QByteArray> coverGrouped =
+        SheetWindowSettings{SheetPage::Cover, true}.Write(window) ? ReadWholeFile(window) : std::nullopt;
+    const std::optional<QByteArray> title =
+        SheetWindowSettings{}.Write(window) ? ReadWholeFile(window) : std::nullopt;
+    return check && showUploads && coverGrouped && title &&
+           Write(folder, u"auto_check"_s, QByteArray(1, 12) + *check) &&
            Write(folder, u"show_uploads"_s, QByteArray(1, 17) + *showUploads) &&
+           Write(folder, u"sheet_window_cover"_s, QByteArray(1, 18) + *coverGrouped) &&
+           Write(folder, u"sheet_window_title"_s, QByteArray(1, 18) + *title) &&
            Write(folder, u"server.cfg"_s,
                  "\x10[server]\naddress=127.0.0.1\nport=8080\ndataFolder=data\ntlsCertificate=server.pem\n"
                  "tlsKey=server.key\nsessionTimeout=43200\noldestClientBuild=2026-12-01T00:00:00\n"

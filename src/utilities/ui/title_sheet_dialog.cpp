@@ -3,8 +3,8 @@
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
+#include "drafting/title_sheet_window_settings.h"
 #include "platform/strings.h"
-#include "records/archive.h"
 #include "utilities/ui/cover_sheet_page.h"
 #include "utilities/ui/serial_number_command.h"
 #include "utilities/ui/title_sheet_page.h"
@@ -24,7 +24,6 @@ namespace kestrane {
 
 namespace {
 
-constexpr QStringView kSettingsTag = u"DRAW_SHEET";
 const QString kCaption = u"도면 타이틀"_s;
 const QString kCoverTab = u"도면 표지"_s;
 
@@ -68,17 +67,11 @@ CUtilDrawSheetDlg::CUtilDrawSheetDlg(UcCadLink& link, SheetDialogContext context
 
 void CUtilDrawSheetDlg::ReadHostSettings()
 {
-    if (!context_.cfgPath)
-        return;
-    ArchiveReader in = ArchiveReader::FromFile(context_.cfgPath(kSheetDialogSettings));
-    if (!in.ReadHeader(kSettingsTag))
-        return;
-    const int page = in.ReadInt();
-    const int group = in.ReadInt();
-    if (!in.IsOk())
-        return;
-    page_ = page == static_cast<int>(SheetPage::Cover) ? SheetPage::Cover : SheetPage::Title;
-    group_ = group != 0;
+    SheetWindowSettings settings;
+    if (context_.cfgPath)
+        static_cast<void>(settings.Read(context_.cfgPath(kSheetWindowSettings)));
+    page_ = settings.page;
+    group_ = settings.group;
 }
 
 void CUtilDrawSheetDlg::SaveHostSettings()
@@ -86,10 +79,8 @@ void CUtilDrawSheetDlg::SaveHostSettings()
     group_ = groupBox_->isChecked();
     if (!context_.cfgPath)
         return;
-    ArchiveWriter out;
-    out.Write(kSettingsTag, static_cast<int>(page_), group_ ? 1 : 0);
     // The window's page and check box are a convenience: a failed write only forgets them.
-    static_cast<void>(out.SaveToFile(context_.cfgPath(kSheetDialogSettings)));
+    static_cast<void>(SheetWindowSettings{page_, group_}.Write(context_.cfgPath(kSheetWindowSettings)));
 }
 
 void CUtilDrawSheetDlg::OnTabChanged()

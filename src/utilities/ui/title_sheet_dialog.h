@@ -16,8 +16,6 @@ class CUtilDrawSheet1Dlg;
 class CUtilDrawSheet2Dlg;
 class UcCadLink;
 
-inline const QString kSheetDialogSettings = QStringLiteral("drawsheet");
-
 class CUtilDrawSheetDlg : public QDialog {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "cadlink/read_requests.h"
 #include "drafting/title_sheet.h"
 #include "drafting/title_sheet_cover.h"
+#include "drafting/title_sheet_window_settings.h"
 #include "platform/strings.h"
 #include "records/archive.h"
 #include "records/ent_forms.h"
@@ -292,7 +293,7 @@ TEST_F(TitleSheetWindow, TheFilesReadBackEveryFieldAndAForeignOrShortFileGivesTh
     // them only on its own OK.
     ArchiveWriter foreign;
     foreign.Write(u"SOMETHING"_s, 1, 2);
-    for (const QString& name : {kCoverSheetSettings, kTitleSheetSettings, kSheetDialogSettings})
+    for (const QString& name : {kCoverSheetSettings, kTitleSheetSettings, kSheetWindowSettings})
         ASSERT_TRUE(foreign.SaveToFile(Context().cfgPath(name)));
     Run([](QWidget& window) {
         EXPECT_EQ(window.findChild<QTabWidget*>(u"pages"_s)->currentIndex(), static_cast<int>(SheetPage::Title));
