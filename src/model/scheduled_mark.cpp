@@ -9,7 +9,9 @@ namespace kestrane {
 std::optional<QString> AskScheduledMark(UcCadLink& link, QString proposed, const MarkQuestion& question)
 {
     for (;;) {
-        const std::optional<QString> typed = InputText(link, proposed, question.inputKind);
+        // The input checks no kind of its own: that check would end the question on a typed mark
+        // without a type, where this one tells it with the floor and asks again.
+        const std::optional<QString> typed = InputText(link, proposed);
         if (!typed || (question.emptyEnds && typed->trimmed().isEmpty()))
             return std::nullopt;
         proposed = typed->trimmed();

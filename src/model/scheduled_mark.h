@@ -1,8 +1,6 @@
 /// The mark of a new member, asked in the drawing until the floor's member schedule holds it.
 #pragma once
 
-#include "base/member_kind.h"
-
 #include <QString>
 
 #include <functional>
@@ -16,8 +14,6 @@ struct MarkQuestion {
     int floor = 0;
     /// Whether the schedule holds the mark on the floor.
     std::function<bool(const QString& mark)> isScheduled;
-    /// Given to the input, which then takes a typed mark only from that kind's schedule.
-    std::optional<MemberKind> inputKind;
     /// An empty mark ends the input as Escape does; else it is a mark that the schedule lacks.
     bool emptyEnds = false;
 };

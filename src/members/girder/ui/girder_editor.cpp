@@ -94,8 +94,7 @@ std::unique_ptr<QoGirder> CreateGirderFromDrawing(const MemberCommandContext& co
     const std::optional<QString> mark = AskScheduledMark(
         context.link, DefaultMark(context),
         {.floor = context.floor,
-         .isScheduled = [&](const QString& typed) { return FindGirderType(typed, context.floor) != nullptr; },
-         .inputKind = MemberKind::Girder});
+         .isScheduled = [&](const QString& typed) { return FindGirderType(typed, context.floor) != nullptr; }});
     if (!mark)
         return nullptr;
     auto girder = std::make_unique<QoGirder>();
