@@ -1012,11 +1012,11 @@ int WallScanner::SplitPolylineWall(const QoWall& wall, NewWalls& out, MemberSpan
 }
 
 bool WallOverlapsExisting(const UcDblLine& faces, MemberSpan members, bool parallelOnly,
-                          const UcPoint& offset)
+                          const UcPoint& offset, std::optional<MemberKind> kind)
 {
     const Extents box = GetDblLineBox(faces);
     for (const QoObject* member : members) {
-        const UcDblLine* line = member->GetKind() == MemberKind::Wall ? member->GetDblLine() : nullptr;
+        const UcDblLine* line = !kind || member->GetKind() == *kind ? member->GetDblLine() : nullptr;
         if (!line)
             continue;
         if (parallelOnly && !(line->first.IsParallelTo(faces.first, kDegree) &&

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -128,9 +129,10 @@ private:
     MemberScanReport MakeReport(std::vector<MemberScanReport::UnusedMark> marks, int lines, int made) const;
 };
 
-/// Whether a wall of the list overlaps the new faces; with `parallelOnly` only walls parallel to them count.
-/// The list's walls are first moved by `offset`.
+/// Whether a member of the list overlaps the new faces; with `parallelOnly` only members parallel to them
+/// count. The list's members are first moved by `offset`. Only members of `kind` are looked at, every
+/// member with two faces when it is none.
 bool WallOverlapsExisting(const UcDblLine& faces, MemberSpan members, bool parallelOnly,
-                          const UcPoint& offset = {});
+                          const UcPoint& offset = {}, std::optional<MemberKind> kind = MemberKind::Wall);
 
 } // namespace kestrane

@@ -31,7 +31,7 @@ UcPoint EditorBasePoint()
 }
 
 /// Parapets with a mark of the balcony schedule, taken whole; an empty mark ends the pick. The last
-/// parapet listed proposes its name even when it has none.
+/// parapet listed proposes its name even when it has none. A parapet over any member listed asks first.
 constexpr WallMemberMaker kBalconyMaker{
     .kind = MemberKind::Balcony,
     .hasType = IsBalconyTypeOnFloor,
@@ -42,7 +42,8 @@ constexpr WallMemberMaker kBalconyMaker{
         return CreateBalconyFromList(outline, floor, mark);
     },
     .emptyMarkEnds = true,
-    .unnamedLastProposesSchedule = false};
+    .unnamedLastProposesSchedule = false,
+    .overlapKind = std::nullopt};
 
 NewMembers PickBalconies(const MemberCommandContext& context)
 {

@@ -47,8 +47,6 @@ std::unique_ptr<QoWall> CreateWallFromDrawing(const MemberCommandContext& contex
         return nullptr;
     OutlinePreview preview(context.link);
     preview.DrawPreview(faces->GetDividedOutline(kPreviewSpacing));
-    // The question checks each mark against the command's floor and asks again; the input's own check
-    // of a kind would end it on a typed mark without a type.
     const std::optional<QString> mark = AskScheduledMark(
         context.link, DefaultMark(maker, context.floor, listed),
         {.floor = context.floor,
@@ -58,7 +56,7 @@ std::unique_ptr<QoWall> CreateWallFromDrawing(const MemberCommandContext& contex
         return nullptr;
     UcDblLine local = *faces;
     local.Move(-EditorBasePoint());
-    if (!listed.empty() && WallOverlapsExisting(local, listed, true) &&
+    if (!listed.empty() && WallOverlapsExisting(local, listed, true, {}, maker.overlapKind) &&
         !AskYesNo(context.link, GetMessageText(Message::AskOverlapsMember)))
         return nullptr;
     return maker.fromFaces(local, context.floor, *mark);

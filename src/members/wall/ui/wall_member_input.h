@@ -8,6 +8,7 @@
 #include "geometry/point_list.h"
 
 #include <memory>
+#include <optional>
 
 class QString;
 
@@ -32,6 +33,9 @@ struct WallMemberMaker {
     /// Whether a last member listed without a name gives way to the schedule's mark in the proposal; else
     /// the last member's name is proposed whatever it is.
     bool unnamedLastProposesSchedule = true;
+    /// The kind of the listed members that a picked member must not overlap unasked; every listed member
+    /// when none.
+    std::optional<MemberKind> overlapKind = MemberKind::Wall;
 };
 
 /// The faces picked with `method` and a mark of the schedule, asked again after a mark without a type; null

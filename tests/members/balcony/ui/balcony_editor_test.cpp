@@ -1,5 +1,6 @@
 // The balcony manager's commands and the wall menu's plan and elevation of parapets and lintel walls,
 // through the real host: the rebar page's heights, the command's refusals, and the drawings on OK.
+#include "base/messages.h"
 #include "members/balcony/balcony_rebar.h"
 #include "members/balcony/ui/balcony_editor.h"
 #include "members/balcony/ui/balcony_make_page.h"
@@ -176,6 +177,25 @@ TEST_F(BalconyManager, ATypedMarkWithoutATypeIsToldWithTheFloorAndAskedAgain)
     ClickStrip(0);
     cad.user.Enter();
     EXPECT_EQ(Pick().size(), 1u) << "Enter takes the proposal";
+}
+
+TEST_F(BalconyManager, AParapetPickedOverAListedOneIsMadeOnlyOnYes)
+{
+    QoObject* const listedNow[] = {&AddBalcony(u"WB1"_s)};
+    const QString question = GetMessageText(Message::AskOverlapsMember);
+    ClickStrip(0);
+    cad.user.Type(u"i"_s).Type(u"WB1"_s);
+    prompts.WillAnswer(Answer::No);
+    EXPECT_TRUE(Pick(listedNow).empty()) << "No ends the pick without a member";
+    ASSERT_EQ(prompts.Texts().size(), 1) << prompts.Texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(prompts.Texts()[0].contains(question)) << prompts.Texts()[0].toStdString();
+
+    ClickStrip(0);
+    cad.user.Type(u"i"_s).Type(u"WB1"_s);
+    cad.user.Escape();
+    prompts.WillAnswer(Answer::Yes);
+    EXPECT_EQ(Pick(listedNow).size(), 1u);
+    EXPECT_EQ(prompts.Texts().size(), 2) << "asked again for the second pick";
 }
 
 TEST_F(BalconyManager, ThePageStoresAutoOrTheNumberTypedAndTheAddedHeightsAsTheirBoxesSay)
