@@ -224,10 +224,12 @@ const QStringList kDockedClose{u"cancel"_s};
 constexpr int kStairDrawingCommand = 178;
 /// "현재의 도면은 작업한 도면이 아닙니다. - 그래도 종료하겠습니까?"
 const QString kQuitOtherDrawing = u"작업한 도면이 아닙니다"_s;
-/// The wall shop drawings that start from a drawn wall: its vertical bars, its modules and its elevation.
+/// The wall shop drawings that start from a drawn wall: its vertical bars, its modules, its elevation and
+/// the change of its bars' type.
 constexpr int kWallVerticalBarsCommand = 331;
 constexpr int kPrefabWallsCommand = 338;
 constexpr int kWallElevationCommand = 359;
+constexpr int kWallBarTypeCommand = 360;
 /// A wall's box beside the plan, Enter for its mark and OK in the vertical bars' window.
 const QStringList kWallVerticalBarsAside{u"-40000,0"_s, u"-34000,200"_s, kEnter, u"ok"_s};
 
@@ -321,6 +323,12 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         // The zone bands' window stays over the drawing until its own button ends it.
         {322, {u"-30000,0"_s, u"-24000,4000"_s, kEnter, u"cancel"_s}, u"CShopSlabGuganDlg"_s},
         {324, {u"-30000,0"_s, u"-29000,600"_s, kEnter}, u"CShopDrawAddBarDlg"_s},
+        // The plain and area bars' window, once its picks are given: the bar line and the range across
+        // it, the bar line and its count (the count chosen again, as the last run left the range), and a
+        // column's outline and the bars' direction.
+        {312, {u"-30000,0"_s, u"-27000,0"_s, u"-28500,-500"_s, u"-28500,500"_s}, u"CShopRectRebarDlg"_s},
+        {317, {u"1."_s, u"-30000,0"_s, u"-27000,0"_s, u"1"_s}, u"CShopRectRebarDlg"_s},
+        {313, {u"-300,0"_s, u"1000,0"_s}, u"CShopRectRebarDlg"_s},
     };
     // The stair's drawing leads to the stair manager, which a row of its own closes the drawing under.
     std::set<int> commands{kStairDrawingCommand};
@@ -329,9 +337,11 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         ASSERT_TRUE(program.DrawTags());
         CloseTheDrawingUnder(program, step);
     }
-    // The wall's modules and its elevation start from the tag of its vertical bars, drawn first.
+    // The wall's modules, its elevation and its bars' type start from the tag of its vertical bars, drawn
+    // first.
     for (const auto& [command, window] : {std::pair{kPrefabWallsCommand, u"CVyPrefabWallDlg"_s},
-                                          std::pair{kWallElevationCommand, u"CShopWallElevDlg"_s}}) {
+                                          std::pair{kWallElevationCommand, u"CShopWallElevDlg"_s},
+                                          std::pair{kWallBarTypeCommand, u"CRbWallVTypeDlg"_s}}) {
         commands.insert(command);
         {
             CommandRun draw(program);
