@@ -72,6 +72,11 @@ constexpr Named<std::pair<MemberKind, int>> kExtraBarNames[] = {
 };
 constexpr QStringView kWallExtraBarName = u"전단 보강근";
 
+constexpr Named<int> kBarPositionNames[] = {
+    {1, u"상부근"}, {2, u"하부근"}, {3, u"수직근"}, {4, u"스터럽"},
+    {5, u"부대근"}, {6, u"Cap"},    {8, u"U-BAR"},
+};
+
 constexpr Named<Label> kLabels[] = {
     {Label::Part, u"부위"},
     {Label::RebarOptions, u"배근옵션"},
@@ -148,6 +153,11 @@ QString GetBarGroupName(int group)
 QString GetExtraBarName(MemberKind kind, int letter)
 {
     return kind == MemberKind::Wall ? kWallExtraBarName.toString() : TextOf(kExtraBarNames, {kind, letter});
+}
+
+QString GetBarPositionName(int position)
+{
+    return TextOf(kBarPositionNames, position);
 }
 
 QString GetLabelText(Label label)

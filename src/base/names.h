@@ -21,6 +21,9 @@ QString GetBarGroupName(int group);
 /// The name of the hoop, stirrup or tie that a member's schedule marks with `letter`.
 QString GetExtraBarName(MemberKind kind, int letter);
 
+/// The word of a bar's position in shop drawings, as "상부근" for 1; empty for a number without one.
+QString GetBarPositionName(int position);
+
 /// The fixed captions of bar tables. The two for layers have a %d for the layer's number.
 enum class Label : int {
     Part = 1,

@@ -2,6 +2,7 @@
 
 #include "base/message_id.h"
 #include "base/messages.h"
+#include "base/names.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
@@ -80,22 +81,13 @@ void Settle()
 
 } // namespace
 
-QString GetPlanTitleWord(int kind)
-{
-    switch (static_cast<SlabDrawingKind>(kind)) {
-    case SlabDrawingKind::Top: return u"상부근"_s;
-    case SlabDrawingKind::Bottom: return u"하부근"_s;
-    default: return {};
-    }
-}
-
 QString GetRoleTitle(int kind, int role)
 {
     for (const RoleTitle& title : kRoleTitles) {
         if (title.role != role)
             continue;
         const QString text = QString::fromUtf16(title.text);
-        return title.withWord ? text.arg(GetPlanTitleWord(kind)) : text;
+        return title.withWord ? text.arg(GetBarPositionName(kind)) : text;
     }
     return {};
 }

@@ -28,8 +28,6 @@ struct SlabPlanResult {
     bool cancelled = false;
 };
 
-/// "상부근" and "하부근" for the top and bottom kinds; empty for the deck.
-QString GetPlanTitleWord(int kind);
 /// The title of a role's plan; empty for a role outside the table.
 QString GetRoleTitle(int kind, int role);
 
