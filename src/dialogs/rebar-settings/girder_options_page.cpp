@@ -210,7 +210,7 @@ QWidget* CSetRbGirderDlg::MakeFirstTab()
                                                       GirderMinorTopEndRatio, GirderBottomEndRatio,
                                                       GirderBottomMiddleRatio, GirderZShapeExtraCover}));
     auto* splices = Group(u"커플러 && 이음방식"_s,
-                          Form({{u"이음방식 : "_s, lapMethod_}, {u"JOINT : "_s, jointMode_},
+                          Form({{u"이음방식 : "_s, lapMethod_, u"(커플러는 2x 나사를 사용함)"_s}, {u"JOINT : "_s, jointMode_},
                                 {u"커플러 단부 최소길이"_s, Row({u"CL="_s, rows.Control(int(GirderCouplerEndMinLength))})}}));
     auto* mainEnds = Group(u"주근 단부이격"_s, Column({Row({sameEnds_, topSide_, bottomSide_, Stretch()}),
                                                     Row({mainMode_, mainValue_, Stretch()}), mainPicture_}));

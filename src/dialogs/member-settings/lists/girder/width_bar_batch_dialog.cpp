@@ -94,8 +94,8 @@ CSetWFixAutoDlg::CSetWFixAutoDlg(StdSettingsDB& settings, QWidget* parent)
                                    {u"배치간격 :"_s, spacingEdit_},
                                    {u"단부배치 :"_s, endCountList_},
                                    {u"중앙부/전체 :"_s, middleCountList_},
-                                   {u"높이 (H1) : "_s, heightEdit_},
-                                   {u"이격 (H2) : "_s, clearanceEdit_}})), picture}),
+                                   {u"높이 (H1) : "_s, heightEdit_, u"(순수 철근높이)"_s},
+                                   {u"이격 (H2) : "_s, clearanceEdit_, u"(하부피복 포함)"_s}})), picture}),
                        Row({straightCheck_, u"규격 :"_s, supportList_, Stretch()}), threeBarsCheck_}));
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{bySpacingRadio_, byCountRadio_, straightCheck_})
         connect(button, &QAbstractButton::clicked, this, [this] {
