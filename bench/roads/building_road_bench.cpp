@@ -339,7 +339,7 @@ void FloorWalk::Walls()
     NewWalls found;
     steps_.Run("07_walls", [&] {
         WallScanner scanner;
-        scanner.options.color = bench::kWallColor;
+        scanner.options.markColor = bench::kWallColor;
         scanner.SetColumns(columns_);
         QoWall pattern;
         pattern.SetFloor(floorNo_);

@@ -140,13 +140,13 @@ MbWallAddBar& AddNewAddBar(UcArrayTemplate<MbWallAddBar>& bars)
     return bars[bars.Add(bar)];
 }
 
-void MbWallShearZoneSet::ResetZones()
+void MbWallShearZoneSet::ResetShearZones()
 {
     width = -std::abs(width);
     zones.RemoveIf([](const MbWallShearZone& zone) { return zone.kind != kWholeWidth; });
 }
 
-bool MbWallShearZoneSet::RemoveZoneAt(int index)
+bool MbWallShearZoneSet::RemoveAt(int index)
 {
     if (!zones.IsValidIndex(index))
         return false;
@@ -292,7 +292,7 @@ std::vector<MbWallSpan> AddShearZonesInRange(std::span<const MbWallShearZone> zo
 
 std::pair<PointList, PointList> MbWallType::BuildFaceOutlines(const FloorTable& floors) const
 {
-    const bool elevation = shearZones.IsElevationMode();
+    const bool elevation = shearZones.IsShearZoneModeOn();
     const double x0 = elevation ? shearZones.width / 2.0 - kElevationFaceOffset : 0;
     PointList inner;
     PointList outer;
@@ -329,7 +329,7 @@ std::pair<PointList, PointList> MbWallType::BuildFaceOutlines(const FloorTable& 
 PointList MbWallType::GetPreviewOutline(int kind, const FloorTable& floors) const
 {
     const auto [inner, outer] = BuildFaceOutlines(floors);
-    const bool elevation = shearZones.IsElevationMode();
+    const bool elevation = shearZones.IsShearZoneModeOn();
     switch (kind) {
     case kElevationFrame: {
         const LineSegment frame = shearZones.GetFrame(floors);

@@ -315,7 +315,7 @@ void DrawBasementWallPreview(KtDrawLib& canvas, const QRect& target, const MbWal
 {
     for (const auto& [index, colour] : kPreviewColours)
         canvas.SetColour(index, colour);
-    const bool elevation = wall.shearZones.IsElevationMode();
+    const bool elevation = wall.shearZones.IsShearZoneModeOn();
     const Extents box = GetExtents(wall.GetPreviewOutline(elevation ? 0 : kSectionOutline, floors));
     double h = std::max(view.fixedText ? kFixedText : kFreeText, box.IsEmpty() ? 0 : box.Width() / 10);
     if (!view.fixedText && !box.IsEmpty())

@@ -171,12 +171,12 @@ struct MbWallShearZoneSet {
     void Write(UcTypedBuffer& out) const;
     void Read(TypedReader& in);
 
-    bool IsElevationMode() const { return width > 0; }
-    void EnableElevationMode() { width = std::abs(width); }
+    bool IsShearZoneModeOn() const { return width > 0; }
+    void EnableShearZones() { width = std::abs(width); }
     /// Back to the section view, keeping only the zones over the whole width.
-    void ResetZones();
+    void ResetShearZones();
     /// False for an index outside the zones.
-    bool RemoveZoneAt(int index);
+    bool RemoveAt(int index);
 
     /// Of an elevation `length` long, or of `width`.
     double GetLeftWidth(std::optional<int> length = {}) const;

@@ -101,12 +101,12 @@ void ReadOutlineScan(MemberScanOptions& options, const QStringList& t)
 {
     options.angleTolerance = Tenths(t[0]);
     options.pointTolerance = Tenths(t[1]);
-    options.keywords = t[2];
-    options.range = ParseInt(t[3]);
-    options.minimum = ParseInt(t[4]);
-    options.maximum = ParseInt(t[5]);
+    options.nameKeywords = t[2];
+    options.searchRange = ParseInt(t[3]);
+    options.minSize = ParseInt(t[4]);
+    options.maxSize = ParseInt(t[5]);
     if (t.size() > 6)
-        options.longSideRatio = Tenths(t[6]);
+        options.maxAspect = Tenths(t[6]);
 }
 
 void ReadScan(StdSettingsDB& settings, const QString& record)
@@ -132,11 +132,11 @@ void ReadScan(StdSettingsDB& settings, const QString& record)
         MemberScanOptions& girder = settings.girderScan;
         girder.angleTolerance = Tenths(t[0]);
         girder.pointTolerance = Tenths(t[1]);
-        girder.range = ParseInt(t[2]);
-        girder.keywords = t[3];
+        girder.searchRange = ParseInt(t[2]);
+        girder.nameKeywords = t[3];
         girder.beamKeywords = t[4];
-        girder.minimum = ParseInt(t[5]);
-        girder.maximum = ParseInt(t[6]);
+        girder.minSize = ParseInt(t[5]);
+        girder.maxSize = ParseInt(t[6]);
     }
 }
 

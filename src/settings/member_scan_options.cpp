@@ -21,52 +21,52 @@ bool HoldsKeyword(const QString& name, const QString& keywords)
 template <class Options, class Transfer>
 void TransferFields(Options& options, Transfer transfer)
 {
-    transfer(options.color, options.angleTolerance, options.pointTolerance);
+    transfer(options.markColor, options.angleTolerance, options.pointTolerance);
     if (options.form == MemberScanOptions::Form::Girder)
-        transfer(options.range, options.keywords, options.beamKeywords);
+        transfer(options.searchRange, options.nameKeywords, options.beamKeywords);
     else
-        transfer(options.keywords, options.range);
-    transfer(options.minimum, options.maximum);
+        transfer(options.nameKeywords, options.searchRange);
+    transfer(options.minSize, options.maxSize);
     if (options.form == MemberScanOptions::Form::Outline)
-        transfer(options.longSideRatio);
+        transfer(options.maxAspect);
 }
 
 } // namespace
 
 MemberScanOptions MemberScanOptions::ForFootings()
 {
-    return {.form = Form::Outline, .color = 7, .keywords = u"F"_s, .minimum = 1000, .maximum = 9000};
+    return {.form = Form::Outline, .markColor = 7, .nameKeywords = u"F"_s, .minSize = 1000, .maxSize = 9000};
 }
 
 MemberScanOptions MemberScanOptions::ForColumns()
 {
-    return {.form = Form::Outline, .color = 2, .keywords = u"C"_s, .minimum = 300, .maximum = 3000};
+    return {.form = Form::Outline, .markColor = 2, .nameKeywords = u"C"_s, .minSize = 300, .maxSize = 3000};
 }
 
 MemberScanOptions MemberScanOptions::ForGirders()
 {
     return {.form = Form::Girder,
-            .color = 4,
-            .keywords = u"G"_s,
+            .markColor = 4,
+            .nameKeywords = u"G"_s,
             .beamKeywords = u"B"_s,
-            .range = 2000,
-            .minimum = 200,
-            .maximum = 1500};
+            .searchRange = 2000,
+            .minSize = 200,
+            .maxSize = 1500};
 }
 
 MemberScanOptions MemberScanOptions::ForWalls()
 {
-    return {.color = 2, .keywords = u"W"_s};
+    return {.markColor = 2, .nameKeywords = u"W"_s};
 }
 
 MemberScanOptions MemberScanOptions::ForSlabs()
 {
-    return {.color = 3, .keywords = u"S"_s};
+    return {.markColor = 3, .nameKeywords = u"S"_s};
 }
 
 bool MemberScanOptions::MatchName(const QString& name) const
 {
-    return HoldsKeyword(name, keywords);
+    return HoldsKeyword(name, nameKeywords);
 }
 
 bool MemberScanOptions::MatchBeamName(const QString& name) const

@@ -14,20 +14,20 @@ struct MemberScanOptions {
 
     Form form = Form::Band;
     /// The CAD colour index of the entities to take.
-    int color = 0;
-    /// Ten times what the pages show, like `pointTolerance` and `longSideRatio`.
+    int markColor = 0;
+    /// Ten times what the pages show, like `pointTolerance` and `maxAspect`.
     int angleTolerance = 10;
     int pointTolerance = 10;
     /// Parts of member names, separated by commas.
-    QString keywords{};
-    /// Of the girder form, whose `keywords` are those of the large girders.
+    QString nameKeywords{};
+    /// Of the girder form, whose `nameKeywords` are those of the large girders.
     QString beamKeywords{};
-    int range = 1500;
+    int searchRange = 1500;
     /// A size for outlines, else a width.
-    int minimum = 100;
-    int maximum = 1000;
+    int minSize = 100;
+    int maxSize = 1000;
     /// Of the outline form: the largest ratio of the long side to the short one.
-    int longSideRatio = 40;
+    int maxAspect = 40;
 
     static MemberScanOptions ForFootings();
     static MemberScanOptions ForColumns();

@@ -71,8 +71,8 @@ int CentreLength(const QoGirder& girder)
 }
 
 struct ScanColors {
-    int columns = MemberScanOptions::ForColumns().color;
-    int girders = MemberScanOptions::ForGirders().color;
+    int columns = MemberScanOptions::ForColumns().markColor;
+    int girders = MemberScanOptions::ForGirders().markColor;
 };
 
 /// Columns first, then the girders between them, then their chains, as the detailer goes.
@@ -83,7 +83,7 @@ Recognised Recognise(TestGirders& site, const QString& path, ScanColors colors, 
     cad.editor.Docs().Close(cad.editor.Doc());
     drafter::Scene& scene = cad.editor.Docs().Open(path).View();
     scene.ZoomBy(scene.Eye().PixelSize());
-    site.GetSettings().columnScan.color = colors.columns;
+    site.GetSettings().columnScan.markColor = colors.columns;
     Recognised found;
 
     ColumnScanner columnScanner;
@@ -100,7 +100,7 @@ Recognised Recognise(TestGirders& site, const QString& path, ScanColors colors, 
     }
 
     GirderScanContext girderScan;
-    girderScan.options.color = colors.girders;
+    girderScan.options.markColor = colors.girders;
     girderScan.SetColumns(supports);
     QoGirder pattern;
     pattern.SetFloor(floor);

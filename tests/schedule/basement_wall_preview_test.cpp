@@ -56,7 +56,7 @@ TEST_F(BasementPreview, TheSectionShowsTheBarsOfEachFace)
 
 TEST_F(BasementPreview, TheElevationShowsTheZonesAndMarksTheSelectedOne)
 {
-    wall.shearZones.EnableElevationMode();
+    wall.shearZones.EnableShearZones();
     wall.shearZones.width = 6000;
     MbWallPreviewView view;
     view.mode = MbWallPreviewView::kZones;

@@ -91,14 +91,14 @@ TEST(BasementWall, TheSectionViewKeepsOnlyWholeZonesAndItsWidth)
     set.width = 5000;
     for (const int kind : {0, 1, 2, 0})
         set.zones.Add({kind, 0, 1000, 13, 200, 0});
-    set.ResetZones();
+    set.ResetShearZones();
     EXPECT_EQ(set.width, -5000);
     EXPECT_EQ(set.zones.GetCount(), 2);
-    EXPECT_FALSE(set.IsElevationMode());
-    set.EnableElevationMode();
+    EXPECT_FALSE(set.IsShearZoneModeOn());
+    set.EnableShearZones();
     EXPECT_EQ(set.width, 5000);
-    EXPECT_FALSE(set.RemoveZoneAt(2));
-    EXPECT_TRUE(set.RemoveZoneAt(1));
+    EXPECT_FALSE(set.RemoveAt(2));
+    EXPECT_TRUE(set.RemoveAt(1));
 }
 
 TEST(BasementWall, TheFacesFollowTheFloorsOfTheTable)

@@ -71,9 +71,9 @@ TEST_F(LegacyProjects, CoversScanOptionsAndBarShapesComeFromTheMainFile)
     EXPECT_EQ(settings.covers[Cover::WallS1], 20);
     EXPECT_EQ(settings.covers[Cover::FootingFourth], before[Cover::FootingFourth]);
     EXPECT_EQ(settings.footingScan.angleTolerance, 15);
-    EXPECT_EQ(settings.footingScan.maximum, 8000);
-    EXPECT_EQ(settings.footingScan.longSideRatio, 30) << "nothing after the hash";
-    EXPECT_EQ(settings.girderScan.range, 2500);
+    EXPECT_EQ(settings.footingScan.maxSize, 8000);
+    EXPECT_EQ(settings.footingScan.maxAspect, 30) << "nothing after the hash";
+    EXPECT_EQ(settings.girderScan.searchRange, 2500);
     EXPECT_EQ(settings.girderScan.beamKeywords, u"B"_s);
     EXPECT_EQ(settings.stdBarTypes.GetValue(MemberKind::Column, 77, 1), 3409);
 

@@ -57,7 +57,7 @@ TEST_F(Settings, AResetTouchesOnlyWhatItNames)
 {
     db.Set(FootingOption::FootingHeight, 900);
     db.Set(GirderOption::GirderEndFace, 60);
-    db.wallScan.color = 9;
+    db.wallScan.markColor = 9;
     db.AddMissingOptions(Mat);
     db.ResetOptionGroup(IsolatedFooting);
     db.ResetSection(SettingsSection::GirderOptions);
@@ -65,7 +65,7 @@ TEST_F(Settings, AResetTouchesOnlyWhatItNames)
     EXPECT_EQ(db.Get(GirderOption::GirderEndFace), 35);
     db.ResetSection();
     EXPECT_EQ(db.Get(FootingOption::FootingHeight), 800);
-    EXPECT_EQ(db.wallScan.color, 9);
+    EXPECT_EQ(db.wallScan.markColor, 9);
 }
 
 TEST_F(Settings, TheGradeOfAMembersOwnKindAndFloorWins)
@@ -219,7 +219,7 @@ TEST(SettingsTables, TextsOfSteelRowsAndKeywordsAreRead)
     EXPECT_FALSE(row.ParseText(u"50:13:4:note"));
     EXPECT_FALSE(row.ParseText(u"50:13"));
 
-    const MemberScanOptions scan{.keywords = u"TC, COL"_s};
+    const MemberScanOptions scan{.nameKeywords = u"TC, COL"_s};
     EXPECT_TRUE(scan.MatchName(u"Col-3"_s));
     EXPECT_FALSE(scan.MatchName(u"G1"_s));
     EXPECT_TRUE(scan.MatchBeamName(u"G1"_s));

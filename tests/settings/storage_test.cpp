@@ -71,7 +71,7 @@ StdSettingsDB MakeEdited()
             else if constexpr (std::is_same_v<Table, OptionTable>)
                 (db.*member).SetInt(1, ++next);
             else if constexpr (std::is_same_v<Table, MemberScanOptions>)
-                (db.*member).range = ++next;
+                (db.*member).searchRange = ++next;
         });
     }
     db.SetGirderWidthBarCounts({true, 3, 5});

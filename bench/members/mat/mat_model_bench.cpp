@@ -178,7 +178,7 @@ void SteppedMatSheet(benchmark::State& state)
         for (const auto& area : rebar.rebarAreas) {
             for (const AreaBarDirection direction : {AreaBarDirection::Lx, AreaBarDirection::Ly}) {
                 RbShopInfo record;
-                if (area->FillShopInfoFromArea(record, -1, BarFace::Bottom, direction, MemberKind::Mat) == 0)
+                if (area->FillShopLayout(record, -1, BarFace::Bottom, direction, MemberKind::Mat) == 0)
                     continue;
                 record.parityDirections = 1;
                 sets.DrawAreaInZones(zones, record, [](int, RbShopInfo&) {});

@@ -23,14 +23,14 @@ struct MemberScanForm {
     MemberScanOptions (*defaults)() = nullptr;
     /// The title of the group of the kind's own options, as "기둥 인식 옵션".
     QString title;
-    QString keywords;
+    QString nameKeywords;
     /// Of the girder form: the names of the small girders.
     QString beamKeywords{};
-    QString range;
-    QString minimum;
-    QString maximum;
+    QString searchRange;
+    QString minSize;
+    QString maxSize;
     /// Of the outline form.
-    QString longSideRatio{};
+    QString maxAspect{};
     /// How a member of the kind is found; beside the kind's options.
     std::function<QPixmap(QSize)> drawPicture;
 };

@@ -92,7 +92,7 @@ CRbScanOptDlg::CRbScanOptDlg(BuildingObject& building, MemberKind kind, QWidget*
                                    tolerances})),
          Group(form_.title, Row({MakeKindOptions(), recognition})), Row({Stretch(), reset_}), Stretch()}));
     connect(color_, &CSetColorButton::ColorPicked, this, [this](int index) {
-        options_.color = index;
+        options_.markColor = index;
         SetModified();
         emit ColorChanged(index);
     });
@@ -114,9 +114,9 @@ CRbScanOptDlg::CRbScanOptDlg(BuildingObject& building, MemberKind kind, QWidget*
 QLayout* CRbScanOptDlg::MakeKindOptions()
 {
     const std::pair<QString, QWidget*> rows[] = {
-        {form_.keywords, keywords_}, {form_.beamKeywords, beamKeywords_},
-        {form_.range, range_},       {form_.minimum, minimum_},
-        {form_.maximum, maximum_},   {form_.longSideRatio, longSideRatio_},
+        {form_.nameKeywords, keywords_}, {form_.beamKeywords, beamKeywords_},
+        {form_.searchRange, range_},       {form_.minSize, minimum_},
+        {form_.maxSize, maximum_},   {form_.maxAspect, longSideRatio_},
     };
     auto* grid = new QGridLayout;
     for (const auto& [label, control] : rows) {
@@ -136,18 +136,18 @@ MemberScanOptions& CRbScanOptDlg::Stored()
 
 void CRbScanOptDlg::ShowOptions()
 {
-    color_->SetColorIndex(options_.color);
+    color_->SetColorIndex(options_.markColor);
     angleTolerance_->setText(ShowTenths(options_.angleTolerance, 2));
     pointTolerance_->setText(ShowTenths(options_.pointTolerance, 1));
-    keywords_->setText(options_.keywords);
+    keywords_->setText(options_.nameKeywords);
     if (beamKeywords_)
         beamKeywords_->setText(options_.beamKeywords);
-    range_->setText(QString::number(options_.range));
-    minimum_->setText(QString::number(options_.minimum));
-    maximum_->setText(QString::number(options_.maximum));
+    range_->setText(QString::number(options_.searchRange));
+    minimum_->setText(QString::number(options_.minSize));
+    maximum_->setText(QString::number(options_.maxSize));
     if (longSideRatio_) {
         const QSignalBlocker quiet(longSideRatio_);
-        const QString ratio = ShowTenths(options_.longSideRatio, 1);
+        const QString ratio = ShowTenths(options_.maxAspect, 1);
         if (longSideRatio_->findText(ratio) < 0)
             longSideRatio_->addItem(ratio);
         longSideRatio_->setCurrentText(ratio);
@@ -158,15 +158,15 @@ void CRbScanOptDlg::ReadOptions()
 {
     options_.angleTolerance = ReadTenths(angleTolerance_->text());
     options_.pointTolerance = ReadTenths(pointTolerance_->text());
-    options_.keywords = keywords_->text();
+    options_.nameKeywords = keywords_->text();
     if (beamKeywords_)
         options_.beamKeywords = beamKeywords_->text();
-    options_.range = ParseInt(range_->text());
-    options_.minimum = ParseInt(minimum_->text());
-    options_.maximum = ParseInt(maximum_->text());
+    options_.searchRange = ParseInt(range_->text());
+    options_.minSize = ParseInt(minimum_->text());
+    options_.maxSize = ParseInt(maximum_->text());
     if (longSideRatio_)
-        options_.longSideRatio = ReadTenths(longSideRatio_->currentText());
-    options_.color = color_->GetColorIndex();
+        options_.maxAspect = ReadTenths(longSideRatio_->currentText());
+    options_.markColor = color_->GetColorIndex();
 }
 
 bool CRbScanOptDlg::Apply()

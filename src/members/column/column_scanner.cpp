@@ -152,7 +152,7 @@ int ColumnScanner::ScanEntities(UcEntList selected, const QoColumn& templateColu
                 ent.text = ent.text.trimmed();
                 marks.push_back(std::move(ent));
             }
-        } else if (ent.color == options.color) {
+        } else if (ent.color == options.markColor) {
             scan.lines.AddOutlineEntity(ent);
         }
     }
@@ -180,7 +180,7 @@ bool ColumnScanner::CheckEdgeLengths(PointSpan points) const
 {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const double length = PlaneDistance(points[i - 1], points[i]);
-        if (length < options.minimum || length > options.maximum)
+        if (length < options.minSize || length > options.maxSize)
             return false;
     }
     return true;
@@ -191,7 +191,7 @@ bool ColumnScanner::CheckRoundSize(const UcPoint& centre, PointSpan points) cons
     if (points.empty())
         return false;
     const double diameter = 2 * PlaneDistance(centre, points.front());
-    return diameter >= options.minimum && diameter <= options.maximum;
+    return diameter >= options.minSize && diameter <= options.maxSize;
 }
 
 std::vector<ColumnScanner::Outline> ColumnScanner::TraceOutlines(const OutlineEntityList& lines) const
@@ -270,14 +270,14 @@ ScanRefusal MoreTelling(std::optional<ScanRefusal> known, ScanRefusal found)
 bool ColumnScanner::IsNearerToLaterMark(const Outline& outline, const UcPoint& centre, const Scan& scan) const
 {
     const double distance = PlaneDistance(centre, outline.inner);
-    for (const int i : scan.markIndex.FindOverlapping(outline.box, options.range)) {
+    for (const int i : scan.markIndex.FindOverlapping(outline.box, options.searchRange)) {
         const auto index = static_cast<std::size_t>(i);
         const UcEnt& other = scan.marks[index];
         if (index <= scan.currentMark || other.points.empty() ||
             PlaneDistance(GetOutlineCentre(other.points), outline.inner) >= distance)
             continue;
         if (std::ranges::any_of(outline.lines, [&](int line) {
-                return IsNearPoints(scan.lines[line].GetBox(), other.points, options.range);
+                return IsNearPoints(scan.lines[line].GetBox(), other.points, options.searchRange);
             }))
             return true;
     }
@@ -289,8 +289,8 @@ bool ColumnScanner::FindOutlineNearMark(QoColumn& column, const UcEnt& mark, Sca
     const UcPoint centre = GetOutlineCentre(mark.points);
     Extents markBox = GetExtents(mark.points);
     std::vector<int> candidates;
-    for (const int line : scan.lines.FindNear(markBox, options.range)) {
-        if (IsNearPoints(scan.lines[line].GetBox(), mark.points, options.range))
+    for (const int line : scan.lines.FindNear(markBox, options.searchRange)) {
+        if (IsNearPoints(scan.lines[line].GetBox(), mark.points, options.searchRange))
             candidates.insert(candidates.end(), scan.outlinesOfLine[static_cast<std::size_t>(line)].begin(),
                               scan.outlinesOfLine[static_cast<std::size_t>(line)].end());
     }

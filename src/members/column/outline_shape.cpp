@@ -31,7 +31,7 @@ double RoundToHundredths(double value)
 
 bool IsTooLong(double c, double d, const MemberScanOptions& options)
 {
-    const double limit = RoundToHundredths(options.longSideRatio / 10.0);
+    const double limit = RoundToHundredths(options.maxAspect / 10.0);
     return (c > d && c / d > limit) || (c < d && d / c > limit);
 }
 

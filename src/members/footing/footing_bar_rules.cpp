@@ -21,7 +21,7 @@ constexpr int kSpecialEndValue = 100;
 
 int GetTopBarSize(const MatSite* mat, const UcPoint& centre)
 {
-    const MbFootType* area = mat ? mat->FindRebarAreaTypeAt(centre, kAreaTolerance) : nullptr;
+    const MbFootType* area = mat ? mat->FindRebarAreaAt(centre, kAreaTolerance) : nullptr;
     return area ? area->GetMaxBarSize(BarFace::Top) : 0;
 }
 

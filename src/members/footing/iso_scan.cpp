@@ -55,7 +55,7 @@ bool HasSidesWithin(PointSpan points, const MemberScanOptions& options)
 {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const double side = PlaneDistance(points[i - 1], points[i]);
-        if (side < options.minimum || side > options.maximum)
+        if (side < options.minSize || side > options.maxSize)
             return false;
     }
     return true;
@@ -76,9 +76,9 @@ public:
         const UcPoint centre = GetOutlineCentre(textPoints);
         const Region* taken = nullptr;
         ScanRefusal refused = ScanRefusal::NothingNear;
-        lines_.GetIndex().FindOverlapping(GetExtents(textPoints), options_.range, near_);
+        lines_.GetIndex().FindOverlapping(GetExtents(textPoints), options_.searchRange, near_);
         for (const int line : near_) {
-            if (!IsNearText(lines_[line].GetBox(), options_.range, textPoints))
+            if (!IsNearText(lines_[line].GetBox(), options_.searchRange, textPoints))
                 continue;
             for (const int index : GetRegionsOfLine(line)) {
                 const Region& region = regions_[static_cast<std::size_t>(index)];
@@ -216,9 +216,9 @@ private:
             takenIndexed_ = true;
         }
         const Extents textBox = GetExtents(textPoints);
-        return std::ranges::any_of(takenIndex_.FindOverlapping(textBox, options_.range), [&](int index) {
+        return std::ranges::any_of(takenIndex_.FindOverlapping(textBox, options_.searchRange), [&](int index) {
             return IsNearText(GetExtents(CornersOf(regions_[static_cast<std::size_t>(index)])),
-                              options_.range, textPoints);
+                              options_.searchRange, textPoints);
         });
     }
 
@@ -280,7 +280,7 @@ int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const 
         if (IsTextKind(ent.kind)) {
             if (ent.points.size() >= kMinMarkPoints && options.MatchName(ent.text))
                 marks.push_back({ent.text.trimmed(), std::move(ent.points), ent.handle});
-        } else if (ent.color == options.color) {
+        } else if (ent.color == options.markColor) {
             lines.AddOutlineEntity(ent);
         }
         selected.RemoveAt(i);

@@ -28,7 +28,7 @@ public:
     virtual std::optional<MatRegionFacts> FindRegionAt(const UcPoint& p, double tolerance) const = 0;
     /// The schedule type of the rebar area at the point: of two areas that hold it the second, else the
     /// first; null without an area or a type of its mark.
-    virtual const MbFootType* FindRebarAreaTypeAt(const UcPoint& p, double tolerance) const = 0;
+    virtual const MbFootType* FindRebarAreaAt(const UcPoint& p, double tolerance) const = 0;
 };
 
 /// The site of the one mat of a floor whose regions cross the polygon; null when there is none or several.

@@ -43,7 +43,7 @@ const MbFootType* RbPIT::GetMatTopBarType() const
         return nullptr;
     const UcPoint inner = pit->boundary.GetInnerPoint(true);
     const MatSite* mat = matLink ? matLink : FindOnlyMatCrossing(kFoundationFloor, pit->boundary.points);
-    return mat ? mat->FindRebarAreaTypeAt(inner, kAreaTolerance) : nullptr;
+    return mat ? mat->FindRebarAreaAt(inner, kAreaTolerance) : nullptr;
 }
 
 int RbPIT::GetChairHeight(QString* text) const

@@ -121,7 +121,7 @@ EndSupportSearch::EndSupportSearch(MemberSpan girders, MemberSpan supports)
     }
     girders_ = MakeIndex(std::move(ownGirders));
     supports_ = MakeIndex(MemberList(supports.begin(), supports.end()));
-    maxColumnSize_ = GetGirderStandards().columnScan.maximum;
+    maxColumnSize_ = GetGirderStandards().columnScan.maxSize;
 }
 
 const QoObject* EndSupportSearch::FindOverlapping(const Indexed& members, const PointList& endLine)

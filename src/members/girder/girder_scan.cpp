@@ -91,7 +91,7 @@ bool HoldsAny(const QString& text, const QString& letters)
 
 GirderMarkClass ClassifyGirderMark(const MemberScanOptions& options, const QString& text)
 {
-    if (HoldsAny(text, options.keywords))
+    if (HoldsAny(text, options.nameKeywords))
         return GirderMarkClass::Large;
     if (HoldsAny(text, options.beamKeywords))
         return GirderMarkClass::Small;
@@ -185,7 +185,7 @@ GirderScanContext::GirderScanContext(const UcPoint& atOrigin) : origin(atOrigin)
 {
     const StdSettingsDB& settings = GetGirderStandards();
     options = settings.girderScan;
-    columnColor = settings.columnScan.color;
+    columnColor = settings.columnScan.markColor;
 }
 
 double GirderScanContext::SameAngle() const
@@ -270,7 +270,7 @@ void GirderScanContext::Classify(UcEntList& selected, Recognition& scan, std::ve
             case GirderMarkClass::None:
                 break;
             }
-        } else if (ent.color == options.color) {
+        } else if (ent.color == options.markColor) {
             ent.Move(-origin);
             scan.lines.AddOutlineEntity(ent);
         }
@@ -425,7 +425,7 @@ std::vector<GirderScanContext::Face> GirderScanContext::FindCandidates(const UcE
     const double d = GetAngle(mark.points[0], mark.points[1]);
     const UcPoint t1 = z - UcPoint(std::cos(d), std::sin(d)) * kTextLineHalf;
     const UcPoint t2 = z + UcPoint(std::cos(d), std::sin(d)) * kTextLineHalf;
-    const double range = options.range;
+    const double range = options.searchRange;
     std::vector<Face> left;
     std::vector<Face> right;
     for (const int index : scan.lines.FindNear(GetExtents(mark.points), range)) {
@@ -551,7 +551,7 @@ std::optional<std::array<GirderScanFace, 2>> GirderScanContext::ChooseFaces(std:
         return std::nullopt;
     }
     const Face& n = *girderLines[1];
-    if (width(c0, m) < options.minimum && IsWidthAllowed(width(m, n)))
+    if (width(c0, m) < options.minSize && IsWidthAllowed(width(m, n)))
         return std::array{m, n};
     if (width(m, n) <= 2 * width(c0, m))
         return std::nullopt;
@@ -705,12 +705,12 @@ int GirderScanContext::ChooseMark(const UcDblLine& faces, int found, const Recog
     const UcCurve centre = faces.GetCenterCurve();
     int best = found;
     double bestDistance = PlaneDistance(Centroid(mark.points), centre.GetClosestPoint(Centroid(mark.points)));
-    for (const int near : scan.markIndex.FindOverlapping(GetExtents(outline), options.range)) {
+    for (const int near : scan.markIndex.FindOverlapping(GetExtents(outline), options.searchRange)) {
         const auto i = static_cast<std::size_t>(near);
         const UcEnt& other = scan.marks[i];
         if (static_cast<int>(i) == found || scan.used[i] || other.points.size() < kMinMarkPoints)
             continue;
-        if (!ContainsAnyPoint(GetExtents(other.points), options.range, outline) ||
+        if (!ContainsAnyPoint(GetExtents(other.points), options.searchRange, outline) ||
             CompareDirections(GetAngle(other.points[0], other.points[1]), direction,
                               kMarkAngleFactor * SameAngle()) == DirectionMatch::None)
             continue;

@@ -73,7 +73,7 @@ private:
 
     double SamePoint() const { return options.pointTolerance / 10.0; }
     double SameAngle() const;
-    bool IsWidthAllowed(int width) const { return width >= options.minimum && width < options.maximum; }
+    bool IsWidthAllowed(int width) const { return width >= options.minSize && width < options.maxSize; }
 
     /// In the order of the support list, with their outlines and boxes.
     std::vector<int> FindColumnsNear(const Extents& box, double tolerance) const;

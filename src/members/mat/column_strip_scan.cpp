@@ -206,7 +206,7 @@ std::unique_ptr<RbShopPoly> MakeStripArea(const std::vector<UcDblLine>& chain, A
     auto area = std::make_unique<RbShopPoly>();
     area->areaKind = kind;
     area->outline = XBoundPoly(points);
-    area->ResetEndFaces(points.GetCount() - 1);
+    area->SetRangesAuto(points.GetCount() - 1);
     return area;
 }
 
@@ -293,7 +293,7 @@ int ColumnStripScan::Run(const UcEntList& entities, const RbShopPoly& scanArea)
                 auto crossing = std::make_unique<RbShopPoly>();
                 crossing->areaKind = AreaKind::Crossing;
                 crossing->outline = XBoundPoly(junction->GetOutlinePoints());
-                crossing->ResetCrossingEndFaces(crossing->outline.points.GetCount() - 1);
+                crossing->SetRangesEndLine(crossing->outline.points.GetCount() - 1);
                 results.push_back(std::move(crossing));
             }
         }

@@ -95,7 +95,7 @@ bool QoFSlab::LiesInRegion(const QoObject& member, const std::function<bool(cons
         return inRegion(static_cast<const QoPIT&>(member).GetLabelPoint());
     case MemberKind::Opening: {
         const PointList& points = static_cast<const QoOPN&>(member).boundary.points;
-        return FindEnclosingRegion(points) || !FindRegionsCrossing(points).empty();
+        return FindEnclosingRegion(points) || !GetRegionsCrossing(points).empty();
     }
     case MemberKind::TowerCraneFooting:
         return inRegion(static_cast<const QoTOW&>(member).boundary.GetInnerPoint(true));

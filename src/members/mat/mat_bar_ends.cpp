@@ -530,7 +530,7 @@ void MatBarEnds::MarkSharedSideBars(RbShopInfo& record) const
             const RbShopPoly* other = rebar_.rebarAreas[static_cast<std::size_t>(i)].get();
             const AreaKind wanted =
                 std::abs(record.barAngle - other->angleLx) < kSquareTolerance ? AreaKind::StripX : AreaKind::StripY;
-            if (other->areaKind == wanted && other->HasBarsOnFace(face, kind) &&
+            if (other->areaKind == wanted && other->HasFace(face, kind) &&
                 other->TestPoint(reference, kMemberTolerance) != PointLocation::Outside)
                 return true;
         }

@@ -23,7 +23,7 @@ const MatSite* FindFloorMatSite(int floor, PointSpan polygon)
     const QoFSlab* found = nullptr;
     for (MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
         for (const QoFSlab* mat : CollectFloorMats(floor, kind, nullptr)) {
-            if (!mat->FindEnclosingRegion(polygon) && mat->FindRegionsCrossing(polygon).empty())
+            if (!mat->FindEnclosingRegion(polygon) && mat->GetRegionsCrossing(polygon).empty())
                 continue;
             if (found)
                 return nullptr;
@@ -44,7 +44,7 @@ QoFSlabPtrArray CollectFloorMats(int floor, MemberKind kind, const PointList* po
         return mats;
     for (int i = 0; i < floorObject->GetMemberCount(); ++i) {
         auto* mat = dynamic_cast<QoFSlab*>(floorObject->GetMember(i));
-        if (mat && mat->GetKind() == kind && (!polygon || !mat->FindRegionsCrossing(*polygon).empty()))
+        if (mat && mat->GetKind() == kind && (!polygon || !mat->GetRegionsCrossing(*polygon).empty()))
             mats.push_back(mat);
     }
     return mats;

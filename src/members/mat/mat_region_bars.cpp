@@ -137,8 +137,8 @@ bool MatBarSets::IsDrawnInDirection(const RbShopPoly& area, const RbShopInfo& re
         return true;
     // An added area with the bars of the base area beneath lays none of its own.
     const RbShopPoly* base = ends_.FindBaseAreaBeneath(area);
-    return !base || !base->HasBarsOnFace(FaceOf(record), rebar_.GetKind()) ||
-           !area.HasSameBars(*base, FaceOf(record), rebar_.GetKind());
+    return !base || !base->HasFace(FaceOf(record), rebar_.GetKind()) ||
+           !area.SameBarsAs(*base, FaceOf(record), rebar_.GetKind());
 }
 
 void MatBarSets::AddObstacles(const RbShopPoly& area, PointSpan working, const UcPolySet& zones,
@@ -166,7 +166,7 @@ void MatBarSets::AddObstacles(const RbShopPoly& area, PointSpan working, const U
         // An area that holds this one whole lies beneath it and cuts nothing out of it.
         for (const int i : index.FindAreasMeeting(box)) {
             const RbShopPoly& other = *rebar_.rebarAreas[static_cast<std::size_t>(i)];
-            if (&other != &area && other.overlay == 0 && other.HasBarsOnFace(face, kind) &&
+            if (&other != &area && other.overlay == 0 && other.HasFace(face, kind) &&
                 !IsPointsInPolygon(other.outline.points, working, 0, kSameOutlineTolerance))
                 splitter.AddOpening(other.outline.points, false);
         }
@@ -181,9 +181,9 @@ void MatBarSets::AddObstacles(const RbShopPoly& area, PointSpan working, const U
         const AreaKind wanted = IsYPage(record) ? AreaKind::StripY : AreaKind::StripX;
         for (const int i : index.FindAreasMeeting(box)) {
             const RbShopPoly* other = rebar_.rebarAreas[static_cast<std::size_t>(i)].get();
-            if (other == &area || other->areaKind != wanted || !other->HasBarsOnFace(face, kind) ||
+            if (other == &area || other->areaKind != wanted || !other->HasFace(face, kind) ||
                 area.TestPoint(other->GetInnerPoint(true), kSameBarTolerance) == PointLocation::Outside ||
-                other->HasSameBars(area, face, kind))
+                other->SameBarsAs(area, face, kind))
                 continue;
             splitter.AddOpening(other->outline.points, true);
         }

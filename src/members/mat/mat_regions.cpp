@@ -221,7 +221,7 @@ CadInputStatus QoFSlab::ProposeRegion(PointSpan polygon, RegionProposal& proposa
     const XREGION* holder = nullptr;
     std::vector<int> crossed;
     if (!first) {
-        crossed = FindRegionsCrossing(points);
+        crossed = GetRegionsCrossing(points);
         if (crossed.empty()) {
             const UcPoint centre = GetPolygonCentroid(points).value_or(
                 GetPolygonInnerPoint(points).value_or(points.IsEmpty() ? UcPoint() : points[0]));
@@ -441,7 +441,7 @@ void QoFSlab::CutRegionsByPolygon(std::span<const int> regionNumbers, PointSpan 
 
 // Questions.
 
-std::vector<int> QoFSlab::FindRegionsCrossing(PointSpan polygon) const
+std::vector<int> QoFSlab::GetRegionsCrossing(PointSpan polygon) const
 {
     std::vector<int> found;
     const Extents box = kestrane::GetExtents(polygon);
@@ -536,7 +536,7 @@ const XREGION* QoFSlab::FindBestRegion(PointSpan polygon) const
 {
     const XREGION* best = nullptr;
     double bestArea = 0;
-    for (int number : FindRegionsCrossing(polygon)) {
+    for (int number : GetRegionsCrossing(polygon)) {
         const std::optional<PointList> common = GetRegionOverlap(number, polygon);
         const double area = common ? std::abs(GetPolygonArea(*common)) : 0;
         // While nothing shares area, the last crossing region stands.

@@ -186,7 +186,7 @@ bool MatShopSheet::HasFootingAreaBars() const
 {
     const BarFace face = ToBarFace(face_);
     return std::ranges::any_of(rebar_->rebarAreas, [&](const auto& area) {
-        return area->areaKind == AreaKind::Crossing && area->HasBarsOnFace(face, rebar_->GetKind());
+        return area->areaKind == AreaKind::Crossing && area->HasFace(face, rebar_->GetKind());
     });
 }
 
@@ -397,7 +397,7 @@ bool MatShopSheet::DrawZoneBars(int kind, const UcPoint& offset)
             return false;
         RbShopInfo record;
         record.basePoint = offset;
-        const int second = area->FillShopInfoFromArea(record, pourIndex_, ToBarFace(face_), direction, rebar_->GetKind());
+        const int second = area->FillShopLayout(record, pourIndex_, ToBarFace(face_), direction, rebar_->GetKind());
         if (second == 0)
             continue;
         record.face = face_;
@@ -437,7 +437,7 @@ bool MatShopSheet::DrawStepPage(const UcPoint& offset)
         for (const auto& area : rebar_->rebarAreas) {
             RbShopInfo record;
             record.basePoint = offset;
-            if (area->FillShopInfoFromArea(record, pourIndex_, ToBarFace(face_), AreaBarDirection::Lx,
+            if (area->FillShopLayout(record, pourIndex_, ToBarFace(face_), AreaBarDirection::Lx,
                                            rebar_->GetKind()) == 0)
                 continue;
             record.face = face_;

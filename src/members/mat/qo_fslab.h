@@ -160,7 +160,7 @@ public:
     int FindRegionIndexAt(const UcPoint& p, double tolerance) const;
     const XREGION* FindRegionAt(const UcPoint& p, double tolerance) const;
     int FindRegionIndex(const QString& name) const;
-    std::vector<int> FindRegionsCrossing(PointSpan polygon) const;
+    std::vector<int> GetRegionsCrossing(PointSpan polygon) const;
     const XREGION* FindEnclosingRegion(PointSpan polygon) const;
     const XREGION* FindEnclosingRegionOf(int regionNumber) const;
     std::vector<int> FindRegionsOnSegment(const UcPoint& a, const UcPoint& b, double tolerance) const;

@@ -81,7 +81,7 @@ std::optional<MatRegionFacts> RbFSlab::FindRegionAt(const UcPoint& p, double tol
     return MatRegionFacts{region->thickness, region->foundation};
 }
 
-const MbFootType* RbFSlab::FindRebarAreaTypeAt(const UcPoint& p, double tolerance) const
+const MbFootType* RbFSlab::FindRebarAreaAt(const UcPoint& p, double tolerance) const
 {
     const RbShopPoly* area = FindAreaAt(std::nullopt, p, tolerance);
     return area ? area->GetAreaType(GetKind()) : nullptr;

@@ -56,7 +56,7 @@ public:
     // The site of its footings, pits and openings.
 
     std::optional<MatRegionFacts> FindRegionAt(const UcPoint& p, double tolerance) const override;
-    const MbFootType* FindRebarAreaTypeAt(const UcPoint& p, double tolerance) const override;
+    const MbFootType* FindRebarAreaAt(const UcPoint& p, double tolerance) const override;
 
     // Rebar areas.
 

@@ -109,7 +109,7 @@ bool RbFSlab::HasAreaOfType(int kindIndex, std::optional<BarFace> face) const
     const std::optional<AreaKind> kind = KindOfIndex(kindIndex);
     return std::ranges::any_of(rebarAreas, [&](const auto& area) {
         const bool kindFits = kind ? area->areaKind == *kind : area->areaKind != AreaKind::General;
-        return kindFits && (!face || area->HasBarsOnFace(*face, GetKind()));
+        return kindFits && (!face || area->HasFace(*face, GetKind()));
     });
 }
 
@@ -148,14 +148,14 @@ RbShopPoly& RbFSlab::AddRebarArea(const RbShopPoly& draft, PointSpan polygon, in
     const int lastVertex = static_cast<int>(polygon.size()) - 1;
     switch (area.areaKind) {
     case AreaKind::General:
-        area.ClassifyEndFaces(GetMat() ? PointSpan(GetMat()->outline.points) : PointSpan());
+        area.SetRangesFromBoundary(GetMat() ? PointSpan(GetMat()->outline.points) : PointSpan());
         break;
     case AreaKind::Crossing:
-        area.ResetCrossingEndFaces(lastVertex);
+        area.SetRangesEndLine(lastVertex);
         break;
     case AreaKind::StripX:
     case AreaKind::StripY:
-        area.ResetEndFaces(lastVertex);
+        area.SetRangesAuto(lastVertex);
         break;
     }
     return area;
@@ -185,11 +185,12 @@ std::optional<int> IndexIn(const std::vector<std::unique_ptr<Area>>& areas, cons
 
 template <class Area>
 std::vector<Area*> PickAreas(UcCadLink& link, int mode, const std::vector<std::unique_ptr<Area>>& areas,
+                             std::optional<int> (*readTag)(const UcEnt&),
                              std::function<const Area*(const UcPoint&)> atPoint)
 {
     MatPickRules rules;
     rules.fromEntity = [&](const UcEnt& entity) -> std::optional<int> {
-        const std::optional<int> index = Area::ReadEntityTag(entity);
+        const std::optional<int> index = readTag(entity);
         return index && *index >= 0 && *index < static_cast<int>(areas.size()) ? index : std::nullopt;
     };
     rules.atPoint = [&](const UcPoint& p) { return IndexIn(areas, atPoint(p)); };
@@ -205,13 +206,13 @@ std::vector<Area*> PickAreas(UcCadLink& link, int mode, const std::vector<std::u
 std::vector<RbShopPoly*> RbFSlab::PickRebarAreas(UcCadLink& link, std::optional<AreaKind> kind, int mode,
                                                  double tolerance) const
 {
-    return PickAreas<RbShopPoly>(link, mode, rebarAreas,
+    return PickAreas<RbShopPoly>(link, mode, rebarAreas, GetRbShopPolyXData,
                                  [&](const UcPoint& p) { return FindAreaAt(kind, p, tolerance); });
 }
 
 std::vector<RbRChPoly*> RbFSlab::PickChairAreas(UcCadLink& link, int mode, double tolerance) const
 {
-    return PickAreas<RbRChPoly>(link, mode, chairAreas,
+    return PickAreas<RbRChPoly>(link, mode, chairAreas, GetRbRChPolyXData,
                                 [&](const UcPoint& p) { return FindInnermostChairAt(p, tolerance); });
 }
 
@@ -235,7 +236,7 @@ void RbFSlab::RescanCrossingAreas()
                 continue;
             RbShopPoly& crossing = AppendRebarArea(*common);
             crossing.areaKind = AreaKind::Crossing;
-            crossing.ResetCrossingEndFaces(common->GetCount() - 1);
+            crossing.SetRangesEndLine(common->GetCount() - 1);
         }
     }
 }
@@ -303,7 +304,7 @@ std::optional<Message> RbFSlab::CheckChairArea(const RbRChPoly& area) const
     const UcPoint inner = area.GetInnerPoint(true);
     if (!mat || !mat->FindRegionAt(inner, kPointTolerance))
         return Message::CannotDefineRebar;
-    if (!FindRebarAreaTypeAt(inner, kPointTolerance))
+    if (!FindRebarAreaAt(inner, kPointTolerance))
         return Message::SetRebarRegionFirst;
     return std::nullopt;
 }

@@ -33,14 +33,14 @@ ChairFrame RbRChPoly::GetOwnFrame() const
     return {points.GetFirst(), 0};
 }
 
-void RbRChPoly::TagEntity(UcEnt& entity, int index)
+void SetRbRChPolyXData(UcEnt& entity, int index)
 {
-    entity.SetXDataInt(kXDataApplication.toString(), kXDataKey.toString(), index);
+    entity.SetXDataInt(kXDataApplication.toString(), RbRChPoly::kXDataKey.toString(), index);
 }
 
-std::optional<int> RbRChPoly::ReadEntityTag(const UcEnt& entity)
+std::optional<int> GetRbRChPolyXData(const UcEnt& entity)
 {
-    return entity.GetXDataInt(kXDataApplication, kXDataKey);
+    return entity.GetXDataInt(kXDataApplication, RbRChPoly::kXDataKey);
 }
 
 PointLocation RbRChPoly::TestPoint(const UcPoint& p, double tolerance) const
@@ -48,7 +48,7 @@ PointLocation RbRChPoly::TestPoint(const UcPoint& p, double tolerance) const
     return TestPointInPolygon(p, outline.points, tolerance);
 }
 
-bool RbRChPoly::IsInsideOutline(PointSpan points, double tolerance) const
+bool RbRChPoly::ContainsPolyline(PointSpan points, double tolerance) const
 {
     return IsPointsInPolygon(outline.points, points, 0, tolerance);
 }

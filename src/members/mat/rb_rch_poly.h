@@ -28,19 +28,19 @@ public:
     UcPoint GetInnerPoint(bool moveInside) const;
     PointLocation TestPoint(const UcPoint& p, double tolerance) const;
     /// Whether the points and the middles of their segments lie inside or on the outline.
-    bool IsInsideOutline(PointSpan points, double tolerance) const;
+    bool ContainsPolyline(PointSpan points, double tolerance) const;
     /// Along its first side that has a length, from its first point: an area drawn square to the drawing's
     /// axes keeps them, and the frame turns with the area.
     ChairFrame GetOwnFrame() const;
-
-    /// Its index in its owner's list, on a drawn outline.
-    static void TagEntity(UcEnt& entity, int index);
-    static std::optional<int> ReadEntityTag(const UcEnt& entity);
 
     /// The version, the outline, then the chair record.
     void Write(UcTypedBuffer& out) const;
     /// Into this record only when it reads whole.
     bool Read(TypedReader& in);
 };
+
+/// A chair area's index in its owner's list, on a drawn outline.
+void SetRbRChPolyXData(UcEnt& entity, int index);
+std::optional<int> GetRbRChPolyXData(const UcEnt& entity);
 
 } // namespace kestrane

@@ -104,14 +104,16 @@ void WriteIndexTag(UcEnt& entity, QStringView key, int index)
 
 } // namespace
 
-void RbShopPoly::SetKindByIndex(int index)
+void RbShopPoly::SetKind(int index)
 {
     if (index >= 0 && index < static_cast<int>(kKindsByIndex.size()))
         areaKind = kKindsByIndex[static_cast<std::size_t>(index)];
 }
 
-bool RbShopPoly::IsKindIndex(int index) const
+int RbShopPoly::IsKind(int index) const
 {
+    if (index == -1)
+        return static_cast<int>(areaKind);
     return index >= 0 && index < static_cast<int>(kKindsByIndex.size()) &&
            areaKind == kKindsByIndex[static_cast<std::size_t>(index)];
 }
@@ -182,7 +184,7 @@ bool RbShopPoly::SnapBarEnd(const UcDblLine& bar, UcPoint& second, UcPoint& end,
     return false;
 }
 
-PointList RbShopPoly::GetRangePolyline(int rangeIndex) const
+PointList RbShopPoly::GetRangeVertices(int rangeIndex) const
 {
     PointList vertices;
     const EndFaceRangeList& list = Bottom();
@@ -205,13 +207,13 @@ const EndFaceRange* RbShopPoly::GetRange(int index, BarFace face, bool outside) 
     return list.IsValidIndex(index) ? &list[index] : nullptr;
 }
 
-bool RbShopPoly::HasBarsOnFace(BarFace face, MemberKind rbKind) const
+bool RbShopPoly::HasFace(BarFace face, MemberKind rbKind) const
 {
     const MbFootType* type = GetAreaType(rbKind);
     return type && type->HasBarsOn(face);
 }
 
-bool RbShopPoly::HasSameBars(const RbShopPoly& other, BarFace face, MemberKind rbKind) const
+bool RbShopPoly::SameBarsAs(const RbShopPoly& other, BarFace face, MemberKind rbKind) const
 {
     const MbFootType* mine = GetAreaType(rbKind);
     const MbFootType* theirs = other.GetAreaType(rbKind);
@@ -229,7 +231,7 @@ bool RbShopPoly::HasSameBars(const RbShopPoly& other, BarFace face, MemberKind r
             SecondDiameterOf(*mine, face, true) == SecondDiameterOf(*theirs, face, true));
 }
 
-int RbShopPoly::FillShopInfoFromArea(RbShopInfo& info, int value, BarFace face, AreaBarDirection direction,
+int RbShopPoly::FillShopLayout(RbShopInfo& info, int value, BarFace face, AreaBarDirection direction,
                                      MemberKind rbKind) const
 {
     const MbFootType* type = GetAreaType(rbKind);
@@ -273,7 +275,7 @@ int RbShopPoly::FillShopInfoFromArea(RbShopInfo& info, int value, BarFace face, 
     return 1;
 }
 
-void RbShopPoly::ClassifyEndFaces(PointSpan boundary)
+void RbShopPoly::SetRangesFromBoundary(PointSpan boundary)
 {
     const std::vector<EdgeRun> runs = FindBoundaryRuns(outline.points, boundary);
     for (EndFaceRangeList& list : endFaces) {
@@ -291,7 +293,7 @@ void RbShopPoly::ClassifyEndFaces(PointSpan boundary)
     }
 }
 
-void RbShopPoly::ResetEndFaces(int lastVertex)
+void RbShopPoly::SetRangesAuto(int lastVertex)
 {
     for (EndFaceRangeList& list : endFaces) {
         list.RemoveAll();
@@ -299,7 +301,7 @@ void RbShopPoly::ResetEndFaces(int lastVertex)
     }
 }
 
-void RbShopPoly::ResetCrossingEndFaces(int lastVertex)
+void RbShopPoly::SetRangesEndLine(int lastVertex)
 {
     for (EndFaceRangeList* list : {&Bottom(), &Top()}) {
         list->RemoveAll();
@@ -309,7 +311,7 @@ void RbShopPoly::ResetCrossingEndFaces(int lastVertex)
     }
 }
 
-void RbShopPoly::AddDirectionArrows(UcEntList& out, double pickSize) const
+void RbShopPoly::DrawDirections(UcEntList& out, double pickSize) const
 {
     const std::optional<UcPoint> centre = GetPolygonCentroid(outline.points);
     if (!centre)
@@ -325,14 +327,14 @@ void RbShopPoly::AddDirectionArrows(UcEntList& out, double pickSize) const
     arrow(angleLy, lyOn != 0, kArrowOnColorLy);
 }
 
-void RbShopPoly::TagEntity(UcEnt& entity, int index)
+void SetRbShopPolyXData(UcEnt& entity, int index)
 {
-    WriteIndexTag(entity, kXDataKey, index);
+    WriteIndexTag(entity, RbShopPoly::kXDataKey, index);
 }
 
-std::optional<int> RbShopPoly::ReadEntityTag(const UcEnt& entity)
+std::optional<int> GetRbShopPolyXData(const UcEnt& entity)
 {
-    return entity.GetXDataInt(kXDataApplication, kXDataKey);
+    return entity.GetXDataInt(kXDataApplication, RbShopPoly::kXDataKey);
 }
 
 void RbShopPoly::Write(UcTypedBuffer& out) const

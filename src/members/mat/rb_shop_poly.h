@@ -64,8 +64,9 @@ public:
     const EndFaceRangeList& Get(BarFace face, bool outside) const { return endFaces[Index(face, outside)]; }
 
     /// By the tab index: 0 a strip along x, 1 along y, 2 a crossing area; other indexes leave it.
-    void SetKindByIndex(int index);
-    bool IsKindIndex(int index) const;
+    void SetKind(int index);
+    /// Whether the area is of the tab index's kind; for -1 the `AreaKind` code itself, for other indexes 0.
+    int IsKind(int index) const;
 
     // Where it lies.
 
@@ -83,28 +84,28 @@ public:
     /// points as they were, when neither does.
     bool SnapBarEnd(const UcDblLine& bar, UcPoint& second, UcPoint& end, double tolerance) const;
     /// The vertices of a range of the bottom list, cyclically; empty for a range it does not have.
-    PointList GetRangePolyline(int rangeIndex) const;
+    PointList GetRangeVertices(int rangeIndex) const;
     const EndFaceRange* GetRange(int index, BarFace face, bool outside = false) const;
 
     // Its bars, by the member kind of its rebar object (mat or flat slab).
 
     /// Among the mats for a mat, else among the flat slab's area types; null without one.
     const MbFootType* GetAreaType(MemberKind rbKind) const;
-    bool HasBarsOnFace(BarFace face, MemberKind rbKind) const;
-    bool HasSameBars(const RbShopPoly& other, BarFace face, MemberKind rbKind) const;
+    bool HasFace(BarFace face, MemberKind rbKind) const;
+    bool SameBarsAs(const RbShopPoly& other, BarFace face, MemberKind rbKind) const;
     /// The layout of one face and direction for the sheet; 0 when the area has no such bars, else the
     /// alternating bars' second diameter or 1.
-    int FillShopInfoFromArea(RbShopInfo& info, int value, BarFace face, AreaBarDirection direction,
+    int FillShopLayout(RbShopInfo& info, int value, BarFace face, AreaBarDirection direction,
                              MemberKind rbKind) const;
 
     // How its bars end.
 
     /// Runs of the edges on the boundary end in a hook, the others run on by the development length.
-    void ClassifyEndFaces(PointSpan boundary);
+    void SetRangesFromBoundary(PointSpan boundary);
     /// One automatic range over the edges in each list.
-    void ResetEndFaces(int lastVertex);
+    void SetRangesAuto(int lastVertex);
     /// One end-line range in the two inner lists; the outer lists stay.
-    void ResetCrossingEndFaces(int lastVertex);
+    void SetRangesEndLine(int lastVertex);
 
     /// How many edges from the first vertex of the bottom list's range the vertex lies along it; none off it.
     std::optional<int> GetOffsetInRange(int rangeIndex, int vertex) const;
@@ -114,11 +115,8 @@ public:
     /// Answers the index of the run between them in the bottom list; none when a vertex is off the range.
     std::optional<int> SplitRange(int rangeIndex, int a, int b);
 
-    /// The arrows of its two bar layers.
-    void AddDirectionArrows(UcEntList& out, double pickSize) const;
-    /// Its index in its owner's list, on a drawn outline.
-    static void TagEntity(UcEnt& entity, int index);
-    static std::optional<int> ReadEntityTag(const UcEnt& entity);
+    /// The arrows of its two bar layers, sized by the host's pick size.
+    void DrawDirections(UcEntList& out, double pickSize) const;
 
     void Write(UcTypedBuffer& out) const;
     /// Into this record only when it reads whole.
@@ -130,5 +128,9 @@ private:
         return (face == BarFace::Bottom ? 0 : 1) + (outside ? 2 : 0);
     }
 };
+
+/// An area's index in its owner's list, on a drawn outline.
+void SetRbShopPolyXData(UcEnt& entity, int index);
+std::optional<int> GetRbShopPolyXData(const UcEnt& entity);
 
 } // namespace kestrane

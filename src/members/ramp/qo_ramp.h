@@ -111,7 +111,7 @@ public:
 
     /// The two faces divided into the same number of parts of about the spacing each, so that the points of
     /// one face stand across from those of the other.
-    std::pair<PointList, PointList> SampleEdges(double spacing) const;
+    std::pair<PointList, PointList> DivideFaces(double spacing) const;
 
     /// The ramp ('n') type of its mark and floor in the current building.
     const MbSlabType* FindSlabType() const;

@@ -59,7 +59,7 @@ struct SampledRamp {
 SampledRamp Sample(const QoRamp& ramp)
 {
     SampledRamp sampled{&ramp};
-    std::tie(sampled.edge1, sampled.edge2) = ramp.SampleEdges(kEdgeSpacing);
+    std::tie(sampled.edge1, sampled.edge2) = ramp.DivideFaces(kEdgeSpacing);
     sampled.centre = Midpoints(sampled.edge1, sampled.edge2);
     return sampled;
 }

@@ -100,7 +100,7 @@ double QoRamp::GetEndRunPlan(double sloped, bool first) const
     return length == 0 ? 0 : sloped * segment.run / length;
 }
 
-std::pair<PointList, PointList> QoRamp::SampleEdges(double spacing) const
+std::pair<PointList, PointList> QoRamp::DivideFaces(double spacing) const
 {
     const double first = faces.first.GetLength();
     const double second = faces.second.GetLength();

@@ -24,7 +24,7 @@ bool QoRamp::Build3D(UcPolyFace& mesh, int) const
     const BuildingObject* building = GetCurrentBuilding();
     const double base = (building ? building->settings.floorTable.GetElevation(GetFloor()) : 0) + GetTopLevel();
     const double t = GetThickness(kSolidThickness);
-    auto [a, b] = SampleEdges(kSolidStep);
+    auto [a, b] = DivideFaces(kSolidStep);
     const RampPath path = GetCentreBoundary();
     const int n = std::min(a.GetCount(), b.GetCount());
     UcPolyFace solid;

@@ -228,7 +228,7 @@ int WallScanner::ScanEntities(const UcEntList& selected, const QoWall& templateW
         } else if (ent.kind == EntKind::Hatch) {
             if (std::optional<MemberLink> link = ReadMemberXDataRecord(ent, MemberKind::Column))
                 columnFloors.insert(link->floor);
-        } else if (ent.color != options.color) {
+        } else if (ent.color != options.markColor) {
             continue;
         } else if (ent.kind == EntKind::Line && count >= 2) {
             add(UcCurve(Flat(ent.points[0]), Flat(ent.points[1])));
@@ -255,7 +255,7 @@ int WallScanner::ScanEntities(const UcEntList& selected, const QoWall& templateW
     const BoxIndex existingFaces(onExisting);
     for (MemberScanReport::UnusedMark& mark : report.unusedMarks) {
         if (mark.why == ScanRefusal::NothingNear &&
-            !existingFaces.FindOverlapping(GetPointBox(mark.at, 0), options.range).empty())
+            !existingFaces.FindOverlapping(GetPointBox(mark.at, 0), options.searchRange).empty())
             mark.why = ScanRefusal::OnExistingMember;
     }
     PublishMemberScanReport(std::move(report));
@@ -483,14 +483,14 @@ std::optional<double> WallScanner::MeasureSegment(const WallCandidate& candidate
             return std::nullopt;
         distance = GetNearestPointOnSegment(anchor, segment.start, segment.end).distance;
     }
-    if (distance > options.maximum + options.range)
+    if (distance > options.maxSize + options.searchRange)
         return std::nullopt;
     return distance;
 }
 
 void WallScanner::AssignFirstLines(Fit fit)
 {
-    const double reach = options.maximum + options.range;
+    const double reach = options.maxSize + options.searchRange;
     for (WallCandidate& candidate : candidates_) {
         for (int index : FindSegmentsNear(candidate.markPos, reach)) {
             const std::optional<double> distance = MeasureSegment(candidate, index, fit);
@@ -514,7 +514,7 @@ void WallScanner::AssignSecondLine(WallCandidate& candidate, const std::vector<b
     if (candidate.lines.empty())
         return;
     const UcCurve& first = segments_[candidate.lines[0]];
-    const double reach = options.maximum + options.range;
+    const double reach = options.maxSize + options.searchRange;
     for (int index : FindSegmentsNear(candidate.markPos, reach)) {
         if (firstLines[index] || index == candidate.lines[0])
             continue;
@@ -529,7 +529,7 @@ void WallScanner::AssignSecondLine(WallCandidate& candidate, const std::vector<b
         if (candidate.lines.size() == 1) {
             const bool sameSide = GetPointSide(first.start, first.end, candidate.markPos) ==
                                   GetPointSide(segment.start, segment.end, candidate.markPos);
-            if (*distance <= options.range || (sameSide && *distance - candidate.bestDist <= options.maximum))
+            if (*distance <= options.searchRange || (sameSide && *distance - candidate.bestDist <= options.maxSize))
                 candidate.lines.push_back(index);
         } else if (first.IsLine()) {
             const UcCurve& second = segments_[candidate.lines[1]];

@@ -30,10 +30,10 @@ struct BandKindPage : testing::Test {
                                 .options = &StdSettingsDB::wallScan,
                                 .defaults = MemberScanOptions::ForWalls,
                                 .title = u"벽체 인식 옵션"_s,
-                                .keywords = u"벽체 부재명 문자 : "_s,
-                                .range = u"벽체 인식범위 (a) : "_s,
-                                .minimum = u"벽체 최소 폭 (Min) : "_s,
-                                .maximum = u"벽체 최대 폭 (Max) : "_s});
+                                .nameKeywords = u"벽체 부재명 문자 : "_s,
+                                .searchRange = u"벽체 인식범위 (a) : "_s,
+                                .minSize = u"벽체 최소 폭 (Min) : "_s,
+                                .maxSize = u"벽체 최대 폭 (Max) : "_s});
     }
     ~BandKindPage() override { UnregisterMemberScanForm(kTestKind); }
 
@@ -77,8 +77,8 @@ TEST_F(BandKindPage, ApplyingStoresTheKindsRecordAndResetGivesItsDefaults)
     Type(page, "angleTolerance", u"1.25"_s);
     ASSERT_TRUE(page.Apply());
     const MemberScanOptions& stored = Building().settings.wallScan;
-    EXPECT_EQ(stored.keywords, u"W,SW"_s);
-    EXPECT_EQ(stored.minimum, 150);
+    EXPECT_EQ(stored.nameKeywords, u"W,SW"_s);
+    EXPECT_EQ(stored.minSize, 150);
     EXPECT_EQ(stored.angleTolerance, 12);
     EXPECT_EQ(Building().settings.columnScan, MemberScanOptions::ForColumns()) << "another kind's record";
     BuildingObject reread(Building().GetFolder());
@@ -100,12 +100,12 @@ TEST(MemberScanOptionsPage, TheGirderAndOutlineFormsShowTheirOwnFields)
     RegisterMemberScanForm({.kind = girder,
                             .options = &StdSettingsDB::girderScan,
                             .defaults = MemberScanOptions::ForGirders,
-                            .keywords = u"큰보 부재명 문자 : "_s,
+                            .nameKeywords = u"큰보 부재명 문자 : "_s,
                             .beamKeywords = u"작은보 부재명 문자 : "_s});
     RegisterMemberScanForm({.kind = outline,
                             .options = &StdSettingsDB::footingScan,
                             .defaults = MemberScanOptions::ForFootings,
-                            .longSideRatio = u"부재 최대 장변비율 : "_s});
+                            .maxAspect = u"부재 최대 장변비율 : "_s});
     {
         CRbScanOptDlg beams(site.GetBuilding(), girder);
         EXPECT_EQ(TextOf(beams, "beamKeywords"), site.GetBuilding().settings.girderScan.beamKeywords);
@@ -114,7 +114,7 @@ TEST(MemberScanOptionsPage, TheGirderAndOutlineFormsShowTheirOwnFields)
         Show(footings);
         Choose(footings, "longSideRatio", u"3.5"_s);
         ASSERT_TRUE(footings.Apply());
-        EXPECT_EQ(site.GetBuilding().settings.footingScan.longSideRatio, 35);
+        EXPECT_EQ(site.GetBuilding().settings.footingScan.maxAspect, 35);
         EXPECT_FALSE(footings.findChild<QLineEdit*>(u"beamKeywords"_s));
     }
     UnregisterMemberScanForm(girder);

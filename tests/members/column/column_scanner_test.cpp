@@ -120,7 +120,7 @@ TEST_F(ColumnScan, OfTwoOutlinesNearAMarkTheNearerOneIsTaken)
 TEST_F(ColumnScan, AMarkedRoundColumnIsFittedBeforeItIsChecked)
 {
     // Its edges are shorter than the smallest size, its diameter is not.
-    scanner.options.keywords = u"C,R"_s;
+    scanner.options.nameKeywords = u"C,R"_s;
     ColumnSite::AddLines(drawing, ColumnSite::Polygon({0, 0, 0}, 300, 24));
     ColumnSite::AddMark(drawing, u"R1"_s, {-100, -50, 0});
     ASSERT_EQ(ScanMarks(), 1);
@@ -130,7 +130,7 @@ TEST_F(ColumnScan, AMarkedRoundColumnIsFittedBeforeItIsChecked)
 
 TEST_F(ColumnScan, ARoundColumnIsSizedByItsDiameter)
 {
-    scanner.options.keywords = u"C,R"_s;
+    scanner.options.nameKeywords = u"C,R"_s;
     for (const auto& [radius, columns] : {std::pair{300.0, 1}, std::pair{100.0, 0}, std::pair{1600.0, 0}}) {
         drawing.Clear();
         found.clear();

@@ -28,7 +28,7 @@ public:
     std::optional<MbFootType> areaType;
 
     std::optional<MatRegionFacts> FindRegionAt(const UcPoint&, double) const override { return region; }
-    const MbFootType* FindRebarAreaTypeAt(const UcPoint&, double) const override
+    const MbFootType* FindRebarAreaAt(const UcPoint&, double) const override
     {
         return areaType ? &*areaType : nullptr;
     }

@@ -92,7 +92,7 @@ TEST(GirderScan, MarksAreClassifiedByTheirLetterGroups)
                                                                  {u" g2 "_s, GirderMarkClass::Large}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(ClassifyGirderMark(options, text), expected) << text.toStdString();
-    options.keywords = u"G,TG"_s;
+    options.nameKeywords = u"G,TG"_s;
     options.beamKeywords = u"X"_s;
     EXPECT_EQ(ClassifyGirderMark(options, u"TG2"_s), GirderMarkClass::Large);
 }

@@ -108,7 +108,7 @@ TEST(RebarAreaSplit, ARunMovedToStartAtOneOfItsVerticesStillRunsRoundTheWholeOut
 {
     RbShopPoly area = SixSidedArea({{0, 6}});
     ASSERT_EQ(area.SplitRange(0, 3, 3), 0);
-    const PointList run = area.GetRangePolyline(0);
+    const PointList run = area.GetRangeVertices(0);
     ASSERT_EQ(run.GetCount(), 7) << "its six edges";
     EXPECT_EQ(run[0], area.outline.points[3]);
     EXPECT_EQ(run[6], area.outline.points[3]);

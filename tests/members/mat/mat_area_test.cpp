@@ -84,11 +84,11 @@ TEST_F(MatAreas, TheShopLayoutTakesTheFaceAndDirectionOfItsTypeOnly)
     RbShopInfo info;
     info.name = u"kept"_s;
     area.lxOn = 0;
-    EXPECT_EQ(area.FillShopInfoFromArea(info, 2, BarFace::Top, AreaBarDirection::Lx, MemberKind::Mat), 0);
+    EXPECT_EQ(area.FillShopLayout(info, 2, BarFace::Top, AreaBarDirection::Lx, MemberKind::Mat), 0);
     EXPECT_EQ(info.name, u"kept"_s);
-    EXPECT_EQ(area.FillShopInfoFromArea(info, 2, BarFace::Top, AreaBarDirection::CrossingLy, MemberKind::Mat),
+    EXPECT_EQ(area.FillShopLayout(info, 2, BarFace::Top, AreaBarDirection::CrossingLy, MemberKind::Mat),
               0);
-    ASSERT_EQ(area.FillShopInfoFromArea(info, 2, BarFace::Bottom, AreaBarDirection::Ly, MemberKind::Mat), 1);
+    ASSERT_EQ(area.FillShopLayout(info, 2, BarFace::Bottom, AreaBarDirection::Ly, MemberKind::Mat), 1);
     EXPECT_TRUE(info.name.isEmpty());
     EXPECT_EQ(info.face, static_cast<int>(ShopFace::Bottom));
     EXPECT_DOUBLE_EQ(info.barAngle, kPi / 2);
@@ -97,21 +97,21 @@ TEST_F(MatAreas, TheShopLayoutTakesTheFaceAndDirectionOfItsTypeOnly)
     EXPECT_EQ(info.stripParams.callerLength, 210);
     EXPECT_EQ(info.region, &area);
     // A flat slab finds no mat type.
-    EXPECT_EQ(area.FillShopInfoFromArea(info, 2, BarFace::Bottom, AreaBarDirection::Ly, MemberKind::FlatSlab),
+    EXPECT_EQ(area.FillShopLayout(info, 2, BarFace::Bottom, AreaBarDirection::Ly, MemberKind::FlatSlab),
               0);
 
     area.areaKind = AreaKind::Crossing;
-    EXPECT_EQ(area.FillShopInfoFromArea(info, 2, BarFace::Top, AreaBarDirection::Ly, MemberKind::Mat), 0);
-    EXPECT_EQ(area.FillShopInfoFromArea(info, 2, BarFace::Top, AreaBarDirection::CrossingLx, MemberKind::Mat),
+    EXPECT_EQ(area.FillShopLayout(info, 2, BarFace::Top, AreaBarDirection::Ly, MemberKind::Mat), 0);
+    EXPECT_EQ(area.FillShopLayout(info, 2, BarFace::Top, AreaBarDirection::CrossingLx, MemberKind::Mat),
               1);
 
     MbFootType& type = GetSchedules(fixture.GetSettings()).mats[0];
     type.topAlternate = true;
-    EXPECT_EQ(area.FillShopInfoFromArea(info, 2, BarFace::Top, AreaBarDirection::CrossingLx, MemberKind::Mat),
+    EXPECT_EQ(area.FillShopLayout(info, 2, BarFace::Top, AreaBarDirection::CrossingLx, MemberKind::Mat),
               1);
     EXPECT_EQ(info.spacing, 200);
     type.topBarLx2 = 16;
-    EXPECT_EQ(area.FillShopInfoFromArea(info, 2, BarFace::Top, AreaBarDirection::CrossingLx, MemberKind::Mat),
+    EXPECT_EQ(area.FillShopLayout(info, 2, BarFace::Top, AreaBarDirection::CrossingLx, MemberKind::Mat),
               16);
     EXPECT_EQ(info.spacing, 400);
     EXPECT_EQ(info.stripParams.callerLength, 210);
@@ -214,8 +214,8 @@ TEST_F(MatAreas, AnAreaAnswersWhereBarsMeetItsEdges)
     EXPECT_EQ(area.FindCrossedEdge({1000, 1000, 0}, {1000, 1500, 0}, 0, 1), -1);
     EXPECT_EQ(area.FindCrossedEdge({1000, 1000, 0}, {1000, 1500, 0}, 600, 1), 2);
     // The first range runs round the closing vertex: 3, 0 and 1.
-    EXPECT_EQ(area.GetRangePolyline(0), (PointList{{0, 2000, 0}, {0, 0, 0}, {2000, 0, 0}}));
-    EXPECT_TRUE(area.GetRangePolyline(2).IsEmpty());
+    EXPECT_EQ(area.GetRangeVertices(0), (PointList{{0, 2000, 0}, {0, 0, 0}, {2000, 0, 0}}));
+    EXPECT_TRUE(area.GetRangeVertices(2).IsEmpty());
 
     UcDblLine bar;
     bar.first = UcCurve({500, 0, 0}, {500, 3000, 0});

@@ -44,7 +44,7 @@ struct MatSheetParts : testing::Test {
     {
         site.rebar.maker.RemoveAll();
         RbShopInfo record;
-        if (area.FillShopInfoFromArea(record, -1, BarFace::Bottom, direction, MemberKind::Mat) == 0)
+        if (area.FillShopLayout(record, -1, BarFace::Bottom, direction, MemberKind::Mat) == 0)
             return 0;
         record.parityDirections = 1;
         MatBarSets sets(site.rebar, site.mat, nullptr);
@@ -93,7 +93,7 @@ TEST_F(MatSheetParts, OnlyAGirderAlongTheBarsCutsThem)
     const UcArrayTemplate<PointList> girders{alongX, alongY};
     for (const auto& [direction, cut] : {std::pair{AreaBarDirection::Lx, alongX}, {AreaBarDirection::Ly, alongY}}) {
         RbShopInfo record;
-        ASSERT_EQ(base.FillShopInfoFromArea(record, -1, BarFace::Bottom, direction, MemberKind::Mat), 1);
+        ASSERT_EQ(base.FillShopLayout(record, -1, BarFace::Bottom, direction, MemberKind::Mat), 1);
         record.callerLines = &girders;
         MatBarSets sets(site.rebar, site.mat, nullptr);
         sets.DrawRegionBars(MatSheetSite::Whole(), UcPolySet({MatSheetSite::Whole()}), record);

@@ -47,7 +47,7 @@ struct MatStepBars : testing::Test {
         RbShopInfo record;
         const RbShopPoly& area = *site.rebar.rebarAreas[static_cast<std::size_t>(areaIndex)];
         const BarFace barFace = face == ShopFace::Top ? BarFace::Top : BarFace::Bottom;
-        if (area.FillShopInfoFromArea(record, -1, barFace, AreaBarDirection::Lx, MemberKind::Mat) == 0)
+        if (area.FillShopLayout(record, -1, barFace, AreaBarDirection::Lx, MemberKind::Mat) == 0)
             return {};
         record.drawKind = 2;
         record.parityDirections = 1;

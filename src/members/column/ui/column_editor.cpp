@@ -280,11 +280,11 @@ void RegisterColumnEditor()
                             .options = &StdSettingsDB::columnScan,
                             .defaults = MemberScanOptions::ForColumns,
                             .title = u"기둥 인식 옵션"_s,
-                            .keywords = u"기둥 부재명 문자 : "_s,
-                            .range = u"기둥 인식범위 (a) : "_s,
-                            .minimum = u"기둥 최소 크기 (Min) : "_s,
-                            .maximum = u"기둥 최대 크기 (Max) : "_s,
-                            .longSideRatio = u"기둥 최대 장변비율 : "_s,
+                            .nameKeywords = u"기둥 부재명 문자 : "_s,
+                            .searchRange = u"기둥 인식범위 (a) : "_s,
+                            .minSize = u"기둥 최소 크기 (Min) : "_s,
+                            .maxSize = u"기둥 최대 크기 (Max) : "_s,
+                            .maxAspect = u"기둥 최대 장변비율 : "_s,
                             .drawPicture = DrawColumnRecognitionPicture});
     MemberKindEditor editor;
     editor.kind = MemberKind::Column;

@@ -123,7 +123,7 @@ CRbColumnSub0Dlg::CRbColumnSub0Dlg(QoColumn& column, CRbScanOptDlg* scanOptions,
     connect(level_, &QLineEdit::textEdited, this, [this] { SetModified(); });
     connect(color_, &CSetColorButton::ColorPicked, this, [this](int index) {
         if (scanOptions_) {
-            scanOptions_->Options().color = index;
+            scanOptions_->Options().markColor = index;
             scanOptions_->ShowOptions();
         }
     });
@@ -222,15 +222,15 @@ void CRbColumnSub0Dlg::ShowScanText()
 {
     if (!scanOptions_)
         return;
-    color_->SetColorIndex(scanOptions_->Options().color);
-    keywords_->setText(u" "_s + scanOptions_->Options().keywords);
+    color_->SetColorIndex(scanOptions_->Options().markColor);
+    keywords_->setText(u" "_s + scanOptions_->Options().nameKeywords);
 }
 
 void CRbColumnSub0Dlg::EditKeywords()
 {
     if (!scanOptions_)
         return;
-    if (EditScanLetters(this, *scanOptions_, &MemberScanOptions::keywords, u"부재명 문자 : "_s,
+    if (EditScanLetters(this, *scanOptions_, &MemberScanOptions::nameKeywords, u"부재명 문자 : "_s,
                         keywords_->text().trimmed()))
         ShowScanText();
 }

@@ -101,7 +101,7 @@ void FootingMemberPage::Build(const QString& pictureTitle)
                                                 {Stretch(), moreOptions_}}));
         column.push_back(scanGroup_);
         connect(color_, &CSetColorButton::ColorPicked, this, [this](int index) {
-            scanOptions_->Options().color = index;
+            scanOptions_->Options().markColor = index;
             scanOptions_->ShowOptions();
         });
         connect(setKeywords_, &QPushButton::clicked, this, &FootingMemberPage::EditKeywords);
@@ -165,14 +165,14 @@ void FootingMemberPage::ShowScanText()
 {
     if (!scanOptions_ || !color_)
         return;
-    color_->SetColorIndex(scanOptions_->Options().color);
-    keywords_->setText(u" "_s + scanOptions_->Options().keywords);
+    color_->SetColorIndex(scanOptions_->Options().markColor);
+    keywords_->setText(u" "_s + scanOptions_->Options().nameKeywords);
 }
 
 void FootingMemberPage::EditKeywords()
 {
-    if (EditScanLetters(this, *scanOptions_, &MemberScanOptions::keywords, kKeywordsCaption,
-                        scanOptions_->Options().keywords))
+    if (EditScanLetters(this, *scanOptions_, &MemberScanOptions::nameKeywords, kKeywordsCaption,
+                        scanOptions_->Options().nameKeywords))
         ShowScanText();
 }
 
@@ -181,7 +181,7 @@ void FootingMemberPage::RunColorMenu()
     if (RunColorButtonMenu(*color_) == ColorMenuChoice::FromEntity)
         RunInCadContext(this, [this] {
             if (theCore && PickColorToButton(theCore->GetLink(), *color_)) {
-                scanOptions_->Options().color = color_->GetColorIndex();
+                scanOptions_->Options().markColor = color_->GetColorIndex();
                 scanOptions_->ShowOptions();
             }
         });

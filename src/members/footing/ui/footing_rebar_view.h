@@ -63,7 +63,7 @@ private:
     const MbFootType* FindArea() const
     {
         const auto* footing = rebar_.GetFirstMember() ? rebar_.GetMember(0) : nullptr;
-        return mat_ && footing ? mat_->FindRebarAreaTypeAt(footing->GetMidPoint(), kAreaTolerance) : nullptr;
+        return mat_ && footing ? mat_->FindRebarAreaAt(footing->GetMidPoint(), kAreaTolerance) : nullptr;
     }
 
     Rebar& rebar_;

@@ -109,11 +109,11 @@ void RegisterFootingEditor()
                             .options = &StdSettingsDB::footingScan,
                             .defaults = MemberScanOptions::ForFootings,
                             .title = u"독립기초 인식 옵션"_s,
-                            .keywords = u"부재명 문자 : "_s,
-                            .range = u"부재 인식범위 (a) : "_s,
-                            .minimum = u"부재 최소 크기 (Min) : "_s,
-                            .maximum = u"부재 최대 크기 (Max) : "_s,
-                            .longSideRatio = u"부재 최대 장변비율 : "_s,
+                            .nameKeywords = u"부재명 문자 : "_s,
+                            .searchRange = u"부재 인식범위 (a) : "_s,
+                            .minSize = u"부재 최소 크기 (Min) : "_s,
+                            .maxSize = u"부재 최대 크기 (Max) : "_s,
+                            .maxAspect = u"부재 최대 장변비율 : "_s,
                             .drawPicture = DrawFootingRecognitionPicture});
 }
 

@@ -142,7 +142,7 @@ void CRbISOSub3Dlg::ShowHeight()
     const MbFootType* type = rebar_.GetFootingType();
     const QoISO* footing = rebar_.GetFirstMember() ? rebar_.GetMember(0) : nullptr;
     const MbFootType* area =
-        mat_ && footing ? mat_->FindRebarAreaTypeAt(footing->GetMidPoint(), kAreaTolerance) : nullptr;
+        mat_ && footing ? mat_->FindRebarAreaAt(footing->GetMidPoint(), kAreaTolerance) : nullptr;
     const int topBar = area ? area->GetMaxBarSize(BarFace::Top) : 0;
     const FootingCovers covers = FootingCovers::Current();
     thickness_->setText(footing ? QString::number(footing->GetHeight()) : QString());

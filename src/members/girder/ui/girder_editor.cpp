@@ -350,11 +350,11 @@ void RegisterGirderEditor()
                             .options = &StdSettingsDB::girderScan,
                             .defaults = MemberScanOptions::ForGirders,
                             .title = u"보 인식 옵션"_s,
-                            .keywords = u"큰보 부재명 문자 : "_s,
+                            .nameKeywords = u"큰보 부재명 문자 : "_s,
                             .beamKeywords = u"작은보 부재명 문자 : "_s,
-                            .range = u"보 인식범위 (a) : "_s,
-                            .minimum = u"보 최소 폭 (Min) : "_s,
-                            .maximum = u"보 최대 폭 (Max) : "_s,
+                            .searchRange = u"보 인식범위 (a) : "_s,
+                            .minSize = u"보 최소 폭 (Min) : "_s,
+                            .maxSize = u"보 최대 폭 (Max) : "_s,
                             .drawPicture = DrawGirderRecognitionPicture});
     MemberKindEditor editor;
     editor.kind = MemberKind::Girder;

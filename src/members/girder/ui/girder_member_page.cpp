@@ -117,7 +117,7 @@ CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbScanOptDlg* scanOptions,
     connect(setSmall_, &QPushButton::clicked, this, [this] { EditLetters(false); });
     connect(color_, &CSetColorButton::ColorPicked, this, [this](int index) {
         if (scanOptions_) {
-            scanOptions_->Options().color = index;
+            scanOptions_->Options().markColor = index;
             scanOptions_->ShowOptions();
         }
     });
@@ -179,8 +179,8 @@ void CRbGirderSub0Dlg::ShowScanText()
 {
     if (!scanOptions_)
         return;
-    color_->SetColorIndex(scanOptions_->Options().color);
-    largeLetters_->setText(u" "_s + scanOptions_->Options().keywords);
+    color_->SetColorIndex(scanOptions_->Options().markColor);
+    largeLetters_->setText(u" "_s + scanOptions_->Options().nameKeywords);
     smallLetters_->setText(u" "_s + scanOptions_->Options().beamKeywords);
 }
 
@@ -190,7 +190,7 @@ void CRbGirderSub0Dlg::EditLetters(bool large)
         return;
     QLabel* shown = large ? largeLetters_ : smallLetters_;
     if (EditScanLetters(this, *scanOptions_,
-                        large ? &MemberScanOptions::keywords : &MemberScanOptions::beamKeywords,
+                        large ? &MemberScanOptions::nameKeywords : &MemberScanOptions::beamKeywords,
                         large ? u"큰보 부호 문자 : "_s : u"작은보 부호 문자 : "_s, shown->text().trimmed()))
         ShowScanText();
 }

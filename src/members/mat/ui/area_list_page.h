@@ -87,7 +87,7 @@ protected:
 
     /// Before a pick by selection: each area's outline on the temporary layer, tagged with its index.
     template <class Area>
-    void DrawPickable(const std::vector<std::unique_ptr<Area>>& areas, int mode);
+    void DrawPickable(const std::vector<std::unique_ptr<Area>>& areas, void (*tag)(UcEnt&, int), int mode);
     /// Exactly the rows for which `picked` holds.
     void SelectRowsWhere(const std::function<bool(int row)>& picked);
     void DrawPickableList(const UcEntList& list, int mode);
@@ -117,12 +117,13 @@ protected:
 };
 
 template <class Area>
-void MatAreaListPage::DrawPickable(const std::vector<std::unique_ptr<Area>>& areas, int mode)
+void MatAreaListPage::DrawPickable(const std::vector<std::unique_ptr<Area>>& areas, void (*tag)(UcEnt&, int),
+                                   int mode)
 {
     UcEntList pickable;
     for (int i = 0; i < static_cast<int>(areas.size()); ++i) {
         if (UcEnt* ent = AddPickableOutline(pickable, areas[static_cast<std::size_t>(i)]->outline.points))
-            Area::TagEntity(*ent, i);
+            tag(*ent, i);
     }
     DrawPickableList(pickable, mode);
 }

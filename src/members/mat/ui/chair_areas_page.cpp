@@ -136,7 +136,7 @@ bool CRbFootSlabSub8Dlg::CreateArea(PointSpan polygon)
 bool CRbFootSlabSub8Dlg::PickAndSelect(int mode)
 {
     UcCadLink& link = GetCadLink();
-    DrawPickable(Rebar().chairAreas, mode);
+    DrawPickable(Rebar().chairAreas, SetRbRChPolyXData, mode);
     const std::vector<RbRChPoly*> picked = Rebar().PickChairAreas(link, mode, kPickTolerance);
     if (picked.empty())
         return false;

@@ -272,9 +272,9 @@ void CRbFootSlabSub2Dlg::AddSelectionTo(UcEntList& list) const
         const RbShopPoly* area = AreaAt(row);
         if (!area)
             continue;
-        list.AddPolyline(area->GetRangePolyline(RangeAt(row)), false, kSelectionColor);
+        list.AddPolyline(area->GetRangeVertices(RangeAt(row)), false, kSelectionColor);
         if (area->areaKind == AreaKind::General)
-            area->AddDirectionArrows(list, pickSize);
+            area->DrawDirections(list, pickSize);
     }
 }
 
@@ -288,7 +288,7 @@ std::vector<PointList> CRbFootSlabSub2Dlg::CollectSelection() const
     std::vector<PointList> outlines;
     for (const int row : GetSelectedRows()) {
         if (const RbShopPoly* area = AreaAt(row))
-            outlines.push_back(area->GetRangePolyline(RangeAt(row)));
+            outlines.push_back(area->GetRangeVertices(RangeAt(row)));
     }
     return outlines;
 }
@@ -320,7 +320,7 @@ bool CRbFootSlabSub2Dlg::CreateArea(PointSpan polygon)
 bool CRbFootSlabSub2Dlg::PickAndSelect(int mode)
 {
     UcCadLink& link = GetCadLink();
-    DrawPickable(Rebar().rebarAreas, mode);
+    DrawPickable(Rebar().rebarAreas, SetRbShopPolyXData, mode);
     const std::vector<RbShopPoly*> picked =
         Rebar().PickRebarAreas(link, KindOfTab(GetTab()), mode, kPickTolerance);
     if (picked.empty())
@@ -436,9 +436,9 @@ void CRbFootSlabSub2Dlg::OfferMiddleVertex(RbShopPoly& area, const UcPoint& poin
         return;
     area.outline = outline;
     if (GetTab() == 0)
-        area.ClassifyEndFaces(Mat().outline.points);
+        area.SetRangesFromBoundary(Mat().outline.points);
     else
-        area.ResetEndFaces(outline.points.GetCount() - 1);
+        area.SetRangesAuto(outline.points.GetCount() - 1);
     Fill(&area, -1);
     Window().SetModified(true);
     DrawSelectionInCad(true);
@@ -560,7 +560,7 @@ void CRbFootSlabSub2Dlg::ScanColumnStrips()
             made->typeMark = scan.GetMarkOfArea(*made);
             made->angleLx = scanned->angleLx;
             made->angleLy = scanned->angleLy;
-            drawn.AddPolyline(made->GetRangePolyline(0), false, kSelectionColor);
+            drawn.AddPolyline(made->GetRangeVertices(0), false, kSelectionColor);
             Rebar().rebarAreas.push_back(std::move(made));
         }
         scan.results.clear();

@@ -188,10 +188,10 @@ void RegisterWallEditor()
                             .options = &StdSettingsDB::wallScan,
                             .defaults = MemberScanOptions::ForWalls,
                             .title = u"벽체 인식 옵션"_s,
-                            .keywords = u"벽체 부재명 문자 : "_s,
-                            .range = u"벽체 인식범위 (a) : "_s,
-                            .minimum = u"벽체 최소 폭 (Min) : "_s,
-                            .maximum = u"벽체 최대 폭 (Max) : "_s,
+                            .nameKeywords = u"벽체 부재명 문자 : "_s,
+                            .searchRange = u"벽체 인식범위 (a) : "_s,
+                            .minSize = u"벽체 최소 폭 (Min) : "_s,
+                            .maxSize = u"벽체 최대 폭 (Max) : "_s,
                             .drawPicture = DrawWallRecognitionPicture});
     MemberKindEditor editor;
     editor.kind = MemberKind::Wall;

@@ -258,7 +258,7 @@ CRbWallSub0Dlg::CRbWallSub0Dlg(QoWall& wall, WallPageMode mode, CRbScanOptDlg* s
     connect(moreOptions_, &QPushButton::clicked, this, [this] { ShowScanOptionsPage(); });
     connect(color_, &CSetColorButton::ColorPicked, this, [this](int index) {
         if (scanOptions_) {
-            scanOptions_->Options().color = index;
+            scanOptions_->Options().markColor = index;
             scanOptions_->ShowOptions();
         }
     });
@@ -387,8 +387,8 @@ void CRbWallSub0Dlg::ShowScanOptions()
 {
     if (!scanOptions_)
         return;
-    color_->SetColorIndex(scanOptions_->Options().color);
-    keywords_->setText(u" "_s + scanOptions_->Options().keywords);
+    color_->SetColorIndex(scanOptions_->Options().markColor);
+    keywords_->setText(u" "_s + scanOptions_->Options().nameKeywords);
 }
 
 void CRbWallSub0Dlg::ApplyValues()
@@ -433,7 +433,7 @@ void CRbWallSub0Dlg::EditKeywords()
 {
     if (!scanOptions_)
         return;
-    if (EditScanLetters(this, *scanOptions_, &MemberScanOptions::keywords, u"부재명 문자 : "_s,
+    if (EditScanLetters(this, *scanOptions_, &MemberScanOptions::nameKeywords, u"부재명 문자 : "_s,
                         keywords_->text().trimmed()))
         ShowScanOptions();
 }

@@ -44,7 +44,7 @@ TEST_F(ColumnPages, TheScanOptionsPageStoresTenthsAndKeepsTheBuildingWithoutACha
     Choose(page, "longSideRatio", u"3.5"_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(Building().settings.columnScan.pointTolerance, 12);
-    EXPECT_EQ(Building().settings.columnScan.longSideRatio, 35);
+    EXPECT_EQ(Building().settings.columnScan.maxAspect, 35);
     page.ShowOptions();
     EXPECT_EQ(TextOf(page, "pointTolerance"), u"1.2"_s);
 
@@ -155,9 +155,9 @@ TEST_F(ColumnPages, AScanOnTheFoundationOffersTheMarksOfTheLowestFloor)
                                }});
     Click(page, "colorMenu");
     EXPECT_EQ(offered, (QStringList{u"SetColor"_s, u"Set From Entity ..."_s}));
-    EXPECT_EQ(options.Options().color, 3);
+    EXPECT_EQ(options.Options().markColor, 3);
 
-    options.Options().keywords = u"C,K"_s;
+    options.Options().nameKeywords = u"C,K"_s;
     page.Shown(0);
     EXPECT_EQ(TextOf(page, "keywords"), u" C,K"_s) << "what the scan-option page set meanwhile";
     ASSERT_TRUE(page.Apply());

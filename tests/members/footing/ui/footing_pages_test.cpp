@@ -31,7 +31,7 @@ public:
     {
         return MatRegionFacts{1000, MatFoundation::Bearing};
     }
-    const MbFootType* FindRebarAreaTypeAt(const UcPoint&, double) const override
+    const MbFootType* FindRebarAreaAt(const UcPoint&, double) const override
     {
         return areaType ? &*areaType : nullptr;
     }
@@ -236,7 +236,7 @@ TEST_F(FootingPages, TheScanSheetShowsTheOptionsOfTheFootings)
     CheckLooks(options, u"iso_footing_scan_options"_s);
     Type(options, "range", u"1600"_s);
     ASSERT_TRUE(options.Apply());
-    EXPECT_EQ(fixture.GetSettings().footingScan.range, 1600);
+    EXPECT_EQ(fixture.GetSettings().footingScan.searchRange, 1600);
 }
 
 TEST_F(FootingPages, StripPagesTakeATypedHeightForEveryFootingOfAMixedEdit)

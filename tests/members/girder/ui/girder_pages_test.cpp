@@ -64,7 +64,7 @@ TEST_F(GirderPages, TheScanOptionsPageStoresTenthsAndSavesOnlyAChange)
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(Building().settings.girderScan.pointTolerance, 12);
     EXPECT_EQ(Building().settings.girderScan.angleTolerance, 3);
-    EXPECT_EQ(Building().settings.girderScan.keywords, u"G,TG"_s);
+    EXPECT_EQ(Building().settings.girderScan.nameKeywords, u"G,TG"_s);
     page.ShowOptions();
     EXPECT_EQ(TextOf(page, "pointTolerance"), u"1.2"_s);
     EXPECT_EQ(TextOf(page, "angleTolerance"), u"0.30"_s);
@@ -152,7 +152,7 @@ TEST_F(GirderPages, TheMemberPageInScanModeShowsTheScanOptionsAndFollowsTheirCol
                               }});
     Click(*member, "setColor");
     EXPECT_EQ(offered, (QStringList{u"SetColor"_s, u"Set From Entity ..."_s}));
-    EXPECT_EQ(options->Options().color, 3);
+    EXPECT_EQ(options->Options().markColor, 3);
     EXPECT_EQ(Find<CSetColorButton>(*options, "scanColor")->GetColorIndex(), 3);
 }
 

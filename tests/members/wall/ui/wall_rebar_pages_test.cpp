@@ -337,7 +337,7 @@ TEST_F(WallRebarPages, TheScanMemberPageEditsTheKeywordsOfTheScanOptionsAndLeads
         }});
         Click(*member, "setKeywords");
     }
-    EXPECT_EQ(options->Options().keywords, u"W,SW"_s);
+    EXPECT_EQ(options->Options().nameKeywords, u"W,SW"_s);
     EXPECT_EQ(TextOf(*member, "keywords"), u" W,SW"_s);
     Click(*member, "moreOptions");
     EXPECT_EQ(sheet.CurrentPage(), options);

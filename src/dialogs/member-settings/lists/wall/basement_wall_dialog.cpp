@@ -165,7 +165,7 @@ std::array<BasementWallPage*, 4> CSetMbZWallDlg::AllPages() const
 std::vector<BasementWallPage*> CSetMbZWallDlg::ShownPages() const
 {
     std::vector<BasementWallPage*> shown{floorPage_, verticalPage_};
-    if (edited_.shearZones.IsElevationMode())
+    if (edited_.shearZones.IsShearZoneModeOn())
         shown.push_back(horizontalPage_);
     shown.push_back(shearPage_);
     return shown;
@@ -178,7 +178,7 @@ void CSetMbZWallDlg::BuildPageTabs()
         pageTabs_->removeTab(0);
     pageTabs_->addTab(u"층별정보"_s);
     pageTabs_->addTab(u"수직보강"_s);
-    if (edited_.shearZones.IsElevationMode())
+    if (edited_.shearZones.IsShearZoneModeOn())
         pageTabs_->addTab(u"수평보강"_s);
     pageTabs_->addTab(u"전단보강"_s);
     pageTabs_->setCurrentIndex(0);
@@ -201,7 +201,7 @@ void CSetMbZWallDlg::RefreshHeader()
 {
     filling_ = true;
     const MbWallShearZoneSet& zones = edited_.shearZones;
-    const bool elevation = zones.IsElevationMode();
+    const bool elevation = zones.IsShearZoneModeOn();
     elevation_->setChecked(elevation);
     section_->setChecked(!elevation);
     width_->setText(elevation ? QString::number(zones.width) : QString());
@@ -224,7 +224,7 @@ void CSetMbZWallDlg::RefreshHeader()
 void CSetMbZWallDlg::ReadHeader()
 {
     MbWallShearZoneSet& zones = edited_.shearZones;
-    if (zones.IsElevationMode()) {
+    if (zones.IsShearZoneModeOn()) {
         bool ok = false;
         const int width = width_->text().trimmed().toInt(&ok);
         if (ok)
@@ -239,7 +239,7 @@ void CSetMbZWallDlg::ReadHeader()
         }
     }
     const bool wanted = elevation_->isChecked();
-    if (wanted != zones.IsElevationMode())
+    if (wanted != zones.IsShearZoneModeOn())
         SwitchMode(wanted);
 }
 
@@ -248,15 +248,15 @@ void CSetMbZWallDlg::SwitchMode(bool elevation)
     MbWallShearZoneSet& zones = edited_.shearZones;
     const QString question = elevation ? kModeQuestion : kModeQuestion + kSectionWarning;
     if (!AskYesNo(this, kProgramCaption, question)) {
-        elevation_->setChecked(zones.IsElevationMode());
-        section_->setChecked(!zones.IsElevationMode());
+        elevation_->setChecked(zones.IsShearZoneModeOn());
+        section_->setChecked(!zones.IsShearZoneModeOn());
         return;
     }
     if (elevation) {
-        zones.EnableElevationMode();
+        zones.EnableShearZones();
     } else {
         zones.width = -std::abs(zones.width);
-        zones.ResetZones();
+        zones.ResetShearZones();
     }
     BuildPageTabs();
     for (BasementWallPage* page : std::initializer_list<BasementWallPage*>{verticalPage_, horizontalPage_, shearPage_})
@@ -303,7 +303,7 @@ bool CSetMbZWallDlg::InCad() const
 
 void CSetMbZWallDlg::PickWidth()
 {
-    if (!edited_.shearZones.IsElevationMode() || !InCad() || !theCore)
+    if (!edited_.shearZones.IsShearZoneModeOn() || !InCad() || !theCore)
         return;
     QPointer<CSetMbZWallDlg> self = this;
     hide();
@@ -371,7 +371,7 @@ void CSetMbZWallDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     const bool inCad = InCad();
     editOnCad_->setEnabled(!inCad);
-    pickWidth_->setEnabled(edited_.shearZones.IsElevationMode() && inCad);
+    pickWidth_->setEnabled(edited_.shearZones.IsShearZoneModeOn() && inCad);
     for (BasementWallPage* page : AllPages())
         page->SetCadPicks(inCad);
     if (position.x() != 0 && position.y() != 0)

@@ -495,7 +495,7 @@ void BasementAddBarPage::AddAtCad(UcCadLink& link)
 
 void BasementAddBarPage::UpdateButtons()
 {
-    const bool allowed = editable_ && (vertical_ || type_.shearZones.IsElevationMode());
+    const bool allowed = editable_ && (vertical_ || type_.shearZones.IsShearZoneModeOn());
     add_->setEnabled(allowed);
     delete_->setEnabled(allowed && !SelectedRecords().empty());
     clear_->setEnabled(allowed && Bars().GetCount() > 0);
@@ -622,7 +622,7 @@ void CSetMbZWallSub4Dlg::ShowPanel()
     ShowIn(spacing2_, Shared(zones, selected, &MbWallShearZone::spacing2));
     ShowIn(start_, Shared(zones, selected, &MbWallShearZone::fromHeight));
     ShowIn(end_, Shared(zones, selected, &MbWallShearZone::toHeight));
-    const bool elevation = type_.shearZones.IsElevationMode();
+    const bool elevation = type_.shearZones.IsShearZoneModeOn();
     const std::optional<int> kind = elevation ? Shared(zones, selected, &MbWallShearZone::kind) : std::nullopt;
     const std::array<QRadioButton*, 3> radios{whole_, left_, right_};
     for (int k = 0; k < static_cast<int>(radios.size()); ++k) {
@@ -641,7 +641,7 @@ void CSetMbZWallSub4Dlg::ApplyPanel()
     const std::optional<int> start = NumberIn(start_);
     const std::optional<int> end = NumberIn(end_);
     std::optional<int> kind;
-    if (type_.shearZones.IsElevationMode())
+    if (type_.shearZones.IsShearZoneModeOn())
         kind = whole_->isChecked() ? std::optional(0) : left_->isChecked() ? std::optional(1)
                : right_->isChecked() ? std::optional(2) : std::nullopt;
     for (const int index : SelectedRecords()) {

@@ -158,7 +158,7 @@ public:
 
 private:
     int RecordCount() const override { return type_.shearZones.zones.GetCount(); }
-    void RemoveRecord(int index) override { type_.shearZones.RemoveZoneAt(index); }
+    void RemoveRecord(int index) override { type_.shearZones.RemoveAt(index); }
     void FillRecordRow(int row, int index) override;
     void ApplyPanel();
     bool AllComplete() const;

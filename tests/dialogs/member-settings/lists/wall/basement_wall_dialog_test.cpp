@@ -123,7 +123,7 @@ TEST_F(BasementWallDialogTest, SectionAndBackKeepsTheWidthAndDropsTheEndZones)
     // No keeps the mode.
     prompts.WillAnswer(Answer::No);
     Click(dialog, "sectionRadio");
-    EXPECT_TRUE(dialog.GetEditedType().shearZones.IsElevationMode());
+    EXPECT_TRUE(dialog.GetEditedType().shearZones.IsShearZoneModeOn());
     EXPECT_TRUE(dialog.findChild<QRadioButton*>("elevationRadio")->isChecked());
 }
 
@@ -134,7 +134,7 @@ TEST_F(BasementWallDialogTest, ATypeWithoutAWidthStaysASectionType)
     Show(dialog);
     prompts.WillAnswer(Answer::Yes);
     Click(dialog, "elevationRadio");
-    EXPECT_FALSE(dialog.GetEditedType().shearZones.IsElevationMode());
+    EXPECT_FALSE(dialog.GetEditedType().shearZones.IsShearZoneModeOn());
     EXPECT_EQ(Tabs(dialog).size(), 3);
 }
 
