@@ -329,6 +329,8 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         {312, {u"-30000,0"_s, u"-27000,0"_s, u"-28500,-500"_s, u"-28500,500"_s}, u"CShopRectRebarDlg"_s},
         {317, {u"1."_s, u"-30000,0"_s, u"-27000,0"_s, u"1"_s}, u"CShopRectRebarDlg"_s},
         {313, {u"-300,0"_s, u"1000,0"_s}, u"CShopRectRebarDlg"_s},
+        // The polyline bars' window over every path of the drawing, with its count.
+        {318, {u"ALL"_s, kEnter, u"1"_s}, u"CShopRectRebarDlg"_s},
     };
     // The stair's drawing leads to the stair manager, which a row of its own closes the drawing under.
     std::set<int> commands{kStairDrawingCommand};
