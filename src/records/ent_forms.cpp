@@ -3,6 +3,7 @@
 #include "base/number_format.h"
 #include "base/number_parse.h"
 #include "base/rounding.h"
+#include "geometry/arcs.h"
 #include "geometry/rounding.h"
 #include "platform/files.h"
 #include "platform/strings.h"
@@ -53,9 +54,24 @@ std::optional<LineStyle> ReadLineStyle(const UcEnt& ent)
 
 std::optional<ArcInfo> ReadArc(const UcEnt& ent)
 {
+    if (IsBulgeArc(ent)) {
+        // As the drawing gives it: the start with the bulge in z, then the end.
+        const UcPoint start(ent.points[0].x, ent.points[0].y);
+        const UcPoint end(ent.points[1].x, ent.points[1].y);
+        const double bulge = ent.points[0].z;
+        const std::optional<UcPoint> center = GetBulgeCenter(start, end, bulge);
+        if (!center)
+            return std::nullopt;
+        return bulge > 0 ? ArcInfo{*center, start, end} : ArcInfo{*center, end, start};
+    }
     if (!Has(ent, 3))
         return std::nullopt;
     return ArcInfo{ent.points[0], ent.points[1], ent.points[2]};
+}
+
+bool IsBulgeArc(const UcEnt& ent)
+{
+    return ent.points.GetCount() == 2 && ent.points[0].z != 0;
 }
 
 std::optional<CircleInfo> ReadCircle(const UcEnt& ent)

@@ -95,7 +95,11 @@ QString FormatLineStyle(const LineStyle& style);
 
 /// An empty line type reads as "CONTINUOUS".
 std::optional<LineStyle> ReadLineStyle(const UcEnt& ent);
+/// An arc as its centre and its ends counter-clockwise: from a record made as centre, start and end, or one
+/// read from the drawing as its start, with the bulge in z, and its end.
 std::optional<ArcInfo> ReadArc(const UcEnt& ent);
+/// Whether an arc record holds the drawing's form: two points, the first with the bulge in z.
+bool IsBulgeArc(const UcEnt& ent);
 std::optional<CircleInfo> ReadCircle(const UcEnt& ent);
 std::optional<PolylineInfo> ReadPolyline(const UcEnt& ent);
 std::optional<TextInfo> ReadText(const UcEnt& ent);

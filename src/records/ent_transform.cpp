@@ -51,8 +51,13 @@ std::optional<TextInfo> ReadTextRecord(const UcEnt& ent)
 
 void MirrorEnt(UcEnt& ent, const UcPoint& a, const UcPoint& b)
 {
+    // Mirroring takes the points into the plane, and with them the bulge of an arc as the drawing gives it.
+    const std::optional<double> bulge =
+        ent.kind == EntKind::Arc && IsBulgeArc(ent) ? std::optional(ent.points[0].z) : std::nullopt;
     MirrorPointList(ent.points, a, b);
-    if (ent.kind == EntKind::Arc && ReadArc(ent)) {
+    if (bulge) {
+        ent.points[0].z = -*bulge;
+    } else if (ent.kind == EntKind::Arc && ReadArc(ent)) {
         ent.points.Swap(1, 2);
     } else if (ent.kind == EntKind::LwPolyline || ent.kind == EntKind::Hatch) {
         for (double& bulge : ent.numbers)

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace kestrane {
 namespace {
 
@@ -261,6 +263,32 @@ TEST(EntRecord, MirroringKeepsTextsReadableAndArcsInPlace)
     list.MirrorEnts({0, 0}, {0, 1});
     EXPECT_THAT(arc->points, ElementsAre(UcPoint(0, 0), UcPoint(0, 1), UcPoint(-1, 0)));
     EXPECT_THAT(dot->numbers, ElementsAre(1, 1, 0));
+}
+
+TEST(EntRecord, AnArcAsTheDrawingGivesItReadsAsItsCentreAndEndsAndMirrorsTurningTheOtherWay)
+{
+    const double quarter = std::tan(kHalfPi / 4);
+    UcEnt counterClockwise;
+    counterClockwise.kind = EntKind::Arc;
+    counterClockwise.points = {{1, 0, quarter}, {0, 1}};
+    UcEnt clockwise = counterClockwise;
+    clockwise.points = {{0, 1, -quarter}, {1, 0}};
+    for (const UcEnt* ent : {&counterClockwise, &clockwise}) {
+        const std::optional<ArcInfo> arc = ReadArc(*ent);
+        ASSERT_TRUE(arc);
+        EXPECT_NEAR(arc->center.x, 0, 1e-9);
+        EXPECT_NEAR(arc->center.y, 0, 1e-9);
+        EXPECT_EQ(arc->start, UcPoint(1, 0));
+        EXPECT_EQ(arc->end, UcPoint(0, 1));
+    }
+    MirrorEnt(counterClockwise, {0, 0}, {0, 1});
+    const std::optional<ArcInfo> mirrored = ReadArc(counterClockwise);
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(mirrored->start, UcPoint(0, 1));
+    EXPECT_EQ(mirrored->end, UcPoint(-1, 0));
+    UcEnt straight = counterClockwise;
+    straight.points = {{1, 0, 0}, {0, 1}};
+    EXPECT_FALSE(ReadArc(straight));
 }
 
 TEST(EntRecord, RotatingTurnsATextFurtherButSetsABlocksRotation)
