@@ -1,8 +1,10 @@
 /// The foundation plan of the sample building, its lowest floor: on the sample grid a mat under the two
 /// left bays with a pit, a tower-crane footing and the isolated footing of its middle column in it, isolated
-/// footings under the columns of the right grid line beside it, the basement's exterior walls along the mat's two outer grid lines and an inner wall with a
-/// door opening and the lintel wall over it, each with its mark. Millimetres; footings in colour 7 and walls in colour 2, as
-/// recognition takes them by default; the mat, pit and crane footing, which are picked, in colour 6.
+/// footings under the columns of the right grid line beside it, the first floor's walls along the mat's two
+/// outer grid lines and an inner wall with a door opening and the lintel wall over it, each with its mark.
+/// The building has no basement, so these are ordinary walls. Millimetres; footings in colour 7 and walls in
+/// colour 2, as recognition takes them by default; the mat, pit and crane footing, which are picked, in
+/// colour 6.
 #pragma once
 
 #include "records/ent_list.h"
