@@ -106,6 +106,23 @@ function(_kestrane_add target kind directory)
     set_target_properties(${target} PROPERTIES
         AUTORCC ON DEFINE_SYMBOL "" LINKER_LANGUAGE CXX KESTRANE_USES "${ARGN}" KESTRANE_FOR_TESTS OFF)
     set_property(GLOBAL APPEND PROPERTY KESTRANE_TARGETS ${target})
+    _kestrane_restamp_moc(${target} "${sources}")
+endfunction()
+
+# Ninja runs a target's moc step again only when a file that the step read last time changed: a header
+# added to the folder since, or one taken away, would stay out of the target's moc output, or in it, until
+# the build tree was made anew. A changed list of sources takes the step's stamp away.
+function(_kestrane_restamp_moc target sources)
+    string(SHA1 listed "${sources}")
+    set(record "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_sources.sha1")
+    set(before "")
+    if(EXISTS "${record}")
+        file(READ "${record}" before)
+    endif()
+    if(NOT listed STREQUAL before)
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        file(WRITE "${record}" "${listed}")
+    endif()
 endfunction()
 
 function(_kestrane_make_test_target target)
