@@ -11,7 +11,6 @@
 #include "platform/processes.h"
 #include "records/nesting_link.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -68,23 +67,31 @@ void RunExport(const CommandCall& call)
          result == NestingExport::Overflow ? MessageIcon::Error : MessageIcon::Warning);
 }
 
+/// The table that the nesting program left for the host that `link` serves; false without one. The file
+/// lies in the host's private folder, which the user never sees, so no message names it.
+bool ReadNestingResult(UcCadLink& link, UcReportTable& report)
+{
+    const QString path = GetNestingExchangePath(link.GetCadFrame());
+    return !path.isEmpty() && report.ReadFile(path);
+}
+
 void RunDrawResult(const CommandCall& call)
 {
     UcCadLink& link = GetCadLink();
-    const QString path = GetNestingExchangePath(link.GetCadFrame());
-    if (!QFileInfo::exists(path))
-        Tell(call, u"Mollivar의 리스트를 읽지 못했습니다.\n%1"_s.arg(path));
-    else
-        DrawNestingResult(link);
+    UcReportTable report;
+    if (!ReadNestingResult(link, report)) {
+        Tell(call, u"Mollivar의 리스트를 읽지 못했습니다."_s);
+        return;
+    }
+    report.Draw(link);
 }
 
 } // namespace
 
 bool DrawNestingResult(UcCadLink& link)
 {
-    const QString path = GetNestingExchangePath(link.GetCadFrame());
     UcReportTable report;
-    return !path.isEmpty() && report.ReadFile(path) && report.Draw(link).has_value();
+    return ReadNestingResult(link, report) && report.Draw(link).has_value();
 }
 
 NestingExport ExportToNesting(std::span<const UcBarList* const> lists, EndpointToken host,

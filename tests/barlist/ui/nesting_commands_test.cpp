@@ -2,14 +2,17 @@
 #include "barlist/sheet_file.h"
 #include "barlist/ui/nesting_commands.h"
 #include "cadlink/pick_requests.h"
+#include "core/commands.h"
 #include "platform/code_page.h"
 #include "platform/safe_file.h"
 #include "platform/strings.h"
 #include "records/nesting_link.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -127,6 +130,36 @@ TEST(NestingResult, NothingIsDrawnWithoutATable)
     TestCad cad;
     QFile::remove(GetNestingExchangePath(cad.link.GetCadFrame()));
     EXPECT_FALSE(cad.FromCommand([&] { return DrawNestingResult(cad.link); }));
+}
+
+// The table lies in the host's private folder, which the user never chose: the command says that there is
+// no list to draw, without a path of that folder, whether the file is missing or cannot be read.
+TEST(NestingResult, TheCommandSaysWithoutAPathThatThereIsNoListToDraw)
+{
+    TestBuilding building;
+    TestCad cad;
+    CommandTable table;
+    RegisterNestingCommands(table);
+    const Command* command = table.Find(static_cast<int>(NestingCommand::DrawNestingResult));
+    ASSERT_NE(command, nullptr);
+    const QString path = GetNestingExchangePath(cad.link.GetCadFrame());
+    const std::size_t drawn = cad.Db().Entities().size();
+    struct Case {
+        const char* name;
+        bool unreadable;
+    };
+    for (const Case& c : {Case{"missing", false}, Case{"unreadable", true}}) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        if (c.unreadable) {
+            ASSERT_TRUE(QDir().mkpath(path)) << "a folder where the file should be";
+        }
+        ScriptedPrompts prompts;
+        cad.InCommand([&] { command->handler({command->number, 0, 0, nullptr}); });
+        EXPECT_EQ(prompts.Texts().join(u" | "_s).toStdString(), "Mollivar의 리스트를 읽지 못했습니다.");
+        EXPECT_EQ(cad.Db().Entities().size(), drawn);
+        QDir().rmdir(path);
+    }
 }
 
 } // namespace
