@@ -17,7 +17,6 @@
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
-#include "widgets/progress/progress_windows.h"
 
 #include <QApplication>
 
@@ -155,11 +154,6 @@ TEST(WallShopRoad, TheModulesElevationHorizontalBarsAndLegendOfAWallRunThroughTh
     const auto walk = [&](const CommandCall& call, bool onPalette, const QStringList& answers) {
         CommandRun run(program);
         run.user.onDialog = [&call](QWidget* dialog) {
-            // The reading's progress comes and goes by itself, sooner or later than the user looks.
-            if (qobject_cast<KtProgressWnd*>(dialog)) {
-                dialog->hide();
-                return;
-            }
             Keep(*dialog, u"road_walk_%1_%2"_s.arg(call.number).arg(dialog->objectName()));
         };
         run.user.answers = answers;
