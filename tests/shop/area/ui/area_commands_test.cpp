@@ -1,17 +1,18 @@
 #include "shop/area/ui/area_commands.h"
 
 #include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
 #include "core/commands.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "shop/area/area_records.h"
+#include "shop/area/drawn_area_groups.h"
 #include "shop/area/ui/area_dialog_open.h"
+#include "shop/area/ui/area_host_context.h"
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/area/ui/area_tag_groups.h"
 #include "shop/area/ui/area_trim_dialog.h"
-#include "shop/area/ui/area_host_context.h"
-#include "shop/area/drawn_area_groups.h"
 #include "support/cad/test_cad.h"
 #include "support/host/scripted_input.h"
 #include "support/members/test_site.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 
@@ -60,6 +62,63 @@ struct GroupInfo {
     /// Every bar item of the tag, in its order.
     std::vector<BarRow> rows;
 };
+
+/// A line or straight polyline of the drawing whose points all lie on one ray from a centre.
+struct RadialRun {
+    double angle = 0;
+    double inner = 0;
+    double outer = 0;
+    bool polyline = false;
+};
+
+std::optional<std::vector<UcPoint>> GetStraightPoints(const drafter::Entity& entity)
+{
+    if (const auto* line = entity.As<drafter::Line>())
+        return std::vector{line->start, line->end};
+    const auto* polyline = entity.As<drafter::Polyline>();
+    if (!polyline)
+        return std::nullopt;
+    std::vector<UcPoint> points;
+    for (const drafter::Vertex& vertex : polyline->vertices) {
+        if (vertex.bulge != 0)
+            return std::nullopt;
+        points.push_back(vertex.point);
+    }
+    return points;
+}
+
+/// From `from` to `to`, between minus and plus a half turn.
+double GetTurnBetween(double from, double to)
+{
+    return std::remainder(to - from, 2 * std::numbers::pi);
+}
+
+/// The radial runs about `centre`.
+std::vector<RadialRun> ReadRadialRuns(const drafter::Database& db, const UcPoint& centre)
+{
+    constexpr double kSameAngle = 1e-4;
+    const auto angleOf = [&](const UcPoint& p) { return std::atan2(p.y - centre.y, p.x - centre.x); };
+    std::vector<RadialRun> runs;
+    for (const auto id : db.Entities()) {
+        const drafter::Entity& entity = *db.Find(id);
+        const std::optional<std::vector<UcPoint>> points = GetStraightPoints(entity);
+        if (!points || points->size() < 2)
+            continue;
+        RadialRun run{.angle = angleOf(points->front()),
+                      .inner = std::numeric_limits<double>::max(),
+                      .polyline = entity.As<drafter::Polyline>() != nullptr};
+        bool radial = true;
+        for (const UcPoint& p : *points) {
+            radial = radial && std::abs(GetTurnBetween(run.angle, angleOf(p))) < kSameAngle;
+            run.inner = std::min(run.inner, GetDistance(p, centre));
+            run.outer = std::max(run.outer, GetDistance(p, centre));
+        }
+        // Short strokes, as a tag draws beside its text, stand for no span.
+        if (radial && run.outer - run.inner >= 1)
+            runs.push_back(run);
+    }
+    return runs;
+}
 
 class AreaCommands : public testing::Test {
 protected:
@@ -144,6 +203,73 @@ protected:
             if (cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
                 ++count;
         return count;
+    }
+
+    static constexpr double kQuarter = std::numbers::pi / 2;
+    static constexpr double kInnerRadius = 4000;
+    static constexpr double kOuterRadius = 5200;
+
+    /// Two arcs of the drawing, a quarter circle each about `centre`, the inner and the outer.
+    void AddArcPair(const UcPoint& centre)
+    {
+        for (const double radius : {kInnerRadius, kOuterRadius})
+            cad.Add(drafter::Arc{centre, radius, 0, kQuarter});
+    }
+
+    /// Radial bars between the arc pair that the drawing holds about `centre`, counter-clockwise from
+    /// `startAngle`, picked at their middles; checked against the figures worked for that band.
+    void CheckRadialBars(const UcPoint& centre, double startAngle)
+    {
+        std::vector<drafter::Arc> arcs;
+        for (const auto id : cad.Db().Entities()) {
+            if (const auto* arc = cad.Db().FindShape<drafter::Arc>(id))
+                arcs.push_back(*arc);
+        }
+        // An arc read back travels with its bulge to four decimals, which moves the centre of these by a
+        // fifth of a millimetre.
+        ASSERT_EQ(arcs.size(), 2u);
+        for (const drafter::Arc& arc : arcs) {
+            EXPECT_NEAR(GetDistance(arc.center, centre), 0, 0.25);
+            EXPECT_NEAR(GetTurnBetween(startAngle, arc.startAngle), 0, 1e-4);
+            EXPECT_NEAR(GetTurnBetween(startAngle, arc.endAngle), kQuarter, 1e-4);
+        }
+        const double middle = startAngle + kQuarter / 2;
+        for (const double radius : {kInnerRadius, kOuterRadius})
+            cad.user.Click(GetPolarPoint(centre, middle, radius));
+        RunCommand(area_command::kRadialBars);
+        ConfirmDialog(u"area_commands_radial_arcs"_s);
+        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+
+        // A span at every step whose chord on the outer arc is the spacing of 200, 2 asin(100 / 5200) =
+        // 0.038464 rad, and one at the sweep's end: the quarter circle holds 40.84 steps, so 41 spans and
+        // the last. Each runs 1200 less the covers of 80, 1040, rounded up to the short-bar module of 100.
+        // D16 at 1.56 kg/m: 42 x 1.1 m x 1.56 = 72.07 kg.
+        const std::vector<GroupInfo> groups = ReadGroups();
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(groups[0].rows, (std::vector<BarRow>{{42, 1100, 72}}));
+
+        // The set is drawn as its middle span, number 21 from the start, 21 x 0.038464 = 0.80774 rad on,
+        // and its first and last spans, at the ends of the sweep, as virtual lines across the whole band.
+        const double step = 2 * std::asin(100 / kOuterRadius);
+        const std::vector<RadialRun> runs = ReadRadialRuns(cad.Db(), centre);
+        ASSERT_EQ(runs.size(), 3u);
+        std::vector<double> marked;
+        for (const RadialRun& run : runs) {
+            if (run.polyline) {
+                EXPECT_NEAR(GetTurnBetween(startAngle, run.angle), 21 * step, 1e-4);
+                EXPECT_NEAR(run.outer - run.inner, 1100, 1);
+                EXPECT_GE(run.inner, kInnerRadius);
+                EXPECT_LE(run.outer, kOuterRadius);
+                continue;
+            }
+            marked.push_back(startAngle + GetTurnBetween(startAngle, run.angle));
+            EXPECT_NEAR(run.inner, kInnerRadius, 1);
+            EXPECT_NEAR(run.outer, kOuterRadius, 1);
+        }
+        ASSERT_EQ(marked.size(), 2u);
+        std::ranges::sort(marked);
+        EXPECT_NEAR(marked[0], startAngle, 1e-4);
+        EXPECT_NEAR(marked[1], startAngle + kQuarter, 1e-4);
     }
 };
 
@@ -253,6 +379,29 @@ TEST_F(AreaCommands, RadialBarsLieBetweenTwoPickedArcs)
     ASSERT_EQ(groups.size(), 1u);
     // 1160 less 80 at each end, at steps of 2 asin(100 / 6160) on the outer arc and one at its end.
     EXPECT_EQ(groups[0].rows, (std::vector<BarRow>{{50, 1000, 78}}));
+}
+
+TEST_F(AreaCommands, RadialBarsLieBetweenTwoArcsOfTheDrawing)
+{
+    const UcPoint centre(2000, 1000);
+    AddArcPair(centre);
+    CheckRadialBars(centre, 0);
+}
+
+TEST_F(AreaCommands, RadialBarsLieBetweenArcsMirroredIntoTheDrawing)
+{
+    // The program reads the arcs, mirrors them across x = 0, so that they turn the other way, and draws them
+    // back in place of the old ones; the drawing keeps them counter-clockwise, from 90 degrees.
+    AddArcPair({2000, 1000});
+    cad.InCommand([&] {
+        std::optional<UcEntList> arcs = GetEntDataOfKinds(cad.link, {EntKind::Arc});
+        ASSERT_TRUE(arcs);
+        ASSERT_EQ(arcs->GetCount(), 2);
+        EXPECT_TRUE(EraseEnts(cad.link, arcs->GetHandles()));
+        arcs->MirrorEnts({0, 0}, {0, 1});
+        EXPECT_TRUE(DrawEntList(cad.link, *arcs));
+    });
+    CheckRadialBars({-2000, 1000}, kQuarter);
 }
 
 TEST_F(AreaCommands, CurvesOfOtherVerticesLayNoRadialBars)

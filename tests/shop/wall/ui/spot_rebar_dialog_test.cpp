@@ -15,6 +15,7 @@
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/widgets/driver.h"
+#include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "widgets/controls/button.h"
 
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace kestrane {
@@ -222,6 +224,51 @@ TEST(SpotRebarDialog, ACirclePickedForTheArcSectionGivesAClosedPathAndTheSideRev
     EXPECT_EQ(dialog->Spot().side, 1);
     cad.InCommand([&] { dialog.reset(); });
     EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+TEST(SpotRebarDialog, AnArcOfTheDrawingTakesItsDotsAtTheSpacingAlongTheBarLineOnThePickedSide)
+{
+    TestCad cad;
+    TestBuilding building;
+    // A quarter circle of 3000 about (1000, 500), picked at its middle, and the side outside it.
+    constexpr double kRadius = 3000;
+    constexpr double kQuarter = std::numbers::pi / 2;
+    const UcPoint centre(1000, 500);
+    cad.Add(drafter::Arc{centre, kRadius, 0, kQuarter});
+    cad.user.Click(GetPolarPoint(centre, kQuarter / 2, kRadius))
+        .Click(GetPolarPoint(centre, kQuarter / 2, 3500));
+    std::unique_ptr<CShopSpotRebarDlg> dialog(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kArcItem, nullptr);
+    }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    cad.InCommand([&] {
+        Click(*dialog, "ok");
+        dialog.reset();
+    });
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+
+    // The path runs from the arc's end to its start; the end gaps of 40 take 40 / 3000 rad off either end,
+    // and the bar line lies the cover of 35 outside, at 3035. Along it 3035 x (pi / 2 - 80 / 3000) = 4686.4:
+    // 23 spacings of 200 and 86.4 left, which earns a bar of its own (the building's least remainder is 0),
+    // 25 dots, the leftover next to the path's end.
+    const std::vector<UcPoint> dots = ReadDots(cad);
+    ASSERT_EQ(dots.size(), 25u);
+    const double first = kQuarter - 40 / kRadius;
+    const double step = 200 / (kRadius + 35);
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const double angle = i + 1 < dots.size() ? first - static_cast<double>(i) * step : 40 / kRadius;
+        EXPECT_NEAR(GetDistance(dots[i], centre), kRadius + 35, 0.1) << i;
+        EXPECT_NEAR(std::atan2(dots[i].y - centre.y, dots[i].x - centre.x), angle, 1e-4) << i;
+    }
+    std::vector<int> tagged;
+    for (const UcEnt& ent : ReadMarked(cad)) {
+        UcSRebarTag tag;
+        if (ent.kind == EntKind::Insert && tag.ReadXData(ent))
+            tagged.push_back(tag.bar.count);
+    }
+    EXPECT_EQ(tagged, std::vector{25});
 }
 
 TEST(SpotRebarDialog, ThePolylineItemPicksAtOnceWithoutThePointPrompt)
