@@ -323,8 +323,9 @@ void CShopRectRebarDlg::PreviewPairOfArcs(bool final, QWidget* focus)
                 a.boundary.AddPolyline(PointList{Flat(a0), Flat(a1)});
             } else {
                 SetArcSpan(a, a0, a1, bulge);
-                a.boundary.AddPolyline(PointList{GetPointTowards(*centre, Flat(a0), secondRadius),
-                                                 GetPointTowards(*centre, Flat(b0), secondRadius)});
+                // The other side of the band, on the rays through both segments' starts.
+                a.boundary.AddPolyline(PointList{GetPointTowards(Flat(a0), *centre, secondRadius),
+                                                 GetPointTowards(Flat(b0), *centre, secondRadius)});
             }
         } else {
             const UcPoint start = Flat(a0);

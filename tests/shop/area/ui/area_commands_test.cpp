@@ -216,9 +216,11 @@ protected:
             cad.Add(drafter::Arc{centre, radius, 0, kQuarter});
     }
 
+    enum class PickOrder { InnerFirst, OuterFirst };
+
     /// Radial bars between the arc pair that the drawing holds about `centre`, counter-clockwise from
     /// `startAngle`, picked at their middles; checked against the figures worked for that band.
-    void CheckRadialBars(const UcPoint& centre, double startAngle)
+    void CheckRadialBars(const UcPoint& centre, double startAngle, PickOrder order = PickOrder::InnerFirst)
     {
         std::vector<drafter::Arc> arcs;
         for (const auto id : cad.Db().Entities()) {
@@ -234,8 +236,9 @@ protected:
             EXPECT_NEAR(GetTurnBetween(startAngle, arc.endAngle), kQuarter, 1e-4);
         }
         const double middle = startAngle + kQuarter / 2;
-        for (const double radius : {kInnerRadius, kOuterRadius})
-            cad.user.Click(GetPolarPoint(centre, middle, radius));
+        const bool outerFirst = order == PickOrder::OuterFirst;
+        cad.user.Click(GetPolarPoint(centre, middle, outerFirst ? kOuterRadius : kInnerRadius))
+            .Click(GetPolarPoint(centre, middle, outerFirst ? kInnerRadius : kOuterRadius));
         RunCommand(area_command::kRadialBars);
         ConfirmDialog(u"area_commands_radial_arcs"_s);
         EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
@@ -386,6 +389,14 @@ TEST_F(AreaCommands, RadialBarsLieBetweenTwoArcsOfTheDrawing)
     const UcPoint centre(2000, 1000);
     AddArcPair(centre);
     CheckRadialBars(centre, 0);
+}
+
+TEST_F(AreaCommands, RadialBarsLieBetweenArcsAcrossTheXAxisPickedOuterFirst)
+{
+    const UcPoint centre(2000, 1000);
+    for (const double radius : {kInnerRadius, kOuterRadius})
+        cad.Add(drafter::Arc{centre, radius, -kQuarter / 2, kQuarter / 2});
+    CheckRadialBars(centre, -kQuarter / 2, PickOrder::OuterFirst);
 }
 
 TEST_F(AreaCommands, RadialBarsLieBetweenArcsMirroredIntoTheDrawing)
