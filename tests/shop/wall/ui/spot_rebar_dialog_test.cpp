@@ -228,47 +228,68 @@ TEST(SpotRebarDialog, ACirclePickedForTheArcSectionGivesAClosedPathAndTheSideRev
 
 TEST(SpotRebarDialog, AnArcOfTheDrawingTakesItsDotsAtTheSpacingAlongTheBarLineOnThePickedSide)
 {
-    TestCad cad;
-    TestBuilding building;
-    // A quarter circle of 3000 about (1000, 500), picked at its middle, and the side outside it.
+    // A quarter circle of 3000 about (1000, 500), picked at its middle, and a side. The path runs from the
+    // arc's end to its start; the end gaps of 40 take 40 / 3000 rad off either end, and the bar line lies
+    // the cover of 35 to the side picked. Dots stand at 200 along the bar line from the path's start, and
+    // the last at its end: a leftover of any length earns a bar, the building's least remainder being 0.
     constexpr double kRadius = 3000;
     constexpr double kQuarter = std::numbers::pi / 2;
     const UcPoint centre(1000, 500);
-    cad.Add(drafter::Arc{centre, kRadius, 0, kQuarter});
-    cad.user.Click(GetPolarPoint(centre, kQuarter / 2, kRadius))
-        .Click(GetPolarPoint(centre, kQuarter / 2, 3500));
-    std::unique_ptr<CShopSpotRebarDlg> dialog(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kArcItem, nullptr);
-    }));
-    ASSERT_NE(dialog, nullptr);
-    Show(*dialog);
-    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
-    cad.InCommand([&] {
-        Click(*dialog, "ok");
-        dialog.reset();
-    });
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    struct Case {
+        const char* name;
+        double startAngle;
+        double sideRadius;
+        double barRadius;
+        /// The bar line is barRadius x (pi / 2 - 80 / 3000) long.
+        std::size_t dots;
+    };
+    const Case cases[] = {
+        // 4686.4: 23 spacings and 86.4.
+        {"outside", 0, 3500, 3035, 25},
+        // 4578.3: 22 spacings and 178.3, on an arc that crosses the x axis.
+        {"inside", -kQuarter / 2, 2500, 2965, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCad cad;
+        TestBuilding building;
+        cad.Add(drafter::Arc{centre, kRadius, c.startAngle, c.startAngle + kQuarter});
+        const double middle = c.startAngle + kQuarter / 2;
+        cad.user.Click(GetPolarPoint(centre, middle, kRadius))
+            .Click(GetPolarPoint(centre, middle, c.sideRadius));
+        std::unique_ptr<CShopSpotRebarDlg> dialog(cad.FromCommand([&] {
+            return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kArcItem, nullptr);
+        }));
+        ASSERT_NE(dialog, nullptr);
+        Show(*dialog);
+        EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+        cad.InCommand([&] {
+            Click(*dialog, "ok");
+            dialog.reset();
+        });
+        EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
 
-    // The path runs from the arc's end to its start; the end gaps of 40 take 40 / 3000 rad off either end,
-    // and the bar line lies the cover of 35 outside, at 3035. Along it 3035 x (pi / 2 - 80 / 3000) = 4686.4:
-    // 23 spacings of 200 and 86.4 left, which earns a bar of its own (the building's least remainder is 0),
-    // 25 dots, the leftover next to the path's end.
-    const std::vector<UcPoint> dots = ReadDots(cad);
-    ASSERT_EQ(dots.size(), 25u);
-    const double first = kQuarter - 40 / kRadius;
-    const double step = 200 / (kRadius + 35);
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-        const double angle = i + 1 < dots.size() ? first - static_cast<double>(i) * step : 40 / kRadius;
-        EXPECT_NEAR(GetDistance(dots[i], centre), kRadius + 35, 0.1) << i;
-        EXPECT_NEAR(std::atan2(dots[i].y - centre.y, dots[i].x - centre.x), angle, 1e-4) << i;
+        std::vector<double> angles;
+        for (const UcPoint& dot : ReadDots(cad)) {
+            EXPECT_NEAR(GetDistance(dot, centre), c.barRadius, 0.1);
+            angles.push_back(std::atan2(dot.y - centre.y, dot.x - centre.x));
+        }
+        ASSERT_EQ(angles.size(), c.dots);
+        std::ranges::sort(angles, std::greater());
+        const double first = c.startAngle + kQuarter - 40 / kRadius;
+        const double step = 200 / c.barRadius;
+        for (std::size_t i = 0; i + 1 < angles.size(); ++i)
+            EXPECT_NEAR(angles[i], first - static_cast<double>(i) * step, 1e-4) << i;
+        EXPECT_NEAR(angles.back(), c.startAngle + 40 / kRadius, 1e-4);
+
+        std::vector<int> tagged;
+        for (const UcEnt& ent : ReadMarked(cad)) {
+            UcSRebarTag tag;
+            if (ent.kind == EntKind::Insert && tag.ReadXData(ent))
+                tagged.push_back(tag.bar.count);
+        }
+        EXPECT_EQ(tagged, std::vector{static_cast<int>(c.dots)});
     }
-    std::vector<int> tagged;
-    for (const UcEnt& ent : ReadMarked(cad)) {
-        UcSRebarTag tag;
-        if (ent.kind == EntKind::Insert && tag.ReadXData(ent))
-            tagged.push_back(tag.bar.count);
-    }
-    EXPECT_EQ(tagged, std::vector{25});
 }
 
 TEST(SpotRebarDialog, ThePolylineItemPicksAtOnceWithoutThePointPrompt)
