@@ -66,9 +66,9 @@ inline std::int32_t ToCell(double at)
     return static_cast<double>(cell) > at ? cell - 1 : cell;
 }
 
-/// The first slot that a cell tries in a table of `mask` + 1 slots: its square's run, spread over the table,
-/// and its place in the square.
-std::size_t FirstSlot(std::int32_t row, std::int32_t column, std::size_t mask)
+/// The hash of a cell's square of neighbours, whose low bits choose its run of slots and whose high bits
+/// are kept in the slot.
+std::uint64_t HashOf(std::int32_t row, std::int32_t column)
 {
     const auto squareRow = static_cast<std::uint64_t>(static_cast<std::int64_t>(row >> kRunBits));
     const auto squareColumn = static_cast<std::uint64_t>(static_cast<std::int64_t>(column >> kRunBits));
@@ -77,7 +77,22 @@ std::size_t FirstSlot(std::int32_t row, std::int32_t column, std::size_t mask)
     h *= 0xBF58476D1CE4E5B9ULL;
     h ^= h >> 29;
     const auto inSquare = static_cast<std::uint64_t>((row & kRunMask) << kRunBits | (column & kRunMask));
-    return static_cast<std::size_t>(h << (2 * kRunBits) | inSquare) & mask;
+    // The place in the square goes into the high bits too, so that they tell the cells of a square apart.
+    return (h << (2 * kRunBits) | inSquare) ^ inSquare << (64 - 2 * kRunBits);
+}
+
+/// The first slot that a cell of `hash` tries in a table of `mask` + 1 slots: its square's run, spread over
+/// the table, and its place in the square.
+std::size_t FirstSlot(std::uint64_t hash, std::size_t mask)
+{
+    return static_cast<std::size_t>(hash) & mask;
+}
+
+/// The hash bits that a slot of a table of `mask` + 1 slots keeps above a cell's position plus one, which
+/// takes the bits of the mask: the high ones, apart from those that chose the slot.
+std::uint32_t CheckBits(std::uint64_t hash, std::size_t mask)
+{
+    return static_cast<std::uint32_t>(hash >> 32) & ~static_cast<std::uint32_t>(mask);
 }
 
 } // namespace
@@ -123,55 +138,57 @@ void DynamicBoxIndex::Grid::FitMadeMap()
     columnBits = total - rowBits;
 }
 
-const DynamicBoxIndex::Grid::Slot* DynamicBoxIndex::Grid::Find(const CellKey& key) const
+const DynamicBoxIndex::Cell* DynamicBoxIndex::Grid::Find(const CellKey& key) const
 {
     if (table.empty())
         return nullptr;
     const std::size_t mask = table.size() - 1;
-    for (std::size_t at = FirstSlot(key.row, key.column, mask);; at = (at + 1) & mask) {
-        const Slot& slot = table[at];
-        if (slot.first == Slot::kFree)
+    const std::uint64_t hash = HashOf(key.row, key.column);
+    const std::uint32_t check = CheckBits(hash, mask);
+    const std::uint32_t* places = table.data();
+    for (std::size_t at = FirstSlot(hash, mask);; at = (at + 1) & mask) {
+        const std::uint32_t slot = places[at];
+        if (slot == 0)
             return nullptr;
-        if (slot.key == key)
-            return &slot;
+        // The position plus one where the slot's check bits are the cell's, more than the mask where not; a
+        // slot holds only positions of cells made.
+        const std::uint32_t position = slot ^ check;
+        if (position <= mask && cells.data()[position - 1].key == key)
+            return cells.data() + (position - 1);
     }
 }
 
 int& DynamicBoxIndex::Grid::Get(const CellKey& key)
 {
-    if (const Slot* found = Find(key))
-        return table[static_cast<std::size_t>(found - table.data())].first;
-    if (2 * (static_cast<std::size_t>(cellCount) + 1) > table.size())
+    if (const Cell* found = Find(key))
+        return cells[static_cast<std::size_t>(found - cells.data())].first;
+    if (2 * (cells.size() + 1) > table.size())
         Grow();
-    ++cellCount;
     low = {std::min(low.row, key.row), std::min(low.column, key.column)};
     high = {std::max(high.row, key.row), std::max(high.column, key.column)};
     Mark(key);
-    Slot& slot = Place(key);
-    slot.first = -1;
-    return slot.first;
+    Place(HashOf(key.row, key.column), static_cast<int>(cells.size()));
+    return cells.emplace_back(Cell{key, -1}).first;
 }
 
-DynamicBoxIndex::Grid::Slot& DynamicBoxIndex::Grid::Place(const CellKey& key)
+void DynamicBoxIndex::Grid::Place(std::uint64_t hash, int position)
 {
     const std::size_t mask = table.size() - 1;
-    std::size_t at = FirstSlot(key.row, key.column, mask);
-    while (table[at].first != Slot::kFree)
+    std::size_t at = FirstSlot(hash, mask);
+    while (table[at] != 0)
         at = (at + 1) & mask;
-    table[at].key = key;
-    return table[at];
+    table[at] = CheckBits(hash, mask) | static_cast<std::uint32_t>(position + 1);
 }
 
 void DynamicBoxIndex::Grid::Grow()
 {
-    std::vector<Slot> old = std::exchange(table, std::vector<Slot>(std::max(kFirstSlots, 2 * table.size())));
+    table.assign(std::max(kFirstSlots, 2 * table.size()), 0);
     FitMadeMap();
     made.assign(kMadeBitsPerSlot * table.size() / kWordBits, 0);
-    for (const Slot& slot : old) {
-        if (slot.first == Slot::kFree)
-            continue;
-        Place(slot.key).first = slot.first;
-        Mark(slot.key);
+    for (std::size_t at = 0; at < cells.size(); ++at) {
+        const CellKey& key = cells[at].key;
+        Place(HashOf(key.row, key.column), static_cast<int>(at));
+        Mark(key);
     }
 }
 
@@ -256,12 +273,12 @@ void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vecto
     const CellKey high = grid.KeyOf(sought.max.x, sought.max.y);
     const double cellsInReach =
         static_cast<double>(high.row - low.row + 1) * static_cast<double>(high.column - low.column + 1);
-    if (cellsInReach > static_cast<double>(grid.cellCount)) {
-        for (const Grid::Slot& slot : grid.table) {
-            const CellKey& key = slot.key;
-            if (slot.first >= 0 && key.row >= low.row && key.row <= high.row && key.column >= low.column &&
+    if (cellsInReach > static_cast<double>(grid.cells.size())) {
+        for (const Cell& cell : grid.cells) {
+            const CellKey& key = cell.key;
+            if (cell.first >= 0 && key.row >= low.row && key.row <= high.row && key.column >= low.column &&
                 key.column <= high.column)
-                visit(slot.first);
+                visit(cell.first);
         }
         return;
     }
@@ -269,8 +286,8 @@ void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vecto
         for (std::int32_t column = low.column; column <= high.column; ++column) {
             if (!grid.MayHold({row, column}))
                 continue;
-            if (const Grid::Slot* slot = grid.Find({row, column}))
-                visit(slot->first);
+            if (const Cell* cell = grid.Find({row, column}))
+                visit(cell->first);
         }
     }
 }

@@ -46,20 +46,23 @@ private:
         std::int32_t column = 0;
         bool operator==(const CellKey&) const = default;
     };
-    /// Cells of one size, found by their row and column through an open-addressed table.
+    /// A cell and the position of its first entry, -1 for none left.
+    struct Cell {
+        CellKey key;
+        int first = -1;
+    };
+    /// Cells of one size, kept in the order they were made and found by their row and column through an
+    /// open-addressed table of their positions: boxes filed one after another, and searched in that order,
+    /// read their cells one after another, and the table takes four bytes a slot.
     struct Grid {
         double height = 0;
         double width = 0;
-        /// A slot holds a cell's key and the position of its first entry (-1 for none left), or is free; the
-        /// size is a power of two. The cells of a square of neighbours lie in one run of slots, so that a search
-        /// and the next one nearby read few lines of a table larger than the cache.
-        struct Slot {
-            static constexpr int kFree = -2;
-            CellKey key;
-            int first = kFree;
-        };
-        std::vector<Slot> table;
-        int cellCount = 0;
+        std::vector<Cell> cells;
+        /// A slot holds 0 when free, or the position of a cell plus one, which stays below half the slots, in
+        /// the bits of the slots' count less one, under bits of the cell's hash that tell most other cells apart
+        /// without reading them. The size is a power of two; the cells of a square of neighbours lie in one run
+        /// of slots, so that a search and the next one nearby read few lines of the table.
+        std::vector<std::uint32_t> table;
         /// The lowest and highest rows and columns of the cells made.
         CellKey low{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
         CellKey high{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
@@ -73,10 +76,10 @@ private:
         CellKey KeyOf(double x, double y) const;
         std::uint64_t MadeBit(const CellKey& key) const;
         bool MayHold(const CellKey& key) const;
-        const Slot* Find(const CellKey& key) const;
+        const Cell* Find(const CellKey& key) const;
         /// The first entry's position of the cell, made if it is not.
         int& Get(const CellKey& key);
-        Slot& Place(const CellKey& key);
+        void Place(std::uint64_t hash, int position);
         void Mark(const CellKey& key);
         /// Shares the map's bits between rows and columns as the cells spread.
         void FitMadeMap();
