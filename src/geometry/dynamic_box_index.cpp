@@ -1,6 +1,7 @@
 #include "geometry/dynamic_box_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -109,12 +110,28 @@ std::uint64_t DynamicBoxIndex::Grid::MadeBit(const CellKey& key) const
     return row << columnBits | column;
 }
 
-bool DynamicBoxIndex::Grid::MayHold(const CellKey& key) const
+template <typename Take>
+void DynamicBoxIndex::Grid::ForEachMayHold(std::int32_t row, std::int32_t from, std::int32_t to, Take&& take) const
 {
     if (made.empty())
-        return false;
-    const std::uint64_t bit = MadeBit(key);
-    return (made[bit / kWordBits] >> (bit % kWordBits) & 1) != 0;
+        return;
+    // The columns of a row lie side by side in the map, each run up to the map's last column: a word of it
+    // passes 64 columns by at once.
+    const std::uint64_t columnsInMap = std::uint64_t{1} << columnBits;
+    const std::uint64_t rowStart = MadeBit({row, 0});
+    for (std::int64_t column = from; column <= to;) {
+        const std::uint64_t inMap = static_cast<std::uint64_t>(column) & (columnsInMap - 1);
+        const auto run = std::min(static_cast<std::uint64_t>(to - column + 1), columnsInMap - inMap);
+        const std::uint64_t first = rowStart + inMap;
+        for (std::uint64_t bit = first; bit < first + run; bit += kWordBits - bit % kWordBits) {
+            std::uint64_t bits = made[bit / kWordBits] >> (bit % kWordBits);
+            if (const std::uint64_t left = first + run - bit; left < kWordBits)
+                bits &= (std::uint64_t{1} << left) - 1;
+            for (; bits != 0; bits &= bits - 1)
+                take(static_cast<std::int32_t>(column + static_cast<std::int64_t>(bit - first) + std::countr_zero(bits)));
+        }
+        column += static_cast<std::int64_t>(run);
+    }
 }
 
 void DynamicBoxIndex::Grid::Mark(const CellKey& key)
@@ -283,12 +300,10 @@ void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vecto
         return;
     }
     for (std::int32_t row = low.row; row <= high.row; ++row) {
-        for (std::int32_t column = low.column; column <= high.column; ++column) {
-            if (!grid.MayHold({row, column}))
-                continue;
+        grid.ForEachMayHold(row, low.column, high.column, [&](std::int32_t column) {
             if (const Cell* cell = grid.Find({row, column}))
                 visit(cell->first);
-        }
+        });
     }
 }
 

@@ -75,7 +75,9 @@ private:
 
         CellKey KeyOf(double x, double y) const;
         std::uint64_t MadeBit(const CellKey& key) const;
-        bool MayHold(const CellKey& key) const;
+        /// Calls `take` with each column from `from` to `to` of the row whose bit is set in the map.
+        template <typename Take>
+        void ForEachMayHold(std::int32_t row, std::int32_t from, std::int32_t to, Take&& take) const;
         const Cell* Find(const CellKey& key) const;
         /// The first entry's position of the cell, made if it is not.
         int& Get(const CellKey& key);

@@ -86,6 +86,29 @@ TEST(DynamicBoxIndex, FindsWhatASearchOfEveryBoxFindsAsBoxesComeMoveAndGo)
     }
 }
 
+TEST(DynamicBoxIndex, FindsAlongRowsAndColumnsLongerThanItsMapOfMadeCellsFolds)
+{
+    // Small boxes strewn thinly over a wide square, so that the map of made cells folds many rows and columns
+    // onto each bit, searched by long thin boxes that cross more columns or rows than the map holds.
+    std::mt19937 random(31);
+    const auto number = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    DynamicBoxIndex index;
+    std::map<int, Extents> boxes;
+    for (int id = 0; id < 3000; ++id) {
+        const Extents box = Box(number(-32000, 32000), number(-32000, 32000), number(0, 8), number(0, 8));
+        index.Set(id, box);
+        boxes[id] = box;
+    }
+    for (int search = 0; search < 400; ++search) {
+        const bool along = search % 2 == 0;
+        const double length = number(2000, 20000);
+        const double across = number(0, 60);
+        const Extents sought = Box(number(-32000, 32000), number(-32000, 32000), along ? length : across,
+                                   along ? across : length);
+        ASSERT_EQ(index.FindOverlapping(sought), FindByHand(boxes, sought, 0)) << search;
+    }
+}
+
 TEST(DynamicBoxIndex, TouchingCountsAndEmptyOrUnusableBoxesAreNeverFound)
 {
     DynamicBoxIndex index;
