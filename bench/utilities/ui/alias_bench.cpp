@@ -36,6 +36,7 @@ int GroupNumber(int i)
 CommandAliasList MakePalette(int count)
 {
     std::vector<CommandAliasEntry> entries;
+    entries.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         entries.push_back({GroupNumber(i), CommandNumber(i), CommandNumber(i), u"명령 %1"_s.arg(CommandNumber(i)), {}});
     return CommandAliasList(std::move(entries));

@@ -28,6 +28,7 @@ const QString kRefusedAliasesText = u"명령어로 쓸 수 없는 다음 항목�
 std::vector<CommandAliasEntry> BuildAliasEntries(const CommandTable& table)
 {
     std::vector<CommandAliasEntry> entries;
+    entries.reserve(static_cast<std::size_t>(table.GetCount()));
     for (const int group : table.GetGroups()) {
         // The palette lists its commands right under their groups: each is its own category.
         for (const Command* command : table.GetGroup(group))

@@ -2,9 +2,9 @@
 
 #include "base/text_file.h"
 
-#include <QHash>
-
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -48,17 +48,47 @@ std::optional<AliasFields> SplitFields(QStringView line)
     }
 }
 
-/// The first entry of each command number.
-QHash<int, CommandAliasEntry*> EntriesByCommand(std::vector<CommandAliasEntry>& entries)
-{
-    QHash<int, CommandAliasEntry*> byCommand;
-    byCommand.reserve(static_cast<qsizetype>(entries.size()));
-    for (CommandAliasEntry& entry : entries) {
-        if (!byCommand.contains(entry.command))
-            byCommand.insert(entry.command, &entry);
+/// The first entry of each command number, found through an open-addressed table of the entries'
+/// positions laid out once for all of them: one block of memory however long the list.
+class EntriesByCommand {
+public:
+    explicit EntriesByCommand(std::vector<CommandAliasEntry>& entries)
+        : entries_(entries), slots_(std::bit_ceil(2 * entries.size() + 1), kFree)
+    {
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            std::int32_t& slot = slots_[SlotOf(entries[at].command)];
+            if (slot == kFree)
+                slot = static_cast<std::int32_t>(at);
+        }
     }
-    return byCommand;
-}
+
+    CommandAliasEntry* Find(int command) const
+    {
+        const std::int32_t slot = slots_[SlotOf(command)];
+        return slot == kFree ? nullptr : &entries_[static_cast<std::size_t>(slot)];
+    }
+
+private:
+    static constexpr std::int32_t kFree = -1;
+
+    /// The slot of the command's entry, or the free one where it would go: the high bits of a Fibonacci
+    /// hash, which spread neighbouring numbers over the table.
+    std::size_t SlotOf(int command) const
+    {
+        const std::size_t mask = slots_.size() - 1;
+        const int shift = std::countl_zero(static_cast<std::uint64_t>(mask));
+        std::size_t at = mask == 0 ? 0 : static_cast<std::size_t>(
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(command)) * kFibonacci) >> shift);
+        while (slots_[at] != kFree && entries_[static_cast<std::size_t>(slots_[at])].command != command)
+            at = (at + 1) & mask;
+        return at;
+    }
+
+    static constexpr std::uint64_t kFibonacci = 0x9E3779B97F4A7C15ULL;
+
+    std::vector<CommandAliasEntry>& entries_;
+    std::vector<std::int32_t> slots_;
+};
 
 } // namespace
 
@@ -82,7 +112,7 @@ bool CommandAliasList::ReadFile(const QString& path)
     UcTextFile file;
     if (!file.OpenRead(path))
         return false;
-    const QHash<int, CommandAliasEntry*> byCommand = EntriesByCommand(entries_);
+    const EntriesByCommand byCommand(entries_);
     while (const TextTokenView token = file.ReadTokenView(u';')) {
         if (token.text.isEmpty())
             continue;
@@ -93,7 +123,7 @@ bool CommandAliasList::ReadFile(const QString& path)
         const int command = (*fields)[kCommandField].trimmed().toInt(&isNumber);
         if (!isNumber)
             break;
-        CommandAliasEntry* entry = byCommand.value(command);
+        CommandAliasEntry* entry = byCommand.Find(command);
         if (!entry)
             continue;
         const QStringView alias = (*fields)[kAliasField];

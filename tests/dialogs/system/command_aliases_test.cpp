@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace Qt::StringLiterals;
 
 namespace kestrane {
@@ -117,6 +120,43 @@ TEST(CommandAliases, TheFirstEntryOfACommandTakesItsLine)
     ASSERT_TRUE(list.ReadFile(path));
     EXPECT_EQ(list.Entries()[0].alias, u"ca"_s);
     EXPECT_TRUE(list.Entries()[1].alias.isEmpty());
+}
+
+TEST(CommandAliases, EachLineFindsTheFirstEntryOfItsCommandAmongManyThatShareOrCrowdTheirNumbers)
+{
+    // Numbers repeated, negative, and spaced by powers of two, which crowd the same places of a table; lines
+    // of listed and unlisted commands in any order.
+    std::mt19937 random(5);
+    const std::vector<int> numbers = {0, 1, -1, 715, 1024, 2048, 4096, 65536, 1 << 20, -(1 << 20), 2'000'000'000};
+    const auto anyNumber = [&] {
+        const int pick = std::uniform_int_distribution(0, 2)(random);
+        if (pick == 0)
+            return numbers[std::uniform_int_distribution<std::size_t>(0, numbers.size() - 1)(random)];
+        if (pick == 1)
+            return 4096 * std::uniform_int_distribution(-300, 300)(random);
+        return std::uniform_int_distribution(-2000, 2000)(random);
+    };
+    std::vector<CommandAliasEntry> entries;
+    for (int i = 0; i < 1500; ++i)
+        entries.push_back({1, 1, anyNumber(), u"명령"_s, {}});
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"list.cfg"_s);
+    UcTextFile file;
+    ASSERT_TRUE(file.OpenWrite(path));
+    std::vector<CommandAliasEntry> expected = entries;
+    for (int line = 0; line < 3000; ++line) {
+        const int command = anyNumber();
+        const QString alias = u"a%1"_s.arg(line);
+        file.WriteString(u"0:0:%1:%2\n"_s.arg(command).arg(alias));
+        const auto first = std::ranges::find(expected, command, &CommandAliasEntry::command);
+        if (first != expected.end())
+            first->alias = alias;
+    }
+    ASSERT_TRUE(file.Close());
+    CommandAliasList list(entries);
+    ASSERT_TRUE(list.ReadFile(path));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        ASSERT_EQ(list.Entries()[i].alias, expected[i].alias) << i << " " << entries[i].command;
 }
 
 } // namespace
