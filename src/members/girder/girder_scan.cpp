@@ -620,9 +620,8 @@ bool GirderScanContext::CompleteFaces(std::array<Face, 2>& pair, const UcPoint& 
     const auto agree = [&] { return std::abs(pair[0].Length() - pair[1].Length()) <= SamePoint(); };
     for (int pass = 0; pass < kCompletionPasses && !agree(); ++pass)
         CompleteToEndLines(pair, z, scan);
-    if (agree() && EndsAgree(pair))
-        return true;
-    return EndsAgree(pair) || TrySetAsidePieces(pair, scan) || TryColumnSides(pair, scan);
+    // Faces of one length are complete; only others must show that their ends face each other.
+    return agree() || EndsAgree(pair) || TrySetAsidePieces(pair, scan) || TryColumnSides(pair, scan);
 }
 
 bool GirderScanContext::TrySetAsidePieces(std::array<Face, 2>& pair, const Recognition& scan) const

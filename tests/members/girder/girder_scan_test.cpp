@@ -176,6 +176,20 @@ TEST(GirderScan, TwoEqualLinesMakeAGirderWhateverTheirSpacing)
     }
 }
 
+TEST(GirderScan, TwoFacesOfOneLengthNeedNotEndFacingEachOther)
+{
+    // Each face is 6000 long; the lower one begins 1500 along. Faces of one length are complete, so no
+    // test of their ends refuses them.
+    ScanPlan plan;
+    plan.Line({0, 200}, {6000, 200});
+    plan.Line({1500, -200}, {7500, -200});
+    plan.Mark(u"G1"_s, {3750, 0});
+    const NewGirders found = plan.Scan();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->GetName(), u"G1"_s);
+    EXPECT_EQ(found[0]->GetWidth(), 400);
+}
+
 TEST(GirderScan, FacesOfExistingGirdersMakeNoNewGirder)
 {
     ScanPlan plan;
