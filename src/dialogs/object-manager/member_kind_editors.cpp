@@ -1,5 +1,7 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 
+#include "model/qo_object.h"
+
 #include <algorithm>
 
 namespace kestrane {
@@ -13,6 +15,11 @@ std::vector<MemberKindEditor>& Editors()
 }
 
 } // namespace
+
+void MemberCommandContext::MoveToManager(QoObject& member) const
+{
+    member.Translate({-basePoint.x, -basePoint.y, 0});
+}
 
 void RegisterMemberKindEditor(MemberKindEditor editor)
 {

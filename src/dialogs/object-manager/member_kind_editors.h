@@ -3,6 +3,7 @@
 /// registers its own at start-up; the manager offers only what a kind has.
 #pragma once
 
+#include "geometry/point.h"
 #include "model/object_lists.h"
 
 #include <QString>
@@ -34,6 +35,11 @@ struct MemberCommandContext {
     /// The pour area chosen for the drawings, and its place among the floor's; none for the whole floor.
     const PourArea* pourArea = nullptr;
     int pourAreaIndex = -1;
+    /// The manager's base point: a position picked in the drawing less this is the member's.
+    UcPoint basePoint;
+
+    /// Moves a member made from positions picked in the drawing to where the manager keeps its members.
+    void MoveToManager(QoObject& member) const;
 };
 
 /// Which members carry those of a kind: its commands and pages get them as the manager's supports.

@@ -471,7 +471,8 @@ MemberCommandContext CObjectManagerDlg::MakeContext(MemberSpan listed, MemberSpa
             .listed = listed,
             .supports = supports,
             .pourArea = pours ? pours->GetArea(chosen) : nullptr,
-            .pourAreaIndex = chosen};
+            .pourAreaIndex = chosen,
+            .basePoint = GetBasePoint()};
 }
 
 CObjectManagerDlg::KeptOpen::KeptOpen(CObjectManagerDlg& manager) : manager_(manager)

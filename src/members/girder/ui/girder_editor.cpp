@@ -141,8 +141,10 @@ NewMembers GirdersFromOutlines(const MemberCommandContext& context)
     for (const UcEnt& entity : picked.ents) {
         if (IsClosedPolyline(entity.points)) {
             if (std::unique_ptr<QoGirder> girder =
-                    CreateGirderFromSchedule(entity.points, context.floor, mark))
+                    CreateGirderFromSchedule(entity.points, context.floor, mark)) {
+                context.MoveToManager(*girder);
                 made.push_back(std::move(girder));
+            }
         }
     }
     if (made.empty() && !FindGirderType(mark, context.floor))
@@ -154,6 +156,8 @@ NewMembers PickGirders(const MemberCommandContext& context)
 {
     NewMembers made;
     while (std::unique_ptr<QoGirder> girder = CreateGirderFromDrawing(context, RegionMethod::Rectangle)) {
+        // Split among the manager's members, where the picked girder must stand first.
+        context.MoveToManager(*girder);
         MemberList floor(context.listed.begin(), context.listed.end());
         for (const auto& earlier : made)
             floor.push_back(earlier.get());
