@@ -89,14 +89,17 @@ std::optional<QString> TakeMarkByKeyword(UcCadLink& link, int keyword, const QSt
     return picked ? std::optional(picked.text) : std::nullopt;
 }
 
-bool CheckMark(const QString& mark, std::optional<MemberKind> kind)
+bool CheckMark(UcCadLink& link, const QString& mark, std::optional<MemberKind> kind)
 {
     const BuildingView* building = GetCurrentBuildingView();
     if (!kind || !building ||
         building->GetSettings().HasMemberType(*kind, mark, building->GetCurrentFloorNo()))
         return true;
-    CurrentPrompts().ShowMessage({FormatMessageText(Message::NoMembersInSchedule, u"등록된"_s),
-                                  MessageIcon::Warning, MessageButtons::Ok, kProgramCaption});
+    // The standard notice of a mark that no type is registered for, an error box in the host.
+    const MessagePrompt notice{FormatMessageText(Message::NoMembersInSchedule, u"등록된"_s),
+                               MessageIcon::Error, MessageButtons::Ok, kProgramCaption};
+    if (!CadMessageBox(link, notice))
+        CurrentPrompts().ShowMessage(notice);
     return false;
 }
 
@@ -198,7 +201,7 @@ std::optional<QString> InputText(UcCadLink& link, const QString& current,
             return {};
     }
     mark = mark->trimmed();
-    return CheckMark(*mark, mustBeOfKind) ? mark : std::nullopt;
+    return CheckMark(link, *mark, mustBeOfKind) ? mark : std::nullopt;
 }
 
 QString FindTextNearPolygon(UcCadLink& link, PointSpan polygon, const QString& part, double margin,

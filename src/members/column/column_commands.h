@@ -25,8 +25,6 @@ enum class ColumnMarkCheck {
 /// Gives an outlined column the mark when its type fits: name, floor, fitting and footing.
 ColumnMarkCheck TakeColumnMark(QoColumn& column, const QString& mark, int floor);
 
-inline constexpr char16_t kTypeMismatchNotice[] = u"타입이 일치하지 않습니다.";
-
 /// The marks of the column types of the floor's schedule, sorted; on the foundation also those of marks that
 /// reach below ground.
 QStringList GetScheduleColumnMarks(int floor);

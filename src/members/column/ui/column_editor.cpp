@@ -97,6 +97,8 @@ std::unique_ptr<QoColumn> PickColumn(const MemberCommandContext& context, Region
         return nullptr;
     OutlinePreview preview(context.link);
     preview.DrawPreview(column->outline);
+    // Its footing is found among the manager's members, where it goes.
+    context.MoveToManager(*column);
     QString mark = DefaultMark(context);
     for (;;) {
         const std::optional<QString> typed = InputText(context.link, mark);
@@ -107,7 +109,7 @@ std::unique_ptr<QoColumn> PickColumn(const MemberCommandContext& context, Region
         case ColumnMarkCheck::Accepted:
             return column;
         case ColumnMarkCheck::TypeMismatch:
-            MessageBox(context.link, QString::fromUtf16(kTypeMismatchNotice));
+            MessageBox(context.link, GetMessageText(Message::TypeMismatch));
             break;
         case ColumnMarkCheck::NoType:
             MessageBox(context.link, FormatMissingTypeNotice(context.floor, mark));
@@ -139,14 +141,16 @@ NewMembers ColumnsFromOutlines(const MemberCommandContext& context)
     for (const UcEnt& entity : picked.ents) {
         if (!IsClosedPolyline(entity.points))
             continue;
-        std::unique_ptr<QoColumn> column = CreateColumnFromSchedule(entity.points, context.floor, mark);
+        PointList outline = entity.points;
+        TranslatePointList(outline, -context.basePoint);
+        std::unique_ptr<QoColumn> column = CreateColumnFromSchedule(outline, context.floor, mark);
         if (!column || TakeColumnMark(*column, mark, context.floor) != ColumnMarkCheck::Accepted)
             continue;
         made.push_back(std::move(column));
     }
     if (made.empty() && !picked.ents.IsEmpty()) {
         const bool typed = FindColumnType(mark, context.floor) != nullptr;
-        MessageBox(context.link, typed ? QString::fromUtf16(kTypeMismatchNotice)
+        MessageBox(context.link, typed ? GetMessageText(Message::TypeMismatch)
                                        : FormatMissingTypeNotice(context.floor, mark));
     }
     return made;
