@@ -39,6 +39,10 @@ constexpr std::size_t kMadeBitsPerSlot = 8;
 constexpr std::size_t kWordBits = 64;
 static_assert(kFirstSlots * kMadeBitsPerSlot % kWordBits == 0);
 
+/// A search whose reach crosses fewer columns than this tests their bits one by one, which takes fewer steps
+/// than setting out to read them a word at a time.
+constexpr std::int64_t kColumnsTestedAlone = 8;
+
 /// The fewest bits that count to `count`.
 int BitsFor(double count)
 {
@@ -108,6 +112,14 @@ std::uint64_t DynamicBoxIndex::Grid::MadeBit(const CellKey& key) const
     const std::uint64_t row = static_cast<std::uint64_t>(key.row) & ((std::uint64_t{1} << rowBits) - 1);
     const std::uint64_t column = static_cast<std::uint64_t>(key.column) & ((std::uint64_t{1} << columnBits) - 1);
     return row << columnBits | column;
+}
+
+bool DynamicBoxIndex::Grid::MayHold(const CellKey& key) const
+{
+    if (made.empty())
+        return false;
+    const std::uint64_t bit = MadeBit(key);
+    return (made[bit / kWordBits] >> (bit % kWordBits) & 1) != 0;
 }
 
 template <typename Take>
@@ -296,6 +308,17 @@ void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vecto
             if (cell.first >= 0 && key.row >= low.row && key.row <= high.row && key.column >= low.column &&
                 key.column <= high.column)
                 visit(cell.first);
+        }
+        return;
+    }
+    if (static_cast<std::int64_t>(high.column) - low.column < kColumnsTestedAlone) {
+        for (std::int32_t row = low.row; row <= high.row; ++row) {
+            for (std::int32_t column = low.column; column <= high.column; ++column) {
+                if (!grid.MayHold({row, column}))
+                    continue;
+                if (const Cell* cell = grid.Find({row, column}))
+                    visit(cell->first);
+            }
         }
         return;
     }

@@ -75,6 +75,7 @@ private:
 
         CellKey KeyOf(double x, double y) const;
         std::uint64_t MadeBit(const CellKey& key) const;
+        bool MayHold(const CellKey& key) const;
         /// Calls `take` with each column from `from` to `to` of the row whose bit is set in the map.
         template <typename Take>
         void ForEachMayHold(std::int32_t row, std::int32_t from, std::int32_t to, Take&& take) const;
