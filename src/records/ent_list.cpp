@@ -4,6 +4,8 @@
 #include "geometry/outlines.h"
 #include "platform/strings.h"
 
+#include <limits>
+
 namespace kestrane {
 namespace {
 
@@ -15,7 +17,9 @@ constexpr int kClosedRectanglePoints = 5;
 void ShiftBlockDefReferences(UcEntPtrArray& ents, int shift)
 {
     for (UcEnt& ent : ents) {
-        if (const std::optional<int> index = ReadBlockDefIndex(ent); index >= 0)
+        const std::optional<int> index = ReadBlockDefIndex(ent);
+        // An index beyond any list's definitions, as a damaged file may hold, names none without shifting.
+        if (index >= 0 && *index <= std::numeric_limits<int>::max() - shift)
             ent.text = FormatBlockDefReference(*index + shift);
     }
 }

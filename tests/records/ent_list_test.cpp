@@ -114,6 +114,26 @@ TEST(EntList, AppendingRenumbersLayersGroupsAndBlockDefinitions)
         EXPECT_EQ(list.GetInsertInfo(*list.AddInsert(path, {}, {})).value().name, u"tag.v2"_s);
 }
 
+TEST(EntList, AppendedReferencesThatNameNoDefinitionNameNoneBehindTheList)
+{
+    UcEntList list;
+    UcEntList content = NumberedLines(1);
+    list.AddBlockDef({}, u"A"_s, content);
+    UcEntList other;
+    // As a damaged exchange file gives them: beyond the list's definitions, and beyond any list's.
+    for (const QString& text : {u"DEF:1"_s, u"DEF:2147483647"_s}) {
+        UcEnt& reference = other.Add(UcEnt{});
+        reference.kind = EntKind::Insert;
+        reference.text = text;
+    }
+    list.Append(other);
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list[0].text, u"DEF:2"_s);
+    EXPECT_EQ(list[1].text, u"DEF:2147483647"_s);
+    for (const UcEnt& reference : list)
+        EXPECT_EQ(list.GetBlockDef(reference), nullptr);
+}
+
 TEST(EntList, LayersAreFoundInAnyCaseAndAppendedInTheOrderOfTheirFirstRecord)
 {
     // Past sixteen names the table is searched otherwise; the answers must not change.
