@@ -1,6 +1,7 @@
 // How a stair rebar object makes its bars: it cuts the stair's solid across each flight and landing at the
 // bar spacing and walks the outline of each cut, by stair type, layer and wall.
 
+#include "base/rounding.h"
 #include "geometry/bar_count.h"
 #include "members/stair/rb_stair.h"
 
@@ -139,7 +140,9 @@ bool RbStair::GenerateSection(int section, int layer, const UcPolyFace& solid)
     // Without a spacing, or without room, there is no bar to cut.
     if (spacing <= 0 || width <= 0)
         return true;
-    const int count = GetBarCountBetween(width - 2 * stairCover, spacing, true, true);
+    // Positions are worked in double and saturate: a damaged floor's cover may be any int, and a cut that
+    // far away meets no concrete.
+    const int count = GetBarCountBetween(width - 2.0 * stairCover, spacing, true, true);
     if (count > kMostBarsAcrossAPart)
         return true;
     StairBarGroupList& list = barGroups[layer][section];
@@ -160,12 +163,13 @@ bool RbStair::GenerateSection(int section, int layer, const UcPolyFace& solid)
     };
     if (stair.HasLandingStepConflict(part)) {
         for (int k = 0; k < count; ++k) {
-            const int position = k == count - 1 ? width - stairCover : stairCover + k * spacing;
-            if (cut(position, 1, 0))
+            const double position =
+                k == count - 1 ? width - double(stairCover) : stairCover + double(k) * spacing;
+            if (cut(TruncateToInt(position), 1, 0))
                 MergeRepeatedCut(list);
         }
     } else {
-        cut(width / 2 + stairCover, count, 1);
+        cut(TruncateToInt(width / 2 + double(stairCover)), count, 1);
     }
     return true;
 }

@@ -200,11 +200,12 @@ int RbStair::WalkLandingSection(PointList& points, int offset, int startWall, in
     const auto at = [&](int i) -> const UcPoint& { return outline.At(i); };
     const int underside = outline.StepsBetween(c, d);
     if (underside == 1) {
-        // Two bars that lap by lap length 3 over the first flight's side.
-        const int run = RoundToInt(GetDistance(at(c), at(d)));
-        const int width = GetMember(0)->GetFlightWidth(0);
-        const int fromWall = width - stairCover;
-        const int toWall = run + lapLength3 + stairCover - width;
+        // Two bars that lap by lap length 3 over the first flight's side. Worked in double: a damaged
+        // floor's landing may run as far as the largest int.
+        const double run = RoundToInt(GetDistance(at(c), at(d)));
+        const double width = GetMember(0)->GetFlightWidth(0);
+        const double fromWall = width - stairCover;
+        const double toWall = run + lapLength3 + stairCover - width;
         const bool fromWallFirst = startWall == 1;
         builders.AddStartHookedRun(at(c), fromWallFirst ? fromWall : toWall, offset, startWall,
                                    kind::kLandingStart);

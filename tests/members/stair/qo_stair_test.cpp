@@ -1,5 +1,6 @@
 #include "base/mixed_value.h"
 #include "members/stair/stair_fixture.h"
+#include "platform/strings.h"
 #include "records/typed_reader.h"
 #include "support/harness/paths.h"
 
@@ -7,6 +8,17 @@
 
 namespace kestrane {
 namespace {
+
+/// The level leg of a landing bar that laps runs forward: behind the start bar's hook, ahead of the end bar's.
+void ExpectLappedLandingBarForward(const StairBar& bar)
+{
+    const bool start = bar.barKind == stair_bar_kind::kLandingStart;
+    if (!start && bar.barKind != stair_bar_kind::kLandingEnd)
+        return;
+    const int n = bar.points.GetCount();
+    ASSERT_GE(n, 2);
+    EXPECT_LT(bar.points[start ? n - 2 : 0].x, bar.points[start ? n - 1 : 1].x);
+}
 
 struct StairMember : testing::Test {
     StairSite fixture;
@@ -153,6 +165,31 @@ TEST_F(StairMember, AFloorWhoseLandingReachesFarBeyondAnyBuildingRefreshesWithou
     UcTypedBuffer written;
     floor.Write(written);
     EXPECT_GT(written.GetItemCount(), 0);
+}
+
+// Damaged disks' floors whose stairs hold lengths near the limits of an int: a landing that runs farther than
+// the largest int of millimetres, and a cover of -1,207,959,502. Each refreshes and is written again, and the
+// two bars that lap over a landing each run forward from its hooked end, where the length of the one from
+// the far wall overflowed an int, as did the cuts across the stair at twice the cover.
+TEST_F(StairMember, AFloorWhoseStairHoldsLengthsNearTheLimitsOfAnIntRefreshes)
+{
+    for (const QString& name : {u"landing-run"_s, u"cover"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        FloorObject floor(&fixture.site.GetBuilding(), StairSite::kFloor);
+        const QString path = u"tests/members/stair/data/damaged-floor-%1.dbf"_s.arg(name);
+        ASSERT_TRUE(floor.LoadFile(test::SourcePath(path)).IsOk());
+        ASSERT_EQ(floor.GetRbObjectCount(), 1);
+        (void)floor.RefreshRebarObjects();
+        const auto& rebar = dynamic_cast<const RbStair&>(*floor.GetRbObject(0));
+        for (const auto& layer : rebar.barGroups)
+            for (const StairBarGroupList& groups : layer)
+                for (int g = 0; g < groups.GetCount(); ++g)
+                    for (const StairBar& bar : groups[g].bars)
+                        ExpectLappedLandingBarForward(bar);
+        UcTypedBuffer written;
+        floor.Write(written);
+        EXPECT_GT(written.GetItemCount(), 0);
+    }
 }
 
 // A floor whose stair's first landing crosses itself, as a damaged disk may leave it: a cut through it runs
