@@ -1,12 +1,14 @@
 // A drawing file of any content is read, and what was read is written again, each with a progress
-// that must keep its word.
+// that must keep its word; its entities are read as the plug-in hands them to the main program, and each
+// record as the main program reads it.
 #include "host/dxf/drawing_file.h"
 #include "support/drawing_progress_check.h"
 #include "support/fuzz_support.h"
+#include "support/record_forms.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    kestrane::fuzz::SetUp();
+    kestrane::fuzz::SetUp(kestrane::fuzz::Application::WithFonts);
     return 0;
 }
 
@@ -14,10 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArrayView content(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     kestrane::fuzz::DrawingProgressCheck reading;
-    const drafter::LoadedDrawing loaded = drafter::ParseDrawing(content, QStringLiteral("fuzz.dxf"), reading.Progress());
+    const drafter::LoadedDrawing loaded =
+        drafter::ParseDrawing(content, QStringLiteral("fuzz.dxf"), reading.Progress());
     if (!loaded.database)
         return 0;
     reading.CheckFinished();
+    kestrane::fuzz::ReadDrawingRecords(*loaded.database);
     kestrane::fuzz::DrawingProgressCheck writing;
     (void)drafter::FormatDrawing(*loaded.database, writing.Progress());
     writing.CheckFinished();

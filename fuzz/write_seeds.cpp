@@ -2,6 +2,7 @@
 // fuzzer: write_seeds FOLDER.
 #include "admin/building_copy_check.h"
 #include "admin/upload_queue.h"
+#include "barlist/bar_list.h"
 #include "barlist/bar_list_settings.h"
 #include "barlist/total_file_list.h"
 #include "base/text_file.h"
@@ -209,8 +210,13 @@ bool EntListSeed(const QString& folder)
     const std::vector<UcPoint> corners{{0, 0, 0}, {400, 0, 0}, {400, 600, 0}, {0, 600, 0}};
     list.AddPolyline(corners, true, 2);
     list.AddHatch(corners, u"SOLID"_s, 1, 0);
+    list.AddArc({0, 0, 0}, {500, 0, 0}, {0, 500, 0});
+    // An arc as the host gives a picked one: its start with the bulge in z, then its end.
+    UcEnt* picked = list.AddArc({0, 0, 0}, {0, 0, 0}, {0, 0, 0});
+    picked->points = {{500, 0, 0.4142135623730951}, {0, 500, 0}};
+    list.AddDimension({0, 0, 0}, {1000, 0, 0}, {500, -300, 0}, {}, u"Standard"_s);
     UcEntPtrArray blockEnts;
-    list.AddBlockDef({0, 0, 0}, u"MARK"_s, blockEnts);
+    list.AddBlockDefReference(list.AddBlockDef({0, 0, 0}, u"MARK"_s, blockEnts), {.point = {200, 200, 0}});
     const QString path = QDir(folder).filePath(u"entities.txt"_s);
     QDir().mkpath(folder);
     const std::optional<QByteArray> bytes = EntListBytes(list, path);
@@ -560,6 +566,36 @@ bool RebarTagSeeds(const QString& folder)
            Write(folder, u"counted"_s, counted) && Write(folder, u"multi_in_a_plan"_s, inAPlan);
 }
 
+/// A take-off file as the host leaves it: a title and a marker with the record of a drawn schedule of two
+/// bars, grouped, then one whose group was dissolved; read as each of the three readers reads it.
+bool TakeoffFileSeeds(const QString& folder)
+{
+    FuzzSite site;
+    UcEntList records;
+    for (const int group : {77, 0}) {
+        UcEnt& title = records.Add(UcEnt{});
+        title.kind = EntKind::Text;
+        title.text = u"보 집계"_s;
+        UcBarList list;
+        list.AddRebar(StraightBar(3000 + group, 2), MergeMode::Like);
+        list.AddRebar(StraightBar(6000, 4), MergeMode::Like);
+        list.Distribute(true);
+        UcEnt marker;
+        marker.kind = EntKind::Solid;
+        marker.points = {{0, 0, 0}, {0.1, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+        marker.firstRelated = UcEntId(group);
+        if (!list.WriteTableRecord(marker, 0))
+            return false;
+        records.Add(std::move(marker));
+    }
+    QDir().mkpath(folder);
+    const std::optional<QByteArray> bytes = EntListBytes(records, QDir(folder).filePath(u"records.txt"_s));
+    QFile::remove(QDir(folder).filePath(u"records.txt"_s));
+    return bytes && Write(folder, u"grouped"_s, QByteArray(1, '\0') + *bytes) &&
+           Write(folder, u"all"_s, QByteArray(1, '\1') + *bytes) &&
+           Write(folder, u"transform"_s, QByteArray(1, '\2') + *bytes);
+}
+
 /// The building file written whole, and as reloads of its floors, member lists and scan options read it.
 bool BuildingSettingsSeeds(const QString& folder)
 {
@@ -740,7 +776,7 @@ int main(int argc, char** argv)
         ShopSettingsSeeds(root.filePath(u"shop_settings"_s)) &&
         WallShopRecordSeeds(root.filePath(u"wall_shop_record"_s)) &&
         ShopGroupSeeds(root.filePath(u"shop_group"_s)) &&
-        RebarTagSeeds(root.filePath(u"rebar_tag"_s)) &&
+        RebarTagSeeds(root.filePath(u"rebar_tag"_s)) && TakeoffFileSeeds(root.filePath(u"takeoff_file"_s)) &&
         BuildingSettingsSeeds(root.filePath(u"building_settings"_s)) &&
         LoginFileSeeds(root.filePath(u"login_file"_s)) && FilePageSeeds(root.filePath(u"file_pages"_s)) &&
         StoredSettingsSeeds(root.filePath(u"stored_settings"_s));
