@@ -1,5 +1,6 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 
+#include "geometry/dbl_line.h"
 #include "model/qo_object.h"
 
 #include <algorithm>
@@ -14,11 +15,22 @@ std::vector<MemberKindEditor>& Editors()
     return editors;
 }
 
+/// In plan only: the z of a position may carry other figures, such as the extensions of a wall's faces.
+UcPoint PlanOffset(const UcPoint& basePoint)
+{
+    return {-basePoint.x, -basePoint.y, 0};
+}
+
 } // namespace
 
 void MemberCommandContext::MoveToManager(QoObject& member) const
 {
-    member.Translate({-basePoint.x, -basePoint.y, 0});
+    member.Translate(PlanOffset(basePoint));
+}
+
+void MemberCommandContext::MoveToManager(UcDblLine& faces) const
+{
+    faces.Move(PlanOffset(basePoint));
 }
 
 void RegisterMemberKindEditor(MemberKindEditor editor)

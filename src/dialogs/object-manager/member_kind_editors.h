@@ -17,6 +17,7 @@ class QWidget;
 namespace kestrane {
 
 class UcCadLink;
+class UcDblLine;
 struct PourArea;
 enum class Placement : int;
 
@@ -40,6 +41,8 @@ struct MemberCommandContext {
 
     /// Moves a member made from positions picked in the drawing to where the manager keeps its members.
     void MoveToManager(QoObject& member) const;
+    /// The same for faces picked in the drawing, before their member is made of them.
+    void MoveToManager(UcDblLine& faces) const;
 };
 
 /// Which members carry those of a kind: its commands and pages get them as the manager's supports.

@@ -7,7 +7,6 @@
 #include "cadlink/previews.h"
 #include "cadlink/text_picks.h"
 #include "cadlink/window_requests.h"
-#include "core/app_core.h"
 #include "members/wall/qo_wall.h"
 #include "members/wall/wall_scanner.h"
 #include "model/building_object.h"
@@ -21,11 +20,6 @@ namespace {
 
 /// The outline of picked faces is previewed with a point every this many millimetres.
 constexpr double kPreviewSpacing = -200;
-
-UcPoint EditorBasePoint()
-{
-    return theCore ? theCore->GetEditorBasePoint() : UcPoint{};
-}
 
 /// The mark of the last member listed, else the schedule's mark list of the floor, which is the first of
 /// the kind's marks there.
@@ -55,7 +49,7 @@ std::unique_ptr<QoWall> CreateWallFromDrawing(const MemberCommandContext& contex
     if (!mark)
         return nullptr;
     UcDblLine local = *faces;
-    local.Move(-EditorBasePoint());
+    context.MoveToManager(local);
     if (!listed.empty() && WallOverlapsExisting(local, listed, true, {}, maker.overlapKind) &&
         !AskYesNo(context.link, GetMessageText(Message::AskOverlapsMember)))
         return nullptr;
@@ -96,7 +90,6 @@ NewMembers WallMembersFromOutlines(const MemberCommandContext& context, const Wa
         MessageBox(context.link, FormatMissingTypeNotice(context.floor, mark));
         return {};
     }
-    const UcPoint base = EditorBasePoint();
     NewMembers made;
     for (const UcEnt& entity : picked.ents) {
         if (!IsClosedPolyline(entity.points))
@@ -105,7 +98,7 @@ NewMembers WallMembersFromOutlines(const MemberCommandContext& context, const Wa
         if (entity.numbers.GetCount() == outline.GetCount())
             SetBulgesAsZ(outline, entity.numbers);
         if (std::unique_ptr<QoWall> member = maker.fromOutline(outline, context.floor, mark)) {
-            member->Translate(-base);
+            context.MoveToManager(*member);
             made.push_back(std::move(member));
         }
     }

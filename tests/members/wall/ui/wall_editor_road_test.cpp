@@ -1,10 +1,13 @@
 // The wall manager's pick through the real host: a rectangle and a mark make a wall, and every way out of
-// it (Escape at the pick or the mark, No to an overlap) adds nothing.
+// it (Escape at the pick or the mark, No to an overlap) adds nothing; picked and outlined walls stand
+// where the manager keeps its members.
 #include "base/messages.h"
+#include "cadlink/draw_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "members/wall/ui/wall_editor.h"
 #include "members/wall/wall_fixture.h"
 #include "model/missing_type_notice.h"
+#include "records/ent_list.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 
@@ -34,11 +37,25 @@ struct WallEditorRoad : ::testing::Test {
     /// Typed at the mark prompt, which otherwise takes a text picked in the drawing.
     void TypeMark(const QString& mark) { cad.user.Type(u"i"_s).Type(mark); }
 
-    NewMembers Pick(MemberSpan listed = {})
+    NewMembers Pick(MemberSpan listed = {}, const UcPoint& basePoint = {})
     {
         return cad.FromCommand([&] {
-            return editor->pick({cad.link, nullptr, WallSite::kFloor, listed, {}});
+            return editor->pick(
+                {.link = cad.link, .floor = WallSite::kFloor, .listed = listed, .basePoint = basePoint});
         });
+    }
+
+    NewMembers FromOutlines(const UcPoint& basePoint)
+    {
+        return cad.FromCommand([&] {
+            return editor->fromOutlines(
+                {.link = cad.link, .floor = WallSite::kFloor, .basePoint = basePoint});
+        });
+    }
+
+    static UcPoint MiddleOf(const NewMembers& made)
+    {
+        return static_cast<const QoWall&>(*made.at(0)).faces.GetMidPoint();
     }
 
     bool WasTold(const QString& text) const
@@ -119,6 +136,29 @@ TEST_F(WallEditorRoad, AWallPickedOverAParallelOneIsMadeOnlyOnYes)
     cad.user.Escape();
     prompts.WillAnswer(Answer::Yes);
     EXPECT_EQ(Pick(listed).size(), 1u);
+}
+
+TEST_F(WallEditorRoad, PickedAndOutlinedWallsStandWhereTheManagerKeepsItsMembers)
+{
+    // Drawn positions less the manager's base point are the members'.
+    const UcPoint base{1000, 500, 0};
+    ClickStrip(0);
+    TypeMark(u"W1"_s);
+    cad.user.Escape();
+    const NewMembers picked = Pick({}, base);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_NEAR(MiddleOf(picked).x, 2000 - 1000, 1e-6);
+    EXPECT_NEAR(MiddleOf(picked).y, 100 - 500, 1e-6);
+
+    UcEntList drawing;
+    drawing.AddPolyline(PointList{{0, 2000, 0}, {4000, 2000, 0}, {4000, 2200, 0}, {0, 2200, 0}}, true);
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, drawing)); });
+    cad.user.Click({-1000, 3000}).Click({5000, 1500}).Enter().Type(u"W1"_s).Enter();
+    const NewMembers outlined = FromOutlines(base);
+    ASSERT_EQ(outlined.size(), 1u);
+    EXPECT_EQ(outlined[0]->GetName(), u"W1"_s);
+    EXPECT_NEAR(MiddleOf(outlined).x, 2000 - 1000, 1e-6);
+    EXPECT_NEAR(MiddleOf(outlined).y, 2100 - 500, 1e-6);
 }
 
 } // namespace
