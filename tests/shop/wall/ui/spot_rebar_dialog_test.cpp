@@ -10,7 +10,6 @@
 #include "records/link_modes.h"
 #include "shop/wall/spot_shape.h"
 #include "shop/wall/ui/spot_group_extension.h"
-#include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
@@ -100,7 +99,7 @@ std::unique_ptr<CShopSpotRebarDlg> OpenOnLine(TestCad& cad)
 TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTaggedGroup)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
@@ -139,7 +138,7 @@ TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTagged
 TEST(SpotRebarDialog, CancelTakesThePreviewAwayAndDrawsNothing)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
@@ -157,7 +156,7 @@ TEST(SpotRebarDialog, CancelTakesThePreviewAwayAndDrawsNothing)
 TEST(SpotRebarDialog, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     UcEntList paths;
     paths.AddCircle({5000, 0}, 1000);
     const PointList corner{{0, 3000}, {2000, 3000}, {2000, 5000}};
@@ -205,7 +204,7 @@ TEST(SpotRebarDialog, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
 TEST(SpotRebarDialog, ACirclePickedForTheArcSectionGivesAClosedPathAndTheSideReversed)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     UcEntList circle;
     circle.AddCircle({0, 0}, 1000);
     cad.InCommand([&] { DrawEntList(cad.link, circle); });
@@ -252,7 +251,7 @@ TEST(SpotRebarDialog, AnArcOfTheDrawingTakesItsDotsAtTheSpacingAlongTheBarLineOn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestCad cad;
-        TestBuilding building;
+        TestSite site;
         cad.Add(drafter::Arc{centre, kRadius, c.startAngle, c.startAngle + kQuarter});
         const double middle = c.startAngle + kQuarter / 2;
         cad.user.Click(GetPolarPoint(centre, middle, kRadius))
@@ -295,7 +294,7 @@ TEST(SpotRebarDialog, AnArcOfTheDrawingTakesItsDotsAtTheSpacingAlongTheBarLineOn
 TEST(SpotRebarDialog, ThePolylineItemPicksAtOnceWithoutThePointPrompt)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     UcEntList polyline;
     const PointList points{{0, 0}, {2000, 0}, {2000, 2000}};
     polyline.AddPolyline(points);
@@ -312,7 +311,7 @@ TEST(SpotRebarDialog, ThePolylineItemPicksAtOnceWithoutThePointPrompt)
 TEST(SpotRebarDialog, SpacingLinesReplaceTheDotsOfAPickedGroupAndKeepItsTag)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
     ASSERT_NE(dialog, nullptr);
     cad.InCommand([&] {
@@ -390,7 +389,7 @@ std::unique_ptr<CShopSpotRebarDlg> DrawAndEdit(TestCad& cad)
 TEST(SpotRebarDialog, AnEditedGroupIsDrawnAgainWithTheNewSpacingAndTheOldOneGoes)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     std::unique_ptr<CShopSpotRebarDlg> dialog = DrawAndEdit(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
@@ -414,7 +413,7 @@ TEST(SpotRebarDialog, AnEditedGroupIsDrawnAgainWithTheNewSpacingAndTheOldOneGoes
 TEST(SpotRebarDialog, CancelOfAnEditLeavesTheGroupAsItWas)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     std::unique_ptr<CShopSpotRebarDlg> dialog = DrawAndEdit(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
@@ -431,7 +430,7 @@ TEST(SpotRebarDialog, CancelOfAnEditLeavesTheGroupAsItWas)
 TEST(SpotRebarDialog, AGroupExtendedToAReferencePointIsDrawnAgainThereAndTheOldOneGoes)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     std::unique_ptr<CShopSpotRebarDlg> drawing = OpenOnLine(cad);
     ASSERT_NE(drawing, nullptr);
     cad.InCommand([&] {
@@ -459,7 +458,7 @@ TEST(SpotRebarDialog, AGroupExtendedToAReferencePointIsDrawnAgainThereAndTheOldO
 TEST(SpotRebarDialog, CountModeTakesTheLaidCountAndLocksTheSpacingAndTheAlternateBars)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
@@ -479,7 +478,7 @@ TEST(SpotRebarDialog, CountModeTakesTheLaidCountAndLocksTheSpacingAndTheAlternat
 TEST(SpotRebarDialog, AlternateBarsOfTheMainDiameterTakeTheNextLargerOne)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
@@ -516,7 +515,7 @@ TEST(SpotRebarDialog, AlternateBarsOfTheMainDiameterTakeTheNextLargerOne)
 TEST(SpotRebarDialog, ATypedValueIsAppliedWhenTheFocusLeavesForOkButNotForCancel)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     {
         std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
         ASSERT_NE(dialog, nullptr);
@@ -572,7 +571,7 @@ TEST(SpotRebarDialog, ADamagedSettingsFileOpensTheDefaultsAndIsWrittenAgainOnOk)
 TEST(SpotRebarDialog, SpliceAndShapeOptionsFollowTheirRules)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
@@ -595,7 +594,7 @@ TEST(SpotRebarDialog, SpliceAndShapeOptionsFollowTheirRules)
     // "보춤" turns a straight bar into one anchored in the girder above, and back.
     cad.InCommand([&] { Click(*dialog, "beamDepthCheck"); });
     EXPECT_EQ(spot.shape.type, static_cast<int>(SpotShapeType::GirderAnchored));
-    EXPECT_EQ(spot.shape.td, building.settings.GetBeamDepth(2));
+    EXPECT_EQ(spot.shape.td, site.GetBuilding().settings.GetBeamDepth(2));
     cad.InCommand([&] { Click(*dialog, "beamDepthCheck"); });
     EXPECT_EQ(spot.shape.type, static_cast<int>(SpotShapeType::Straight));
 
@@ -611,7 +610,7 @@ TEST(SpotRebarDialog, SpliceAndShapeOptionsFollowTheirRules)
 TEST(SpotRebarDialog, GroupsReachBoundariesOnlyOfTheChosenDiameterAndLoseTheGapOfTheMovedEnd)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     std::unique_ptr<CShopSpotRebarDlg> drawing = OpenOnLine(cad);
     ASSERT_NE(drawing, nullptr);
     cad.InCommand([&] {
@@ -640,7 +639,7 @@ TEST(SpotRebarDialog, GroupsReachBoundariesOnlyOfTheChosenDiameterAndLoseTheGapO
 TEST(SpotRebarDialog, AShapePickedFromThePickerGoesToBothLayersAndItsOtherEntryOpensTheRest)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
@@ -674,7 +673,7 @@ void MakeOddCrank(CShopSpotRebarDlg& dialog)
 TEST(SpotRebarDialog, TheBentLengthStepsToTheNextTenAndGivesUpOnATargetItCannotReach)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     CShopSpotRebarDlg dialog(cad.link, nullptr);
     MakeOddCrank(dialog);
     const int odd = dialog.GetOddBentLength();

@@ -10,8 +10,8 @@
 #include "shop/wall/vy_shop_spot.h"
 #include "shop/wall/vy_shop_wall_sadd.h"
 #include "shop/wall/vy_shop_wcross.h"
-#include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
@@ -39,7 +39,7 @@ protected:
 
     CommandTable table;
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
 
     /// A spot-bar group drawn from (0,0) to (2000,0) with the dialog's defaults.
     void DrawSpotGroup()
@@ -270,7 +270,7 @@ TEST_F(WallShopCommands, AShapeTypePickedInThePickerGivesEachSpotGroupTheHookOfI
     ASSERT_EQ(records.size(), 2u);
     for (const SpotRecord& spot : records) {
         EXPECT_EQ(spot.shapeType, 2) << spot.diameter;
-        EXPECT_EQ(spot.td, building.settings.GetMainBarHookLength(spot.diameter)) << spot.diameter;
+        EXPECT_EQ(spot.td, site.GetBuilding().settings.GetMainBarHookLength(spot.diameter)) << spot.diameter;
     }
     EXPECT_EQ(ReadTags().GetCount(), 2);
 }

@@ -10,7 +10,6 @@
 #include "shop/area/marker_lines.h"
 #include "shop/wall/ui/wall_tag_groups.h"
 #include "shop/wall/wall_shop_settings.h"
-#include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
@@ -124,7 +123,7 @@ void PressOk(TestCad& cad, Dialog& dialog)
 TEST(WallCrossBarDialog, ABoxOnTwoCornersDrawsFourBarsInsideTheCoversWithOneTaggedGroup)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     Dialog dialog = OpenBox(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
@@ -154,7 +153,7 @@ TEST(WallCrossBarDialog, ABoxOnTwoCornersDrawsFourBarsInsideTheCoversWithOneTagg
 TEST(WallCrossBarDialog, EachKindShowsItsCaptionAndItsCounts)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     UcEntList dots;
     struct Case {
         const char* name;
@@ -191,7 +190,7 @@ TEST(WallCrossBarDialog, EachKindShowsItsCaptionAndItsCounts)
 TEST(WallCrossBarDialog, ThreePointsMakeTheBoxSquareToTheFirstSide)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     cad.user.Click({0, 0}).Click({1000, 0}).Click({200, 400}).Enter();
     Dialog dialog = OpenItem(cad, CShopWallCrossBarDlg::kPointsItem);
     ASSERT_NE(dialog, nullptr);
@@ -246,7 +245,7 @@ TEST(WallCrossBarDialog, UserCountsGiveSpacingsOrAPairThatTheListKeeps)
 TEST(WallCrossBarDialog, TheThresholdModeOffersOnlyItsTwoCounts)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     Dialog dialog = OpenBox(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
@@ -261,7 +260,7 @@ TEST(WallCrossBarDialog, TheThresholdModeOffersOnlyItsTwoCounts)
 TEST(WallCrossBarDialog, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     struct Case {
         const char* name;
         int item;
@@ -301,7 +300,7 @@ TEST(WallCrossBarDialog, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
 TEST(WallCrossBarDialog, ThePickedGroupOpensForEditAndCancelKeepsItAsItWas)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     RegisterWallShopTagGroups();
     Dialog drawing = OpenBox(cad);
     ASSERT_NE(drawing, nullptr);
@@ -326,7 +325,7 @@ TEST(WallCrossBarDialog, ThePickedGroupOpensForEditAndCancelKeepsItAsItWas)
 TEST(WallCrossBarDialog, AnEndLineWithTheWallOnItsLeftIsTurnedSoThatTheWallLiesOnItsRight)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     // From (0,0) up to (0,200), the wall on the left of that way.
     cad.user.Click({0, 0}).Click({0, 200}).Click({-100, 100});
     Dialog dialog = OpenItem(cad, CShopWallCrossBarDlg::kEndLineItem);
@@ -340,7 +339,7 @@ TEST(WallCrossBarDialog, AnEndLineWithTheWallOnItsLeftIsTurnedSoThatTheWallLiesO
 TEST(WallCrossBarDialog, ASideUncheckedKeepsTwoBarsAndOneCoverTypedWithAllGoesToAllFour)
 {
     TestCad cad;
-    TestBuilding building;
+    TestSite site;
     Dialog dialog = OpenBox(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
