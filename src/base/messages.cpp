@@ -12,6 +12,9 @@ struct MessageRow {
 
 using enum Message;
 
+/// What a prompt of the drawing's command line starts with.
+const QString kPromptMark = QStringLiteral("\n>> ");
+
 // clang-format off
 constexpr MessageRow kMessages[] = {
     {DeleteSelectedItems, u"선택된 아이템을 삭제합니다."},
@@ -380,14 +383,16 @@ QString GetMessageText(Message message)
 
 QString GetMessageText(int number)
 {
+    // The prompt form by number puts the mark in front of any text, even of one that has it already.
     if (number >= kPromptFormOffset)
-        return GetPromptText(static_cast<Message>(number - kPromptFormOffset));
+        return GetMessageText(static_cast<Message>(number - kPromptFormOffset)).prepend(kPromptMark);
     return GetMessageText(static_cast<Message>(number));
 }
 
 QString GetPromptText(Message message)
 {
-    return GetMessageText(message).prepend(u"\n>> ");
+    const QString text = GetMessageText(message);
+    return text.startsWith(kPromptMark) ? text : kPromptMark + text;
 }
 
 } // namespace kestrane

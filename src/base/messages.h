@@ -14,7 +14,7 @@ inline constexpr int kPromptFormOffset = 9999;
 QString GetMessageText(Message message);
 /// For numbers that are stored or sent. One without a message gives an empty text.
 QString GetMessageText(int number);
-/// The text as a prompt of the drawing's command line, with "\n>> " in front.
+/// The text as a prompt of the drawing's command line: with "\n>> " in front, unless it starts so already.
 QString GetPromptText(Message message);
 
 /// The text with its %s and %d filled in.

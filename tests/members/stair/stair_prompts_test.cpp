@@ -1,4 +1,5 @@
 #include "members/stair/landing_point_pick.h"
+#include "members/stair/stair_commands.h"
 #include "members/stair/stair_fixture.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
@@ -42,6 +43,25 @@ TEST(StairPrompts, TheStepsAreAskedWithTheSharedOutCountsAndTheLevelsProposed)
     EXPECT_EQ(stair.landingLevel, 1500) << "not worked out again from the new storey height";
     cad.user.Enter().Escape();
     EXPECT_FALSE(cad.FromCommand([&] { return stair.AskStepCounts(cad.link); }));
+}
+
+TEST(StairPrompts, EachPickOfTheFlightsIsAskedOnALineOfItsOwn)
+{
+    StairSite fixture;
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    cad.user.Click({1200, 0}).Click({1200, 1300}).Click({3600, 650}).Click({5000, 650});
+    cad.user.Click({3600, 1500}).Click({3600, 2800}).Click({1200, 2000}).Click({0, 2000});
+    cad.user.Type(u"i"_s).Type(u"ST1"_s).Enter().Enter().Enter().Enter();
+    ASSERT_TRUE(cad.FromCommand([&] {
+        return CreateStairFromDrawing(cad.link, MakeStairScratch(StairSite::kFloor, StairType::Unchosen),
+                                      StairSite::kFloor);
+    }));
+    const QStringList lines = cad.printed.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(u">> 시작점을 입력하십시오."_s).size(), 2) << cad.printed.toStdString();
+    EXPECT_EQ(lines.filter(u">> 다음점을 입력하십시오."_s).size(), 2) << cad.printed.toStdString();
+    for (const QString& line : lines)
+        EXPECT_NE(line.trimmed(), u">>"_s) << "a prompt's mark on a line of its own:\n" << cad.printed.toStdString();
 }
 
 } // namespace
