@@ -11,7 +11,6 @@
 #include "platform/processes.h"
 #include "records/nesting_link.h"
 
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -29,15 +28,17 @@ void Tell(const CommandCall& call, const QString& text, MessageIcon icon = Messa
     ShowMessageFor(call.parent, kProgramCaption, text, icon);
 }
 
-QString ExplainExport(NestingExport result, const QString& path)
+/// The nesting file lies in the host's private folder, which the user never sees, so no message names it;
+/// the program is the one installed beside this, named so that the user can look for it.
+QString ExplainExport(NestingExport result, const QString& program)
 {
     switch (result) {
     case NestingExport::Overflow:
         return u"Overflow!"_s;
     case NestingExport::FileNotWritten:
-        return u"장대물량 파일을 쓰지 못했습니다.\n%1"_s.arg(path);
+        return u"장대물량 파일을 쓰지 못했습니다."_s;
     case NestingExport::ProgramNotStarted:
-        return u"Mollivar를 시작하지 못했습니다.\n%1"_s.arg(path);
+        return u"Mollivar를 시작하지 못했습니다.\n%1"_s.arg(program);
     case NestingExport::Started:
         break;
     }
@@ -62,8 +63,7 @@ void RunExport(const CommandCall& call)
     const NestingExport result = ExportToNesting(sheets, host, program);
     if (result == NestingExport::Started)
         return;
-    const QString path = result == NestingExport::ProgramNotStarted ? program : GetNestingExchangePath(host);
-    Tell(call, ExplainExport(result, path),
+    Tell(call, ExplainExport(result, program),
          result == NestingExport::Overflow ? MessageIcon::Error : MessageIcon::Warning);
 }
 

@@ -1,7 +1,9 @@
 // The schedules go to the nesting program, and the table that it sends back is drawn in the host.
+#include "barlist/schedule_drawing.h"
 #include "barlist/sheet_file.h"
 #include "barlist/ui/nesting_commands.h"
 #include "cadlink/pick_requests.h"
+#include "core/app_core.h"
 #include "core/commands.h"
 #include "platform/code_page.h"
 #include "platform/safe_file.h"
@@ -18,6 +20,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace kestrane::test {
 namespace {
@@ -94,6 +98,58 @@ TEST(NestingExport, RefusesWhatCannotBeHandedOver)
     EXPECT_EQ(ExportToNesting(hugeLists, host, MakeRecordingProgram(folder)), NestingExport::Overflow);
     EXPECT_EQ(ExportToNesting(fineLists, host, folder.filePath(u"missing"_s)),
               NestingExport::ProgramNotStarted);
+}
+
+/// The program's core with its folder of programs, for the commands that start one from there. Made before
+/// the host's link, which the commands then talk to.
+struct CoreWithPrograms {
+    CoreWithPrograms() { core.SetProgramFolder(programs.path()); }
+    ~CoreWithPrograms() { theCore = previous; }
+
+    QTemporaryDir programs;
+    CAppCore core{RunMode::StandAlone, kLocalServerIndex};
+    CAppCore* previous = std::exchange(theCore, &core);
+};
+
+// The nesting file lies in the host's private folder, which the user never chose: a file that cannot be
+// written is told without a path of that folder; a program that does not start is named, as installed.
+TEST(NestingExport, TheCommandTellsAFileNotWrittenWithoutItsPathAndNamesAProgramThatDidNotStart)
+{
+    TestBuilding building;
+    CoreWithPrograms programs;
+    TestCad cad;
+    cad.LogIn();
+    CommandTable table;
+    RegisterNestingCommands(table);
+    const Command* command = table.Find(static_cast<int>(NestingCommand::ExportToNesting));
+    ASSERT_NE(command, nullptr);
+    const auto sheet = MakeSheet({Straight(3000, 10)});
+    cad.user.Click({20000, 0}).Enter();
+    ASSERT_EQ(cad.FromCommand([&] { return DrawSchedule(*sheet, nullptr, {}); }), ScheduleDrawResult::Drawn);
+
+    const QString exchange = GetNestingExchangePath(cad.link.GetCadFrame());
+    const QString program = programs.core.MakeProgramPath(u"Mollivar"_s);
+    struct Case {
+        const char* name;
+        bool blocked;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the file", true, "장대물량 파일을 쓰지 못했습니다."},
+        {"the program", false, ("Mollivar를 시작하지 못했습니다.\n" + program).toStdString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(exchange);
+        if (c.blocked) {
+            ASSERT_TRUE(QDir().mkpath(exchange)) << "a folder where the file should be";
+        }
+        ScriptedPrompts prompts;
+        cad.user.Type(u"ALL"_s).Enter();
+        cad.InCommand([&] { command->handler({command->number, 0, 0, nullptr}); });
+        EXPECT_EQ(prompts.Texts().join(u" | "_s).toStdString(), c.told);
+        QDir().rmdir(exchange);
+    }
 }
 
 TEST(NestingResult, TheTableLeftByTheNestingProgramIsDrawnWhereTheUserPlacesIt)
