@@ -33,6 +33,24 @@ void CompleteLastBar(WovCutPattern& pattern)
     }
 }
 
+/// Whether no grid length is cut twice in a pattern, so that each piece draws on a group of its own.
+bool HasDistinctLengths(const WovCutPattern& pattern)
+{
+    std::vector<int> lengths;
+    for (const PatternPiece& piece : pattern.pieces)
+        lengths.push_back(piece.length);
+    std::ranges::sort(lengths);
+    return std::ranges::adjacent_find(lengths) == lengths.end();
+}
+
+void AddLine(std::vector<WovCutLine>& lines, std::vector<WovCutLineItem> items, std::int64_t bars)
+{
+    if (!lines.empty() && lines.back().items == items)
+        lines.back().count += static_cast<int>(bars);
+    else
+        lines.push_back({std::move(items), static_cast<int>(bars)});
+}
+
 void DropCovered(std::vector<PieceDemand>& demands)
 {
     std::erase_if(demands, [](const PieceDemand& demand) { return demand.count < 1; });
@@ -58,6 +76,23 @@ void WovPieceGroup::Take(std::int64_t count, std::vector<WovCutLineItem>& allott
         if (ref.used >= ref.count)
             ++firstOpenRef;
     }
+}
+
+std::int64_t WovPieceGroup::BarsFromOpenRef(int perBar) const
+{
+    if (firstOpenRef >= refs.size())
+        return 0;
+    const WovPieceRef& ref = refs[firstOpenRef];
+    return (ref.count - ref.used) / perBar;
+}
+
+void WovPieceGroup::TakeFromOpenRef(int perBar, std::int64_t bars, std::vector<WovCutLineItem>& allotted)
+{
+    WovPieceRef& ref = refs[firstOpenRef];
+    ref.used += static_cast<int>(perBar * bars);
+    allotted.push_back({ref.bar, ref.length, perBar});
+    if (ref.used >= ref.count)
+        ++firstOpenRef;
 }
 
 void WovCutOptimizer::AddOrderLength(int length)
@@ -96,24 +131,58 @@ bool WovCutOptimizer::Optimize()
     return RemainingDemand().empty();
 }
 
+/// Whole bars that follow one another and take each of their pieces from the design bar open for it are cut
+/// alike, so a run of them is allotted at once: the lines are those that cutting bar by bar gives.
 std::vector<WovCutLine> WovCutOptimizer::ExpandPattern(const WovCutPattern& pattern)
 {
     std::vector<WovCutLine> lines;
+    const bool runsAllowed = HasDistinctLengths(pattern);
     const std::int64_t bars = pattern.count + (pattern.HasLastBar() ? 1 : 0);
-    for (std::int64_t bar = 0; bar < bars; ++bar) {
-        std::vector<WovCutLineItem> items;
-        for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
-            const PatternPiece& piece = pattern.pieces[i];
-            Group(piece.length).Take(bar < pattern.count ? piece.count : pattern.lastCounts[i], items);
-        }
+    for (std::int64_t bar = 0; bar < bars;) {
+        const std::int64_t alike = runsAllowed ? CountAlikeBars(pattern, pattern.count - bar) : 0;
+        std::vector<WovCutLineItem> items =
+            alike > 0 ? CutAlikeBars(pattern, alike) : CutBar(pattern, bar < pattern.count);
         if (items.empty())
             break;
-        if (!lines.empty() && lines.back().items == items)
-            ++lines.back().count;
-        else
-            lines.push_back({std::move(items)});
+        const std::int64_t cut = std::max<std::int64_t>(alike, 1);
+        AddLine(lines, std::move(items), cut);
+        bar += cut;
     }
     return lines;
+}
+
+/// 0 when the next bar is not whole, cuts nothing, or takes a piece from more than one design bar.
+std::int64_t WovCutOptimizer::CountAlikeBars(const WovCutPattern& pattern, std::int64_t wholeBarsLeft)
+{
+    std::int64_t alike = wholeBarsLeft;
+    bool cutsAny = false;
+    for (const PatternPiece& piece : pattern.pieces) {
+        if (piece.count > 0) {
+            alike = std::min(alike, Group(piece.length).BarsFromOpenRef(piece.count));
+            cutsAny = true;
+        }
+    }
+    return cutsAny ? alike : 0;
+}
+
+std::vector<WovCutLineItem> WovCutOptimizer::CutBar(const WovCutPattern& pattern, bool whole)
+{
+    std::vector<WovCutLineItem> items;
+    for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
+        const PatternPiece& piece = pattern.pieces[i];
+        Group(piece.length).Take(whole ? piece.count : pattern.lastCounts[i], items);
+    }
+    return items;
+}
+
+std::vector<WovCutLineItem> WovCutOptimizer::CutAlikeBars(const WovCutPattern& pattern, std::int64_t bars)
+{
+    std::vector<WovCutLineItem> items;
+    for (const PatternPiece& piece : pattern.pieces) {
+        if (piece.count > 0)
+            Group(piece.length).TakeFromOpenRef(piece.count, bars, items);
+    }
+    return items;
 }
 
 std::vector<PieceDemand> WovCutOptimizer::WholeDemand() const

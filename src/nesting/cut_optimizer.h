@@ -55,6 +55,10 @@ struct WovPieceGroup {
 
     /// Allots up to `count` pieces to the bars that still need some, in their order of arrival.
     void Take(std::int64_t count, std::vector<WovCutLineItem>& allotted);
+    /// How many stock bars in a row can take `perBar` pieces each from the design bar now open.
+    std::int64_t BarsFromOpenRef(int perBar) const;
+    /// Allots `perBar` pieces to each of `bars` stock bars from the design bar now open, which has them.
+    void TakeFromOpenRef(int perBar, std::int64_t bars, std::vector<WovCutLineItem>& allotted);
 };
 
 /// Serves one class: add its order lengths and pieces, optimise, then expand each pattern once, in order.
@@ -79,6 +83,9 @@ private:
     std::vector<PieceDemand> SubtractFixed(std::vector<PieceDemand> demands) const;
     std::int64_t FixedProduction(int gridLength) const;
     int NearestOrderLength(int gridLength) const;
+    std::int64_t CountAlikeBars(const WovCutPattern& pattern, std::int64_t wholeBarsLeft);
+    std::vector<WovCutLineItem> CutBar(const WovCutPattern& pattern, bool whole);
+    std::vector<WovCutLineItem> CutAlikeBars(const WovCutPattern& pattern, std::int64_t bars);
 
     void FixPiecesOffTheGrid();
     void Solve(const std::vector<PieceDemand>& demands);

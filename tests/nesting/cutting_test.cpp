@@ -1,4 +1,5 @@
 #include "nesting/column_generation.h"
+#include "nesting/cut_optimizer.h"
 #include "nesting/cut_run.h"
 #include "nesting/result_tables.h"
 #include "platform/strings.h"
@@ -9,6 +10,7 @@
 
 #include <QProcess>
 
+#include <deque>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -175,6 +177,82 @@ TEST(Cutting, RandomListsLoseNoPieceAndOverfillNoBar)
         for (Line& line : lines)
             line = {between(200, 8300), between(1, round % 2 ? 4 : 200)};
         ExpectEveryMarkCutExactly(Cut(lines, stocks[round / 2 % stocks.size()]));
+    }
+}
+
+/// The design bars of each grid length, allotted to stock bars one bar at a time in their order of arrival.
+class BarByBarAllotment {
+public:
+    void Add(const WovDbBar* bar, int length, int count)
+    {
+        open_[std::max(1, (length + kCuttingGrid - 1) / kCuttingGrid) * kCuttingGrid].push_back({bar, length, count});
+    }
+
+    std::vector<WovCutLine> Expand(const WovCutPattern& pattern)
+    {
+        std::vector<WovCutLine> lines;
+        const std::int64_t bars = pattern.count + (pattern.HasLastBar() ? 1 : 0);
+        for (std::int64_t bar = 0; bar < bars; ++bar) {
+            std::vector<WovCutLineItem> items;
+            for (std::size_t i = 0; i < pattern.pieces.size(); ++i)
+                Allot(pattern.pieces[i].length, bar < pattern.count ? pattern.pieces[i].count : pattern.lastCounts[i],
+                      items);
+            if (items.empty())
+                break;
+            if (!lines.empty() && lines.back().items == items)
+                ++lines.back().count;
+            else
+                lines.push_back({items});
+        }
+        return lines;
+    }
+
+private:
+    void Allot(int gridLength, std::int64_t wanted, std::vector<WovCutLineItem>& items)
+    {
+        std::deque<WovCutLineItem>& open = open_[gridLength];
+        while (wanted > 0 && !open.empty()) {
+            WovCutLineItem& next = open.front();
+            const int taken = static_cast<int>(std::min<std::int64_t>(wanted, next.total));
+            items.push_back({next.bar, next.length, taken});
+            wanted -= taken;
+            if ((next.total -= taken) == 0)
+                open.pop_front();
+        }
+    }
+
+    std::map<int, std::deque<WovCutLineItem>> open_;
+};
+
+TEST(Cutting, PatternsExpandIntoTheLinesThatCuttingBarByBarGives)
+{
+    // Marks of a few bars and of thousands, so that runs of stock bars alike alternate with bars that take
+    // a length from two marks, and with partly used last bars.
+    std::mt19937 random(5);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        std::deque<WovDbBar> bars;
+        WovCutOptimizer optimizer;
+        BarByBarAllotment allotment;
+        optimizer.AddOrderLength(round % 3 ? 8000 : 12000);
+        for (int mark = between(1, 40); mark > 0; --mark) {
+            const int length = between(3, 79) * 100 + (round % 2 ? between(0, 99) : 0);
+            const int quantity = between(0, 3) ? between(1, 9) : between(100, 5000);
+            bars.push_back({.quantity = quantity});
+            optimizer.AddPiece(length, quantity, &bars.back());
+            allotment.Add(&bars.back(), length, quantity);
+        }
+        ASSERT_TRUE(optimizer.Optimize());
+        for (const WovCutPattern& pattern : optimizer.GetPatterns()) {
+            const std::vector<WovCutLine> expected = allotment.Expand(pattern);
+            const std::vector<WovCutLine> lines = optimizer.ExpandPattern(pattern);
+            ASSERT_EQ(lines.size(), expected.size());
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                EXPECT_EQ(lines[i].items, expected[i].items) << "line " << i;
+                EXPECT_EQ(lines[i].count, expected[i].count) << "line " << i;
+            }
+        }
     }
 }
 
