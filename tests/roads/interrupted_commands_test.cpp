@@ -6,6 +6,7 @@
 
 #include "app/command_palette.h"
 #include "app/palette_window.h"
+#include "barlist/ui/bar_list_dialog.h"
 #include "core/commands.h"
 #include "host/editor/document.h"
 #include "model/member_kinds.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -232,12 +234,53 @@ constexpr int kWallElevationCommand = 359;
 constexpr int kWallBarTypeCommand = 360;
 /// A wall's box beside the plan, Enter for its mark and OK in the vertical bars' window.
 const QStringList kWallVerticalBarsAside{u"-40000,0"_s, u"-34000,200"_s, kEnter, u"ok"_s};
+/// "철근일람표", which the next command after each close is.
+constexpr int kBendingScheduleCommand = 400;
 
-/// Runs the step's command, closes the drawing under its window and checks that the command ends quietly
-/// and that the next one works on the drawing opened again.
-void CloseTheDrawingUnder(SampleSiteInHost& program, const ClosedUnder& step)
+/// "태그그룹 Trim", and its mode of the inner areas.
+constexpr int kTrimCommand = 376;
+const QString kInnerAreas = u"3."_s;
+/// "개수지정 배근", and its answers that draw one bar of 3,000 beside the plan: by count, its line and one
+/// bar, and OK in its window.
+constexpr int kCountBarsCommand = 317;
+const QStringList kOneBarBesideThePlan{u"1."_s, u"-30000,0"_s, u"-27000,0"_s, u"1"_s, u"ok"_s};
+/// "방사형 배근".
+constexpr int kRadialBarsCommand = 319;
+
+/// Draws bars of an area beside the plan with their tag.
+void DrawAreaBars(SampleSiteInHost& program)
 {
-    SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window).toStdString());
+    CommandRun draw(program);
+    draw.user.answers = kOneBarBesideThePlan;
+    ASSERT_TRUE(draw.Choose(kCountBarsCommand));
+}
+
+/// The drawing opened again, and the next command works on it: the bending schedule of the tags drawn anew
+/// lists their bars. The user of the closed command is gone by then and takes none of its prompts.
+void ExpectTheNextCommandWorks(SampleSiteInHost& program)
+{
+    program.cad.editor.Docs().Open(program.plan);
+    ASSERT_TRUE(program.DrawTags());
+    CommandRun next(program);
+    next.user.answers = kSelectAll;
+    std::vector<SampleTagBar> listed;
+    next.user.onDialog = [&](QWidget* window) {
+        if (auto* schedule = qobject_cast<CShopBarListDlg*>(window))
+            for (const UcRebar* bar : schedule->List().GetItems())
+                listed.push_back({bar->GetLength(), bar->count, bar->barSize.diameter});
+    };
+    ASSERT_TRUE(next.Choose(kBendingScheduleCommand));
+    EXPECT_EQ(next.user.answered, kSelectAll.size()) << Met(next).toStdString();
+    std::ranges::sort(listed);
+    std::vector<SampleTagBar> drawn(std::begin(kSampleTagBars), std::end(kSampleTagBars));
+    std::ranges::sort(drawn);
+    EXPECT_EQ(listed, drawn) << "the next command's schedule: " << Met(next).toStdString();
+    ExpectNothingLeft(next);
+}
+
+/// Runs the step's command, closes the drawing under its window and checks that the command ends quietly.
+void RunAndCloseTheDrawing(SampleSiteInHost& program, const ClosedUnder& step)
+{
     CommandRun run(program);
     run.user.answers = step.answers;
     for (const Answer reply : step.replies)
@@ -264,11 +307,13 @@ void CloseTheDrawingUnder(SampleSiteInHost& program, const ClosedUnder& step)
     }
     EXPECT_FALSE(QApplication::activeModalWidget());
     EXPECT_TRUE(program.shell.Palette() && program.shell.Palette()->Palette().AreCommandsEnabled());
-    // The drawing again, and the next command runs on it.
-    program.cad.editor.Docs().Open(program.plan);
-    CommandRun next(program);
-    next.Choose(400);
-    ExpectNothingLeft(next);
+}
+
+void CloseTheDrawingUnder(SampleSiteInHost& program, const ClosedUnder& step)
+{
+    SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window).toStdString());
+    RunAndCloseTheDrawing(program, step);
+    ExpectTheNextCommandWorks(program);
 }
 
 TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietly)
@@ -334,9 +379,10 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
     };
     // The stair's drawing leads to the stair manager, which a row of its own closes the drawing under.
     std::set<int> commands{kStairDrawingCommand};
+    // Each close leaves the drawing opened again with tags drawn anew.
+    ASSERT_TRUE(program.DrawTags());
     for (const ClosedUnder& step : cases) {
         commands.insert(step.command);
-        ASSERT_TRUE(program.DrawTags());
         CloseTheDrawingUnder(program, step);
     }
     // The wall's modules, its elevation and its bars' type start from the tag of its vertical bars, drawn
@@ -354,6 +400,15 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         ASSERT_FALSE(tag.isEmpty());
         CloseTheDrawingUnder(program, {command, {tag, kEnter}, window});
     }
+    // The trim's window over the inner areas comes once an area's bars are drawn: every closed outline of the
+    // drawing as the areas, and every tag group.
+    commands.insert(kTrimCommand);
+    DrawAreaBars(program);
+    ASSERT_FALSE(program.TagAt(TagGroup::Area).isEmpty()) << "the area's bars are drawn with their tag";
+    CloseTheDrawingUnder(program, {kTrimCommand, {kInnerAreas, u"ALL"_s, kEnter, u"ALL"_s, kEnter}, u"CShopRectTrimDlg"_s});
+    // The radial bars' window, between two grid lines picked above the plan.
+    commands.insert(kRadialBarsCommand);
+    CloseTheDrawingUnder(program, {kRadialBarsCommand, {u"0,13000"_s, u"7200,13000"_s}, u"CShopRectRebarDlg"_s});
     ExpectEveryFamily(commands);
 }
 

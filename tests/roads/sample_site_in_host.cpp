@@ -48,8 +48,6 @@ const int kSettleMs = Stretched(300);
 const int kCommandLimitMs = Stretched(20'000);
 /// Ticks after the real Escape key before the command line's own Escape.
 constexpr int kEscapeKeyTicks = 2;
-/// The tags beside the plan: length, count and diameter of each bar.
-constexpr std::tuple<int, int, int> kSampleBars[] = {{6000, 4, 13}, {9000, 2, 13}, {3000, 5, 16}};
 constexpr double kBesideThePlan = 5000;
 constexpr double kTagStep = 2000;
 constexpr double kTagScale = 100;
@@ -395,7 +393,7 @@ bool SampleSiteInHost::DrawTags()
     const UcPoint start(plan.max.x + kBesideThePlan, plan.max.y, 0);
     cad.InCommand([&] {
         double y = start.y;
-        for (const auto& [length, count, diameter] : kSampleBars) {
+        for (const auto& [length, count, diameter] : kSampleTagBars) {
             UcRebar bar({}, {kGradeSD400, diameter}, kShapeStraight, count);
             bar.segments = {length};
             UcSRebarTag tag(bar);

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -27,6 +28,21 @@ namespace kestrane::test {
 void RegisterFeaturesOnce();
 /// The drawings that the families make in the host without a manager: each is a command of the palette.
 std::vector<int> FamilyDrawingCommands();
+
+/// A bar of the tags that `SampleSiteInHost::DrawTags` draws.
+struct SampleTagBar {
+    int length;
+    int count;
+    int diameter;
+
+    auto operator<=>(const SampleTagBar&) const = default;
+};
+inline constexpr SampleTagBar kSampleTagBars[] = {{6000, 4, 13}, {9000, 2, 13}, {3000, 5, 16}};
+
+inline void PrintTo(const SampleTagBar& bar, std::ostream* out)
+{
+    *out << bar.count << "-D" << bar.diameter << " L=" << bar.length;
+}
 
 struct SampleSiteInHost {
     SampleSiteInHost();
