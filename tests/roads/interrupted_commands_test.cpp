@@ -214,18 +214,23 @@ struct ClosedUnder {
     QStringList answers;
     /// The class and title of the window under which the drawing is closed, as a pattern.
     QString window;
-    /// The program's questions on the way, answered in turn: the docked windows' question whether to end
-    /// without their drawing.
+    /// The program's questions on the way, answered in turn.
     std::vector<Answer> replies = {};
+    /// What the program says on the way: the docked windows' question whether to end without their
+    /// drawing, or, where the command comes back once its window has closed, that no drawing is open.
+    QString told = {};
 };
+
+/// "현재의 도면은 작업한 도면이 아닙니다. - 그래도 종료하겠습니까?"
+const QString kQuitOtherDrawing = u"작업한 도면이 아닙니다"_s;
+/// "CAD 도면환경이 준비되지 않았습니다. 도면탭을 활성화 하십시오."
+const QString kNoDrawing = u"CAD 도면환경이 준비되지 않았습니다"_s;
 
 /// The windows docked in the palette end by their own button; with their drawing gone they ask first
 /// whether to end anyway.
 const QStringList kDockedClose{u"cancel"_s};
 /// "계단 배근도", whose picks in the drawing end in the stair manager.
 constexpr int kStairDrawingCommand = 178;
-/// "현재의 도면은 작업한 도면이 아닙니다. - 그래도 종료하겠습니까?"
-const QString kQuitOtherDrawing = u"작업한 도면이 아닙니다"_s;
 /// The wall shop drawings that start from a drawn wall: its vertical bars, its modules, its elevation and
 /// the change of its bars' type.
 constexpr int kWallVerticalBarsCommand = 331;
@@ -244,6 +249,8 @@ const QString kInnerAreas = u"3."_s;
 /// bar, and OK in its window.
 constexpr int kCountBarsCommand = 317;
 const QStringList kOneBarBesideThePlan{u"1."_s, u"-30000,0"_s, u"-27000,0"_s, u"1"_s, u"ok"_s};
+/// "태그그룹 수정", which opens the area bars' window on the tag groups selected.
+constexpr int kEditTagGroupsCommand = 346;
 /// "방사형 배근".
 constexpr int kRadialBarsCommand = 319;
 
@@ -278,6 +285,29 @@ void ExpectTheNextCommandWorks(SampleSiteInHost& program)
     ExpectNothingLeft(next);
 }
 
+/// The tags' bending schedule drawn as a table beside the plan: every tag, "집계표 작성", its base point
+/// and the default of its next point.
+const QStringList kScheduleTableAside{u"ALL"_s, kEnter, u"ok"_s, u"-60000,0"_s, kEnter};
+/// "집계표 수정", which picks a drawn table and asks whether to take its tags again, which the user
+/// selects.
+constexpr int kEditScheduleCommand = 402;
+/// "태그를 연동 하겠습니까? 태그연동을 위해서는 해당하는 태그를 선택하십시오."
+const QString kLinkTags = u"태그를 연동 하겠습니까?"_s;
+
+/// Draws the tags' bending schedule beside the plan; answers where a row of it stands, as typed at the
+/// prompt that picks it, or empty when none was drawn.
+QString DrawScheduleTable(SampleSiteInHost& program)
+{
+    {
+        CommandRun draw(program);
+        draw.user.answers = kScheduleTableAside;
+        if (!draw.Choose(kBendingScheduleCommand))
+            return {};
+    }
+    const UcEntList rows = program.ReadTagged(EntKind::Text);
+    return rows.IsEmpty() ? QString() : u"%1,%2"_s.arg(rows[0].points[0].x).arg(rows[0].points[0].y);
+}
+
 /// Runs the step's command, closes the drawing under its window and checks that the command ends quietly.
 void RunAndCloseTheDrawing(SampleSiteInHost& program, const ClosedUnder& step)
 {
@@ -301,9 +331,9 @@ void RunAndCloseTheDrawing(SampleSiteInHost& program, const ClosedUnder& step)
     EXPECT_TRUE(closed) << Met(run).toStdString();
     EXPECT_FALSE(Met(run).contains(QRegularExpression(step.window + u" \"[^\"]*\" open"_s)))
         << "the window closes at the user's Escape: " << Met(run).toStdString();
-    if (!step.replies.empty()) {
-        const QStringList asked = program.prompts.Texts().mid(static_cast<qsizetype>(messagesBefore));
-        EXPECT_TRUE(asked.join(u' ').contains(kQuitOtherDrawing)) << asked.join(u" | "_s).toStdString();
+    if (!step.told.isEmpty()) {
+        const QStringList said = program.prompts.Texts().mid(static_cast<qsizetype>(messagesBefore));
+        EXPECT_EQ(said.join(u' ').count(step.told), 1) << said.join(u" | "_s).toStdString();
     }
     EXPECT_FALSE(QApplication::activeModalWidget());
     EXPECT_TRUE(program.shell.Palette() && program.shell.Palette()->Palette().AreCommandsEnabled());
@@ -311,7 +341,8 @@ void RunAndCloseTheDrawing(SampleSiteInHost& program, const ClosedUnder& step)
 
 void CloseTheDrawingUnder(SampleSiteInHost& program, const ClosedUnder& step)
 {
-    SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window).toStdString());
+    SCOPED_TRACE(
+        u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window).toStdString());
     RunAndCloseTheDrawing(program, step);
     ExpectTheNextCommandWorks(program);
 }
@@ -329,18 +360,28 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         {400, kSelectAll, u"CShopBarListDlg"_s},
         {409, {}, u"CTotalFilePathDlg"_s},
         {340, {u"1000,1000"_s}, u"CSetRebarTagDlg"_s},
+        {102, {}, u"COptionMainDlg"_s},
+        {103, {}, u"COptionMainDlg"_s},
+        {401, kSelectAll, u"CShopBarListDlg"_s},
+        {32840, {}, u"CProjectManager"_s},
+        {32841, {}, u"CBuildingManager"_s},
+        // The tags' dialog over the tags that it edits.
+        {344, kSelectAll, u"CSetRebarTagDlg"_s},
+        // The tags' and the arrows' scale, which their keyword opens before the command comes back.
+        {340, {u"5."_s}, u"CSetRebarTagScaleDlg"_s, {}, kNoDrawing},
+        {721, {u"3."_s}, u"CSetRebarTagScaleDlg"_s, {}, kNoDrawing},
         // The drawing sheet of the rebar that the manager made from the members it scanned.
         {155, kScanMakeAndDraw, u"COptionMainDlg \"배근도\""_s},
         {156, kScanMakeAndDraw, u"COptionMainDlg \"배근도\""_s},
         // Each family's window.
-        {151, kDockedClose, u"CRbFootSlabDlg"_s, {Answer::Yes}},
+        {151, kDockedClose, u"CRbFootSlabDlg"_s, {Answer::Yes}, kQuitOtherDrawing},
         {152, {}, u"CObjectManagerDlg"_s},
         {154, {}, u"CObjectManagerDlg"_s},
         {158, {}, u"CObjectManagerDlg"_s},
         {159, {}, u"CObjectManagerDlg"_s},
         {160, {}, u"CObjectManagerDlg"_s},
-        {161, kDockedClose, u"CRbFootSlabDlg"_s, {Answer::Yes}},
-        {162, kDockedClose, u"CRb4SlabDlg"_s, {Answer::Yes}},
+        {161, kDockedClose, u"CRbFootSlabDlg"_s, {Answer::Yes}, kQuitOtherDrawing},
+        {162, kDockedClose, u"CRb4SlabDlg"_s, {Answer::Yes}, kQuitOtherDrawing},
         {164, {}, u"CObjectManagerDlg"_s},
         {165, {}, u"CObjectManagerDlg"_s},
         {166, {}, u"CObjectManagerDlg"_s},
@@ -400,20 +441,30 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         ASSERT_FALSE(tag.isEmpty());
         CloseTheDrawingUnder(program, {command, {tag, kEnter}, window});
     }
-    // The trim's window over the inner areas comes once an area's bars are drawn: every closed outline of the
-    // drawing as the areas, and every tag group.
-    commands.insert(kTrimCommand);
-    DrawAreaBars(program);
-    ASSERT_FALSE(program.TagAt(TagGroup::Area).isEmpty()) << "the area's bars are drawn with their tag";
-    CloseTheDrawingUnder(program, {kTrimCommand, {kInnerAreas, u"ALL"_s, kEnter, u"ALL"_s, kEnter}, u"CShopRectTrimDlg"_s});
+    // The schedule's window over a drawn table that it edits.
+    commands.insert(kEditScheduleCommand);
+    const QString row = DrawScheduleTable(program);
+    ASSERT_FALSE(row.isEmpty()) << "the schedule is drawn as a table";
+    CloseTheDrawingUnder(
+        program,
+        {kEditScheduleCommand, {row, u"ALL"_s, kEnter}, u"CShopBarListDlg"_s, {Answer::Yes}, kLinkTags});
+    // The windows over an area's bars, drawn first with their tag: the area bars' window on every tag group,
+    // and the trim's over the inner areas, every closed outline of the drawing, and every tag group.
+    for (const ClosedUnder& step :
+         {ClosedUnder{kEditTagGroupsCommand, kSelectAll, u"CShopRectRebarDlg"_s},
+          ClosedUnder{
+              kTrimCommand, {kInnerAreas, u"ALL"_s, kEnter, u"ALL"_s, kEnter}, u"CShopRectTrimDlg"_s}}) {
+        commands.insert(step.command);
+        DrawAreaBars(program);
+        ASSERT_FALSE(program.TagAt(TagGroup::Area).isEmpty()) << "the area's bars are drawn with their tag";
+        CloseTheDrawingUnder(program, step);
+    }
     // The radial bars' window, between two grid lines picked above the plan.
     commands.insert(kRadialBarsCommand);
-    CloseTheDrawingUnder(program, {kRadialBarsCommand, {u"0,13000"_s, u"7200,13000"_s}, u"CShopRectRebarDlg"_s});
+    CloseTheDrawingUnder(program,
+                         {kRadialBarsCommand, {u"0,13000"_s, u"7200,13000"_s}, u"CShopRectRebarDlg"_s});
     ExpectEveryFamily(commands);
 }
-
-/// "CAD 도면환경이 준비되지 않았습니다. 도면탭을 활성화 하십시오."
-const QString kNoDrawing = u"CAD 도면환경이 준비되지 않았습니다"_s;
 
 TEST(InterruptedCommands, WithNoDrawingOpenEachFamilysCommandSaysSoAndEndsQuietly)
 {
