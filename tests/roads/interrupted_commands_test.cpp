@@ -367,9 +367,11 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         {32841, {}, u"CBuildingManager"_s},
         // The tags' dialog over the tags that it edits.
         {344, kSelectAll, u"CSetRebarTagDlg"_s},
-        // The tags' and the arrows' scale, which their keyword opens before the command comes back.
+        // The scale of the tags, the arrows and the wall boxes, which their keyword opens before the command
+        // comes back.
         {340, {u"5."_s}, u"CSetRebarTagScaleDlg"_s, {}, kNoDrawing},
         {721, {u"3."_s}, u"CSetRebarTagScaleDlg"_s, {}, kNoDrawing},
+        {337, {u"5."_s}, u"CSetRebarTagScaleDlg"_s, {}, kNoDrawing},
         // The drawing sheet of the rebar that the manager made from the members it scanned.
         {155, kScanMakeAndDraw, u"COptionMainDlg \"배근도\""_s},
         {156, kScanMakeAndDraw, u"COptionMainDlg \"배근도\""_s},
