@@ -68,9 +68,10 @@ TEST(StoredFiles, AnEarlierBuildingAndFloorReadWholeAndTheFloorIsWrittenBackByte
     EXPECT_EQ(ReadWholeFile(folder.filePath(u"floor.dbf"_s)), ReadWholeFile(test::SourcePath(kFloorFile)));
 }
 
-// Floor files of a damaged disk whose grade codes lie far below zero: each reads, its rebar objects are
-// refreshed and it is written again, with no undefined behaviour on the way (the sanitizers' build checks).
-TEST(StoredFiles, DamagedFloorsWithGradesBelowZeroReadAndWriteAgain)
+// Floor files of a damaged disk whose grade codes lie far below zero: each is refused as damaged once its
+// grades have been read, or read whole, its rebar objects refreshed and written again. Nothing on the way
+// reaches undefined behaviour (the sanitizers' build checks).
+TEST(StoredFiles, DamagedFloorsWithGradesBelowZeroAreReadWithoutOverflow)
 {
     RegisterColumnKind();
     for (const QString& name :
