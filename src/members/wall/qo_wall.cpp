@@ -215,7 +215,12 @@ PointList QoWall::GetEndExtensionBox(int face, WallEnd end) const
 const MbWallType* QoWall::FindWallType() const
 {
     const MemberSchedules* schedules = FindSchedules();
-    return schedules ? schedules->walls.FindMark(GetName().trimmed()) : nullptr;
+    if (!schedules)
+        return nullptr;
+    // A basement exterior wall's type stands in the outer-wall list, where the rebar takes it from too.
+    const QString mark = GetName().trimmed();
+    const MbWallType* type = schedules->walls.FindMark(mark);
+    return type ? type : schedules->outerWalls.FindMark(mark);
 }
 
 const MbWallRebar* QoWall::FindScheduleRebar(int floor) const

@@ -100,7 +100,8 @@ public:
 
     // In the current building.
 
-    /// The wall type of its mark, compared without case after trimming.
+    /// The wall type of its mark, compared without case after trimming: of the wall list, else of the
+    /// outer-wall list.
     const MbWallType* FindWallType() const;
     /// The type's entry for a floor, count-placed entries included.
     const MbWallRebar* FindScheduleRebar(int floor) const;

@@ -151,8 +151,14 @@ TEST_F(WallRebarObject, TheWallIsCheckedAgainstTheThicknessOfItsFloor)
     };
     fixture.AddType(u"W259"_s, 259, u"D13@200"_s, u"D10@200"_s);
     fixture.AddType(u"W260"_s, 260, u"D13@200"_s, u"D10@200"_s);
+    // A basement exterior wall's type stands in the outer-wall list alone.
+    fixture.AddType(u"BW300"_s, 300, u"D13@200"_s, u"D10@200"_s);
+    MemberSchedules& schedules = GetSchedules(fixture.site.GetBuilding().settings);
+    schedules.outerWalls.AddCopy(MbWallType(*schedules.walls.FindMark(u"BW300"_s)));
+    schedules.walls.RemoveAt(*schedules.walls.IndexOfMark(u"BW300"_s));
     for (const Case& c : {Case{u"W259"_s, 250, true, {}}, Case{u"W260"_s, 250, false, u"260|SIZE 오류"_s},
-                          Case{u"W7"_s, 250, false, u"0|DB 누락"_s}}) {
+                          Case{u"W7"_s, 250, false, u"0|DB 누락"_s}, Case{u"BW300"_s, 300, true, {}},
+                          Case{u"BW300"_s, 250, false, u"300|SIZE 오류"_s}}) {
         QoWall& other = fixture.AddWall(c.mark, WallSite::Strip({0, 1000, 0}, {3000, 1000, 0}, c.width));
         const MemberCheck check = other.CheckMemberDB(MemberCheckMode::WithReason);
         EXPECT_EQ(check.passed, c.passes) << c.mark.toStdString();
