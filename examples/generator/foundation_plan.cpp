@@ -4,6 +4,7 @@
 #include "rebar/steel_grade.h"
 #include "sample_plan.h"
 #include "schedule/member_schedules.h"
+#include "settings/std_settings_db.h"
 
 #include <cmath>
 
@@ -88,6 +89,7 @@ void DrawWalls(UcEntList& list)
     list.current.layer = u"WALL"_s;
     for (const Wall& wall : kWalls)
         DrawWall(list, wall);
+    DrawWall(list, kBasementWall);
     list.current.lineType = u"HIDDEN"_s;
     DrawWall(list, kLintelWall);
     list.current.lineType.clear();
@@ -131,6 +133,53 @@ void AddLintelWallType(MbWallList& walls)
     walls.AddCopy(std::move(type));
 }
 
+/// The basement exterior wall on the lowest floor, the only one that holds back earth: D13 at 200 upright
+/// and D10 at 200 across on both faces, and on its earth face the added bars of the type: D13 upright from
+/// the floor up to a height of 1,200, where the earth presses hardest, and D10 across from 1,800 up to
+/// 2,400.
+constexpr int kBasementWallFloor = 1;
+const QString kBasementWallVertical = u"D13@200"_s;
+const QString kBasementWallHorizontal = u"D10@200"_s;
+
+struct AddedBars {
+    int diameter;
+    int spacing;
+    /// Above the floor's level.
+    int from;
+    int to;
+};
+constexpr AddedBars kBasementWallUpright{13, 200, 0, 1200};
+constexpr AddedBars kBasementWallAcross{10, 200, 1800, 2400};
+/// The added bars are counted over the length of the sample's wall.
+constexpr int kAddedBarSpread = static_cast<int>(kBasementWall.end.x - kBasementWall.start.x);
+
+MbWallAddBar MakeAddedBar(const AddedBars& bars, int floorLevel)
+{
+    MbWallAddBar bar;
+    bar.diameter = bars.diameter;
+    bar.spacing = bars.spacing;
+    bar.spreadWidth = kAddedBarSpread;
+    bar.fromHeight = floorLevel + bars.from;
+    bar.toHeight = floorLevel + bars.to;
+    return bar;
+}
+
+void AddBasementWallType(MbWallList& outerWalls, const StdSettingsDB& settings)
+{
+    MbWallType type;
+    type.Reset(QString::fromUtf16(kBasementWall.mark));
+    MbWallRebar& entry = type.rebars[type.rebars.Add({})];
+    entry.SetFloorRange(kBasementWallFloor, kBasementWallFloor);
+    entry.thickness = static_cast<int>(kBasementWall.thickness);
+    entry.ParseVertText(kBasementWallVertical);
+    entry.ParseHorzText(kBasementWallHorizontal);
+    // The added bars' heights are levels of the building, counted from the foot of its first floor.
+    const int level = settings.floorTable.GetLevel(kBasementWallFloor);
+    type.addVertBars.Add(MakeAddedBar(kBasementWallUpright, level));
+    type.addHorzBars.Add(MakeAddedBar(kBasementWallAcross, level));
+    outerWalls.AddCopy(std::move(type));
+}
+
 void AddMatType(MbFootList& mats)
 {
     MbFootType type;
@@ -172,6 +221,7 @@ void AddPitType(MbPitList& pits)
 void AddFoundationTypes(MemberSchedules& schedules, const StdSettingsDB& settings)
 {
     AddLintelWallType(schedules.walls);
+    AddBasementWallType(schedules.outerWalls, settings);
     AddMatType(schedules.mats);
     AddStripFootingType(schedules.stripFootings);
     AddPitType(schedules.pits);

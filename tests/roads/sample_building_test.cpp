@@ -212,11 +212,16 @@ TEST_F(SampleBuilding, TheFoundationPlansWallsAreRecognisedWithTheirMarksBesideA
         EXPECT_TRUE(wall->CheckMemberDB(MemberCheckMode::WithReason).passed) << wall->GetName().toStdString();
         widths[wall->GetName()].insert(wall->GetWidth());
     }
-    EXPECT_EQ(found, 5);
-    EXPECT_EQ(marks, (Marks{{u"LW1"_s, 1}, {u"W1"_s, 2}, {u"W2"_s, 2}}))
+    EXPECT_EQ(found, 6);
+    EXPECT_EQ(marks, (Marks{{u"BW1"_s, 1}, {u"LW1"_s, 1}, {u"W1"_s, 2}, {u"W2"_s, 2}}))
         << "the inner wall stops at its opening, which the lintel wall spans";
-    EXPECT_EQ(widths,
-              (std::map<QString, std::set<int>>{{u"LW1"_s, {250}}, {u"W1"_s, {200}}, {u"W2"_s, {250}}}));
+    EXPECT_EQ(widths, (std::map<QString, std::set<int>>{
+                          {u"BW1"_s, {300}}, {u"LW1"_s, {250}}, {u"W1"_s, {200}}, {u"W2"_s, {250}}}));
+    for (const auto& wall : walls) {
+        EXPECT_EQ(wall->IsBasementExteriorWall(), wall->GetName() == u"BW1"_s)
+            << "only the wall whose mark names an outer-wall type holds back earth: "
+            << wall->GetName().toStdString();
+    }
 }
 
 TEST_F(SampleBuilding, TheFoundationPlansSchedulesScanBackInTheirFormats)
