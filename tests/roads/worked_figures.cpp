@@ -206,15 +206,46 @@ std::vector<BarRow> WallVerticalBars()
     return {row};
 }
 
+namespace {
+/// The fewest order lengths that cut the pieces of one row, as many to a stock bar as fit on the grid.
+BarRow StockBarsOf(const BarRow& row)
+{
+    const int perStock = kOrderLength / RoundUp(row.length, kCuttingGrid);
+    return {row.diameter, kOrderLength, (row.count + perStock - 1) / perStock};
+}
+} // namespace
+
 // Two 3510s, 3600 each on the grid, fill an 8000: 73 bars.
 std::vector<BarRow> WallStockBars()
 {
-    int pieces = 0;
-    for (const BarRow& row : WallVerticalBars())
-        pieces += row.count;
-    const int perStock =
-        kOrderLength / RoundUp(kStorey + CodeLaps(kWallDiameter, kYield, kFck).lap, kCuttingGrid);
-    return {{kWallDiameter, kOrderLength, (pieces + perStock - 1) / perStock}};
+    return {StockBarsOf(WallVerticalBars().front())};
+}
+
+// The foundation plan's BW1 runs along the grid line Y3 from X2 to X3, 7,200, with free ends. Its mark names
+// a type of the outer-wall list, so it is a basement exterior wall; on the first floor that type is 300
+// thick with D13 at 200 upright on either face. A basement exterior wall keeps no end-bar groups, so its
+// upright bars stand between the end covers as W1's do: 36 spaces of 200 hold 37 bars on a face, 74 in all.
+// The first floor stands on the foundation and is no top storey: each bar runs the storey and laps the bar
+// above by D13's lap, 0.6 x 13 x 400 / sqrt(24) = 637, 0.8 of it below D19, 510, and 1.3 times that, 662:
+// 3662. The type's added upright bars are no runs of the sheet's vertical bars: the sheet leaves them out.
+namespace {
+constexpr int kBasementWallLength = kBay;
+constexpr int kBasementWallDiameter = 13;
+constexpr int kBasementWallSpacing = 200;
+} // namespace
+
+std::vector<BarRow> BasementWallVerticalBars()
+{
+    BarRow row{kBasementWallDiameter, kStorey + CodeLaps(kBasementWallDiameter, kYield, kFck).lap,
+               kWallFaces * (kBasementWallLength / kBasementWallSpacing + 1)};
+    row.kilograms = RowKilograms(row);
+    return {row};
+}
+
+// Two 3662s, 3700 each on the grid, fill an 8000: 37 bars.
+std::vector<BarRow> BasementWallStockBars()
+{
+    return {StockBarsOf(BasementWallVerticalBars().front())};
 }
 
 // An S1 panel of the slab plan lies between the faces of the G1 girders along x, 400 wide, on grid lines 6,000

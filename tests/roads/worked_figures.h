@@ -1,4 +1,4 @@
-/// The bars of the girder chain and the column that the whole road draws, and of the wall that the building
+/// The bars of the girder chain and the column that the whole road draws, and of the walls that the building
 /// road draws, worked by hand from the sample
 /// site's plan and member types and the settings of a new building, each figure by the rule of detailing
 /// that gives it, with what the bending schedule and the cutting plan make of them. Millimetres, kilograms.
@@ -23,6 +23,9 @@ std::vector<BarRow> StockBars();
 /// stock bars that cut them at the fewest.
 std::vector<BarRow> WallVerticalBars();
 std::vector<BarRow> WallStockBars();
+/// The same of the foundation plan's basement exterior wall BW1.
+std::vector<BarRow> BasementWallVerticalBars();
+std::vector<BarRow> BasementWallStockBars();
 
 /// The bars that each face of the foundation plan's mat holds in one direction, laid across its outline: the
 /// bars along x, and those along y.
