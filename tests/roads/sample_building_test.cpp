@@ -27,6 +27,8 @@
 #include "members/slab/qo_4slab.h"
 #include "members/slab/slab_kind.h"
 #include "members/stair/rb_stair.h"
+#include "members/wall/rb_wall.h"
+#include "members/wall/wall_chains.h"
 #include "members/wall/wall_scanner.h"
 #include "model/building_object.h"
 #include "model/member_drawing.h"
@@ -222,6 +224,44 @@ TEST_F(SampleBuilding, TheFoundationPlansWallsAreRecognisedWithTheirMarksBesideA
             << "only the wall whose mark names an outer-wall type holds back earth: "
             << wall->GetName().toStdString();
     }
+}
+
+TEST_F(SampleBuilding, TheFoundationPlansBasementExteriorWallTakesItsTypesAddedBarsOnItsEarthFace)
+{
+    WallScanner scanner;
+    scanner.options = stored_->settings.wallScan;
+    QoWall pattern;
+    pattern.SetFloor(kWallFloor);
+    NewWalls walls;
+    SelectAll();
+    ASSERT_GT(cad_.FromCommand([&] { return scanner.ScanSelection(cad_.link, pattern, walls, {}); }), 0);
+    FloorObject& floor = site_.GetFloor(kWallFloor);
+    QoWallPtrArray members;
+    for (auto& wall : walls)
+        members.Add(static_cast<QoWall*>(floor.AddMember(std::move(wall))));
+    RbWall tpl;
+    tpl.ResetToFloor(kWallFloor);
+    const MemberList columns;
+    const std::vector<std::unique_ptr<RbWall>> made =
+        MakeWallRebarObjects(GroupWallChains(members, columns), tpl, columns);
+    const auto basement = std::ranges::find_if(made, [](const auto& rebar) { return rebar->IsBasementExteriorWall(); });
+    ASSERT_NE(basement, made.end());
+    const RbWall& rebar = **basement;
+    ASSERT_EQ(rebar.GetMembers().GetCount(), 1) << "it chains with no other wall";
+    EXPECT_EQ(rebar.GetFirstMember()->GetName(), u"BW1"_s);
+    EXPECT_EQ(std::ranges::count_if(made, [](const auto& r) { return r->IsBasementExteriorWall(); }), 1);
+    // The type's added bars, on the earth face 0: D13 upright from the floor to 1,200, D10 across from
+    // 1,800 to 2,400.
+    const auto upright = std::ranges::find_if(rebar.vertZones, [](const WallBarZone& z) { return z.IsAdded(); });
+    ASSERT_NE(upright, rebar.vertZones.end()) << "the added upright bars";
+    EXPECT_EQ(upright->face, 0);
+    EXPECT_EQ(upright->bottom + upright->extStart, 0);
+    EXPECT_EQ(upright->bottom + upright->height + upright->extEnd, 1200);
+    const auto across = std::ranges::find_if(rebar.horzZones, [](const WallBarZone& z) { return z.IsAdded(); });
+    ASSERT_NE(across, rebar.horzZones.end()) << "the added horizontal bars";
+    EXPECT_EQ(across->face, 0);
+    EXPECT_EQ(across->bottom, 1800);
+    EXPECT_EQ(across->height, 600);
 }
 
 TEST_F(SampleBuilding, TheFoundationPlansSchedulesScanBackInTheirFormats)
