@@ -121,16 +121,24 @@ constexpr int kPitSlabDiameter = 16;
 constexpr int kPitWallDiameter = 13;
 constexpr int kPitSpacing = 200;
 
-void AddLintelWallType(MbWallList& walls)
+/// A type of the wall's mark and thickness with one entry: its bars on the floors from `first` to `last`.
+MbWallType MakeWallType(const Wall& wall, int first, int last, const QString& vertical,
+                        const QString& horizontal)
 {
     MbWallType type;
-    type.Reset(QString::fromUtf16(kLintelWall.mark));
+    type.Reset(QString::fromUtf16(wall.mark));
     MbWallRebar& entry = type.rebars[type.rebars.Add({})];
-    entry.SetFloorRange(kLintelWallFirstFloor, kLintelWallLastFloor);
-    entry.thickness = static_cast<int>(kLintelWall.thickness);
-    entry.ParseVertText(kLintelWallVertical);
-    entry.ParseHorzText(kLintelWallHorizontal);
-    walls.AddCopy(std::move(type));
+    entry.SetFloorRange(first, last);
+    entry.thickness = static_cast<int>(wall.thickness);
+    entry.ParseVertText(vertical);
+    entry.ParseHorzText(horizontal);
+    return type;
+}
+
+void AddLintelWallType(MbWallList& walls)
+{
+    walls.AddCopy(MakeWallType(kLintelWall, kLintelWallFirstFloor, kLintelWallLastFloor, kLintelWallVertical,
+                               kLintelWallHorizontal));
 }
 
 /// The basement exterior wall on the lowest floor, the only one that holds back earth: D13 at 200 upright
@@ -166,13 +174,8 @@ MbWallAddBar MakeAddedBar(const AddedBars& bars, int floorLevel)
 
 void AddBasementWallType(MbWallList& outerWalls, const StdSettingsDB& settings)
 {
-    MbWallType type;
-    type.Reset(QString::fromUtf16(kBasementWall.mark));
-    MbWallRebar& entry = type.rebars[type.rebars.Add({})];
-    entry.SetFloorRange(kBasementWallFloor, kBasementWallFloor);
-    entry.thickness = static_cast<int>(kBasementWall.thickness);
-    entry.ParseVertText(kBasementWallVertical);
-    entry.ParseHorzText(kBasementWallHorizontal);
+    MbWallType type = MakeWallType(kBasementWall, kBasementWallFloor, kBasementWallFloor,
+                                   kBasementWallVertical, kBasementWallHorizontal);
     // The added bars' heights are levels of the building, counted from the foot of its first floor.
     const int level = settings.floorTable.GetLevel(kBasementWallFloor);
     type.addVertBars.Add(MakeAddedBar(kBasementWallUpright, level));

@@ -3,9 +3,9 @@
 // display: the foundation plan opened as the user's drawing on the floor of its walls, the walls recognised
 // in the member manager, their rebar made and the first wall and the basement exterior wall drawn; the slab
 // plan on its floor, its ramp picked by its sides and start line, the balcony's parapet taken from its
-// outline, each reinforced and drawn; each time the bending schedule of the drawn tags and its workbook, the totals and the cutting plan,
-// the files they leave read back by readers that are not the product's, and the bars held against figures
-// worked by hand.
+// outline, each reinforced and drawn; each time the bending schedule of the drawn tags and its workbook, the
+// totals and the cutting plan, the files they leave read back by readers that are not the product's, and the
+// bars held against figures worked by hand.
 #include "roads/building_road.h"
 #include "roads/sample_site.h"
 #include "roads/worked_figures.h"
@@ -94,7 +94,8 @@ TEST_F(BuildingRoad, TheFoundationPlansWallsFromThePlanToTheCuttingPlan)
         if (std::ranges::find(members, *basement) != members.end())
             holding.push_back(members.GetCount());
     }
-    EXPECT_EQ(holding, std::vector<int>{1}) << "one rebar object holds it, alone: it chains with no other wall";
+    EXPECT_EQ(holding, std::vector<int>{1})
+        << "one rebar object holds it, alone: it chains with no other wall";
 }
 
 TEST_F(BuildingRoad, TheSlabPlansBalconyFromThePlanToTheCuttingPlan)

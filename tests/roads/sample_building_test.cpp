@@ -244,20 +244,22 @@ TEST_F(SampleBuilding, TheFoundationPlansBasementExteriorWallTakesItsTypesAddedB
     const MemberList columns;
     const std::vector<std::unique_ptr<RbWall>> made =
         MakeWallRebarObjects(GroupWallChains(members, columns), tpl, columns);
-    const auto basement = std::ranges::find_if(made, [](const auto& rebar) { return rebar->IsBasementExteriorWall(); });
+    const auto isBasement = [](const auto& rebar) { return rebar->IsBasementExteriorWall(); };
+    const auto basement = std::ranges::find_if(made, isBasement);
     ASSERT_NE(basement, made.end());
     const RbWall& rebar = **basement;
     ASSERT_EQ(rebar.GetMembers().GetCount(), 1) << "it chains with no other wall";
     EXPECT_EQ(rebar.GetFirstMember()->GetName(), u"BW1"_s);
-    EXPECT_EQ(std::ranges::count_if(made, [](const auto& r) { return r->IsBasementExteriorWall(); }), 1);
+    EXPECT_EQ(std::ranges::count_if(made, isBasement), 1);
     // The type's added bars, on the earth face 0: D13 upright from the floor to 1,200, D10 across from
     // 1,800 to 2,400.
-    const auto upright = std::ranges::find_if(rebar.vertZones, [](const WallBarZone& z) { return z.IsAdded(); });
+    const auto isAdded = [](const WallBarZone& zone) { return zone.IsAdded(); };
+    const auto upright = std::ranges::find_if(rebar.vertZones, isAdded);
     ASSERT_NE(upright, rebar.vertZones.end()) << "the added upright bars";
     EXPECT_EQ(upright->face, 0);
     EXPECT_EQ(upright->bottom + upright->extStart, 0);
     EXPECT_EQ(upright->bottom + upright->height + upright->extEnd, 1200);
-    const auto across = std::ranges::find_if(rebar.horzZones, [](const WallBarZone& z) { return z.IsAdded(); });
+    const auto across = std::ranges::find_if(rebar.horzZones, isAdded);
     ASSERT_NE(across, rebar.horzZones.end()) << "the added horizontal bars";
     EXPECT_EQ(across->face, 0);
     EXPECT_EQ(across->bottom, 1800);
