@@ -120,6 +120,17 @@ protected:
 
     const MemberSchedules& Drawn() const { return GetSchedules(stored_->settings); }
 
+    /// The walls of the whole drawing on the walls' floor, as the member manager scans them.
+    int ScanWalls(NewWalls& walls)
+    {
+        WallScanner scanner;
+        scanner.options = stored_->settings.wallScan;
+        QoWall pattern;
+        pattern.SetFloor(kWallFloor);
+        SelectAll();
+        return cad_.FromCommand([&] { return scanner.ScanSelection(cad_.link, pattern, walls, {}); });
+    }
+
     /// The marks of the open drawing in the picked colour, by layer.
     std::map<QString, QStringList> PickedMarks() const
     {
@@ -200,13 +211,8 @@ TEST_F(SampleBuilding, TheIsolatedFootingManagerOnTheFoundationFloorPicksAndScan
 
 TEST_F(SampleBuilding, TheFoundationPlansWallsAreRecognisedWithTheirMarksBesideAndOverTheOpening)
 {
-    WallScanner scanner;
-    scanner.options = stored_->settings.wallScan;
-    QoWall pattern;
-    pattern.SetFloor(kWallFloor);
     NewWalls walls;
-    SelectAll();
-    const int found = cad_.FromCommand([&] { return scanner.ScanSelection(cad_.link, pattern, walls, {}); });
+    const int found = ScanWalls(walls);
     Marks marks;
     std::map<QString, std::set<int>> widths;
     for (const auto& wall : walls) {
@@ -228,13 +234,8 @@ TEST_F(SampleBuilding, TheFoundationPlansWallsAreRecognisedWithTheirMarksBesideA
 
 TEST_F(SampleBuilding, TheFoundationPlansBasementExteriorWallTakesItsTypesAddedBarsOnItsEarthFace)
 {
-    WallScanner scanner;
-    scanner.options = stored_->settings.wallScan;
-    QoWall pattern;
-    pattern.SetFloor(kWallFloor);
     NewWalls walls;
-    SelectAll();
-    ASSERT_GT(cad_.FromCommand([&] { return scanner.ScanSelection(cad_.link, pattern, walls, {}); }), 0);
+    ASSERT_GT(ScanWalls(walls), 0);
     FloorObject& floor = site_.GetFloor(kWallFloor);
     QoWallPtrArray members;
     for (auto& wall : walls)
