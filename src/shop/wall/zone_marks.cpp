@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <limits>
+
 namespace kestrane {
 namespace {
 
@@ -38,6 +41,10 @@ std::optional<ZoneMark> ReadZoneMark(const UcEnt& marker)
     const std::optional<int> bottom = ParseWhole(fields[0]);
     const std::optional<int> height = ParseWhole(fields[1]);
     if (!bottom || !height)
+        return std::nullopt;
+    // A band whose top lies beyond the range of an int, as a damaged drawing may give, marks none.
+    const std::int64_t top = std::int64_t{*bottom} + *height;
+    if (top < std::numeric_limits<int>::min() || top > std::numeric_limits<int>::max())
         return std::nullopt;
     return ZoneMark{*bottom, *height};
 }

@@ -118,8 +118,10 @@ TEST(ZoneMarks, BandsReadBackAndLeaveOnlyTheCircles)
 
 TEST(ZoneMarks, DamagedTextReadsAsNoBand)
 {
+    // The last two: bands whose tops lie below and above the range of an int.
     for (const QString& text : {QStringLiteral("100"), QStringLiteral("a,b"), QStringLiteral("1,2,3"),
-                               QStringLiteral("")}) {
+                               QStringLiteral(""), QStringLiteral("-2147483648,-1"),
+                               QStringLiteral("2147483000,1000")}) {
         UcEnt marker;
         marker.kind = EntKind::Circle;
         marker.SetXDataString(QStringLiteral("Kestrane"), QStringLiteral("TZ"), text);
