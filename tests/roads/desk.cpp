@@ -80,17 +80,23 @@ bool IsRunning(qint64 pid)
 Desk::Desk(bool withWindowManager) : managed_(withWindowManager)
 {
     screen_.setProcessChannelMode(QProcess::SeparateChannels);
+    // Left to itself the server starts afresh whenever its last client leaves, and drops whoever is
+    // connecting meanwhile: the window manager, started as the first look for it left, ended at once.
     screen_.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1600x1000x24"_s, u"-nolisten"_s,
-                              u"tcp"_s});
-    if (screen_.waitForReadyRead(kStartLimitMs))
+                              u"tcp"_s, u"-noreset"_s});
+    if (screen_.waitForReadyRead(Stretched(kStartLimitMs)))
         display_ = u":"_s + QString::fromLatin1(screen_.readLine()).trimmed();
     if (withWindowManager && HasScreen()) {
         windowManager_.setProcessEnvironment(Environment());
         windowManager_.setProcessChannelMode(QProcess::MergedChannels);
         windowManager_.start(u"openbox"_s, {});
-        windowManager_.waitForStarted();
-        // The manager has taken the screen once it names its window on the root.
-        WaitUntil([this] { return ManagesTheScreen(); }, kStartLimitMs);
+        windowManager_.waitForStarted(Stretched(kStartLimitMs));
+        // The manager has taken the screen once it names its window on the root. Without it no window
+        // comes to the front: the desk has no screen to work on.
+        if (!WaitUntil([this] { return ManagesTheScreen(); }, kStartLimitMs)) {
+            qWarning("The window manager did not take the screen: %s", windowManager_.readAll().constData());
+            display_.clear();
+        }
     }
     plan_ = CopySampleSite();
 }

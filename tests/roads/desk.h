@@ -31,6 +31,7 @@ public:
     explicit Desk(bool withWindowManager = false);
     ~Desk();
 
+    /// False too when the window manager asked for did not take the screen.
     bool HasScreen() const { return !display_.isEmpty(); }
     QString Site() const;
     QString Plan() const { return plan_; }
