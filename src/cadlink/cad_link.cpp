@@ -179,10 +179,9 @@ void UcCadLink::SetDeferredCommand(QObject* owner, std::function<void()> step)
     deferred_ = {owner ? std::optional(QPointer(owner)) : std::nullopt, std::move(step)};
 }
 
-bool UcCadLink::IsCallBackWaiting() const
+bool UcCadLink::IsCallBackWaiting(std::chrono::milliseconds patience) const
 {
-    return callBackAsked_ && deferred_.step &&
-           std::chrono::steady_clock::now() - *callBackAsked_ < kCallBackPatience;
+    return callBackAsked_ && deferred_.step && std::chrono::steady_clock::now() - *callBackAsked_ < patience;
 }
 
 bool UcCadLink::RunCommandInCad(QObject* owner, std::function<void()> step, bool interrupt)

@@ -79,9 +79,14 @@ public:
     /// Also asks the host to start its command, after cancelling a running one with `interrupt`. Returns at
     /// once.
     bool RunCommandInCad(QObject* owner, std::function<void()> step, bool interrupt = true);
+    /// A call-back asked for and not yet come: a later step takes the place of the one waiting, without a
+    /// second request, whose cancel would end the prompt that the step opens when the first call-back
+    /// runs it. After this long without the call-back the host is asked again.
+    static constexpr std::chrono::milliseconds kCallBackPatience{2000};
+
     /// Whether a step asked for with `RunCommandInCad` still waits for the host's call-back, which has not
-    /// been long overdue.
-    bool IsCallBackWaiting() const;
+    /// been overdue for longer than `patience`.
+    bool IsCallBackWaiting(std::chrono::milliseconds patience = kCallBackPatience) const;
     /// Arms `step` for the host's command: whoever next starts it runs the step, and Enter in the host runs
     /// it again, until the user presses Escape there, the owner is destroyed or another step replaces it.
     /// False, arming nothing, while the call-back of a step asked for with `RunCommandInCad` is on its way.
@@ -97,11 +102,6 @@ private:
         std::function<void()> step;
         bool repeats = false;
     };
-    /// A call-back asked for and not yet come: a later step takes the place of the one waiting, without a
-    /// second request, whose cancel would end the prompt that the step opens when the first call-back
-    /// runs it. After this long without the call-back the host is asked again.
-    static constexpr std::chrono::milliseconds kCallBackPatience{2000};
-
     bool IsBound() const;
     bool EnableCadWindow();
     void Activate(EndpointToken window) const;

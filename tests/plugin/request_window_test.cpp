@@ -286,6 +286,17 @@ TEST(RequestWindow, AStepWhoseCallBackABusyHostDelaysIsNotReplacedByARepeat)
     EXPECT_EQ(ran, std::vector<int>{1});
 }
 
+TEST(RequestWindow, AStepCountsAsWaitingForItsCallBackAsLongAsThePatienceAskedUntilTheCallBackHasCome)
+{
+    TestCad cad;
+    // A slower machine's own patience waits longer than the link's before it takes the call-back for lost.
+    cad.link.RunCommandInCad(nullptr, [] {});
+    EXPECT_TRUE(cad.link.IsCallBackWaiting(std::chrono::hours(1)));
+    EXPECT_FALSE(cad.link.IsCallBackWaiting(std::chrono::milliseconds(0)));
+    cad.Settle();
+    EXPECT_FALSE(cad.link.IsCallBackWaiting(std::chrono::hours(1))) << "the call-back has come";
+}
+
 /// What else can reach the plug-in between the program's call-back request and the host command that
 /// it typed, on a machine too busy to run the command at once.
 struct WorkBesideACallBack {

@@ -3,6 +3,7 @@
 #include "app/command_palette.h"
 #include "app/features.h"
 #include "app/palette_window.h"
+#include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "rebar/shape_catalogue.h"
@@ -46,6 +47,8 @@ constexpr int kUserIntervalMs = 40;
 /// take: spans of the optimised build, stretched for a slower one, whose timers come as much later.
 const int kSettleMs = Stretched(300);
 const int kCommandLimitMs = Stretched(20'000);
+/// How long a call-back asked of the host still counts as on its way: the program's patience, as much longer.
+const std::chrono::milliseconds kCallBackLimit = UcCadLink::kCallBackPatience * Slowdown();
 /// Ticks after the real Escape key before the command line's own Escape.
 constexpr int kEscapeKeyTicks = 2;
 constexpr double kBesideThePlan = 5000;
@@ -499,7 +502,7 @@ bool CommandRun::IsAtRest() const
     // command that comes again once the host's command has ended, is still to come until it starts.
     const UcCadLink& link = program_.core.GetLink();
     return !(palette && !palette->Palette().AreCommandsEnabled()) && !host.IsBusy() && !host.HasQueuedText() &&
-           !link.IsCallBackWaiting() && !program_.core.HasDeferredSteps() && !user.HasWorkLeft();
+           !link.IsCallBackWaiting(kCallBackLimit) && !program_.core.HasDeferredSteps() && !user.HasWorkLeft();
 }
 
 void CommandRun::AwaitRest(bool windowsClosed)

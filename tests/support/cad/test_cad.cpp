@@ -6,6 +6,7 @@
 #include "plugin/command_window.h"
 #include "plugin/module/plugin_module.h"
 #include "support/harness/paths.h"
+#include "support/harness/slowdown.h"
 #include "support/prompts/scripted_prompts.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,8 @@
 namespace kestrane::test {
 namespace {
 
-constexpr int kPumpLimit = 10000;
+/// What the host may take to call back in the optimised build; a slower build stretches it.
+constexpr int kPumpLimitMs = 10000;
 const QString kProgramTitle = QStringLiteral("Test [Kestrane]");
 
 } // namespace
@@ -91,9 +93,10 @@ qint64 TestCad::Receive(const PeerMessage& message)
 
 bool TestCad::PumpUntil(const std::function<bool()>& done)
 {
+    const int limitMs = Stretched(kPumpLimitMs);
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < kPumpLimit) {
+    while (!done() && clock.elapsed() < limitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         editor.RunQueued();
     }

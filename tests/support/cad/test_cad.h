@@ -77,7 +77,7 @@ public:
 
 private:
     qint64 Receive(const PeerMessage& message);
-    /// Runs the host's event loop until `done` holds, or ten seconds have passed.
+    /// Runs the host's event loop until `done` holds, or ten seconds have passed, stretched for a slower build.
     bool PumpUntil(const std::function<bool()>& done);
 
     class DrawRefusal;

@@ -8,6 +8,7 @@
 #include "server/php_agent.h"
 #include "server/site_server_data.h"
 #include "support/harness/paths.h"
+#include "support/harness/slowdown.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,8 @@ namespace kestrane::test {
 
 using namespace Qt::StringLiterals;
 
+/// What starting, setting up or stopping the server and its database may take in the optimised build; a slower
+/// build stretches it.
 inline constexpr int kStartMilliseconds = 20000;
 inline constexpr int kServerWorkMode = 1;
 inline constexpr char kTestPostgresVariable[] = "KESTRANE_TEST_POSTGRES";
@@ -47,7 +50,7 @@ inline QString RunPsql(const QString& connection, const QString& statement)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(psql, {u"-v"_s, u"ON_ERROR_STOP=1"_s, u"-q"_s, u"-d"_s, connection, u"-c"_s, statement});
-    if (!process.waitForFinished(kStartMilliseconds))
+    if (!process.waitForFinished(Stretched(kStartMilliseconds)))
         return u"psql did not finish"_s;
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
                ? QString()
@@ -122,7 +125,7 @@ protected:
         init.start(ProgramPath(u"KestraneServer"_s),
                    {u"--init"_s, u"--config"_s, FolderPath(u"server.cfg"_s), u"--account"_s,
                     FolderPath(u"account.txt"_s)});
-        return init.waitForFinished(kStartMilliseconds) ? init.exitCode() : -1;
+        return init.waitForFinished(Stretched(kStartMilliseconds)) ? init.exitCode() : -1;
     }
 
     int Start()
@@ -132,7 +135,7 @@ protected:
         server_->start(ProgramPath(u"KestraneServer"_s), {u"--config"_s, FolderPath(u"server.cfg"_s)});
         static const QRegularExpression serving(u"serving https? on 127\\.0\\.0\\.1:(\\d+)"_s);
         QString printed;
-        while (server_->waitForReadyRead(kStartMilliseconds)) {
+        while (server_->waitForReadyRead(Stretched(kStartMilliseconds))) {
             printed += QString::fromUtf8(server_->readAllStandardError());
             if (const QRegularExpressionMatch match = serving.match(printed); match.hasMatch())
                 return match.captured(1).toInt();
@@ -153,7 +156,7 @@ protected:
         if (!server_)
             return;
         server_->terminate();
-        server_->waitForFinished(kStartMilliseconds);
+        server_->waitForFinished(Stretched(kStartMilliseconds));
         server_.reset();
     }
 
