@@ -52,7 +52,7 @@ void BuildingRoad::DrawWallVerticalBars(Spot row, const QString& point)
     Confirm(kDrawingTitle);
     AwaitPrompt();
     Type(point);
-    ASSERT_TRUE(desk_.AwaitShown(kWallManagerTitle, kStepLimitMs));
+    AwaitAnswering(kWallManagerTitle, manager::kWallButtons.ok);
 }
 
 void BuildingRoad::ScanSlabPanels(const QString& corner, const QString& otherCorner, const QString& picture)
@@ -113,19 +113,21 @@ void BuildingRoad::DrawBalconyPlan(const QString& point)
     Confirm(kDrawingTitle);
     AwaitPrompt();
     Type(point);
-    ASSERT_TRUE(desk_.AwaitShown(kBalconyManagerTitle, kStepLimitMs));
+    // The manager shows all along; its buttons answer once the host has drawn the sheet.
+    AwaitAnswering(kBalconyManagerTitle, manager::kOk);
 }
 
 void BuildingRoad::MakeRebarAndDrawFirst(const QString& manager, const QString& picture, const QString& point)
 {
     Click(manager, manager::kMakeRebar);
-    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    AwaitAnswering(manager, manager::kOk);
     Picture(picture, manager);
     Click(manager, manager::kFirstRow);
     Click(manager, manager::kDrawRebar);
     AwaitPrompt();
     Type(point);
-    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    // The manager shows all along; its buttons answer once the host has drawn the sheet.
+    AwaitAnswering(manager, manager::kOk);
 }
 
 RoadReading BuildingRoad::FromTheManagersOk(const QString& manager, const manager::Buttons& buttons,

@@ -30,6 +30,19 @@ const QStringList kStairPicks{u"23600,0"_s,    u"24800,0"_s,    u"24200,3000"_s,
 /// The mark that the pick offers, each flight's step count, the storey height and the landing's level that
 /// it proposes, each taken with Enter.
 constexpr int kStairQuestions = 5;
+/// Round the middle of a button, where its label stands: dark while the button is on, pale while it is off.
+constexpr int kLabelHalfWidth = 12;
+constexpr int kLabelHalfHeight = 5;
+constexpr int kDarkLabel = 100;
+
+bool ShowsDarkLabel(const QImage& label)
+{
+    for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+            if (qGray(label.pixel(x, y)) < kDarkLabel)
+                return true;
+    return false;
+}
 
 } // namespace
 
@@ -137,6 +150,22 @@ void RoadTest::AwaitIdle()
         << "the host asks nothing again";
 }
 
+void RoadTest::AwaitAnswering(const QString& window, Spot button)
+{
+    const QRect label(button.x - kLabelHalfWidth, button.y - kLabelHalfHeight, 2 * kLabelHalfWidth,
+                      2 * kLabelHalfHeight);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            // Behind the host, the screen shows the drawing there.
+            if (!desk_.Activate(window))
+                return false;
+            const QImage shown = desk_.Look(window, label);
+            return !shown.isNull() && ShowsDarkLabel(shown);
+        },
+        kStepLimitMs))
+        << window.toStdString() << " answers again";
+}
+
 void RoadTest::Confirm(const QString& window)
 {
     ASSERT_TRUE(desk_.AwaitShown(window, kStepLimitMs)) << window.toStdString();
@@ -240,7 +269,7 @@ void RoadTest::TurnOnQuantityFile(const QString& picture)
 void RoadTest::ScanPlan(const QString& manager, const QString& pickPicture)
 {
     ScanPlanWindow(
-        manager, manager::kScan,
+        manager, manager::kButtons,
         [this] {
             Click(kHostTitle, host::kPlanCorner);
             Click(kHostTitle, host::kPlanOtherCorner);
@@ -251,16 +280,16 @@ void RoadTest::ScanPlan(const QString& manager, const QString& pickPicture)
 void RoadTest::ScanPlan(const QString& manager, const QString& corner, const QString& otherCorner,
                         const manager::Buttons& buttons)
 {
-    ScanPlanWindow(manager, buttons.scan, [&] {
+    ScanPlanWindow(manager, buttons, [&] {
         Type(corner);
         Type(otherCorner);
     });
 }
 
-void RoadTest::ScanPlanWindow(const QString& manager, Spot scan, const std::function<void()>& giveWindow,
-                              const QString& pickPicture)
+void RoadTest::ScanPlanWindow(const QString& manager, const manager::Buttons& buttons,
+                              const std::function<void()>& giveWindow, const QString& pickPicture)
 {
-    Click(manager, scan);
+    Click(manager, buttons.scan);
     if (pickPicture.isEmpty()) {
         Confirm(kScanTitle);
         AwaitPrompt();
@@ -274,6 +303,7 @@ void RoadTest::ScanPlanWindow(const QString& manager, Spot scan, const std::func
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
     EXPECT_TRUE(desk_.AwaitInFront(manager, kStepLimitMs)) << "the manager comes back in front of the host";
+    AwaitAnswering(manager, buttons.ok);
 }
 
 void RoadTest::ConfirmScanAndAwaitRepaint(const QString& manager)
@@ -326,7 +356,7 @@ void RoadTest::TakeFromOutlines(const QString& manager, const QString& corner, c
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     QThread::msleep(kPromptMs);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    AwaitAnswering(manager, manager::kOk);
 }
 
 void RoadTest::PickByPoints(const QString& manager, const QStringList& points)
@@ -339,7 +369,7 @@ void RoadTest::PickByPoints(const QString& manager, const QStringList& points)
         QThread::msleep(kPromptMs);
     }
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    AwaitAnswering(manager, manager::kOk);
 }
 
 void RoadTest::PickSlabPlanStair(const QString& manager)
@@ -350,7 +380,7 @@ void RoadTest::PickSlabPlanStair(const QString& manager)
         Type(point);
     for (int i = 0; i <= kStairQuestions; ++i)
         Type(QString());
-    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    AwaitAnswering(manager, manager::kOk);
 }
 
 void RoadTest::SetScanColour(Spot swatch, int colour)
@@ -368,7 +398,7 @@ void RoadTest::MakeRebar(const QString& manager, const manager::Buttons& buttons
 {
     Click(manager, buttons.makeRebar);
     Confirm(kRebarTitle);
-    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    AwaitAnswering(manager, buttons.ok);
 }
 
 void RoadTest::DrawFirstRebar(const QString& manager, const QString& point, const manager::Buttons& buttons)
@@ -380,11 +410,13 @@ void RoadTest::DrawFirstRebar(const QString& manager, const QString& point, cons
     Type(point);
     // The manager shows all along; its buttons answer once the host has drawn the sheet and asks nothing.
     AwaitIdle();
-    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    AwaitAnswering(manager, buttons.ok);
 }
 
 void RoadTest::CloseManager(const QString& manager, const manager::Buttons& buttons)
 {
+    AwaitAnswering(manager, buttons.ok);
+    ASSERT_FALSE(HasFatalFailure());
     Click(manager, buttons.ok);
     ASSERT_TRUE(desk_.AwaitGone(manager, kStepLimitMs));
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));

@@ -172,6 +172,10 @@ protected:
     /// still so a moment later: a command that pauses between its steps shows that prompt for an instant
     /// between them.
     void AwaitIdle();
+    /// Waits until the button at `button` of the window titled so answers again, its label drawn dark as an
+    /// enabled button's, with the window brought to the front to be seen: a member manager keeps its OK and
+    /// Cancel off while a step of its own runs in the host, which goes on after the host's last prompt.
+    void AwaitAnswering(const QString& window, Spot button);
     /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
     void Confirm(const QString& window);
     void Type(const QString& text);
@@ -226,8 +230,8 @@ private:
     /// Whether the host comes to ask something within `limitMs`.
     bool AwaitAsking(int limitMs);
     /// The manager's automatic scan, its window given as `giveWindow` gives it.
-    void ScanPlanWindow(const QString& manager, Spot scan, const std::function<void()>& giveWindow,
-                        const QString& pickPicture = {});
+    void ScanPlanWindow(const QString& manager, const manager::Buttons& buttons,
+                        const std::function<void()>& giveWindow, const QString& pickPicture = {});
     /// Confirms the scan's dialog and waits for the host to ask; checks meanwhile that the manager paints
     /// again where the dialog stood.
     void ConfirmScanAndAwaitRepaint(const QString& manager);
