@@ -214,14 +214,23 @@ bool UcBarList::HasOverflow(int flag) const
     });
 }
 
-std::vector<std::pair<UcRebar*, int>> UcBarList::GetBarsOfTag(UcEntId tag) const
+UcBarList::TaggedBars UcBarList::GetBarsOfTag(UcEntId tag) const
 {
-    std::vector<std::pair<UcRebar*, int>> bars;
+    TaggedBars bars;
     for (const auto& item : items_)
         for (const TagReference& reference : GetTagReferences(*item))
             if (reference.tag == tag)
                 bars.emplace_back(item.get(), reference.index);
     return bars;
+}
+
+std::unordered_map<UcEntId, UcBarList::TaggedBars> UcBarList::IndexBarsByTag() const
+{
+    std::unordered_map<UcEntId, TaggedBars> index;
+    for (const auto& item : items_)
+        for (const TagReference& reference : GetTagReferences(*item))
+            index[reference.tag].emplace_back(item.get(), reference.index);
+    return index;
 }
 
 bool UcBarList::RefreshSelectedEntity(UcEntId handle, const UcEnt& entity)

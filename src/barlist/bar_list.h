@@ -155,7 +155,11 @@ public:
     bool HasOverflow(int flag) const;
 
     // Tags behind the items.
-    std::vector<std::pair<UcRebar*, int>> GetBarsOfTag(UcEntId tag) const;
+    /// The items that came from a tag, each with the index of its bar in the tag.
+    using TaggedBars = std::vector<std::pair<UcRebar*, int>>;
+    TaggedBars GetBarsOfTag(UcEntId tag) const;
+    /// `GetBarsOfTag` of every tag at once, for a pass over many tags.
+    std::unordered_map<UcEntId, TaggedBars> IndexBarsByTag() const;
     bool IsGroupedTag(UcEntId tag) const;
     /// The handles of every selected tag that `IsGroupedTag` holds, found in one pass.
     std::unordered_set<std::int64_t> FindGroupedTags() const;

@@ -108,6 +108,13 @@ struct KeptOfBar {
     }
 };
 
+std::span<const std::pair<UcRebar*, int>> BarsOf(const std::unordered_map<UcEntId, UcBarList::TaggedBars>& index,
+                                                 UcEntId tag)
+{
+    const auto found = index.find(tag);
+    return found == index.end() ? std::span<const std::pair<UcRebar*, int>>() : found->second;
+}
+
 /// The tag's bar takes the row's values, keeping what it keeps.
 bool TakeRow(UcRebar& bar, const UcRebar& item, const KeptOfBar& kept, bool keepCount)
 {
@@ -256,7 +263,7 @@ void ScheduleTagUpdate::RewriteMultiTag(UcEnt& tag, UcEntList& rebuilt, TagChang
     const bool mergeOn = list_.settings.mergeMode != MergeMode::Separate;
     int changes_count = 0;
     QString tableLink;
-    for (const auto& [item, index] : list_.GetBarsOfTag(tag.handle)) {
+    for (const auto& [item, index] : BarsOf(barsOfTag_, tag.handle)) {
         if (index < 0 || index >= bars.GetCount())
             continue;
         if (tableLink.isEmpty())
@@ -279,7 +286,7 @@ void ScheduleTagUpdate::RewriteMultiTag(UcEnt& tag, UcEntList& rebuilt, TagChang
     // The bars the user deleted leave the tag in the same rebuild, from the highest index down.
     std::set<int, std::greater<>> removedIndexes;
     if (removed_)
-        for (const auto& [item, index] : removed_->GetBarsOfTag(tag.handle))
+        for (const auto& [item, index] : BarsOf(removedBarsOfTag_, tag.handle))
             if (index >= 0 && index < bars.GetCount())
                 removedIndexes.insert(index);
     for (const int index : removedIndexes)
@@ -305,6 +312,10 @@ void ScheduleTagUpdate::RewriteTags(UcEntList& rebuilt, TagChangeList& changes)
     recolor_.clear();
     newTags_.clear();
     IndexTagGroups();
+    barsOfTag_ = list_.IndexBarsByTag();
+    removedBarsOfTag_.clear();
+    if (removed_)
+        removedBarsOfTag_ = removed_->IndexBarsByTag();
     std::vector<UcEntId> multiTags;
     std::unordered_set<std::int64_t> listed;
     const auto listMulti = [&](UcEntId tag) {

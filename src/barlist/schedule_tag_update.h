@@ -72,6 +72,9 @@ private:
     TagUpdateResult result_;
     /// Whether a drawing group of the selection holds a tag of a shop group.
     std::unordered_map<std::int64_t, bool> groupHasCode_;
+    /// The bars of each tag in the list and among the removed bars, while the tags are rewritten.
+    std::unordered_map<UcEntId, UcBarList::TaggedBars> barsOfTag_;
+    std::unordered_map<UcEntId, UcBarList::TaggedBars> removedBarsOfTag_;
 };
 
 // Row links: "TAG_HANDLES" on a row's mark text.

@@ -28,6 +28,50 @@ UcEnt SingleTag(const UcRebar& bar, int handle)
     return ent;
 }
 
+UcEnt MultiTag(const std::vector<UcRebar>& bars, int handle)
+{
+    UcEnt ent;
+    ent.kind = EntKind::Insert;
+    ent.handle = UcEntId(handle);
+    UcMRebarTag tag;
+    for (const UcRebar& bar : bars)
+        tag.bars.bars.Add(bar);
+    tag.bars.count = 1;
+    tag.bars.multiplier = 1;
+    tag.WriteXData(ent);
+    return ent;
+}
+
+TEST(ScheduleTagUpdate, MultiBarTagsTakeTheirRowsMarksAndATagWhoseBarsWereAllDeletedGoes)
+{
+    TestBuilding building;
+    UcBarList list;
+    list.selection.Add(MultiTag({Straight(1000, 1), Straight(2000, 3)}, 41));
+    list.selection.Add(MultiTag({Straight(4000, 2), Straight(5000, 3)}, 42));
+    list.selection.Add(MultiTag({Straight(7000, 1), Straight(1500, 2)}, 43));
+    ASSERT_TRUE(list.CollectSelection(MergeMode::Separate, 1));
+    UcBarList deleted;
+    for (const auto& [item, index] : list.GetBarsOfTag(UcEntId(42)))
+        if (const std::unique_ptr<UcRebar> removed = list.RemoveBar(item))
+            deleted.AddRebar(*removed, MergeMode::Separate);
+    list.Distribute(true);
+
+    ScheduleTableMaker maker(&list, &deleted);
+    ScheduleTagUpdate update(maker, list, &deleted);
+    UcEntList rebuilt;
+    TagChangeList changes;
+    update.RewriteTags(rebuilt, changes);
+    EXPECT_TRUE(rebuilt.IsEmpty());
+    EXPECT_EQ(update.GetEraseList(), std::vector{UcEntId(42)});
+    // Each kept tag lists the marks of its own bars, in their order: the longest row is mark 1, the
+    // 1000 of tag 41 mark 4.
+    std::map<std::int64_t, QStringList> marksOfTag;
+    for (int i = 0; i < changes.GetCount(); ++i)
+        marksOfTag[changes[i].oldHandle.handle] = changes[i].marks;
+    EXPECT_EQ(marksOfTag,
+              (std::map<std::int64_t, QStringList>{{41, {u"4"_s, u"2"_s}}, {43, {u"1"_s, u"3"_s}}}));
+}
+
 TEST(ScheduleTagUpdate, WritesEachRowsMarkIntoItsTagsInPlace)
 {
     TestBuilding building;
