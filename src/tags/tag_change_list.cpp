@@ -6,6 +6,8 @@
 #include "records/exchange_folder.h"
 #include "records/exchange_lines.h"
 
+#include <unordered_map>
+
 namespace kestrane {
 
 namespace {
@@ -75,11 +77,13 @@ bool TagChangeList::ReadAnswer(UcTextFile& file, bool pairs)
         read.push_back(pair);
     }
     replacements = std::move(read);
+    // Should the host name an old handle twice, its last answer holds.
+    std::unordered_map<UcEntId, UcEntId> newOfOld;
+    for (const TagReplacement& pair : replacements)
+        newOfOld.insert_or_assign(pair.oldHandle, pair.newHandle);
     for (TagChange& change : changes_) {
-        for (const TagReplacement& pair : replacements) {
-            if (pair.oldHandle == change.oldHandle)
-                change.newHandle = pair.newHandle;
-        }
+        if (const auto found = newOfOld.find(change.oldHandle); found != newOfOld.end())
+            change.newHandle = found->second;
     }
     return true;
 }
