@@ -1,9 +1,12 @@
 // A schedule from four times the tags should cost about four times as much: like bars, duplicate tags
-// and tag groups are found by index, and sheets drawn again by the alike tags of their bar rows.
+// and tag groups are found by index, sheets drawn again by the alike tags of their bar rows, and the bars
+// of each tag whose marks are written back by an index of the rows' tags.
 #include "barlist/bar_list.h"
+#include "barlist/schedule_tag_update.h"
 #include "rebar/bar_context.h"
 #include "support/building/test_building.h"
 #include "tags/rebar_tag.h"
+#include "tags/tag_change_list.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +112,29 @@ void RedrawnSheets(benchmark::State& state)
     state.counters["redrawn"] = found;
 }
 BENCHMARK(RedrawnSheets)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond);
+
+/// The marks of a schedule written back into the tags of the sheets that it was made from, where like bars
+/// make few rows, each behind thousands of tags.
+void TagMarksOfSheets(benchmark::State& state)
+{
+    TestBuilding building;
+    UcBarList list;
+    list.selection = MakeSheets(static_cast<int>(state.range(0)));
+    list.CollectSelection(MergeMode::Like, 1);
+    list.Distribute(true);
+    ScheduleTableMaker maker(&list);
+    int changed = 0;
+    for (auto _ : state) {
+        ScheduleTagUpdate update(maker, list, nullptr);
+        UcEntList rebuilt;
+        TagChangeList changes;
+        update.RewriteTags(rebuilt, changes);
+        changed = changes.GetCount();
+    }
+    state.counters["rows"] = list.GetCount();
+    state.counters["changed"] = changed;
+}
+BENCHMARK(TagMarksOfSheets)->Arg(250)->Arg(1'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane

@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kSizes[] = {"D10", "D13", "D22"};
 
 /// Reads, cuts and tabulates the bar list of `rows` lines that `row` gives.
-template <class Row> void CutList(benchmark::State& state, int rows, Row row)
+template <class Row>
+void CutList(benchmark::State& state, int rows, Row row)
 {
     QByteArray list = "#Kestrane;1;0\r\n";
     for (int number = 0; number < rows; ++number)
@@ -38,8 +39,8 @@ template <class Row> void CutList(benchmark::State& state, int rows, Row row)
 void ImportAndCutRows(benchmark::State& state)
 {
     CutList(state, static_cast<int>(state.range(0)), [](int row) {
-        return "1;" + QByteArray::number(row % 50) + ";SD400;D16;" + QByteArray::number(500 + row * 37 % 7000) +
-               ";G1001;4;0\r\n";
+        return "1;" + QByteArray::number(row % 50) + ";SD400;D16;" +
+               QByteArray::number(500 + row * 37 % 7000) + ";G1001;4;0\r\n";
     });
 }
 BENCHMARK(ImportAndCutRows)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);

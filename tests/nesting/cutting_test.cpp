@@ -185,7 +185,8 @@ class BarByBarAllotment {
 public:
     void Add(const WovDbBar* bar, int length, int count)
     {
-        open_[std::max(1, (length + kCuttingGrid - 1) / kCuttingGrid) * kCuttingGrid].push_back({bar, length, count});
+        open_[std::max(1, (length + kCuttingGrid - 1) / kCuttingGrid) * kCuttingGrid].push_back(
+            {bar, length, count});
     }
 
     std::vector<WovCutLine> Expand(const WovCutPattern& pattern)
@@ -195,8 +196,8 @@ public:
         for (std::int64_t bar = 0; bar < bars; ++bar) {
             std::vector<WovCutLineItem> items;
             for (std::size_t i = 0; i < pattern.pieces.size(); ++i)
-                Allot(pattern.pieces[i].length, bar < pattern.count ? pattern.pieces[i].count : pattern.lastCounts[i],
-                      items);
+                Allot(pattern.pieces[i].length,
+                      bar < pattern.count ? pattern.pieces[i].count : pattern.lastCounts[i], items);
             if (items.empty())
                 break;
             if (!lines.empty() && lines.back().items == items)
