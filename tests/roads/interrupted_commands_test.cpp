@@ -216,8 +216,9 @@ struct ClosedUnder {
     QString window;
     /// The program's questions on the way, answered in turn.
     std::vector<Answer> replies = {};
-    /// What the program says on the way: the docked windows' question whether to end without their
-    /// drawing, or, where the command comes back once its window has closed, that no drawing is open.
+    /// What the program says on the way: the question of the docked windows and of the area bars' windows
+    /// whether to end without their drawing, or, where the command comes back once its window has closed,
+    /// that no drawing is open.
     QString told = {};
 };
 
@@ -400,25 +401,37 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         // after its box, its mark, depth and footing thickness; the mat bars' window after a column's outline
         // and the bars' direction; the wall vertical bars' after the wall's box and mark.
         {213, {u"0,0"_s, u"6000,6000"_s, u"i"_s, u"PIT1"_s, kEnter, kEnter}, u"COptionMainDlg \"피트\""_s},
-        {321, {u"-300,0"_s, u"1000,0"_s}, u"CShopRectRebarDlg"_s},
+        {321, {u"-300,0"_s, u"1000,0"_s}, u"CShopRectRebarDlg"_s, {Answer::Yes}, kQuitOtherDrawing},
         {331, {u"0,0"_s, u"6000,6000"_s, u"i"_s, u"W1"_s}, u"CShopWallVBarDlg"_s},
         // The other fabrication windows, each after the box or the line that it draws in.
         {320, {u"-30000,-1000"_s, u"-28000,-1000"_s, u"-29000,-500"_s}, u"CShopSpotRebarDlg"_s},
         {332, {u"-30000,3000"_s, u"-27000,3200"_s, kEnter}, u"CShopWallHBarDlg"_s},
         {333, {u"-30000,0"_s, u"-29800,200"_s}, u"CShopWallCrossBarDlg"_s},
         {334, {u"-30000,-2500"_s, u"-28000,-2300"_s, u"i"_s, u"W1"_s}, u"CShopWallSAddDlg"_s},
-        {311, {u"1."_s, u"-30000,0"_s, u"-24840,2160"_s, u"-27420,1080"_s}, u"CShopRectRebarDlg"_s},
+        {311,
+         {u"1."_s, u"-30000,0"_s, u"-24840,2160"_s, u"-27420,1080"_s},
+         u"CShopRectRebarDlg"_s,
+         {Answer::Yes},
+         kQuitOtherDrawing},
         // The zone bands' window stays over the drawing until its own button ends it.
         {322, {u"-30000,0"_s, u"-24000,4000"_s, kEnter, u"cancel"_s}, u"CShopSlabGuganDlg"_s},
         {324, {u"-30000,0"_s, u"-29000,600"_s, kEnter}, u"CShopDrawAddBarDlg"_s},
         // The plain and area bars' window, once its picks are given: the bar line and the range across
         // it, the bar line and its count (the count chosen again, as the last run left the range), and a
         // column's outline and the bars' direction.
-        {312, {u"-30000,0"_s, u"-27000,0"_s, u"-28500,-500"_s, u"-28500,500"_s}, u"CShopRectRebarDlg"_s},
-        {317, {u"1."_s, u"-30000,0"_s, u"-27000,0"_s, u"1"_s}, u"CShopRectRebarDlg"_s},
-        {313, {u"-300,0"_s, u"1000,0"_s}, u"CShopRectRebarDlg"_s},
+        {312,
+         {u"-30000,0"_s, u"-27000,0"_s, u"-28500,-500"_s, u"-28500,500"_s},
+         u"CShopRectRebarDlg"_s,
+         {Answer::Yes},
+         kQuitOtherDrawing},
+        {317,
+         {u"1."_s, u"-30000,0"_s, u"-27000,0"_s, u"1"_s},
+         u"CShopRectRebarDlg"_s,
+         {Answer::Yes},
+         kQuitOtherDrawing},
+        {313, {u"-300,0"_s, u"1000,0"_s}, u"CShopRectRebarDlg"_s, {Answer::Yes}, kQuitOtherDrawing},
         // The polyline bars' window over every path of the drawing, with its count.
-        {318, {u"ALL"_s, kEnter, u"1"_s}, u"CShopRectRebarDlg"_s},
+        {318, {u"ALL"_s, kEnter, u"1"_s}, u"CShopRectRebarDlg"_s, {Answer::Yes}, kQuitOtherDrawing},
     };
     // The stair's drawing leads to the stair manager, which a row of its own closes the drawing under.
     std::set<int> commands{kStairDrawingCommand};
@@ -453,9 +466,13 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
     // The windows over an area's bars, drawn first with their tag: the area bars' window on every tag group,
     // and the trim's over the inner areas, every closed outline of the drawing, and every tag group.
     for (const ClosedUnder& step :
-         {ClosedUnder{kEditTagGroupsCommand, kSelectAll, u"CShopRectRebarDlg"_s},
-          ClosedUnder{
-              kTrimCommand, {kInnerAreas, u"ALL"_s, kEnter, u"ALL"_s, kEnter}, u"CShopRectTrimDlg"_s}}) {
+         {ClosedUnder{
+              kEditTagGroupsCommand, kSelectAll, u"CShopRectRebarDlg"_s, {Answer::Yes}, kQuitOtherDrawing},
+          ClosedUnder{kTrimCommand,
+                      {kInnerAreas, u"ALL"_s, kEnter, u"ALL"_s, kEnter},
+                      u"CShopRectTrimDlg"_s,
+                      {Answer::Yes},
+                      kQuitOtherDrawing}}) {
         commands.insert(step.command);
         DrawAreaBars(program);
         ASSERT_FALSE(program.TagAt(TagGroup::Area).isEmpty()) << "the area's bars are drawn with their tag";
@@ -463,8 +480,11 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
     }
     // The radial bars' window, between two grid lines picked above the plan.
     commands.insert(kRadialBarsCommand);
-    CloseTheDrawingUnder(program,
-                         {kRadialBarsCommand, {u"0,13000"_s, u"7200,13000"_s}, u"CShopRectRebarDlg"_s});
+    CloseTheDrawingUnder(program, {kRadialBarsCommand,
+                                   {u"0,13000"_s, u"7200,13000"_s},
+                                   u"CShopRectRebarDlg"_s,
+                                   {Answer::Yes},
+                                   kQuitOtherDrawing});
     ExpectEveryFamily(commands);
 }
 

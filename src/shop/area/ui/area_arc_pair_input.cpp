@@ -12,7 +12,6 @@
 #include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_picked_curves.h"
 #include "shop/area/ui/area_rebar_dialog.h"
-#include "widgets/application_services.h"
 
 namespace kestrane {
 
@@ -74,7 +73,7 @@ bool CShopRectRebarDlg::SelectArcPair()
     a.staggerLap = 0;
     a.mergeN = std::max(a.mergeN, 0);
     a.regionMode = area_kind::kArcPair;
-    Services().OpenModeless(this, GetTraits().dialogId);
+    OpenOverDrawing();
     InitControls();
     UpdateTypePicture();
     RefreshControls();

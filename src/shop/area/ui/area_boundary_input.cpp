@@ -104,7 +104,7 @@ bool CShopRectRebarDlg::PickBoundary()
         return false;
     a.axisStart = ProjectPointOnLine(lowerLeft, start, *direction);
     a.axisEnd = *direction;
-    Services().OpenModeless(this, GetTraits().dialogId);
+    OpenOverDrawing();
     InitControls();
     UpdateTypePicture();
     if (variant_ == AreaDialogVariant::Polygon) {

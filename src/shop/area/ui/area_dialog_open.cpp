@@ -83,7 +83,7 @@ bool CShopRectRebarDlg::EditSelectedGroups(bool askSize)
         return false;
     area_->alternate = shop_alternate::kOff;
     area_->virtualLine = 0;
-    Services().OpenModeless(this, GetTraits().dialogId);
+    OpenOverDrawing();
     InitControls();
     UpdateTypePicture();
     RefreshControls();

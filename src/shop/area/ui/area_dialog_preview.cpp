@@ -144,6 +144,9 @@ void CShopRectRebarDlg::Preview(bool final, QWidget* focus)
 
 bool CShopRectRebarDlg::DrawPreview(bool final, QWidget* focus)
 {
+    // Another drawing than the dialog's gets none of its bars, not even as a preview.
+    if (!IsOverItsDrawing(false))
+        return false;
     VyShopRect& a = *area_;
     a.countSpacing = 1;
     ready_ = AreaDialogReady::Filling;

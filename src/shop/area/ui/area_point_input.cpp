@@ -17,7 +17,6 @@
 #include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/area/ui/tag_group_edit_commands.h"
-#include "widgets/application_services.h"
 
 namespace kestrane {
 
@@ -396,7 +395,7 @@ bool CShopRectRebarDlg::OpenOnInput()
         a.spacing = std::abs(a.spacing);
     else
         a.spacing = kNoWidthSpacing;
-    Services().OpenModeless(this, GetTraits().dialogId);
+    OpenOverDrawing();
     InitControls();
     UpdateTypePicture();
     RefreshControls();

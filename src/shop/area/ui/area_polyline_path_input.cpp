@@ -15,7 +15,6 @@
 #include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_picked_curves.h"
 #include "shop/area/ui/area_rebar_dialog.h"
-#include "widgets/application_services.h"
 
 namespace kestrane {
 
@@ -97,7 +96,7 @@ bool CShopRectRebarDlg::SelectPolylinePath()
         a.endType = shop_end::kStraight;
     }
     a.staggerLap = 0;
-    Services().OpenModeless(this, GetTraits().dialogId);
+    OpenOverDrawing();
     InitControls();
     UpdateTypePicture();
     RefreshControls();

@@ -90,12 +90,32 @@ void CShopRectRebarDlg::ErasePreview()
     UcCadLink* link = area_->link;
     if ((marks_.empty() && area_->drawnHandle.IsNone()) || !link || !link->CheckLink())
         return;
+    // Another drawing holds none of the preview.
+    if (!IsOverItsDrawing(false))
+        return;
     if (!marks_.empty()) {
         EraseEnts(*link, EntSet(EntIdSpan(marks_)));
         marks_.clear();
     } else if (!area_->drawnHandle.IsNone()) {
         EraseEntsAfter(*link, area_->drawnHandle, {.layers = kTemporaryLayer});
     }
+}
+
+void CShopRectRebarDlg::OpenOverDrawing()
+{
+    if (area_->link && area_->link->PingCad())
+        cadView_ = area_->link->GetCadViewWnd();
+    Services().OpenModeless(this, GetTraits().dialogId);
+}
+
+bool CShopRectRebarDlg::IsOverItsDrawing(bool warn) const
+{
+    if (cadView_ == EndpointToken::None)
+        return true;
+    // With no drawing open the host says that it is not ready; in another drawing the bars are refused.
+    if (warn && !area_->link->CheckLink(true))
+        return false;
+    return hosted_.CheckSameDrawing(cadView_, warn);
 }
 
 void CShopRectRebarDlg::UpdateEndLengths()
@@ -224,6 +244,8 @@ void CShopRectRebarDlg::accept()
         if (answer != QMessageBox::Yes)
             return;
     }
+    if (!IsOverItsDrawing(true))
+        return;
     RunInCadContext(this, [this] { FinishInCad(); });
 }
 
@@ -247,13 +269,15 @@ void CShopRectRebarDlg::reject()
         pendingClose_ = PendingClose::Reject;
         return;
     }
+    if (!IsOverItsDrawing(false) && !hosted_.AskYesNo(GetMessageText(Message::AskQuitOtherDrawing)))
+        return;
     RunInCadContext(this, [this] { CancelInCad(); });
 }
 
 void CShopRectRebarDlg::CancelInCad()
 {
-    // The edited groups are shown again as they were.
-    if (GetEditedCount() > 0)
+    // The edited groups are shown again as they were, in their own drawing only.
+    if (GetEditedCount() > 0 && IsOverItsDrawing(false))
         area_->ApplyToGroups(0, nullptr);
     QDialog::reject();
     CloseLater(GetTraits().dialogId);

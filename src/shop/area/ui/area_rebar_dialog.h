@@ -5,6 +5,7 @@
 /// the temporary layer, OK draws them for good and Cancel takes the preview away.
 #pragma once
 
+#include "core/hosted_window.h"
 #include "shop/area/mat_rect.h"
 #include "shop/area/shop_presets.h"
 #include "shop/area/shop_rect.h"
@@ -236,6 +237,10 @@ private:
     bool InputBarLine(int kind);
     /// Opens the dialog on the geometry that the input wrote into the area.
     bool OpenOnInput();
+    /// Registers the open dialog beside the drawing that the host shows, which its bars then belong to.
+    void OpenOverDrawing();
+    /// Whether the host still shows the drawing of the dialog's opening; `warn` tells the user when not.
+    bool IsOverItsDrawing(bool warn) const;
     /// The bar line repeated over the section across it; false when they do not cross.
     bool SetSectionAcross(const LineSegment& line, const LineSegment& section);
 
@@ -259,6 +264,9 @@ private:
     int page_ = 0;
     bool alternateRowShown_ = false;
     QString commandTitle_;
+    HostedWindow hosted_{this, true};
+    /// The drawing that the dialog opened over; none when it was opened without one.
+    EndpointToken cadView_ = EndpointToken::None;
 };
 
 } // namespace kestrane

@@ -377,6 +377,8 @@ bool CShopRectTrimDlg::SelectOpenings()
     if (!area_->TakeSelection(taken, true))
         return false;
     preview.ErasePreview();
+    if (link_.PingCad())
+        cadView_ = link_.GetCadViewWnd();
     Services().OpenModeless(this, kTrimDialogId);
     UpdatePicture();
     UpdateControls();
@@ -402,6 +404,9 @@ void CloseTrimLater()
 
 void CShopRectTrimDlg::accept()
 {
+    // With no drawing open the host says that it is not ready; another drawing holds none of the groups.
+    if (!link_.CheckLink(true) || !hosted_.CheckSameDrawing(cadView_, true))
+        return;
     RunInCadContext(this, [this] {
         ReadControls();
         SaveSettings();
@@ -413,8 +418,13 @@ void CShopRectTrimDlg::accept()
 
 void CShopRectTrimDlg::reject()
 {
-    RunInCadContext(this, [this] {
-        area_->ApplyToGroups(0, nullptr);
+    const bool ownDrawing = hosted_.CheckSameDrawing(cadView_, false);
+    if (!ownDrawing && !hosted_.AskYesNo(GetMessageText(Message::AskQuitOtherDrawing)))
+        return;
+    RunInCadContext(this, [this, ownDrawing] {
+        // The groups are shown again as they were, in their own drawing only.
+        if (ownDrawing)
+            area_->ApplyToGroups(0, nullptr);
         QDialog::reject();
         CloseTrimLater();
     });

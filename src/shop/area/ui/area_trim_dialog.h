@@ -4,6 +4,7 @@
 /// groups again around them.
 #pragma once
 
+#include "core/hosted_window.h"
 #include "geometry/poly_set.h"
 #include "shop/area/area_trim.h"
 #include "widgets/forms/form_dialog.h"
@@ -57,6 +58,9 @@ private:
     void TrimAtOpenings();
 
     UcCadLink& link_;
+    HostedWindow hosted_{this, true};
+    /// The drawing of the groups, which the host showed when the dialog opened.
+    EndpointToken cadView_ = EndpointToken::None;
     std::unique_ptr<VyShopRect> area_;
     UcPolySet openings_;
     QString settingsPath_;

@@ -1,5 +1,7 @@
 #include "shop/area/ui/area_commands.h"
 
+#include "base/message_id.h"
+#include "base/messages.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
@@ -835,6 +837,128 @@ TEST_F(AreaCommands, TrimAtInnerAreasDrawsTheGroupsAroundThemByTheEndChosen)
     const std::optional<AreaTrimSettings> kept = ReadTrimSettings(GetCurrentBuilding()->GetCfgFilePath(area_settings::kTrim));
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->endMode, shop_opening_end::kHook);
+}
+
+/// The windows of the area commands left open over their drawing while the user closes it.
+class AreaWindowsOverTheDrawing : public AreaCommands {
+protected:
+    struct OpenWindow {
+        const char* name;
+        int command;
+        int dialogId;
+        std::function<void()> script;
+    };
+
+    /// The section bars, the radial bars, the edit of a drawn group and the trim at an inner area.
+    std::vector<OpenWindow> Windows()
+    {
+        return {
+            {"section", area_command::kSectionBars, kAreaRebarDialogId,
+             [this] {
+                 cad.user.Click({0, 1080}).Click({5160, 1080}).Click({2580, 0}).Click({2580, 2160});
+             }},
+            {"radial", area_command::kRadialBars, kAreaRebarDialogId,
+             [this] {
+                 AddArcPair({0, 0});
+                 cad.user.Click(GetPolarPoint({0, 0}, kQuarter / 2, kInnerRadius))
+                     .Click(GetPolarPoint({0, 0}, kQuarter / 2, kOuterRadius));
+             }},
+            {"edit", area_command::kEditTagGroups, kAreaRebarDialogId,
+             [this] {
+                 DrawRectangle(0, 200);
+                 PickAll();
+             }},
+            {"trim", area_command::kTrimTagGroups, kTrimDialogId,
+             [this] {
+                 DrawRectangle(0, 200);
+                 cad.InCommand([&] {
+                     DrawPolyline(
+                         cad.link,
+                         PointList{{2000, 500}, {3000, 500}, {3000, 1500}, {2000, 1500}, {2000, 500}}, true,
+                         7);
+                 });
+                 cad.user.Type(u"3."_s).Click({2500, 500}).Enter();
+                 PickAll();
+             }},
+        };
+    }
+
+    /// The window that the command opens on a new drawing of its own, shown.
+    QPointer<QWidget> Open(const OpenWindow& w)
+    {
+        if (cad.editor.Docs().Current())
+            cad.editor.Docs().Close(cad.editor.Doc());
+        drafter::Scene& scene = cad.editor.Docs().New().View();
+        scene.ZoomBy(scene.Eye().PixelSize());
+        w.script();
+        RunCommand(w.command);
+        const QPointer<QWidget> window = context.opened[w.dialogId];
+        if (window)
+            Show(*window);
+        return window;
+    }
+
+    void ClickAndSettle(QWidget& window, const char* button)
+    {
+        Click(window, button);
+        cad.Settle();
+        QCoreApplication::processEvents();
+    }
+
+    ScriptedPrompts prompts;
+};
+
+TEST_F(AreaWindowsOverTheDrawing, OkInAnotherDrawingDrawsNothingThereAndCancelAsksFirst)
+{
+    for (const OpenWindow& w : Windows()) {
+        const QPointer<QWidget> window = Open(w);
+        ASSERT_NE(window.data(), nullptr) << w.name;
+        // The user closes the drawing and opens it again: what the window drew stands there already.
+        cad.SaveAndReopen();
+        const std::size_t before = cad.Db().Entities().size();
+        if (w.dialogId == kAreaRebarDialogId) {
+            // Nor does a changed option draw its preview there.
+            Choose(*window, "spacingList", u"100"_s);
+            cad.Settle();
+            EXPECT_EQ(cad.Db().Entities().size(), before) << w.name;
+        }
+
+        ClickAndSettle(*window, "ok");
+        EXPECT_EQ(cad.Db().Entities().size(), before) << w.name;
+        ASSERT_FALSE(prompts.Texts().isEmpty()) << w.name;
+        EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::CannotSaveOtherDrawing)) << w.name;
+        ASSERT_NE(window.data(), nullptr) << w.name << ": the window stays";
+
+        // No keeps it; Yes closes it without touching the drawing.
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            const qsizetype told = prompts.Texts().size();
+            prompts.WillAnswer(answer);
+            ClickAndSettle(*window, "cancel");
+            ASSERT_GT(prompts.Texts().size(), told) << w.name;
+            EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::AskQuitOtherDrawing)) << w.name;
+            EXPECT_EQ(window.isNull(), answer == Answer::Yes) << w.name;
+            if (window.isNull())
+                break;
+        }
+        ASSERT_TRUE(window.isNull()) << w.name;
+        EXPECT_EQ(cad.Db().Entities().size(), before) << w.name;
+    }
+}
+
+TEST_F(AreaWindowsOverTheDrawing, OkWithNoDrawingOpenSaysTheDrawingIsNotReady)
+{
+    for (const OpenWindow& w : Windows()) {
+        const QPointer<QWidget> window = Open(w);
+        ASSERT_NE(window.data(), nullptr) << w.name;
+        cad.editor.Docs().Close(cad.editor.Doc());
+
+        const qsizetype told = prompts.Texts().size();
+        ClickAndSettle(*window, "ok");
+        ASSERT_GT(prompts.Texts().size(), told) << w.name;
+        EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::DrawingNotReady)) << w.name;
+        EXPECT_FALSE(window.isNull()) << w.name;
+        delete window.data();
+    }
 }
 
 } // namespace
