@@ -33,10 +33,6 @@ constexpr Spot kPourScrollRight{209, 816};
 constexpr int kPourScrollClicks = 12;
 /// Between the keys that step through a menu.
 constexpr int kMenuKeyDelayMs = 300;
-/// Where a menu covers the palette once it shows: it opens at the click or at the foot of its button and runs
-/// right and down, so the area lies right of the click and below the button, whose own look does not reach it.
-constexpr QPoint kMenuAreaOffset{4, 20};
-constexpr QSize kMenuArea{36, 30};
 constexpr Spot kDrawSheets{157, 291};
 constexpr Spot kCloseScrolled{176, 796};
 // The entries that the keys step through in the menus that the window's buttons open, as they list them
@@ -78,23 +74,6 @@ void BuildingFoundationRoad::ClickPalette(Spot spot, int times)
     ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y, times));
     // The docked window's menus open later in a slower build; their keys must not come first.
     QThread::msleep(Stretched(kPromptMs));
-}
-
-void BuildingFoundationRoad::OpenMenu(Spot spot)
-{
-    const QRect area{QPoint(spot.x, spot.y) + kMenuAreaOffset, kMenuArea};
-    const QImage closed = desk_.Look(kCommandsOn, area);
-    ASSERT_FALSE(closed.isNull()) << "the mat window shows";
-    ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y));
-    // A loaded machine opens the menu late: its keys must wait for it, or they go nowhere.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const QImage shown = desk_.Look(kCommandsOn, area);
-            return !shown.isNull() && shown != closed;
-        },
-        kStepLimitMs))
-        << "the mat window's menu opens";
-    QThread::msleep(kPromptMs);
 }
 
 void BuildingFoundationRoad::ChooseEntry(const QStringList& entries, const QString& entry)

@@ -17,8 +17,6 @@ inline const QString kMatOutlinePick = QStringLiteral("-1000,6000");
 class BuildingFoundationRoad : public BuildingRoad {
 protected:
     void ClickPalette(Spot spot, int times = 1);
-    /// Clicks the button at `spot` and waits until the menu that it opens shows below it.
-    void OpenMenu(Spot spot);
     /// Chooses `entry` of the menu that has just opened by what it says, as the user steps to it with the keys:
     /// a key down for each entry that `entries` list up to it, the separators stepped over.
     void ChooseEntry(const QStringList& entries, const QString& entry);

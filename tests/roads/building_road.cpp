@@ -20,6 +20,10 @@ constexpr Spot kBalconyPlanChoice{243, 210};
 /// Below the wall manager's drawing button, where the menu that it opens under the pointer stands over the
 /// buttons beneath.
 constexpr QRect kUnderWallDrawing{552, 318, 30, 30};
+/// Where a menu covers the palette once it shows: it opens at the click or at the foot of its button and runs
+/// right and down, so the area lies right of the click and below the button, whose own look does not reach it.
+constexpr QPoint kMenuAreaOffset{4, 20};
+constexpr QSize kMenuArea{36, 30};
 } // namespace
 
 void BuildingRoad::StartOnPlan(const QString& name, int floor)
@@ -101,6 +105,23 @@ void BuildingRoad::EndSlabWindow()
     Click(kSlabWindowTitle, slab::kEnd);
     ASSERT_TRUE(desk_.AwaitGone(kSlabWindowTitle, kStepLimitMs));
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+}
+
+void BuildingRoad::OpenMenu(Spot spot)
+{
+    const QRect area{QPoint(spot.x, spot.y) + kMenuAreaOffset, kMenuArea};
+    const QImage closed = desk_.Look(kCommandsOn, area);
+    ASSERT_FALSE(closed.isNull()) << "the docked window shows";
+    ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y));
+    // A loaded machine opens the menu late: its keys must wait for it, or they go nowhere.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const QImage shown = desk_.Look(kCommandsOn, area);
+            return !shown.isNull() && shown != closed;
+        },
+        kStepLimitMs))
+        << "the docked window's menu opens";
+    QThread::msleep(kPromptMs);
 }
 
 void BuildingRoad::DrawBalconyPlan(const QString& point)

@@ -80,7 +80,7 @@ protected:
     /// and the region's sheet confirmed as it proposes it.
     void AddFlatSlabRegion()
     {
-        ClickPalette(flat::kAdd);
+        OpenMenu(flat::kAdd);
         ChooseInMenu({u"Down"_s, u"Down"_s, u"Return"_s});
         AwaitPrompt();
         for (const QString& corner : kFlatSlabCorners)
@@ -95,7 +95,7 @@ protected:
     void AddWholeRebarArea()
     {
         ClickPalette(docked::kRebarTab);
-        ClickPalette(flat::kAdd);
+        OpenMenu(flat::kAdd);
         ChooseInMenu({u"Up"_s, u"Return"_s});
         AwaitPrompt();
         Type(QString());
