@@ -42,13 +42,7 @@ void BuildingRoad::DrawWallVerticalBars(Spot row, const QString& point)
     ASSERT_FALSE(closed.isNull()) << "the wall manager shows";
     Click(kWallManagerTitle, manager::kWallButtons.drawRebar);
     // The user reads the menu before stepping through it: on a loaded machine it comes late.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const QImage shown = desk_.Look(kWallManagerTitle, kUnderWallDrawing);
-            return !shown.isNull() && shown != closed;
-        },
-        kStepLimitMs))
-        << "the wall drawing menu opens";
+    ASSERT_TRUE(AwaitChange(kWallManagerTitle, kUnderWallDrawing, closed)) << "the wall drawing menu opens";
     QThread::msleep(kPromptMs);
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"300"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the wall's sheet";
@@ -114,13 +108,7 @@ void BuildingRoad::OpenMenu(Spot spot)
     ASSERT_FALSE(closed.isNull()) << "the docked window shows";
     ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y));
     // A loaded machine opens the menu late: its keys must wait for it, or they go nowhere.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const QImage shown = desk_.Look(kCommandsOn, area);
-            return !shown.isNull() && shown != closed;
-        },
-        kStepLimitMs))
-        << "the docked window's menu opens";
+    ASSERT_TRUE(AwaitChange(kCommandsOn, area, closed)) << "the docked window's menu opens";
     QThread::msleep(kPromptMs);
 }
 

@@ -166,6 +166,16 @@ void RoadTest::AwaitAnswering(const QString& window, Spot button)
         << window.toStdString() << " answers again";
 }
 
+bool RoadTest::AwaitChange(const QString& window, const QRect& area, const QImage& before)
+{
+    return WaitUntil(
+        [&] {
+            const QImage shown = desk_.Look(window, area);
+            return !shown.isNull() && shown != before;
+        },
+        kStepLimitMs);
+}
+
 void RoadTest::Confirm(const QString& window)
 {
     ASSERT_TRUE(desk_.AwaitShown(window, kStepLimitMs)) << window.toStdString();
@@ -324,12 +334,7 @@ void RoadTest::ConfirmScanAndAwaitRepaint(const QString& manager)
     Confirm(kScanTitle);
     AwaitPrompt();
     // The manager's program waits for the host's answer meanwhile.
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            const QImage shown = desk_.Look(manager, covered);
-            return !shown.isNull() && shown != dialog;
-        },
-        kStepLimitMs))
+    EXPECT_TRUE(AwaitChange(manager, covered, dialog))
         << "the manager paints again where the closed dialog stood while the host asks";
 }
 

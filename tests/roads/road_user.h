@@ -176,6 +176,9 @@ protected:
     /// enabled button's, with the window brought to the front to be seen: a member manager keeps its OK and
     /// Cancel off while a step of its own runs in the host, which goes on after the host's last prompt.
     void AwaitAnswering(const QString& window, Spot button);
+    /// Whether what the window titled so shows in `area`, in its own pixels, comes to differ from `before`, as
+    /// a menu or a window opening over it, or its own paint, changes it.
+    bool AwaitChange(const QString& window, const QRect& area, const QImage& before);
     /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
     void Confirm(const QString& window);
     void Type(const QString& text);
