@@ -486,4 +486,8 @@ private:
 /// The program's core from its construction to its destruction; null otherwise.
 inline CAppCore* theCore = nullptr;
 
+/// The open member editor's base point: a position in the drawing less this is where the editor keeps its
+/// members. The origin without a core or an editor.
+UcPoint GetEditorBasePoint();
+
 } // namespace kestrane

@@ -323,6 +323,11 @@ UcPoint CAppCore::GetEditorBasePoint() const
     return editor ? editor->GetBasePoint() : UcPoint{};
 }
 
+UcPoint GetEditorBasePoint()
+{
+    return theCore ? theCore->GetEditorBasePoint() : UcPoint{};
+}
+
 MemberEditor* CAppCore::FindActiveEditor() const
 {
     return dynamic_cast<MemberEditor*>(FindModelessDialog(static_cast<int>(WindowOfMode(GetEditingMode()))));

@@ -152,12 +152,21 @@ TEST_F(RegistryTest, TheEditingModeComesFromTheMemberManagerFirst)
     core.RegisterModeless(manager, kManager);
     EXPECT_EQ(core.GetEditingMode(), -999);
     EXPECT_EQ(core.GetEditorBasePoint(), (UcPoint{1, 2, 0}));
+    theCore = &core;
+    EXPECT_EQ(GetEditorBasePoint(), (UcPoint{1, 2, 0})) << "the program's windows ask through the core";
+    theCore = nullptr;
     core.RefreshMemberManager();
     EXPECT_EQ(manager->reread, 1);
     EXPECT_EQ(core.GetActiveMemberWindow(), manager);
 
     delete manager;
     EXPECT_EQ(core.GetActiveMemberWindow(), mat) << "a destroyed window is passed over";
+}
+
+TEST(EditorBasePoint, IsTheOriginWithoutACore)
+{
+    ASSERT_EQ(theCore, nullptr);
+    EXPECT_EQ(GetEditorBasePoint(), UcPoint{});
 }
 
 TEST_F(RegistryTest, TheSlabWindowTakesTheEditorsCallsWhileItIsOpen)

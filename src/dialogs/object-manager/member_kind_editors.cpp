@@ -33,6 +33,11 @@ void MemberCommandContext::MoveToManager(UcDblLine& faces) const
     faces.Move(PlanOffset(basePoint));
 }
 
+void MemberCommandContext::MoveToManager(PointList& outline) const
+{
+    TranslatePointList(outline, PlanOffset(basePoint));
+}
+
 void RegisterMemberKindEditor(MemberKindEditor editor)
 {
     UnregisterMemberKindEditor(editor.kind);

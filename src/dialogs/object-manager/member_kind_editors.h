@@ -3,7 +3,7 @@
 /// registers its own at start-up; the manager offers only what a kind has.
 #pragma once
 
-#include "geometry/point.h"
+#include "geometry/point_list.h"
 #include "model/object_lists.h"
 
 #include <QString>
@@ -43,6 +43,8 @@ struct MemberCommandContext {
     void MoveToManager(QoObject& member) const;
     /// The same for faces picked in the drawing, before their member is made of them.
     void MoveToManager(UcDblLine& faces) const;
+    /// The same for an outline picked in the drawing.
+    void MoveToManager(PointList& outline) const;
 };
 
 /// Which members carry those of a kind: its commands and pages get them as the manager's supports.

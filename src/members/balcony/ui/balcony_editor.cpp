@@ -25,11 +25,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-UcPoint EditorBasePoint()
-{
-    return theCore ? theCore->GetEditorBasePoint() : UcPoint{};
-}
-
 /// Parapets with a mark of the balcony schedule, taken whole; an empty mark ends the pick. The last
 /// parapet listed proposes its name even when it has none. A parapet over any member listed asks first.
 constexpr WallMemberMaker kBalconyMaker{
@@ -95,7 +90,7 @@ void RegisterBalconyEditor()
     editor.makeRebar = MakeBalconyRebar;
     editor.drawRebar = ShowBalconyDrawingOptions;
     RegisterBalconyDrawingPages(
-        [](UcCadLink& link, ShopDrawPage& page) { return DrawBalconyRebar(link, page, EditorBasePoint()); });
+        [](UcCadLink& link, ShopDrawPage& page) { return DrawBalconyRebar(link, page, GetEditorBasePoint()); });
     RegisterMemberKindEditor(std::move(editor));
 }
 

@@ -142,7 +142,7 @@ NewMembers ColumnsFromOutlines(const MemberCommandContext& context)
         if (!IsClosedPolyline(entity.points))
             continue;
         PointList outline = entity.points;
-        TranslatePointList(outline, -context.basePoint);
+        context.MoveToManager(outline);
         std::unique_ptr<QoColumn> column = CreateColumnFromSchedule(outline, context.floor, mark);
         if (!column || TakeColumnMark(*column, mark, context.floor) != ColumnMarkCheck::Accepted)
             continue;

@@ -317,7 +317,7 @@ void CVyShopColumnDlg::FinishInCad(bool accepted)
 
 std::optional<std::vector<RbColumn*>> CVyShopColumnDlg::PickOrder(UcCadLink& link)
 {
-    const UcPoint base = theCore ? theCore->GetEditorBasePoint() : UcPoint{};
+    const UcPoint base = GetEditorBasePoint();
     const double pickSize = GetPickSize(link);
     const auto giveUp = [&link] {
         return CadMessageBox(link, {.text = kGiveUpQuestion, .buttons = MessageButtons::YesNo,

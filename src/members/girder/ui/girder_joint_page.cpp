@@ -418,7 +418,7 @@ void CRbGirderSub15Dlg::ShowMenu(bool adding)
 
 void CRbGirderSub15Dlg::PickFromDrawing(bool adding)
 {
-    const UcPoint base = theCore ? theCore->GetEditorBasePoint() : UcPoint{};
+    const UcPoint base = GetEditorBasePoint();
     std::optional<int> station;
     {
         const StepAside aside(this);

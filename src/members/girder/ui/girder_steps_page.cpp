@@ -540,7 +540,7 @@ void CRbGirderSub16Dlg::ShowAddMenu()
 int CRbGirderSub16Dlg::PickStepStation()
 {
     const RbGirder& girder = *host_.GetGirder();
-    const UcPoint base = theCore ? theCore->GetEditorBasePoint() : UcPoint{};
+    const UcPoint base = GetEditorBasePoint();
     for (;;) {
         const std::optional<int> station = PickLineCrossing(GetCadLink(), girder, std::nullopt, base);
         if (!station)

@@ -32,11 +32,6 @@ constexpr double kDefaultPickSize = 100;
 constexpr int kDotColorEntry = 1;
 constexpr int kPlainColorEntry = 0;
 
-UcPoint EditorBase()
-{
-    return theCore ? theCore->GetEditorBasePoint() : UcPoint{};
-}
-
 int EnvironmentColor(int entry)
 {
     const DrawingEnvironment* environment = theCore ? theCore->GetDrawingEnvironment() : nullptr;
@@ -48,7 +43,7 @@ CountBarDotStyle PlainStyle()
 {
     CountBarDotStyle style;
     style.color = EnvironmentColor(kDotColorEntry);
-    style.offset = EditorBase();
+    style.offset = GetEditorBasePoint();
     return style;
 }
 
@@ -84,7 +79,7 @@ void WarnHeldByRebar(UcCadLink& link)
 PointList AskCountBarPoints(UcCadLink& link)
 {
     PointList points;
-    const UcPoint base = EditorBase();
+    const UcPoint base = GetEditorBasePoint();
     for (;;) {
         const PointReply reply = GetPoint(link, {.prompt = GetPromptText(Message::PickPoint)});
         if (!reply.point)
@@ -163,7 +158,7 @@ bool PickCountBarGroups(UcCadLink& link, const QoWallPtrArray& walls, CountBarGr
     if (tolerance <= 0)
         tolerance = kDefaultPickSize;
     marker = GetLastEnt(link).value_or(UcEntId{});
-    const UcPoint base = EditorBase();
+    const UcPoint base = GetEditorBasePoint();
     for (;;) {
         const PointReply reply =
             GetPointKeywords(link, {.prompt = GetPromptText(Message::SelectSpotBars)}, {});
@@ -231,7 +226,7 @@ CountBarGroup* PlaceCountBarGroup(UcCadLink& link, QoWall& wall, PointSpan point
     if (!group)
         return nullptr;
     UcEntList list;
-    DrawCountBarDots(wall, *group, list, CountBarDotStyle::Highlight(EditorBase()));
+    DrawCountBarDots(wall, *group, list, CountBarDotStyle::Highlight(GetEditorBasePoint()));
     const EntIdList dots = DrawAndCollect(link, list);
     if (!wallEntity.IsNone())
         ChangeEntProps(link, EntSet(wallEntity), {.color = CountBarDotStyle::kHighlightColor});

@@ -324,8 +324,7 @@ void CRbWallSub2Dlg::DrawEndMarkers()
     DrawChainEndMarks(chain, list);
     if (list.IsEmpty())
         return;
-    if (theCore)
-        list.Move(theCore->GetEditorBasePoint());
+    list.Move(GetEditorBasePoint());
     UcCadLink& link = GetCadLink();
     const std::optional<UcEntId> marker = ReplaceEntList(link, list, UcEntId{});
     if (!marker)

@@ -341,7 +341,7 @@ void CVyShopWallDlg::FinishInCad(bool accepted)
 {
     if (!accepted || !Page())
         return;
-    const UcPoint base = theCore ? theCore->GetEditorBasePoint() : UcPoint{};
+    const UcPoint base = GetEditorBasePoint();
     drawn_ = DrawWallSheet(GetCadLink(), *Page(), base);
 }
 

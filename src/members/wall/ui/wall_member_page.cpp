@@ -157,11 +157,6 @@ private:
     CObjectManagerDlg* manager_;
 };
 
-UcPoint EditorBase()
-{
-    return theCore ? theCore->GetEditorBasePoint() : UcPoint{};
-}
-
 /// The drawing commands change the manager's members themselves, which its OK then saves with the floor.
 void MarkManagerMembersChanged()
 {
@@ -510,9 +505,9 @@ void CRbWallSub0Dlg::CheckInDrawing(bool crossings)
     const QoWallPtrArray walls = GetEditedWalls();
     UcEntList list = TemporaryList();
     if (crossings)
-        DrawCrossingRegions(walls, list, EditorBase());
+        DrawCrossingRegions(walls, list, GetEditorBasePoint());
     else
-        DrawOuterFaces(walls, list, EditorBase());
+        DrawOuterFaces(walls, list, GetEditorBasePoint());
     TemporaryDrawing drawing(link);
     drawing.Draw(list);
     const StepAside aside(this);
@@ -545,13 +540,13 @@ void CRbWallSub0Dlg::ChooseOuterFaces()
     for (;;) {
         drawing.Erase();
         UcEntList list = TemporaryList();
-        DrawOuterFaces(walls, list, EditorBase());
+        DrawOuterFaces(walls, list, GetEditorBasePoint());
         if (!drawing.Draw(list))
             break;
         const PointReply reply = GetPointKeywords(link, {.prompt = kPickFacePrompt}, {});
         if (!reply.point)
             break;
-        if (!MakePickedFaceOuter(walls, *reply.point - EditorBase(), GetPickSize(link)))
+        if (!MakePickedFaceOuter(walls, *reply.point - GetEditorBasePoint(), GetPickSize(link)))
             continue;
         MarkManagerMembersChanged();
         if (CountEdited() == 1 && !walls.IsEmpty()) {
@@ -570,7 +565,7 @@ void CRbWallSub0Dlg::AddEndExtension()
     UcCadLink& link = GetCadLink();
     const StepAside aside(this);
     const double pick = GetPickSize(link);
-    const UcPoint base = EditorBase();
+    const UcPoint base = GetEditorBasePoint();
     for (;;) {
         const PointReply reply = GetPointKeywords(link, {.prompt = kPickFacePrompt}, {});
         if (!reply.point)
@@ -607,7 +602,7 @@ void CRbWallSub0Dlg::DeleteEndExtension()
     UcCadLink& link = GetCadLink();
     const StepAside aside(this);
     const double pick = GetPickSize(link);
-    const UcPoint base = EditorBase();
+    const UcPoint base = GetEditorBasePoint();
     const std::vector<ExtensionBox> boxes = GetExtensionBoxes(wall_);
     for (;;) {
         const PointReply reply = GetPointKeywords(link, {.prompt = kPickFacePrompt}, {});
@@ -676,7 +671,7 @@ void CRbWallSub0Dlg::FinishInCad(bool accepted)
         return;
     WallScanner scanner;
     scanner.options = scanOptions_->Options();
-    scanner.offset = EditorBase();
+    scanner.offset = GetEditorBasePoint();
     if (const MemberList* supports = GetEditState().supportMembers)
         scanner.SetColumns(*supports);
     const MemberList* listed = GetEditState().listedMembers;

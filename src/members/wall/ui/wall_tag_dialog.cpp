@@ -95,7 +95,7 @@ void Recolour(UcCadLink& link, const EntIdList& handles, int colour)
 
 CVyShopWallTagPostDlg::CVyShopWallTagPostDlg(QWidget* parent)
     : FormDialog(u"배근도 태그설정"_s, parent),
-      editorBasePoint_(theCore ? theCore->GetEditorBasePoint() : UcPoint{}),
+      editorBasePoint_(GetEditorBasePoint()),
       horizontal_(MakeRadio("horizontal", u"수평근"_s)), vertical_(MakeRadio("vertical", u"수직근"_s)),
       tabs_(Make<QTabBar>("groups")), tree_(Make<KtMultiTree>("walls")),
       tagMemberName_(MakeCheck("tagMemberName", u"부호 표시"_s)),

@@ -373,7 +373,7 @@ void CVyShopGirderBatchDlg::PickOrder()
     std::optional<StepAside> aside(std::in_place, this);
     if (!others.IsEmpty())
         ChangeEntProps(link, others, {.color = kDimmedColour});
-    const UcPoint base = theCore ? theCore->GetEditorBasePoint() : UcPoint{};
+    const UcPoint base = GetEditorBasePoint();
     const double pickSize = GetPickSize(link);
     std::vector<const ShopGroupItem*> picked;
     bool confirmed = false;
