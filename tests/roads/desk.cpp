@@ -54,6 +54,15 @@ constexpr bool kSanitized = false;
 /// The options through which each sanitizer of a program is told where to write its report.
 const QStringList kSanitizerOptions = {u"ASAN_OPTIONS"_s, u"UBSAN_OPTIONS"_s};
 
+/// How a process of the desk stands, for a failed road's account: a crash gives the signal that ended it.
+QString ProcessState(const QProcess& process)
+{
+    if (process.state() != QProcess::NotRunning)
+        return u"running"_s;
+    return (process.exitStatus() == QProcess::CrashExit ? u"ended by signal %1"_s : u"ended, exit %1"_s)
+        .arg(process.exitCode());
+}
+
 } // namespace
 
 bool WaitUntil(const std::function<bool()>& done, int limitMs)
@@ -468,15 +477,12 @@ QString Desk::Account() const
     const std::optional<QString> active = Xdo({u"getactivewindow"_s, u"getwindowname"_s});
     lines << u"in front: "_s + active.value_or(u"nothing"_s).trimmed();
     for (const auto& host : hosts_) {
-        lines << u"host %1, exit %2"_s.arg(host->state() == QProcess::NotRunning ? u"ended"_s : u"running"_s)
-                     .arg(host->exitCode());
+        lines << u"host "_s + ProcessState(*host);
         lines << QString::fromLocal8Bit(host->readAll()).right(kAccountTailChars);
     }
     lines << u"main programs running: %1"_s.arg(FindPrograms().size());
     if (managed_) {
-        lines << u"window manager %1, exit %2"_s
-                     .arg(windowManager_.state() == QProcess::NotRunning ? u"ended"_s : u"running"_s)
-                     .arg(windowManager_.exitCode());
+        lines << u"window manager "_s + ProcessState(windowManager_);
         lines << QString::fromLocal8Bit(windowManager_.readAll()).right(kAccountTailChars);
     }
     return lines.join(u'\n');
