@@ -19,6 +19,8 @@
 #include "settings/std_settings_db.h"
 #include "shop/member/rb_shop_info.h"
 
+#include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <variant>
 
@@ -58,6 +60,27 @@ bool HasFaceThrough(const QoObject& girder, const UcPoint& p, double tolerance)
 {
     const UcDblLine* faces = girder.GetDblLine();
     return faces && (faces->first.IsPointOnCurve(p, tolerance) || faces->second.IsPointOnCurve(p, tolerance));
+}
+
+QoObject* FirstWithFaceThrough(std::span<QoObject* const> girders, const UcPoint& p, double tolerance)
+{
+    const auto found = std::ranges::find_if(girders, [&](const QoObject* girder) {
+        return HasFaceThrough(*girder, p, tolerance);
+    });
+    return found == girders.end() ? nullptr : *found;
+}
+
+QoObject* FirstAlongCurve(std::span<QoObject* const> girders, const UcCurve& curve, double tolerance)
+{
+    const UcPoint middle = curve.GetMidPoint();
+    for (QoObject* girder : girders) {
+        const UcDblLine* faces = girder->GetDblLine();
+        if (!faces || !HasFaceThrough(*girder, middle, tolerance))
+            continue;
+        if (faces->first.IsCollinearWith(curve, tolerance) || faces->second.IsCollinearWith(curve, tolerance))
+            return girder;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -218,15 +241,22 @@ bool Rb4Slab::CheckRegionSupports() const
     const Qo4Slab* slab = GetTypedMembers().IsEmpty() ? nullptr : GetMember(0);
     if (!slab)
         return true;
+    // Each side asks only the girders near it.
+    const SlabPlanIndex index(supportGirders, slab);
+    const auto near = [&](const UcPoint& p) { return index.FindGirdersAt(p, kSupportTolerance); };
+    const auto onGirder = [&](const UcCurve& side) {
+        return FirstAlongCurve(near(side.GetMidPoint()), side, kSupportTolerance) != nullptr;
+    };
     for (const CSlabRegion* region : static_cast<const CSlabRegionPtrArray&>(*slab)) {
         bool supported = false;
         if (region->IsPolygonOutline()) {
             const PointList points = region->GetOutlinePoints();
-            for (int i = 0; i + 1 < points.GetCount() && !supported; ++i)
-                supported = FindGirderAtPoint((points[i] + points[i + 1]) * 0.5, kSupportTolerance) != nullptr;
+            for (int i = 0; i + 1 < points.GetCount() && !supported; ++i) {
+                const UcPoint middle = (points[i] + points[i + 1]) * 0.5;
+                supported = FirstWithFaceThrough(near(middle), middle, kSupportTolerance) != nullptr;
+            }
         } else {
-            supported = FindGirderAlongCurve(region->outline.first, kSupportTolerance) ||
-                        FindGirderAlongCurve(region->outline.second, kSupportTolerance);
+            supported = onGirder(region->outline.first) || onGirder(region->outline.second);
         }
         if (!supported)
             return false;
@@ -250,25 +280,14 @@ void Rb4Slab::ShowSupports(UcCadLink& link, int mode)
 QoObject* Rb4Slab::FindGirderAtPoint(const UcPoint& p, double tolerance) const
 {
     // While bars are laid, only the girders near the point.
-    const MemberList near = planIndex_.index ? planIndex_.index->FindGirdersAt(p, tolerance) : MemberList();
-    for (QoObject* girder : planIndex_.index ? near : supportGirders) {
-        if (HasFaceThrough(*girder, p, tolerance))
-            return girder;
-    }
-    return nullptr;
+    if (planIndex_.index)
+        return FirstWithFaceThrough(planIndex_.index->FindGirdersAt(p, tolerance), p, tolerance);
+    return FirstWithFaceThrough(supportGirders, p, tolerance);
 }
 
 QoObject* Rb4Slab::FindGirderAlongCurve(const UcCurve& curve, double tolerance) const
 {
-    const UcPoint middle = curve.GetMidPoint();
-    for (QoObject* girder : supportGirders) {
-        const UcDblLine* faces = girder->GetDblLine();
-        if (!faces || !HasFaceThrough(*girder, middle, tolerance))
-            continue;
-        if (faces->first.IsCollinearWith(curve, tolerance) || faces->second.IsCollinearWith(curve, tolerance))
-            return girder;
-    }
-    return nullptr;
+    return FirstAlongCurve(supportGirders, curve, tolerance);
 }
 
 int Rb4Slab::GetPourEdgeLap(const PourArea& area, int edge, const RbShopInfo& context)

@@ -9,6 +9,9 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -162,6 +165,69 @@ TEST_F(SlabRebar, APanelWithoutGirdersIsUnsupported)
     SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S2"_s);
     EXPECT_FALSE(object.CollectSupports(nullptr));
     EXPECT_TRUE(object.supportGirders.IsEmpty());
+}
+
+/// A region with one side on a girder, among many girders that miss it; each case with the girder where it
+/// belongs, just within the tolerance and just beyond it.
+TEST_F(SlabRebar, ARegionRestsOnTheGirderOfItsSideAmongManyHoweverFarItReaches)
+{
+    const double within = Rb4Slab::kSupportTolerance * 0.75;
+    const double beyond = Rb4Slab::kSupportTolerance * 1.5;
+    const UcPoint centre{0, -30000, 0};
+    constexpr double kRadius = 30000;
+    const auto arc = [&](double radius) {
+        UcCurve curve;
+        curve.SetArcByCenter({radius * std::sin(-0.1), centre.y + radius * std::cos(-0.1), 0},
+                             {radius * std::sin(0.1), centre.y + radius * std::cos(0.1), 0}, centre);
+        return curve;
+    };
+    struct Case {
+        const char* name;
+        /// Adds the region to the slab and the girder of its side, moved off it by the shift.
+        std::function<QoObject*(Qo4Slab&, double shift)> build;
+    };
+    const std::vector<Case> cases{
+        {"a long side on a girder that reaches 100 m past the panel",
+         [&](Qo4Slab& slab, double shift) {
+             slab.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S2"_s);
+             return fixture.AddGirder({-100000, -200 - shift}, {6000, -200 - shift});
+         }},
+        {"a side of an L-shaped panel on a girder that reaches 100 m past it",
+         [&](Qo4Slab& slab, double shift) {
+             const PointList outline{{0, 0, 0},       {6000, 0, 0}, {6000, 2000, 0}, {3000, 2000, 0},
+                                     {3000, 4000, 0}, {0, 4000, 0}, {0, 0, 0}};
+             slab.AddRegion(outline, u"S2"_s);
+             return fixture.AddGirder({6200 + shift, -100000}, {6200 + shift, 2000});
+         }},
+        {"an arc-sided panel on an arc girder",
+         [&](Qo4Slab& slab, double shift) {
+             CSlabRegion* region = slab.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S2"_s);
+             region->outline.SetFaces(arc(kRadius), arc(kRadius - 4000));
+             auto girder = std::make_unique<QoGirder>();
+             girder->faces.SetFaces(arc(kRadius + shift), arc(kRadius + 400 + shift));
+             girder->faces.Normalize();
+             girder->SetFloor(SlabSite::kFloor);
+             return fixture.GetFloor().AddMember(std::move(girder));
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [shift, rests] : {std::pair{0.0, true}, {within, true}, {beyond, false}}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", moved " << shift);
+            Rb4Slab& object = fixture.AddSlab();
+            // Girders in rows far from the panel, enough to fill several levels of an index.
+            MemberList girders;
+            for (int i = 0; i < 300; ++i) {
+                const double x = 20000 + (i % 20) * 7000;
+                const double y = -60000 + (i / 20) * 9000;
+                girders.push_back(fixture.AddGirder({x, y}, {x + 6000, y}));
+            }
+            girders.push_back(c.build(SlabOf(object), shift));
+            object.supportGirders.RemoveAll();
+            for (QoObject* girder : girders)
+                object.supportGirders.push_back(girder);
+            EXPECT_EQ(object.CheckRegionSupports(), rests);
+        }
+    }
 }
 
 TEST_F(SlabRebar, BarsRunOnWithTheirLapOnlyIntoALaterPour)
