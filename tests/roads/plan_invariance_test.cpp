@@ -68,8 +68,10 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <numbers>
+#include <utility>
 
 namespace kestrane::test {
 namespace {
@@ -655,6 +657,46 @@ void RecogniseFlatSlab(PlanDesk& desk)
     AddAreaMember(desk, MemberKind::FlatSlab, u"FLATSLAB"_s, strip->mark, strip->depth);
 }
 
+/// Types the corners of a polygon of the plan, as drawn now, and ends it with Enter.
+void TypePolygon(PlanDesk& desk, std::initializer_list<std::pair<double, double>> corners)
+{
+    for (const auto& [x, y] : corners)
+        desk.cad.user.Click(desk.At(x, y));
+    desk.cad.user.Enter();
+}
+
+/// The mat M1 with the strip footing WF1, which the plan does not draw, typed by the corners of its outline
+/// within the mat, clear of its pit and tower-crane footing, and given its mark, attached as the mat window
+/// attaches it.
+void RecogniseMatWithStripFooting(PlanDesk& desk)
+{
+    QoFSlab* mat = AddMat(desk);
+    ASSERT_TRUE(mat);
+    TypePolygon(desk, {{1000, 6500}, {6000, 6500}, {6000, 7500}, {1000, 7500}});
+    desk.cad.user.Type(u"i"_s).Type(u"WF1"_s);
+    const MatAddition<QoLNF> added =
+        desk.Command([&] { return mat->AddStripFooting(desk.cad.link, RegionMethod::Polygon); });
+    ASSERT_TRUE(added.member) << desk.prompts.Texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(added.member->GetName(), u"WF1"_s);
+    mat->SyncAttachedToFloor();
+}
+
+/// The flat-slab bay with a hole of 1,200 by 1,000 in it, typed by its corners on the page of the inner
+/// holes, its mark the one offered.
+void RecogniseFlatSlabWithOpening(PlanDesk& desk)
+{
+    ASSERT_NO_FATAL_FAILURE(RecogniseFlatSlab(desk));
+    const std::vector<RbObject*> slab = desk.RebarOf(MemberKind::FlatSlab);
+    ASSERT_EQ(slab.size(), 1u);
+    auto* member = static_cast<QoFSlab*>(slab.front()->GetFirstMember());
+    TypePolygon(desk, {{17000, 8000}, {18200, 8000}, {18200, 9000}, {17000, 9000}});
+    desk.cad.user.Enter();
+    const MatAddition<QoOPN> added =
+        desk.Command([&] { return member->AddOpening(desk.cad.link, RegionMethod::Polygon); });
+    ASSERT_TRUE(added.member) << desk.prompts.Texts().join(u" | "_s).toStdString();
+    member->SyncAttachedToFloor();
+}
+
 /// The top face's sheet, then the bottom face's below it: every page of each.
 bool DrawAreaSheets(PlanDesk& desk, MemberKind kind)
 {
@@ -711,7 +753,10 @@ const KindRow kKinds[] = {
      DrawMat},
     {"mat with its tower-crane footing attached in the window", "foundation.dxf", kFoundationFloor,
      RecogniseMatWithAttachedTower, DrawMat},
+    {"mat with a strip footing attached in the window", "foundation.dxf", kFoundationFloor,
+     RecogniseMatWithStripFooting, DrawMat},
     {"flat slab", "slab.dxf", kSlabFloor, RecogniseFlatSlab, DrawFlatSlab},
+    {"flat slab with an opening", "slab.dxf", kSlabFloor, RecogniseFlatSlabWithOpening, DrawFlatSlab},
 };
 
 /// The tags' figures, and where the plan lay when its members were recognised.
