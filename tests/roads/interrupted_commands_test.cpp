@@ -169,6 +169,18 @@ TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickR
         {722, kSelectAll},
         {724, kSelectAll},
         {731, kSelectAll},
+        {713, {u"1000,1000"_s}},
+        // The lists of the wall shop drawings' and the couplers' bars, over tags that hold none of them.
+        {404, kSelectAll},
+        {405, kSelectAll},
+        {406, kSelectAll},
+        // The spot bars' first point; the plain and area bars: the polyline of a polygon area, the first point
+        // of a line of counted bars, the paths of polyline bars; the tag groups' extension over every tag.
+        {320, {u"1000,1000"_s}},
+        {313, {u"-300,0"_s}},
+        {317, {u"1."_s, u"-30000,0"_s}},
+        {318, kSelectAll},
+        {352, kSelectAll},
     };
     std::set<int> commands;
     for (const HalfWay& step : steps) {
@@ -486,6 +498,50 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
                                    {Answer::Yes},
                                    kQuitOtherDrawing});
     ExpectEveryFamily(commands);
+}
+
+/// A command that starts from a drawn tag, and the answers after the tag is picked.
+struct FromATag {
+    int command;
+    /// Picks the tag with the pointer and ends the selection with Enter, or picks it alone.
+    bool selects = true;
+};
+
+void EscapeAfterTheTag(SampleSiteInHost& program, const FromATag& step, const QString& tag)
+{
+    SCOPED_TRACE(u"%1 %2 after its tag"_s.arg(step.command).arg(GetCommandName(step.command)).toStdString());
+    CommandRun run(program);
+    const QStringList answers = step.selects ? QStringList{tag, kEnter} : QStringList{tag};
+    run.user.answers = answers;
+    ASSERT_TRUE(run.Choose(step.command));
+    std::printf("%d: %s\n", step.command, qPrintable(Met(run)));
+    std::fflush(stdout);
+    EXPECT_EQ(run.user.answered, answers.size()) << Met(run).toStdString();
+    ExpectNothingLeft(run);
+}
+
+TEST(InterruptedCommands, EscapeAfterTheDrawnTagsThatTheShopDrawingsEditLeavesNothingBehind)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    {
+        CommandRun draw(program);
+        draw.user.answers = kWallVerticalBarsAside;
+        ASSERT_TRUE(draw.Choose(kWallVerticalBarsCommand));
+    }
+    const QString wallTag = program.TagAt(TagGroup::WallVertical);
+    ASSERT_FALSE(wallTag.isEmpty()) << "the wall's vertical bars are drawn with their tag";
+    // The wall shop drawings' legend, left at its placement, and the change of the tags' shape, left at its
+    // question.
+    for (const FromATag& step : {FromATag{335}, FromATag{369}})
+        EscapeAfterTheTag(program, step, wallTag);
+    ASSERT_NO_FATAL_FAILURE(DrawAreaBars(program));
+    const QString areaTag = program.TagAt(TagGroup::Area);
+    ASSERT_FALSE(areaTag.isEmpty()) << "the area's bars are drawn with their tag";
+    // The tag groups' edits that ask on after their tag group: the second offset's value, the merge's second
+    // group, the second extension's base point and the mirror's line.
+    for (const FromATag& step : {FromATag{350, false}, FromATag{353, false}, FromATag{375, false}, FromATag{377}})
+        EscapeAfterTheTag(program, step, areaTag);
 }
 
 TEST(InterruptedCommands, WithNoDrawingOpenEachFamilysCommandSaysSoAndEndsQuietly)
