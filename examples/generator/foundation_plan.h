@@ -1,13 +1,12 @@
-/// The foundation plan of the sample building, its lowest floor: on the sample grid a mat under the two
+/// The foundation plan of the sample building, its foundation floor: on the sample grid a mat under the two
 /// left bays with a pit, a tower-crane footing and the isolated footing of its middle column in it, isolated
 /// footings under the columns of the right grid line beside it, the first floor's walls along the mat's two
-/// outer grid lines, an inner wall with a door opening and the lintel wall over it, and an earth-retaining
-/// basement exterior wall along the mat's top edge, each with its mark. Millimetres; footings in colour 7
-/// and walls in colour 2, as recognition takes them by default; the mat, pit and crane footing, which are
-/// picked, in colour 6.
+/// outer grid lines and an inner wall with a door opening and the lintel wall over it, each with its mark.
+/// Millimetres; footings in colour 7 and walls in colour 2, as recognition takes them by default; the mat,
+/// pit and crane footing, which are picked, in colour 6.
 #pragma once
 
-#include "records/ent_list.h"
+#include "sample_walls.h"
 
 #include <span>
 
@@ -30,16 +29,9 @@ struct Footing {
 inline constexpr Footing kFootings[] = {
     {u"F1", 7200, 6000, 2000}, {u"F2", 21600, 6000, 2500}, {u"F3", 21600, 12000, 3000}};
 
-struct Wall {
-    const char16_t* mark;
-    UcPoint start;
-    UcPoint end;
-    double thickness;
-};
-
 /// Along the grid lines, thicknesses as the sample schedule gives them on the first floor. The inner wall
 /// is drawn in two pieces either side of its opening, each with its mark.
-inline constexpr Wall kWalls[] = {
+inline constexpr sample_walls::Wall kWalls[] = {
     {u"W1", {0, 0, 0}, {14400, 0, 0}, 200},
     {u"W1", {0, 0, 0}, {0, 12000, 0}, 200},
     {u"W2", {7200, 6000, 0}, {10200, 6000, 0}, 250},
@@ -48,26 +40,20 @@ inline constexpr Wall kWalls[] = {
 
 /// The lintel wall over the inner wall's opening, drawn hidden; its bars come from the wall type of its
 /// mark, which `AddFoundationTypes` gives the building.
-inline constexpr Wall kLintelWall{u"LW1", {10200, 6000, 0}, {11400, 6000, 0}, 250};
-
-/// The earth-retaining wall along the grid line Y3 over the right bay of the mat, clear of the mat's mark
-/// and of the crane footing. Its mark names a type of the outer-wall list, which makes it a basement
-/// exterior wall: its earth face is the outer one, and it takes the type's added bars.
-inline constexpr Wall kBasementWall{u"BW1", {7200, 12000, 0}, {14400, 12000, 0}, 300};
+inline constexpr sample_walls::Wall kLintelWall{u"LW1", {10200, 6000, 0}, {11400, 6000, 0}, 250};
 
 inline constexpr const char16_t* kMatMark = u"M1";
 inline constexpr const char16_t* kPitMark = u"PIT1";
 
 inline constexpr int kFootingColor = 7;
-inline constexpr int kWallColor = 2;
 
 } // namespace foundation_plan
 
 void DrawFoundationPlan(UcEntList& list);
 
 /// The types that the foundation plan needs beside the drawn schedules, entered as a detailer enters them
-/// where no drawn schedule is read: the lintel wall's, the basement exterior wall's, the mat's, the pit's,
-/// and that of a strip footing that the user adds to the mat.
+/// where no drawn schedule is read: the lintel wall's, the mat's, the pit's, and that of a strip footing
+/// that the user adds to the mat.
 void AddFoundationTypes(MemberSchedules& schedules, const StdSettingsDB& settings);
 
 } // namespace kestrane

@@ -1,8 +1,9 @@
 // Makes the sample site that ./run copies for its user: a work folder with the site, its building with the
-// types of the schedules, the framing, foundation and slab plans with their schedules drawn below them, and
-// the settings that open it, as the program itself would have stored them after a first session.
+// types of the schedules, the framing, foundation, basement and slab plans with their schedules drawn below
+// them, and the settings that open it, as the program itself would have stored them after a first session.
 //
 //     example_generator FOLDER
+#include "basement_plan.h"
 #include "foundation_plan.h"
 #include "sample_plan.h"
 #include "slab_plan.h"
@@ -31,11 +32,14 @@ const QString kSiteName = u"예제현장"_s;
 const QString kBuildingName = u"101동"_s;
 const QString kPlanFileName = u"plan.dxf"_s;
 const QString kFoundationFileName = u"foundation.dxf"_s;
+const QString kBasementFileName = u"basement.dxf"_s;
 const QString kSlabFileName = u"slab.dxf"_s;
 /// The drawings stand beside the site's folder, not in it: a folder that holds the site's info file is
 /// taken for a take-off folder, whose drawings get no quantity files.
 const QString kDrawingFolder = u"도면"_s;
 constexpr int kSiteClassDepth = 4;
+/// One basement floor under five storeys.
+constexpr int kBasements = 1;
 constexpr int kFloors = 5;
 /// The schedules' girders stand on the floors from the second up, so the palette opens there.
 constexpr int kStartFloor = 2;
@@ -60,7 +64,7 @@ BuildingObject* MakeBuilding(CAppCore& core)
         return Fail(error), nullptr;
     BuildingRecord record;
     record.levelNames[kBuildingLevelIndex] = kBuildingName;
-    record.schedule.SetCounts(0, kFloors, 0);
+    record.schedule.SetCounts(kBasements, kFloors, 0);
     LocalBuildingCatalog buildings(core);
     if (const QString error = buildings.AddBuilding(record); !error.isEmpty())
         return Fail(error), nullptr;
@@ -87,20 +91,23 @@ bool DrawDrawing(const StdSettingsDB& settings, UcEntList& plan, std::initialize
     return error.isEmpty() || Fail(error);
 }
 
-/// The framing plan of the floors above, which ./run opens, the foundation plan of the lowest floor and the
-/// slab plan of the third.
+/// The framing plan of the floors above, which ./run opens, the foundation plan, the plan of the basement
+/// floor and the slab plan of the third floor.
 bool DrawPlans(const StdSettingsDB& settings, const QDir& folder)
 {
     UcEntList framing;
     DrawSamplePlan(framing, settings);
     UcEntList foundation;
     DrawFoundationPlan(foundation);
+    UcEntList basement;
+    DrawBasementPlan(basement);
     UcEntList slabs;
     DrawSlabPlan(slabs, settings);
     return DrawDrawing(settings, framing, {MemberKind::Column, MemberKind::Girder},
                        folder.filePath(kPlanFileName)) &&
            DrawDrawing(settings, foundation, {MemberKind::IsolatedFooting, MemberKind::Wall},
                        folder.filePath(kFoundationFileName)) &&
+           DrawDrawing(settings, basement, {}, folder.filePath(kBasementFileName)) &&
            DrawDrawing(settings, slabs, {MemberKind::Slab}, folder.filePath(kSlabFileName));
 }
 
@@ -118,6 +125,7 @@ bool MakeExample(const QDir& folder)
         return false;
     FillSampleSchedules(GetSchedules(building->settings), building->settings);
     AddFoundationTypes(GetSchedules(building->settings), building->settings);
+    AddBasementTypes(GetSchedules(building->settings), building->settings);
     AddSlabPlanTypes(GetSchedules(building->settings), building->settings);
     if (const FileResult saved = building->Save(); !saved.IsOk())
         return Fail(u"the building cannot be saved: "_s + saved.path);

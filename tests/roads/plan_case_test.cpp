@@ -71,8 +71,7 @@ TEST(PlanCase, TheFoundationPlansCaseReadsItsWindowMatOutlineAndScanColours)
     EXPECT_EQ(plan.otherCorner, u"24000,14000"_s);
     EXPECT_EQ(plan.outlines, (std::map<KindName, QString>{{u"mat"_s, u"-1000,6000"_s}}));
     EXPECT_EQ(plan.colours, (std::map<KindName, int>{{u"wall"_s, 2}, {u"footing"_s, 7}}));
-    EXPECT_EQ(plan.expect.members.at(u"wall"_s),
-              (Counts{{u"W1"_s, 2}, {u"W2"_s, 2}, {u"LW1"_s, 1}, {u"BW1"_s, 1}}));
+    EXPECT_EQ(plan.expect.members.at(u"wall"_s), (Counts{{u"W1"_s, 2}, {u"W2"_s, 2}, {u"LW1"_s, 1}}));
     std::vector<std::tuple<KindName, QString, QString>> schedules;
     for (const ScheduleToScan& schedule : plan.schedules)
         schedules.emplace_back(schedule.kind, schedule.corner, schedule.otherCorner);

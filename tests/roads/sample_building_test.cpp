@@ -7,6 +7,7 @@
 
 #include "base/floor_code.h"
 #include "cadlink/table_requests.h"
+#include "dialogs/member-settings/lists/wall/wall_rebar_dialog.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/object-manager/object_manager_session.h"
@@ -57,8 +58,10 @@ using namespace Qt::StringLiterals;
 constexpr double kPlanBottom = -4000;
 constexpr double kScheduleGap = 3000;
 constexpr double kWindowRoom = 1000;
-/// The walls of the foundation plan stand on the first floor; the slab plan is the third floor's.
+/// The walls of the foundation plan stand on the first floor, the basement plan's on the basement floor B1;
+/// the slab plan is the third floor's.
 constexpr int kWallFloor = 1;
+constexpr int kBasementFloor = -1;
 constexpr int kSlabFloor = 3;
 /// As the slab window scans.
 constexpr double kSlabScanTolerance = 50.1;
@@ -120,13 +123,13 @@ protected:
 
     const MemberSchedules& Drawn() const { return GetSchedules(stored_->settings); }
 
-    /// The walls of the whole drawing on the walls' floor, as the member manager scans them.
-    int ScanWalls(NewWalls& walls)
+    /// The walls of the whole drawing on `floor`, as the member manager scans them.
+    int ScanWalls(NewWalls& walls, int floor = kWallFloor)
     {
         WallScanner scanner;
         scanner.options = stored_->settings.wallScan;
         QoWall pattern;
-        pattern.SetFloor(kWallFloor);
+        pattern.SetFloor(floor);
         SelectAll();
         return cad_.FromCommand([&] { return scanner.ScanSelection(cad_.link, pattern, walls, {}); });
     }
@@ -144,7 +147,7 @@ protected:
         return marks;
     }
 
-    TestSite site_{{kFoundationFloor, 1, 2, 3, 4, 5}};
+    TestSite site_{{kFoundationFloor, kBasementFloor, 1, 2, 3, 4, 5}};
     TestCad cad_;
     std::unique_ptr<BuildingObject> stored_;
 };
@@ -220,38 +223,36 @@ TEST_F(SampleBuilding, TheFoundationPlansWallsAreRecognisedWithTheirMarksBesideA
         EXPECT_TRUE(wall->CheckMemberDB(MemberCheckMode::WithReason).passed) << wall->GetName().toStdString();
         widths[wall->GetName()].insert(wall->GetWidth());
     }
-    EXPECT_EQ(found, 6);
-    EXPECT_EQ(marks, (Marks{{u"BW1"_s, 1}, {u"LW1"_s, 1}, {u"W1"_s, 2}, {u"W2"_s, 2}}))
+    EXPECT_EQ(found, 5);
+    EXPECT_EQ(marks, (Marks{{u"LW1"_s, 1}, {u"W1"_s, 2}, {u"W2"_s, 2}}))
         << "the inner wall stops at its opening, which the lintel wall spans";
-    EXPECT_EQ(widths, (std::map<QString, std::set<int>>{
-                          {u"BW1"_s, {300}}, {u"LW1"_s, {250}}, {u"W1"_s, {200}}, {u"W2"_s, {250}}}));
-    for (const auto& wall : walls) {
-        EXPECT_EQ(wall->IsBasementExteriorWall(), wall->GetName() == u"BW1"_s)
-            << "only the wall whose mark names an outer-wall type holds back earth: "
-            << wall->GetName().toStdString();
-    }
+    EXPECT_EQ(widths,
+              (std::map<QString, std::set<int>>{{u"LW1"_s, {250}}, {u"W1"_s, {200}}, {u"W2"_s, {250}}}));
+    for (const auto& wall : walls)
+        EXPECT_FALSE(wall->IsBasementExteriorWall()) << wall->GetName().toStdString();
 }
 
-TEST_F(SampleBuilding, TheFoundationPlansBasementExteriorWallTakesItsTypesAddedBarsOnItsEarthFace)
+TEST_F(SampleBuilding, TheBasementPlansExteriorWallStandsOnTheBasementFloorWithTheAddedBarsOfItsEarthFace)
 {
+    Open(u"basement.dxf"_s);
     NewWalls walls;
-    ASSERT_GT(ScanWalls(walls), 0);
-    FloorObject& floor = site_.GetFloor(kWallFloor);
+    ASSERT_EQ(ScanWalls(walls, kBasementFloor), 1);
+    ASSERT_EQ(walls.size(), 1U);
+    EXPECT_EQ(walls.front()->GetName(), u"BW1"_s);
+    EXPECT_EQ(walls.front()->GetWidth(), 300);
+    EXPECT_TRUE(walls.front()->CheckMemberDB(MemberCheckMode::WithReason).passed)
+        << "its type has an entry on the basement floor";
+    FloorObject& floor = site_.GetFloor(kBasementFloor);
     QoWallPtrArray members;
-    for (auto& wall : walls)
-        members.Add(static_cast<QoWall*>(floor.AddMember(std::move(wall))));
+    members.Add(static_cast<QoWall*>(floor.AddMember(std::move(walls.front()))));
     RbWall tpl;
-    tpl.ResetToFloor(kWallFloor);
+    tpl.ResetToFloor(kBasementFloor);
     const MemberList columns;
     const std::vector<std::unique_ptr<RbWall>> made =
         MakeWallRebarObjects(GroupWallChains(members, columns), tpl, columns);
-    const auto isBasement = [](const auto& rebar) { return rebar->IsBasementExteriorWall(); };
-    const auto basement = std::ranges::find_if(made, isBasement);
-    ASSERT_NE(basement, made.end());
-    const RbWall& rebar = **basement;
-    ASSERT_EQ(rebar.GetMembers().GetCount(), 1) << "it chains with no other wall";
-    EXPECT_EQ(rebar.GetFirstMember()->GetName(), u"BW1"_s);
-    EXPECT_EQ(std::ranges::count_if(made, isBasement), 1);
+    ASSERT_EQ(made.size(), 1U);
+    const RbWall& rebar = *made.front();
+    EXPECT_TRUE(rebar.IsBasementExteriorWall()) << "its mark names an outer-wall type";
     // The type's added bars, on the earth face 0: D13 upright from the floor to 1,200, D10 across from
     // 1,800 to 2,400.
     const auto isAdded = [](const WallBarZone& zone) { return zone.IsAdded(); };
@@ -265,6 +266,24 @@ TEST_F(SampleBuilding, TheFoundationPlansBasementExteriorWallTakesItsTypesAddedB
     EXPECT_EQ(across->face, 0);
     EXPECT_EQ(across->bottom, 1800);
     EXPECT_EQ(across->height, 600);
+}
+
+TEST_F(SampleBuilding, TheBasementExteriorWallsEntryIsTakenByTheEntryDialogAsItStands)
+{
+    // As the outer-wall pages open it: the type's entry, whose floors stay, and OK pressed.
+    const MbWallType* type = Drawn().outerWalls.FindMark(u"BW1"_s);
+    ASSERT_NE(type, nullptr);
+    ASSERT_EQ(type->rebars.GetCount(), 1);
+    const MbWallRebar* entry = &type->rebars[0];
+    ScriptedPrompts answers;
+    WallRebarDialog dialog(WallEntryMode::OneOfSeveral, type->mark, entry, nullptr, stored_.get());
+    dialog.restricted = true;
+    dialog.basementOuterWall = true;
+    Show(dialog);
+    Click(dialog, "ok");
+    EXPECT_EQ(answers.Texts(), QStringList{}) << "a basement exterior wall stands on basement floors only";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetEntry().GetFloorRange(), std::make_pair(kBasementFloor, kBasementFloor));
 }
 
 TEST_F(SampleBuilding, TheFoundationPlansSchedulesScanBackInTheirFormats)
