@@ -35,7 +35,7 @@ void BuildingRoad::StartOnPlan(const QString& name, int floor)
     StartOnSampleSite();
 }
 
-void BuildingRoad::DrawWallVerticalBars(Spot row, const QString& point)
+void BuildingRoad::DrawWallVerticalBars(Spot row, const QString& point, const QString& picture)
 {
     Click(kWallManagerTitle, row);
     const QImage closed = desk_.Look(kWallManagerTitle, kUnderWallDrawing);
@@ -46,7 +46,8 @@ void BuildingRoad::DrawWallVerticalBars(Spot row, const QString& point)
     QThread::msleep(kPromptMs);
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"300"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the wall's sheet";
-    Picture(u"17-wall-sheet-options"_s, kDrawingTitle);
+    if (!picture.isEmpty())
+        Picture(picture, kDrawingTitle);
     Confirm(kDrawingTitle);
     AwaitPrompt();
     Type(point);

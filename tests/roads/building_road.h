@@ -11,6 +11,9 @@ namespace kestrane::test {
 inline const QString kFoundationPlan = QStringLiteral("foundation.dxf");
 /// The foundation plan's walls stand on the first floor.
 inline constexpr int kWallFloor = 1;
+/// The basement plan's exterior wall stands on the basement floor B1.
+inline const QString kBasementPlan = QStringLiteral("basement.dxf");
+inline constexpr int kBasementFloor = -1;
 inline const QString kSlabPlan = QStringLiteral("slab.dxf");
 inline constexpr int kSlabFloor = 3;
 
@@ -30,8 +33,9 @@ protected:
 
     /// The vertical bars of the wall in that row of the manager's rebar objects, drawn on a sheet placed at
     /// `point`: the wall drawing menu that "배근도 작도 .." opens under the pointer offers its title, the
-    /// horizontal bars and then the vertical bars; after the placement the tags are shown for a look.
-    void DrawWallVerticalBars(Spot row, const QString& point);
+    /// horizontal bars and then the vertical bars; after the placement the tags are shown for a look. The
+    /// sheet's options are pictured as `picture`, when it is given.
+    void DrawWallVerticalBars(Spot row, const QString& point, const QString& picture = {});
 
     /// The slab window opened and its automatic scan over a window typed by its corners: a region for each
     /// panel between the supports that the floor's columns and girders give, of the type that its mark names;

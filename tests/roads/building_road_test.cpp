@@ -1,11 +1,11 @@
 // The sample building's other plans walked as a new user walks them, with clicks and keys on the real windows
 // of the host, the plug-in, the main program and the nesting program, each its own process on a virtual
 // display: the foundation plan opened as the user's drawing on the floor of its walls, the walls recognised
-// in the member manager, their rebar made and the first wall and the basement exterior wall drawn; the slab
-// plan on its floor, its ramp picked by its sides and start line, the balcony's parapet taken from its
-// outline, each reinforced and drawn; each time the bending schedule of the drawn tags and its workbook, the
-// totals and the cutting plan, the files they leave read back by readers that are not the product's, and the
-// bars held against figures worked by hand.
+// in the member manager, their rebar made and the first wall drawn; the basement plan on the basement floor,
+// its exterior wall recognised, reinforced and drawn; the slab plan on its floor, its ramp picked by its sides
+// and start line, the balcony's parapet taken from its outline, each reinforced and drawn; each time the
+// bending schedule of the drawn tags and its workbook, the totals and the cutting plan, the files they leave
+// read back by readers that are not the product's, and the bars held against figures worked by hand.
 #include "roads/building_road.h"
 #include "roads/sample_site.h"
 #include "roads/worked_figures.h"
@@ -18,21 +18,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 
 namespace kestrane::test {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-/// Rebar objects that the wall manager lists: the second, the basement exterior wall BW1's, and the fifth,
-/// the first W1's.
-constexpr Spot kBasementWall{94, 115};
+/// The fourth rebar object that the wall manager lists on the foundation plan, the first W1's.
+constexpr Spot kFirstW1{94, 155};
+/// The only rebar object of the basement plan's walls, the basement exterior wall BW1's.
+constexpr Spot kBasementWall{94, 95};
 const QString kBasementWallMark = u"BW1"_s;
-constexpr Spot kFirstW1{94, 175};
-/// Where the basement exterior wall's sheet goes: beside the first wall's.
-const QString kSecondSheetPoint = u"110000,0"_s;
-/// A window round the foundation plan's walls, as the user types its corners.
+/// A window round the foundation plan's walls, and the basement plan's, as the user types its corners.
 const QString kWallsCorner = u"-2000,-2000"_s;
 const QString kWallsOtherCorner = u"16000,14000"_s;
 /// A window round the balcony's parapet in front of the middle bay, as the user types its corners.
@@ -56,30 +53,45 @@ TEST_F(BuildingRoad, TheFoundationPlansWallsFromThePlanToTheCuttingPlan)
     MakeRebar(kWallManagerTitle, manager::kWallButtons);
     ASSERT_FALSE(HasFatalFailure());
     Picture(u"16-wall-rebar"_s, kWallManagerTitle);
-    DrawWallVerticalBars(kFirstW1, kSheetPoint);
-    ASSERT_FALSE(HasFatalFailure());
-    DrawWallVerticalBars(kBasementWall, kSecondSheetPoint);
+    DrawWallVerticalBars(kFirstW1, kSheetPoint, u"17-wall-sheet-options"_s);
     ASSERT_FALSE(HasFatalFailure());
     const RoadReading read = FromTheManagersOk(kWallManagerTitle, manager::kWallButtons, ScheduleKind::Wall,
                                                u"18-wall-sheet"_s, u"19-wall-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    // The walls that the road drew, W1 and the basement exterior wall BW1, worked by hand: their bars, the
-    // schedule's rows with the kilograms they print, the fewest stock bars that cut them, and the totals of
-    // each size.
-    std::vector<BarRow> worked = worked::WallVerticalBars();
-    std::ranges::copy(worked::BasementWallVerticalBars(), std::back_inserter(worked));
-    ExpectAsWorked(read, worked);
-    std::vector<BarRow> stock = worked::WallStockBars();
-    std::ranges::copy(worked::BasementWallStockBars(), std::back_inserter(stock));
-    EXPECT_EQ(RowSet(read.cuttingStock), RowSet(stock)) << "the stock bars worked by hand";
+    // The wall that the road drew, worked by hand: its bars, the schedule's row with the kilograms it
+    // prints, the fewest stock bars that cut them, and the totals of its size.
+    ExpectAsWorked(read, worked::WallVerticalBars());
+    EXPECT_EQ(RowSet(read.cuttingStock), RowSet(worked::WallStockBars())) << "the stock bars worked by hand";
+}
 
-    // The saved floor holds BW1 in a rebar object of its own, and the saved building lists its mark among the
-    // outer walls, which is what makes it a basement exterior wall.
+TEST_F(BuildingRoad, TheBasementPlansExteriorWallFromThePlanToTheCuttingPlan)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kBasementPlan, kBasementFloor));
+    TurnOnQuantityFile();
+
+    Choose(u"벽체 관리"_s, kWallManagerTitle);
+    ScanPlan(kWallManagerTitle, kWallsCorner, kWallsOtherCorner, manager::kWallButtons);
+    ASSERT_FALSE(HasFatalFailure());
+    MakeRebar(kWallManagerTitle, manager::kWallButtons);
+    ASSERT_FALSE(HasFatalFailure());
+    DrawWallVerticalBars(kBasementWall, kSheetPoint);
+    ASSERT_FALSE(HasFatalFailure());
+    const RoadReading read = FromTheManagersOk(kWallManagerTitle, manager::kWallButtons, ScheduleKind::Wall,
+                                               u"19-basement-wall-sheet"_s, u"19-basement-wall-schedule"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    // The basement exterior wall, worked by hand: its bars, the schedule's row with the kilograms it prints,
+    // the fewest stock bars that cut them, and the totals of its size.
+    ExpectAsWorked(read, worked::BasementWallVerticalBars());
+    EXPECT_EQ(RowSet(read.cuttingStock), RowSet(worked::BasementWallStockBars()))
+        << "the stock bars worked by hand";
+
+    // The saved basement floor holds BW1 in a rebar object of its own, and the saved building lists its mark
+    // among the outer walls, which is what makes it a basement exterior wall.
     RegisterWallKind();
     const std::unique_ptr<BuildingObject> building = LoadFirstBuilding(SampleSiteFolder());
     ASSERT_NE(building, nullptr);
     EXPECT_NE(GetSchedules(building->settings).outerWalls.FindMark(kBasementWallMark), nullptr);
-    FloorObject* floor = building->GetOrLoadFloor(kWallFloor);
+    FloorObject* floor = building->GetOrLoadFloor(kBasementFloor);
     ASSERT_NE(floor, nullptr);
     if (floor->GetMemberCount() == 0) {
         ASSERT_TRUE(floor->Load().IsOk());
@@ -87,15 +99,14 @@ TEST_F(BuildingRoad, TheFoundationPlansWallsFromThePlanToTheCuttingPlan)
     MemberList walls;
     floor->GetMembersOfKind(walls, MemberKind::Wall);
     const auto basement = std::ranges::find(walls, kBasementWallMark, &QoObject::GetName);
-    ASSERT_NE(basement, walls.end()) << "the floor holds the basement exterior wall";
+    ASSERT_NE(basement, walls.end()) << "the basement floor holds the basement exterior wall";
     std::vector<int> holding;
     for (int i = 0; i < floor->GetRbObjectCount(); ++i) {
         const UcArrayTemplate<QoObject*> members = floor->GetRbObject(i)->GetMembers();
         if (std::ranges::find(members, *basement) != members.end())
             holding.push_back(members.GetCount());
     }
-    EXPECT_EQ(holding, std::vector<int>{1})
-        << "one rebar object holds it, alone: it chains with no other wall";
+    EXPECT_EQ(holding, std::vector<int>{1}) << "one rebar object holds it, alone: it chains with no other wall";
 }
 
 TEST_F(BuildingRoad, TheSlabPlansBalconyFromThePlanToTheCuttingPlan)

@@ -221,13 +221,14 @@ std::vector<BarRow> WallStockBars()
     return {StockBarsOf(WallVerticalBars().front())};
 }
 
-// The foundation plan's BW1 runs along the grid line Y3 from X2 to X3, 7,200, with free ends. Its mark names
-// a type of the outer-wall list, so it is a basement exterior wall; on the first floor that type is 300
+// The basement plan's BW1 runs along the grid line Y3 from X2 to X3, 7,200, with free ends. Its mark names
+// a type of the outer-wall list, so it is a basement exterior wall; on the basement floor B1 that type is 300
 // thick with D13 at 200 upright on either face. A basement exterior wall keeps no end-bar groups, so its
 // upright bars stand between the end covers as W1's do: 36 spaces of 200 hold 37 bars on a face, 74 in all.
-// The first floor stands on the foundation and is no top storey: each bar runs the storey and laps the bar
-// above by D13's lap, 0.6 x 13 x 400 / sqrt(24) = 637, 0.8 of it below D19, 510, and 1.3 times that, 662:
-// 3662. The type's added upright bars are no runs of the sheet's vertical bars: the sheet leaves them out.
+// B1 is the lowest floor, which stands on the foundation, with the storey of a new building's floors, 3,000,
+// and no top storey: each bar runs the storey and laps the bar above by D13's lap, 0.6 x 13 x 400 / sqrt(24)
+// = 637, 0.8 of it below D19, 509, and 1.3 times that, 662: 3662. The type's added upright bars are no runs
+// of the sheet's vertical bars: the sheet leaves them out.
 namespace {
 constexpr int kBasementWallLength = kBay;
 constexpr int kBasementWallDiameter = 13;

@@ -23,7 +23,7 @@ std::vector<BarRow> StockBars();
 /// stock bars that cut them at the fewest.
 std::vector<BarRow> WallVerticalBars();
 std::vector<BarRow> WallStockBars();
-/// The same of the foundation plan's basement exterior wall BW1.
+/// The same of the basement plan's exterior wall BW1.
 std::vector<BarRow> BasementWallVerticalBars();
 std::vector<BarRow> BasementWallStockBars();
 
