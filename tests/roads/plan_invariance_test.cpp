@@ -78,9 +78,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The framing plan is the second floor's; the walls of the foundation plan stand on the first.
+/// The framing plan is the second floor's; the walls of the foundation plan stand on the first, the basement
+/// plan's exterior wall on the basement floor B1.
 constexpr int kFrameFloor = 2;
 constexpr int kWallFloor = 1;
+constexpr int kBasementFloor = -1;
 /// The slab plan is the third floor's.
 constexpr int kSlabFloor = 3;
 /// As the slab window scans.
@@ -284,7 +286,7 @@ private:
     int floor_;
     UcMatrix change_;
     double turn_ = 0;
-    TestSite site_{{kFoundationFloor, 1, 2, 3, 4, 5}};
+    TestSite site_{{kFoundationFloor, kBasementFloor, 1, 2, 3, 4, 5}};
     std::unique_ptr<BuildingObject> stored_;
 };
 
@@ -739,6 +741,7 @@ const KindRow kKinds[] = {
     {"column", "plan.dxf", kFrameFloor, RecogniseFrame, DrawColumns},
     {"girder", "plan.dxf", kFrameFloor, RecogniseFrame, DrawGirders},
     {"wall", "foundation.dxf", kWallFloor, RecogniseWalls, DrawWalls},
+    {"basement exterior wall", "basement.dxf", kBasementFloor, RecogniseWalls, DrawWalls},
     {"four-edge slab", "slab.dxf", kSlabFloor, RecogniseSlabs, DrawSlabs},
     {"ramp", "slab.dxf", kSlabFloor, PickRamp, DrawRamp},
     {"stair", "slab.dxf", kSlabFloor, PickStair, DrawStair},
