@@ -56,12 +56,21 @@ void ShowAddedBars(QWidget* sheet, RbWall& wall, BuildingObject& building)
     wall.LoadScheduleType(mark, wall.GetFloor());
 }
 
+/// The list that holds the wall's type: a basement exterior wall's type may stand among the outer walls, and
+/// the entry dialog finds the type, and whether it is a single-layer wall, in the list it is given.
+const MbWallList& ListOfType(const RbWall& wall, const MemberSchedules& schedules)
+{
+    const bool outer =
+        wall.wallType && schedules.outerWalls.FindMark(wall.wallType->mark.trimmed()) == wall.wallType;
+    return outer ? schedules.outerWalls : schedules.walls;
+}
+
 void ShowScheduleEntry(QWidget* sheet, const RbWall& wall, const BuildingObject& building)
 {
     if (!wall.scheduleRebar)
         return;
     WallRebarDialog dialog(WallEntryMode::OneOfSeveral, wall.GetTypeMark(), wall.scheduleRebar,
-                           &GetSchedules(building.settings).walls, &building, sheet);
+                           &ListOfType(wall, GetSchedules(building.settings)), &building, sheet);
     // Nothing of the dialog comes back into the wall.
     dialog.viewOnly = true;
     dialog.basementOuterWall = wall.IsBasementExteriorWall();

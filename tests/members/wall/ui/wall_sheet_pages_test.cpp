@@ -534,6 +534,32 @@ TEST_F(BasementWallInfo, ATypeNamingAMissingFloorOpensNothing)
     ShowWallRebarInfo(&sheet, wall);
 }
 
+TEST_F(BasementWallInfo, TheScheduleEntryIsShownAgainstTheOuterWallTypeThatHoldsIt)
+{
+    // The wall's type stands among the outer walls only: a single-layer wall, whose entry keeps two faces
+    // that differ until the dialog reads it.
+    MemberSchedules& schedules = GetSchedules(site.site.site.GetBuilding().settings);
+    schedules.walls.RemoveAt(*schedules.walls.IndexOfMark(u"W1"_s));
+    type->layerKind = kSingleLayerWall;
+    MbWallRebar& entry = type->rebars[0];
+    entry.SetVertSameFaces(0);
+    entry.vertOuterSpacing = entry.vertInnerSpacing + 50;
+    ASSERT_TRUE(wall.LoadScheduleType(u"W1"_s, wall.GetFloor()));
+    ASSERT_EQ(wall.wallType, type);
+    ASSERT_TRUE(wall.IsBasementExteriorWall());
+    int same = -1;
+    {
+        const ModalScript script({ChooseMenuItem(u"배근정보"_s), [&](QWidget& window) {
+                                      auto& dialog = dynamic_cast<WallRebarDialog&>(window);
+                                      Click(dialog, "detailButton");
+                                      same = dialog.GetEntry().vertSameFaces;
+                                      dialog.reject();
+                                  }});
+        ShowWallRebarInfo(&sheet, wall);
+    }
+    EXPECT_EQ(same, 1) << "the dialog found the wall's type, a single-layer one, whose faces are one";
+}
+
 TEST_F(WallSheetPages, AnOrdinaryWallShowsItsScheduleEntryWithoutTakingAnythingBack)
 {
     bool viewOnly = false;
