@@ -10,8 +10,11 @@
 #include "drafting/title_sheet.h"
 #include "drafting/title_sheet_cover.h"
 #include "drafting/title_sheet_window_settings.h"
+#include "launchers/plugin/launcher_actions.h"
+#include "launchers/plugin/launcher_files.h"
 #include "members/girder/girder_step_values.h"
 #include "nesting/bar_size_table.h"
+#include "platform/safe_file.h"
 #include "projectserver/server_config.h"
 #include "rebar/btl_table.h"
 #include "rebar/shape_catalogue.h"
@@ -20,6 +23,7 @@
 #include "support/fuzz_support.h"
 #include "tags/tag_option_file.h"
 #include "utilities/wall_box_settings.h"
+#include "widgets/dialogs/option_post.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,7 +133,26 @@ void ReadReportTable(const QString& path)
     (void)table.ReadFile(path);
 }
 
-const std::array<std::function<void(const QString&)>, 19> kReaders{
+/// The places where the option windows were left: a place written over whatever the file held reads back.
+void ReadWindowPlaces(const QString& path)
+{
+    constexpr int kKey1 = 7;
+    constexpr int kKey2 = 3;
+    constexpr QPoint kPlace(120, -40);
+    (void)ReadOptionPost(path, kKey1, kKey2);
+    if (WriteOptionPost(path, kKey1, kKey2, kPlace) && ReadOptionPost(path, kKey1, kKey2) != kPlace)
+        std::abort();
+}
+
+/// The launcher's remembered host, and the same bytes as the note by which the main program starts it.
+void ReadLauncherFiles(const QString& path)
+{
+    (void)GetPreselectedHostKind(QString(), path);
+    if (const std::optional<QByteArray> bytes = ReadWholeFile(path))
+        (void)ParseStartNote(QString::fromUtf8(*bytes));
+}
+
+const std::array<std::function<void(const QString&)>, 21> kReaders{
     ReadBarList,
     ReadTagOptions,
     ReadTotalFiles,
@@ -149,6 +172,8 @@ const std::array<std::function<void(const QString&)>, 19> kReaders{
     [](const QString& path) { (void)projectserver::ReadServerConfig(path, nullptr); },
     [](const QString& path) { (void)ReadShowUploadsAtStart(path); },
     ReadAndWrite<SheetWindowSettings, &SheetWindowSettings::Read, &SheetWindowSettings::Write>,
+    ReadWindowPlaces,
+    ReadLauncherFiles,
 };
 
 } // namespace

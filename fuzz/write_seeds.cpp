@@ -427,8 +427,8 @@ bool SettingsExchangeSeeds(const QString& folder)
     return written;
 }
 
-/// An answer holding a row of each kind that the program reads and an entry of a folder list, and a backup's
-/// dump of the drawings.
+/// An answer holding a row of each kind that the program reads and an entry of a folder list, a backup's
+/// dump of the drawings, and an update list with the plug-in's lines.
 bool ServerAnswerSeeds(const QString& folder)
 {
     using namespace kestrane;
@@ -447,8 +447,11 @@ bool ServerAnswerSeeds(const QString& folder)
     if (!WriteTableDump(dump, protocol::Table::Dwg, {WriteDwgItem({})}))
         return false;
     const std::optional<QByteArray> dumpBytes = ReadWholeFile(dump);
+    const QByteArray updates = QByteArray(1, static_cast<char>(protocol::kTableCount)) +
+                               "2026.12.30.14.5\r\nqtv264.zip\r\n2026.12.1\r\nqtv264all.zip\r\n";
     return dumpBytes && Write(folder, u"answer"_s, answerSeed) &&
-           Write(folder, u"dump"_s, QByteArray(1, static_cast<char>(protocol::Table::Dwg)) + *dumpBytes);
+           Write(folder, u"dump"_s, QByteArray(1, static_cast<char>(protocol::Table::Dwg)) + *dumpBytes) &&
+           Write(folder, u"update_list"_s, updates);
 }
 
 /// What each saver writes, as "file<n>" with its place n as the first byte.
@@ -699,7 +702,10 @@ bool StoredSettingsSeeds(const QString& folder)
                  "1 0\n10 0.560 9.53\n13 0.995 12.7\n2 1\n16 1.56 15.9\n") &&
            Write(folder, u"report"_s,
                  "\x0b"
-                 "40;60;30\nT1\nT2\nT3\n22;A;B;C\n44;x\\y;;z\n");
+                 "40;60;30\nT1\nT2\nT3\n22;A;B;C\n44;x\\y;;z\n") &&
+           Write(folder, u"window_places"_s, "\x13" "7:3:10:20\r\n1:2:-30:400\r\n") &&
+           Write(folder, u"launcher_host"_s, "\x14" "1\n") &&
+           Write(folder, u"start_note"_s, "\x14" "#104857601_qtv ");
 }
 
 /// Saved logins with and without the automatic login's token.
