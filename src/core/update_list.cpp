@@ -39,7 +39,11 @@ std::optional<QDateTime> ParseBuildStamp(const QString& text)
     const QTime time(values[3], values[4], values[5]);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    // A year that a date-time cannot hold, as a damaged list may give, is no stamp either.
+    const QDateTime stamp(date, time);
+    if (!stamp.isValid())
+        return std::nullopt;
+    return stamp;
 }
 
 std::variant<UpdateList, UpdateListError> ReadUpdateList(const QString& path)

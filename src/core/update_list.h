@@ -14,7 +14,7 @@ namespace kestrane {
 QString GetUpdateListName(bool rollBack);
 
 /// "2013.12.30.14.5": year, month, day and optionally hour, minute, second, read as local time. Nothing for
-/// a year before 1970, a month outside 1-12 or a day outside 1-31.
+/// a year before 1970 or beyond what a date-time holds, a month outside 1-12 or a day outside 1-31.
 std::optional<QDateTime> ParseBuildStamp(const QString& text);
 
 struct UpdateList {

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -201,6 +202,25 @@ TEST_F(Updates, ARollBackReadsItsOwnListAndAThreeLineListOnlyTheProgramsStampAnd
     EXPECT_EQ(core_->RunUpdate(program_, kActionFreshCheck, 0, EndpointToken::None), -4);
     PublishList(u"qtv264.asp"_s, kStamp + u"\n"_s);
     EXPECT_EQ(core_->RunUpdate(program_, kActionFreshCheck, 0, EndpointToken::None), -3);
+}
+
+TEST(UpdateList, AStampBeyondTheYearsOfADateTimeIsRefusedAsNoStamp)
+{
+    EXPECT_FALSE(ParseBuildStamp(u"2022202232.3.14"_s));
+    EXPECT_TRUE(ParseBuildStamp(u"9999.12.31"_s));
+    // A damaged list whose stamps read as such years came through as a list without a time.
+    const char damaged[] = "2022202232.3\0\0"
+                           "0\xff\xff\xff\xff\xff\xff\xffI\0\0"
+                           "14.5\r\n"
+                           "232.3\0\0"
+                           "0\xff\xff\xff\xff\xff\xff\xffI\0\0"
+                           "14.5\r\n2\n";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"qtv264.asp"_s);
+    ASSERT_TRUE(WriteFileSafely(path, QByteArray(damaged, sizeof(damaged) - 1)));
+    const auto read = ReadUpdateList(path);
+    ASSERT_TRUE(std::holds_alternative<UpdateListError>(read));
+    EXPECT_EQ(std::get<UpdateListError>(read), UpdateListError::BadStamp);
 }
 
 TEST_F(Updates, OnlyAnIntactSignedPackageWithItsInstallerIsUnpackedAndStarted)
