@@ -24,9 +24,13 @@
 #include "members/stair/stair_kind.h"
 #include "members/wall/qo_balcony.h"
 #include "members/wall/qo_wall.h"
+#include "members/wall/rb_wall.h"
 #include "members/wall/wall_kind.h"
+#include "model/member_groups.h"
 #include "platform/strings.h"
+#include "schedule/balcony_type.h"
 #include "schedule/member_schedules.h"
+#include "schedule/wall_type.h"
 
 namespace kestrane::fuzz {
 namespace {
@@ -96,6 +100,21 @@ void AddTypes(StdSettingsDB& settings)
     stair.spacingA.fill(kSlabSpacing);
     stair.spacingB.fill(kSlabSpacing);
     GetSchedules(settings).stairs.AddCopy(std::move(stair));
+
+    MbWallType wall;
+    wall.Reset(u"W1"_s);
+    MbWallRebar entry;
+    entry.SetFloorRange(0, 0);
+    entry.thickness = kThickness;
+    entry.ParseVertText(u"D13@200"_s);
+    entry.ParseHorzText(u"D10@200"_s);
+    wall.rebars.Add(entry);
+    GetSchedules(settings).walls.AddCopy(std::move(wall));
+
+    MbBalconyType balcony;
+    balcony.InitDefaults(u"BC1"_s);
+    balcony.floors = FloorSet::All();
+    GetSchedules(settings).balconies.AddCopy(std::move(balcony));
 
     MbSlabType ramp;
     ramp.InitNew(u"R1"_s);
@@ -168,12 +187,35 @@ void AddStepGirder(QoFSlab& mat)
     step.girder.bars.CapTie().segments = {0, -1040, 0};
 }
 
+/// A wall and a balcony with their rebar, set up as their commands set them up.
+void AddWalls(FloorObject& floor)
+{
+    auto& wall =
+        static_cast<QoWall&>(*floor.AddMember(CreateWallMember(Strip(0), FuzzSite::kFloor, u"W1"_s)));
+    auto wallRebar = std::make_unique<RbWall>();
+    wallRebar->SetMembers(&wall);
+    wallRebar->ResetToFloor(FuzzSite::kFloor);
+    if (wallRebar->Refresh())
+        floor.AddRbObject(std::move(wallRebar));
+
+    auto made = std::make_unique<QoBalcony>();
+    made->faces = Strip(1);
+    made->SetName(u"BC1"_s);
+    made->SetFloor(FuzzSite::kFloor);
+    QoObject& balcony = *floor.AddMember(std::move(made));
+    auto balconyRebar = std::make_unique<RbBalcony>();
+    balconyRebar->ResetToFloor(FuzzSite::kFloor);
+    MemberGroup chain;
+    chain.members.Add(&balcony);
+    if (balconyRebar->SetupFromMembers(chain)) {
+        balconyRebar->ResetBalconyBars();
+        floor.AddRbObject(std::move(balconyRebar));
+    }
+}
+
 void AddWallsAndSlabs(FloorObject& floor)
 {
-    AddWithRebar(floor, CreateWallMember(Strip(0), FuzzSite::kFloor, u"W1"_s), u"W1"_s);
-    auto balcony = std::make_unique<QoBalcony>();
-    balcony->faces = Strip(1);
-    AddWithRebar(floor, std::move(balcony), u"BC1"_s);
+    AddWalls(floor);
 
     auto* slab = static_cast<Qo4Slab*>(floor.AddMember(std::make_unique<Qo4Slab>()));
     slab->SetName(u"S1"_s);
@@ -192,7 +234,8 @@ void AddWallsAndSlabs(FloorObject& floor)
             RbShopPoly draft = rebar->MakeRebarAreaDraft(mat.regions[0].outline.points);
             draft.typeMark = u"MF1"_s;
             rebar->AddRebarArea(draft, mat.regions[0].outline.points, 0);
-            rebar->chairAreas.push_back(std::make_unique<RbRChPoly>(rebar->MakeChairArea(mat.outline.points)));
+            rebar->chairAreas.push_back(
+                std::make_unique<RbRChPoly>(rebar->MakeChairArea(mat.outline.points)));
         }
     }
 }
@@ -234,7 +277,8 @@ void AddStairAndRamp(FloorObject& floor)
     stair->SetFlightFaces(0, {x + 1200, y}, {x + 1200, y + 1300}, {x + 3600, y}, {x + 3600, y + 1300});
     stair->SetFlightFaces(1, {x + 3600, y + 1500}, {x + 3600, y + 2800}, {x + 1200, y + 1500},
                           {x + 1200, y + 2800});
-    stair->landings[1] = {{x + 3600, y}, {x + 5000, y}, {x + 5000, y + 2800}, {x + 3600, y + 2800}, {x + 3600, y}};
+    stair->landings[1] = {
+        {x + 3600, y}, {x + 5000, y}, {x + 5000, y + 2800}, {x + 3600, y + 2800}, {x + 3600, y}};
     stair->landings[0] = {{x, y}, {x + 1200, y}, {x + 1200, y + 2800}, {x, y + 2800}, {x, y}};
     stair->storeyHeight = kStoreyHeight;
     stair->DistributeSteps();
@@ -324,8 +368,8 @@ void FuzzSite::AddMembers()
     auto column = std::make_unique<QoColumn>();
     column->Init(u"C1"_s, kFloor);
     const double half = kColumnSize / 2.0;
-    column->SetOutlineAuto(PointList{{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0},
-                                     {-half, -half, 0}});
+    column->SetOutlineAuto(
+        PointList{{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}, {-half, -half, 0}});
     floor.AddRbObjectFor(floor.AddMember(std::move(column)));
 
     AddWallsAndSlabs(floor);
