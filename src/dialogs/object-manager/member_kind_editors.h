@@ -68,6 +68,9 @@ struct MemberKindCommand {
 
 struct MemberKindEditor {
     MemberKind kind = MemberKind::None;
+    /// For a kind whose members, or whose rebar, another window makes: where the user goes for them, which
+    /// the manager tells below its list, since its own buttons for them stay off.
+    QString madeElsewhere;
     SupportRule supports = SupportRule::BelowOrOwnColumns;
 
     /// For a kind that works in a window of its own, such as four-edge slabs, mats and flat slabs: opens

@@ -136,7 +136,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
       joints_(MakeButton("joints", u"C.J 지점 일괄설정"_s)),
       rebarFilter_(MakeButton("rebarFilter", u"&Filter"_s)),
       basePointButton_(MakeButton("basePoint", u"기준점 .."_s)), apply_(MakeButton("apply", u"적용"_s)),
-      otherDrawing_(new QLabel), scanReport_(new QLabel)
+      otherDrawing_(new QLabel), madeElsewhere_(new QLabel), scanReport_(new QLabel)
 {
     setWindowTitle(u"부재관리 - %1 [%2]"_s.arg(GetMemberKindName(kind),
                                                building.GetFloorName(session_.GetFloor(), true)));
@@ -164,11 +164,15 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
     warning.setColor(QPalette::WindowText, kWarningText);
     otherDrawing_->setPalette(warning);
     otherDrawing_->hide();
+    madeElsewhere_->setObjectName(u"madeElsewhere"_s);
+    madeElsewhere_->setWordWrap(true);
+    madeElsewhere_->setText(editor_ ? editor_->madeElsewhere : QString());
+    madeElsewhere_->setVisible(!madeElsewhere_->text().isEmpty());
     scanReport_->setObjectName(u"scanReport"_s);
     scanReport_->setWordWrap(true);
     scanReport_->hide();
     SetContent(Column({otherDrawing_, Grow(Row({Grow(Column({Row({u"필터 :"_s, Grow(filter_), index_}),
-                                                             Grow(tabs_), scanReport_})),
+                                                             Grow(tabs_), madeElsewhere_, scanReport_})),
                                                 Column(commands)}))}),
                {apply_, joints_, schedule_});
 

@@ -189,6 +189,8 @@ private:
     /// The floor's members against the drawing open when the manager opened, and the warning of a mismatch.
     FloorDrawingMatch floorMatch_;
     QLabel* otherDrawing_;
+    /// Where the kind's members or rebar are made, when another window makes them.
+    QLabel* madeElsewhere_;
     /// What the last scan found.
     QLabel* scanReport_;
     bool askedOtherDrawing_ = false;

@@ -5,6 +5,8 @@
 #include "base/messages.h"
 #include "core/app_core.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
+#include "members/footing/ui/iso_footing_editor.h"
 #include "members/footing/footing_fixture.h"
 #include "members/mat/mat_kinds.h"
 #include "members/mat/ui/mat_window_commands.h"
@@ -13,6 +15,7 @@
 #include "support/widgets/driver.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -286,6 +289,31 @@ TEST(MatWindow, ThePalettesCommandOpensTheWindowOfEachKind)
         EXPECT_EQ(open->GetKind(), kind);
         EXPECT_EQ(site.core.GetEditingMode(), static_cast<int>(kind));
         EXPECT_TRUE(editor->paletteDocksWindow) << "the palette docks it beside the drawing";
+    }
+}
+
+TEST(MatWindow, TheManagersOfTheMembersThatItMakesOrReinforcesSayWhereTheUserFindsThem)
+{
+    MatWindowSite site;
+    RegisterIsoFootingEditor();
+    const struct {
+        MemberKind kind;
+        QString window;
+        bool addsMembers;
+    } kinds[] = {{MemberKind::Pit, u"기초 관리"_s, false},
+                 {MemberKind::TowerCraneFooting, u"기초 관리"_s, false},
+                 {MemberKind::StripFooting, u"기초 관리"_s, false},
+                 {MemberKind::Opening, u"FLAT 슬라브 관리"_s, false},
+                 {MemberKind::IsolatedFooting, u"기초 관리"_s, true}};
+    for (const auto& [kind, window, addsMembers] : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        CObjectManagerDlg manager(site.fixture.site.GetBuilding(), FootingSite::kFloor, kind);
+        test::Show(manager);
+        const auto* told = Find<QLabel>(manager, "madeElsewhere");
+        EXPECT_TRUE(told->isVisible()) << "the manager's own buttons for them stay off";
+        EXPECT_TRUE(told->text().contains(window)) << told->text().toStdString();
+        EXPECT_EQ(Find<QPushButton>(manager, "scan")->isEnabled(), addsMembers);
+        EXPECT_FALSE(Find<QPushButton>(manager, "rebar")->isEnabled());
     }
 }
 
