@@ -1,12 +1,14 @@
 // Four times the cell borders of a table picture should cost about four times as much to clean: each line
-// end looks for the borders it touches among its neighbours in a box index.
+// end looks for the borders it touches among its neighbours in a box index. The picture is made with the
+// timer stopped, on a heap that keeps what the calls free, so that no timed call is given new pages.
 #include "drafting/emf_import.h"
+#include "support/bench/kept_heap.h"
 #include "support/bench/page_fault_count.h"
 #include "support/bench/statistics.h"
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
+#include <optional>
 
 namespace kestrane {
 namespace {
@@ -32,18 +34,19 @@ UcEmfImport MakeTablePicture(int lines)
 
 void CleanTablePicture(benchmark::State& state)
 {
+    if (!test::KeepHeapMemory(state))
+        return;
     const int lines = static_cast<int>(state.range(0));
+    MakeTablePicture(lines).Finish();
+    // Each picture is freed as the next is made, with the timer stopped.
+    std::optional<UcEmfImport> import;
     const test::PageFaultCount faults(state);
     for (auto _ : state) {
-        // The heap hands back what it kept from the call before, so that every size starts as a picture
-        // cleaned once does: the memory that 2,000 lines free at their end is handed back past the heap's
-        // threshold and that of 500 is kept, so that only the larger was given its pages anew.
         state.PauseTiming();
-        UcEmfImport import = MakeTablePicture(lines);
-        malloc_trim(0);
+        import.emplace(MakeTablePicture(lines));
         state.ResumeTiming();
-        import.Finish();
-        benchmark::DoNotOptimize(import.IsTable());
+        import->Finish();
+        benchmark::DoNotOptimize(import->IsTable());
     }
 }
 BENCHMARK(CleanTablePicture)->Arg(500)->Arg(2'000)->Unit(benchmark::kMillisecond)

@@ -1,7 +1,9 @@
 // Four times the dots, the exploded dimensions or the box regions should cost about four times as much: dots
 // find their duplicates among their neighbours in a grid, texts their lines in a box index, and virtual lines
-// the region sides they lie on in a box index of the sides.
+// the region sides they lie on in a box index of the sides. Each size is called once before it is timed, on a
+// heap that keeps what the calls free, so that no timed call is given new pages.
 #include "records/ent_list.h"
+#include "support/bench/kept_heap.h"
 #include "support/bench/page_fault_count.h"
 #include "support/bench/statistics.h"
 #include "utilities/dimension_restore.h"
@@ -27,10 +29,14 @@ std::vector<PointBar> MakeDots(int count)
 
 void CountDots(benchmark::State& state)
 {
+    if (!test::KeepHeapMemory(state))
+        return;
     const std::vector<PointBar> dots = MakeDots(static_cast<int>(state.range(0)));
+    const auto count = [&] { benchmark::DoNotOptimize(CountPointBars(dots)); };
+    count();
     const test::PageFaultCount faults(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CountPointBars(dots));
+        count();
 }
 BENCHMARK(CountDots)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", test::MinOfRepetitions);
@@ -55,14 +61,19 @@ UcEntList MakeExplodedDimensions(int count)
 
 void RestoreDimensions(benchmark::State& state)
 {
+    if (!test::KeepHeapMemory(state))
+        return;
     const UcEntList list = MakeExplodedDimensions(static_cast<int>(state.range(0)));
-    const test::PageFaultCount faults(state);
-    for (auto _ : state) {
+    const auto restore = [&] {
         DimensionPieces pieces(list);
         int restored = 0;
         pieces.RestoreEach([&](const RestoredDimension&) { ++restored; });
         benchmark::DoNotOptimize(restored);
-    }
+    };
+    restore();
+    const test::PageFaultCount faults(state);
+    for (auto _ : state)
+        restore();
 }
 BENCHMARK(RestoreDimensions)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", test::MinOfRepetitions);
@@ -71,9 +82,10 @@ BENCHMARK(RestoreDimensions)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMilliseco
 /// a virtual line on either side and two beside them.
 void FindRegionVirtualLines(benchmark::State& state)
 {
+    if (!test::KeepHeapMemory(state))
+        return;
     const int regions = static_cast<int>(state.range(0));
-    const test::PageFaultCount faults(state);
-    for (auto _ : state) {
+    const auto find = [regions] {
         RegionSegments segments;
         for (int pass = 0; pass < 2; ++pass) {
             for (int i = 0; i < regions; ++i) {
@@ -91,7 +103,11 @@ void FindRegionVirtualLines(benchmark::State& state)
                 held += segments.HoldsLine({x + 1000, y + offset}, {x + 3000, y + offset});
         }
         benchmark::DoNotOptimize(held);
-    }
+    };
+    find();
+    const test::PageFaultCount faults(state);
+    for (auto _ : state)
+        find();
 }
 BENCHMARK(FindRegionVirtualLines)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", test::MinOfRepetitions);

@@ -2,18 +2,18 @@
 // line finds its command by number in a hash, not by a walk through the list. The reading is timed into a
 // list built once, as the alias window reads the file into the palette's list; the second benchmark times
 // building that list of names too. Every line is as long as every other, so that four times the commands
-// are four times the text.
+// are four times the text. Each size is called once before it is timed, on a heap that keeps what the calls
+// free, so that no timed call is given new pages.
 #include "base/text_file.h"
 #include "dialogs/system/command_aliases.h"
 #include "platform/strings.h"
+#include "support/bench/kept_heap.h"
 #include "support/bench/page_fault_count.h"
 #include "support/bench/statistics.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 namespace kestrane {
 namespace {
@@ -55,14 +55,15 @@ void WriteList(const QString& path, int count)
 
 void ReadAliasList(benchmark::State& state)
 {
+    if (!test::KeepHeapMemory(state))
+        return;
     const int count = static_cast<int>(state.range(0));
     QTemporaryDir folder;
     const QString path = folder.filePath(u"QtvAlias.cfg"_s);
     WriteList(path, count);
     CommandAliasList list = MakePalette(count);
+    benchmark::DoNotOptimize(list.ReadFile(path));
     const test::PageFaultCount faults(state);
-    // Every size reads into memory that the heap holds from the call before: handing it back first would only
-    // add the pages of the lines read.
     for (auto _ : state)
         benchmark::DoNotOptimize(list.ReadFile(path));
 }
@@ -71,21 +72,20 @@ BENCHMARK(ReadAliasList)->Arg(500)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMil
 
 void BuildAndReadAliasList(benchmark::State& state)
 {
+    if (!test::KeepHeapMemory(state))
+        return;
     const int count = static_cast<int>(state.range(0));
     QTemporaryDir folder;
     const QString path = folder.filePath(u"QtvAlias.cfg"_s);
     WriteList(path, count);
-    const test::PageFaultCount faults(state);
-    for (auto _ : state) {
-        // The heap hands back what it kept from the call before, so that every size starts as a list built
-        // and read once does: what a list of 8,000 commands frees at its end is handed back past the heap's
-        // threshold and that of 2,000 is kept, so that only the larger was given its pages anew.
-        state.PauseTiming();
-        malloc_trim(0);
-        state.ResumeTiming();
+    const auto buildAndRead = [&] {
         CommandAliasList list = MakePalette(count);
         benchmark::DoNotOptimize(list.ReadFile(path));
-    }
+    };
+    buildAndRead();
+    const test::PageFaultCount faults(state);
+    for (auto _ : state)
+        buildAndRead();
 }
 BENCHMARK(BuildAndReadAliasList)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", test::MinOfRepetitions);

@@ -1,8 +1,10 @@
 // Four times the grouped elements should cost about four times as much to collect for a group move: the
 // groups of the shapes are read from the host in one request, and the handled groups and the handles taken
-// are hash sets, so a member listed twice is found at once.
+// are hash sets, so a member listed twice is found at once. Each size is called once before it is timed, on a
+// heap that keeps what the calls free, so that no timed call is given new pages.
 #include "cadlink/read_requests.h"
 #include "shop/area/drawn_area_groups.h"
+#include "support/bench/kept_heap.h"
 #include "support/bench/page_fault_count.h"
 #include "support/bench/statistics.h"
 #include "support/building/test_building.h"
@@ -32,6 +34,8 @@ UcEntList DrawGroupedElements(test::TestCad& cad, int elements)
 
 void CollectGroupedElements(benchmark::State& state)
 {
+    if (!test::KeepHeapMemory(state))
+        return;
     TestBuilding building;
     test::TestCad cad;
     const UcEntList selection = DrawGroupedElements(cad, static_cast<int>(state.range(0)));
@@ -40,13 +44,16 @@ void CollectGroupedElements(benchmark::State& state)
         return;
     }
     state.counters["elements"] = selection.GetCount() / 2;
-    const test::PageFaultCount faults(state);
-    for (auto _ : state) {
+    const auto collect = [&] {
         const EntIdList ids = cad.FromCommand(
             [&] { return MoveRotateGroupElements(cad.link, selection, GroupMoveMode::AsPicked); });
         if (2 * ids.GetCount() != selection.GetCount())
             state.SkipWithError("An element was taken twice or not at all.");
-    }
+    };
+    collect();
+    const test::PageFaultCount faults(state);
+    for (auto _ : state)
+        collect();
 }
 BENCHMARK(CollectGroupedElements)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", test::MinOfRepetitions);
