@@ -17,6 +17,7 @@
 #include "core/follow_up_command.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
+#include "geometry/plane.h"
 #include "members/stair/ui/stair_drawing_command.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
@@ -63,6 +64,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -756,20 +759,39 @@ TEST(Shell, ADoubleClickOnAMarkOfAMultiBarTagOpensTheTagDialogOnThatBar)
     ASSERT_EQ(centres.size(), 3u);
     const drafter::ObjectId reference = program.cad.Db().Entities().back();
 
-    for (const int bar : {1, 2, 0}) {
+    // Where the host put each mark: turned about the tag's place, then mirrored about the y axis.
+    const auto expectEachMarkOpensItsBar = [&](double turned, bool mirrored) {
+        for (const int bar : {1, 2, 0}) {
+            CloseTagDialog();
+            program.cad.Settle();
+            program.cad.editor.Select({reference});
+            UcPoint at = RotatePoint(centres[marks[bar]], {0, 0, 0}, turned);
+            at.x = mirrored ? -at.x : at.x;
+            program.cad.editor.DoubleClick(at);
+            program.cad.Settle();
+            auto* dialog = qobject_cast<CSetRebarTagDlg*>(program.core.FindModelessDialog(kTagDialogId));
+            ASSERT_TRUE(dialog) << "the mark of " << marks[bar].toStdString() << ", turned " << turned
+                                << ", mirrored " << mirrored;
+            // The list shows the group's row above its bars.
+            EXPECT_EQ(dialog->BarListGrid()->GetSelectedRows(), std::vector<int>{bar + 1})
+                << marks[bar].toStdString() << ", turned " << turned << ", mirrored " << mirrored;
+        }
         CloseTagDialog();
         program.cad.Settle();
-        program.cad.editor.Select({reference});
-        program.cad.editor.DoubleClick(centres[marks[bar]]);
-        program.cad.Settle();
-        auto* dialog = qobject_cast<CSetRebarTagDlg*>(program.core.FindModelessDialog(kTagDialogId));
-        ASSERT_TRUE(dialog) << "the mark of " << marks[bar].toStdString();
-        // The list shows the group's row above its bars.
-        EXPECT_EQ(dialog->BarListGrid()->GetSelectedRows(), std::vector<int>{bar + 1})
-            << marks[bar].toStdString();
-    }
-    CloseTagDialog();
+    };
+    expectEachMarkOpensItsBar(0, false);
+    // Turned in the host, and then mirrored in place and left so, each mark is found where it went.
+    program.cad.editor.Select({reference});
+    program.cad.Type(u"ROTATE\n0,0\n30\n"_s);
     program.cad.Settle();
+    expectEachMarkOpensItsBar(std::numbers::pi / 6, false);
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::No);
+    program.cad.editor.Select({reference});
+    program.cad.Type(u"MIRROR\n0,0\n0,100\nYes\n"_s);
+    program.cad.Settle();
+    ASSERT_LT(InsertScales(program.cad).back(), 0);
+    expectEachMarkOpensItsBar(std::numbers::pi / 6, true);
 }
 
 TEST(Shell, TheSpotBarsOfThePaletteTakeALineSectionAndOpenTheirDialog)
