@@ -127,12 +127,16 @@ double StairSheet::FindDrawingScale(double& cellWidth, double& cellHeight) const
         Extents section;
         measuring.DrawTypicalSection({}, &section);
         const Extents plan = measuring.MeasurePlan(1);
+        Extents main;
+        measuring.DrawMainSection({}, &main);
         cellWidth = StairSheetGrid::kCellWidth * s * factor;
         cellHeight = StairSheetGrid::kCellHeight * s * factor;
-        const auto fits = [&](const Extents& box) {
-            return box.IsEmpty() || (box.Width() <= cellWidth && box.Height() <= cellHeight);
+        const auto fits = [&](const Extents& box, int columns, int rows) {
+            return box.IsEmpty() || (box.Width() <= cellWidth * columns && box.Height() <= cellHeight * rows);
         };
-        if (fits(section) && fits(plan)) {
+        // The main section spans two cells: two columns of a type C stair, two rows of the others.
+        const bool wide = stair_.GetStairType() == StairType::C;
+        if (fits(section, 1, 1) && fits(plan, 1, 1) && fits(main, wide ? 2 : 1, wide ? 1 : 2)) {
             measuring.drawing_.SetScale(kept);
             return s;
         }

@@ -63,7 +63,8 @@ public:
 
     StairSheet(RbStair& rebar, const QoStair& stair);
 
-    /// The least scale from 50 in steps of 5 at which the typical section and the plan fit a cell.
+    /// The least scale from 50 in steps of 5 at which the typical section and the plan fit a cell, and the
+    /// main section its two cells, which it would otherwise overrun into the next cell and past the frame.
     double FindDrawingScale(double& cellWidth, double& cellHeight) const;
     /// 1, or 0 when the placement or a progress step was cancelled.
     int Build(UcCadLink& link, UcPoint origin, bool ask);

@@ -65,6 +65,26 @@ TEST_F(StairSheetDrawing, ASmallStairKeepsTheFirstScaleAndItsCells)
     EXPECT_NEAR(height, 184.67 * 50, 0.5);
 }
 
+TEST_F(StairSheetDrawing, OnASmallerPaperTheScaleGrowsUntilTheMainSectionFitsItsTwoCells)
+{
+    // On A3 the typical section and the plan fit a cell at 50, the two flights of the main section laid end
+    // to end do not: they ran past the sheet's frame and into the next cell.
+    GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A3));
+    double width = 0;
+    double height = 0;
+    const double scale = rebar.FindDrawingScale(width, height);
+    EXPECT_GT(scale, 50);
+    StairSheet sheet(rebar, stair);
+    rebar.drawing.SetScale(scale);
+    Extents main;
+    sheet.DrawMainSection({}, &main);
+    EXPECT_LE(main.Width(), width);
+    EXPECT_LE(main.Height(), 2 * height);
+    rebar.drawing.SetScale(scale - StairSheet::kScaleStep);
+    sheet.DrawMainSection({}, &main);
+    EXPECT_GT(main.Width(), width * (scale - StairSheet::kScaleStep) / scale) << "the least scale at which it fits";
+}
+
 TEST_F(StairSheetDrawing, TheSheetIsPlacedAndItsTagsGiveTheScheduleTheirCounts)
 {
     cad.user.Click({0, 0});
