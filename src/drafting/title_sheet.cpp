@@ -270,8 +270,9 @@ bool RenumberSheetTexts(UcCadLink& link, UcEntId group, int page, int serial)
 {
     if ((page < 0 && serial < 0) || group.IsNone())
         return true;
+    // Only the texts that carry a title code, not every text of the sheet's frame.
     const std::optional<UcEntList> texts =
-        ReadGroupEnts(link, group, {.application = kTitleApplication}, {EntKind::Text});
+        ReadGroupEnts(link, group, {.application = kTitleApplication, .onlyWithXData = true}, {EntKind::Text});
     if (!texts)
         return false;
     EntIdList ids;

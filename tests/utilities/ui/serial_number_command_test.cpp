@@ -93,16 +93,20 @@ TEST(SerialNumbers, ACancelAtAnyPromptOrASelectionWithoutSerialsChangesNothing)
 TEST(SerialNumbers, AnInsertedTitleBlockGetsItsSerialAndPageAndKeepsItsOtherTexts)
 {
     TestCad cad;
-    const UcEntId marker = DrawTitleTexts(cad, {{u"001"_s, 0, title_code::kSerial},
+    // The frame's plain texts, some of them looking like the numbers, lie among the coded ones.
+    const UcEntId marker = DrawTitleTexts(cad, {{u"0"_s, -1000},
+                                                {u"001"_s, 0, title_code::kSerial},
+                                                {u"001"_s, 500},
                                                 {u"0"_s, 1000, title_code::kPageTens},
+                                                {u"0"_s, 1500},
                                                 {u"0"_s, 2000, title_code::kPageUnits},
                                                 {u"P"_s, 3000, title_code::kTitle}});
     const UcEntId group = cad.FromCommand([&] { return MakeGroupAfter(cad.link, marker).value_or(UcEntId()); });
     ASSERT_FALSE(group.IsNone());
     EXPECT_TRUE(cad.FromCommand([&] { return RenumberSheetTexts(cad.link, group, 37, 5); }));
-    EXPECT_EQ(TextsByX(cad), (QStringList{u"005"_s, u"3"_s, u"7"_s, u"P"_s}));
+    EXPECT_EQ(TextsByX(cad), (QStringList{u"0"_s, u"005"_s, u"001"_s, u"3"_s, u"0"_s, u"7"_s, u"P"_s}));
     EXPECT_TRUE(cad.FromCommand([&] { return RenumberSheetTexts(cad.link, group, kKeepTitleNumber, 12); }));
-    EXPECT_EQ(TextsByX(cad), (QStringList{u"012"_s, u"3"_s, u"7"_s, u"P"_s}));
+    EXPECT_EQ(TextsByX(cad), (QStringList{u"0"_s, u"012"_s, u"001"_s, u"3"_s, u"0"_s, u"7"_s, u"P"_s}));
 }
 
 } // namespace
