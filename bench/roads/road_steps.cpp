@@ -6,6 +6,11 @@
 #include <chrono>
 #include <sys/resource.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KESTRANE_STEP_COUNTS 1
+#endif
+
 namespace kestrane::bench {
 namespace {
 
@@ -25,6 +30,10 @@ double Steps::Begin() const
 {
     if (peak_ == StepPeak::OfTheStep)
         test::ResetHighWater();
+#ifdef KESTRANE_STEP_COUNTS
+    // Under callgrind: a step's count starts from nought and is written out as it ends.
+    CALLGRIND_ZERO_STATS;
+#endif
     return static_cast<double>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
@@ -37,6 +46,9 @@ void Steps::End(const std::string& name, double start)
     const double megabytes =
         peak_ == StepPeak::OfTheStep && stepPeak > 0 ? stepPeak : ProcessPeakMegabytes();
     state_.counters[name + "_ms"] = state_.counters[name + "_ms"].value + ms;
+#ifdef KESTRANE_STEP_COUNTS
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+#endif
     Repeats& repeats = repeats_[name];
     repeats.longest = std::max(repeats.longest, ms);
     if (++repeats.runs > 1)

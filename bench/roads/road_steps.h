@@ -26,7 +26,8 @@ enum class StepPeak {
 
 /// Times the steps of a walk and sets for each a counter of milliseconds and one of peak megabytes. A step
 /// that runs more than once, as for each floor of a building, adds up its times, keeps its highest peak and
-/// its longest single run, which is what the user waits for at once.
+/// its longest single run, which is what the user waits for at once. Under callgrind each run of a step also
+/// writes its instructions to a profile of its own, named after the step.
 class Steps {
 public:
     explicit Steps(benchmark::State& state, StepPeak peak = StepPeak::OfTheProcess) : state_(state), peak_(peak) {}
