@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace kestrane {
 namespace {
 
@@ -53,12 +56,25 @@ TEST_F(ClipDrawing, ACopyPastesAtThePickedPointAndASecondCopyReplacesTheFirst)
 
     Copy({-100, -100}, {500, 100});
     EXPECT_TRUE(cad.printed.contains(u"3개의 엔티티를 복사했습니다"_s)) << cad.printed.toStdString();
+    drafter::Document& first = cad.editor.Doc();
+    cad.editor.Docs().New();
+    ASSERT_NE(&cad.editor.Doc(), &first);
     Paste({10000, 0});
     EXPECT_EQ(CountCirclesAt(cad, 9000), 3) << cad.user.Messages().join(u'|').toStdString();
+    EXPECT_EQ(CountCirclesAt(cad, -1000), 3) << "the second drawing holds only what was pasted";
+    // The copied box, from (-50, -50) to (450, 50), is placed by its lower left corner.
+    std::vector<UcPoint> centres;
+    for (const drafter::ObjectId id : cad.Db().Entities())
+        if (const auto* circle = cad.Db().FindShape<drafter::Circle>(id))
+            centres.push_back(circle->center);
+    std::ranges::sort(centres, {}, &UcPoint::x);
+    EXPECT_EQ(centres, (std::vector<UcPoint>{{10050, 50}, {10250, 50}, {10450, 50}}));
 
+    cad.editor.Docs().Activate(first);
     Copy({-100, 4900}, {100, 5100});
+    cad.editor.Docs().New();
     Paste({20000, 0});
-    EXPECT_EQ(CountCirclesAt(cad, 19000), 1) << "the second selection, not the first";
+    EXPECT_EQ(CountCirclesAt(cad, -1000), 1) << "the second selection, not the first";
     EXPECT_TRUE(prompts.Texts().isEmpty()) << prompts.Texts().join(u'|').toStdString();
 }
 

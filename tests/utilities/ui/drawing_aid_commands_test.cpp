@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kestrane {
 namespace {
 
@@ -59,19 +62,44 @@ TEST(ProductLayers, AYesTurnsOnLayerZeroAndTheProgramsLayers)
 TEST(ColourTable, TheSizesOfTheStandardStandInRowsOfFourWithTheirDots)
 {
     TestCad cad;
-    cad.user.Click({0, 0}).Enter();
+    const UcPoint base{1000, 2000};
+    cad.user.Click(base).Enter();
     cad.InCommand([&] { DrawColourTable(cad.link, u"철근 색상표"_s); });
 
     const auto texts = ShapesOf<drafter::Text>(cad);
     ASSERT_EQ(texts.size(), 13u) << cad.printed.toStdString() << cad.user.Messages().join(u'|').toStdString();
     EXPECT_EQ(texts[0]->text, u"철근 규격별 색상"_s);
     EXPECT_DOUBLE_EQ(texts[0]->height, 350);
+    // Justified at its left middle, 350 right and three rows and 1.25 title heights up.
+    EXPECT_EQ(texts[0]->alignmentPoint, base + UcPoint(350, 3437.5));
     QStringList sizes;
     for (std::size_t i = 1; i < texts.size(); ++i)
         sizes.append(texts[i]->text);
     EXPECT_EQ(sizes.join(u' '), u"10 13 16 19 22 25 29 32 35 38 41 51"_s);
-    EXPECT_EQ(texts[1]->alignmentPoint, UcPoint(500, 2500));
-    EXPECT_EQ(texts[5]->alignmentPoint, UcPoint(500, 1500)) << "the fifth size opens the second row";
+    EXPECT_EQ(texts[1]->alignmentPoint, base + UcPoint(500, 2500));
+    EXPECT_EQ(texts[5]->alignmentPoint, base + UcPoint(500, 1500)) << "the fifth size opens the second row";
+    EXPECT_EQ(texts[12]->alignmentPoint, base + UcPoint(3 * 1500 + 500, 500));
+
+    // The frame of four columns and four rows, and the dot of D10 in its colour 600 right of its size.
+    std::vector<UcPoint> corners;
+    bool dotOfTen = false;
+    for (const drafter::ObjectId id : cad.Db().Entities()) {
+        const auto* polyline = cad.Db().FindShape<drafter::Polyline>(id);
+        if (!polyline)
+            continue;
+        const UcPoint a = polyline->vertices[0].point;
+        const UcPoint b = polyline->vertices[1].point;
+        if (polyline->vertices.size() == 3 && (a + b) / 2 == base + UcPoint(1100, 2500))
+            dotOfTen = std::abs(b.x - a.x) == 200 && cad.Db().Find(id)->properties.color == 30;
+        else if (polyline->vertices.size() >= 4)
+            for (const auto& vertex : polyline->vertices)
+                corners.push_back(vertex.point);
+    }
+    EXPECT_TRUE(dotOfTen);
+    ASSERT_FALSE(corners.empty());
+    EXPECT_EQ(*std::ranges::min_element(corners, {}, [](const UcPoint& p) { return p.x + p.y; }), base);
+    EXPECT_EQ(*std::ranges::max_element(corners, {}, [](const UcPoint& p) { return p.x + p.y; }),
+              base + UcPoint(6000, 4000));
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"colour_table"_s));
     EXPECT_EQ(cad.Db().Groups().size(), 1u);
     const auto ids = cad.Db().GroupEntities(cad.Db().Groups().front());

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kestrane {
 namespace {
 
@@ -34,7 +37,8 @@ drafter::ObjectId AddDot(TestCad& cad, const UcPoint& centre, double diameter, i
 struct LegendLineSeen {
     QString text;
     int colour;
-    double y;
+    UcPoint at;
+    double height;
 };
 
 std::vector<LegendLineSeen> LegendTexts(TestCad& cad)
@@ -42,8 +46,29 @@ std::vector<LegendLineSeen> LegendTexts(TestCad& cad)
     std::vector<LegendLineSeen> lines;
     for (const drafter::ObjectId id : cad.Db().Entities())
         if (const auto* text = cad.Db().FindShape<drafter::Text>(id))
-            lines.push_back({text->text, cad.Db().Find(id)->properties.color, text->alignmentPoint.y});
+            lines.push_back(
+                {text->text, cad.Db().Find(id)->properties.color, text->alignmentPoint, text->height});
     return lines;
+}
+
+/// The dots drawn about `x`, by their diameters from top to bottom.
+std::vector<std::pair<double, int>> DotsAt(TestCad& cad, double x)
+{
+    std::vector<std::pair<double, std::pair<double, int>>> found;
+    for (const drafter::ObjectId id : cad.Db().Entities()) {
+        const auto* dot = cad.Db().FindShape<drafter::Polyline>(id);
+        if (!dot || dot->vertices.size() != 3)
+            continue;
+        const UcPoint a = dot->vertices[0].point;
+        const UcPoint b = dot->vertices[1].point;
+        if (std::abs((a.x + b.x) / 2 - x) < 1e-6)
+            found.push_back({-(a.y + b.y) / 2, {std::abs(b.x - a.x), cad.Db().Find(id)->properties.color}});
+    }
+    std::ranges::sort(found);
+    std::vector<std::pair<double, int>> dots;
+    for (const auto& entry : found)
+        dots.push_back(entry.second);
+    return dots;
 }
 
 struct PointBars : testing::Test {
@@ -82,9 +107,18 @@ TEST_F(PointBars, TheLegendListsTheBarSizesColoursFirstAndNamesTheDuplicate)
     EXPECT_EQ(lines[1].colour, kD13Colour);
     EXPECT_EQ(lines[2].text, u": 1 EA"_s);
     EXPECT_EQ(lines[2].colour, kBlue);
-    const double step = lines[0].y - lines[1].y;
-    EXPECT_GT(step, 0);
-    EXPECT_NEAR(lines[1].y - lines[2].y, step, 1e-6);
+    // From the base point down, one and a half text heights a line; each count one text height right of
+    // its dot, which is half a text height across.
+    const double h = lines[0].height;
+    ASSERT_GT(h, 0);
+    const std::vector<std::pair<double, int>> dots = DotsAt(cad, 5000);
+    ASSERT_EQ(dots.size(), 3u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NEAR(lines[i].at.x, 5000 + h, 1e-6) << i;
+        EXPECT_NEAR(lines[i].at.y, -1.5 * h * static_cast<double>(i), 1e-6) << i;
+        EXPECT_NEAR(dots[i].first, 0.5 * h, 1e-6) << i;
+        EXPECT_EQ(dots[i].second, lines[i].colour) << i;
+    }
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"point_bar_legend"_s));
     EXPECT_TRUE(prompts.Texts().contains(u"1개의 중복이 있습니다."_s))
         << prompts.Texts().join(u'|').toStdString();

@@ -8,6 +8,8 @@
 #include "records/ent_list.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
+#include "utilities/ui/title_sheet_command.h"
+#include "utilities/ui/utility_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +67,9 @@ TEST(SerialNumbers, TheSerialTextsAreNumberedFromLeftToRightAndOtherTextsAreLeft
         if (reopened)
             cad.SaveAndReopen();
         cad.user.Click({-500, -500}).Click({3000, 500}).Enter().Type(u"9"_s);
-        cad.InCommand([&] { RenumberSerials(cad.link, kTitle); });
+        // As the title command with its parameter 2 is started, outside the host's command.
+        OpenDrawingTitle(cad.link, utility_command::kRenumberSerialsOnly, nullptr);
+        cad.Settle();
         EXPECT_EQ(TextsByX(cad), (QStringList{u"009"_s, u"P"_s, u"010"_s, u"x"_s, u"011"_s}));
         EXPECT_TRUE(prompts.Texts().contains(u"3개의 요소가 변경되었습니다."_s))
             << prompts.Texts().join(u'|').toStdString();

@@ -204,6 +204,8 @@ TEST_F(AreaConversion, BarsThatDifferFromTheConvertedTagsChangeNothingAndFrameTh
     const std::optional<Extents> own = cad.FromCommand([&] { return GetEntExtents(cad.link, areaTag.handle); });
     ASSERT_TRUE(own);
     EXPECT_NEAR(frame.min.x, own->min.x - 1000, 1e-6);
+    EXPECT_NEAR(frame.min.y, own->min.y - 1000, 1e-6);
+    EXPECT_NEAR(frame.max.x, own->max.x + 1000, 1e-6);
     EXPECT_NEAR(frame.max.y, own->max.y + 1000, 1e-6);
 
     Run(3);

@@ -4,6 +4,9 @@
 #include "drafting/title_sheet.h"
 #include "drafting/title_sheet_cover.h"
 #include "drafting/title_sheet_window_settings.h"
+#include "geometry/extents.h"
+#include "host/database/database.h"
+#include "host/database/shapes.h"
 #include "platform/strings.h"
 #include "records/archive.h"
 #include "records/ent_forms.h"
@@ -39,6 +42,11 @@ struct DrawnText {
     int code = 0;
     double y = 0;
 };
+
+void ShowPage(QWidget& window, SheetPage page)
+{
+    window.findChild<QTabWidget*>(u"pages"_s)->setCurrentIndex(static_cast<int>(page));
+}
 
 struct TitleSheetWindow : testing::Test {
     TestCad cad;
@@ -82,17 +90,45 @@ struct TitleSheetWindow : testing::Test {
         return texts;
     }
 
+    /// The width of what was drawn after `before`.
+    double DrawnWidth(UcEntId before)
+    {
+        const std::optional<UcEntList> read = ReadEntsAfter(cad.link, before);
+        Extents all;
+        if (read)
+            for (const UcEnt& ent : *read)
+                UpdateExtents(all, ent.points);
+        return all.max.x - all.min.x;
+    }
+
+    /// The title page drawn on `sheetScale`, in a drawing of its own; its width.
+    double DrawTitleOn(const QString& sheetScale)
+    {
+        cad.editor.Docs().New();
+        const UcEntId before = GetLastEnt(cad.link).value_or(UcEntId());
+        Run([&](QWidget& window) {
+            ShowPage(window, SheetPage::Title);
+            Type(window, "title", u"T"_s);
+            Choose(window, "sheetScale", sheetScale);
+            Click(window, "ok");
+        });
+        return DrawnWidth(before);
+    }
+
+    const drafter::Text* HostText(const QString& wanted)
+    {
+        for (const drafter::ObjectId id : cad.Db().Entities())
+            if (const auto* text = cad.Db().FindShape<drafter::Text>(id); text && text->text == wanted)
+                return text;
+        return nullptr;
+    }
+
     static const DrawnText* Find(const std::vector<DrawnText>& texts, const QString& text)
     {
         const auto found = std::ranges::find(texts, text, &DrawnText::text);
         return found == texts.end() ? nullptr : &*found;
     }
 };
-
-void ShowPage(QWidget& window, SheetPage page)
-{
-    window.findChild<QTabWidget*>(u"pages"_s)->setCurrentIndex(static_cast<int>(page));
-}
 
 TEST_F(TitleSheetWindow, TheTitlePageFillsTheBlockAndPutsItOnTheTitleLayer)
 {
@@ -126,9 +162,14 @@ TEST_F(TitleSheetWindow, TheTitlePageFillsTheBlockAndPutsItOnTheTitleLayer)
     const auto tens = std::ranges::find(texts, title_code::kPageTens, &DrawnText::code);
     ASSERT_NE(tens, texts.end());
     EXPECT_EQ(tens->text, u"0"_s);
-    const DrawnText* second = Find(texts, u"Second"_s);
-    ASSERT_TRUE(second);
-    EXPECT_LT(second->y, Find(texts, u"First"_s)->y);
+    const drafter::Text* first = HostText(u"First"_s);
+    const drafter::Text* second = HostText(u"Second"_s);
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(first->height, 0);
+    EXPECT_NEAR(first->alignmentPoint.y - second->alignmentPoint.y, 1.45 * first->height, 1e-6)
+        << "the next line 1.45 text heights lower";
+    EXPECT_DOUBLE_EQ(second->alignmentPoint.x, first->alignmentPoint.x);
+    EXPECT_DOUBLE_EQ(second->height, first->height);
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"title_sheet_in_host"_s));
 
     // What OK drew it also kept.
@@ -141,6 +182,16 @@ TEST_F(TitleSheetWindow, TheTitlePageFillsTheBlockAndPutsItOnTheTitleLayer)
     EXPECT_EQ(stored.sheet, 1);
     EXPECT_EQ(stored.scale, 50);
     EXPECT_EQ(stored.kind, sheet_kind::kGirder);
+}
+
+TEST_F(TitleSheetWindow, TheBlockIsScaledByTheDrawingScaleAndHalvedOnA3)
+{
+    // The scale over 100, halved on an A3 sheet: 1/100 on A1 draws the template at its own size.
+    const double own = DrawTitleOn(u"A1  (1/100)"_s);
+    ASSERT_GT(own, 0);
+    EXPECT_NEAR(DrawTitleOn(u"A1  (1/50)"_s) / own, 0.5, 1e-6);
+    EXPECT_NEAR(DrawTitleOn(u"A3  (1/100)"_s) / own, 0.5, 1e-6);
+    EXPECT_NEAR(DrawTitleOn(u"A3  (1/200)"_s) / own, 1.0, 1e-6);
 }
 
 TEST_F(TitleSheetWindow, AScaleOfOneThatTheUserListedDrawsNone)
