@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -146,10 +147,15 @@ TEST(InstallDialog, ShowsItsTextsAndTheUpdateWindowWaitsForOpenDrawings)
 
     const HostProgram host;
     int open = -1;
-    CAppUpdateDlg update([&open] {
-        open = static_cast<int>(FindProcessesByName(u"Drafter"_s, true, u".dxf"_s).size());
-        return open;
-    }, {});
+    // With the picture that the launcher shows in it.
+    const QPixmap picture(GetDataFolder() + u"/image/update.svg"_s);
+    EXPECT_FALSE(picture.isNull());
+    CAppUpdateDlg update(
+        [&open] {
+            open = static_cast<int>(FindProcessesByName(u"Drafter"_s, true, u".dxf"_s).size());
+            return open;
+        },
+        picture);
     bool waited = false;
     QTimer::singleShot(2 * CAppUpdateDlg::kPollMilliseconds + 200, &update, [&] {
         waited = true;
