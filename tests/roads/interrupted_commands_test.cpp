@@ -2,6 +2,7 @@
 // started, and the drawing closed under a window. Each ends quietly, the window that started a pick comes
 // back, and the drawing and the windows are left as they were.
 #include "roads/road_user.h"
+#include "roads/sample_site.h"
 #include "roads/sample_site_in_host.h"
 
 #include "app/command_palette.h"
@@ -9,9 +10,13 @@
 #include "barlist/ui/bar_list_dialog.h"
 #include "core/commands.h"
 #include "host/editor/document.h"
+#include "base/floor_code.h"
+#include "model/building_object.h"
 #include "model/member_kinds.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QMenu>
 #include <QRegularExpression>
@@ -232,6 +237,8 @@ struct ClosedUnder {
     /// whether to end without their drawing, or, where the command comes back once its window has closed,
     /// that no drawing is open.
     QString told = {};
+    /// The item of a menu that an answer opens, on which the user's Enter falls.
+    QString menuItem = {};
 };
 
 /// "현재의 도면은 작업한 도면이 아닙니다. - 그래도 종료하겠습니까?"
@@ -331,6 +338,11 @@ void RunAndCloseTheDrawing(SampleSiteInHost& program, const ClosedUnder& step)
     const std::size_t messagesBefore = program.prompts.Messages().size();
     bool closed = false;
     run.user.onDialog = [&](QWidget* window) {
+        if (auto* menu = qobject_cast<QMenu*>(window)) {
+            for (QAction* action : menu->actions())
+                if (action->text() == step.menuItem)
+                    menu->setActiveAction(action);
+        }
         const QString name =
             u"%1 \"%2\""_s.arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
         if (!closed && name.contains(QRegularExpression(step.window))) {
@@ -542,6 +554,39 @@ TEST(InterruptedCommands, EscapeAfterTheDrawnTagsThatTheShopDrawingsEditLeavesNo
     // group, the second extension's base point and the mirror's line.
     for (const FromATag& step : {FromATag{350, false}, FromATag{353, false}, FromATag{375, false}, FromATag{377}})
         EscapeAfterTheTag(program, step, areaTag);
+}
+
+/// The wall manager on the first floor of the foundation plan, whose walls it scans.
+constexpr int kWallManagerCommand = 154;
+constexpr int kWallFloor = 1;
+const QString kFoundationPlan = u"foundation.dxf"_s;
+/// Its scan, whose sheet asks on Cancel whether to keep what it holds, the rebar of the walls it found, and the
+/// drawing of their vertical bars that its menu offers.
+const QStringList kScanWalls{u"scan"_s};
+const QStringList kScanWallsAndMakeRebar{u"scan"_s, u"ok"_s, u"ALL"_s, kEnter, u"rebar"_s};
+const QStringList kScanWallsMakeRebarAndDraw{u"scan"_s, u"ok"_s, u"ALL"_s, kEnter, u"rebar"_s, u"ok"_s, u"draw"_s, kEnter};
+const QString kWallVerticalBarsItem = u"수직근 배근도"_s;
+
+TEST(InterruptedCommands, ClosingTheDrawingUnderTheWallManagersWindowsEndsTheManagerQuietly)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    BuildingObject* building = program.core.project.GetCurrentBuilding();
+    ASSERT_TRUE(building && building->GetOrLoadFloor(kWallFloor) && building->SetCurrentFloorNo(kWallFloor));
+    const QString plan = QFileInfo(program.plan).dir().filePath(kFoundationPlan);
+    // The manager's scan sheet, its rebar options and the sheet of the walls' vertical bars.
+    for (const ClosedUnder& step :
+         {ClosedUnder{kWallManagerCommand, kScanWalls, u"COptionMainDlg \"자동스캔\""_s, {Answer::No}},
+          ClosedUnder{kWallManagerCommand, kScanWallsAndMakeRebar, u"COptionMainDlg \"철근배근\""_s},
+          ClosedUnder{kWallManagerCommand, kScanWallsMakeRebarAndDraw, u"COptionMainDlg \"배근도\""_s, {}, {},
+                      kWallVerticalBarsItem}}) {
+        if (program.cad.editor.Docs().Current())
+            program.cad.editor.Docs().Close(program.cad.editor.Doc());
+        program.cad.editor.Docs().Open(plan);
+        SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window).toStdString());
+        RunAndCloseTheDrawing(program, step);
+    }
+    ExpectTheNextCommandWorks(program);
 }
 
 TEST(InterruptedCommands, WithNoDrawingOpenEachFamilysCommandSaysSoAndEndsQuietly)
