@@ -112,21 +112,28 @@ TEST_F(VersionConverter, TheDrawingChosenInTheHostIsConvertedBesideItAndOpened)
                    "printf '  0\\nSECTION\\n  2\\nENTITIES\\n  0\\nENDSEC\\n  0\\nEOF\\n' > \"$2/${b%.*}.dxf\"; done\n");
     }
     QFile::setPermissions(converter, QFile::permissions(converter) | QFileDevice::ExeOwner);
-    prompts.WillChoose(chosen);
-    cad.InCommand([&] { ConvertDwgVersion(cad.link, {.dwgConverter = converter}); });
-    const QString converted = Path(u"Plan_conv.dxf"_s);
-    for (int wait = 0; wait < 400 && !(cad.editor.Docs().Current() &&
-                                       cad.editor.Docs().Current()->FileName().endsWith(u"Plan_conv.dxf"_s));
-         ++wait) {
-        QTest::qWait(25);
-        cad.Settle();
+    const auto opened = [&](const QString& name) {
+        for (int wait = 0; wait < 400 && !(cad.editor.Docs().Current() &&
+                                           cad.editor.Docs().Current()->FileName().endsWith(name));
+             ++wait) {
+            QTest::qWait(25);
+            cad.Settle();
+        }
+        return cad.editor.Docs().Current() && cad.editor.Docs().Current()->FileName().endsWith(name);
+    };
+    // Converted twice: each copy is opened under its own name.
+    for (const QString& name : {u"Plan_conv.dxf"_s, u"Plan_conv1.dxf"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        prompts.WillChoose(chosen);
+        cad.InCommand([&] { ConvertDwgVersion(cad.link, {.dwgConverter = converter}); });
+        EXPECT_TRUE(opened(name)) << (cad.editor.Docs().Current()
+                                          ? cad.editor.Docs().Current()->FileName().toStdString()
+                                          : std::string("no drawing"));
+        EXPECT_TRUE(QFile::exists(Path(name)));
     }
     ASSERT_FALSE(prompts.FilePrompts().empty());
     EXPECT_EQ(prompts.FilePrompts()[0].defaultExtension, u"*.DWG"_s);
-    EXPECT_TRUE(QFile::exists(converted));
-    ASSERT_TRUE(cad.editor.Docs().Current());
-    EXPECT_TRUE(cad.editor.Docs().Current()->FileName().endsWith(u"Plan_conv.dxf"_s))
-        << cad.editor.Docs().Current()->FileName().toStdString();
+    EXPECT_EQ(cad.editor.Docs().All().size(), 3u) << "the drawing the host had and the two copies";
 }
 
 } // namespace
