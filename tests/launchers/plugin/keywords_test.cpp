@@ -98,6 +98,18 @@ TEST(LauncherKeywords, StartTheNotedProgramOnlyWhenItDoesNotRun)
     WriteNote(u"Qtv.start", program + u'\n');
     RunPluginLauncher(u"&start"_s, ProgramFolder());
     EXPECT_TRUE(WaitUntil([&] { return QFile::exists(mark); }));
+
+    // The host that the plug-in notes, while one runs: none is started beside it.
+    const HostProgram host;
+    const QString drafter = ProgramPath(u"Drafter"_s);
+    const std::vector<ProcessId> before = FindProcessesOfProgram(drafter);
+    ASSERT_FALSE(before.empty());
+    WriteNote(u"Qtv.start", drafter + u'\n');
+    RunPluginLauncher(u"&start"_s, ProgramFolder());
+    EXPECT_FALSE(WaitUntil([&] { return FindProcessesOfProgram(drafter).size() > before.size(); }, 1500));
+    for (const ProcessId process : FindProcessesOfProgram(drafter))
+        if (std::ranges::find(before, process) == before.end())
+            TerminateProcessById(process);
 }
 
 TEST(LauncherKeywords, UpdateRunsNoProgramThatTheCheckDoesNotKnow)
