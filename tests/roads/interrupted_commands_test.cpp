@@ -556,34 +556,57 @@ TEST(InterruptedCommands, EscapeAfterTheDrawnTagsThatTheShopDrawingsEditLeavesNo
         EscapeAfterTheTag(program, step, areaTag);
 }
 
-/// The wall manager on the first floor of the foundation plan, whose walls it scans.
+/// A family's manager on the floor of the sample building's plan that holds its members.
+struct ManagerOnPlan {
+    int floor;
+    QString plan;
+    ClosedUnder step;
+};
+
+/// The wall manager on the first floor of the foundation plan, whose walls it scans; the balcony manager on
+/// the third floor of the slab plan, whose parapet it takes from its outline by a window round it and the
+/// mark that it offers.
 constexpr int kWallManagerCommand = 154;
+constexpr int kBalconyManagerCommand = 164;
 constexpr int kWallFloor = 1;
+constexpr int kSlabFloor = 3;
 const QString kFoundationPlan = u"foundation.dxf"_s;
-/// Its scan, whose sheet asks on Cancel whether to keep what it holds, the rebar of the walls it found, and the
-/// drawing of their vertical bars that its menu offers.
+const QString kSlabPlan = u"slab.dxf"_s;
+/// The wall manager's scan, whose sheet asks on Cancel whether to keep what it holds, the rebar of the walls it
+/// found, and the drawing of their vertical bars that its menu offers.
 const QStringList kScanWalls{u"scan"_s};
 const QStringList kScanWallsAndMakeRebar{u"scan"_s, u"ok"_s, u"ALL"_s, kEnter, u"rebar"_s};
 const QStringList kScanWallsMakeRebarAndDraw{u"scan"_s, u"ok"_s, u"ALL"_s, kEnter, u"rebar"_s, u"ok"_s, u"draw"_s, kEnter};
 const QString kWallVerticalBarsItem = u"수직근 배근도"_s;
+/// The parapet taken and its rebar made, and then its sheet asked for.
+const QStringList kTakeParapetAndMakeRebar{u"fromOutlines"_s, u"7000,-2100"_s, u"14600,-1500"_s, kEnter, kEnter,
+                                           u"rebar"_s};
+const QStringList kTakeParapetMakeRebarAndDraw{
+    u"fromOutlines"_s, u"7000,-2100"_s, u"14600,-1500"_s, kEnter, kEnter, u"rebar"_s, u"ok"_s, u"draw"_s};
 
-TEST(InterruptedCommands, ClosingTheDrawingUnderTheWallManagersWindowsEndsTheManagerQuietly)
+TEST(InterruptedCommands, ClosingTheDrawingUnderTheFamilyManagersWindowsEndsTheManagerQuietly)
 {
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
     BuildingObject* building = program.core.project.GetCurrentBuilding();
-    ASSERT_TRUE(building && building->GetOrLoadFloor(kWallFloor) && building->SetCurrentFloorNo(kWallFloor));
-    const QString plan = QFileInfo(program.plan).dir().filePath(kFoundationPlan);
-    // The manager's scan sheet, its rebar options and the sheet of the walls' vertical bars.
-    for (const ClosedUnder& step :
-         {ClosedUnder{kWallManagerCommand, kScanWalls, u"COptionMainDlg \"자동스캔\""_s, {Answer::No}},
-          ClosedUnder{kWallManagerCommand, kScanWallsAndMakeRebar, u"COptionMainDlg \"철근배근\""_s},
-          ClosedUnder{kWallManagerCommand, kScanWallsMakeRebarAndDraw, u"COptionMainDlg \"배근도\""_s, {}, {},
-                      kWallVerticalBarsItem}}) {
+    ASSERT_TRUE(building);
+    // The wall manager's scan sheet, its rebar options and the sheet of the walls' vertical bars; the
+    // balcony manager's rebar options and the sheet of the parapet.
+    const ManagerOnPlan cases[] = {
+        {kWallFloor, kFoundationPlan, {kWallManagerCommand, kScanWalls, u"COptionMainDlg \"자동스캔\""_s, {Answer::No}}},
+        {kWallFloor, kFoundationPlan, {kWallManagerCommand, kScanWallsAndMakeRebar, u"COptionMainDlg \"철근배근\""_s}},
+        {kWallFloor, kFoundationPlan,
+         {kWallManagerCommand, kScanWallsMakeRebarAndDraw, u"COptionMainDlg \"배근도\""_s, {}, {}, kWallVerticalBarsItem}},
+        {kSlabFloor, kSlabPlan, {kBalconyManagerCommand, kTakeParapetAndMakeRebar, u"COptionMainDlg \"철근배근\""_s}},
+        {kSlabFloor, kSlabPlan, {kBalconyManagerCommand, kTakeParapetMakeRebarAndDraw, u"COptionMainDlg \"배근도\""_s}},
+    };
+    for (const ManagerOnPlan& onPlan : cases) {
+        const ClosedUnder& step = onPlan.step;
+        SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window).toStdString());
+        ASSERT_TRUE(building->GetOrLoadFloor(onPlan.floor) && building->SetCurrentFloorNo(onPlan.floor));
         if (program.cad.editor.Docs().Current())
             program.cad.editor.Docs().Close(program.cad.editor.Doc());
-        program.cad.editor.Docs().Open(plan);
-        SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window).toStdString());
+        program.cad.editor.Docs().Open(QFileInfo(program.plan).dir().filePath(onPlan.plan));
         RunAndCloseTheDrawing(program, step);
     }
     ExpectTheNextCommandWorks(program);
