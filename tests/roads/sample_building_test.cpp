@@ -286,6 +286,21 @@ TEST_F(SampleBuilding, TheBasementExteriorWallsEntryIsTakenByTheEntryDialogAsItS
     EXPECT_EQ(dialog.GetEntry().GetFloorRange(), std::make_pair(kBasementFloor, kBasementFloor));
 }
 
+TEST_F(SampleBuilding, EveryWallEntryOfTheSchedulesStandsOnFloorsThatTheBuildingHas)
+{
+    const std::span<const int> floors = stored_->GetFloorList();
+    const auto has = [&](int floor) { return std::ranges::find(floors, floor) != floors.end(); };
+    for (const MbWallList* list : {&Drawn().walls, &Drawn().outerWalls}) {
+        for (const MbWallType& type : *list) {
+            for (const MbWallRebar& entry : type.rebars) {
+                const auto [first, last] = entry.GetFloorRange();
+                EXPECT_TRUE(has(first) && has(last))
+                    << type.mark.toStdString() << " from " << first << " to " << last;
+            }
+        }
+    }
+}
+
 TEST_F(SampleBuilding, TheFoundationPlansSchedulesScanBackInTheirFormats)
 {
     const std::initializer_list<MemberKind> kDrawn = {MemberKind::IsolatedFooting, MemberKind::Wall};

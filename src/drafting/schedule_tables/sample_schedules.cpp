@@ -99,8 +99,8 @@ void FillWalls(MbWallList& list)
         const char16_t* horizontal;
     };
     const std::pair<const char16_t*, std::vector<Entry>> kSamples[] = {
-        {u"W1", {{{-2, -1}, 300, u"D13@200", u"D10@250"}, {{1, 5}, 200, u"D10@200", u"D10@300"}}},
-        {u"W2", {{{-2, 5}, 250, u"D13@250", u"D10@200"}}},
+        {u"W1", {{{-1, -1}, 300, u"D13@200", u"D10@250"}, {{1, 5}, 200, u"D10@200", u"D10@300"}}},
+        {u"W2", {{{-1, 5}, 250, u"D13@250", u"D10@200"}}},
     };
     list.Clear();
     for (const auto& [mark, entries] : kSamples) {
