@@ -3,7 +3,6 @@
 #include "roads/sample_site.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -28,9 +27,8 @@ constexpr QSize kMenuArea{36, 30};
 
 void BuildingRoad::StartOnPlan(const QString& name, int floor)
 {
-    const QString drawing = QFileInfo(desk_.Plan()).dir().filePath(name);
-    ASSERT_TRUE(QFileInfo::exists(drawing)) << drawing.toStdString();
-    ASSERT_TRUE(QFile::remove(desk_.Plan()) && QFile::copy(drawing, desk_.Plan()));
+    desk_.UsePlan(name);
+    ASSERT_TRUE(QFileInfo::exists(desk_.Plan())) << desk_.Plan().toStdString();
     ASSERT_TRUE(SetStartFloor(floor));
     StartOnSampleSite();
 }

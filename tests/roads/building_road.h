@@ -27,8 +27,8 @@ inline const QString kRampManagerTitle = QStringLiteral("부재관리 - 경사�
 
 class BuildingRoad : public ScheduleRoad {
 protected:
-    /// The sample building's plan of that name opened as the user's drawing, in place of the framing plan,
-    /// with the palette on `floor`.
+    /// The sample building's plan of that name opened under its own name as the user's drawing, in place of the
+    /// framing plan, with the palette on `floor`.
     void StartOnPlan(const QString& name, int floor);
 
     /// The vertical bars of the wall in that row of the manager's rebar objects, drawn on a sheet placed at

@@ -146,6 +146,11 @@ void Desk::ReportSanitizerFindings() const
     }
 }
 
+void Desk::UsePlan(const QString& name)
+{
+    plan_ = QFileInfo(plan_).dir().filePath(name);
+}
+
 QString Desk::Site() const
 {
     return SampleSiteFolder();

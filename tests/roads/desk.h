@@ -35,6 +35,8 @@ public:
     bool HasScreen() const { return !display_.isEmpty(); }
     QString Site() const;
     QString Plan() const { return plan_; }
+    /// The host opens the sample site's drawing of that name, beside the framing plan, in its place.
+    void UsePlan(const QString& name);
     QProcessEnvironment Environment() const;
     /// What the programs take for their temporary folder.
     QString TemporaryFolder() const;
