@@ -10,6 +10,7 @@
 #include "geometry/dynamic_box_index.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "geometry/polyline_search.h"
 #include "geometry/segments.h"
 #include "geometry/tolerances.h"
 #include "members/girder/girder_chain.h"
@@ -223,6 +224,20 @@ std::vector<PointList> GirderScanContext::GetColumnOutlinesNear(const UcDblLine&
     return near;
 }
 
+bool GirderScanContext::IsOnColumnOutline(const OutlineLine& line) const
+{
+    for (const int i : FindColumnsNear(line.GetBox(), kFitTolerance)) {
+        PointList closed = columnOutlines_[static_cast<std::size_t>(i)];
+        if (closed.IsEmpty())
+            continue;
+        closed.Add(closed[0]);
+        if (std::ranges::all_of(line.points,
+                                [&](const UcPoint& p) { return IsPointOnPolyline(closed, p, kFitTolerance); }))
+            return true;
+    }
+    return false;
+}
+
 int GirderScanContext::Scan(UcCadLink& link, const QoGirder& pattern, NewGirders& out,
                             MemberSpan floorMembers)
 {
@@ -404,7 +419,11 @@ MemberScanReport GirderScanContext::MakeReport(const Recognition& scan, int line
                       .outlines = lines,
                       .made = made};
     for (int i = 0; i < scan.lines.GetCount(); ++i) {
-        if (!scan.lines.IsRemoved(i))
+        if (scan.lines.IsRemoved(i))
+            continue;
+        if (IsOnColumnOutline(scan.lines[i]))
+            --report.outlines;
+        else
             ++report.unusedOutlines;
     }
     for (const auto& [index, why] : scan.refused) {

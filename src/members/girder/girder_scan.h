@@ -78,6 +78,9 @@ private:
     /// In the order of the support list, with their outlines and boxes.
     std::vector<int> FindColumnsNear(const Extents& box, double tolerance) const;
     std::vector<PointList> GetColumnOutlinesNear(const UcDblLine& line) const;
+    /// Whether the line is an edge of a support's outline, drawn in the girders' colour: the column's line,
+    /// which the report counts neither among the girders' lines nor among those left unused.
+    bool IsOnColumnOutline(const OutlineLine& line) const;
 
     MemberList columns_;
     std::vector<PointList> columnOutlines_;

@@ -217,6 +217,26 @@ TEST(GirderScan, ALineServesOneGirderOnly)
     ASSERT_EQ(found.size(), 1u);
 }
 
+TEST(GirderScan, TheReportLeavesOutTheColumnsOutlinesDrawnInTheGirdersColour)
+{
+    // A plan drawn in one colour, as another program draws it: the columns' outlines are not girder lines.
+    ScanPlan plan;
+    plan.SingleSpan();
+    for (const QoObject* column : plan.supports) {
+        PointList outline = column->GetOutlinePoints();
+        outline.Add(outline[0]);
+        for (UcPoint& p : outline)
+            p.z = 0;
+        plan.drawn.AddPolyline(outline, false, kGirderColor);
+    }
+    MemberScanListener listener;
+    ASSERT_EQ(plan.Scan().size(), 1u);
+    const std::optional<MemberScanReport> report = listener.Take();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->outlines, 2) << "the girder's faces";
+    EXPECT_EQ(report->unusedOutlines, 0);
+}
+
 TEST(GirderScan, TheReportCountsMarksAndLinesAndSaysWhyEachUnusedMarkMadeNoGirder)
 {
     ScanPlan plan;
