@@ -54,7 +54,6 @@ public:
     void SetPartnerMode(bool partner);
     bool IsPartnerMode() const;
     CSubGridWnd2& Accounts() { return *accounts_; }
-    CSubGridWnd2& Logins() { return *logins_; }
     CSubGridWnd2& Works() { return *works_; }
     /// The account of a grid row; null for an empty row.
     const WorkerRow* AccountOfRow(int row) const;

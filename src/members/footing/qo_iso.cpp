@@ -91,12 +91,6 @@ const MbFootType* QoISO::FindType() const
     return FindCurrentFootingType(MemberKind::IsolatedFooting, GetName());
 }
 
-bool QoISO::HasTypeBars(BarFace face) const
-{
-    const MbFootType* type = FindType();
-    return type && type->HasBarsOn(face);
-}
-
 int QoISO::GetTypeThickness() const
 {
     const MbFootType* type = FindType();

@@ -33,7 +33,6 @@ public:
     /// In the isolated-footing schedule of the current building; null when it lacks the mark.
     const MbFootType* FindType() const;
     /// Whether the type has bars on the face; false without a type.
-    bool HasTypeBars(BarFace face) const;
     /// 0 without a type.
     int GetTypeThickness() const;
 

@@ -26,12 +26,6 @@ int QoLNF::GetTypeThickness() const
     return type ? type->depth : 0;
 }
 
-bool QoLNF::HasTypeBars(BarFace face) const
-{
-    const MbFootType* type = FindType();
-    return type && type->HasBarsOn(face);
-}
-
 BulgePolyline QoLNF::GetOutline() const
 {
     return faces.GetOutline();

@@ -24,7 +24,6 @@ public:
     /// 0 without a type.
     int GetTypeWidth() const;
     int GetTypeThickness() const;
-    bool HasTypeBars(BarFace face) const;
 
     /// The points of both faces, arcs divided, the first moved by `-offset` and the second by `offset` to
     /// their left.

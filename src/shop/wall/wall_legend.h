@@ -77,7 +77,6 @@ public:
     int GetHeight() const;
 
     const std::vector<WallLegendGroup<WallHBarLegendRow>>& HorizontalGroups() const { return horizontal_; }
-    const std::vector<WallLegendGroup<WallVBarLegendRow>>& VerticalGroups() const { return vertical_; }
 
     /// Frame kinds of a horizontal row: the group's first, one of the same top depth as the previous,
     /// another.

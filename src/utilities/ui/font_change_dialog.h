@@ -35,7 +35,6 @@ public:
     /// In the host's command context: the user picks texts, or gives Enter or an item for the whole
     /// drawing. False when cancelled, and the window is then finished.
     bool SelectTexts();
-    bool IsWholeDrawing() const { return wholeDrawing_; }
 
     void accept() override;
     void reject() override;

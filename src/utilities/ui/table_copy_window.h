@@ -21,7 +21,6 @@ public:
     explicit CUtilGridCopyDlg(UcGridTable table, QWidget* parent = nullptr);
 
     KtGridCtrl& Grid() const { return *grid_; }
-    bool IsTransposed() const { return transposed_; }
 
     void Transpose();
     /// The selected cells to the clipboard, or a message that nothing is selected.

@@ -64,7 +64,6 @@ public:
     bool IsDocked() const { return placement_ != Placement::InProgram; }
     bool IsModified() const { return modified_; }
     /// The mats or flat slabs of the floor that the object list shows.
-    const MemberList& GetObjects() const { return objects_; }
 
     // The window's services to its pages.
 

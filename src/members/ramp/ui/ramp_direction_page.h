@@ -28,7 +28,6 @@ public:
     KtDrawRect& Preview() const { return *preview_; }
     QCheckBox& SameCheck() const { return *same_; }
     QRadioButton& TopRadio() const { return *top_; }
-    QRadioButton& BottomRadio() const { return *bottom_; }
     /// The input box of an "Other" entry, as the page posts it.
     void AskOtherValue();
 
