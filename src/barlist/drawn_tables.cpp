@@ -11,6 +11,7 @@
 #include "platform/prompts.h"
 #include "platform/strings.h"
 #include "records/ent_file.h"
+#include "records/takeoff_table.h"
 #include "records/typed_reader.h"
 #include "settings/drawing/drawing_environment.h"
 
@@ -158,7 +159,7 @@ bool ConvertTakeoffFile(const QString& path, bool takeAll)
 bool IsInTakeoffFolder(const QString& drawingPath)
 {
     for (QDir folder = QFileInfo(drawingPath).dir();;) {
-        if (folder.exists(kTakeoffInfoFile))
+        if (folder.exists(kSiteInfoFileName))
             return true;
         if (!folder.cdUp())
             return false;

@@ -33,8 +33,7 @@ DrawingEventResult OnDrawingChanged();
 /// tables whose group was dissolved count too.
 bool ConvertTakeoffFile(const QString& path, bool takeAll);
 
-/// A folder that holds this file is a take-off folder, whose drawings get no sheet files on events.
-inline const QString kTakeoffInfoFile = QStringLiteral("Kestrane.info");
+/// A folder that holds the site info file is a take-off folder, whose drawings get no sheet files on events.
 bool IsInTakeoffFolder(const QString& drawingPath);
 
 } // namespace kestrane

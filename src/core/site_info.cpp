@@ -3,6 +3,7 @@
 #include "base/number_parse.h"
 #include "base/text_file.h"
 #include "records/building_notice.h"
+#include "records/takeoff_table.h"
 #include "platform/user_folders.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@ namespace kestrane {
 
 namespace {
 
-const QString kInfoFileName = u"Kestrane.info"_s;
 /// Deletes the file.
 constexpr int kDeleteInfo = -999;
 /// Writes it only when its shape set is not the site's.
@@ -41,7 +41,7 @@ std::optional<QStringList> ReadInfoLines(const QString& path)
 
 QString CAppCore::GetInfoFilePath(const SiteRow& site) const
 {
-    return siteData.GetSiteFolder(site) + u'/' + kInfoFileName;
+    return siteData.GetSiteFolder(site) + u'/' + kSiteInfoFileName;
 }
 
 bool CAppCore::WriteSiteInfo(const SiteRow* site, int mode)
@@ -115,7 +115,7 @@ bool CAppCore::ReadProjectInfo()
 
 int CAppCore::ReadInfoShapeCode(const QString& folder) const
 {
-    const std::optional<QStringList> lines = ReadInfoLines(folder + u'/' + kInfoFileName);
+    const std::optional<QStringList> lines = ReadInfoLines(folder + u'/' + kSiteInfoFileName);
     return lines && !lines->isEmpty() ? ParseInt(lines->front()) : -1;
 }
 

@@ -16,6 +16,8 @@ class UcTextFile;
 /// What the take-off file is called: the drawing's full path followed by this.
 inline const QString kTakeoffFileSuffix = QStringLiteral(".rbf");
 inline const QString kTakeoffFileMark = QStringLiteral("LK_XFORM_DATA");
+/// The info file of a site's folder: its take-off format and company code. A drawing below it is a site's.
+inline const QString kSiteInfoFileName = QStringLiteral("Kestrane.info");
 /// A schedule holds at most so many columns.
 inline constexpr int kTakeoffColumns = 8;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plugin/cad/ids.h"
+#include "records/takeoff_table.h"
 
 #include <QString>
 
@@ -17,7 +18,6 @@ enum class TakeoffMode { Save, User, Request };
 
 /// The take-off format that the site gives; -1 asks the site.
 inline constexpr int kFormatFromSite = -1;
-inline const QString kSiteInfoFileName = QStringLiteral("Kestrane.info");
 inline const QString kTagDataSuffix = QStringLiteral(".rbx");
 /// The main program writes the take-off of format 0 when it gets this, with the pairs file in key 1.
 inline constexpr int kWriteTagTakeoff = 96;
