@@ -64,19 +64,30 @@ void VyShopSpot::Rebuild(UcCadLink& link, bool real, bool sendEnv)
     }
     TagInfo layout(static_cast<LayoutOption>(tagLayoutMode), keepAngles);
     if (keepTagLayout) {
-        if (ReadPreviousPreview(link)) {
+        if (ReadPreviousPreview(link))
             layout.ReadFromEntities(previewEnts, 0);
-        } else if (groups.size() == 1) {
-            UcEntList drawn;
-            static_cast<UcEntPtrArray&>(drawn) = groups.front().ents;
-            layout.ReadFromEntities(drawn, 0);
-        }
+        else
+            ReadLayoutOfOnlyGroup(layout);
     }
     MakeDrawing(real);
-    if (layout.IsValid() && !maker.IsEmpty())
-        layout.RestoreLayout(maker, GetTagTextAngle(maker));
+    RestoreTagLayout(layout);
     tagLayoutMode = 1;
     keepTagLayout = 1;
+}
+
+void VyShopSpot::ReadLayoutOfOnlyGroup(TagInfo& layout) const
+{
+    if (groups.size() != 1)
+        return;
+    UcEntList drawn;
+    static_cast<UcEntPtrArray&>(drawn) = groups.front().ents;
+    layout.ReadFromEntities(drawn, 0);
+}
+
+void VyShopSpot::RestoreTagLayout(TagInfo& layout)
+{
+    if (layout.IsValid() && !maker.IsEmpty())
+        layout.RestoreLayout(maker, GetTagTextAngle(maker));
 }
 
 void VyShopSpot::SetPathAndDraw(const UcCurve& path, int pathSide, bool real)

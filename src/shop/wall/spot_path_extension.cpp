@@ -108,19 +108,26 @@ bool ExtendPathToBoundary(UcCurve& path, double reach, const UcPolySet& boundari
     return start || last;
 }
 
+std::optional<LineSegment> CrossLineAt(const UcCurve& path, const UcPoint& point, double halfLength)
+{
+    UcPoint direction = path.end - path.start;
+    direction.z = 0;
+    if (direction.Normalize() == 0)
+        return std::nullopt;
+    const UcPoint across(-direction.y, direction.x, 0);
+    const UcPoint foot = path.start + direction * (point - path.start).Dot(direction);
+    return LineSegment{foot - across * halfLength, foot + across * halfLength};
+}
+
 bool ExtendGroupToReference(VyShopSpot& spot, UcCadLink& link, const UcPoint& at, const UcPoint& reference,
                             bool keepTags)
 {
     if (spot.groups.size() != 1 || spot.selectedMarkers.GetCount() != 1)
         return false;
-    UcPoint direction = spot.face1.end - spot.face1.start;
-    direction.z = 0;
-    if (direction.Normalize() == 0)
+    const std::optional<LineSegment> line = CrossLineAt(spot.face1, reference, kReferenceHalfLength);
+    if (!line)
         return false;
-    const UcPoint across(-direction.y, direction.x, 0);
-    const UcPoint foot = spot.face1.start + direction * (reference - spot.face1.start).Dot(direction);
-    const PointList boundary{foot - across * kReferenceHalfLength, foot + across * kReferenceHalfLength};
-    const UcPolySet boundaries(std::vector<PointList>{boundary});
+    const UcPolySet boundaries(std::vector<PointList>{{line->start, line->end}});
     const double reach = std::hypot(at.x - reference.x, at.y - reference.y) + kReferenceReach;
     if (!ExtendPathToBoundary(spot.face1, reach, boundaries, at))
         return false;

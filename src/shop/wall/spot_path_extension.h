@@ -3,9 +3,11 @@
 #pragma once
 
 #include "geometry/curve.h"
+#include "geometry/plane.h"
 #include "geometry/poly_set.h"
 #include "records/ent_list.h"
 
+#include <optional>
 #include <vector>
 
 namespace kestrane {
@@ -18,6 +20,10 @@ class VyShopSpot;
 /// end nearer `given` than the inner end of its segment moves, and a boundary that lies on the end
 /// segment moves nothing. True when an end moved.
 bool ExtendPathToBoundary(UcCurve& path, double reach, const UcPolySet& boundaries, const UcPoint& given);
+
+/// The line `2 * halfLength` long across the first segment of `path` through the foot of `point` on it.
+/// None when that segment has no length in plan.
+std::optional<LineSegment> CrossLineAt(const UcCurve& path, const UcPoint& point, double halfLength);
 
 /// For the one straight group that `spot` has read back: its path moved to the line 200 long across it
 /// through the foot of `reference`, reaching from `at`, and the group drawn again, the old one erased once

@@ -23,6 +23,7 @@ class TypedReader;
 class UcCadLink;
 class UcDblLine;
 class UcSRebarTag;
+class TagInfo;
 class UcTypedBuffer;
 struct MbWallRebar;
 struct MbWallType;
@@ -191,6 +192,10 @@ public:
     void DrawUpDiaMarks(int color, bool box);
     void Rebuild(UcCadLink& link, bool real, bool sendEnv);
     bool ReadPreviousPreview(UcCadLink& link);
+    /// The arrangement of the tags of the one group read back; none when there are more.
+    void ReadLayoutOfOnlyGroup(TagInfo& layout) const;
+    /// The tags of what the maker holds put back as `layout` has them.
+    void RestoreTagLayout(TagInfo& layout);
     void SetPathAndDraw(const UcCurve& path, int side, bool real);
     void LayOnSplitPath(const UcCurve& path, int side, bool real);
 

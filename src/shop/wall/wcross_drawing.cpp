@@ -218,15 +218,11 @@ void VyShopWCross::Rebuild(UcCadLink& link, bool real, bool sendEnv)
     TagInfo layout(static_cast<LayoutOption>(tagLayoutMode), true);
     if (IsCountBars()) {
         const bool read = ReadPreviousPreview(link) && layout.ReadFromEntities(previewEnts, 0) > 0;
-        if (!read && groups.size() == 1) {
-            UcEntList drawn;
-            static_cast<UcEntPtrArray&>(drawn) = groups.front().ents;
-            layout.ReadFromEntities(drawn, 0);
-        }
+        if (!read)
+            ReadLayoutOfOnlyGroup(layout);
     }
     MakeDrawing(real);
-    if (layout.IsValid() && !maker.IsEmpty())
-        layout.RestoreLayout(maker, GetTagTextAngle(maker));
+    RestoreTagLayout(layout);
     tagLayoutMode = 1;
 }
 

@@ -22,14 +22,10 @@ bool ExtendSpotGroupToPoint(UcCadLink& link, UcEntList& selection, const UcPoint
         spot.groups.front().pathKind != ShopPathKind::Line ||
         !spot.ReadFromGroup(&spot.selectedMarkers[0], &spot.groups.front()))
         return false;
-    UcPoint direction = spot.face1.end - spot.face1.start;
-    direction.z = 0;
-    if (direction.Normalize() == 0)
+    const std::optional<LineSegment> line = CrossLineAt(spot.face1, at, kReferenceLineReach);
+    if (!line)
         return false;
-    const UcPoint across(-direction.y, direction.x, 0);
-    const UcPoint foot = spot.face1.start + direction * (at - spot.face1.start).Dot(direction);
-    const LineSegment line{foot - across * kReferenceLineReach, foot + across * kReferenceLineReach};
-    const PointReply reference = PickFace(link, line, GetMessageText(Message::PickBasePoint));
+    const PointReply reference = PickFace(link, *line, GetMessageText(Message::PickBasePoint));
     if (!reference.point)
         return false;
     return ExtendGroupToReference(spot, link, at, *reference.point, keepTags);
