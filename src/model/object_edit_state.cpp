@@ -13,4 +13,12 @@ void NotifyOptionChanged()
     GetEditState().modified = true;
 }
 
+void ApplyToEditedRbObjects(const RbObject& buffer)
+{
+    ObjectManagerEditState& state = GetEditState();
+    if (state.editedRbObjects)
+        ApplyRbObjectEdit(buffer, *state.editedRbObjects);
+    state.modified = false;
+}
+
 } // namespace kestrane

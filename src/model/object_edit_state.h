@@ -50,4 +50,8 @@ ObjectManagerEditState& GetEditState();
 /// Marks the current edit as changed.
 void NotifyOptionChanged();
 
+/// A page's working copy applied to the rebar objects being edited, when there are any; the edit then
+/// counts as unchanged.
+void ApplyToEditedRbObjects(const RbObject& buffer);
+
 } // namespace kestrane

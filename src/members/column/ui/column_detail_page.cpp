@@ -874,10 +874,7 @@ bool CRbColumnSub2Dlg::Apply()
         for (ColumnBarLink& link : *links)
             if (link.linkKind != static_cast<int>(BarLinkKind::Cranked))
                 link.offset = 0;
-    ObjectManagerEditState& state = GetEditState();
-    if (state.editedRbObjects)
-        ApplyRbObjectEdit(buffer_, *state.editedRbObjects);
-    state.modified = false;
+    ApplyToEditedRbObjects(buffer_);
     SetModified(false);
     RefreshManager();
     return true;

@@ -328,10 +328,7 @@ void CRbColumnSub1Dlg::OnCellEdited(int row)
 
 bool CRbColumnSub1Dlg::Apply()
 {
-    ObjectManagerEditState& state = GetEditState();
-    if (state.editedRbObjects)
-        ApplyRbObjectEdit(buffer_, *state.editedRbObjects);
-    state.modified = false;
+    ApplyToEditedRbObjects(buffer_);
     SetModified(false);
     RefreshManager();
     return true;

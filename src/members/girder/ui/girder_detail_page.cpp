@@ -361,10 +361,7 @@ void CRbGirderSub1Dlg::Applied()
 {
     if (!girder_)
         return;
-    ObjectManagerEditState& state = GetEditState();
-    if (state.editedRbObjects)
-        ApplyRbObjectEdit(*girder_, *state.editedRbObjects);
-    state.modified = false;
+    ApplyToEditedRbObjects(*girder_);
     emit GirderApplied();
 }
 

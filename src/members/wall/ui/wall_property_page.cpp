@@ -593,9 +593,7 @@ bool CRbWallSub1Dlg::Apply()
 {
     if (!wall_)
         return true;
-    ObjectManagerEditState& state = GetEditState();
-    if (state.editedRbObjects)
-        ApplyRbObjectEdit(*wall_, *state.editedRbObjects);
+    ApplyToEditedRbObjects(*wall_);
     SetWallOptionsModified(false);
     SetModified(false);
     // The manager's lists and its marks in the drawing are redrawn in the host's command context.
