@@ -18,6 +18,7 @@
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
 #include "records/ent_forms.h"
+#include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
 #include "tags/shape_sketch.h"
 
@@ -32,7 +33,6 @@ constexpr double kAxisTolerance = 0.0174532925199433;
 constexpr double kOutlineWidth = 100;
 constexpr double kBandHalfWidth = 200;
 constexpr double kZoomMargin = 2000;
-const QString kTempLayer = u"LK_TEMP$"_s;
 constexpr int kLowerLeft = 1;
 
 int RoundFigure(double value)
@@ -132,7 +132,7 @@ ExchangeResult FindItemTags(const UcRebar& item)
 
     const int color = GetDrawingEnvironment().GetEntColor(EntClass::TagText, MemberKind::Any, 2);
     UcEntList outlines;
-    outlines.current.layer = kTempLayer;
+    outlines.current.layer = kTemporaryLayer;
     for (const UcEnt& tag : *read) {
         if (tag.points.GetCount() <= 3)
             continue;

@@ -9,6 +9,7 @@
 #include "platform/strings.h"
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
+#include "records/link_modes.h"
 
 #include <cmath>
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int kFrameColor = 6;
 constexpr int kTotalLineColor = 12;
 constexpr int kTotalTextColor = 2;
-const QString kTempLayer = u"LK_TEMP$"_s;
 const QString kTotalTitle = u"TOTAL 집계표"_s;
 constexpr int kUpperLeft = 7;
 constexpr double kTotalScale = 100;
@@ -34,7 +34,7 @@ bool ScheduleTableMaker::DrawTotalTable()
 
     // The source tables, outlined while the user places the total.
     UcEntList frames;
-    frames.current.layer = kTempLayer;
+    frames.current.layer = kTemporaryLayer;
     for (std::size_t i = 0; i + 1 < list_->frameCorners.size(); i += 2)
         frames.AddRectangle(list_->frameCorners[i], list_->frameCorners[i + 1], kFrameColor);
     const std::optional<UcEntId> framesMarker = frames.IsEmpty() ? std::nullopt : DrawEntList(link, frames);

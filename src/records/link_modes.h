@@ -13,6 +13,10 @@ inline constexpr UcEntId kNullEntity{0};
 
 /// Where previews and drag images are drawn.
 inline const QString kTemporaryLayer = QStringLiteral("LK_TEMP$");
+/// Where the program's outlines, marks and virtual lines lie beside the drawing's own entities.
+inline const QString kEtcLayer = QStringLiteral("LK_ETC");
+/// The two system layers as a request that leaves out layers names them.
+inline const QString kSystemLayers = kTemporaryLayer + u'\n' + kEtcLayer;
 
 /// More handles than this travel in an exchange file.
 inline constexpr int kMostHandlesInPage = 30;

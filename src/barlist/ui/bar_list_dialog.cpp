@@ -26,6 +26,7 @@
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
 #include "records/archive.h"
+#include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
@@ -990,7 +991,7 @@ void CShopBarListDlg::ShowTags(const std::vector<UcEntId>& shown, const QString&
         tags.Add(tag);
     if (const std::optional<UcEntList> read = ReadEnts(link, tags)) {
         UcEntList marks;
-        marks.current.layer = u"LK_TEMP$"_s;
+        marks.current.layer = kTemporaryLayer;
         for (const UcEnt& tag : *read)
             if (tag.points.GetCount() > 2)
                 marks.AddRectangle(tag.points[1], tag.points[2], kMarkColor, kMarkWidth);
@@ -1005,8 +1006,8 @@ void CShopBarListDlg::ShowTags(const std::vector<UcEntId>& shown, const QString&
 bool CShopBarListDlg::OfferToShowTags(const std::vector<UcEntId>& tags, const QString& question,
                                       const QString& prompt)
 {
-    if (tags.empty() ||
-        ShowMessageBoxAt(this, kProgramCaption, question, MessageIcon::Error, MessageButtons::YesNo) != Answer::Yes)
+    if (tags.empty() || ShowMessageBoxAt(this, kProgramCaption, question, MessageIcon::Error,
+                                         MessageButtons::YesNo) != Answer::Yes)
         return false;
     hide();
     RunInCad([this, tags, prompt] { ShowTags(tags, prompt); });
@@ -1021,10 +1022,11 @@ void CShopBarListDlg::OnOpened()
     if (OfferToShowTags(duplicatedTags_, u"중복된 태그가 존재합니다. 확인 하시겠습니까?"_s,
                         u"\n>> 중복된 태그 표시입니다."_s))
         return;
-    if (OfferToShowTags(redrawnTags_,
-                        u"앞서 그린 태그들을 같은 순서로 다른 곳에 다시 그린 태그가 %1개 있습니다.\n"
-                        u"배근도를 다시 그렸다면 두 번 집계됩니다. 확인 하시겠습니까?"_s.arg(redrawnTags_.size()),
-                        u"\n>> 다시 그린 배근도의 태그입니다."_s))
+    if (OfferToShowTags(
+            redrawnTags_,
+            u"앞서 그린 태그들을 같은 순서로 다른 곳에 다시 그린 태그가 %1개 있습니다.\n"
+            u"배근도를 다시 그렸다면 두 번 집계됩니다. 확인 하시겠습니까?"_s.arg(redrawnTags_.size()),
+            u"\n>> 다시 그린 배근도의 태그입니다."_s))
         return;
     make_->setFocus();
 }

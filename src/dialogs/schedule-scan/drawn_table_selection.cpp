@@ -7,6 +7,7 @@
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
 #include "records/grid_table.h"
+#include "records/link_modes.h"
 #include "schedule/scan/scan_table.h"
 
 namespace kestrane {
@@ -15,7 +16,6 @@ namespace {
 constexpr int kMarkColor = 6;
 /// The pick size.
 constexpr double kMarkWidth = -1;
-const QString kMarkLayer = u"LK_TEMP$"_s;
 
 /// What the window held that cannot be read; empty when it held none.
 QString UnreadableContents(const TableRecognition& recognition)
@@ -31,7 +31,7 @@ QString UnreadableContents(const TableRecognition& recognition)
 bool ConfirmWindow(UcCadLink& link, const LineSegment& window)
 {
     const std::optional<UcEntId> mark =
-        DrawRectangle(link, window.start, window.end, kMarkColor, kMarkWidth, kMarkLayer);
+        DrawRectangle(link, window.start, window.end, kMarkColor, kMarkWidth, kTemporaryLayer);
     const bool confirmed = WaitForEnter(link, {}, true);
     if (mark)
         EraseEnt(link, *mark);

@@ -14,8 +14,9 @@
 #include "model/member_link.h"
 #include "model/object_edit_state.h"
 #include "model/pour_area.h"
-#include "records/ent_forms.h"
 #include "platform/prompts.h"
+#include "records/ent_forms.h"
+#include "records/link_modes.h"
 #include "settings/drawing/sheets.h"
 #include "shop/member/shop_draw_page.h"
 
@@ -37,8 +38,6 @@ constexpr double kNumberGapSizes = 2;
 constexpr double kPlanBorder = 7.5;
 constexpr double kOutlineTolerance = -100;
 constexpr double kSheetDrawingScale = 100;
-const QString kExceptLayers = QStringLiteral("LK_TEMP$\nLK_ETC");
-const QString kTempLayer = QStringLiteral("LK_TEMP$");
 
 double GetPaperFactor(const QoEntMake& maker)
 {
@@ -55,7 +54,8 @@ bool MeetsBox(PointSpan outline, const Extents& box)
     for (const UcPoint& corner : corners)
         if (TestPointInPolygon(corner, outline, kOutlineTolerance) != PointLocation::Outside)
             return true;
-    return std::ranges::any_of(outline, [&](const UcPoint& p) { return IsPointInRect(p, box.min, box.max); }) ||
+    return std::ranges::any_of(outline,
+                               [&](const UcPoint& p) { return IsPointInRect(p, box.min, box.max); }) ||
            DoPolylinesIntersect(outline, corners);
 }
 
@@ -63,7 +63,9 @@ ColumnElevationOverrides GetPageOverrides(const ShopDrawPage& page)
 {
     ColumnElevationOverrides overrides;
     overrides.enlarge = page.fitOption == 1;
-    const auto set = [](int value) { return value != kBasePointUnset ? std::optional<double>(value) : std::nullopt; };
+    const auto set = [](int value) {
+        return value != kBasePointUnset ? std::optional<double>(value) : std::nullopt;
+    };
     overrides.dowelElevationOffset = set(page.basePoint[0]);
     overrides.elevationOffset = set(page.basePoint[1]);
     overrides.dowelListOffset = page.basePoint[2] != kBasePointUnset ? page.basePoint[2] : 0;
@@ -103,7 +105,8 @@ bool ColumnSheetRun::TakeColumns()
     const bool dowelsOnly = page_.IsDrawingSelected(drawing_kind::kTopDowels) &&
                             !page_.IsDrawingSelected(drawing_kind::kColumnOrVerticalBars);
     for (RbObject* object : page_.rebarObjects)
-        if (auto* column = dynamic_cast<RbColumn*>(object); column && (!dowelsOnly || column->HasUpperDowelDrawing()))
+        if (auto* column = dynamic_cast<RbColumn*>(object);
+            column && (!dowelsOnly || column->HasUpperDowelDrawing()))
             columns_.Add(column);
     if (columns_.IsEmpty())
         return false;
@@ -128,12 +131,13 @@ void ColumnSheetRun::AddBaseDrawing(QoEntMake& plan, const Extents& box)
     page_.extentsMin = {box.min.x - page_.keyPlanOffset, box.min.y - page_.keyPlanOffset, 0};
     page_.extentsMax = {box.max.x + page_.keyPlanOffset, box.max.y + page_.keyPlanOffset, 0};
     UcEntList read;
-    if (!page_.GroupDrawing(link_, read, kExceptLayers))
+    if (!page_.GroupDrawing(link_, read, kSystemLayers))
         return;
     // Members and temporary marks are drawn by the plan itself.
     std::vector<UcEnt*> dropped;
     for (UcEnt& ent : read)
-        if (ReadMemberXData(ent) != MemberKind::None || read.GetEntLayer(ent).compare(kTempLayer, Qt::CaseInsensitive) == 0)
+        if (ReadMemberXData(ent) != MemberKind::None ||
+            read.GetEntLayer(ent).compare(kTemporaryLayer, Qt::CaseInsensitive) == 0)
             dropped.push_back(&ent);
     read.DeleteEntities(dropped);
     plan.Append(read);
@@ -147,7 +151,8 @@ double ColumnSheetRun::BuildKeyPlan(QoEntMake& plan, bool measuring)
         if (!column->GetTypedMembers().IsEmpty())
             UpdateExtents(box, column->GetMember(0)->GetOutlinePoints());
         for (const RbObject* same : column->identical)
-            if (const auto* twin = dynamic_cast<const RbColumn*>(same); twin && !twin->GetTypedMembers().IsEmpty())
+            if (const auto* twin = dynamic_cast<const RbColumn*>(same);
+                twin && !twin->GetTypedMembers().IsEmpty())
                 UpdateExtents(box, twin->GetMember(0)->GetOutlinePoints());
     }
     if (const MemberList* listed = GetEditState().listedMembers) {
@@ -175,7 +180,8 @@ double ColumnSheetRun::BuildKeyPlan(QoEntMake& plan, bool measuring)
             if (page_.keyPlanOffset <= 0) {
                 plan.SetLayer(EntClass::CenterLine);
                 plan.current.color = kNameColor;
-                plan.AddText(member->GetName(), member->GetCenter(), kNameHeights * plan.GetTextSize(), kMiddleCenter);
+                plan.AddText(member->GetName(), member->GetCenter(), kNameHeights * plan.GetTextSize(),
+                             kMiddleCenter);
                 plan.SetLayer(EntClass::Structure);
             }
         }

@@ -7,6 +7,7 @@
 #include "cadlink/read_requests.h"
 #include "drafting/title_sheet.h"
 #include "geometry/dbl_line.h"
+#include "geometry/extents.h"
 #include "geometry/polygon.h"
 #include "geometry/polygon_booleans.h"
 #include "members/girder/girder_plan_marks.h"
@@ -14,11 +15,11 @@
 #include "members/girder/girder_stations.h"
 #include "members/girder/qo_girder.h"
 #include "members/girder/rb_girder.h"
-#include "geometry/extents.h"
 #include "model/member_link.h"
 #include "model/object_edit_state.h"
 #include "model/pour_area.h"
 #include "platform/prompts.h"
+#include "records/link_modes.h"
 #include "shop/member/shop_draw_page.h"
 #include "tags/tag_leaders.h"
 #include "tags/tag_xdata.h"
@@ -48,8 +49,6 @@ constexpr double kOverviewRowDrop = 8000;
 const QString kMeasurementVariable = QStringLiteral("MEASUREMENT");
 constexpr int kMetricMeasurement = 0;
 const QString kProgressTitle = QStringLiteral("보 배근도");
-const QString kExceptLayers = QStringLiteral("LK_TEMP$\nLK_ETC");
-const QString kTempLayer = QStringLiteral("LK_TEMP$");
 
 struct SheetGirder {
     RbGirder* girder = nullptr;
@@ -82,9 +81,8 @@ std::vector<const QoObject*> FindNeighbours(std::span<const PointList> drawn)
         if (!member)
             continue;
         const PointList outline = member->GetOutlinePoints();
-        if (std::ranges::any_of(drawn, [&](const PointList& other) {
-                return GetPolygonOverlap(outline, other).has_value();
-            }))
+        if (std::ranges::any_of(
+                drawn, [&](const PointList& other) { return GetPolygonOverlap(outline, other).has_value(); }))
             found.push_back(member);
     }
     return found;
@@ -121,10 +119,16 @@ public:
 
 private:
     bool Measure();
-    bool IsSplit() const { return page_.fitOption != 0 && page_.pourAreaIndex != -1 && GetClosedRegion(page_); }
+    bool IsSplit() const
+    {
+        return page_.fitOption != 0 && page_.pourAreaIndex != -1 && GetClosedRegion(page_);
+    }
     /// The member drawings stand in for the sections.
     bool WithSections() const { return page_.lineWidthStep != kMemberDrawingsInPlace; }
-    void SetWindow(GirderRebarDrawing& drawing, int part) const { drawing.SetPartWindow(IsSplit() ? part : -1); }
+    void SetWindow(GirderRebarDrawing& drawing, int part) const
+    {
+        drawing.SetPartWindow(IsSplit() ? part : -1);
+    }
     /// Counts a step of the progress; false once the user gave up.
     bool Step() { return !progress_ || progress_->Step(); }
     /// The key plan's scale; with `draw`, drawn at the frame origin.
@@ -252,7 +256,8 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     plan.Append(page_.maker);
     DrawEntListWithEnv(link_, plan);
     page_.maker.Clear();
-    page_.DrawA1Sheet(link_, frameOrigin_, sheet_kind::kGirder, fck_, frame.sheetWidth / kA1Width, kRestartPages);
+    page_.DrawA1Sheet(link_, frameOrigin_, sheet_kind::kGirder, fck_, frame.sheetWidth / kA1Width,
+                      kRestartPages);
     frameOrigin_.x += page_.GetPageGap() + frame.sheetWidth;
     growth_ = 1;
     return k / sheetScale_;
@@ -263,13 +268,13 @@ void GirderSheetRun::AddBaseDrawing(QoEntMake& plan, const Extents& box)
     page_.extentsMin = box.min;
     page_.extentsMax = box.max;
     UcEntList read;
-    if (!page_.GroupDrawing(link_, read, kExceptLayers))
+    if (!page_.GroupDrawing(link_, read, kSystemLayers))
         return;
     // The members and the temporary marks of the manager are no part of the plan.
     std::vector<UcEnt*> dropped;
     for (UcEnt& ent : read)
         if (ReadMemberXData(ent) != MemberKind::None ||
-            read.GetEntLayer(ent).compare(kTempLayer, Qt::CaseInsensitive) == 0)
+            read.GetEntLayer(ent).compare(kTemporaryLayer, Qt::CaseInsensitive) == 0)
             dropped.push_back(&ent);
     read.DeleteEntities(dropped);
     plan.Append(read);
@@ -290,7 +295,8 @@ void GirderSheetRun::CloseFrame(double factor)
 {
     const SheetGrid frame = ScaleSheetGrid(base_, factor);
     InsertPendingMemberDrawings(link_, page_, frameOrigin_, frame, factor);
-    page_.DrawA1Sheet(link_, frameOrigin_, sheet_kind::kGirder, fck_, frame.sheetWidth / kA1Width, kNumberPages);
+    page_.DrawA1Sheet(link_, frameOrigin_, sheet_kind::kGirder, fck_, frame.sheetWidth / kA1Width,
+                      kNumberPages);
 }
 
 bool GirderSheetRun::SendGirder(const SheetGirder& item, const UcPoint& at)
@@ -327,7 +333,9 @@ void GirderSheetRun::PlaceGirderDrawing(const SheetGirder& item)
     const double l = m / 2;
     SheetGrid frame = GetRowFrame();
     auto remaining = [&] { return frameOrigin_.x + frame.sideMargin + frame.cellWidth - next_.x - l; };
-    auto isEmpty = [&] { return std::abs(next_.x - (frameOrigin_.x + frame.sideMargin + l)) < kEmptyFrameTolerance; };
+    auto isEmpty = [&] {
+        return std::abs(next_.x - (frameOrigin_.x + frame.sideMargin + l)) < kEmptyFrameTolerance;
+    };
     auto newFrame = [&] {
         CloseFrame(std::max(growth_, 1.0));
         frameOrigin_.x += frame.sheetWidth + l;
@@ -395,9 +403,8 @@ bool GirderSheetRun::Run()
     progress_.reset();
     page_.Reset();
     if (!problems_.isEmpty())
-        CurrentPrompts().ShowMessage({.text = problems_.join(u'\n'),
-                                      .icon = MessageIcon::Warning,
-                                      .caption = kProgramCaption});
+        CurrentPrompts().ShowMessage(
+            {.text = problems_.join(u'\n'), .icon = MessageIcon::Warning, .caption = kProgramCaption});
     return true;
 }
 

@@ -11,8 +11,8 @@
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "geometry/offset.h"
-#include "geometry/polygon_booleans.h"
 #include "geometry/polygon.h"
+#include "geometry/polygon_booleans.h"
 #include "members/footing/footing_sheet_bars.h"
 #include "members/footing/rb_iso.h"
 #include "members/footing/rb_lnf.h"
@@ -38,7 +38,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 /// The layers whose entities never belong to the plan copy.
-const QString kExcludedLayers = u"LK_TEMP$\nLK_ETC"_s;
 constexpr int kPourOutlineColour = 6;
 constexpr double kPourOutlineWidth = 10;
 /// The plan copy takes what lies this far round the boundary.
@@ -65,10 +64,14 @@ struct PageTitle {
 
 /// "%1" the member's word, "%2" the face's.
 constexpr std::array kPageTitles{
-    PageTitle{MatSheetPage::BarsX, u"%1(%2) - X방향"},     PageTitle{MatSheetPage::BarsY, u"%1(%2) - Y방향"},
-    PageTitle{MatSheetPage::Steps, u"단차라인"},           PageTitle{MatSheetPage::FootingsX, u"독립기초 %2 - X방향"},
-    PageTitle{MatSheetPage::FootingsY, u"독립기초 %2 - Y방향"}, PageTitle{MatSheetPage::FootingShear, u"기초 전단보강"},
-    PageTitle{MatSheetPage::Holes, u"%3(%2) - 보강근"},      PageTitle{MatSheetPage::Chairs, u"기초 우마근"},
+    PageTitle{MatSheetPage::BarsX, u"%1(%2) - X방향"},
+    PageTitle{MatSheetPage::BarsY, u"%1(%2) - Y방향"},
+    PageTitle{MatSheetPage::Steps, u"단차라인"},
+    PageTitle{MatSheetPage::FootingsX, u"독립기초 %2 - X방향"},
+    PageTitle{MatSheetPage::FootingsY, u"독립기초 %2 - Y방향"},
+    PageTitle{MatSheetPage::FootingShear, u"기초 전단보강"},
+    PageTitle{MatSheetPage::Holes, u"%3(%2) - 보강근"},
+    PageTitle{MatSheetPage::Chairs, u"기초 우마근"},
 };
 
 /// A text counts with the width it will have: its justification's column (keypad) places it.
@@ -243,17 +246,22 @@ bool MatShopSheet::IsPageNeeded(MatSheetPage page) const
     const MatBarSets sets(*rebar_, *mat_, pourArea_);
     switch (page) {
     case MatSheetPage::BarsX:
-    case MatSheetPage::BarsY: return true;
+    case MatSheetPage::BarsY:
+        return true;
     case MatSheetPage::Steps:
         return std::ranges::any_of(mat_->stepChains, [&](const MatStep& chain) {
             return sets.HasStepBars(chain, IsTopFace()) || (IsBottomFace() && chain.HasGirder());
         });
     case MatSheetPage::FootingsX:
-    case MatSheetPage::FootingsY: return HasFootingAreaBars() || HasFootingBars();
-    case MatSheetPage::FootingShear: return IsBottomFace() && HasShearBars();
-    case MatSheetPage::Holes: return HasHoleBars();
+    case MatSheetPage::FootingsY:
+        return HasFootingAreaBars() || HasFootingBars();
+    case MatSheetPage::FootingShear:
+        return IsBottomFace() && HasShearBars();
+    case MatSheetPage::Holes:
+        return HasHoleBars();
     // The footings' chairs go on the same page, whether the mat lays chairs of its own or not.
-    case MatSheetPage::Chairs: return IsBottomFace() && (!rebar_->chairAreas.empty() || HasFootingChairs());
+    case MatSheetPage::Chairs:
+        return IsBottomFace() && (!rebar_->chairAreas.empty() || HasFootingChairs());
     }
     return false;
 }
@@ -292,7 +300,8 @@ int MatShopSheet::CopyPlanForSheet(EntIdList& handles)
         for (const UcEnt& ent : *hatches) {
             if (ReadMemberXData(ent) != MemberKind::Girder)
                 continue;
-            if (const std::optional<HatchInfo> hatch = ReadHatch(ent); hatch && hatch->boundary.GetCount() > 2) {
+            if (const std::optional<HatchInfo> hatch = ReadHatch(ent);
+                hatch && hatch->boundary.GetCount() > 2) {
                 PointList outline = hatch->boundary;
                 if (!(outline.GetFirst() == outline.GetLast()))
                     outline.Add(outline.GetFirst());
@@ -314,14 +323,16 @@ int MatShopSheet::CopyPlanForSheet(EntIdList& handles)
     }
     PointList grown = GrowOutline(boundary_, kPlanMargin);
     MakeCounterClockwise(grown, Closing::Close);
-    const BoundaryCopy copy = CopyInsideBoundary(link_, grown, {}, kExcludedLayers);
+    const BoundaryCopy copy = CopyInsideBoundary(link_, grown, {}, kSystemLayers);
     if (copy) {
-        const std::optional<UcEntList> copied = ReadEntsAfter(link_, copy.marker, kXDataApplication.toString());
+        const std::optional<UcEntList> copied =
+            ReadEntsAfter(link_, copy.marker, kXDataApplication.toString());
         EntIdList erase;
         int read = 0;
         for (const UcEnt& ent : copied.value_or(UcEntList())) {
             const bool member = ent.kind == EntKind::Hatch && ReadMemberXData(ent) != MemberKind::None;
-            const bool temporary = copied->GetEntLayer(ent).compare(kTemporaryLayer, Qt::CaseInsensitive) == 0;
+            const bool temporary =
+                copied->GetEntLayer(ent).compare(kTemporaryLayer, Qt::CaseInsensitive) == 0;
             (member || temporary ? erase : handles).push_back(ent.handle);
             if (++read % kProcessUpdateEvery == 0)
                 process->SetText(GetMessageText(Message::InternalProcessRunning));
@@ -397,7 +408,8 @@ bool MatShopSheet::DrawZoneBars(int kind, const UcPoint& offset)
             return false;
         RbShopInfo record;
         record.basePoint = offset;
-        const int second = area->FillShopLayout(record, pourIndex_, ToBarFace(face_), direction, rebar_->GetKind());
+        const int second =
+            area->FillShopLayout(record, pourIndex_, ToBarFace(face_), direction, rebar_->GetKind());
         if (second == 0)
             continue;
         record.face = face_;
@@ -438,7 +450,7 @@ bool MatShopSheet::DrawStepPage(const UcPoint& offset)
             RbShopInfo record;
             record.basePoint = offset;
             if (area->FillShopLayout(record, pourIndex_, ToBarFace(face_), AreaBarDirection::Lx,
-                                           rebar_->GetKind()) == 0)
+                                     rebar_->GetKind()) == 0)
                 continue;
             record.face = face_;
             record.drawKind = static_cast<int>(MatSheetPage::Steps);
@@ -466,8 +478,10 @@ bool MatShopSheet::DrawFootingPage(MatSheetPage page, const UcPoint& offset)
         .mat = rebar_->GetKind() == MemberKind::Mat ? rebar_.get() : nullptr,
         .pourArea = pourArea_ ? pourArea_->outline.points : PointList(),
         .isoFootings = isoFootings,
-        .settleAtPourArea = [&ends](RbShopInfo& record, const UcCurve& line, bool& startDone,
-                                    bool& endDone) { ends.SettleEndsAtPourArea(record, line, startDone, endDone); },
+        .settleAtPourArea =
+            [&ends](RbShopInfo& record, const UcCurve& line, bool& startDone, bool& endDone) {
+                ends.SettleEndsAtPourArea(record, line, startDone, endDone);
+            },
         .settleAtPits = [&ends](RbShopInfo& record, const UcCurve& line, bool& startDone,
                                 bool& endDone) { ends.SettleEndsAtPits(record, line, startDone, endDone); },
     };
@@ -484,8 +498,8 @@ bool MatShopSheet::DrawFootingPage(MatSheetPage page, const UcPoint& offset)
     case MatSheetPage::FootingsX:
     case MatSheetPage::FootingsY:
         for (const auto& footing : mat_->isoFootings)
-            DrawFootingBars(context, *footing, dynamic_cast<const RbISO*>(mat_->FindMemberRebar(footing.get())),
-                            record);
+            DrawFootingBars(context, *footing,
+                            dynamic_cast<const RbISO*>(mat_->FindMemberRebar(footing.get())), record);
         for (const auto& footing : mat_->stripFootings)
             DrawStripFootingBars(context, *footing,
                                  dynamic_cast<const RbLNF*>(mat_->FindMemberRebar(footing.get())), record);
@@ -494,20 +508,23 @@ bool MatShopSheet::DrawFootingPage(MatSheetPage page, const UcPoint& offset)
         UcPoint tagPoint = UcPoint(plan_.min.x, plan_.min.y - kShearTagDrop, 0) + offset;
         for (const auto& footing : mat_->isoFootings)
             DrawFootingShearBars(context, *footing,
-                                 dynamic_cast<const RbISO*>(mat_->FindMemberRebar(footing.get())), record, tagPoint);
+                                 dynamic_cast<const RbISO*>(mat_->FindMemberRebar(footing.get())), record,
+                                 tagPoint);
         break;
     }
     case MatSheetPage::Holes:
         if (rebar_->GetKind() == MemberKind::Mat) {
             for (const auto& pit : mat_->pits)
-                DrawPitBars(context, *pit, dynamic_cast<const RbPIT*>(mat_->FindMemberRebar(pit.get())), record);
+                DrawPitBars(context, *pit, dynamic_cast<const RbPIT*>(mat_->FindMemberRebar(pit.get())),
+                            record);
         } else {
             for (const auto& opening : mat_->openings)
                 DrawOpeningBars(context, *opening,
                                 dynamic_cast<const RbOPN*>(mat_->FindMemberRebar(opening.get())), record);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return true;
 }
@@ -533,13 +550,21 @@ int MatShopSheet::DrawSheetPage(MatSheetPage page, const UcPoint& offset)
     bool goOn = true;
     switch (page) {
     case MatSheetPage::BarsX:
-    case MatSheetPage::BarsY: goOn = DrawZoneBars(static_cast<int>(page), offset); break;
-    case MatSheetPage::Steps: goOn = DrawStepPage(offset); break;
+    case MatSheetPage::BarsY:
+        goOn = DrawZoneBars(static_cast<int>(page), offset);
+        break;
+    case MatSheetPage::Steps:
+        goOn = DrawStepPage(offset);
+        break;
     case MatSheetPage::FootingsX:
     case MatSheetPage::FootingsY:
     case MatSheetPage::FootingShear:
-    case MatSheetPage::Holes: goOn = DrawFootingPage(page, offset); break;
-    case MatSheetPage::Chairs: DrawChairPage(offset); break;
+    case MatSheetPage::Holes:
+        goOn = DrawFootingPage(page, offset);
+        break;
+    case MatSheetPage::Chairs:
+        DrawChairPage(offset);
+        break;
     }
     if (!goOn)
         return 0;

@@ -14,7 +14,6 @@
 #include "geometry/outlines.h"
 #include "geometry/polygon.h"
 #include "geometry/segments.h"
-#include "records/link_modes.h"
 #include "members/slab/rb_4slab.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
@@ -22,6 +21,7 @@
 #include "model/pour_area.h"
 #include "model/project_object.h"
 #include "platform/prompts.h"
+#include "records/link_modes.h"
 #include "shop/member/rb_shop_info.h"
 
 #include <QCoreApplication>
@@ -35,7 +35,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 /// The layers whose entities never belong to the template.
-const QString kExcludedLayers = u"LK_TEMP$\nLK_ETC"_s;
 constexpr int kDragColor = 7;
 constexpr int kPourOutlineColor = 6;
 constexpr double kPourOutlineWidth = 10;
@@ -59,14 +58,22 @@ struct RoleTitle {
 };
 
 constexpr std::array kRoleTitles{
-    RoleTitle{0, u"단변 %1", true},           RoleTitle{1, u"장변 %1", true},
-    RoleTitle{2, u"단변 벤트근", false},       RoleTitle{3, u"장변 벤트근", false},
-    RoleTitle{4, u"단변 커트바", false},       RoleTitle{5, u"장변 커트바", false},
-    RoleTitle{6, u"단변 %1", true},           RoleTitle{7, u"장변 %1", true},
-    RoleTitle{10, u"단변 상부 연결근", false}, RoleTitle{11, u"단변 하부 연결근", false},
-    RoleTitle{12, u"단변 상부 보강근", false}, RoleTitle{13, u"단변 하부 보강근", false},
-    RoleTitle{14, u"장변 상부 배력근", false}, RoleTitle{15, u"장변 하부 배력근", false},
-    RoleTitle{16, u"장변 상부 보강근", false}, RoleTitle{17, u"장변 하부 보강근", false},
+    RoleTitle{0, u"단변 %1", true},
+    RoleTitle{1, u"장변 %1", true},
+    RoleTitle{2, u"단변 벤트근", false},
+    RoleTitle{3, u"장변 벤트근", false},
+    RoleTitle{4, u"단변 커트바", false},
+    RoleTitle{5, u"장변 커트바", false},
+    RoleTitle{6, u"단변 %1", true},
+    RoleTitle{7, u"장변 %1", true},
+    RoleTitle{10, u"단변 상부 연결근", false},
+    RoleTitle{11, u"단변 하부 연결근", false},
+    RoleTitle{12, u"단변 상부 보강근", false},
+    RoleTitle{13, u"단변 하부 보강근", false},
+    RoleTitle{14, u"장변 상부 배력근", false},
+    RoleTitle{15, u"장변 하부 배력근", false},
+    RoleTitle{16, u"장변 상부 보강근", false},
+    RoleTitle{17, u"장변 하부 보강근", false},
 };
 
 bool IsOnLayer(const UcEntList& list, const UcEnt& ent, const QString& layer)
@@ -121,7 +128,8 @@ SlabPlanResult Rb4Slab::DrawSlabRebar(UcCadLink& link, int pourIndex, int kind)
     // A plan whose copy failed still takes the room of its boundary, so that the plans stand apart.
     Extents box = planBoundary_.IsEmpty() ? Extents() : GetExtents(planBoundary_);
     if (!templateIds.IsEmpty()) {
-        if (const std::optional<Extents> copied = GetEntsExtents(link, templateIds); copied && !copied->IsEmpty())
+        if (const std::optional<Extents> copied = GetEntsExtents(link, templateIds);
+            copied && !copied->IsEmpty())
             box = *copied;
     }
     const double width = std::max(box.max.x - box.min.x, 1.0);
@@ -158,8 +166,8 @@ SlabPlanResult Rb4Slab::DrawSlabRebar(UcCadLink& link, int pourIndex, int kind)
     };
 
     if (kind == static_cast<int>(SlabDrawingKind::Deck)) {
-        for (int role = static_cast<int>(SlabBarRole::FirstDeck); role <= static_cast<int>(SlabBarRole::LastDeck);
-             ++role) {
+        for (int role = static_cast<int>(SlabBarRole::FirstDeck);
+             role <= static_cast<int>(SlabBarRole::LastDeck); ++role) {
             SlabRegionGroupList groups;
             CollectDeckZones(role, role % 2 == 0 ? 1 : 0, groups);
             UcArrayTemplate<CSlabRegionGroup*> list;
@@ -188,7 +196,8 @@ SlabPlanResult Rb4Slab::DrawSlabRebar(UcCadLink& link, int pourIndex, int kind)
             acrossList.Add(group.get());
         for (auto& group : along)
             alongList.Add(group.get());
-        const int steps = (acrossList.GetCount() + alongList.GetCount()) * (shopOptions.irregularSeparate + 2);
+        const int steps =
+            (acrossList.GetCount() + alongList.GetCount()) * (shopOptions.irregularSeparate + 2);
         progress = CurrentPrompts().BeginProgress({}, steps);
         progress_ = progress.get();
         context.face = static_cast<int>(top ? ShopFace::Top : ShopFace::Bottom);
@@ -253,12 +262,13 @@ int Rb4Slab::SelectDrawingArea(UcCadLink& link, int pourIndex, int kind, EntIdLi
             planBoundary_.Add(planBoundary_.GetFirst());
     }
 
-    const BoundaryCopy copy = CopyInsideBoundary(link, planBoundary_, {}, kExcludedLayers);
+    const BoundaryCopy copy = CopyInsideBoundary(link, planBoundary_, {}, kSystemLayers);
     if (!copy) {
         if (copy.tooMany >= kPlanEntityLimit)
-            CurrentPrompts().ShowMessage({.text = u"%1 - %2개 이상"_s.arg(GetMessageText(Message::TooManyEntities))
-                                                      .arg(kPlanEntityLimit),
-                                          .icon = MessageIcon::Warning});
+            CurrentPrompts().ShowMessage(
+                {.text =
+                     u"%1 - %2개 이상"_s.arg(GetMessageText(Message::TooManyEntities)).arg(kPlanEntityLimit),
+                 .icon = MessageIcon::Warning});
         if (pourOutline)
             EraseEnts(link, *pourOutline);
         return 0;

@@ -4,6 +4,7 @@
 
 #include "members/wall/qo_wall.h"
 #include "model/object_lists.h"
+#include "records/link_modes.h"
 
 namespace kestrane {
 
@@ -17,13 +18,13 @@ struct CountBarDotStyle {
 
     double diameter = kDiameter;
     int color = kHighlightColor;
-    QString layer = QStringLiteral("LK_TEMP$");
+    QString layer = kTemporaryLayer;
     /// Added to every dot: the base point of the member editor.
     UcPoint offset;
 
     static CountBarDotStyle Highlight(const UcPoint& offset)
     {
-        return {kHighlightDiameter, kHighlightColor, QStringLiteral("LK_TEMP$"), offset};
+        return {kHighlightDiameter, kHighlightColor, kTemporaryLayer, offset};
     }
 };
 

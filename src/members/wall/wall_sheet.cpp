@@ -14,6 +14,7 @@
 #include "model/pour_area.h"
 #include "platform/prompts.h"
 #include "rebar/rebar.h"
+#include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/member/shop_draw_page.h"
 
@@ -48,8 +49,6 @@ constexpr EntClass kTextLayer = EntClass::DimensionLine;
 constexpr int kMarkFloorChanges = 100;
 constexpr double kMarkCell = 10;
 constexpr double kTableTextHeights = 2;
-const QString kTempLayer = QStringLiteral("LK_TEMP$");
-const QString kEtcLayer = QStringLiteral("LK_ETC");
 const QString kMenuTitle = QStringLiteral("=== Kestrane =====");
 
 void Pump(int ms)
@@ -284,7 +283,7 @@ bool PrepareSheetArea(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePo
     std::unordered_set<const UcEnt*> dropped;
     for (const UcEnt& ent : read)
         if (ReadMemberXData(ent) != MemberKind::None ||
-            read.GetEntLayer(ent).compare(kTempLayer, Qt::CaseInsensitive) == 0)
+            read.GetEntLayer(ent).compare(kTemporaryLayer, Qt::CaseInsensitive) == 0)
             dropped.insert(&ent);
     for (RbObject* object : page.rebarObjects)
         if (const RbWall* wall = AsWall(object))
@@ -361,7 +360,7 @@ bool DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, con
     const std::optional<UcEntId> marker = DrawEntList(link, page.maker);
     Pump(kSentPumpMs);
     if (marker)
-        EraseEntsAfter(link, *marker, {.layers = kTempLayer});
+        EraseEntsAfter(link, *marker, {.layers = kTemporaryLayer});
     page.maker.Clear();
     return true;
 }
@@ -402,9 +401,8 @@ bool DrawWallSheet(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePoint
     page.takenPoints.RemoveAll();
     page.pageOption = 1;
     WallSheetIndex index(page);
-    const int walls = static_cast<int>(std::ranges::count_if(page.rebarObjects, [](RbObject* object) {
-        return AsWall(object) != nullptr;
-    }));
+    const int walls = static_cast<int>(
+        std::ranges::count_if(page.rebarObjects, [](RbObject* object) { return AsWall(object) != nullptr; }));
     const std::unique_ptr<Progress> progress =
         CurrentPrompts().BeginProgress(kProgressTitle, walls * static_cast<int>(kinds.size()));
     const WallSheetCells cells{.background = &background,

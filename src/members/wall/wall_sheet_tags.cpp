@@ -11,6 +11,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "records/ent_transform.h"
+#include "records/link_modes.h"
 #include "shop/area/marker_lines.h"
 #include "shop/member/shop_draw_page.h"
 #include "shop/wall/vy_shop_wcross.h"
@@ -28,7 +29,6 @@ constexpr double kCountBarTolerance = 1;
 constexpr double kInsideTolerance = 1;
 constexpr int kCountedAgainColour = 251;
 const QString kCountedKey = QStringLiteral("MRebar");
-const QString kTempLayer = QStringLiteral("LK_TEMP$");
 
 bool IsTag(const UcEnt& ent)
 {
@@ -188,7 +188,7 @@ void DedupCrossingTags(ShopDrawPage& page, PointSpan earlierMarks)
         if (encloses)
             gone.push_back(item.tag);
     }
-    const int temp = ents.GetLayerIndex(kTempLayer);
+    const int temp = ents.GetLayerIndex(kTemporaryLayer);
     for (UcEnt* tag : gone)
         for (UcEnt* ent : GroupOf(ents, *tag))
             ent->layer = temp;

@@ -6,9 +6,6 @@
 
 namespace kestrane {
 
-/// Where previews and marks of the main program lie besides the temporary layer.
-inline const QString kEtcLayer = QStringLiteral("LK_ETC");
-
 /// Unlocks the two system layers; their earlier state is not put back.
 void UnlockSystemLayers(Database& db);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cadlink/ent_make.h"
+#include "records/link_modes.h"
 
 namespace kestrane {
 
@@ -11,7 +12,7 @@ inline const QString kVirtualLineKey = QStringLiteral("VLINE");
 /// The colour virtual lines are usually drawn in.
 inline constexpr int kVirtualLineColor = 251;
 /// The layer of virtual lines and of the side lines of a region.
-inline const QString kVirtualLineLayer = QStringLiteral("LK_ETC");
+inline const QString kVirtualLineLayer = kEtcLayer;
 
 /// Null, and nothing added, when the ends coincide.
 UcEnt* AddVirtualLine(QoEntMake& maker, const UcPoint& a, const UcPoint& b, int color = kVirtualLineColor);

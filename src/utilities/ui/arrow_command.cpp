@@ -9,6 +9,7 @@
 #include "core/app_core.h"
 #include "core/continuations.h"
 #include "platform/strings.h"
+#include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
 #include "tags/ui/tag_scale_dialog.h"
 #include "utilities/remembered_modes.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int kLaterMs = 200;
 constexpr int kRememberedItem = -1;
 constexpr int kTemporaryColour = 1;
-const QString kTemporaryLayer = u"LK_TEMP$"_s;
 const NumberedItems kItems{u"화살표 작도"_s, u"화살표 Poly"_s, u"축척설정 "_s};
 
 int arrowScale = 0;

@@ -10,6 +10,7 @@
 #include "cadlink/view_requests.h"
 #include "geometry/angles.h"
 #include "platform/strings.h"
+#include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
 #include "tags/tag_group_head.h"
 #include "tags/tag_xdata.h"
@@ -25,7 +26,6 @@ namespace kestrane {
 namespace {
 
 const NumberedItems kItems{u"엔티티 선택"_s, u"태그 Only"_s, u"형상 Only"_s, u"태그+형상"_s};
-const QString kTemporaryLayer = u"LK_TEMP$"_s;
 const QString kQuarterTurn = u" <Enter: +90도> "_s;
 constexpr int kTemporaryColour = 1;
 

@@ -14,6 +14,7 @@
 #include "platform/processes.h"
 #include "platform/strings.h"
 #include "records/exchange_folder.h"
+#include "records/link_modes.h"
 #include "shop/area/shop_rect.h"
 #include "shop/wall/shop_group_selection.h"
 #include "shop/wall/vy_shop_wall_horz.h"
@@ -34,7 +35,6 @@ const QString kExportName = u"XConv"_s;
 const QString kProcessTitle = u"Process"_s;
 const QString kFileNotFound = u"File not found - %1"_s;
 const QString kConvertedCount = u"%1개의 변환작업이 완료되었습니다."_s;
-const QString kMarkLayer = u"LK_TEMP$"_s;
 constexpr int kMarkColor = 6;
 /// A failed group is framed this far outside its extents.
 constexpr double kMarkMargin = 1000;
@@ -118,7 +118,8 @@ void ConvertRecord(UcCadLink& link, ConvertedRecord& record, bool ignoreErrors, 
         result.failed.Add(record.handle);
 }
 
-ConversionResult ConvertFile(UcCadLink& link, const QString& outputPath, bool ignoreErrors, UcEntList& drawing)
+ConversionResult ConvertFile(UcCadLink& link, const QString& outputPath, bool ignoreErrors,
+                             UcEntList& drawing)
 {
     ConversionResult result;
     UcTextFile file;
@@ -141,7 +142,7 @@ void MarkFailedGroups(UcCadLink& link, const EntIdList& failed)
             continue;
         const UcPoint margin(kMarkMargin, kMarkMargin);
         DrawPolyline(link, MakeRectPolygon(extents->min - margin, extents->max + margin), true, kMarkColor, 0,
-                     kMarkLayer);
+                     kTemporaryLayer);
     }
     HighlightEnts(link, EntSet::Groups(failed));
     MessageBox(link, GetMessageText(Message::TagConversionFailed));

@@ -8,21 +8,22 @@
 #include "cadlink/edit_requests.h"
 #include "cadlink/ent_make.h"
 #include "cadlink/pick_requests.h"
-#include "cadlink/read_requests.h"
 #include "cadlink/point_input.h"
+#include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
 #include "geometry/point.h"
 #include "platform/strings.h"
+#include "records/link_modes.h"
 #include "schedule/member_schedules.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/settings_context.h"
 #include "tags/ui/tag_scale_dialog.h"
 #include "utilities/numbered_items.h"
 #include "utilities/remembered_modes.h"
+#include "utilities/ui/utility_commands.h"
 #include "utilities/wall_box.h"
 #include "utilities/wall_box_settings.h"
-#include "utilities/ui/utility_commands.h"
 #include "widgets/application_services.h"
 
 #include <cmath>
@@ -39,14 +40,13 @@ constexpr int kScaleItem = 5;
 constexpr int kOtherSettings = 6;
 constexpr double kMinorRadiusShare = 1.0 / 8;
 constexpr double kBandTolerance = 0.1;
-const QString kTemporaryLayer = u"LK_TEMP$"_s;
 
 enum class BoxKind { Horizontal = 0, Vertical = 1, Both = 2 };
 
 const NumberedItems& Items()
 {
     static const NumberedItems items{u"수평근 일람박스"_s, u"수직근 일람박스"_s, u"통합 일람박스"_s,
-                                     u"태그 지시선"_s,    u"스케일 설정"_s,     u"기타설정"_s};
+                                     u"태그 지시선"_s,     u"스케일 설정"_s,     u"기타설정"_s};
     return items;
 }
 
@@ -102,7 +102,8 @@ void DrawBox(UcCadLink& link, const MbWallType& type, BoxKind kind, const WallBo
     if (kind != BoxKind::Horizontal)
         parts.push_back({u"V"_s, BoxRows(type, WallBars::Vertical), name});
     if (kind != BoxKind::Vertical)
-        parts.push_back({u"H"_s, BoxRows(type, WallBars::Horizontal), kind == BoxKind::Both ? QString() : name});
+        parts.push_back(
+            {u"H"_s, BoxRows(type, WallBars::Horizontal), kind == BoxKind::Both ? QString() : name});
     double rows = 0;
     for (const WallBoxPart& part : parts)
         rows += static_cast<double>(part.rows.size());
@@ -197,14 +198,15 @@ void WallBoxCommand(UcCadLink& link, int param, const QString& title)
 {
     WallBoxSettings settings;
     settings.Read(SettingsPath());
-    int mode = param >= 1 && param <= kTagLeader ? param : std::clamp(GetRememberedMode(kWallBox), 1, kTagLeader);
+    int mode =
+        param >= 1 && param <= kTagLeader ? param : std::clamp(GetRememberedMode(kWallBox), 1, kTagLeader);
     link.lastInputStatus = LinkInputStatus::Normal;
     const QString barTitle = u"[%1]"_s.arg(title);
     for (;;) {
         ShowCommandBar(link, barTitle, Items().Items(), mode);
-        const QString prompt = mode == kTagLeader
-                                   ? GetPromptText(Message::PickRegionStart)
-                                   : FormatMessageText(Message::SelectNamedText, GetLabelText(Label::MemberName));
+        const QString prompt =
+            mode == kTagLeader ? GetPromptText(Message::PickRegionStart)
+                               : FormatMessageText(Message::SelectNamedText, GetLabelText(Label::MemberName));
         const PointReply reply = GetPointKeywords(link, {.prompt = prompt + Items().PromptKeywords()}, {});
         if (reply.keyword >= 1 && reply.keyword <= kTagLeader) {
             mode = reply.keyword;

@@ -51,7 +51,6 @@ namespace {
 constexpr double kSameOutlineTolerance = 0.1;
 /// The mat's outline in the drawing: blue, as wide as the pick size.
 constexpr int kBoundaryColor = 5;
-const QString kEtcLayer = u"LK_ETC"_s;
 
 constexpr int kDesignTab = 0;
 constexpr int kRebarTab = 1;
@@ -714,7 +713,7 @@ void CRbFootSlabDlg::EraseTemporary()
 {
     if (!IsDocked() || !marker_)
         return;
-    EraseEntsAfter(GetCadLink(), *marker_, {.layers = kTemporaryLayer + u'\n' + kEtcLayer});
+    EraseEntsAfter(GetCadLink(), *marker_, {.layers = kSystemLayers});
     editMat_.SetEntityHandle({});
 }
 

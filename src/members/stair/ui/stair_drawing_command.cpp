@@ -32,9 +32,6 @@ const QString kBarItem = u"[부재 관리] 배근도"_s;
 constexpr int kNoFloors[] = {999, 990};
 constexpr int kMembersGroup = 20;
 
-/// What the picks left on the temporary layers.
-const QString kPickLayers = kTemporaryLayer + u'\n' + u"LK_ETC"_s;
-
 bool IsKnownFloor(int floor)
 {
     return std::ranges::find(kNoFloors, floor) == std::end(kNoFloors);
@@ -72,9 +69,9 @@ void ReinforceInManager(std::unique_ptr<QoStair> stair)
     if (theCore->FindModelessDialog(CObjectManagerDlg::kDialogId))
         theCore->CloseModelessDialog(CObjectManagerDlg::kDialogId);
     const Placement placement = theCore->IsNotPluginStarted() ? Placement::InProgram : Placement::OverCad;
-    auto* manager = qobject_cast<CObjectManagerDlg*>(theCore->OpenModelessDialog(
-        new CObjectManagerDlg(*building, stair->GetFloor(), MemberKind::Stair), CObjectManagerDlg::kDialogId,
-        placement));
+    auto* manager = qobject_cast<CObjectManagerDlg*>(
+        theCore->OpenModelessDialog(new CObjectManagerDlg(*building, stair->GetFloor(), MemberKind::Stair),
+                                    CObjectManagerDlg::kDialogId, placement));
     if (!manager)
         return;
     CloseWhenEnded(*manager);
@@ -108,7 +105,7 @@ void RunStairCreateCommand(const CommandCall&)
     if (!stair)
         return;
     if (marker)
-        EraseEntsAfter(link, *marker, {.layers = kPickLayers});
+        EraseEntsAfter(link, *marker, {.layers = kSystemLayers});
     QTimer::singleShot(0, [shared = std::make_shared<std::unique_ptr<QoStair>>(std::move(stair))] {
         ReinforceInManager(std::move(*shared));
     });

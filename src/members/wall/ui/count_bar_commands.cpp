@@ -14,6 +14,7 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "model/member_link.h"
 #include "records/ent_list.h"
+#include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
 
 #include <unordered_map>
@@ -25,7 +26,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kCountBarName = u"개수 보강근"_s;
-const QString kTempLayer = u"LK_TEMP$"_s;
 /// When the host does not tell the size of its pick box.
 constexpr double kDefaultPickSize = 100;
 /// Which of the environment's colours of wall bars the dots take, and which they go back to.
@@ -173,7 +173,7 @@ bool PickCountBarGroups(UcCadLink& link, const QoWallPtrArray& walls, CountBarGr
         DrawEntList(link, list);
     }
     if (link.WasCancelled()) {
-        EraseEntsAfter(link, marker, {.layers = kTempLayer});
+        EraseEntsAfter(link, marker, {.layers = kTemporaryLayer});
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "cadlink/read_requests.h"
 #include "model/member_link.h"
 #include "records/ent_list.h"
+#include "records/link_modes.h"
 #include "widgets/dialogs/input_box.h"
 
 namespace kestrane {
@@ -18,7 +19,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kShearBarLabel = u"전단 보강근"_s;
-const QString kTempLayer = u"LK_TEMP$"_s;
 /// The colour of the mark where a zone is divided.
 constexpr int kDivideMarkColor = 6;
 
@@ -81,14 +81,14 @@ bool DivideZoneAtPick(UcCadLink& link, RbWall& wall)
         return false;
     const UcEntId marker = GetLastEnt(link).value_or(UcEntId{});
     UcEntList mark;
-    mark.current.layer = kTempLayer;
+    mark.current.layer = kTemporaryLayer;
     const LineSegment across = wall.GetDivideMark(*station);
     mark.AddLine(across.start, across.end, kDivideMarkColor);
     DrawEntList(link, mark);
     // Enter confirms; Escape leaves the zone whole.
     GetPoint(link, {.prompt = GetPromptText(Message::PickPoint)});
     const bool confirmed = !link.WasCancelled();
-    EraseEntsAfter(link, marker, {.layers = kTempLayer});
+    EraseEntsAfter(link, marker, {.layers = kTemporaryLayer});
     return confirmed && wall.DivideVertZone(*station);
 }
 

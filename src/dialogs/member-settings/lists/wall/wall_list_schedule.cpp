@@ -9,9 +9,9 @@
 #include "cadlink/read_requests.h"
 #include "cadlink/text_picks.h"
 #include "core/app_core.h"
-#include "platform/strings.h"
 #include "dialogs/member-settings/lists/schedule_commands.h"
 #include "drafting/schedule_tables/member_table_maker.h"
+#include "platform/strings.h"
 #include "records/ent_list.h"
 #include "records/link_modes.h"
 #include "widgets/application_services.h"
@@ -25,7 +25,6 @@ namespace kestrane {
 namespace {
 
 const QString kScanEntryCaption = u"벽체 일람표"_s;
-const QString kMarkLayer = u"LK_ETC"_s;
 constexpr int kMarklessColour = 6;
 constexpr int kMarkedColour = 5;
 constexpr int kPickedColour = 6;
@@ -135,10 +134,11 @@ void WallListPage::SetMarksInCad(UcCadLink& link)
         if (found == list_.end())
             continue;
         const std::array<UcPoint, 4> corners = CornersOf(*MarkCellOf(*found));
-        const std::optional<UcEntId> outline = DrawPolyline(link, corners, true, kPickedColour, 0, kTemporaryLayer);
+        const std::optional<UcEntId> outline =
+            DrawPolyline(link, corners, true, kPickedColour, 0, kTemporaryLayer);
         if (const std::optional<QString> text = PickTextEntity(link)) {
             found->mark = text->trimmed();
-            DrawPolyline(link, corners, true, kMarkedColour, kCellWidth, kMarkLayer);
+            DrawPolyline(link, corners, true, kMarkedColour, kCellWidth, kEtcLayer);
             changed = true;
         }
         if (outline)
