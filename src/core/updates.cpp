@@ -16,6 +16,8 @@
 #include "platform/shell.h"
 #include "platform/update_package.h"
 #include "platform/user_folders.h"
+#include "records/launcher_notes.h"
+#include "records/program_message.h"
 #include "widgets/windows/update_ready_dialog.h"
 #include "widgets/windows/window_tools.h"
 
@@ -34,8 +36,6 @@ namespace {
 const QString kLauncherProgram = u"QoEditLauncher"_s;
 const QString kUnloadArgument = u"&unload"_s;
 const QString kHostInstallerArgument = u"&xgcad"_s;
-const QString kRestartMarkerName = u"Qtv.start"_s;
-const QString kInstallerHandOverName = u"Qtv.update"_s;
 const QString kPackageName = u"patch.zip"_s;
 const QString kUnpackFolderName = u"zip"_s;
 const QString kInstallerName = u"qtv64_Update.exe"_s;
@@ -43,7 +43,6 @@ const QString kInstallerSuffix = u"_Update.exe"_s;
 const QString kPatchListPage = u"/qtvPatchFile.php"_s;
 const QString kPatchPagePrefix = u"/patch/"_s;
 const QString kPluginFilePattern = u"QoEdit*.so"_s;
-const QString kPluginWindowTitle = u"COPY_DATA_WND"_s;
 const QString kProgressText = u"Update progress... Please wait a moment."_s;
 const QString kNoUpdateKeyText = u"업데이트 키가 설정되어 있지 않아 업데이트를 설치할 수 없습니다."_s;
 
@@ -89,7 +88,8 @@ QString FreePatchName(const QDir& patch, const QString& name)
 }
 
 /// Copies each unpacked file into the patch folder under its own name; the first installer among them.
-std::optional<QString> PlaceUnpackedFiles(const QString& unpack, const QString& patchFolder, QStringList& placed)
+std::optional<QString> PlaceUnpackedFiles(const QString& unpack, const QString& patchFolder,
+                                          QStringList& placed)
 {
     const QDir patch(patchFolder);
     QString installer;
@@ -148,7 +148,7 @@ bool CAppCore::WriteRestartMarker(EndpointToken cadWindow, bool skip)
     if (skip || cadWindow == EndpointToken::None || folder.isEmpty())
         return false;
     const QString marker = u"#%1_qtv "_s.arg(static_cast<quint64>(cadWindow));
-    return WriteFileSafely(folder + u'/' + kRestartMarkerName, marker.toUtf8());
+    return WriteFileSafely(folder + u'/' + kStartNoteName, marker.toUtf8());
 }
 
 void CAppCore::InstallPlugin(QWidget* parent)
@@ -256,7 +256,8 @@ int CAppCore::RunUpdate(const QString& programPath, int action, int request, End
     return InstallPackage(GetPatchAddress(package), patchFolder, withPlugin, cadWindow);
 }
 
-int CAppCore::InstallPackage(const QUrl& address, const QString& patchFolder, bool withPlugin, EndpointToken cadWindow)
+int CAppCore::InstallPackage(const QUrl& address, const QString& patchFolder, bool withPlugin,
+                             EndpointToken cadWindow)
 {
     ProgressDisplays& progress = GetProgressDisplays();
     const QDir patch(patchFolder);
@@ -268,7 +269,8 @@ int CAppCore::InstallPackage(const QUrl& address, const QString& patchFolder, bo
     // it counts as not downloaded.
     if (siteData.deployment.updateKey.isEmpty() || !DownloadFile(address, packagePath) ||
         !DownloadFile(signatureAddress, signaturePath) ||
-        VerifyUpdatePackage(packagePath, signaturePath, siteData.deployment.updateKey) != PackageCheck::Verified) {
+        VerifyUpdatePackage(packagePath, signaturePath, siteData.deployment.updateKey) !=
+            PackageCheck::Verified) {
         QFile::remove(packagePath);
         QFile::remove(signaturePath);
         return kPackageNotFetched;
@@ -312,14 +314,15 @@ bool CAppCore::UnloadPluginForUpdate(EndpointToken cadWindow)
 {
     bool unloaded = true;
     // Only the one host of this desktop is unloaded: the launcher cannot tell several apart.
-    if (cadWindow != EndpointToken::None && settings.cadKind != CadKind::GstarCad && CountHostsWithWindow() == 1) {
+    if (cadWindow != EndpointToken::None && settings.cadKind != CadKind::GstarCad &&
+        CountHostsWithWindow() == 1) {
         WriteRestartMarker(cadWindow, false);
         PumpMessages(kShortPumpMs);
         StartLauncher(kUnloadArgument);
         unloaded = false;
         for (int i = 0; i < kUnloadWaits && !unloaded; ++i) {
             PumpMessages(kUnloadWaitMs);
-            unloaded = FindChildWindow(cadWindow, kPluginWindowTitle) == EndpointToken::None;
+            unloaded = FindChildWindow(cadWindow, kRequestWindowTitle.toString()) == EndpointToken::None;
         }
     }
     const int allowed = unloaded ? 1 : 0;
@@ -337,7 +340,7 @@ void CAppCore::StartInstaller(const QString& installer)
     QFile::setPermissions(installer, QFile::permissions(installer) | QFileDevice::ExeOwner);
     if (settings.cadKind == CadKind::GstarCad) {
         const QString folder = GetPrivateFolder();
-        if (!folder.isEmpty() && WriteFileSafely(folder + u'/' + kInstallerHandOverName, installer.toUtf8()))
+        if (!folder.isEmpty() && WriteFileSafely(folder + u'/' + kUpdateNoteName, installer.toUtf8()))
             StartLauncher(kHostInstallerArgument);
         return;
     }
@@ -372,7 +375,8 @@ int CAppCore::CheckUpdateAtStart(const QString& programPath, EndpointToken cadWi
         return kNothing;
     }
     if (checked == kNothing) {
-        for (const QString& installer : QDir(GetPatchFolder()).entryList({u"*"_s + kInstallerSuffix}, QDir::Files))
+        for (const QString& installer :
+             QDir(GetPatchFolder()).entryList({u"*"_s + kInstallerSuffix}, QDir::Files))
             QFile::remove(QDir(GetPatchFolder()).filePath(installer));
     }
     return kNothing;
@@ -380,7 +384,8 @@ int CAppCore::CheckUpdateAtStart(const QString& programPath, EndpointToken cadWi
 
 int CAppCore::UpdateOnRequest(int request, QWidget* parent)
 {
-    const Message question = request >= kRollBackRequest ? Message::RollBackUpdate : Message::AskUpdateFromServer;
+    const Message question =
+        request >= kRollBackRequest ? Message::RollBackUpdate : Message::AskUpdateFromServer;
     if (request % kRollBackRequest == 0) {
         const Answer answer = CurrentPrompts().ShowMessage({.text = GetMessageText(question),
                                                             .icon = MessageIcon::Question,
@@ -392,8 +397,10 @@ int CAppCore::UpdateOnRequest(int request, QWidget* parent)
         request += kPluginRequest;
     }
     if (siteData.deployment.updateKey.isEmpty()) {
-        CurrentPrompts().ShowMessage(
-            {.text = kNoUpdateKeyText, .icon = MessageIcon::Warning, .caption = kProgramCaption, .owner = parent});
+        CurrentPrompts().ShowMessage({.text = kNoUpdateKeyText,
+                                      .icon = MessageIcon::Warning,
+                                      .caption = kProgramCaption,
+                                      .owner = parent});
         return kPackageNotFetched;
     }
     const int result = RunUpdate({}, 0, request, link_.GetCadFrame());

@@ -46,7 +46,7 @@ TEST(PluginModule, TheStartNoteLiesInTheUsersPrivateFolderAndNotInTheSharedOne)
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(GetPrivateFolder()).absoluteFilePath());
     EXPECT_NE(QFileInfo(path).absolutePath(), QFileInfo(GetTempFolder()).absoluteFilePath());
-    EXPECT_EQ(QFileInfo(path).fileName(), kStartFileName);
+    EXPECT_EQ(QFileInfo(path).fileName(), kStartNoteName);
 }
 
 } // namespace

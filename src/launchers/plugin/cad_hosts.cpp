@@ -3,6 +3,7 @@
 #include "platform/endpoint_directory.h"
 #include "platform/processes.h"
 #include "platform/prompts.h"
+#include "records/program_message.h"
 
 #include <algorithm>
 #include <functional>
@@ -20,14 +21,15 @@ constexpr CadHostRow kRows[] = {
 
 constexpr qsizetype kKindCaptionLength = 100;
 constexpr qsizetype kMessageLength = 512;
-const QString kPluginWindowTitle = u"COPY_DATA_WND"_s;
 const QString kCommandLineTitle = u"명령행"_s;
 const QString kNotRunningText = u"[%1] 실행 후 다시 하십시오."_s;
-const QString kTwoRunningText = u"[%1] 프로그램이 2개 이상 실행되고 있습니다. 1개만 실행하시고 종료하십시오."_s;
+const QString kTwoRunningText =
+    u"[%1] 프로그램이 2개 이상 실행되고 있습니다. 1개만 실행하시고 종료하십시오."_s;
 
 void Tell(const QString& text, QWidget* owner)
 {
-    CurrentPrompts().ShowMessage({.text = text.left(kMessageLength), .icon = MessageIcon::Warning, .owner = owner});
+    CurrentPrompts().ShowMessage(
+        {.text = text.left(kMessageLength), .icon = MessageIcon::Warning, .owner = owner});
 }
 
 /// The host's own frame, known by its command line: it lives as long as the host, where the frame that the
@@ -113,13 +115,14 @@ EndpointToken FindHostChild(EndpointToken mainWindow, const std::function<Endpoi
 EndpointToken FindPluginWindow(EndpointToken mainWindow)
 {
     return FindHostChild(mainWindow, [](EndpointToken window) {
-        return FindChildByTitle(window, kPluginWindowTitle, TitleMatch::Contains);
+        return FindChildByTitle(window, kRequestWindowTitle.toString(), TitleMatch::Contains);
     });
 }
 
 EndpointToken FindCommandLineWindow(EndpointToken mainWindow)
 {
-    return FindHostChild(mainWindow, [](EndpointToken window) { return FindChildWindow(window, kCommandLineTitle); });
+    return FindHostChild(mainWindow,
+                         [](EndpointToken window) { return FindChildWindow(window, kCommandLineTitle); });
 }
 
 QString GetLowerCaption(EndpointToken window)

@@ -2,15 +2,13 @@
 #pragma once
 
 #include "platform/endpoint_token.h"
+#include "records/launcher_notes.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace kestrane {
-
-inline constexpr QStringView kStartNoteName = u"Qtv.start";
-inline constexpr QStringView kUpdateNoteName = u"Qtv.update";
 
 /// "Qtv.start" as read: a host window with the command text for it, or a program to start.
 struct StartNote {

@@ -101,7 +101,7 @@ void ProgramWatch::StartProgram(int autoLogin)
 QString GetStartFilePath()
 {
     const QString folder = GetPrivateFolder();
-    return folder.isEmpty() ? QString() : folder + u'/' + kStartFileName;
+    return folder.isEmpty() ? QString() : folder + u'/' + kStartNoteName;
 }
 
 void ProgramWatch::LaunchProgram(const QString& argument)

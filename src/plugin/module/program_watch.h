@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/messenger.h"
+#include "records/launcher_notes.h"
 #include "records/link_request.h"
 
 #include <chrono>
@@ -12,8 +13,6 @@ namespace kestrane {
 class XCommandWnd;
 enum class WindowTimer : int;
 
-/// The file that tells the main program which host started it.
-inline const QString kStartFileName = QStringLiteral("Qtv.start");
 /// Where a start notes the host's program: in the user's private folder, which no other user can write or
 /// read. Empty when there is none.
 QString GetStartFilePath();
