@@ -5,14 +5,15 @@
 #include "app/core_system_defaults.h"
 #include "app/local_catalogs.h"
 #include "app/login_window.h"
-#include "app/server_catalogs.h"
 #include "app/palette_window.h"
+#include "app/server_catalogs.h"
 #include "app/workspace_trees.h"
 #include "app/workspace_window.h"
 #include "barlist/drawn_tables.h"
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/nesting_commands.h"
 #include "base/messages.h"
+#include "base/missing_file.h"
 #include "base/names.h"
 #include "base/program_caption.h"
 #include "cadlink/host_requests.h"
@@ -20,8 +21,8 @@
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "core/command_selection.h"
-#include "core/follow_up_command.h"
 #include "core/continuations.h"
+#include "core/follow_up_command.h"
 #include "core/notices.h"
 #include "core/progress_displays.h"
 #include "core/system_services.h"
@@ -209,7 +210,8 @@ void KestraneShell::SayLoginFailure(Message message)
     ShowMessageBoxAt(main_.get(), kProgramCaption, GetMessageText(message), MessageIcon::Warning);
 }
 
-bool KestraneShell::LogInToServer(int serverIndex, const QString& loginId, const QString& password, bool autoLogin)
+bool KestraneShell::LogInToServer(int serverIndex, const QString& loginId, const QString& password,
+                                  bool autoLogin)
 {
     core_.PrepareSettings();
     SiteServerData& data = core_.siteData;
@@ -501,8 +503,7 @@ void KestraneShell::OnFunctionKey(int key)
     if (key == core_.settings.functionKey2) {
         const QString sibling = core_.GetSiblingProgramPath();
         if (!QFileInfo::exists(sibling) || !StartProgram(sibling))
-            ShowMessageBoxAt(main_.get(), kProgramCaption,
-                             u"File not found - "_s + QFileInfo(sibling).fileName(), MessageIcon::Warning);
+            ShowMessageBoxAt(main_.get(), kProgramCaption, FileNotFoundText(sibling), MessageIcon::Warning);
         return;
     }
     // The other key shows the list of uploads, which only a server session keeps.
@@ -629,13 +630,14 @@ void KestraneShell::RegisterCommands()
               [this](const CommandCall& call) { UpdateFromMenu(call.parent); }});
     Register({static_cast<int>(ShellCommand::InstallPlugin), u"CAD Plugin 설치 ..."_s, 0, CommandNeed::None,
               [this](const CommandCall& call) { core_.InstallPlugin(call.parent); }});
-    Register({static_cast<int>(ShellCommand::ReloadSiteData), u"서버 데이터 새로 읽기"_s, 0, CommandNeed::None,
-              [this](const CommandCall&) { ReloadSiteData(); }});
+    Register({static_cast<int>(ShellCommand::ReloadSiteData), u"서버 데이터 새로 읽기"_s, 0,
+              CommandNeed::None, [this](const CommandCall&) { ReloadSiteData(); }});
     Register({static_cast<int>(ShellCommand::LogOut), u"다른 사용자로 로그인 ..."_s, 0, CommandNeed::None,
               [this](const CommandCall&) { QTimer::singleShot(0, this, &KestraneShell::LogOut); }});
     Register({static_cast<int>(ShellCommand::Exit), u"E&xit"_s, 0, CommandNeed::None,
               [this](const CommandCall& call) {
-                  QTimer::singleShot(0, this, [this, parent = QPointer(call.parent)] { ExitProgram(parent); });
+                  QTimer::singleShot(0, this,
+                                     [this, parent = QPointer(call.parent)] { ExitProgram(parent); });
               }});
     // The File menu's list entries work on the list that the workspace shows.
     Register({kExportListCommand, kExportListText, 0, CommandNeed::None, [this](const CommandCall&) {
@@ -688,9 +690,9 @@ void KestraneShell::OpenBuildingManager(QWidget* parent)
 void KestraneShell::OpenSystemSettings(QWidget* parent)
 {
     core_.PrepareSettings();
-    SystemSettingsContext context{
-        core_.siteData.FillShapeCodeSetNames(GetShapeCodeSetNames()),
-        QFileInfo(QApplication::applicationDirPath() + u"/Drafter"_s).filePath(), {}};
+    SystemSettingsContext context{core_.siteData.FillShapeCodeSetNames(GetShapeCodeSetNames()),
+                                  QFileInfo(QApplication::applicationDirPath() + u"/Drafter"_s).filePath(),
+                                  {}};
     CSetSystemDlg dialog(TakeSystemSettings(core_), context, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;

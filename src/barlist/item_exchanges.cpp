@@ -2,6 +2,7 @@
 
 #include "barlist/schedule_table_maker.h"
 #include "base/messages.h"
+#include "base/missing_file.h"
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/drag_input.h"
@@ -212,8 +213,8 @@ ExchangeResult DrawArcInfo(const UcRebar& item, double& scale)
     }
     const QString sheet = GetSupportDrawingPath(kArcInfoBlock);
     if (!QFileInfo::exists(sheet)) {
-        CurrentPrompts().ShowMessage({u"File not found - "_s + QFileInfo(sheet).fileName(),
-                                      MessageIcon::Warning, MessageButtons::Ok, kProgramCaption});
+        CurrentPrompts().ShowMessage(
+            {FileNotFoundText(sheet), MessageIcon::Warning, MessageButtons::Ok, kProgramCaption});
         return ExchangeResult::Failed;
     }
     UcCadLink& link = GetCadLink();

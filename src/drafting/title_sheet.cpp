@@ -1,5 +1,6 @@
 #include "drafting/title_sheet.h"
 
+#include "base/missing_file.h"
 #include "base/names.h"
 #include "base/number_format.h"
 #include "base/program_caption.h"
@@ -11,10 +12,10 @@
 #include "cadlink/text_requests.h"
 #include "cadlink/window_requests.h"
 #include "drafting/support_drawing.h"
+#include "rebar/bar_context.h"
 #include "records/archive.h"
 #include "records/ent_forms.h"
 #include "records/ent_list.h"
-#include "rebar/bar_context.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
@@ -168,7 +169,8 @@ double TitleSheetDrawing::GetBlockScale() const
     return sheet == kA3Sheet ? factor / 2 : factor;
 }
 
-void TitleSheetDrawing::FillTexts(UcEntList& ents, const StdSettingsDB& settings, std::vector<int>& markers) const
+void TitleSheetDrawing::FillTexts(UcEntList& ents, const StdSettingsDB& settings,
+                                  std::vector<int>& markers) const
 {
     const TitleSheetTexts tables(settings, kind, fck, englishHeadings);
     const int count = ents.GetCount();
@@ -220,9 +222,8 @@ bool TitleSheetDrawing::PlaceAndDraw(UcCadLink& link, const StdSettingsDB& setti
 {
     const QString path = templatePath.isEmpty() ? GetSupportDrawingPath(kTitleSheetTemplate) : templatePath;
     if (!QFileInfo::exists(path)) {
-        CadMessageBox(link, {.text = u"File not found - "_s + QFileInfo(path).fileName(),
-                             .icon = MessageIcon::Warning,
-                             .caption = kProgramCaption});
+        CadMessageBox(
+            link, {.text = FileNotFoundText(path), .icon = MessageIcon::Warning, .caption = kProgramCaption});
         return false;
     }
     if (!point || place) {
@@ -260,8 +261,8 @@ bool TitleSheetDrawing::DrawTitle(UcCadLink& link, const StdSettingsDB& settings
         firstMarker = drawn[markers[0]];
         secondMarker = drawn[markers[1]];
     }
-    const std::optional<UcEntId> group = layerZeroInGroup ? MakeGroupAfter(link, marker)
-                                                          : MakeGroupAfterExcept(link, marker, kSheetLayer);
+    const std::optional<UcEntId> group =
+        layerZeroInGroup ? MakeGroupAfter(link, marker) : MakeGroupAfterExcept(link, marker, kSheetLayer);
     groupHandle = group.value_or(UcEntId());
     return true;
 }
@@ -292,14 +293,16 @@ bool RenumberSheetTexts(UcCadLink& link, UcEntId group, int page, int serial)
     return ids.empty() || SetTexts(link, ids, values);
 }
 
-bool DrawTitleSheet(UcCadLink& link, std::optional<UcPoint> point, int anchor, int sheet, double scale, int kind)
+bool DrawTitleSheet(UcCadLink& link, std::optional<UcPoint> point, int anchor, int sheet, double scale,
+                    int kind)
 {
     const BuildingView* building = GetCurrentBuildingView();
     const StdSettingsDB* settings = GetCurrentSettings();
     if (!building || !settings)
         return false;
     TitleSheetDrawing drawing;
-    drawing.sheet = sheet == kSheetFromEnvironment ? static_cast<int>(GetDrawingEnvironment().GetTitleSheet()) : sheet;
+    drawing.sheet =
+        sheet == kSheetFromEnvironment ? static_cast<int>(GetDrawingEnvironment().GetTitleSheet()) : sheet;
     drawing.scale = static_cast<int>(std::lround(scale));
     drawing.kind = kind;
     drawing.columnMode = kind == sheet_kind::kColumn;

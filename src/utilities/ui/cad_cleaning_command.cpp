@@ -1,6 +1,7 @@
 #include "utilities/ui/cad_cleaning_command.h"
 
 #include "base/messages.h"
+#include "base/missing_file.h"
 #include "cadlink/host_requests.h"
 #include "cadlink/window_requests.h"
 #include "platform/shell.h"
@@ -14,7 +15,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kScriptName = u"cadvirusclear.lkx"_s;
-const QString kFileNotFound = u"File not found - %1"_s;
 const QString kProgramArgument = u"#%1_&Virus"_s;
 constexpr int kSettleMs = 100;
 
@@ -23,7 +23,7 @@ bool BothThere(UcCadLink& link, const CleaningTools& tools)
 {
     for (const QString& path : {tools.script, tools.program}) {
         if (!QFileInfo::exists(path)) {
-            MessageBox(link, kFileNotFound.arg(QFileInfo(path).fileName()));
+            MessageBox(link, FileNotFoundText(path));
             return false;
         }
     }

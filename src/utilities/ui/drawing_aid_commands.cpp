@@ -1,6 +1,7 @@
 #include "utilities/ui/drawing_aid_commands.h"
 
 #include "base/messages.h"
+#include "base/missing_file.h"
 #include "base/number_format.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/drag_input.h"
@@ -39,8 +40,6 @@ constexpr int kMiddleCentre = 5;
 constexpr int kEntriesPerRow = 4;
 constexpr int kMostRows = 4;
 
-const QString kFileNotFound = u"File not found - "_s;
-
 /// Each size is `factor` times its constant, cut to a whole number.
 struct ColourTableSizes {
     double column, row, dotOffset, textToDot, title, entryText, dot;
@@ -72,7 +71,7 @@ std::optional<QString> FindSupportDrawing(UcCadLink& link, const QString& name)
     const QString path = GetSupportDrawingPath(name);
     if (QFileInfo::exists(path))
         return path;
-    MessageBox(link, kFileNotFound + QFileInfo(path).fileName());
+    MessageBox(link, FileNotFoundText(path));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "utilities/ui/remote_support_command.h"
 
 #include "base/messages.h"
+#include "base/missing_file.h"
 #include "cadlink/window_requests.h"
 #include "core/progress_displays.h"
 #include "platform/processes.h"
@@ -17,7 +18,6 @@ using namespace Qt::StringLiterals;
 
 const QString kToolName = u"AeroAdmin"_s;
 const QString kToolFolder = u"patch"_s;
-const QString kFileNotFound = u"File not found - %1"_s;
 const QString kDownloadFailed = u"Failed to download !"_s;
 const QString kDigestDiffers = u"받은 파일이 설정된 SHA-256과 달라 지웠습니다 - %1"_s;
 const QString kProcessTitle = u"Process"_s;
@@ -32,13 +32,13 @@ bool ToolWindowShown(const QString& path)
 }
 
 /// The tool at `path`, fetched and checked when it is not there; false after saying why not.
-bool MakeToolReady(UcCadLink& link, const QString& path, const ToolSettings& tools, const ToolDownload& download)
+bool MakeToolReady(UcCadLink& link, const QString& path, const ToolSettings& tools,
+                   const ToolDownload& download)
 {
     if (QFileInfo::exists(path))
         return true;
-    const QString name = QFileInfo(path).fileName();
     if (tools.remoteSupportAddress.isEmpty() || tools.remoteSupportSha256.isEmpty()) {
-        MessageBox(link, kFileNotFound.arg(name));
+        MessageBox(link, FileNotFoundText(path));
         return false;
     }
     if (!download(QUrl(tools.remoteSupportAddress), path)) {
@@ -47,7 +47,7 @@ bool MakeToolReady(UcCadLink& link, const QString& path, const ToolSettings& too
     }
     if (!HasSha256(path, tools.remoteSupportSha256)) {
         QFile::remove(path);
-        MessageBox(link, kDigestDiffers.arg(name));
+        MessageBox(link, kDigestDiffers.arg(QFileInfo(path).fileName()));
         return false;
     }
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);

@@ -3,6 +3,7 @@
 #include "barlist/bar_count.h"
 #include "barlist/bar_list.h"
 #include "base/messages.h"
+#include "base/missing_file.h"
 #include "base/text_file.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
@@ -33,7 +34,6 @@ namespace {
 const QString kConverterName = u"Pindrel64"_s;
 const QString kExportName = u"XConv"_s;
 const QString kProcessTitle = u"Process"_s;
-const QString kFileNotFound = u"File not found - %1"_s;
 const QString kConvertedCount = u"%1개의 변환작업이 완료되었습니다."_s;
 constexpr int kMarkColor = 6;
 /// A failed group is framed this far outside its extents.
@@ -182,7 +182,7 @@ bool SameBarTotals(const UcBarList& schedule, const UcEntList& tags, int startIn
 void ConvertTagsCommand(UcCadLink& link, const QString& converter)
 {
     if (!QFileInfo::exists(converter)) {
-        MessageBox(link, kFileNotFound.arg(QFileInfo(converter).fileName()));
+        MessageBox(link, FileNotFoundText(converter));
         return;
     }
     const std::optional<TagExport> exported = ConvertTags(link, kExportName);
