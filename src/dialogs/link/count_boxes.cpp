@@ -4,6 +4,7 @@
 #include "base/number_parse.h"
 #include "base/program_caption.h"
 #include "widgets/dialogs/input_box.h"
+#include "widgets/windows/message_boxes.h"
 
 namespace kestrane {
 namespace {
@@ -42,6 +43,20 @@ std::optional<CountInput> InputCountBox(const CountInput& current, QWidget* pare
 {
     const std::optional<QString> text = Edit(FormatCounts(current), parent);
     return text ? std::optional(ParseCounts(*text)) : std::nullopt;
+}
+
+std::optional<int> AskOrderLength(const QString& caption, std::optional<int> current, QWidget* parent)
+{
+    QString text = current ? QString::number(*current) : QString();
+    for (;;) {
+        CSetDlg box(InputMode::Text, caption, text, parent);
+        if (box.exec() != QDialog::Accepted)
+            return std::nullopt;
+        text = box.value.trimmed();
+        if (const int value = ParseInt(text); value >= kLeastOrderLength && value <= kLongestOrderLength)
+            return value;
+        ShowWarning(parent, kProgramCaption, kOrderLengthRefusal);
+    }
 }
 
 } // namespace kestrane

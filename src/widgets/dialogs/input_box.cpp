@@ -114,7 +114,7 @@ bool CSetDlg::Validate()
 }
 
 std::optional<int> AskNumberInRange(QWidget* parent, const QString& caption, std::optional<int> proposed,
-                                    double min, double max)
+                                    double min, double max, const QString& refusal)
 {
     QString text = proposed && IsWithin(*proposed, min, max) ? FormatInt(*proposed) : QString();
     for (;;) {
@@ -125,8 +125,9 @@ std::optional<int> AskNumberInRange(QWidget* parent, const QString& caption, std
         if (const int number = ParseInt(text); IsNumberText(text) && number >= min && number <= max)
             return number;
         ShowWarning(parent, kProgramCaption,
-                    GetMessageText(Message::InvalidValue) +
-                        u" (%1~%2)"_s.arg(FormatDouble(min), FormatDouble(max)));
+                    !refusal.isEmpty() ? refusal
+                                       : GetMessageText(Message::InvalidValue) +
+                                             u" (%1~%2)"_s.arg(FormatDouble(min), FormatDouble(max)));
     }
 }
 

@@ -53,9 +53,10 @@ private:
     QLineEdit* secondPart_ = nullptr;
 };
 
-/// Asks until the user enters a number from `min` to `max`, whose decimals are cut off, or cancels.
+/// Asks until the user enters a number from `min` to `max`, whose decimals are cut off, or cancels. A number
+/// outside is refused with `refusal`, or without one with the range.
 std::optional<int> AskNumberInRange(QWidget* parent, const QString& caption, std::optional<int> proposed,
-                                    double min, double max);
+                                    double min, double max, const QString& refusal = {});
 
 /// The entry of a list of numbers that asks for any other number.
 inline const QString kOtherEntry = u"Other"_s;

@@ -97,7 +97,8 @@ QComboBox* Editable(QComboBox* list)
     return list;
 }
 
-QComboBox* WithOther(QComboBox* list, const QString& caption, int min, int max, std::optional<int> unsetProposal)
+QComboBox* WithOther(QComboBox* list, const QString& caption, int min, int max,
+                     std::optional<int> unsetProposal, const QString& refusal)
 {
     list->addItem(kOtherEntry);
     const auto shown = std::make_shared<std::optional<int>>(GetListValue(list));
@@ -113,7 +114,7 @@ QComboBox* WithOther(QComboBox* list, const QString& caption, int min, int max, 
         const bool unset = !before || *before <= 0;
         const std::optional<int> proposal = unset && unsetProposal ? unsetProposal : before;
         SetListValue(list, proposal);
-        const std::optional<int> number = AskNumberInRange(list, caption, proposal, min, max);
+        const std::optional<int> number = AskNumberInRange(list, caption, proposal, min, max, refusal);
         SetListValue(list, number ? number : before);
     });
     return list;

@@ -55,9 +55,10 @@ std::vector<int> Steps(int first, int last, int step = 1);
 QComboBox* Editable(QComboBox* list);
 
 /// Adds the entry "Other" to a number list; choosing it asks for a number from `min` to `max`, proposing
-/// the list's value, or `unsetProposal` when given and the value is not above 0.
+/// the list's value, or `unsetProposal` when given and the value is not above 0. A number outside is refused
+/// as `AskNumberInRange` refuses it.
 QComboBox* WithOther(QComboBox* list, const QString& caption, int min, int max,
-                     std::optional<int> unsetProposal = std::nullopt);
+                     std::optional<int> unsetProposal = std::nullopt, const QString& refusal = {});
 
 /// The value of a list made above, or of the typed text. Nothing when the list shows none.
 std::optional<int> GetListValue(const QComboBox* list);

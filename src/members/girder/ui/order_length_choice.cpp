@@ -2,6 +2,7 @@
 
 #include "base/number_parse.h"
 #include "base/program_caption.h"
+#include "dialogs/link/count_boxes.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
@@ -13,31 +14,16 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-std::optional<int> AskOrderLength(QWidget* parent, const QString& caption, int stored)
-{
-    QString text = QString::number(stored);
-    for (;;) {
-        CSetDlg box(InputMode::Text, caption, text, parent);
-        if (box.exec() != QDialog::Accepted)
-            return std::nullopt;
-        text = box.value.trimmed();
-        const int value = ParseInt(text);
-        if (value >= kLeastOrderLength && value <= kLongestOrderLength)
-            return value;
-        ShowWarning(parent, kProgramCaption, u"Be valid input range! (2M~16M)"_s);
-    }
-}
-
 } // namespace
 
 QComboBox* MakeOrderLengthList(const char* name)
 {
-    return MakeList(name, {kOtherEntry, u"6000"_s, u"7000"_s, u"8000"_s, u"9000"_s, u"10000"_s, u"11000"_s,
-                           u"12000"_s});
+    return MakeList(
+        name, {kOtherEntry, u"6000"_s, u"7000"_s, u"8000"_s, u"9000"_s, u"10000"_s, u"11000"_s, u"12000"_s});
 }
 
-void FollowOrderLengthChoice(QWidget* parent, QComboBox& chosen, QComboBox& order, QComboBox& start, int stored,
-                             const QString& caption)
+void FollowOrderLengthChoice(QWidget* parent, QComboBox& chosen, QComboBox& order, QComboBox& start,
+                             int stored, const QString& caption)
 {
     const bool isOrder = &chosen == &order;
     if (chosen.currentText() != kOtherEntry) {
@@ -46,7 +32,7 @@ void FollowOrderLengthChoice(QWidget* parent, QComboBox& chosen, QComboBox& orde
         return;
     }
     SelectComboNumber(&chosen, stored);
-    const std::optional<int> value = AskOrderLength(parent, caption, stored);
+    const std::optional<int> value = AskOrderLength(caption, stored, parent);
     if (!value)
         return;
     SelectComboNumber(&chosen, *value);

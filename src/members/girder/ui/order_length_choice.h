@@ -7,15 +7,12 @@ class QWidget;
 
 namespace kestrane {
 
-inline constexpr int kLeastOrderLength = 2000;
-inline constexpr int kLongestOrderLength = 16000;
-
 /// The lists with their usual lengths after "Other".
 QComboBox* MakeOrderLengthList(const char* name);
 
 /// After the user chose in `chosen`, which is `order` or `start`: asks for "Other" starting from `stored`,
 /// and lets the start length follow the order length.
-void FollowOrderLengthChoice(QWidget* parent, QComboBox& chosen, QComboBox& order, QComboBox& start, int stored,
-                             const QString& caption);
+void FollowOrderLengthChoice(QWidget* parent, QComboBox& chosen, QComboBox& order, QComboBox& start,
+                             int stored, const QString& caption);
 
 } // namespace kestrane

@@ -3,6 +3,7 @@
 #include "base/mixed_value.h"
 #include "base/number_parse.h"
 #include "base/program_caption.h"
+#include "dialogs/link/count_boxes.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_option_pictures.h"
 #include "widgets/dialogs/input_box.h"
@@ -25,7 +26,6 @@ using namespace Qt::StringLiterals;
 
 const QString kOther = u"Other"_s;
 const QString kOrderLengthCaption = u"주문길이 :"_s;
-const QString kOrderLengthRange = u"Be valid input range! (2M~16M)"_s;
 const QSize kCoverPictureSize(220, 90);
 constexpr int kCoverCharacters = 5;
 
@@ -33,11 +33,6 @@ const QStringList kOrderLengths = {kOther,    u"6000"_s,  u"7000"_s,  u"8000"_s,
                                    u"9000"_s, u"10000"_s, u"11000"_s, u"12000"_s};
 const QStringList kExtraRows = {u"0"_s, u"1"_s, u"2"_s, u"3"_s};
 const QStringList kShortLengths = {u"0"_s, u"10"_s, u"50"_s, u"100"_s, u"357"_s, u"500"_s, u"1000"_s};
-
-QString Shown(int value)
-{
-    return value == kMixedValue ? QString() : QString::number(value);
-}
 
 void SelectValue(QComboBox* combo, int value)
 {
@@ -138,19 +133,11 @@ bool WallHorzOptions::RunOrderLengthInput(int current)
         return false;
     const QSignalBlocker blocker(orderLength_);
     SelectValue(orderLength_, current);
-    QString text = Shown(current);
-    for (;;) {
-        CSetDlg box(InputMode::Text, kOrderLengthCaption, text, owner_);
-        if (box.exec() != QDialog::Accepted)
-            return false;
-        text = box.value;
-        const int value = ParseInt(text.trimmed());
-        if (value >= kLeastOrderLength && value <= kMostOrderLength) {
-            SelectComboString(orderLength_, QString::number(value));
-            return true;
-        }
-        ShowWarning(owner_, kProgramCaption, kOrderLengthRange);
-    }
+    const std::optional<int> value = AskOrderLength(
+        kOrderLengthCaption, current == kMixedValue ? std::nullopt : std::optional(current), owner_);
+    if (value)
+        SelectComboString(orderLength_, QString::number(*value));
+    return value.has_value();
 }
 
 } // namespace kestrane

@@ -25,9 +25,6 @@ class WallHorzOptions : public QObject {
 public:
     /// The edits in the order of `Covers`.
     enum Cover { Inner = 0, Outer = 1, Start = 2, End = 3 };
-    /// Order lengths the input accepts.
-    static constexpr int kLeastOrderLength = 2000;
-    static constexpr int kMostOrderLength = 16000;
 
     explicit WallHorzOptions(QWidget* owner);
 

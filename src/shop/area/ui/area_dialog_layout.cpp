@@ -1,6 +1,7 @@
 // The controls of the area rebar dialog and where they stand: the bar settings always in view, the two
 // pages under the tabs, and the lists they offer.
 #include "core/dialog_lists.h"
+#include "dialogs/link/count_boxes.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "settings/drawing/drawing_environment.h"
@@ -19,6 +20,11 @@ namespace kestrane {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// How far apart the lengths of changing bars may lie and still be merged, millimetres.
+constexpr int kLeastMergeDelta = 100;
+constexpr int kLongestMergeDelta = 4000;
+const QString kMergeDeltaRefusal = u"Be valid input range! (100~4000)"_s;
 
 /// The items of the structure list and the member kinds they stand for.
 const std::vector<Choice>& MemberChoices()
@@ -82,7 +88,8 @@ KtButtonST* Button(const char* name, const QString& text)
 QComboBox* OrderLengthList(const char* name, const QString& caption, bool polygon)
 {
     const std::vector<int> lengths = polygon ? Steps(6000, 12000, 1000) : Steps(4000, 10000, 1000);
-    return WithOther(MakeNumberList(name, lengths), caption, 2000, 16000);
+    return WithOther(MakeNumberList(name, lengths), caption, kLeastOrderLength, kLongestOrderLength,
+                     std::nullopt, kOrderLengthRefusal);
 }
 
 /// What the polygon dialog lacks of the area dialog, and the other way round.
@@ -286,7 +293,8 @@ void CShopRectRebarDlg::BuildControls()
     ui.mergeDeltaList =
         MakeNumberList("mergeDeltaList", scanned ? Steps(500, 2500, 500) : Steps(500, 2000, 500));
     if (scanned)
-        WithOther(ui.mergeDeltaList, u"변화철근 통합"_s, 100, 4000);
+        WithOther(ui.mergeDeltaList, u"변화철근 통합"_s, kLeastMergeDelta, kLongestMergeDelta, std::nullopt,
+                  kMergeDeltaRefusal);
     OptionList(ui, ui.mergeDeltaList);
     ui.mergeCheck = OptionCheck(ui, "mergeCheck", u"변화철근 통합"_s);
     ui.includeSingleCheck = OptionCheck(ui, "includeSingleCheck", u"단일철근 포함"_s);
@@ -386,8 +394,8 @@ void CShopRectRebarDlg::BuildControls()
     ui.pages = new QStackedLayout;
     ui.pages->addWidget(ui.barPage);
     ui.pages->addWidget(ui.optionPage);
-    ui.values = Panel(Column({Row({ui.usePreset, Grow(ui.presetList), ui.presetButton, u"개소"_s, ui.placesList,
-                                   ui.alternateCheck}),
+    ui.values = Panel(Column({Row({ui.usePreset, Grow(ui.presetList), ui.presetButton, u"개소"_s,
+                                   ui.placesList, ui.alternateCheck}),
                               ui.barGroup, Row({ui.tabs, Stretch(), ui.topBarCheck}), ui.pages}));
     ui.values->setObjectName(u"values"_s);
     SetContent(ui.values, {ui.openingsButton});

@@ -6,6 +6,7 @@
 #include "base/program_caption.h"
 #include "core/app_core.h"
 #include "core/dialog_lists.h"
+#include "dialogs/link/count_boxes.h"
 #include "dialogs/member-settings/page_commands.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -42,13 +43,10 @@ constexpr int kKindModulo = 100;
 /// Hundreds from this on belong to the kind and stay when another structure is chosen.
 constexpr int kKeptHundreds = 200;
 
-constexpr int kLeastLength = 2000;
-constexpr int kLargestLength = 16000;
 const std::vector<int> kShortModules{0, 10, 50, 100, 200, 500, 357, 1000};
 
 const QString kNameLabel = u"배근명 : "_s;
 const QString kInvalidName = u"Invalid name !"_s;
-const QString kLengthRange = u"Be valid input range! (2M~16M)"_s;
 const QString kExchangeFilter = u"Shop Data(*.dat)|*.dat||"_s;
 const QString kSaveFailed = u"배근정의 파일을 저장할 수 없습니다."_s;
 
@@ -107,7 +105,8 @@ int GetKindCover(const StdSettingsDB& settings, MemberKind kind)
 
 QComboBox* MakeLengthList(const char* name, const QString& caption)
 {
-    return WithOther(MakeNumberList(name, Steps(6000, 12000, 1000)), caption, kLeastLength, kLargestLength);
+    return WithOther(MakeNumberList(name, Steps(6000, 12000, 1000)), caption, kLeastOrderLength,
+                     kLongestOrderLength, std::nullopt, kOrderLengthRefusal);
 }
 
 QPushButton* MakeArrowButton(const char* name, QStyle::StandardPixmap picture)

@@ -180,7 +180,6 @@ private:
 
     void TellMemberNotFound();
     /// Asks the length of "Other" until it is in range; nothing on Cancel.
-    std::optional<int> AskOtherLength(const QString& caption, int current);
     void SelectLength(QComboBox* list, int value);
     int CurrentOrderLength() const;
     int CurrentStartLength() const;

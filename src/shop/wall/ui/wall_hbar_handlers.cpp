@@ -8,6 +8,7 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/window_requests.h"
 #include "core/notices.h"
+#include "dialogs/link/count_boxes.h"
 #include "geometry/dbl_line.h"
 #include "geometry/rounding.h"
 #include "model/building_object.h"
@@ -43,11 +44,8 @@ const QString kSameLengthsQuestion = QStringLiteral("전체를 선택하면 주�
 const QString kMiddleQuestion = QStringLiteral("중앙이음이 되도록 길이를 계산합니다.");
 const QString kSameFacesNeeded = QStringLiteral("내/외측 분리할 수 있는 타입이 아닙니다.");
 const QString kAlternateInDb = QStringLiteral("DB가 교대배근 으로 되어있습니다.");
-const QString kLengthRangeWarning = QStringLiteral("Be valid input range! (2M~16M)");
 const QString kMiddleEntry = QStringLiteral("Middle..");
 const QString kWholeLengths = QStringLiteral("전체");
-constexpr int kMinOrderLength = 2000;
-constexpr int kMaxOrderLength = 16000;
 constexpr int kWholeHoopCode = 90;
 /// The picker sits 2 pixels left of and 1 above the pressed button.
 constexpr QPoint kPickerOffset(-2, -1);
@@ -114,19 +112,6 @@ void CShopWallHBarDlg::ApplyAndRedraw(QWidget* focus)
 
 // Lengths.
 
-std::optional<int> CShopWallHBarDlg::AskOtherLength(const QString& caption, int current)
-{
-    for (;;) {
-        CSetDlg box(InputMode::Text, caption, QString::number(current), this);
-        if (box.exec() != QDialog::Accepted)
-            return std::nullopt;
-        const int value = box.value.trimmed().toInt();
-        if (value >= kMinOrderLength && value <= kMaxOrderLength)
-            return value;
-        ShowWarning(this, kProgramCaption, kLengthRangeWarning);
-    }
-}
-
 void CShopWallHBarDlg::OnLengthChoice(QComboBox* list)
 {
     const QString text = list->currentText();
@@ -135,8 +120,8 @@ void CShopWallHBarDlg::OnLengthChoice(QComboBox* list)
         ComputeMiddleLength();
     } else if (text == kOtherEntry) {
         SelectLength(list, order ? CurrentOrderLength() : CurrentStartLength());
-        const auto value = AskOtherLength(order ? u"주문길이"_qs : u"시작길이"_qs,
-                                          order ? CurrentOrderLength() : CurrentStartLength());
+        const auto value = AskOrderLength(order ? u"주문길이"_qs : u"시작길이"_qs,
+                                          order ? CurrentOrderLength() : CurrentStartLength(), this);
         if (!value)
             return;
         SelectLength(startList_, *value);

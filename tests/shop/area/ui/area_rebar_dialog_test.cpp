@@ -8,11 +8,12 @@
 #include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/area/area_records.h"
-#include "shop/area/ui/coupler_dialog.h"
-#include "shop/area/ui/area_host_context.h"
 #include "shop/area/drawn_area_groups.h"
+#include "shop/area/ui/area_host_context.h"
+#include "shop/area/ui/coupler_dialog.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -255,13 +256,18 @@ TEST(AreaRebarDialog, OtherOrderLengthsMustLieBetweenTwoAndSixteenMetres)
     CShopRectRebarDlg& dialog = open.dialog;
     VyShopRect& area = dialog.GetArea();
     Show(dialog);
-    ModalScript script({[](QWidget& box) {
-        Find<QLineEdit>(box, "value")->setText(u"16000"_s);
-        Find<QPushButton>(box, "ok")->click();
-    }});
+    const auto enter = [](const QString& text) {
+        return [text](QWidget& box) {
+            Find<QLineEdit>(box, "value")->setText(text);
+            Find<QPushButton>(box, "ok")->click();
+        };
+    };
+    ScriptedPrompts prompts;
+    ModalScript script({enter(u"16001"_s), enter(u"1999"_s), enter(u"16000"_s)});
     Choose(dialog, "orderList", u"Other"_s);
     EXPECT_EQ(area.orderLength, 16000);
     EXPECT_EQ(area.startLength, 16000);
+    EXPECT_EQ(prompts.Texts(), QStringList(2, u"Be valid input range! (2M~16M)"_s));
 }
 
 TEST(AreaRebarDialog, PreviewStandsOnTheTemporaryLayerAndOkDrawsTheBarsForGood)
@@ -464,10 +470,11 @@ TEST(PolygonRebarDialog, TheMergeDeltaTakesOtherValuesFromOneHundredToFourThousa
             Find<QPushButton>(box, "ok")->click();
         };
     };
-    const auto dismiss = [](QWidget& box) { static_cast<QDialog&>(box).accept(); };
-    ModalScript script({enter(u"4001"_s), dismiss, enter(u"99"_s), dismiss, enter(u"4000"_s)});
+    ScriptedPrompts prompts;
+    ModalScript script({enter(u"4001"_s), enter(u"99"_s), enter(u"4000"_s)});
     Choose(dialog, "mergeDeltaList", u"Other"_s);
     EXPECT_EQ(dialog.GetArea().mergeDelta, 4000);
+    EXPECT_EQ(prompts.Texts(), QStringList(2, u"Be valid input range! (100~4000)"_s));
 }
 
 TEST(PolygonRebarDialog, ANewSecondSizeGetsItsOwnLap)
