@@ -134,12 +134,7 @@ void ColumnSheetRun::AddBaseDrawing(QoEntMake& plan, const Extents& box)
     if (!page_.GroupDrawing(link_, read, kSystemLayers))
         return;
     // Members and temporary marks are drawn by the plan itself.
-    std::vector<UcEnt*> dropped;
-    for (UcEnt& ent : read)
-        if (ReadMemberXData(ent) != MemberKind::None ||
-            read.GetEntLayer(ent).compare(kTemporaryLayer, Qt::CaseInsensitive) == 0)
-            dropped.push_back(&ent);
-    read.DeleteEntities(dropped);
+    DropMembersAndTemporaryMarks(read);
     plan.Append(read);
 }
 

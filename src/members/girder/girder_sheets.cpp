@@ -270,13 +270,7 @@ void GirderSheetRun::AddBaseDrawing(QoEntMake& plan, const Extents& box)
     UcEntList read;
     if (!page_.GroupDrawing(link_, read, kSystemLayers))
         return;
-    // The members and the temporary marks of the manager are no part of the plan.
-    std::vector<UcEnt*> dropped;
-    for (UcEnt& ent : read)
-        if (ReadMemberXData(ent) != MemberKind::None ||
-            read.GetEntLayer(ent).compare(kTemporaryLayer, Qt::CaseInsensitive) == 0)
-            dropped.push_back(&ent);
-    read.DeleteEntities(dropped);
+    DropMembersAndTemporaryMarks(read);
     plan.Append(read);
 }
 

@@ -282,8 +282,7 @@ bool PrepareSheetArea(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePo
     // The members and the temporary marks are no part of the plan, and count-bar dots are drawn again.
     std::unordered_set<const UcEnt*> dropped;
     for (const UcEnt& ent : read)
-        if (ReadMemberXData(ent) != MemberKind::None ||
-            read.GetEntLayer(ent).compare(kTemporaryLayer, Qt::CaseInsensitive) == 0)
+        if (IsMemberOrTemporaryMark(read, ent))
             dropped.insert(&ent);
     for (RbObject* object : page.rebarObjects)
         if (const RbWall* wall = AsWall(object))

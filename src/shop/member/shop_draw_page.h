@@ -6,8 +6,8 @@
 #pragma once
 
 #include "cadlink/ent_make.h"
-#include "geometry/curve.h"
 #include "cadlink/read_options.h"
+#include "geometry/curve.h"
 #include "records/ent_id.h"
 #include "records/link_modes.h"
 #include "settings/drawing/sheets.h"
@@ -231,7 +231,8 @@ private:
     PointList GetPageBoundary() const;
     /// `AddLapTable` with the scale its title block reads; 0 reads the scale it is inserted at.
     bool DrawTitleWithLapTable(UcCadLink& link, const UcPoint& at, int sheetOption, int kind, int fck,
-                               double drawScale, int shownScale, const QString& caption, int anchor, bool pick);
+                               double drawScale, int shownScale, const QString& caption, int anchor,
+                               bool pick);
 };
 
 /// The extended-data key of a bar number's circle, which holds the number.
@@ -239,5 +240,11 @@ inline constexpr QStringView kShopNumberKey = u"SHOP_NUM";
 
 /// The middle of the first cell of a sheet laid out as `grid` whose top left corner is `topLeft`.
 UcPoint GetFirstCellCentre(const SheetGrid& grid, const UcPoint& topLeft);
+
+/// Of what a page grouped from the drawing: a member or a temporary mark of the manager, which is no part of
+/// the plan that a sheet copies.
+bool IsMemberOrTemporaryMark(const UcEntList& read, const UcEnt& ent);
+/// Takes those out of `read`.
+void DropMembersAndTemporaryMarks(UcEntList& read);
 
 } // namespace kestrane

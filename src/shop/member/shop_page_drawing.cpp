@@ -11,8 +11,10 @@
 #include "cadlink/read_requests.h"
 #include "drafting/title_sheet.h"
 #include "geometry/polygon.h"
+#include "model/member_link.h"
 #include "model/pour_area.h"
 #include "platform/prompts.h"
+#include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
 #include "tags/tag_xdata.h"
 
@@ -83,11 +85,10 @@ bool ShopDrawPage::GroupDrawing(UcCadLink& link, UcEntList& out, const QString& 
     const BoundaryCopy copy = CopyInsideBoundary(link, GetPageBoundary(), {}, exceptLayers);
     if (!copy) {
         if (copy.tooMany >= kGroupEntityLimit)
-            CurrentPrompts().ShowMessage(
-                {.text = QStringLiteral("%1 - %2개 이상")
-                             .arg(GetMessageText(Message::TooManyEntities))
-                             .arg(kGroupEntityLimit),
-                 .icon = MessageIcon::Warning});
+            CurrentPrompts().ShowMessage({.text = QStringLiteral("%1 - %2개 이상")
+                                                      .arg(GetMessageText(Message::TooManyEntities))
+                                                      .arg(kGroupEntityLimit),
+                                          .icon = MessageIcon::Warning});
         return false;
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents, kSettleMs);
@@ -133,7 +134,8 @@ void EraseNumberCircles(UcCadLink& link, const UcEntList& circles)
 {
     EntIdList handles;
     for (const UcEnt& ent : circles)
-        if (ent.HasXData(kTagApplication, kShopNumberKey) && std::ranges::find(handles, ent.handle) == handles.end())
+        if (ent.HasXData(kTagApplication, kShopNumberKey) &&
+            std::ranges::find(handles, ent.handle) == handles.end())
             handles.push_back(ent.handle);
     if (!handles.IsEmpty())
         EraseEnts(link, handles, {.scope = EraseScope::OwningGroupsOrEntities});
@@ -143,9 +145,9 @@ void EraseNumberCircles(UcCadLink& link, const UcEntList& circles)
 
 void ShopDrawPage::EraseBarNumbers(UcCadLink& link)
 {
-    EraseNumberCircles(link, SelectEnts(link, {}, {EntKind::Circle}, {.application = kTagApplication,
-                                                                      .onlyWithXData = true})
-                                 .ents);
+    EraseNumberCircles(
+        link, SelectEnts(link, {}, {EntKind::Circle}, {.application = kTagApplication, .onlyWithXData = true})
+                  .ents);
 }
 
 void ShopDrawPage::DeleteShopNumbers(UcCadLink& link)
@@ -153,6 +155,21 @@ void ShopDrawPage::DeleteShopNumbers(UcCadLink& link)
     if (const std::optional<UcEntList> circles =
             GetEntDataOfKinds(link, {EntKind::Circle}, {.application = kTagApplication}))
         EraseNumberCircles(link, *circles);
+}
+
+bool IsMemberOrTemporaryMark(const UcEntList& read, const UcEnt& ent)
+{
+    return ReadMemberXData(ent) != MemberKind::None ||
+           read.GetEntLayer(ent).compare(kTemporaryLayer, Qt::CaseInsensitive) == 0;
+}
+
+void DropMembersAndTemporaryMarks(UcEntList& read)
+{
+    std::vector<UcEnt*> dropped;
+    for (UcEnt& ent : read)
+        if (IsMemberOrTemporaryMark(read, ent))
+            dropped.push_back(&ent);
+    read.DeleteEntities(dropped);
 }
 
 } // namespace kestrane
