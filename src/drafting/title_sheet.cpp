@@ -221,11 +221,8 @@ bool TitleSheetDrawing::PlaceAndDraw(UcCadLink& link, const StdSettingsDB& setti
                                      std::optional<UcPoint> point, bool place)
 {
     const QString path = templatePath.isEmpty() ? GetSupportDrawingPath(kTitleSheetTemplate) : templatePath;
-    if (!QFileInfo::exists(path)) {
-        CadMessageBox(
-            link, {.text = FileNotFoundText(path), .icon = MessageIcon::Warning, .caption = kProgramCaption});
+    if (!CheckSheetTemplate(link, path))
         return false;
-    }
     if (!point || place) {
         const std::optional<BoxPlacement> placed =
             DragBlockBoxFixed(link, path, QFileInfo(path).completeBaseName(), anchor, GetBlockScale());
@@ -239,7 +236,11 @@ bool TitleSheetDrawing::PlaceAndDraw(UcCadLink& link, const StdSettingsDB& setti
 bool TitleSheetDrawing::DrawTitle(UcCadLink& link, const StdSettingsDB& settings, const QString& path,
                                   const UcPoint& point)
 {
-    marker = GetLastEnt(link).value_or(UcEntId());
+    // Without the marker the group would take in whatever the drawing held before the sheet.
+    const std::optional<UcEntId> before = GetLastEnt(link);
+    if (!before)
+        return false;
+    marker = *before;
     std::optional<UcEntList> ents = ReadBlockEntsPlaced(link, path, QFileInfo(path).completeBaseName(),
                                                         {point, 0, GetBlockScale()}, ReadForm::Maker);
     if (!ents || ents->IsEmpty())
@@ -291,6 +292,20 @@ bool RenumberSheetTexts(UcCadLink& link, UcEntId group, int page, int serial)
         ids.push_back(ent.handle);
     }
     return ids.empty() || SetTexts(link, ids, values);
+}
+
+bool CheckSheetTemplate(UcCadLink& link, const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    CadMessageBox(link,
+                  {.text = FileNotFoundText(path), .icon = MessageIcon::Warning, .caption = kProgramCaption});
+    return false;
+}
+
+bool CheckTitleSheetTemplate(UcCadLink& link)
+{
+    return CheckSheetTemplate(link, GetSupportDrawingPath(kTitleSheetTemplate));
 }
 
 bool DrawTitleSheet(UcCadLink& link, std::optional<UcPoint> point, int anchor, int sheet, double scale,

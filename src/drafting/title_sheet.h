@@ -144,6 +144,11 @@ private:
     bool DrawTitle(UcCadLink& link, const StdSettingsDB& settings, const QString& path, const UcPoint& point);
 };
 
+/// Whether the template drawing is there; when it is not, the user is told "File not found - " and its name.
+bool CheckSheetTemplate(UcCadLink& link, const QString& path);
+/// `CheckSheetTemplate` of the shipped title sheet, which the member sheets draw on every page.
+bool CheckTitleSheetTemplate(UcCadLink& link);
+
 /// Takes the title sheet's size from the drawing environment.
 inline constexpr int kSheetFromEnvironment = -1;
 

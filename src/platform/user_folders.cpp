@@ -76,10 +76,25 @@ QString GetModuleFolder(const void* inModule)
     return QFileInfo(GetModulePath(inModule)).path();
 }
 
+namespace {
+QString& DataFolderInUse()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
 QString GetDataFolder()
 {
+    if (const QString& chosen = DataFolderInUse(); !chosen.isEmpty())
+        return chosen;
     static const char inThisLibrary = 0;
     return QDir::cleanPath(GetModuleFolder(&inThisLibrary) + u"/../share/kestrane"_s);
+}
+
+void UseDataFolder(const QString& folder)
+{
+    DataFolderInUse() = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
 }
 
 } // namespace kestrane

@@ -28,7 +28,11 @@ QString GetPrivateFolder();
 QString GetModulePath(const void* inModule = nullptr);
 QString GetModuleFolder(const void* inModule = nullptr);
 
-/// The files that ship with the programs, "share/kestrane" beside their libraries.
+/// The files that ship with the programs, "share/kestrane" beside their libraries, unless `UseDataFolder`
+/// named another.
 QString GetDataFolder();
+/// Points this process at another copy of the shipped files, as tests do to take one away; empty returns to
+/// the shipped ones.
+void UseDataFolder(const QString& folder);
 
 } // namespace kestrane

@@ -4,6 +4,7 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
 #include "cadlink/host_requests.h"
+#include "cadlink/read_requests.h"
 #include "drafting/title_sheet.h"
 #include "geometry/extents.h"
 #include "geometry/point_list.h"
@@ -87,8 +88,11 @@ private:
     double BuildKeyPlan(QoEntMake& plan, bool measuring);
     void AddBaseDrawing(QoEntMake& plan, const Extents& box);
     void DrawRebarNumber(QoEntMake& plan, const RbColumn& column) const;
-    void DrawKeyPlan();
-    void StartSheetPage();
+    /// False when its page's title sheet could not be drawn.
+    bool DrawKeyPlan();
+    bool StartSheetPage();
+    /// What the run drew after `start`, taken away again.
+    void Undraw(const std::optional<UcEntId>& start);
     void DrawSheet(RbColumn& column, const UcPoint& at, const ColumnSheetFrameArray& frames);
 
     UcCadLink& link_;
@@ -188,7 +192,7 @@ double ColumnSheetRun::BuildKeyPlan(QoEntMake& plan, bool measuring)
     return std::max({drawn.Width() / usableWidth, drawn.Height() / usableHeight, 1.0});
 }
 
-void ColumnSheetRun::DrawKeyPlan()
+bool ColumnSheetRun::DrawKeyPlan()
 {
     QoEntMake plan(&page_.maker);
     const double u = BuildKeyPlan(plan, false);
@@ -197,13 +201,24 @@ void ColumnSheetRun::DrawKeyPlan()
     const UcPoint target = GetFirstCellCentre(frame, origin_);
     plan.Move({target.x - box.Center().x, target.y - box.Center().y, 0});
     DrawEntListWithEnv(link_, plan);
-    page_.DrawA1Sheet(link_, origin_, sheet_kind::kColumn, fck_, u, kRestartPages);
+    if (!page_.DrawA1Sheet(link_, origin_, sheet_kind::kColumn, fck_, u, kRestartPages))
+        return false;
     origin_.x += page_.GetPageGap() + frame.sheetWidth;
+    return true;
 }
 
-void ColumnSheetRun::StartSheetPage()
+bool ColumnSheetRun::StartSheetPage()
 {
-    page_.DrawA1Sheet(link_, origin_, sheet_kind::kColumn, fck_, sheetScale_, kNumberPages);
+    return page_.DrawA1Sheet(link_, origin_, sheet_kind::kColumn, fck_, sheetScale_, kNumberPages);
+}
+
+void ColumnSheetRun::Undraw(const std::optional<UcEntId>& start)
+{
+    if (start)
+        EraseEntsAfter(link_, *start, {.purge = true});
+    page_.maker.Clear();
+    page_.Reset();
+    page_.maker.SetScale(scale_);
 }
 
 void ColumnSheetRun::DrawSheet(RbColumn& column, const UcPoint& at, const ColumnSheetFrameArray& frames)
@@ -224,7 +239,8 @@ void ColumnSheetRun::DrawSheet(RbColumn& column, const UcPoint& at, const Column
 
 bool ColumnSheetRun::Run()
 {
-    if (!TakeColumns())
+    // Every page stands in a title sheet: without its template no page is begun, and the user is told once.
+    if (!TakeColumns() || !CheckTitleSheetTemplate(link_))
         return false;
     scale_ = page_.scale;
     page_.maker.Clear();
@@ -246,18 +262,29 @@ bool ColumnSheetRun::Run()
         }
         origin_ = *picked.point;
     }
+    const std::optional<UcEntId> start = GetLastEnt(link_);
     const std::unique_ptr<Progress> progress =
         CurrentPrompts().BeginProgress(QStringLiteral("기둥 배근도"), columns_.GetCount() + 1);
     FocusCad(link_);
-    DrawKeyPlan();
+    // A page without its title sheet is no page: the drawing goes back to what it was.
+    if (!DrawKeyPlan()) {
+        Undraw(start);
+        return false;
+    }
     // Cancel stops before the next sheet; what was sent stays, its page closed.
     bool going = progress->Step();
-    StartSheetPage();
+    if (!StartSheetPage()) {
+        Undraw(start);
+        return false;
+    }
     for (int i = 0; going && i < columns_.GetCount(); ++i) {
         const SheetSlot slot = GetSheetSlot(i);
         if (slot.page > 0 && slot.column == 0 && slot.row == 0) {
             origin_.x += grid.sheetWidth + page_.GetPageGap();
-            StartSheetPage();
+            if (!StartSheetPage()) {
+                Undraw(start);
+                return false;
+            }
         }
         const UcPoint at{origin_.x + grid.sideMargin + slot.column * grid.cellWidth,
                          origin_.y - grid.topMargin - (slot.row + 1) * grid.cellHeight, 0};

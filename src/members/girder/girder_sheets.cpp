@@ -3,6 +3,7 @@
 #include "base/program_caption.h"
 #include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
 #include "cadlink/host_requests.h"
 #include "cadlink/read_requests.h"
 #include "drafting/title_sheet.h"
@@ -131,6 +132,10 @@ private:
     }
     /// Counts a step of the progress; false once the user gave up.
     bool Step() { return !progress_ || progress_->Step(); }
+    /// Draws a sheet's frame; once one could not be drawn, no further sheet is.
+    void DrawFrame(double factor, int pageMode);
+    /// What the run drew is taken away again, as the drawing stood before it.
+    void Undraw();
     /// The key plan's scale; with `draw`, drawn at the frame origin.
     double DrawKeyPlan(int group, bool draw);
     /// The drawing inside `box`, copied into the plan.
@@ -159,7 +164,23 @@ private:
     UcPoint next_;
     /// What the girders' drawings could not draw, told once the sheets are drawn.
     QStringList problems_;
+    /// The last entity before the run drew, once the user placed the sheets.
+    std::optional<UcEntId> start_;
+    bool frameFailed_ = false;
 };
+
+void GirderSheetRun::DrawFrame(double factor, int pageMode)
+{
+    if (!frameFailed_)
+        frameFailed_ = !page_.DrawA1Sheet(link_, frameOrigin_, sheet_kind::kGirder, fck_, factor, pageMode);
+}
+
+void GirderSheetRun::Undraw()
+{
+    if (start_)
+        EraseEntsAfter(link_, *start_, {.purge = true});
+    page_.maker.Clear();
+}
 
 bool GirderSheetRun::Measure()
 {
@@ -256,8 +277,7 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     plan.Append(page_.maker);
     DrawEntListWithEnv(link_, plan);
     page_.maker.Clear();
-    page_.DrawA1Sheet(link_, frameOrigin_, sheet_kind::kGirder, fck_, frame.sheetWidth / kA1Width,
-                      kRestartPages);
+    DrawFrame(frame.sheetWidth / kA1Width, kRestartPages);
     frameOrigin_.x += page_.GetPageGap() + frame.sheetWidth;
     growth_ = 1;
     return k / sheetScale_;
@@ -289,8 +309,7 @@ void GirderSheetRun::CloseFrame(double factor)
 {
     const SheetGrid frame = ScaleSheetGrid(base_, factor);
     InsertPendingMemberDrawings(link_, page_, frameOrigin_, frame, factor);
-    page_.DrawA1Sheet(link_, frameOrigin_, sheet_kind::kGirder, fck_, frame.sheetWidth / kA1Width,
-                      kNumberPages);
+    DrawFrame(frame.sheetWidth / kA1Width, kNumberPages);
 }
 
 bool GirderSheetRun::SendGirder(const SheetGirder& item, const UcPoint& at)
@@ -361,7 +380,8 @@ void GirderSheetRun::PlaceGirderDrawing(const SheetGirder& item)
 
 bool GirderSheetRun::Run()
 {
-    if (!Measure())
+    // Every sheet stands in a title sheet: without its template no sheet is begun, and the user is told once.
+    if (!CheckTitleSheetTemplate(link_) || !Measure())
         return false;
     const int firstGroup = items_.front().girder->group;
     frameOrigin_ = {};
@@ -374,6 +394,7 @@ bool GirderSheetRun::Run()
     }
     pickedOrigin_ = *picked.point;
     frameOrigin_ = pickedOrigin_;
+    start_ = GetLastEnt(link_);
     page_.maker.Clear();
     page_.maker.SetScale(page_.scale);
     progress_ = CurrentPrompts().BeginProgress(kProgressTitle, static_cast<int>(items_.size()));
@@ -388,13 +409,22 @@ bool GirderSheetRun::Run()
             currentGroup = item.girder->group;
             StartRow(currentGroup, height);
         }
+        if (frameFailed_)
+            break;
         PlaceGirderDrawing(item);
         // What was sent stays; the frame around it is closed all the same.
         if (!Step())
             break;
     }
-    CloseFrame(std::max(growth_, 1.0));
+    if (!frameFailed_)
+        CloseFrame(std::max(growth_, 1.0));
     progress_.reset();
+    if (frameFailed_) {
+        // A sheet without its title sheet is no sheet: the drawing goes back to what it was.
+        Undraw();
+        page_.Reset();
+        return false;
+    }
     page_.Reset();
     if (!problems_.isEmpty())
         CurrentPrompts().ShowMessage(

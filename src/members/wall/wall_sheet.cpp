@@ -317,13 +317,17 @@ void AddGroupBarTables(ShopDrawPage& page, int group, const UcPoint& at)
     page.AddBarLegend(all, where);
 }
 
-bool DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, const UcPoint& at,
-                   const WallSheetCells& cells)
+SheetCellOutcome DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, const UcPoint& at,
+                               const WallSheetCells& cells)
 {
     page.Reset();
     const PointList earlier = page.takenPoints;
     const std::optional<UcEntId> before = GetLastEnt(link);
-    page.DrawA1Sheet(link, at, sheet_kind::kWall, cells.maxFck, page.fitFactor, kNumberPages);
+    if (!page.DrawA1Sheet(link, at, sheet_kind::kWall, cells.maxFck, page.fitFactor, kNumberPages)) {
+        if (before)
+            EraseEntsAfter(link, *before, {.purge = true});
+        return SheetCellOutcome::NoTitleSheet;
+    }
     Pump(kPumpMs);
     for (RbObject* object : page.rebarObjects) {
         RbWall* wall = AsWall(object);
@@ -337,7 +341,7 @@ bool DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, con
             page.maker.Clear();
             if (before)
                 EraseEntsAfter(link, *before, {.purge = true});
-            return false;
+            return SheetCellOutcome::Stopped;
         }
     }
     if (kind == wall_sheet_kind::kVertical)
@@ -361,14 +365,15 @@ bool DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, con
     if (marker)
         EraseEntsAfter(link, *marker, {.layers = kTemporaryLayer});
     page.maker.Clear();
-    return true;
+    return SheetCellOutcome::Drawn;
 }
 
 bool DrawWallSheet(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePoint)
 {
     std::vector<int> groups;
     int maxFck = 0;
-    if (!CollectSheetWalls(page, groups, maxFck))
+    // Every frame stands in a title sheet: without its template none is begun, and the user is told once.
+    if (!CollectSheetWalls(page, groups, maxFck) || !CheckTitleSheetTemplate(link))
         return false;
     page.Reset();
     const double h = page.maker.GetTextHeight();
@@ -385,6 +390,7 @@ bool DrawWallSheet(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePoint
     if (!placed.point)
         return false;
     page.origin = *placed.point;
+    const std::optional<UcEntId> start = GetLastEnt(link);
     SendDrawingEnv(link);
     Pump(kPumpMs);
     UcEntList background;
@@ -413,7 +419,11 @@ bool DrawWallSheet(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePoint
     UcPoint at = page.origin;
     for (const int kind : kinds) {
         for (const int group : groups) {
-            if (!DrawSheetCell(link, page, kind, group, at, cells)) {
+            const SheetCellOutcome outcome = DrawSheetCell(link, page, kind, group, at, cells);
+            // A frame without its title sheet is no frame: the drawing goes back to what it was.
+            if (outcome == SheetCellOutcome::NoTitleSheet && start)
+                EraseEntsAfter(link, *start, {.purge = true});
+            if (outcome != SheetCellOutcome::Drawn) {
                 page.Reset();
                 return false;
             }

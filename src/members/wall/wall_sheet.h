@@ -104,8 +104,9 @@ struct WallSheetCells {
     Progress* progress = nullptr;
 };
 
-/// 0 when nothing was drawn: no wall inside the clip region, or the placement given up; also when the user
-/// stopped its progress, which keeps the frames drawn before. Members are measured from `basePoint` in the
+/// 0 when nothing was drawn: no wall inside the clip region, the placement given up, or a title sheet that
+/// could not be drawn (the template missing is told before the placement); also when the user stopped its
+/// progress, which keeps the frames drawn before. Members are measured from `basePoint` in the
 /// drawing.
 bool DrawWallSheet(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePoint = {});
 /// The walls kept for the sheet, in order; `groups` their drawing groups ascending, `maxFck` raised to the
@@ -114,10 +115,18 @@ bool CollectSheetWalls(ShopDrawPage& page, std::vector<int>& groups, int& maxFck
 /// The plan under the walls, read from the drawing without members, temporary marks or count-bar dots;
 /// false without one, the drawing left as it was.
 bool PrepareSheetArea(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePoint, UcEntList& background);
-/// One frame of the sheet at `at`: the group's walls of the kind, their saved tag places applied. False,
-/// and the frame not drawn, when the user stopped the progress.
-bool DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, const UcPoint& at,
-                   const WallSheetCells& cells);
+enum class SheetCellOutcome {
+    Drawn,
+    /// The user stopped the progress.
+    Stopped,
+    /// Its title sheet could not be drawn.
+    NoTitleSheet,
+};
+
+/// One frame of the sheet at `at`: the group's walls of the kind, their saved tag places applied. Unless it
+/// was drawn, nothing of the frame is left in the drawing.
+SheetCellOutcome DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, const UcPoint& at,
+                               const WallSheetCells& cells);
 /// The width-fixing and support bar tables of the group's walls, below the frame at `at`.
 void AddGroupBarTables(ShopDrawPage& page, int group, const UcPoint& at);
 /// The crossing tags of a vertical-bar frame: a crossing tagged in an earlier frame is drawn grey and not

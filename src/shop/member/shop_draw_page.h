@@ -205,17 +205,18 @@ public:
                      const QString& caption, int anchor, bool pick);
     /// An A1 sheet of the page whose top left corner is `topLeft`: the title sheet of the page's title with
     /// the kind's anchorage and lap table, and the frame, `factor` times A1 size, numbered by `pageMode` as
-    /// `PlaceFrame` numbers it.
-    void DrawA1Sheet(UcCadLink& link, const UcPoint& topLeft, int kind, int fck, double factor, int pageMode);
+    /// `PlaceFrame` numbers it. False, and nothing framed, when the title sheet could not be drawn.
+    bool DrawA1Sheet(UcCadLink& link, const UcPoint& topLeft, int kind, int fck, double factor, int pageMode);
     void EraseFrame(UcCadLink& link);
     void TransformEntities(UcCadLink& link, const UcPoint& base, TransformOperation operation);
     void EraseEntities(UcCadLink& link);
     /// The page's entities in the drawing, as one list; on failure `out` is untouched. The layers have line
     /// feeds between them.
     bool GroupDrawing(UcCadLink& link, UcEntList& out, const QString& exceptLayers);
-    /// A factor of 0 is the fit factor times the frame factor. A page mode of 0 numbers nothing, 100 starts
-    /// the numbering again.
-    void PlaceFrame(UcCadLink& link, const UcPoint& move, const UcPoint& scaleBase, double factor,
+    /// Places the title sheet drawn last and groups it; a sheet is placed once. A factor of 0 is the fit
+    /// factor times the frame factor. A page mode of 0 numbers nothing, 100 starts the numbering again.
+    /// False, touching nothing, when no title sheet is waiting to be placed.
+    bool PlaceFrame(UcCadLink& link, const UcPoint& move, const UcPoint& scaleBase, double factor,
                     bool withExtras, int pageMode);
 
     /// Erases the bar numbers that the user picks.
@@ -227,6 +228,10 @@ public:
     UcEntId frameMarker;
 
 private:
+    /// A title sheet was drawn after `frameMarker` and not placed yet: only then does the group of what
+    /// follows the marker hold the sheet alone.
+    bool sheetToPlace_ = false;
+
     /// The pour area's outline, or the extents widened by an eighth.
     PointList GetPageBoundary() const;
     /// `AddLapTable` with the scale its title block reads; 0 reads the scale it is inserted at.

@@ -102,30 +102,37 @@ bool ShopDrawPage::GroupDrawing(UcCadLink& link, UcEntList& out, const QString& 
     return true;
 }
 
-void ShopDrawPage::PlaceFrame(UcCadLink& link, const UcPoint& move, const UcPoint& scaleBase, double factor,
+bool ShopDrawPage::PlaceFrame(UcCadLink& link, const UcPoint& move, const UcPoint& scaleBase, double factor,
                               bool withExtras, int pageMode)
 {
+    // A marker left by an earlier sheet, or none, would make the user's drawing part of the page.
+    if (!sheetToPlace_ || frameHandle.IsNone())
+        return false;
+    sheetToPlace_ = false;
     if (factor == 0)
         factor = fitFactor * frameFactor;
     MoveAndScale(link, EntSet::Group(frameHandle), move, scaleBase, factor);
-    if (std::optional<UcEntId> group = MakeGroupAfterExcept(link, frameMarker, kSheetLayer))
-        pageGroupHandle = *group;
+    // The group of an earlier page is never this page's.
+    pageGroupHandle = MakeGroupAfterExcept(link, frameMarker, kSheetLayer).value_or(UcEntId());
     if (pageMode == kRestartPageNumber)
         pageCount = 0;
     const int pageNumber = pageMode == kNoPageNumber ? -1 : pageCount;
-    RenumberSheetTexts(link, pageGroupHandle, pageNumber);
     if (pageMode != kNoPageNumber)
         ++pageCount;
     const QString layer = GetPageLayerArgument();
-    ChangeEntProps(link, EntSet::Group(pageGroupHandle), {.color = 0, .layerText = layer});
+    if (!pageGroupHandle.IsNone()) {
+        RenumberSheetTexts(link, pageGroupHandle, pageNumber);
+        ChangeEntProps(link, EntSet::Group(pageGroupHandle), {.color = 0, .layerText = layer});
+    }
     frameFactor = 1.0;
     if (!withExtras || extraHandle1.IsNone() || extraHandle2.IsNone())
-        return;
+        return true;
     const EntIdList extras{extraHandle1, extraHandle2};
     MoveAndScale(link, extras, move, scaleBase, factor);
     cornerHandle1 = extraHandle1;
     cornerHandle2 = extraHandle2;
     ChangeEntProps(link, extras, {.color = 0, .layerText = layer});
+    return true;
 }
 
 namespace {

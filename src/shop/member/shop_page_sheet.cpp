@@ -22,15 +22,15 @@ UcPoint GetFirstCellCentre(const SheetGrid& grid, const UcPoint& topLeft)
     return {topLeft.x + grid.sideMargin + grid.cellWidth / 2, topLeft.y - grid.topMargin - grid.cellHeight / 2, 0};
 }
 
-void ShopDrawPage::DrawA1Sheet(UcCadLink& link, const UcPoint& topLeft, int kind, int fck, double factor,
+bool ShopDrawPage::DrawA1Sheet(UcCadLink& link, const UcPoint& topLeft, int kind, int fck, double factor,
                                int pageMode)
 {
     // The title sheet stands at A1 size under the corner; the frame grows round it.
     const double height = GetPaperDimensions(PaperSize::A1).height;
     // Inserted plain and grown with the frame, it reads the scale the page is drawn at.
-    DrawTitleWithLapTable(link, {topLeft.x, topLeft.y - height, 0}, kA1Sheet, kind, fck, kPlainScale, scale, title,
-                          kLowerLeft, false);
-    PlaceFrame(link, {}, topLeft, factor, false, pageMode);
+    return DrawTitleWithLapTable(link, {topLeft.x, topLeft.y - height, 0}, kA1Sheet, kind, fck, kPlainScale,
+                                 scale, title, kLowerLeft, false) &&
+           PlaceFrame(link, {}, topLeft, factor, false, pageMode);
 }
 
 bool ShopDrawPage::AddLapTable(UcCadLink& link, const UcPoint& at, int sheetOption, int kind, int fck,
@@ -71,6 +71,7 @@ bool ShopDrawPage::DrawTitleWithLapTable(UcCadLink& link, const UcPoint& at, int
     extraHandle1 = drawing.firstMarker;
     extraHandle2 = drawing.secondMarker;
     frameFactor = 1.0;
+    sheetToPlace_ = true;
     return true;
 }
 

@@ -6,14 +6,16 @@
 #include "cadlink/pick_requests.h"
 #include "host/dxf/drawing_file.h"
 #include "members/girder/bar_size_table.h"
-#include "members/girder/rb_girder.h"
 #include "members/girder/construction_joints.h"
+#include "members/girder/rb_girder.h"
 #include "model/pour_area.h"
 #include "records/ent_forms.h"
 #include "shop/member/shop_draw_page.h"
 #include "support/cad/test_cad.h"
+#include "support/cad/user_drawing.h"
 #include "support/girder/test_girders.h"
 #include "support/harness/paths.h"
+#include "support/home/shipped_files_without.h"
 #include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 #include "tags/tag_xdata.h"
@@ -106,6 +108,46 @@ TEST(GirderSheetRoad, EachGirderShowsTheNumberItsGroupGaveIt)
     cad.user.Click({0, 0});
     ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
     EXPECT_EQ(ReadNumbers(cad), (QStringList{u"300"_s, u"300"_s, u"300"_s, u"300"_s}));
+}
+
+int CountMessages(const ScriptedPrompts& prompts, const QString& text)
+{
+    return static_cast<int>(std::ranges::count(prompts.Messages(), text, &MessagePrompt::text));
+}
+
+// On an installation that lost the title sheet's template no sheet can be framed: the user is told once,
+// before placing anything, and the drawing keeps the user's layers, colours and groups, where every frame
+// grouped, recoloured and moved to the sheet layer whatever followed a marker left by an earlier page, or
+// everything.
+TEST(GirderSheetRoad, WithoutTheTitleSheetTemplateNothingIsDrawnTheUserIsToldOnceAndTheUsersDrawingStays)
+{
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    TestGirders site;
+    RbGirder& first = site.AddGirder({{6000}, 600});
+    RbGirder& second = site.AddGirder({{6000, 8000}, 600});
+    first.group = 0;
+    second.group = 1;
+    const test::UserDrawing user(cad);
+    const std::size_t drawn = cad.Db().Entities().size();
+    ShopDrawPage page;
+    page.scale = 50;
+    page.title = u"GIRDER 배근도"_s;
+    page.rebarObjects = {&first, &second};
+    cad.user.Click({0, 0});
+    {
+        const test::ShippedFilesWithout lost({u"LKSHEET1"_s, u"LKSHEET2"_s});
+        EXPECT_FALSE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
+    }
+    EXPECT_EQ(user.Changes(), std::vector<std::string>{});
+    EXPECT_EQ(cad.Db().Entities().size(), drawn) << "no sheet is begun";
+    EXPECT_EQ(CountMessages(prompts, u"File not found - LKSHEET2.dxf"_s), 1);
+    EXPECT_FALSE(cad.user.IsSpent()) << "no placement is asked for";
+
+    // With the template back the same command draws its four frames, and leaves the user's drawing alone.
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
+    EXPECT_EQ(CountTexts(cad, u"GIRDER 배근도"_s), 2 * 4);
+    EXPECT_EQ(user.Changes(), std::vector<std::string>{});
 }
 
 TEST(GirderSheetRoad, StoppingTheProgressKeepsTheGirdersSentAndStoppingTheMeasuringDrawsNothing)

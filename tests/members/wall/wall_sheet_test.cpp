@@ -9,17 +9,19 @@
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
 #include "model/object_edit_state.h"
+#include "rebar/shape_codes.h"
 #include "records/typed_reader.h"
+#include "settings/option_keys.h"
+#include "settings/std_settings_db.h"
 #include "shop/member/shop_draw_page.h"
 #include "shop/wall/vy_shop_wall_horz.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "shop/wall/vy_shop_wcross.h"
 #include "support/cad/test_cad.h"
+#include "support/cad/user_drawing.h"
+#include "support/home/shipped_files_without.h"
 #include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
-#include "rebar/shape_codes.h"
-#include "settings/option_keys.h"
-#include "settings/std_settings_db.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
@@ -401,6 +403,33 @@ TEST_F(WallSheet, StoppedAtItsProgressTheSheetKeepsTheFramesDrawnBeforeAndNoPart
     EXPECT_EQ(std::ranges::count_if(titles, [&](const UcPoint& p) { return inSecondRow(p) && pastFirstColumn(p); }),
               0)
         << "the frame being drawn is taken back";
+}
+
+// Without the title sheet's template no frame is begun: the user is told once for the six frames, before
+// placing anything, and the user's entities keep their layer, colour and group.
+TEST_F(WallSheet, WithoutTheTitleSheetTemplateNoFrameIsDrawnTheUserIsToldOnceAndTheUsersDrawingStays)
+{
+    MakeWall({0, 0, 0}, {4000, 0, 0}).group = 0;
+    MakeWall({0, 3000, 0}, {4000, 3000, 0}).group = 1;
+    MakeWall({0, 6000, 0}, {4000, 6000, 0}).group = 2;
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars | drawing_kind::kTopDowels);
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    const test::UserDrawing user(cad);
+    const std::size_t before = cad.Db().Entities().size();
+    cad.user.Click({0, 0});
+    {
+        const test::ShippedFilesWithout lost({u"LKSHEET1"_s, u"LKSHEET2"_s});
+        EXPECT_FALSE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+    }
+    EXPECT_EQ(user.Changes(), std::vector<std::string>{});
+    EXPECT_EQ(cad.Db().Entities().size(), before);
+    EXPECT_EQ(
+        std::ranges::count(prompts.Messages(), u"File not found - LKSHEET2.dxf"_s, &MessagePrompt::text), 1);
+
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+    EXPECT_EQ(FrameTitles(cad).size(), 6 * kTitlesPerFrame);
+    EXPECT_EQ(user.Changes(), std::vector<std::string>{});
 }
 
 TEST_F(WallSheet, AGivenUpPlacementDrawsNothingAndGroupsNoBackground)

@@ -6,6 +6,8 @@
 #include "records/archive.h"
 #include "records/ent_forms.h"
 #include "support/cad/test_cad.h"
+#include "support/cad/user_drawing.h"
+#include "support/home/shipped_files_without.h"
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
@@ -88,6 +90,42 @@ TEST(ShopPageSheet, AMemberSheetsTitleBlockReadsTheScaleItsPageIsDrawnAt)
             first = box;
         EXPECT_NEAR(box->Width(), first->Width(), 1e-6) << "inserted plain, grown by the frame's factor alone";
     }
+}
+
+// A page whose title sheet could not be drawn is not framed: the marker that the page before it left would
+// make a group of everything drawn since, and recolour it and move it to the sheet's layer. A sheet is placed
+// once.
+TEST(ShopPageSheet, APageWhoseTitleSheetCouldNotBeDrawnIsNotFramedAndASheetIsPlacedOnce)
+{
+    constexpr int kNumberPages = 1;
+    ScriptedPrompts prompts;
+    TestSite site;
+    test::TestCad cad;
+    ShopDrawPage page;
+    page.title = u"WALL 배근도"_s;
+    const auto drawSheet = [&](double x) {
+        return cad.FromCommand([&] {
+            return page.DrawA1Sheet(cad.link, {x, 0, 0}, sheet_kind::kWall, 24, 100, kNumberPages);
+        });
+    };
+    ASSERT_TRUE(drawSheet(0));
+    const UcEntId firstPage = page.pageGroupHandle;
+    ASSERT_FALSE(firstPage.IsNone());
+    EXPECT_FALSE(cad.FromCommand([&] { return page.PlaceFrame(cad.link, {}, {}, 1, false, kNumberPages); }));
+
+    const test::UserDrawing user(cad);
+    {
+        const test::ShippedFilesWithout lost({u"LKSHEET2"_s});
+        EXPECT_FALSE(drawSheet(100000));
+        EXPECT_FALSE(
+            cad.FromCommand([&] { return page.PlaceFrame(cad.link, {}, {}, 1, false, kNumberPages); }));
+    }
+    EXPECT_EQ(user.Changes(), std::vector<std::string>{});
+    EXPECT_EQ(page.pageGroupHandle, firstPage);
+    EXPECT_EQ(page.pageCount, 1) << "no page was numbered";
+    ASSERT_TRUE(drawSheet(100000));
+    EXPECT_NE(page.pageGroupHandle, firstPage);
+    EXPECT_EQ(user.Changes(), std::vector<std::string>{});
 }
 
 TEST(ShopPageSheet, TheProjectIsTheOneTheTitleDialogKeptElseTheSiteName)

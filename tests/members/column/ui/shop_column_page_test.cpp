@@ -13,6 +13,8 @@
 #include "settings/drawing/sheets.h"
 #include "shop/member/shop_draw_page.h"
 #include "support/cad/test_cad.h"
+#include "support/cad/user_drawing.h"
+#include "support/home/shipped_files_without.h"
 #include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -134,6 +136,31 @@ TEST_F(ShopColumnSheet, CancellingTheProgressStopsBeforeTheNextSheetAndKeepsThos
     cad.user.Click({0, 0});
     Draw();
     EXPECT_EQ(TitlesAt().size(), 2u);
+}
+
+// Without the title sheet's template no page can be framed: told once for the two pages, nothing drawn, the
+// user's entities as they were; with it back the next command draws every sheet.
+TEST_F(ShopColumnSheet, WithoutTheTitleSheetTemplateNoPageIsDrawnTheUserIsToldOnceAndTheUsersDrawingStays)
+{
+    AddColumns(9, true);
+    const UserDrawing user(cad);
+    const std::size_t drawn = cad.Db().Entities().size();
+    const auto ok = [](QWidget& window) { Click(window, "ok"); };
+    cad.user.Click({0, 0});
+    {
+        const ShippedFilesWithout lost({u"LKSHEET1"_s, u"LKSHEET2"_s});
+        ModalScript script({ok});
+        Draw();
+    }
+    EXPECT_EQ(user.Changes(), std::vector<std::string>{});
+    EXPECT_EQ(cad.Db().Entities().size(), drawn);
+    EXPECT_EQ(
+        std::ranges::count(prompts.Messages(), u"File not found - LKSHEET2.dxf"_s, &MessagePrompt::text), 1);
+
+    ModalScript script({ok});
+    Draw();
+    EXPECT_EQ(TitlesAt().size(), 9u);
+    EXPECT_EQ(user.Changes(), std::vector<std::string>{});
 }
 
 TEST_F(ShopColumnSheet, IdenticalColumnsDrawOneSheetWithTheirPlacesAndKeepTheirTwinsAfterApply)
