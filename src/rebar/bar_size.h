@@ -10,6 +10,8 @@ namespace kestrane {
 
 /// Diameters above this are wire sizes, in hundredths of a millimetre.
 inline constexpr int kLargestBarDiameter = 100;
+/// The largest diameter that any size holds: a wire's of nearly a metre, in hundredths of a millimetre.
+inline constexpr int kLargestSizeDiameter = 99'999;
 
 struct UcBarSize {
     int grade = kGradeSD400;
@@ -57,6 +59,14 @@ struct UcBarSize {
     /// this kind of member. Nothing changes without a building.
     void AssignGrade(int newDiameter, MemberKind memberKind);
 };
+
+/// Whether the size is one that a bar can have: a grade code from `kGradeAuto` to `kGradeWire` and a
+/// diameter from 0 to `kLargestSizeDiameter`. A damaged file may hold others.
+constexpr bool IsBarSizeInRange(const UcBarSize& size)
+{
+    return size.grade >= kGradeAuto && size.grade <= kGradeWire && size.diameter >= 0 &&
+           size.diameter <= kLargestSizeDiameter;
+}
 
 /// "16", "5.5" for a wire, and with `withHash` under ASTM "#5".
 QString FormatDiameter(int value, bool withHash = false);

@@ -3,6 +3,7 @@
 #include "base/number_parse.h"
 #include "platform/code_page.h"
 #include "platform/safe_file.h"
+#include "rebar/bar_size.h"
 #include "rebar/shape_codes.h"
 #include "rebar/steel_grade.h"
 
@@ -102,6 +103,9 @@ bool DwgRebarList::ReadQuantityFile(const QString& path, bool byStructure)
             continue;
         }
         if (std::optional<DwgRebarRow> row = ParseBarLine(line); row && current) {
+            // A size that no bar has would be counted, sent to the server and ordered as it reads.
+            if (!IsBarSizeInRange(row->barSize))
+                return false;
             kilograms += row->weight;
             if (kilograms > std::numeric_limits<int>::max())
                 return false;

@@ -44,8 +44,9 @@ public:
     QString tagText;
 
     /// Reads a sheet file. With `byStructure` sheets of one member kind form one group, else all
-    /// sheets form one. Nothing changes when the file is not a sheet file, or when its weights add up
-    /// beyond what a total can hold. A row of negative weight is skipped, as a malformed one is.
+    /// sheets form one. Nothing changes when the file is not a sheet file, when its weights add up
+    /// beyond what a total can hold, or when a row's size is none that a bar can have
+    /// (`IsBarSizeInRange`). A row of negative weight is skipped, as a malformed one is.
     bool ReadQuantityFile(const QString& path, bool byStructure);
     static std::optional<DwgRebarRow> ParseBarLine(QStringView line);
 

@@ -27,27 +27,58 @@ Message FailureOf(const AgentReply& reply)
     return GetAgentFailureMessage(reply).value_or(Message::DatabaseSaveFailed);
 }
 
-Row SizeRow(const DwgItem& item, const UcBarSize& size)
+std::optional<Row> SizeRow(const DwgItem& item, const UcBarSize& size)
 {
-    return {{u"DWG_ID"_s, item.id},
-            {u"SITE_ID"_s, item.siteId},
-            {u"BAR_SIZE"_s, PackBarSize(size)},
-            {u"KG"_s, static_cast<double>(size.spare)}};
+    const std::optional<int> packed = PackBarSize(size);
+    if (!packed)
+        return std::nullopt;
+    return Row{{u"DWG_ID"_s, item.id},
+               {u"SITE_ID"_s, item.siteId},
+               {u"BAR_SIZE"_s, *packed},
+               {u"KG"_s, static_cast<double>(size.spare)}};
 }
 
-Row BarRow(const DwgItem& item, const DwgRebarGroup& group, const DwgRebarRow& bar)
+std::optional<Row> BarRow(const DwgItem& item, const DwgRebarGroup& group, const DwgRebarRow& bar)
 {
-    return {{u"DWG_ID"_s, item.id},
-            {u"SITE_ID"_s, item.siteId},
-            {u"GROUP_NAME"_s, group.name},
-            {u"GROUP_CODE"_s, QString::number(group.code)},
-            {u"MARK"_s, bar.mark},
-            {u"NAME"_s, bar.name},
-            {u"SHAPE_CODE"_s, QString::number(bar.shapeCode)},
-            {u"QTY"_s, bar.quantity},
-            {u"LEN"_s, static_cast<double>(bar.length)},
-            {u"WEIGHT"_s, static_cast<double>(bar.weight)},
-            {u"BAR_SIZE"_s, PackBarSize(bar.barSize)}};
+    const std::optional<int> packed = PackBarSize(bar.barSize);
+    if (!packed)
+        return std::nullopt;
+    return Row{{u"DWG_ID"_s, item.id},
+               {u"SITE_ID"_s, item.siteId},
+               {u"GROUP_NAME"_s, group.name},
+               {u"GROUP_CODE"_s, QString::number(group.code)},
+               {u"MARK"_s, bar.mark},
+               {u"NAME"_s, bar.name},
+               {u"SHAPE_CODE"_s, QString::number(bar.shapeCode)},
+               {u"QTY"_s, bar.quantity},
+               {u"LEN"_s, static_cast<double>(bar.length)},
+               {u"WEIGHT"_s, static_cast<double>(bar.weight)},
+               {u"BAR_SIZE"_s, *packed}};
+}
+
+struct QuantityRows {
+    RowList sizes;
+    RowList bars;
+};
+
+/// The rows of the item's size totals and of its bars; nothing when a size does not fit the column.
+std::optional<QuantityRows> MakeQuantityRows(const DwgItem& item)
+{
+    QuantityRows rows;
+    for (const UcBarSize& size : item.rebar.sizeTotals) {
+        std::optional<Row> row = SizeRow(item, size);
+        if (!row)
+            return std::nullopt;
+        rows.sizes.push_back(std::move(*row));
+    }
+    for (const DwgRebarGroup& group : item.rebar.groups)
+        for (const DwgRebarRow& bar : group.rows) {
+            std::optional<Row> row = BarRow(item, group, bar);
+            if (!row)
+                return std::nullopt;
+            rows.bars.push_back(std::move(*row));
+        }
+    return rows;
 }
 
 } // namespace
@@ -102,17 +133,20 @@ std::optional<DwgItem> DrawingRegister::FindRegistered(const SiteRow& site, cons
 
 bool DrawingRegister::WriteQuantities(const DwgItem& item) const
 {
+    // Every row is made before the old ones go, so that a size that cannot be stored changes nothing.
+    const std::optional<QuantityRows> rows = MakeQuantityRows(item);
+    if (!rows)
+        return false;
     const DwgSizeTable sizes(data_.Agent());
     const DwgRebarTable bars(data_.Agent());
     if (!sizes.DeleteWhere({{u"DWG_ID", item.id}}) || !bars.DeleteWhere({{u"DWG_ID", item.id}}))
         return false;
-    for (const UcBarSize& size : item.rebar.sizeTotals)
-        if (!sizes.Insert(SizeRow(item, size)))
+    for (const Row& row : rows->sizes)
+        if (!sizes.Insert(row))
             return false;
-    for (const DwgRebarGroup& group : item.rebar.groups)
-        for (const DwgRebarRow& bar : group.rows)
-            if (!bars.Insert(BarRow(item, group, bar)))
-                return false;
+    for (const Row& row : rows->bars)
+        if (!bars.Insert(row))
+            return false;
     return true;
 }
 
@@ -131,10 +165,14 @@ std::variant<DwgItem, Message> DrawingRegister::Register(const SiteRow& site, co
     item.state = static_cast<int>(WorkState::Requested);
     item.registerTime = Now();
     item.rebar = {};
-    // A drawing without its sheet file yet is registered without quantities.
+    // A drawing without its sheet file yet is registered without quantities; one whose sheet file is
+    // damaged is not registered, lest the server hold the drawing without its steel.
     const QString sheet = drawingPath + kSheetExtension;
-    if (QFileInfo::exists(sheet) && item.rebar.ReadQuantityFile(sheet, true))
+    if (QFileInfo::exists(sheet)) {
+        if (!item.rebar.ReadQuantityFile(sheet, true))
+            return Message::FileReadFailed;
         item.rebar.CollectSizes();
+    }
 
     const QTemporaryDir scratch(GetPrivateFolder() + u"/register-XXXXXX"_s);
     const QString archive = scratch.filePath(item.fileName + kArchiveExtension);

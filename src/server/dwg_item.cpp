@@ -3,6 +3,8 @@
 #include "server/php_agent.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
@@ -115,9 +117,14 @@ std::array<QString, kDrawingClassColumns> SplitClassKey(const QString& key)
     return parts;
 }
 
-int PackBarSize(const UcBarSize& size)
+std::optional<int> PackBarSize(const UcBarSize& size)
 {
-    return size.grade * kBarSizeGradeFactor + size.diameter;
+    if (size.grade < 0 || size.diameter < 0 || size.diameter >= kBarSizeGradeFactor)
+        return std::nullopt;
+    const std::int64_t packed = std::int64_t{size.grade} * kBarSizeGradeFactor + size.diameter;
+    if (packed > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<int>(packed);
 }
 
 UcBarSize UnpackBarSize(qint64 packed)

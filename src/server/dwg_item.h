@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kestrane {
 
@@ -51,9 +52,12 @@ protocol::Row WriteDwgItem(const DwgItem& item, bool withId = true);
 /// The five class columns of a floor key (a building key and a floor code).
 std::array<QString, kDrawingClassColumns> SplitClassKey(const QString& key);
 
-/// A bar size as the size and bar tables keep it: grade code × `kBarSizeGradeFactor` + diameter.
+/// A bar size as the size and bar tables keep it in their 32-bit column: grade code × `kBarSizeGradeFactor`
+/// + diameter.
 inline constexpr int kBarSizeGradeFactor = 100000;
-int PackBarSize(const UcBarSize& size);
+/// Nothing for a size that the column cannot give back as it was: a grade below 0, a diameter outside 0 to
+/// `kBarSizeGradeFactor` - 1, or a packed value beyond the column.
+std::optional<int> PackBarSize(const UcBarSize& size);
 UcBarSize UnpackBarSize(qint64 packed);
 
 /// Adds a DWGSIZE row (bar size, kilograms) to the item's size totals.

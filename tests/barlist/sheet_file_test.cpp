@@ -181,6 +181,33 @@ TEST(SheetFile, WeightsThatATotalCannotHoldMakeTheFileDamagedAndANegativeOneIsSk
     EXPECT_EQ(list.groups[0].rows.size(), 1u);
 }
 
+TEST(SheetFile, ARowWhoseSizeNoBarHasMakesTheFileDamaged)
+{
+    TestBuilding building;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"plan.dxf.rbs"_s);
+    auto sheet = MakeSheet(u"보"_s, {Straight(6000, 4), Straight(3000, 2, 22)});
+    const std::vector<const UcBarList*> lists{sheet.get()};
+    ASSERT_TRUE(WriteSheetFile(lists, path));
+    const QByteArray written = ReadWholeFile(path).value_or(QByteArray());
+    ASSERT_TRUE(written.contains(";D22;"));
+
+    struct Case {
+        const char* size;
+        bool read;
+    };
+    const Case cases[] = {{"D2147483647", false}, {"D-22", false}, {"D100000", false},
+                          {"D99999", true},       {"D0", true},    {"D550", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        ASSERT_TRUE(
+            WriteFileSafely(path, QByteArray(written).replace(";D22;", ";" + QByteArray(c.size) + ";")));
+        DwgRebarList list;
+        EXPECT_EQ(list.ReadQuantityFile(path, false), c.read);
+        EXPECT_EQ(list.groups.size(), c.read ? 1u : 0u);
+    }
+}
+
 TEST(TableRecord, CarriesTheSettingsAndItemsOfOneGradeGroup)
 {
     TestBuilding building;

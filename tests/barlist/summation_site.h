@@ -59,7 +59,7 @@ protected:
             Insert(agent, Table::DwgSize,
                    {{u"DWG_ID"_s, id},
                     {u"SITE_ID"_s, site_},
-                    {u"BAR_SIZE"_s, PackBarSize(size)},
+                    {u"BAR_SIZE"_s, PackBarSize(size).value()},
                     {u"KG"_s, static_cast<double>(kilograms)}});
         return id;
     }

@@ -105,7 +105,10 @@ TEST_P(SiteListsOnServer, TheSitesDrawingsComeWithTheirSizesAndBarsAndByState)
     drawing(u"D3"_s, 4, u"3"_s, u"4"_s);
     const UcBarSize d22{kGradeSD400, 22};
     Insert(agent, Table::DwgSize,
-           {{u"DWG_ID"_s, d1}, {u"SITE_ID"_s, site}, {u"BAR_SIZE"_s, PackBarSize(d22)}, {u"KG"_s, 1234.0}});
+           {{u"DWG_ID"_s, d1},
+            {u"SITE_ID"_s, site},
+            {u"BAR_SIZE"_s, PackBarSize(d22).value()},
+            {u"KG"_s, 1234.0}});
     Insert(agent, Table::DwgRebar,
            {{u"DWG_ID"_s, d2},
             {u"SITE_ID"_s, site},
@@ -115,7 +118,7 @@ TEST_P(SiteListsOnServer, TheSitesDrawingsComeWithTheirSizesAndBarsAndByState)
             {u"QTY"_s, 10},
             {u"LEN"_s, 3000.0},
             {u"WEIGHT"_s, 2000.0},
-            {u"BAR_SIZE"_s, PackBarSize(d22)}});
+            {u"BAR_SIZE"_s, PackBarSize(d22).value()}});
 
     const auto data = MakeSiteData();
     ASSERT_EQ(data->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
