@@ -563,9 +563,10 @@ struct ManagerOnPlan {
     ClosedUnder step;
 };
 
-/// The wall manager on the first floor of the foundation plan, whose walls it scans; the balcony manager on
-/// the third floor of the slab plan, whose parapet it takes from its outline by a window round it and the
-/// mark that it offers.
+/// The wall manager on the first floor of the foundation plan, whose walls it scans, and the isolated
+/// footings' on its foundation floor; the balcony manager on the third floor of the slab plan, whose parapet
+/// it takes from its outline by a window round it and the mark that it offers.
+constexpr int kIsolatedFootingManagerCommand = 152;
 constexpr int kWallManagerCommand = 154;
 constexpr int kBalconyManagerCommand = 164;
 constexpr int kWallFloor = 1;
@@ -578,6 +579,8 @@ const QStringList kScanWalls{u"scan"_s};
 const QStringList kScanWallsAndMakeRebar{u"scan"_s, u"ok"_s, u"ALL"_s, kEnter, u"rebar"_s};
 const QStringList kScanWallsMakeRebarAndDraw{u"scan"_s, u"ok"_s, u"ALL"_s, kEnter, u"rebar"_s, u"ok"_s, u"draw"_s, kEnter};
 const QString kWallVerticalBarsItem = u"수직근 배근도"_s;
+/// The isolated footings' scan on the foundation floor, whose sheet holds nothing yet to ask about.
+const QStringList kScanFootings{u"scan"_s};
 /// The parapet taken and its rebar made, and then its sheet asked for.
 const QStringList kTakeParapetAndMakeRebar{u"fromOutlines"_s, u"7000,-2100"_s, u"14600,-1500"_s, kEnter, kEnter,
                                            u"rebar"_s};
@@ -590,13 +593,15 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderTheFamilyManagersWindowsEndsTheM
     ASSERT_TRUE(program.LogIn());
     BuildingObject* building = program.core.project.GetCurrentBuilding();
     ASSERT_TRUE(building);
-    // The wall manager's scan sheet, its rebar options and the sheet of the walls' vertical bars; the
-    // balcony manager's rebar options and the sheet of the parapet.
+    // The wall manager's scan sheet, its rebar options and the sheet of the walls' vertical bars; the isolated
+    // footings' scan sheet; the balcony manager's rebar options and the sheet of the parapet.
     const ManagerOnPlan cases[] = {
         {kWallFloor, kFoundationPlan, {kWallManagerCommand, kScanWalls, u"COptionMainDlg \"자동스캔\""_s, {Answer::No}}},
         {kWallFloor, kFoundationPlan, {kWallManagerCommand, kScanWallsAndMakeRebar, u"COptionMainDlg \"철근배근\""_s}},
         {kWallFloor, kFoundationPlan,
          {kWallManagerCommand, kScanWallsMakeRebarAndDraw, u"COptionMainDlg \"배근도\""_s, {}, {}, kWallVerticalBarsItem}},
+        {kFoundationFloor, kFoundationPlan,
+         {kIsolatedFootingManagerCommand, kScanFootings, u"COptionMainDlg \"자동스캔\""_s}},
         {kSlabFloor, kSlabPlan, {kBalconyManagerCommand, kTakeParapetAndMakeRebar, u"COptionMainDlg \"철근배근\""_s}},
         {kSlabFloor, kSlabPlan, {kBalconyManagerCommand, kTakeParapetMakeRebarAndDraw, u"COptionMainDlg \"배근도\""_s}},
     };
