@@ -105,7 +105,7 @@ void BuildingFoundationRoad::OpenMatWindow()
 
 void BuildingFoundationRoad::DrawFace(const QString& entry, const QString& point, const QString& picture)
 {
-    OpenMenu(kDrawSheets);
+    OpenMenu(kCommandsOn, kDrawSheets);
     ChooseEntry(kSheetMenu, entry);
     ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the mat's sheet";
     if (!picture.isEmpty())
@@ -119,7 +119,7 @@ void BuildingFoundationRoad::DrawFace(const QString& entry, const QString& point
 void BuildingFoundationRoad::AddRegion(const QString& outlinePoint, const QString& picture)
 {
     NoteIdlePrompt();
-    OpenMenu(kAddRegion);
+    OpenMenu(kCommandsOn, kAddRegion);
     ChooseEntry(kRegionAddMenu, kPickPolyline);
     AwaitPrompt();
     Type(outlinePoint);
@@ -153,13 +153,16 @@ void BuildingFoundationRoad::AttachFootingsByScan(const QString& corner, const Q
 void BuildingFoundationRoad::AddRebarArea(const QString& picture)
 {
     ClickPalette(kRebarTab);
-    OpenMenu(kAddArea);
+    OpenMenu(kCommandsOn, kAddArea);
     ChooseEntry(kAreaAddMenu, kWholeOutline);
     AwaitPrompt();
     Type(QString());
     ASSERT_TRUE(desk_.AwaitShown(kAreaSheetTitle, kStepLimitMs)) << "the rebar area's sheet";
-    Click(kAreaSheetTitle, kAreaType);
-    ASSERT_TRUE(desk_.Keys(kAreaSheetTitle, {u"M"_s, u"Return"_s}));
+    // The list of the types opens under the click; its keys must not come first.
+    ASSERT_TRUE(desk_.Activate(kAreaSheetTitle));
+    OpenMenu(kAreaSheetTitle, kAreaType);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, QString::number(kMenuKeyDelayMs), u"M"_s, u"Return"_s}));
     if (!picture.isEmpty())
         Picture(picture, kAreaSheetTitle);
     Confirm(kAreaSheetTitle);
@@ -172,7 +175,7 @@ void BuildingFoundationRoad::ShowAttachedMembers()
 
 void BuildingFoundationRoad::AddAttached(const QStringList& menu, const QString& entry)
 {
-    OpenMenu(kAddAttached);
+    OpenMenu(kCommandsOn, kAddAttached);
     ChooseEntry(menu, entry);
 }
 

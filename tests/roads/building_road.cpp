@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <map>
@@ -16,13 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 /// "평면 배근도" on the parapet's sheet.
 constexpr Spot kBalconyPlanChoice{243, 210};
-/// Below the wall manager's drawing button, where the menu that it opens under the pointer stands over the
-/// buttons beneath.
-constexpr QRect kUnderWallDrawing{552, 318, 30, 30};
-/// Where a menu covers the palette once it shows: it opens at the click or at the foot of its button and runs
-/// right and down, so the area lies right of the click and below the button, whose own look does not reach it.
-constexpr QPoint kMenuAreaOffset{4, 20};
-constexpr QSize kMenuArea{36, 30};
 } // namespace
 
 void BuildingRoad::StartOnPlan(const QString& name, int floor)
@@ -36,12 +28,8 @@ void BuildingRoad::StartOnPlan(const QString& name, int floor)
 void BuildingRoad::DrawWallVerticalBars(Spot row, const QString& point, const QString& picture)
 {
     Click(kWallManagerTitle, row);
-    const QImage closed = desk_.Look(kWallManagerTitle, kUnderWallDrawing);
-    ASSERT_FALSE(closed.isNull()) << "the wall manager shows";
-    Click(kWallManagerTitle, manager::kWallButtons.drawRebar);
-    // The user reads the menu before stepping through it: on a loaded machine it comes late.
-    ASSERT_TRUE(AwaitChange(kWallManagerTitle, kUnderWallDrawing, closed)) << "the wall drawing menu opens";
-    QThread::msleep(kPromptMs);
+    OpenMenu(kWallManagerTitle, manager::kWallButtons.drawRebar);
+    ASSERT_FALSE(HasFatalFailure()) << "the wall drawing menu opens";
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"300"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the wall's sheet";
     if (!picture.isEmpty())
@@ -76,7 +64,10 @@ void BuildingRoad::DrawSlabPlan(Spot face, const QString& point, const QString& 
     // "배근도 작도" stays off until the save has gone through.
     ASSERT_TRUE(WaitUntil(
         [&] {
-            Click(kSlabWindowTitle, slab::kDrawRebar);
+            const Spot draw = slab::kDrawRebar;
+            if (!desk_.Activate(kSlabWindowTitle) ||
+                !desk_.OpenMenu(kSlabWindowTitle, draw.x, draw.y, kLeftButton, kChooseMs))
+                return false;
             if (!picture.isEmpty())
                 Picture(picture + u"-menu"_s, kSlabWindowTitle);
             Click(kSlabWindowTitle, face);
@@ -98,17 +89,6 @@ void BuildingRoad::EndSlabWindow()
     Click(kSlabWindowTitle, slab::kEnd);
     ASSERT_TRUE(desk_.AwaitGone(kSlabWindowTitle, kStepLimitMs));
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
-}
-
-void BuildingRoad::OpenMenu(Spot spot)
-{
-    const QRect area{QPoint(spot.x, spot.y) + kMenuAreaOffset, kMenuArea};
-    const QImage closed = desk_.Look(kCommandsOn, area);
-    ASSERT_FALSE(closed.isNull()) << "the docked window shows";
-    ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y));
-    // A loaded machine opens the menu late: its keys must wait for it, or they go nowhere.
-    ASSERT_TRUE(AwaitChange(kCommandsOn, area, closed)) << "the docked window's menu opens";
-    QThread::msleep(kPromptMs);
 }
 
 void BuildingRoad::DrawBalconyPlan(const QString& point)

@@ -46,10 +46,6 @@ protected:
     /// "종료" of the slab window, and the palette back.
     void EndSlabWindow();
 
-    /// Clicks the button at `spot` of the window docked in the palette and waits until the menu that it opens
-    /// shows below it.
-    void OpenMenu(Spot spot);
-
     /// The first parapet's bars drawn in plan on a sheet placed at `point`, its sheet's "평면 배근도" chosen
     /// in place of the elevation it offers.
     void DrawBalconyPlan(const QString& point);

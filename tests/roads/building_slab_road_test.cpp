@@ -80,7 +80,7 @@ protected:
     /// and the region's sheet confirmed as it proposes it.
     void AddFlatSlabRegion()
     {
-        OpenMenu(flat::kAdd);
+        OpenMenu(kCommandsOn, flat::kAdd);
         ChooseInMenu({u"Down"_s, u"Down"_s, u"Return"_s});
         AwaitPrompt();
         for (const QString& corner : kFlatSlabCorners)
@@ -95,13 +95,13 @@ protected:
     void AddWholeRebarArea()
     {
         ClickPalette(docked::kRebarTab);
-        OpenMenu(flat::kAdd);
+        OpenMenu(kCommandsOn, flat::kAdd);
         ChooseInMenu({u"Up"_s, u"Return"_s});
         AwaitPrompt();
         Type(QString());
         ASSERT_TRUE(desk_.AwaitShown(kRebarAreaSheetTitle, kStepLimitMs));
-        Click(kRebarAreaSheetTitle, flat::kAreaType);
-        QThread::msleep(kPromptMs);
+        ASSERT_TRUE(desk_.Activate(kRebarAreaSheetTitle));
+        OpenMenu(kRebarAreaSheetTitle, flat::kAreaType);
         ChooseInMenu({u"M"_s, u"Return"_s});
         Picture(u"41-flat-slab-area"_s, kRebarAreaSheetTitle);
         Confirm(kRebarAreaSheetTitle);
@@ -117,7 +117,8 @@ protected:
         keys << u"Return"_s;
         ASSERT_TRUE(WaitUntil(
             [&] {
-                ClickPalette(flat::kDraw);
+                if (!desk_.OpenMenu(kCommandsOn, flat::kDraw.x, flat::kDraw.y, kLeftButton, kChooseMs))
+                    return false;
                 ChooseInMenu(keys);
                 return desk_.AwaitShown(kDrawingTitle, kChooseMs);
             },

@@ -92,7 +92,8 @@ protected:
         const auto hasTheBuilding = [&] { return member.BuildingFiles().size() == 1; };
         for (int attempt = 0; attempt < kChooseAttempts && !hasTheBuilding(); ++attempt) {
             ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
-            ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kSiteListX, kSiteListY));
+            ASSERT_TRUE(desk_.OpenMenu(kWorkspaceTitle, kSiteListX, kSiteListY, kLeftButton, kStepMs))
+                << desk_.Account().toStdString();
             ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Return"_s}));
             WaitUntil(hasTheBuilding, kChooseMs);
         }
@@ -390,7 +391,9 @@ TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingO
     ASSERT_NO_FATAL_FAILURE(ChooseFloor(first, kAddedFloor));
     EXPECT_EQ(copyTime().toSecsSinceEpoch(), aged.toSecsSinceEpoch()) << "no second upload of the site's copies";
     ASSERT_NO_FATAL_FAILURE(OpenUploadManager(u"copies-upload-manager-site"_s));
-    ASSERT_TRUE(desk_.Click(kUploadTitle, kUploadSiteX, kUploadSiteY));
+    ASSERT_TRUE(desk_.Activate(kUploadTitle));
+    ASSERT_TRUE(desk_.OpenMenu(kUploadTitle, kUploadSiteX, kUploadSiteY, kLeftButton, kStepMs))
+        << desk_.Account().toStdString();
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Return"_s}));
     desk_.Picture(u"copies-upload-manager-building"_s);
     ASSERT_NO_FATAL_FAILURE(ClickForFirstRow(kUploadButtonX));

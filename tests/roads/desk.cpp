@@ -40,6 +40,10 @@ constexpr int kActivateLimitMs = 3'000;
 constexpr int kActivateAnswerMs = 500;
 /// How much of a host's output a failed road shows.
 constexpr int kAccountTailChars = 4'000;
+/// What xwininfo says of a window that the window manager leaves alone, as a menu.
+const QString kOverRedirected = u"Override Redirect State: yes"_s;
+/// The kind of window, "_NET_WM_WINDOW_TYPE_TOOLTIP", that a program gives a tooltip.
+const QString kTooltipKind = u"_TOOLTIP"_s;
 /// xdotool's exit code when a search ran whole and matched nothing.
 constexpr int kFoundNothing = 1;
 constexpr int kHexadecimal = 16;
@@ -288,6 +292,48 @@ std::optional<std::vector<qulonglong>> Desk::RootWindows(const QString& property
     return windows;
 }
 
+std::optional<QStringList> Desk::EveryShownWindow() const
+{
+    // Every program names its windows' class, which a menu shares with the window it opens over.
+    for (int attempt = 0; attempt < kSearchAttempts; ++attempt) {
+        QProcess tool;
+        tool.setProcessEnvironment(Environment());
+        tool.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--class"_s, u"."_s});
+        if (!tool.waitForFinished(kToolLimitMs) || tool.exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        // As for a search by title, a window that closes meanwhile spoils the search.
+        const bool foundNothing =
+            tool.exitCode() == kFoundNothing && tool.readAllStandardError().trimmed().isEmpty();
+        if (tool.exitCode() == 0 || foundNothing)
+            return QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QThread::msleep(kPollMs);
+    }
+    return std::nullopt;
+}
+
+bool Desk::IsPopup(const QString& window) const
+{
+    // A menu and the list of a choice box stand over the windows outside the window manager; of the other
+    // such windows only a tooltip comes under the pointer, and its program names its kind.
+    const std::optional<QString> attributes = RunTool(u"xwininfo"_s, {u"-id"_s, window});
+    if (!attributes || !attributes->contains(kOverRedirected))
+        return false;
+    const std::optional<QString> kinds =
+        RunTool(u"xprop"_s, {u"-id"_s, window, u"-notype"_s, u"_NET_WM_WINDOW_TYPE"_s});
+    return kinds && !kinds->contains(kTooltipKind);
+}
+
+std::optional<QString> Desk::RunTool(const QString& program, const QStringList& arguments) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(Environment());
+    tool.start(program, arguments);
+    const bool ran = tool.waitForFinished(kToolLimitMs) && tool.exitStatus() == QProcess::NormalExit;
+    if (!ran || tool.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
 bool Desk::IsTaken(const QString& window) const
 {
     const std::optional<std::vector<qulonglong>> managed = RootWindows(u"_NET_CLIENT_LIST"_s);
@@ -453,6 +499,22 @@ bool Desk::Click(const QString& title, int x, int y, int times, int button) cons
                  u"0.2"_s, u"click"_s, u"--repeat"_s, QString::number(times), u"--delay"_s, u"120"_s,
                  QString::number(button)})
                 .has_value();
+}
+
+bool Desk::OpenMenu(const QString& title, int x, int y, int button, int limitMs) const
+{
+    // A menu shown before is hidden while it is closed: it counts as new when it shows again.
+    const std::optional<QStringList> before = EveryShownWindow();
+    if (!before || !Click(title, x, y, 1, button))
+        return false;
+    return WaitUntil(
+        [&] {
+            const std::optional<QStringList> shown = EveryShownWindow();
+            return shown && std::ranges::any_of(*shown, [&](const QString& window) {
+                       return !before->contains(window) && IsPopup(window);
+                   });
+        },
+        limitMs);
 }
 
 bool Desk::Keys(const QString& title, const QStringList& keys) const

@@ -18,6 +18,9 @@ namespace kestrane::test {
 
 inline constexpr int kStartLimitMs = 30'000;
 inline constexpr int kPollMs = 100;
+/// The mouse buttons that a click names, as xdotool numbers them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 3;
 
 /// Polls `done` until it holds or `limitMs` has passed, a limit for the optimised build that a slower build
 /// stretches: every wait of the roads for a program comes here, with the limits below and the tests' own.
@@ -75,6 +78,10 @@ public:
     /// Clicks at a point of a shown window, in its own pixels; twice for a double click; with button 3 the
     /// right button.
     bool Click(const QString& title, int x, int y, int times = 1, int button = 1) const;
+    /// Clicks a point of the window titled so, with `button`, and waits until a menu, or the list of a choice
+    /// box, comes over the windows: keys typed before it shows go to the window beneath, or nowhere. False
+    /// when none came within `limitMs`.
+    bool OpenMenu(const QString& title, int x, int y, int button, int limitMs) const;
     /// Presses keys, as xdotool names them, in the window titled so.
     bool Keys(const QString& title, const QStringList& keys) const;
     /// Types the text in the window titled so, brought to the front with the keyboard first, a letter each
@@ -110,6 +117,13 @@ private:
     /// The windows that a property of the root names: the manager's list of the windows it took, or the
     /// active one; nothing when it could not be read.
     std::optional<std::vector<qulonglong>> RootWindows(const QString& property) const;
+    /// Every window shown, whatever its title; nothing when the search failed.
+    std::optional<QStringList> EveryShownWindow() const;
+    /// Whether the window is a menu or the list of a choice box: a tooltip that comes under the pointer is
+    /// neither.
+    bool IsPopup(const QString& window) const;
+    /// Runs one of the display's tools with these arguments; its output, or nothing when it failed.
+    std::optional<QString> RunTool(const QString& program, const QStringList& arguments) const;
     /// Whether the window manager has taken the window, which it does a moment after the window shows.
     bool IsTaken(const QString& window) const;
     /// Brings the window to the front, or without a window manager gives it the keyboard, and waits until

@@ -84,9 +84,9 @@ protected:
         ASSERT_EQ(admin_->LogIn(kOperatorId, kOperatorPassword), std::nullopt);
     }
 
-    bool ClickAt(const QString& title, QPoint point, int button = 1)
+    bool ClickAt(const QString& title, QPoint point)
     {
-        return desk_.Click(title, point.x(), point.y(), 1, button);
+        return desk_.Click(title, point.x(), point.y());
     }
 
     /// The program's window once it is shown after a login, which its messages share their title with.
@@ -153,7 +153,8 @@ TEST_P(FirmAdministration, AnOperatorAddsACompanyAndTeamsThatTheServerKeeps)
     ASSERT_NO_FATAL_FAILURE(OpenSystemManager(u"admin-system-manager"_s));
 
     // The root's menu: "Add Item" below its heading opens the sector dialog.
-    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kRootItem, 3));
+    ASSERT_TRUE(desk_.OpenMenu(kSystemManagerTitle, kRootItem.x(), kRootItem.y(), kRightButton, kStepMs))
+        << desk_.Account().toStdString();
     desk_.Picture(u"admin-root-menu"_s);
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Return"_s}));
     ASSERT_NO_FATAL_FAILURE(TypeIn(kSectorTitle, u"C2"_s));

@@ -215,7 +215,8 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return PaletteChoices().at(1).contains('#'); }, kStepMs))
             << desk_.Account().toStdString();
         ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
-        ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kSiteListX, kFloorListY));
+        ASSERT_TRUE(desk_.OpenMenu(kWorkspaceTitle, kSiteListX, kFloorListY, kLeftButton, kStepMs))
+            << desk_.Account().toStdString();
         ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, QString::number(floor)}));
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
         ASSERT_TRUE(WaitUntil([&] { return RememberedFloor(computer) == floor; }, kStepMs))

@@ -85,10 +85,11 @@ TEST_P(FirmOnServer, TheManagersSiteIsSeenByHisMemberAloneAndTheAutomaticLoginCo
         membersFile = files.value(0);
         return files.size() == 1 && QFileInfo(membersFile).size() == QFileInfo(managersFile).size();
     };
-    // A list clicked while the program is still busy opens late, and the Return goes before it: chosen again.
+    // A list clicked while the program is still busy opens late: the Return waits for it.
     for (int attempt = 0; attempt < kChooseAttempts && !hasTheBuilding(); ++attempt) {
         ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
-        ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kSiteListX, kSiteListY));
+        ASSERT_TRUE(desk_.OpenMenu(kWorkspaceTitle, kSiteListX, kSiteListY, kLeftButton, kStepMs))
+            << desk_.Account().toStdString();
         desk_.Picture(u"firm-member-sites"_s);
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Return"_s}));
         WaitUntil(hasTheBuilding, kChooseMs);

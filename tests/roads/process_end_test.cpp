@@ -438,7 +438,7 @@ protected:
     /// The flat slab's region by its corners typed.
     void AddTypedRegion(const QStringList& corners)
     {
-        ASSERT_TRUE(desk_.Click(kCommandsOn, kDockedAdd.x, kDockedAdd.y));
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(kCommandsOn, kDockedAdd));
         TypePolygon(kTypedPolylineEntry, corners, {}, kFlatSlabSheetTitle);
     }
 
@@ -447,13 +447,13 @@ protected:
     {
         for (const Spot tab : polygon.tabs)
             ASSERT_TRUE(desk_.Click(kCommandsOn, tab.x, tab.y));
-        ASSERT_TRUE(desk_.Click(kCommandsOn, polygon.add.x, polygon.add.y));
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(kCommandsOn, polygon.add));
         TypePolygon(kLastEntry, polygon.corners, polygon.mark, polygon.sheet);
     }
 
     void AddRegion(const QString& pick)
     {
-        ASSERT_TRUE(desk_.Click(kCommandsOn, kDockedAdd.x, kDockedAdd.y));
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(kCommandsOn, kDockedAdd));
         // The add's menu: its first entry, "폴리라인 선택".
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Return"_s}));
         AwaitPrompt();
@@ -472,7 +472,7 @@ protected:
         if (save.wheelTurns > 0) {
             ASSERT_TRUE(desk_.Click(kCommandsOn, tab.x, tab.y, save.wheelTurns, kWheelDown));
         }
-        ASSERT_TRUE(desk_.Click(kCommandsOn, kAttachedAdd.x, kAttachedAdd.y));
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(kCommandsOn, kAttachedAdd));
         // The add's menu, below its title: "2P Box영역 입력".
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
         AwaitPrompt();

@@ -176,6 +176,13 @@ bool RoadTest::AwaitChange(const QString& window, const QRect& area, const QImag
         kStepLimitMs);
 }
 
+void RoadTest::OpenMenu(const QString& window, Spot spot)
+{
+    ASSERT_TRUE(desk_.OpenMenu(window, spot.x, spot.y, kLeftButton, kStepLimitMs))
+        << "the menu that a click on " << window.toStdString() << " opens shows";
+    QThread::msleep(kPromptMs);
+}
+
 void RoadTest::Confirm(const QString& window)
 {
     ASSERT_TRUE(desk_.AwaitShown(window, kStepLimitMs)) << window.toStdString();
@@ -223,7 +230,7 @@ QStringList RoadTest::ReadCommandLine()
 {
     // The menu's "Select All" is its last entry; "Copy", its first, takes what is selected.
     for (const QString& entry : {u"Up"_s, u"Down"_s}) {
-        if (!desk_.Click(kHostTitle, host::kHistory.x, host::kHistory.y, 1, 3))
+        if (!desk_.OpenMenu(kHostTitle, host::kHistory.x, host::kHistory.y, kRightButton, kStepLimitMs))
             return {};
         QThread::msleep(kPromptMs);
         if (!desk_.Xdo({u"key"_s, u"--delay"_s, kMenuKeyDelayMs, entry, u"Return"_s}))

@@ -179,6 +179,9 @@ protected:
     /// Whether what the window titled so shows in `area`, in its own pixels, comes to differ from `before`, as
     /// a menu or a window opening over it, or its own paint, changes it.
     bool AwaitChange(const QString& window, const QRect& area, const QImage& before);
+    /// Clicks the window titled so at `spot` and waits until the menu or list that the click opens shows, as
+    /// the user reads it before stepping through it with the keys.
+    void OpenMenu(const QString& window, Spot spot);
     /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
     void Confirm(const QString& window);
     void Type(const QString& text);

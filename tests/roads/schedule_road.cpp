@@ -274,8 +274,9 @@ void ScheduleRoad::BookUnder(ScheduleKind kind)
     const int* listed = std::ranges::find(kListedKinds, static_cast<int>(kind));
     ASSERT_NE(listed, std::ranges::end(kListedKinds)) << "부재속성 lists the kind";
     // The list opens under the click, "NONE" first.
-    Click(kScheduleTitle, schedule::kMemberKind);
-    QThread::msleep(kPromptMs);
+    ASSERT_TRUE(desk_.Activate(kScheduleTitle));
+    OpenMenu(kScheduleTitle, schedule::kMemberKind);
+    ASSERT_FALSE(HasFatalFailure());
     QStringList keys{u"key"_s, u"--delay"_s, u"100"_s, u"Home"_s};
     for (auto down = listed - std::ranges::begin(kListedKinds) + 1; down > 0; --down)
         keys << u"Down"_s;
