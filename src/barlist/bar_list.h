@@ -110,7 +110,8 @@ public:
     /// Adds the bars of one tag that the filters let through; false when none is taken.
     bool AddTagRecord(const TagBars& tag, UcEntId handle, MergeMode mergeMode);
     bool AddTagBars(const UcEnt& tag, MergeMode mergeMode);
-    /// From the last to the first; tags that yield nothing leave the selection.
+    /// From the last to the first; tags that yield nothing leave the selection. Neither adds the tags of a
+    /// preview, which lie on the temporary layer.
     int AddTags(UcEntList& tags, MergeMode mergeMode);
     int AddTagRange(const UcEntPtrArray& tags, MergeMode mergeMode, int first);
     /// Clears the list and builds it anew: 1 from the selected tags, 2 from a drawn table, 3 from

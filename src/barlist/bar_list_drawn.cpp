@@ -63,7 +63,7 @@ int UcBarList::SelectEntities(const QStringList* keywords, int type)
         return 0;
     for (UcEnt& ent : picked.ents)
         if (ent.HasXData(kTableApplication))
-            selection.Add(ent);
+            selection.Add(ent, picked.ents.GetEntLayer(ent));
     return selection.IsEmpty() ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 #include "barlist/table_record_keys.h"
 #include "barlist/tag_source.h"
 #include "rebar/shape_catalogue.h"
+#include "records/link_modes.h"
 #include "tags/tag_origin.h"
 
 #include <algorithm>
@@ -20,6 +21,13 @@ int BaseKindOf(const UcRebar& bar)
 {
     const int kind = static_cast<int>(bar.head.memberKind);
     return kind < 0 ? -1 : kind % 100;
+}
+
+/// A tag on the temporary layer is a preview's, which a drawing saved while the preview showed still holds:
+/// its bars are not the drawing's.
+bool IsPreviewTag(const UcEntPtrArray& tags, const UcEnt& tag)
+{
+    return tags.IsOnLayer(tag, kTemporaryLayer);
 }
 
 } // namespace
@@ -74,7 +82,7 @@ bool UcBarList::AddTagBars(const UcEnt& tag, MergeMode mergeMode)
 int UcBarList::AddTags(UcEntList& tags, MergeMode mergeMode)
 {
     for (int i = tags.GetCount() - 1; i >= 0; --i) {
-        if (!AddTagBars(tags[i], mergeMode))
+        if (IsPreviewTag(tags, tags[i]) || !AddTagBars(tags[i], mergeMode))
             tags.RemoveAt(i);
     }
     return GetCount();
@@ -83,7 +91,8 @@ int UcBarList::AddTags(UcEntList& tags, MergeMode mergeMode)
 int UcBarList::AddTagRange(const UcEntPtrArray& tags, MergeMode mergeMode, int first)
 {
     for (int i = std::max(first, 0); i < tags.GetCount(); ++i)
-        AddTagBars(tags[i], mergeMode);
+        if (!IsPreviewTag(tags, tags[i]))
+            AddTagBars(tags[i], mergeMode);
     return GetCount();
 }
 

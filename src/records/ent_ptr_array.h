@@ -106,6 +106,10 @@ public:
     /// "0" for an index outside the table.
     QString GetLayerName(int index) const { return layers_.GetName(index); }
     QString GetEntLayer(const UcEnt& ent) const { return GetLayerName(ent.layer); }
+    bool IsOnLayer(const UcEnt& ent, const QString& name) const
+    {
+        return GetEntLayer(ent).compare(name, Qt::CaseInsensitive) == 0;
+    }
     void SetLayerAll(const QString& name);
 
     std::optional<int> IndexOf(const UcEnt& ent) const;

@@ -4,6 +4,8 @@
 // at 200 with covers of 80 and order lengths of 8000.
 #include "roads/sample_site_in_host.h"
 
+#include "barlist/bar_list.h"
+#include "barlist/ui/bar_list_dialog.h"
 #include "cadlink/pick_requests.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -18,6 +20,9 @@
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -252,6 +257,78 @@ TEST(AreaRebarRoad, ALongBoxLapsItsPiecesAndStaggersThemByALap)
                                                           {6, 4900, 46},
                                                           {5, 7100, 55},
                                                           {5, 5800, 45}}));
+}
+
+
+/// What the bending schedule lists of every tag of the drawing, as command 400 reads them on "ALL".
+struct ScheduleFigures {
+    std::vector<std::pair<int, int>> rows; ///< Count and length of each item.
+    double kilograms = 0;
+    bool operator==(const ScheduleFigures&) const = default;
+};
+
+void PrintTo(const ScheduleFigures& figures, std::ostream* out)
+{
+    for (const auto& [count, length] : figures.rows)
+        *out << count << " x " << length << ", ";
+    *out << figures.kilograms << " kg";
+}
+
+ScheduleFigures ReadSchedule(SampleSiteInHost& program)
+{
+    constexpr int kBendingSchedule = 400;
+    ScheduleFigures figures;
+    CommandRun run(program);
+    run.user.answers = {u"ALL"_s, QString()};
+    run.user.onDialog = [&](QWidget* window) {
+        if (auto* schedule = qobject_cast<CShopBarListDlg*>(window); schedule && figures.rows.empty()) {
+            for (const UcRebar* bar : schedule->List().GetItems())
+                figures.rows.emplace_back(bar->count, bar->GetLength());
+            figures.kilograms = schedule->List().GetTotalWeight();
+        }
+    };
+    EXPECT_TRUE(run.Choose(kBendingSchedule));
+    std::ranges::sort(figures.rows);
+    return figures;
+}
+
+TEST(AreaRebarRoad, ADrawingSavedWhileTheAreaDialogPreviewsKeepsThePreviewOutOfTheBendingSchedule)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    {
+        CommandRun run(program);
+        run.user.answers = {u"1."_s, At(0, 0), At(5160, 2160), At(2580, 1080), u"ok"_s};
+        ASSERT_TRUE(run.Choose(area_command::kBoxArea));
+    }
+    const ScheduleFigures drawn = ReadSchedule(program);
+    ASSERT_EQ(drawn.rows, (std::vector<std::pair<int, int>>{{11, 5000}}));
+
+    // A second box, saved while its bars stand as the dialog's preview, and then cancelled.
+    const QString copy = QDir::temp().filePath(u"area_preview_%1.dxf"_s.arg(QCoreApplication::applicationPid()));
+    bool saved = false;
+    {
+        CommandRun run(program);
+        run.user.answers = {u"1."_s, At(0, 10000), At(5160, 12160), At(2580, 11080), u"cancel"_s};
+        run.user.onDialog = [&](QWidget* window) {
+            if (!saved && window->objectName() == u"areaRebarDialog"_s && Find(*window, "ok")->isEnabled() &&
+                CountOnLayer(program, kTemporaryLayer) > 0) {
+                program.cad.SaveCopy(copy);
+                saved = true;
+            }
+        };
+        ASSERT_TRUE(run.Choose(area_command::kBoxArea));
+    }
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
+
+    // Opened again, the drawing holds the preview's tag on the temporary layer.
+    program.cad.OpenInstead(copy);
+    QFile::remove(copy);
+    EXPECT_GT(CountOnLayer(program, kTemporaryLayer), 0);
+    EXPECT_EQ(program.ReadTagged(EntKind::Insert).GetCount(), 2) << "the preview's tag is kept";
+
+    EXPECT_EQ(ReadSchedule(program), drawn);
 }
 
 } // namespace

@@ -182,10 +182,19 @@ void TestCad::SaveAndReopen()
 {
     if (savedPath_.isEmpty())
         savedPath_ = QDir::temp().filePath(u"test_cad_%1.dxf"_s.arg(QCoreApplication::applicationPid()));
-    drafter::Document& document = editor.Doc();
-    editor.Docs().Save(document, savedPath_);
-    editor.Docs().Close(document);
-    drafter::Scene& scene = editor.Docs().Open(savedPath_).View();
+    SaveCopy(savedPath_);
+    OpenInstead(savedPath_);
+}
+
+void TestCad::SaveCopy(const QString& path)
+{
+    editor.Docs().Save(editor.Doc(), path);
+}
+
+void TestCad::OpenInstead(const QString& path)
+{
+    editor.Docs().Close(editor.Doc());
+    drafter::Scene& scene = editor.Docs().Open(path).View();
     scene.ZoomBy(scene.Eye().PixelSize());
 }
 

@@ -68,6 +68,10 @@ public:
 
     /// Saves the drawing, closes it and opens it again. Entities have new ids afterwards.
     void SaveAndReopen();
+    /// Saves the drawing as it stands into `path`, and goes on with it.
+    void SaveCopy(const QString& path);
+    /// Closes the drawing, unsaved, and opens `path` in its place.
+    void OpenInstead(const QString& path);
 
     /// As when the main program has ended.
     void CloseProgramWindow() { program_.reset(); }

@@ -15,15 +15,20 @@ namespace kestrane::test {
 using ScheduleRow = std::tuple<int, int, int>;
 using TagSchedule = std::pair<std::vector<ScheduleRow>, double>;
 
-inline TagSchedule ScheduleOfTags(UcEntList tags)
+inline TagSchedule ScheduleOf(const UcBarList& list)
 {
-    UcBarList list;
-    list.AddTags(tags, MergeMode::Like);
     std::vector<ScheduleRow> rows;
     for (int i = 0; i < list.GetCount(); ++i)
         rows.emplace_back(list[i].barSize.diameter, list[i].GetLength(), list[i].GetTotalCount());
     std::ranges::sort(rows);
     return {rows, list.GetExactWeight()};
+}
+
+inline TagSchedule ScheduleOfTags(UcEntList tags)
+{
+    UcBarList list;
+    list.AddTags(tags, MergeMode::Like);
+    return ScheduleOf(list);
 }
 
 } // namespace kestrane::test

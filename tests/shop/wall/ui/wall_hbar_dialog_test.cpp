@@ -1,6 +1,7 @@
 #include "shop/wall/ui/wall_hbar_dialog.h"
 
 #include "barlist/bar_list.h"
+#include "barlist/tag_source.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/xdata_requests.h"
 #include "core/command_selection.h"
@@ -29,6 +30,8 @@
 #include "widgets/dialogs/input_box.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDataStream>
 #include <QFile>
 #include <QLineEdit>
@@ -343,6 +346,51 @@ TEST_F(WallHBarDialogTest, AnEditThatTheHostRefusesKeepsTheOldDrawingShownAndSay
     for (const auto id : cad.Db().Entities())
         hidden += cad.Db().Find(id)->properties.visible ? 0 : 1;
     EXPECT_EQ(hidden, 0);
+}
+
+TEST_F(WallHBarDialogTest, ADrawingSavedWhileThePreviewShowsCountsOnlyTheDrawnWallsBarsOnceOpenedAgain)
+{
+    // The bending schedule of every tag, as "ALL" selects them.
+    const auto schedule = [&] {
+        cad.user.Type(u"ALL"_s).Enter();
+        return cad.FromCommand([&] {
+            UcBarList list;
+            if (list.SelectEntities(nullptr, kSelectTags) == 1)
+                list.CollectSelection(std::nullopt, kFromTags);
+            return ScheduleOf(list);
+        });
+    };
+    // Every tag of the drawing, the preview's as well: that carries its bars but no group.
+    const auto allTags = [&] {
+        return cad.FromCommand([&] {
+                      return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                               {.application = kTagApplication, .onlyWithXData = true});
+                  })
+            .value_or(UcEntList());
+    };
+    Dialog drawn = OpenWall();
+    PressOk(drawn);
+    const TagSchedule before = schedule();
+    ASSERT_EQ(before.first.size(), 2u);
+
+    // A second wall, saved while its bars and tag stand as the dialog's preview, then cancelled.
+    const QString copy = QDir::temp().filePath(u"wall_preview_%1.dxf"_s.arg(QCoreApplication::applicationPid()));
+    Dialog previewing = OpenWall({0, 5000}, {3000, 5200});
+    ASSERT_NE(previewing, nullptr);
+    ASSERT_EQ(allTags().GetCount(), 2);
+    cad.SaveCopy(copy);
+    cad.InCommand([&] { previewing.reset(); });
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+
+    cad.OpenInstead(copy);
+    QFile::remove(copy);
+    const UcEntList tags = allTags();
+    ASSERT_EQ(tags.GetCount(), 2);
+    EXPECT_EQ(std::ranges::count_if(tags, [](const UcEnt& tag) { return ReadTagBars(tag).has_value(); }), 2)
+        << "the preview's tag carries its bars";
+    EXPECT_GT(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(schedule(), before);
+    EXPECT_EQ(ScheduleOfTags(tags), before);
 }
 
 TEST_F(WallHBarDialogTest, ADrawnWallReadsBackWithItsRecordAndItsScheduleAfterTheDrawingIsSavedAndOpenedAgain)
