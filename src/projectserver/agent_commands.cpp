@@ -74,18 +74,20 @@ bool PutBack(TableStore& store, const TableSpec& table, const Row& row)
 Answer AgentService::VisibleSites(Context& context)
 {
     const QJsonObject data = ReadObject(context.request.data);
-    Caller whose = context.caller;
-    if (const qint64 other = RowInteger(data, u"ID"); other > 0 && other != context.caller.id) {
-        // Another account's sites, for the check before it is deleted: only for those who see its row.
-        const TableSpec& workers = GetTableSpec(Table::Worker);
-        const Stored<std::vector<Row>> rows =
-            context.store.Select(workers, WhereEquals(workers, u"ID", static_cast<double>(other)),
-                                 ReadScope(context.caller, Table::Worker));
-        if (!rows || rows.value->empty() || context.caller.IsReduced())
-            return Answer::Failure(ServerError::Forbidden);
-        whose = Caller::FromRow(rows.value->front());
-    }
-    return AnswerRows(context.store.Select(GetTableSpec(Table::Site), {}, VisibleSitesScope(whose)));
+    const SqlScope own = VisibleSitesScope(context.caller);
+    const qint64 other = RowInteger(data, u"ID");
+    if (other <= 0 || other == context.caller.id)
+        return AnswerRows(context.store.Select(GetTableSpec(Table::Site), {}, own));
+    // Another account's sites, for the check before it is deleted: only for those who see its row, and only
+    // the sites that the caller sees too.
+    const TableSpec& workers = GetTableSpec(Table::Worker);
+    const Stored<std::vector<Row>> rows =
+        context.store.Select(workers, WhereEquals(workers, u"ID", static_cast<double>(other)),
+                             ReadScope(context.caller, Table::Worker));
+    if (!rows || rows.value->empty() || context.caller.IsReduced())
+        return Answer::Failure(ServerError::Forbidden);
+    const SqlScope theirs = VisibleSitesScope(Caller::FromRow(rows.value->front()));
+    return AnswerRows(context.store.Select(GetTableSpec(Table::Site), {}, theirs.And(own)));
 }
 
 Answer AgentService::ReadByLogin(Context& context)

@@ -185,13 +185,11 @@ std::optional<qint64> CountCompanyWorkers(TableStore& store, qint64 company)
         *rows.value, [](const Row& row) { return KindOfNum(RowInteger(row, u"NUM")) <= Kind::Manager; });
 }
 
-/// Whether the caller may write the site (and so add its guests): its company's workers and operators.
+/// Whether the caller may write the rows tied to the site, its guests among them: a site that he sees
+/// himself, and neither guest nor subcontractor.
 bool WritesSite(TableStore& store, const Caller& caller, qint64 siteId)
 {
-    if (caller.IsOperator())
-        return true;
-    const std::optional<Row> site = store.ReadById(GetTableSpec(Table::Site), siteId);
-    return site && caller.IsWorker() && RowInteger(*site, u"SECT_ID") == caller.company;
+    return !caller.IsReduced() && SeesSite(store, caller, siteId);
 }
 
 ServerError CheckWorkerInsert(TableStore& store, const Caller& caller, const Row& row)
@@ -223,12 +221,15 @@ ServerError CheckWorkerInsert(TableStore& store, const Caller& caller, const Row
     return allowed > 0 && *count >= allowed ? ServerError::Limit : ServerError::None;
 }
 
-/// A guest sees the site of its TEAM_ID: whoever gives a guest a site must be one who may write it.
+/// A guest sees the site of its TEAM_ID: a guest is changed, and given a site, only by one who may write the
+/// site it has and the one it gets.
 bool KeepsGuestSiteWritable(TableStore& store, const Caller& caller, const RowChange& change)
 {
-    const bool guest = KindOfNum(Integer(change.after, u"NUM")) == Kind::Guest;
-    const bool moved = Changes(change, u"TEAM_ID") || Changes(change, u"NUM");
-    return !guest || !moved || WritesSite(store, caller, Integer(change.after, u"TEAM_ID"));
+    for (const Row* row : {change.before, change.after})
+        if (KindOfNum(Integer(row, u"NUM")) == Kind::Guest &&
+            !WritesSite(store, caller, Integer(row, u"TEAM_ID")))
+            return false;
+    return true;
 }
 
 /// An operator's REG_END of 1 or 2 asks the account's program for an update once; the program sets it back
@@ -236,12 +237,14 @@ bool KeepsGuestSiteWritable(TableStore& store, const Caller& caller, const RowCh
 bool IsAcknowledgedRegEnd(const RowChange& change)
 {
     const qint64 before = Integer(change.before, u"REG_END");
-    return (before == kRegEndUpdateProgram || before == kRegEndUpdatePlugin) && Integer(change.after, u"REG_END") == 0;
+    return (before == kRegEndUpdateProgram || before == kRegEndUpdatePlugin) &&
+           Integer(change.after, u"REG_END") == 0;
 }
 
 ServerError CheckWorkerUpdate(TableStore& store, const Caller& caller, const RowChange& change)
 {
-    if (!KeepsGuestSiteWritable(store, caller, change))
+    const bool own = Integer(change.before, u"ID") == caller.id;
+    if (!own && !caller.IsOperator() && !KeepsGuestSiteWritable(store, caller, change))
         return ServerError::Forbidden;
     const std::vector<QStringView> changed = ChangedColumns(change);
     if (caller.IsOperator()) {
@@ -250,7 +253,6 @@ ServerError CheckWorkerUpdate(TableStore& store, const Caller& caller, const Row
         const bool makesOperator = after != before && (after == Kind::Supervisor || after == Kind::Admin);
         return Allow(!makesOperator);
     }
-    const bool own = Integer(change.before, u"ID") == caller.id;
     if (std::ranges::find(changed, u"REG_END") != changed.end() && !(own && IsAcknowledgedRegEnd(change)))
         return ServerError::Forbidden;
     if (own) {
@@ -277,7 +279,7 @@ ServerError CheckWorkerDelete(TableStore& store, const Caller& caller, const Row
         return ServerError::Forbidden;
     // A site's guests are made and dropped with the site by those who may write it.
     if (kind == Kind::Guest)
-        return Allow(!caller.IsReduced() && WritesSite(store, caller, RowInteger(row, u"TEAM_ID")));
+        return Allow(WritesSite(store, caller, RowInteger(row, u"TEAM_ID")));
     const bool allowed = kind == Kind::Subcontractor
                              ? caller.IsWorker()
                              : caller.GetKind() == Kind::Leader || caller.GetKind() == Kind::Manager;
@@ -343,10 +345,8 @@ bool NamesRowsOfItsSite(TableStore& store, Table table, const Row& row)
 
 ServerError CheckSiteContent(TableStore& store, const Caller& caller, const RowChange& change)
 {
-    if (caller.IsReduced())
-        return ServerError::Forbidden;
     for (const Row* row : {change.before, change.after})
-        if (row && !SeesSite(store, caller, SiteOfRow(store, change.table, *row)))
+        if (row && !WritesSite(store, caller, SiteOfRow(store, change.table, *row)))
             return ServerError::Forbidden;
     if (change.after && !NamesRowsOfItsSite(store, change.table, *change.after))
         return ServerError::BadRequest;
@@ -435,7 +435,9 @@ ServerError CheckWrite(TableStore& store, const Caller& caller, const RowChange&
     case Table::WorkerLog:
         return CheckWorkerLog(store, caller, change);
     case Table::Site:
-        return Allow(caller.IsOperator() || (caller.IsWorker() && StaysInCompany(caller, change)));
+        return Allow(caller.IsOperator() ||
+                     (caller.IsWorker() && StaysInCompany(caller, change) &&
+                      (!change.before || WritesSite(store, caller, Integer(change.before, u"ID")))));
     case Table::Session:
         return ServerError::Forbidden;
     default:

@@ -150,6 +150,15 @@ struct RowReading {
 
 } // namespace
 
+SqlScope SqlScope::And(const SqlScope& other) const
+{
+    if (IsAll())
+        return other;
+    if (other.IsAll())
+        return *this;
+    return {u"(%1) AND (%2)"_s.arg(where, other.where), values + other.values};
+}
+
 Stored<std::vector<Row>> TableStore::Select(const TableSpec& table, const Query& query, const SqlScope& scope,
                                             bool withHidden)
 {

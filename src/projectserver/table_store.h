@@ -20,6 +20,8 @@ struct SqlScope {
     static SqlScope All() { return {}; }
     static SqlScope None() { return {QStringLiteral("1 = 0"), {}}; }
     bool IsAll() const { return where.isEmpty(); }
+    /// The rows within both scopes.
+    SqlScope And(const SqlScope& other) const;
 };
 
 /// What a statement gave; `error` tells a taken unique value from other failures.
