@@ -87,6 +87,28 @@ bool IsOthersWorkerCopy(const QString& path, qint64 workerId)
     return match.hasMatch() && match.captured(1) != QString::number(workerId);
 }
 
+/// Whether the caller could write or remove, one by one, every file that a rename or removal of the path
+/// moves: none of them another worker's copy. Links below a folder are looked at, not followed.
+bool MovesOnlyOwnFiles(const QString& path, qint64 workerId)
+{
+    if (IsOthersWorkerCopy(path, workerId))
+        return false;
+    if (!QFileInfo(path).isDir() || QFileInfo(path).isSymLink())
+        return true;
+    QDirIterator entries(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        if (IsOthersWorkerCopy(entries.next(), workerId))
+            return false;
+    return true;
+}
+
+/// Whether an upload's part file, its name and the suffix, is a name that the store keeps.
+bool FitsUploadName(const QString& path)
+{
+    return QFileInfo(path).fileName().toUtf8().size() + kUploadSuffix.size() <= kMaxNameBytes;
+}
+
 } // namespace
 
 FileService::FileService(AgentService& agent, const ServerConfig& config) : agent_(agent), config_(config) {}
@@ -116,9 +138,11 @@ FileReply FileService::Handle(const FileRequest& request)
     if (siteFolder.isEmpty())
         return {Fail(ServerError::Internal)};
     const std::optional<QString> path = ResolveInFolder(siteFolder, request.path);
-    if (!path || IsUploadName(*path))
+    if (!path || IsUploadName(*path) || (command == FileCommand::Upload && !FitsUploadName(*path)))
         return {Fail(ServerError::BadPath)};
-    if (IsChangingCommand(command) && IsOthersWorkerCopy(*path, caller->id))
+    const bool movesEntry = command == FileCommand::Rename || command == FileCommand::Remove;
+    if (IsChangingCommand(command) &&
+        (movesEntry ? !MovesOnlyOwnFiles(*path, caller->id) : IsOthersWorkerCopy(*path, caller->id)))
         return {Fail(ServerError::Forbidden, u"another worker's copy"_s)};
     switch (command) {
     case FileCommand::List:

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+#include <climits>
+
 using namespace Qt::StringLiterals;
 
 namespace kestrane::projectserver {
@@ -13,13 +16,30 @@ namespace {
 /// The signs that a folder or file name may not hold, "/" being the separator.
 constexpr QStringView kForbiddenSigns = u"\\:*?\"<>|";
 
+/// Characters that a name may not hold: control characters, and the marks, embeddings, overrides and
+/// isolates that make a name read otherwise than it is stored.
+struct CharRange {
+    char16_t first;
+    char16_t last;
+};
+constexpr CharRange kForbiddenRanges[] = {
+    {0x0000, 0x001F}, {0x007F, 0x009F}, {0x061C, 0x061C},
+    {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069},
+};
+
+bool IsForbiddenChar(QChar c)
+{
+    return kForbiddenSigns.contains(c) || std::ranges::any_of(kForbiddenRanges, [c](const CharRange& range) {
+               return c.unicode() >= range.first && c.unicode() <= range.last;
+           });
+}
+
 bool IsSafeName(QStringView name)
 {
-    if (name.isEmpty() || name == u"." || name == u"..")
+    if (name.isEmpty() || name == u"." || name == u".." || name.toUtf8().size() > kMaxNameBytes)
         return false;
-    for (const QChar c : name)
-        if (c.unicode() < 0x20 || kForbiddenSigns.contains(c))
-            return false;
+    if (std::ranges::any_of(name, IsForbiddenChar))
+        return false;
     // A name that a second decoding would turn into a step out is refused as that step.
     const QString decoded = QUrl::fromPercentEncoding(name.toUtf8());
     return decoded == name || IsSafeName(decoded);
@@ -70,6 +90,9 @@ std::optional<QString> ResolveInFolder(const QString& root, QStringView relative
         return std::nullopt;
     const QString joined =
         relative.isEmpty() ? canonicalRoot : QDir::cleanPath(canonicalRoot + u'/' + relative.toString());
+    // A path that the system could not open is refused as a bad path rather than failing there.
+    if (joined.toUtf8().size() >= PATH_MAX)
+        return std::nullopt;
     const QString resolved = ResolveExisting(joined);
     if (resolved.isEmpty() || !IsWithin(canonicalRoot, resolved))
         return std::nullopt;

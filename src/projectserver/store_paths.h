@@ -8,8 +8,12 @@
 
 namespace kestrane::projectserver {
 
-/// Whether a client's relative path reads as names joined by "/": no absolute path, no "\", no NUL, no
-/// empty name, no "." or ".." (also percent-encoded), and none of the signs a folder name may not hold.
+/// The longest file or folder name that the store keeps, in bytes of UTF-8.
+inline constexpr qsizetype kMaxNameBytes = 255;
+
+/// Whether a client's relative path reads as names joined by "/": no absolute path, no "\", no empty name,
+/// no "." or ".." (also percent-encoded), no name over `kMaxNameBytes`, and none of the signs a folder name
+/// may not hold, control characters and those that turn the direction of text among them.
 bool IsSafeRelativePath(QStringView path);
 
 /// The absolute path of `relative` below `root`, or nothing when the path is not safe or when the part of it
