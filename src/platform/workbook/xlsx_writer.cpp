@@ -60,15 +60,32 @@ void Check(lxw_error error)
         throw WorkbookError{QString::fromUtf8(lxw_strerror(error))};
 }
 
-/// Not "007", nor more digits than a number keeps: those are names.
-std::optional<double> PlainNumber(const QString& text)
+/// A number as a cell holds it, and the format that shows it as the text did.
+struct CellNumber {
+    double value = 0;
+    QString format; ///< Empty for the sheet's own.
+};
+
+/// "1,729" and "-12,345.60" as the screen shows them: the format keeps the separators and the decimals.
+QString GroupedFormat(QStringView decimals)
+{
+    return decimals.isEmpty() ? u"#,##0"_s : u"#,##0."_s + QString(decimals.size() - 1, u'0');
+}
+
+/// Not "007", "1,23" or "1E3", nor more digits than a number keeps: those are names.
+std::optional<CellNumber> ReadCellNumber(const QString& text)
 {
     constexpr int kMostDigits = 15;
-    static const QRegularExpression kNumber(uR"(\A-?(0|[1-9][0-9]*)(\.[0-9]+)?\z)"_s);
-    if (!kNumber.match(text).hasMatch() ||
-        std::ranges::count_if(text, [](QChar c) { return c.isDigit(); }) > kMostDigits)
+    static const QRegularExpression kPlain(uR"(\A-?(0|[1-9][0-9]*)(\.[0-9]+)?\z)"_s);
+    static const QRegularExpression kGrouped(uR"(\A-?[1-9][0-9]{0,2}(,[0-9]{3})+(\.[0-9]+)?\z)"_s);
+    if (std::ranges::count_if(text, [](QChar c) { return c.isDigit(); }) > kMostDigits)
         return std::nullopt;
-    return text.toDouble();
+    if (kPlain.match(text).hasMatch())
+        return CellNumber{text.toDouble(), {}};
+    const QRegularExpressionMatch grouped = kGrouped.match(text);
+    if (!grouped.hasMatch())
+        return std::nullopt;
+    return CellNumber{QString(text).remove(u',').toDouble(), GroupedFormat(grouped.capturedView(2))};
 }
 
 QByteArray ToPng(QImage picture)
@@ -148,11 +165,17 @@ private:
             Check(worksheet_merge_range(out_, top - 1, left - 1, bottom - 1, right - 1, "", nullptr));
         for (const auto& [at, cell] : flat_.cells) {
             const auto [row, column] = at;
-            lxw_format* format = formats_.For(cell.looks);
-            if (const auto number = PlainNumber(cell.text); number && cell.looks.numberFormat != u"@")
-                Check(worksheet_write_number(out_, row - 1, column - 1, *number, format));
-            else
-                Check(worksheet_write_string(out_, row - 1, column - 1, qUtf8Printable(cell.text), format));
+            const auto number =
+                cell.looks.numberFormat == u"@" ? std::nullopt : ReadCellNumber(cell.text);
+            if (!number) {
+                Check(worksheet_write_string(out_, row - 1, column - 1, qUtf8Printable(cell.text),
+                                             formats_.For(cell.looks)));
+                continue;
+            }
+            CellLooks looks = cell.looks;
+            if (looks.numberFormat.isEmpty())
+                looks.numberFormat = number->format;
+            Check(worksheet_write_number(out_, row - 1, column - 1, number->value, formats_.For(looks)));
         }
     }
 

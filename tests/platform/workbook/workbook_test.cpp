@@ -42,13 +42,33 @@ TEST_F(Workbook, OnlyPlainNumbersAreWrittenAsNumbers)
 {
     KtXlsSheet& sheet = book.sheets.emplace_back(u"S"_s);
     int column = 0;
-    for (const QString& text : {u"-12.5"_s, u"=1+1"_s, u"007"_s, u"1E3"_s, u"1234567890123456"_s, u"주근"_s})
+    for (const QString& text : {u"-12.5"_s, u"=1+1"_s, u"007"_s, u"1E3"_s, u"1234567890123456"_s, u"주근"_s,
+                                u"1,23"_s, u"12,3456"_s, u",123"_s, u"0,123"_s})
         sheet.GetCell(++column, 1).SetText(text);
     sheet.GetCell(++column, 1).SetText(u"10"_s).numberFormat = u"@"_s;
+    sheet.GetCell(++column, 1).SetText(u"1,729"_s).numberFormat = u"@"_s;
     ASSERT_TRUE(book.Save(path));
     EXPECT_EQ(
         Python("r = openpyxl.load_workbook(path).active[1]\nprint([c.value for c in r], r[1].data_type)"),
-        "[-12.5, '=1+1', '007', '1E3', '1234567890123456', '주근', '10'] s\n");
+        "[-12.5, '=1+1', '007', '1E3', '1234567890123456', '주근', '1,23', '12,3456', ',123', '0,123', '10', "
+        "'1,729'] s\n");
+}
+
+TEST_F(Workbook, NumbersWithThousandsSeparatorsAreNumbersThatShowTheirSeparators)
+{
+    KtXlsSheet& sheet = book.sheets.emplace_back(u"S"_s);
+    const QStringList weights = {u"381.59"_s, u"1,729"_s, u"-12,345.60"_s, u"1,000,000"_s, u"15"_s};
+    for (int row = 1; const QString& weight : weights)
+        sheet.GetCell(1, row++).SetText(weight);
+    sheet.GetCell(2, 1).SetText(u"2,500"_s).numberFormat = u"0.0"_s;
+    ASSERT_TRUE(book.Save(path));
+    EXPECT_EQ(Python(R"(
+s = openpyxl.load_workbook(path).active
+cells = [s.cell(row, 1) for row in range(1, 6)]
+print([(c.value, c.data_type, c.number_format) for c in cells])
+print(round(sum(c.value for c in cells), 2), s['B1'].value, s['B1'].number_format))"),
+              "[(381.59, 'n', 'General'), (1729, 'n', '#,##0'), (-12345.6, 'n', '#,##0.00'), (1000000, 'n', "
+              "'#,##0'), (15, 'n', 'General')]\n989779.99 2500 0.0\n");
 }
 
 TEST_F(Workbook, NumbersAreWrittenWithAPointUnderALocaleOfDecimalCommas)
