@@ -59,7 +59,7 @@ struct KtXlsPicture {
 
 /// What the first cell of a range holds.
 struct KtXlsCellContent {
-    QString text;         ///< A plain number, or one with commas between its thousands, is written as a number.
+    QString text; ///< A plain number, or one with commas between its thousands, is written as a number.
     QString numberFormat; ///< With "@" a number stays a string too.
     XlsAlignment horizontal = XlsAlignment::Centre;
     XlsAlignment vertical = XlsAlignment::Centre;

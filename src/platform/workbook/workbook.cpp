@@ -99,7 +99,7 @@ bool KtExcelLib2::Export(const QString& savePath) const
     if (OpenWithShell(*path))
         TellExport(u"통합 문서를 다음 파일로 저장하고 열었습니다.\n%1"_s.arg(*path), MessageIcon::Information);
     else
-        TellExport(u"Excel is not installed.\n통합 문서를 다음 파일로 저장했지만 여는 프로그램이 없어 열지 "
+        TellExport(u"통합 문서를 다음 파일로 저장했지만 여는 프로그램이 없어 열지 "
                    u"못했습니다.\n%1"_s.arg(*path),
                    MessageIcon::Warning);
     return true;

@@ -165,8 +165,7 @@ private:
             Check(worksheet_merge_range(out_, top - 1, left - 1, bottom - 1, right - 1, "", nullptr));
         for (const auto& [at, cell] : flat_.cells) {
             const auto [row, column] = at;
-            const auto number =
-                cell.looks.numberFormat == u"@" ? std::nullopt : ReadCellNumber(cell.text);
+            const auto number = cell.looks.numberFormat == u"@" ? std::nullopt : ReadCellNumber(cell.text);
             if (!number) {
                 Check(worksheet_write_string(out_, row - 1, column - 1, qUtf8Printable(cell.text),
                                              formats_.For(cell.looks)));

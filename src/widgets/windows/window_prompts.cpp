@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -66,9 +67,35 @@ QMessageBox::Icon IconOf(MessageIcon icon)
     }
 }
 
+/// A window given back its activation, until the window system has answered by moving the focus.
+QPointer<QWidget>& Returning()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+/// The window that the user is working in: a box raised by a dialog without naming it belongs to the dialog.
 QWidget* OwnerWindow(QWidget* owner)
 {
-    return owner ? owner->window() : Services().MainWindow();
+    if (owner)
+        return owner->window();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (Returning() && Returning()->isVisible())
+        return Returning();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return Services().MainWindow();
+}
+
+/// Once the box is gone the user is back in its window, in front, and not left behind the host's window.
+void ReturnTo(const QPointer<QWidget>& owner)
+{
+    if (!owner || !owner->isVisible())
+        return;
+    Returning() = owner;
+    owner->raise();
+    owner->activateWindow();
 }
 
 bool IsWorkShowing()
@@ -132,7 +159,8 @@ private:
 QString WithDefaultSuffix(const QString& path, const QString& suffix)
 {
     const QFileInfo chosen(path);
-    const bool complete = suffix.isEmpty() || chosen.isDir() || !chosen.suffix().isEmpty() || path.endsWith(u'.');
+    const bool complete =
+        suffix.isEmpty() || chosen.isDir() || !chosen.suffix().isEmpty() || path.endsWith(u'.');
     return complete ? path : path + u'.' + suffix;
 }
 
@@ -155,7 +183,10 @@ QStringList RunFileDialog(const FilePrompt& prompt, QFileDialog::FileMode openMo
         if (!offered.isDir() && !offered.fileName().contains(u'*'))
             dialog.selectFile(offered.fileName());
     }
-    if (dialog.exec() != QDialog::Accepted)
+    const QPointer<QWidget> returnTo(dialog.parentWidget());
+    const int shown = dialog.exec();
+    ReturnTo(returnTo);
+    if (shown != QDialog::Accepted)
         return {};
     QStringList chosen = dialog.selectedFiles();
     if (dialog.acceptMode() == QFileDialog::AcceptSave) {
@@ -167,7 +198,13 @@ QStringList RunFileDialog(const FilePrompt& prompt, QFileDialog::FileMode openMo
 
 } // namespace
 
-WindowPrompts::WindowPrompts() : previous_(InstallPrompts(this)) {}
+WindowPrompts::WindowPrompts() : previous_(InstallPrompts(this))
+{
+    QObject::connect(qApp, &QApplication::focusChanged, &focus_, [](QWidget*, QWidget* now) {
+        if (now)
+            Returning() = nullptr;
+    });
+}
 
 WindowPrompts::~WindowPrompts()
 {
@@ -194,7 +231,9 @@ Answer WindowPrompts::ShowMessage(const MessagePrompt& prompt)
     }
     if (prompt.position)
         box.move(*prompt.position);
+    const QPointer<QWidget> returnTo(owner);
     const int pressed = box.exec();
+    ReturnTo(returnTo);
     for (const Answer answer : answers) {
         if (kAnswerButtons.at(answer).button == pressed)
             return answer;

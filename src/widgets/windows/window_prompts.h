@@ -3,6 +3,8 @@
 
 #include "platform/prompts.h"
 
+#include <QObject>
+
 namespace kestrane {
 
 /// Installed for as long as it lives.
@@ -20,6 +22,7 @@ public:
 
 private:
     Prompts* previous_;
+    QObject focus_; ///< Holds the watch on the focus.
 };
 
 /// Asks the installed prompts for a folder.

@@ -80,7 +80,8 @@ TEST_F(Workbook, NumbersAreWrittenWithAPointUnderALocaleOfDecimalCommas)
     sheet.GetCell(1, 1).SetText(u"57.12"_s);
     sheet.GetCell(2, 1).SetText(u"-0.995"_s);
     ASSERT_TRUE(book.Save(path));
-    EXPECT_EQ(Python("print([c.value for c in openpyxl.load_workbook(path).active[1]])"), "[57.12, -0.995]\n");
+    EXPECT_EQ(Python("print([c.value for c in openpyxl.load_workbook(path).active[1]])"),
+              "[57.12, -0.995]\n");
 }
 
 TEST_F(Workbook, RangesLayOverEachOtherAndThePageSetupIsKept)

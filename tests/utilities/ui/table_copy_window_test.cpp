@@ -1,5 +1,6 @@
 // "도표 엑셀출력" through the real host: a drawn table picked there, shown with worksheet letters, turned,
 // copied and written to a workbook with its merged cells.
+#include "platform/shell.h"
 #include "platform/strings.h"
 #include "support/cad/test_cad.h"
 #include "support/harness/paths.h"
@@ -9,12 +10,14 @@
 #include "utilities/ui/table_copy_window.h"
 #include "widgets/application_services.h"
 #include "widgets/grid/grid.h"
+#include "widgets/windows/window_prompts.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -47,7 +50,8 @@ void DrawTable(TestCad& cad)
                 continue;
             const double x = inMerge(row, column) ? 2.5 * kCellWidth : (column + 0.5) * kCellWidth;
             const double y = inMerge(row, column) ? -kCellHeight : -(row + 0.5) * kCellHeight;
-            cad.Add(drafter::Text{.text = u"%1-%2"_s.arg(row).arg(column), .position = {x, y, 0}, .height = 100});
+            cad.Add(
+                drafter::Text{.text = u"%1-%2"_s.arg(row).arg(column), .position = {x, y, 0}, .height = 100});
         }
 }
 
@@ -106,15 +110,18 @@ TEST_F(TableCopy, CopyWantsASelectionAndTheWorkbookKeepsTheMerge)
     ASSERT_TRUE(window);
     window->Grid().clearSelection();
     Click(*window, "copy");
-    EXPECT_TRUE(prompts.Texts().contains(u"먼저 아이템을 선택하십시오."_s)) << prompts.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompts.Texts().contains(u"먼저 아이템을 선택하십시오."_s))
+        << prompts.Texts().join(u'|').toStdString();
 
     QTemporaryDir folder;
     const QString path = folder.filePath(u"table.xlsx"_s);
     ASSERT_TRUE(window->ExportToWorkbook(path));
     QProcess python;
-    python.start(PythonPath(), {u"-c"_s, u"import openpyxl,sys; s=openpyxl.load_workbook(sys.argv[1]).active; "
-                                          "print(';'.join(sorted(str(r) for r in s.merged_cells.ranges)), s.max_column)"_s,
-                                path});
+    python.start(PythonPath(),
+                 {u"-c"_s,
+                  u"import openpyxl,sys; s=openpyxl.load_workbook(sys.argv[1]).active; "
+                  "print(';'.join(sorted(str(r) for r in s.merged_cells.ranges)), s.max_column)"_s,
+                  path});
     ASSERT_TRUE(python.waitForFinished());
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), u"B1:D2 27"_s)
         << python.readAllStandardError().toStdString();
@@ -162,6 +169,50 @@ TEST_F(TableCopy, TheWindowClosedByItsButtonOrEscapeGoesBackToTheRegistry)
         delete window.data();
     }
     EXPECT_EQ(registry.opened.size(), 2u);
+    InstallServices(before);
+}
+
+/// The program's main window stands behind the dialogs, as the host's window that the palette docks in does.
+struct MainWindowBehind : ApplicationServices {
+    QWidget window;
+
+    QWidget* MainWindow() override { return &window; }
+};
+
+TEST_F(TableCopy, TheMessageAfterTheWorkbookIsTheWindowsOwnInKoreanAndLeavesTheWindowInFront)
+{
+    MainWindowBehind main;
+    ApplicationServices* before = InstallServices(&main);
+    main.window.setWindowTitle(u"Drafter"_s);
+    main.window.show();
+    CUtilGridCopyDlg* window = Open();
+    ASSERT_TRUE(window);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const DesktopOpener opener = ReplaceDesktopOpener([](const QUrl&) { return false; });
+    QString told;
+    QWidget* boxOwner = nullptr;
+    {
+        const WindowPrompts boxes;
+        const ModalScript script({[&](QWidget& chooser) { QMetaObject::invokeMethod(&chooser, "accept"); },
+                                  [&](QWidget& box) {
+                                      told = static_cast<QMessageBox&>(box).text();
+                                      boxOwner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+                                      static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+                                  }});
+        Click(*window, "excel");
+    }
+    ReplaceDesktopOpener(opener);
+    EXPECT_TRUE(QFile::exists(told.section(u'\n', -1))) << told.toStdString();
+    EXPECT_EQ(boxOwner, window);
+    EXPECT_TRUE(told.startsWith(u"통합 문서를 다음 파일로 저장했지만 여는 프로그램이 없어"_s))
+        << told.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }))
+        << "the user is back in the window that raised the message, not in "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    EXPECT_TRUE(window->isVisible());
+    CheckLooks(*window, u"table_copy_window_after_workbook"_s);
+    window->close();
     InstallServices(before);
 }
 
