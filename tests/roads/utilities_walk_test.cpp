@@ -54,7 +54,7 @@ TEST_F(UtilitiesWalk, EachWindowOpensFromThePaletteAndEscapeClosesIt)
     ASSERT_FALSE(HasFatalFailure());
 
     // The fonts of the whole drawing: no text picked.
-    Choose(u"폰트 일괄변경"_s);
+    Choose(u"폰트 일괄변환"_s);
     ASSERT_FALSE(HasFatalFailure());
     Enter();
     PictureAndEscape(kFontWindow, u"utilities-fonts"_s);

@@ -50,7 +50,7 @@ private:
     QButtonGroup* fonts_;
 };
 
-/// "폰트 일괄변경": the window, shown once the texts are picked.
+/// "폰트 일괄변환": the window, shown once the texts are picked.
 void OpenFontChange(UcCadLink& link, QWidget* parent);
 
 } // namespace kestrane

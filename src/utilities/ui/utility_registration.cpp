@@ -151,7 +151,7 @@ void RegisterUtilityCommands(CommandTable& table)
         [](const CommandCall& call) { OpenTableCopy(UtilityLink(), u"도표 엑셀출력"_s, call.parent); },
         CommandNeed::CadLink));
     table.Register(MakeUtilityCommand(
-        kFontChange, u"폰트 일괄변경"_s, [](const CommandCall& call) { OpenFontChange(UtilityLink(), call.parent); },
+        kFontChange, u"폰트 일괄변환"_s, [](const CommandCall& call) { OpenFontChange(UtilityLink(), call.parent); },
         CommandNeed::CadLink));
     table.Register(MakeUtilityCommand(
         kDrawingTitle, u"도면 타이틀"_s,

@@ -1,4 +1,4 @@
-// "폰트 일괄변경" through the real host: the picked texts' styles, or one group of the program's styles,
+// "폰트 일괄변환" through the real host: the picked texts' styles, or one group of the program's styles,
 // take the chosen font.
 #include "cadlink/draw_requests.h"
 #include "host/database/symbols.h"
