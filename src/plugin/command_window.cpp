@@ -40,6 +40,8 @@ constexpr std::chrono::milliseconds kProgramGrace{2500};
 
 const QString kNewDrawing = QStringLiteral("$NEW$");
 const QString kContinuePrompt = QStringLiteral("\n>> Continue:");
+/// Ends the pause that a finished drawing leaves open: the command is done, not cancelled.
+const QString kFinishedWord = QStringLiteral("완료");
 
 bool IsRepeating(WindowTimer timer)
 {
@@ -141,7 +143,6 @@ qint64 XCommandWnd::OnRequest(EndpointToken sender, int code)
         // A step asked for once takes the place of one that was armed to repeat.
         DisarmCallBack();
         StartHostCommand(kCallBackCode, code == static_cast<int>(LinkRequest::CancelAndCallBack));
-        ownEscape_ = false;
         return 0;
     }
     if (!HasDrawing()) {
@@ -170,7 +171,6 @@ qint64 XCommandWnd::OnRequest(EndpointToken sender, int code)
     case LinkRequest::FocusCad:
         FocusCadFrame(editor);
         AnswerAndNotify(1);
-        ownEscape_ = false;
         return 0;
     case LinkRequest::ShowDialog:
         return ShowDialog();
@@ -178,7 +178,6 @@ qint64 XCommandWnd::OnRequest(EndpointToken sender, int code)
         FocusCadFrame(editor);
         currentRequest_ = code;
         ExecuteRequest(code);
-        ownEscape_ = false;
         return 0;
     }
 }
@@ -412,11 +411,10 @@ void XCommandWnd::FlushPendingHandles()
 
 bool XCommandWnd::KeyFilter(Qt::Key key)
 {
-    const bool quiet = ownEscape_ || !state.commands.IsEmpty();
+    const bool quiet = !state.commands.IsEmpty();
     if (key == Qt::Key_Escape) {
         // Also inside the armed command's own prompt: nothing runs again after a cancel.
-        if (!ownEscape_)
-            DisarmCallBack();
+        DisarmCallBack();
         if (quiet)
             return false;
         if (state.callbackWindow != EndpointToken::None) {
@@ -521,9 +519,7 @@ void XCommandWnd::OnTimer(WindowTimer id)
         clicks_->OnPickFirstChanged(true);
         break;
     case WindowTimer::EndPrompt:
-        ownEscape_ = true;
-        SendKeyToCommandLine(editor, drafter::kEscape);
-        ownEscape_ = false;
+        editor.Queue(kFinishedWord + u'\n');
         break;
     case WindowTimer::RestoreMenu:
         state.selectionNoticed = false;
@@ -570,8 +566,8 @@ void XCommandWnd::ContinuePrompt(int delay)
     if (delay == 0)
         return;
     StartTimer(WindowTimer::EndPrompt, delay);
-    GetPoint(input, kContinuePrompt);
-    // A pause that the user ended leaves no Escape behind for whatever prompt comes next.
+    GetPoint(input, kContinuePrompt, {kFinishedWord});
+    // A pause that the user ended leaves no word behind for whatever prompt comes next.
     StopTimer(WindowTimer::EndPrompt);
 }
 

@@ -164,7 +164,6 @@ private:
     /// What the host commands typed and not yet run are to carry out, each code once. Kept apart from the
     /// current request, which every request of the program sets and clears.
     std::vector<int> hostWork_;
-    bool ownEscape_ = false;
     bool callBackArmed_ = false;
     /// The drawing that request 1206 asked for, and how often it was looked for.
     QString pendingDrawing_;

@@ -1,3 +1,4 @@
+#include "cadlink/draw_requests.h"
 #include "cadlink/window_requests.h"
 #include "host/editor/document.h"
 #include "plugin/command_window.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -169,6 +171,24 @@ TEST(RequestWindow, BoxesAndFileDialogsOpenInTheHostAndTypedTextsReachItsCommand
     EXPECT_EQ(cad.Ask(LinkRequest::FocusCad).result, 1);
     cad.Settle();
     EXPECT_EQ(CountMessages(cad, ProgramMessage::Command), 1) << "the program hears that it may go on";
+}
+
+TEST(RequestWindow, ThePauseAfterADrawingEndsWithItsOwnWordAndAnEscapeThereIsACancel)
+{
+    TestCad cad;
+    UcEntList list;
+    list.AddLine({0, 0}, {1000, 0});
+    const auto lastLine = [&] { return cad.printed.section(u'\n', -1); };
+    // The user does nothing while the pause lasts.
+    cad.user.Do([] { QTest::qWait(300); });
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, list, {.pause = 50}); }).has_value());
+    EXPECT_EQ(lastLine(), u">> Continue: 완료"_s) << cad.printed.right(200).toStdString();
+    EXPECT_EQ(cad.Db().Entities().size(), 1u);
+
+    cad.user.Escape();
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, list, {.pause = 60'000}); }).has_value());
+    EXPECT_EQ(lastLine(), u">> Continue: *취소*"_s) << "the user's own Escape";
+    EXPECT_EQ(cad.Db().Entities().size(), 2u);
 }
 
 TEST(RequestWindow, EnterInTheHostRunsAnArmedCommandAgainUntilEscape)
