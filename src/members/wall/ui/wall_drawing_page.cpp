@@ -217,8 +217,9 @@ QWidget* CVyShopWallDlg::MakeVerticalGroup()
     auto* adjust = MakeCheck("adjustOptionOn", u"수직근 단척조정"_s);
     auto* steps = Editable(MakeList("adjustOption", UcBarLapDB::FillRoundingList()));
     BindStep(adjust, steps, &RebarDrawOptions::adjustOption, [] { return GetShortBarRounding(); });
-    verticalControls_ = {lap, laps, adjust, steps};
-    return Group(u"수직근"_s, Form({{lap, laps}, {adjust, steps}}));
+    verticalGroup_ = Group(u"수직근"_s, Form({{lap, laps}, {adjust, steps}}));
+    verticalGroup_->setObjectName(u"verticalGroup"_s);
+    return verticalGroup_;
 }
 
 void CVyShopWallDlg::UpdateSplitPicture()
@@ -250,8 +251,8 @@ void CVyShopWallDlg::Prepare()
     if (!openings)
         page.openingPage = 0;
     const bool vertical = page.IsDrawingSelected(drawing_kind::kColumnOrVerticalBars);
-    for (QWidget* control : verticalControls_)
-        control->setVisible(vertical);
+    // A sheet without the vertical bars shows no box of theirs, not an empty one.
+    verticalGroup_->setVisible(vertical);
 }
 
 void CVyShopWallDlg::BuildGroups(bool reform)

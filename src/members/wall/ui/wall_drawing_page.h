@@ -65,7 +65,7 @@ private:
     QLabel* splitPicture_ = nullptr;
     QCheckBox* openingPage_ = nullptr;
     QPushButton* tagButton_ = nullptr;
-    std::vector<QWidget*> verticalControls_;
+    QWidget* verticalGroup_ = nullptr;
     bool* rebarChanged_;
     bool drawn_ = false;
 };

@@ -89,6 +89,7 @@ TEST_F(WallDrawingSheet, TheVerticalBarPageShowsItsControlsAndOkDrawsAndGroupsTh
         {ChooseMenuEntry(u"수직근 배근도"_s, &dowelDisabled, u"상부 Dowel 배근도"_s), [&](QWidget& window) {
              CheckLooks(window, u"shop_wall_page"_s);
              EXPECT_TRUE(Find<QCheckBox>(window, "spliceOptionOn")->isVisible());
+             EXPECT_TRUE(Find(window, "verticalGroup")->isVisible());
              EXPECT_TRUE(Find<QComboBox>(window, "adjustOption")->isVisible());
              EXPECT_FALSE(Find<QCheckBox>(window, "openingPage")->isEnabled());
              QStringList steps;
@@ -131,6 +132,9 @@ TEST_F(WallDrawingSheet, ADamagedArchiveOpensWithTheDefaultsAndTheWrittenOneRead
     ModalScript script({ChooseMenuEntry(u"수평근 배근도"_s), [&](QWidget& window) {
                             EXPECT_TRUE(TextOf(window, "scale").contains(u"1/100"_s));
                             EXPECT_FALSE(Find<QCheckBox>(window, "spliceOptionOn")->isVisible());
+                            EXPECT_FALSE(Find(window, "verticalGroup")->isVisible())
+                                << "no empty box of the vertical bars";
+                            CheckLooks(window, u"wall_horizontal_bar_sheet"_s);
                             Click(window, "floorChange");
                             Click(window, "apply");
                             Click(window, "cancel");
