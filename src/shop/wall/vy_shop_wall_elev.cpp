@@ -24,6 +24,8 @@ namespace {
 const QString kCommandTitle = QStringLiteral("입면 배근도");
 const QString kSelectItem = QStringLiteral("수직근 선택");
 const QString kProposedPrompt = QStringLiteral("%1 <%2>");
+const QString kVerticalTagPrompt =
+    QStringLiteral("\n>> 벽체 수직근의 태그그룹이 아닙니다. 수직근 태그그룹을 선택하십시오.");
 /// The wall cover that the horizontal bars keep from the wall's ends when no building is open.
 constexpr int kDefaultEndCover = 40;
 constexpr int kHighlightColor = 6;
@@ -45,6 +47,12 @@ bool IsOnWall(const VyWallPiece& wall, const UcPoint& p)
            wall.outline.second.IsPointOnCurve(p, kOnFaceTolerance);
 }
 
+bool HoldsVerticalBarTag(const UcEntPtrArray& tags)
+{
+    return std::ranges::any_of(
+        tags, [](const UcEnt& tag) { return GetTagGroupCode(tag) == TagGroup::WallVertical; });
+}
+
 PointList OutlineOf(const UcDblLine& line)
 {
     return line.GetDividedOutline();
@@ -57,8 +65,17 @@ VyShopWallElev::VyShopWallElev() : endCover(BuildingEndCover()) {}
 bool VyShopWallElev::PickTagGroup(UcCadLink& link)
 {
     ShowCommandBarItem(link, kCommandTitle, kSelectItem);
-    UserSelection picked = PickEnt(link, GetMessageText(Message::SelectTagGroup), {EntKind::Insert},
-                                   {.application = kTagApplication, .onlyWithXData = true});
+    QString prompt = GetMessageText(Message::SelectTagGroup);
+    UserSelection picked;
+    // A tag of another kind, a horizontal-bar one most often, has no vertical bars to draw: asked again.
+    while ((picked = PickEnt(link, prompt, {EntKind::Insert},
+                             {.application = kTagApplication, .onlyWithXData = true})) &&
+           !HoldsVerticalBarTag(picked.ents)) {
+        // The selection that the host kept would come back at once.
+        if (picked.keptCount > 0)
+            FreeKeptSelection(link);
+        prompt = kVerticalTagPrompt;
+    }
     CloseCommandBar(link);
     if (!picked)
         return false;

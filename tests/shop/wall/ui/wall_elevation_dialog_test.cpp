@@ -12,6 +12,7 @@
 #include "schedule/wall_type.h"
 #include "settings/std_settings_db.h"
 #include "shop/wall/ui/wall_tag_groups.h"
+#include "shop/wall/vy_shop_wall_horz.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
@@ -114,6 +115,35 @@ protected:
 
     int CountDrawn() { return static_cast<int>(cad.Db().Entities().size()) - CountOnLayer(kTemporaryLayer); }
 };
+
+TEST_F(WallElevationDialogTest, AHorizontalBarTagIsAskedAgainForAVerticalOne)
+{
+    VyShopWallHorz horizontal;
+    UcDblLine faces;
+    faces.SetFromFaces(UcCurve({0, 3000}, {3000, 3000}), UcCurve({0, 3200}, {3000, 3200}));
+    horizontal.Reset(u"W1"_s, 1);
+    horizontal.SetFacesAndNormalize(faces, false);
+    horizontal.UpdateEndDims(wall_end::kBoth);
+    horizontal.UpdateCounts();
+    horizontal.BuildDrawing(VyShopWallHorz::kWithRecord);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, horizontal.maker); }).has_value());
+    std::optional<UcPoint> horizontalTag;
+    for (const UcEnt& tag :
+         cad.FromCommand([&] {
+                return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                         {.application = kTagApplication, .onlyWithXData = true});
+            })
+             .value_or(UcEntList()))
+        if (GetTagGroupCode(tag) == TagGroup::WallHorizontal)
+            horizontalTag = tag.points[0];
+    ASSERT_TRUE(horizontalTag);
+
+    cad.user.Click(*horizontalTag);
+    Dialog dialog = OpenOnTag();
+    ASSERT_TRUE(dialog) << "the vertical-bar tag picked after it opens the dialog";
+    EXPECT_EQ(cad.printed.count(u"벽체 수직근의 태그그룹이 아닙니다. 수직근 태그그룹을 선택하십시오."_s), 1)
+        << cad.printed.right(300).toStdString();
+}
 
 TEST_F(WallElevationDialogTest, AnOpeningStoppedAtTheSillShowsAndSetEditsIt)
 {

@@ -1,6 +1,7 @@
 #include "shop/wall/ui/wall_hbar_commands.h"
 
 #include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
 #include "core/command_selection.h"
 #include "core/commands.h"
@@ -452,6 +453,32 @@ TEST_F(WallHBarCommandsTest,
     EXPECT_TRUE(std::ranges::any_of(texts, [](const QString& text) { return text.startsWith(u"L="_s); }))
         << texts.join(u"|"_s).toStdString();
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_legends"_s));
+}
+
+TEST_F(WallHBarCommandsTest, TagsThatMakeNoLegendAreAskedAgainSayingWhichTagsDo)
+{
+    // A horizontal-bar drawing whose record is gone, as a copy of its tag alone leaves it, reads as nothing.
+    DrawWall(0);
+    const UcEntList circles =
+        cad.FromCommand([&] {
+               return GetEntDataOfKinds(cad.link, {EntKind::Circle},
+                                        {.application = kTagApplication, .onlyWithXData = true});
+           })
+            .value_or(UcEntList());
+    for (const UcEnt& circle : circles)
+        if (circle.HasXData(kTagApplication, kWallHBarKey))
+            cad.InCommand([&] { EraseEnt(cad.link, circle.handle); });
+    ASSERT_TRUE(PlacedRecords().empty());
+    DrawWall(3000);
+    const int before = static_cast<int>(Texts().size());
+    // The tags of the drawing without its record, then those of the whole one, then the legend's place.
+    cad.user.Click({-5000, -1000}).Click({8000, 1500}).Enter();
+    SelectAll();
+    cad.user.Click({0, 8000});
+    EXPECT_TRUE(cad.FromCommand([&] { return WallLegendCommand(cad.link); }));
+    EXPECT_EQ(cad.printed.count(u"벽체 수평근, 수직근, 교차근 또는 스팟근의 태그그룹이 아닙니다"_s), 1)
+        << cad.printed.right(400).toStdString();
+    EXPECT_EQ(Texts().mid(before).count(u"12Ea"_s), 1) << "the legend of the drawing that reads";
 }
 
 TEST_F(WallHBarCommandsTest, ACancelledLegendPlacementDrawsNothing)
