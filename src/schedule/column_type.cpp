@@ -57,17 +57,6 @@ std::vector<UcBarSize*> SelectBars(MbColumnType& type, ColumnBarGroup which)
     }
 }
 
-/// Keeps a damaged record's counts to what a column can hold, as the shape editor does, so that neither the
-/// building is lost nor its bars laid out by the hundred million.
-void LimitCounts(MbColumnType& type)
-{
-    const auto limit = [](int& count) { count = std::min(count, kMostBarsOnASide); };
-    for (UcArrayTemplate<int>& row : type.barCounts)
-        std::ranges::for_each(row, limit);
-    limit(type.wallBarCount);
-    std::ranges::for_each(type.surfaceCounts, limit);
-}
-
 int CountAt(const UcArrayTemplate<int>& counts, int index)
 {
     return counts.IsValidIndex(index) ? counts[index] : 0;
@@ -137,6 +126,15 @@ void MbColumnType::SetSurfaceCount(int side, int count)
         surfaceCounts.RemoveAll();
     else
         SetGrown(surfaceCounts, side, count);
+}
+
+void MbColumnType::LimitCounts()
+{
+    const auto limit = [](int& count) { count = std::min(count, kMostBarsOnASide); };
+    for (UcArrayTemplate<int>& row : barCounts)
+        std::ranges::for_each(row, limit);
+    limit(wallBarCount);
+    std::ranges::for_each(surfaceCounts, limit);
 }
 
 void MbColumnType::ResizeSidePositions(int row, int count)
@@ -491,7 +489,7 @@ bool MbColumnType::Read(TypedReader& in)
     if (!in.IsOk())
         return false;
     stored.barItems.positions.RemoveAll();
-    LimitCounts(stored);
+    stored.LimitCounts();
     *this = std::move(stored);
     return true;
 }

@@ -143,8 +143,12 @@ struct MbColumnType : MbType {
     bool Read(TypedReader& in);
     /// A record of the older program's column file; the bar items are then derived.
     bool ParseLegacy(const QString& text, const StdSettingsDB& settings);
-    /// "1,2@3@4": the counts of the three rows, or with one part those of the outer row.
-    void ParseIntLists(const QString& text);
+    /// "1,2@3@4": the counts of the three rows, or with one part those of the outer row. False, and the
+    /// lists as they were, when a count runs into letters.
+    bool ParseIntLists(const QString& text);
+    /// Keeps a damaged record's counts to what a column can hold, as the shape editor does, so that neither
+    /// the building is lost nor its bars laid out by the hundred million.
+    void LimitCounts();
 };
 
 } // namespace kestrane

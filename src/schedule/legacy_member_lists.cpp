@@ -26,6 +26,41 @@ constexpr int kItemParts = 7;
 constexpr int kUngraded = 0;
 constexpr int kOldHoopLengths = 3;
 
+/// Whether the number of a field runs into letters, as "50215021Fenwold" does: the field is damaged and holds
+/// no number, though the number before the letters would read.
+bool RunsIntoLetters(QStringView text)
+{
+    const auto digit = std::ranges::find_if(text, [](QChar c) { return c.isDigit(); });
+    const auto after =
+        std::find_if(digit, text.end(), [](QChar c) { return !c.isDigit() && c != u'.' && c != u','; });
+    return digit != text.end() && after != text.end() && after->isLetter();
+}
+
+/// The numbers of a record's fields that hold only numbers; a field whose number runs into letters makes
+/// the record damaged.
+class NumberFields {
+public:
+    int Int(QStringView text)
+    {
+        damaged_ = damaged_ || RunsIntoLetters(text);
+        return ParseInt(text);
+    }
+    double Real(QStringView text)
+    {
+        damaged_ = damaged_ || RunsIntoLetters(text);
+        return ParseDouble(text);
+    }
+    /// For fields that another reader parses.
+    void Check(const QStringList& fields)
+    {
+        damaged_ = damaged_ || std::ranges::any_of(fields, RunsIntoLetters);
+    }
+    bool IsSound() const { return !damaged_; }
+
+private:
+    bool damaged_ = false;
+};
+
 UcBarSize ParseUngraded(const QString& text)
 {
     UcBarSize bar;
@@ -42,7 +77,8 @@ int ParseDiameter(const QString& text)
 }
 
 /// The lines after a header of this kind; nothing for a file that cannot be read or is of another kind.
-std::optional<QStringList> ReadMemberFile(const QString& path, QStringView kind, std::optional<int> fromVersion)
+std::optional<QStringList> ReadMemberFile(const QString& path, QStringView kind,
+                                          std::optional<int> fromVersion)
 {
     std::optional<QStringList> lines = ReadLegacyLines(path);
     if (!lines || lines->isEmpty())
@@ -72,10 +108,10 @@ void ParseKey(MbType& type, const QString& text)
 }
 
 /// The count in `countField`, and as many items after it as the record holds.
-void ParseItems(SectionBarList& items, const QStringList& f, int countField)
+void ParseItems(SectionBarList& items, const QStringList& f, int countField, NumberFields& numbers)
 {
     items.RemoveAll();
-    const int count = ParseInt(f[countField]);
+    const int count = numbers.Int(f[countField]);
     for (int i = 0; i < count && countField + 1 + i < f.size(); ++i) {
         SectionBarItem item;
         if (item.ParseLegacy(f[countField + 1 + i]))
@@ -90,17 +126,21 @@ bool SectionBarItem::ParseLegacy(const QString& text)
     const QStringList p = text.split(u'|');
     if (p.size() < kItemParts)
         return false;
-    shapeCode = ParseInt(p[0]);
-    zone = ParseInt(p[1]);
-    letter = p[2].isEmpty() ? u' ' : p[2].front().unicode();
-    from = ParseInt(p[3]);
-    to = ParseInt(p[4]);
-    spacing = ParseInt(p[5]);
-    segments.RemoveAll();
+    NumberFields numbers;
+    SectionBarItem item;
+    item.shapeCode = numbers.Int(p[0]);
+    item.zone = numbers.Int(p[1]);
+    item.letter = p[2].isEmpty() ? u' ' : p[2].front().unicode();
+    item.from = numbers.Int(p[3]);
+    item.to = numbers.Int(p[4]);
+    item.spacing = numbers.Int(p[5]);
     for (const QString& length : p[6].split(u':', Qt::SkipEmptyParts))
-        segments.Add(ParseInt(length));
-    if (shapeCode == kShapeHoopUnequalHooks && segments.GetCount() == kOldHoopLengths)
-        segments.Add(segments.GetFirst());
+        item.segments.Add(numbers.Int(length));
+    if (!numbers.IsSound())
+        return false;
+    if (item.shapeCode == kShapeHoopUnequalHooks && item.segments.GetCount() == kOldHoopLengths)
+        item.segments.Add(item.segments.GetFirst());
+    *this = std::move(item);
     return true;
 }
 
@@ -109,36 +149,45 @@ bool MbWallRebar::ParseLegacy(const QString& text)
     const QStringList f = text.split(u':');
     if (f.size() != kWallEntryFields)
         return false;
+    NumberFields numbers;
     MbWallRebar entry;
-    entry.floorFrom = ParseInt(f[0]);
-    entry.floorTo = ParseInt(f[1]);
-    entry.thickness = ParseInt(f[2]);
-    entry.horzSameFaces = ParseInt(f[3]);
+    entry.floorFrom = numbers.Int(f[0]);
+    entry.floorTo = numbers.Int(f[1]);
+    entry.thickness = numbers.Int(f[2]);
+    entry.horzSameFaces = numbers.Int(f[3]);
     entry.vertInnerDia = ParseDiameter(f[6]);
     entry.vertOuterDia = ParseDiameter(f[7]);
     entry.horzInnerDia = ParseDiameter(f[8]);
     entry.horzOuterDia = ParseDiameter(f[9]);
-    entry.vertInnerSpacing = ParseInt(f[10]);
-    entry.vertOuterSpacing = ParseInt(f[11]);
-    entry.horzInnerSpacing = ParseInt(f[12]);
-    entry.horzOuterSpacing = ParseInt(f[13]);
-    entry.vertCount = ParseInt(f[14]);
+    entry.vertInnerSpacing = numbers.Int(f[10]);
+    entry.vertOuterSpacing = numbers.Int(f[11]);
+    entry.horzInnerSpacing = numbers.Int(f[12]);
+    entry.horzOuterSpacing = numbers.Int(f[13]);
+    entry.vertCount = numbers.Int(f[14]);
+    if (!numbers.IsSound())
+        return false;
     entry.SyncSameFaces();
     *this = entry;
     return true;
 }
 
-void MbColumnType::ParseIntLists(const QString& text)
+bool MbColumnType::ParseIntLists(const QString& text)
 {
     const QStringList parts = text.split(u'@');
     if (parts.size() != 1 && parts.size() != kColumnRowCount)
-        return;
+        return true;
+    std::array<UcArrayTemplate<int>, kColumnRowCount> read = barCounts;
+    NumberFields numbers;
     for (int row = 0; row < parts.size(); ++row) {
-        UcArrayTemplate<int>& counts = barCounts[static_cast<std::size_t>(row)];
+        UcArrayTemplate<int>& counts = read[static_cast<std::size_t>(row)];
         counts.RemoveAll();
         for (const QString& count : parts[row].split(u',', Qt::SkipEmptyParts))
-            counts.Add(ParseInt(count));
+            counts.Add(numbers.Int(count));
     }
+    if (!numbers.IsSound())
+        return false;
+    barCounts = std::move(read);
+    return true;
 }
 
 bool MbColumnType::ParseLegacy(const QString& text, const StdSettingsDB& settings)
@@ -147,28 +196,31 @@ bool MbColumnType::ParseLegacy(const QString& text, const StdSettingsDB& setting
     if (f.size() < kColumnFields)
         return false;
     MbColumnType type;
+    NumberFields numbers;
     ParseKey(type, f[0]);
-    if (ParseInt(f[1]) != 0)
+    if (numbers.Int(f[1]) != 0)
         return false;
-    type.shape = static_cast<SectionKind>(ParseInt(f[2]));
-    type.sizeX = ParseInt(f[3]);
-    type.sizeY = ParseInt(f[4]);
+    type.shape = static_cast<SectionKind>(numbers.Int(f[2]));
+    type.sizeX = numbers.Int(f[3]);
+    type.sizeY = numbers.Int(f[4]);
     type.mainBar = ParseUngraded(f[5]);
-    type.ParseIntLists(f[6]);
-    type.cornerGroups = ParseInt(f[7]) != 0;
-    type.groupSpacing = ParseDouble(f[8]);
+    if (!type.ParseIntLists(f[6]))
+        return false;
+    type.cornerGroups = numbers.Int(f[7]) != 0;
+    type.groupSpacing = numbers.Real(f[8]);
     type.surfaceBar = ParseUngraded(f[9]);
-    type.SetSurfaceCount(0, ParseInt(f[10]));
+    type.SetSurfaceCount(0, numbers.Int(f[10]));
     type.wallBar = ParseUngraded(f[11]);
     type.wallSide = kNoWallSide;
     type.wallBarCount = 0;
     type.hoopBar = ParseUngraded(f[14]);
     type.tieDiameter = type.hoopBar.diameter;
-    type.hoopSpacing = type.mainHoopSpacing = ParseInt(f[15]);
-    type.hoopEndSpacing = type.mainHoopEndSpacing = ParseInt(f[16]);
-    ParseItems(type.barItems, f, kColumnFields - 1);
-    if (type.IsPolygon())
+    type.hoopSpacing = type.mainHoopSpacing = numbers.Int(f[15]);
+    type.hoopEndSpacing = type.mainHoopEndSpacing = numbers.Int(f[16]);
+    ParseItems(type.barItems, f, kColumnFields - 1, numbers);
+    if (!numbers.IsSound() || type.IsPolygon())
         return false;
+    type.LimitCounts();
     BuildBarItems(type, settings, false);
     *this = std::move(type);
     return true;
@@ -180,21 +232,26 @@ bool MbGirderType::ParseLegacy(const QString& text, const StdSettingsDB& setting
     if (f.size() < kGirderFields)
         return false;
     MbGirderType type;
+    NumberFields numbers;
     ParseKey(type, f[0]);
-    type.kind = ParseInt(f[1]);
-    type.SetSize(ParseInt(f[2]), ParseInt(f[3]), ParseInt(f[4]));
+    type.kind = numbers.Int(f[1]);
+    type.SetSize(numbers.Int(f[2]), numbers.Int(f[3]), numbers.Int(f[4]));
     type.mainBar = ParseUngraded(f[5]);
-    for (int position = 0; position < kGirderPositionCount; ++position)
+    for (int position = 0; position < kGirderPositionCount; ++position) {
+        numbers.Check(f[6 + position].split(u','));
         type.SetCountsFromText(position, f[6 + position]);
+    }
     type.stirrupBar = ParseUngraded(f[9]);
     for (int position = 0; position < kGirderPositionCount; ++position)
-        type.SetStirrupSpacing(position, ParseInt(f[10 + position]));
+        type.SetStirrupSpacing(position, numbers.Int(f[10 + position]));
     type.sideBar = ParseUngraded(f[13]);
     const QStringList side = f[14].split(u'@');
-    type.sideBarCount = ParseInt(side[0]);
+    type.sideBarCount = numbers.Int(side[0]);
     if (side.size() > 1)
-        type.sideBarSpacing = ParseInt(side[1]);
-    ParseItems(type.bars, f, kGirderFields - 1);
+        type.sideBarSpacing = numbers.Int(side[1]);
+    ParseItems(type.bars, f, kGirderFields - 1, numbers);
+    if (!numbers.IsSound())
+        return false;
     type.UpdateStirrupItems(settings, false, true);
     // The note follows the bar items; a record whose count no field list can hold has none.
     const int itemCount = ParseInt(f[kGirderFields - 1]);
