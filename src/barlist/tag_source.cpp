@@ -13,6 +13,23 @@ namespace {
 /// counts would not fit the schedule's numbers.
 constexpr std::int64_t kMostBarsOfATag = 1'000'000;
 
+/// The longest order length, and the most of them lapped into one drawn bar. A bar longer than that, or a
+/// segment, is damage: its lengths and weights would be no steel that can be ordered.
+constexpr std::int64_t kLongestOrderLength = 16'000;
+constexpr std::int64_t kMostLapsOfABar = 100;
+constexpr std::int64_t kLongestBar = kLongestOrderLength * kMostLapsOfABar;
+
+bool IsOrderable(std::int64_t length)
+{
+    return length >= -kLongestBar && length <= kLongestBar;
+}
+
+bool IsOrderable(const UcRebar& bar)
+{
+    return std::ranges::all_of(bar.segments, [](int segment) { return IsOrderable(segment); }) &&
+           IsOrderable(bar.GetLength());
+}
+
 bool IsCountable(std::int64_t factor)
 {
     return factor >= -kMostBarsOfATag && factor <= kMostBarsOfATag;
@@ -29,9 +46,10 @@ bool HoldsCountableBars(const TagBars& read)
            });
 }
 
-std::optional<TagBars> CheckedCounts(TagBars read)
+std::optional<TagBars> Checked(TagBars read)
 {
-    if (!HoldsCountableBars(read))
+    if (!HoldsCountableBars(read) ||
+        !std::ranges::all_of(read.bars, [](const UcRebar& bar) { return IsOrderable(bar); }))
         return std::nullopt;
     return read;
 }
@@ -53,13 +71,13 @@ std::optional<TagBars> ReadTagBars(const UcEnt& tag)
         read.count = multi.GetSetCount();
         read.multiplierCode = multi.GetPlaces();
         read.bars.assign(multi.bars.bars.begin(), multi.bars.bars.end());
-        return CheckedCounts(std::move(read));
+        return Checked(std::move(read));
     }
     UcSRebarTag single;
     if (!single.ReadXData(tag))
         return std::nullopt;
     read.bars.push_back(single.bar);
-    return CheckedCounts(std::move(read));
+    return Checked(std::move(read));
 }
 
 bool IsRebarTag(const UcEnt& tag)

@@ -6,7 +6,7 @@
 namespace kestrane {
 
 /// The bars of a single-bar or multi-bar tag; nothing for another entity or a damaged tag, such as one whose
-/// counts multiply beyond what a tag holds.
+/// counts multiply beyond what a tag holds or with a bar longer than any order length lapped into one.
 std::optional<TagBars> ReadTagBars(const UcEnt& tag);
 /// Whether the entity carries the data of a rebar tag, readable or not.
 bool IsRebarTag(const UcEnt& tag);

@@ -61,6 +61,11 @@ int ClampInt(int value, int low, int high)
     return value < low ? low : std::min(value, high);
 }
 
+int NearestInt(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
 double PowerOfTen(int exponent)
 {
     double power = 1;

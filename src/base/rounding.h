@@ -1,6 +1,8 @@
 /// Rounding and truncation of numbers.
 #pragma once
 
+#include <cstdint>
+
 namespace kestrane {
 
 /// The slack that lets 2.9999995 count as 3.
@@ -15,6 +17,8 @@ double TruncateNumber(double value, double slack = kTruncationSlack);
 int TruncateToInt(double value, double slack = kTruncationSlack);
 
 int ClampInt(int value, int low, int high);
+/// The int nearest to a value of 64 bits.
+int NearestInt(std::int64_t value);
 
 /// Ten to the power of `exponent`, by repeated squaring.
 double PowerOfTen(int exponent);

@@ -87,12 +87,12 @@ std::vector<double> UcBarGeo::GetXY() const
 
 int UcBarGeo::GetPolylineLength() const
 {
-    int length = 0;
+    std::int64_t length = 0;
     for (int i = 1; i < points.GetCount(); ++i) {
         const UcPoint leg = points[i] - points[i - 1];
-        length += TruncateToInt(std::hypot(leg.x, leg.y) + kLegSlack);
+        length = NearestInt(length + TruncateToInt(std::hypot(leg.x, leg.y) + kLegSlack));
     }
-    return length;
+    return static_cast<int>(length);
 }
 
 } // namespace kestrane

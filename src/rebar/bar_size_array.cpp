@@ -1,9 +1,10 @@
 #include "rebar/bar_size_array.h"
 
+#include "base/rounding.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
-#include <limits>
 
 namespace kestrane {
 namespace {
@@ -34,9 +35,7 @@ void UcBarSizeArray::Add(const UcBarSize& size, int amount)
 {
     const int index = FindOrInsert({size.grade, size.diameter, 0});
     int& total = sizes_[static_cast<std::size_t>(index)].spare;
-    const qint64 sum = qint64{total} + amount;
-    total = static_cast<int>(
-        std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    total = NearestInt(std::int64_t{total} + amount);
 }
 
 long long UcBarSizeArray::Total() const

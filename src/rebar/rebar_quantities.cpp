@@ -11,13 +11,24 @@ namespace {
 
 constexpr double kMillimetresPerMetre = 1000;
 
+// Lengths are summed in 64 bits and given as the nearest int, so that a damaged bar's lengths stay a length
+// beyond any bar's and never wrap into a short or negative one.
+
+/// `count` times `length`, added to `sum`.
+std::int64_t AddTimes(std::int64_t sum, std::int64_t count, std::int64_t length)
+{
+    return NearestInt(sum + count * length);
+}
+
 /// A, then N1 times the trough B, C, D with E between the troughs, then F.
 int GetTroughsLength(const UcBarGeo& bar)
 {
     const int troughs = bar.GetNValue(1);
-    const int trough = bar.GetSegment(2) + bar.GetSegment(3) + bar.GetSegment(4);
-    return bar.GetSegment(1) + troughs * trough + std::max(troughs - 1, 0) * bar.GetSegment(5) +
-           bar.GetSegment(6);
+    const std::int64_t trough =
+        NearestInt(std::int64_t{bar.GetSegment(2)} + bar.GetSegment(3) + bar.GetSegment(4));
+    std::int64_t length = AddTimes(bar.GetSegment(1), troughs, trough);
+    length = AddTimes(length, std::max(troughs - 1, 0), bar.GetSegment(5));
+    return NearestInt(length + bar.GetSegment(6));
 }
 
 int GetBundleLength(UcRebar bundle)
@@ -25,10 +36,10 @@ int GetBundleLength(UcRebar bundle)
     bundle.count = 1;
     const std::vector<UcRebar> parts = SplitBundle(bundle);
     // No part is a bundle again, and a bundle without a rule is the sum of its lengths.
-    int length = bundle.count * bundle.GetFormulaLength(bundle.shapeCode);
+    std::int64_t length = AddTimes(0, bundle.count, bundle.GetFormulaLength(bundle.shapeCode));
     for (const UcRebar& part : parts)
-        length += part.count * part.GetLength();
-    return length;
+        length = AddTimes(length, part.count, part.GetLength());
+    return static_cast<int>(length);
 }
 
 } // namespace
@@ -39,10 +50,10 @@ int UcRebar::GetFormulaLength(int code) const
         return GetPolylineLength();
     if (code == u"G5149"_shape)
         return GetTroughsLength(*this);
-    int sum = 0;
+    std::int64_t sum = 0;
     for (const int segment : segments)
-        sum += std::abs(segment);
-    return IsShapeFamilyS(code) ? sum * GetNValue(1) : sum;
+        sum = NearestInt(sum + std::abs(std::int64_t{segment}));
+    return IsShapeFamilyS(code) ? NearestInt(sum * GetNValue(1)) : static_cast<int>(sum);
 }
 
 int UcRebar::GetLength(BarLengthMode mode) const

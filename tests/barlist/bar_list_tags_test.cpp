@@ -5,11 +5,14 @@
 #include "platform/safe_file.h"
 #include "platform/strings.h"
 #include "rebar/dwg_rebar_list.h"
+#include "records/typed_buffer.h"
 #include "support/building/test_building.h"
+#include "support/harness/paths.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_origin.h"
 #include "tags/tag_xdata.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -211,6 +214,64 @@ TEST(BarListFromTags, ATagWhoseCountsMultiplyBeyondWhatATagHoldsIsCountedAsUnrea
     }
 }
 
+/// The tag of a damaged drawing kept as bytes: the key's number and the length of the text of the member it
+/// was drawn for, that text, and the typed block of the tag.
+UcEnt ReadKeptTag(const QString& file)
+{
+    QFile kept(test::SourcePath(u"tests/barlist/data/"_s + file));
+    EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray bytes = kept.readAll();
+    const QString* keys[] = {&tag_key::kSingleBar, &tag_key::kMultiBar, &tag_key::kMultiBarFromBars};
+    const auto originLength = static_cast<qsizetype>(static_cast<std::uint8_t>(bytes[1]));
+    UcTypedBuffer record;
+    EXPECT_TRUE(record.Parse(QByteArrayView(bytes).sliced(2 + originLength)));
+    UcEnt tag;
+    tag.kind = EntKind::Insert;
+    tag.handle = UcEntId(1000);
+    tag.SetXData(kTagApplication, *keys[static_cast<std::uint8_t>(bytes[0]) % std::size(keys)], record);
+    tag.SetXDataString(kTagApplication, tag_key::kDrawnFor,
+                       QString::fromLatin1(bytes.sliced(2, originLength)));
+    tag.points = {{0, 0, 0}, {0, 0, 0}, {1000, 100, 0}, {0, 0, 0}};
+    return tag;
+}
+
+// Two damaged drawings' tags whose segment lengths near 1.5 x 10^9 wrapped the sums of their lengths, in a
+// bar of their own and in a bundle's parts: the schedule had wrapped lengths and weights.
+TEST(BarListFromTags, ATagOfABarLongerThanAnyOrderLengthLappedIsUnreadable)
+{
+    TestBuilding building;
+    for (const QString& file : {u"tag_segments_near_int_max.bin"_s, u"tag_bundle_near_int_max.bin"_s}) {
+        SCOPED_TRACE(file.toStdString());
+        UcEntList tags;
+        tags.Add(ReadKeptTag(file));
+        UcBarList list;
+        list.selection = tags;
+        (void)list.CollectSelection(MergeMode::Like, 1);
+        EXPECT_EQ(list.unreadableTags, 1);
+        EXPECT_EQ(list.GetExactWeight(), 0);
+    }
+    const struct {
+        const char* what;
+        UcArrayTemplate<int> segments;
+        bool reads;
+    } cases[] = {
+        {"a hundred order lengths", {1'600'000}, true},
+        {"a millimetre more", {1'600'001}, false},
+        {"in two segments", {800'000, 800'001}, false},
+    };
+    for (const auto& [what, segments, reads] : cases) {
+        SCOPED_TRACE(what);
+        UcRebar bar = Straight(0, 2);
+        bar.segments = segments;
+        UcEntList tags;
+        AddSingleTag(tags, bar);
+        UcBarList list;
+        list.selection = tags;
+        (void)list.CollectSelection(MergeMode::Like, 1);
+        EXPECT_EQ(list.unreadableTags, reads ? 0 : 1);
+    }
+}
+
 TEST(BarListFromTags, FindsTagsDrawnTwiceAtOnePlace)
 {
     TestBuilding building;
@@ -246,7 +307,8 @@ TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
         bool multi = false;
         std::optional<TagOrigin> origin;
     };
-    /// A girder's sheet at `x`: the multi-bar tags of its two bar rows, and a column of its stirrup and cap bar.
+    /// A girder's sheet at `x`: the multi-bar tags of its two bar rows, and a column of its stirrup and cap
+    /// bar.
     const auto sheet = [](double x, int count = 4) {
         return std::vector<Tag>{{OfG1(Straight(6000, count, 22)), x, 0, true},
                                 {OfG1(Straight(6000, 3, 22)), x, -500, true},
@@ -304,7 +366,8 @@ TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
         std::vector<int> redrawn;
     } cases[] = {
         {"drawn again 20 m aside", join({sheet(0), sheet(20000)}), {4, 5, 6, 7}},
-        {"and a third time after another sheet", join({sheet(0), sheet(20000), other, sheet(40000)}),
+        {"and a third time after another sheet",
+         join({sheet(0), sheet(20000), other, sheet(40000)}),
          {4, 5, 6, 7, 10, 11, 12, 13}},
         // Drawn again after a change: the tags that stayed the same count twice.
         {"another count in the second drawing", join({sheet(0), sheet(20000, 5)}), {5, 6, 7}},
@@ -312,7 +375,9 @@ TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
         {"drawn again at the same place", join({sheet(0), sheet(10)}), {}},
         {"the other face of the same bars", join({sheet(0), otherFace(20000)}), {}},
         {"equal panels of one plan", panels(), {}},
-        {"a slab plan drawn again beside", join({slabPlan(0), slabPlan(60000)}), {9, 10, 11, 12, 13, 14, 15, 16, 17}},
+        {"a slab plan drawn again beside",
+         join({slabPlan(0), slabPlan(60000)}),
+         {9, 10, 11, 12, 13, 14, 15, 16, 17}},
         {"the equal panels of a slab plan", slabPlan(0), {}},
         {"the other face of a slab plan", join({slabPlan(0), slabPlan(60000, 2)}), {}},
     };

@@ -101,6 +101,27 @@ TEST(Rebar, MeasuresAndWeighs)
     EXPECT_EQ(MakeBar(kShapeStraight, {100}).GetWeight(), 1);
 }
 
+TEST(Rebar, GivesALengthBeyondAnyIntAsTheLongestInsteadOfWrappingIt)
+{
+    constexpr int kNear = 1'500'000'000;
+    constexpr int kLongest = std::numeric_limits<int>::max();
+    UcRebar troughs = MakeBar(u"G5149"_shape, {kNear, kNear, kNear, kNear, kNear, kNear});
+    troughs.SetNValue(1, 3);
+    UcRebar repeated = MakeBar(u"S0016"_shape, {kNear, 2});
+    repeated.SetNValue(1, kNear);
+    const struct {
+        const char* what;
+        UcRebar bar;
+    } cases[] = {
+        {"segments", MakeBar(kShapeStraight, {kNear, -kNear, std::numeric_limits<int>::min()})},
+        {"troughs", troughs},
+        {"a repeated shape", repeated},
+        {"a bundle", MakeBar(u"B0999"_shape, {kNear, -kNear})},
+    };
+    for (const auto& [what, bar] : cases)
+        EXPECT_EQ(bar.GetLength(), kLongest) << what;
+}
+
 TEST(Rebar, PrintsTagTexts)
 {
     UcRebar bar = MakeBar(kShapeTwoLegs, {300, 900, 350}, 5);
