@@ -200,8 +200,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.chunk = fields.join('\n');
 
     server->ResetStore();
-    // Only a manager writes, and only to its own company's site.
-    const bool mayWrite = caller < 2 && site == caller;
+    // Only a manager writes, and only to its own company's site, however the request names it.
+    const bool mayWrite = caller < 2 && request.site == server->Site(caller);
     const QString writable = mayWrite ? server->SiteFolder(caller) : QString();
     const QStringList before = server->Listing(writable);
     const FileReply reply = server->Files().Handle(request);
