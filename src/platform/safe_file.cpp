@@ -1,37 +1,13 @@
 #include "platform/safe_file.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include "platform/draft_file.h"
 
-#include <filesystem>
+#include <QFile>
 
 namespace kestrane {
 namespace {
 
 constexpr qint64 kCopyChunkSize = 1 << 16;
-
-bool WriteSynced(const QString& path, const std::function<bool(QIODevice&)>& write)
-{
-    QSaveFile file(path);
-    // commit() does not notice that the last buffered bytes found no room, so flush first.
-    return file.open(QIODevice::WriteOnly) && write(file) && file.flush() && file.commit();
-}
-
-/// Written beside its place and renamed over it, as `QSaveFile` does, but without waiting for the disk.
-bool WriteHandedOver(const QString& path, const std::function<bool(QIODevice&)>& write)
-{
-    QTemporaryFile draft(path + QStringLiteral(".XXXXXX"));
-    if (!draft.open() || !write(draft) || !draft.flush())
-        return false;
-    draft.close();
-    std::error_code failure;
-    std::filesystem::rename(draft.filesystemFileName(), QFile(path).filesystemFileName(), failure);
-    if (failure)
-        return false;
-    draft.setAutoRemove(false);
-    return true;
-}
 
 } // namespace
 
@@ -39,7 +15,9 @@ bool WriteFileSafely(const QString& path, QByteArrayView bytes, Durability durab
 {
     return WriteFileSafely(
         path,
-        [bytes](QIODevice& file) { return bytes.isEmpty() || file.write(bytes.data(), bytes.size()) == bytes.size(); },
+        [bytes](QIODevice& file) {
+            return bytes.isEmpty() || file.write(bytes.data(), bytes.size()) == bytes.size();
+        },
         durability);
 }
 
@@ -47,7 +25,8 @@ bool WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>&
 {
     if (path.isEmpty())
         return false;
-    return durability == Durability::Synced ? WriteSynced(path, write) : WriteHandedOver(path, write);
+    DraftFile draft(path, durability);
+    return draft.IsOpen() && write(draft.Device()) && draft.Commit();
 }
 
 bool CopyFileSafely(const QString& from, const QString& to)

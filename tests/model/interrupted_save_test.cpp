@@ -2,6 +2,7 @@
 #include "support/harness/paths.h"
 #include "support/members/test_member.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -43,10 +44,42 @@ TEST(InterruptedSaveTest, KillingTheProgramDuringASaveLeavesTheOldOrTheNewFile)
 
         FloorObject floor(nullptr, 1);
         const FileResult read = floor.LoadFile(path);
-        ASSERT_TRUE(read.IsOk()) << "after " << delay.count() << " ms: " << DescribeFileResult(read).toStdString();
+        ASSERT_TRUE(read.IsOk()) << "after " << delay.count()
+                                 << " ms: " << DescribeFileResult(read).toStdString();
         EXPECT_EQ(floor.GetMemberCount(), kMembers);
         EXPECT_TRUE(IsWholeRound(floor));
     }
+}
+
+TEST(InterruptedSaveTest, ASaveKilledBeforeItsRenameLeavesACopyThatTheNextSaveRemoves)
+{
+    TestMemberKind kind;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Floor.dbf"));
+    FloorObject floor(nullptr, 1);
+    floor.AddMember(std::make_unique<QoTestMember>(QStringLiteral("OLD"), UcPoint{}));
+    ASSERT_TRUE(floor.SaveTo(path).IsOk());
+
+    QProcess saver;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), test::ProgramPath(QStringLiteral("StopAtRename.so")));
+    environment.insert(QStringLiteral("KESTRANE_STOP_AT_RENAME"), path);
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                           QStringLiteral(":verify_asan_link_order=0"));
+    saver.setProcessEnvironment(environment);
+    saver.start(test::ProgramPath(QStringLiteral("floor_saver")), {path, QStringLiteral("10")});
+    ASSERT_TRUE(saver.waitForFinished(20000));
+    ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(left.size(), 3) << left.join(u' ').toStdString();
+    EXPECT_TRUE(left[2].startsWith(QStringLiteral("Floor.dbf."))) << left[2].toStdString();
+
+    ASSERT_TRUE(floor.SaveTo(path).IsOk());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name).join(u' '),
+              QStringLiteral("Floor.dbf Floor.dbf.bak"));
+    FloorObject read(nullptr, 1);
+    ASSERT_TRUE(read.LoadFile(path).IsOk());
+    EXPECT_EQ(read.GetMember(0)->GetName(), QStringLiteral("OLD"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "platform/draft_file.h"
 #include "platform/folders.h"
 #include "platform/safe_file.h"
 #include "platform/strings.h"
@@ -12,6 +13,8 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrane {
 namespace {
@@ -42,7 +45,8 @@ TEST_F(Files, ASaveThatFailsMidwayLeavesTheOldFile)
 {
     for (const Durability durability : {Durability::Synced, Durability::HandOver}) {
         const QString path = Make("Floor.dbf", "old");
-        EXPECT_FALSE(WriteFileSafely(path, [](QIODevice& file) { return file.write("half") < 0; }, durability));
+        EXPECT_FALSE(WriteFileSafely(
+            path, [](QIODevice& file) { return file.write("half") < 0; }, durability));
 
         rlimit usual{};
         getrlimit(RLIMIT_FSIZE, &usual);
@@ -60,6 +64,53 @@ TEST_F(Files, ASaveThatFailsMidwayLeavesTheOldFile)
         EXPECT_EQ(ReadWholeFile(path), "new");
         EXPECT_THAT(FindFilesInFolder(root_.path(), u"*.*"_s), ElementsAre(path));
     }
+}
+
+TEST_F(Files, ASaveRemovesTheDraftsOfItsFileThatEndedWritersLeftAndNoOthers)
+{
+    for (const Durability durability : {Durability::Synced, Durability::HandOver}) {
+        QDir(root_.path()).removeRecursively();
+        const QString path = Make("Plan.dxf", "old");
+        Make("Plan.dxf.k3Xq9Z.saving", "left by a killed save");
+        const QStringList others = {Make("Plan.dxf.backup"), Make("Plan.dxf.k3Xq9.saving"),
+                                    Make("Other.dxf.k3Xq9Z.saving"), Make("Plan.dxf.k3-q9Z.saving")};
+        {
+            const DraftFile live(path, durability);
+            ASSERT_TRUE(live.IsOpen());
+            EXPECT_TRUE(WriteFileSafely(path, "new", durability));
+            QStringList drafts = QDir(root_.path()).entryList({u"Plan.dxf.??????.saving"_s}, QDir::Files);
+            drafts.removeOne(u"Plan.dxf.k3-q9Z.saving"_s);
+            ASSERT_EQ(drafts.size(), 1) << "the draft of a live writer stays";
+            EXPECT_NE(drafts[0], u"Plan.dxf.k3Xq9Z.saving"_s);
+        }
+        EXPECT_EQ(ReadWholeFile(path), "new");
+        QStringList expected = others + QStringList{path};
+        expected.sort();
+        QStringList found = FindFilesInFolder(root_.path(), u"*"_s);
+        found.sort();
+        EXPECT_EQ(found, expected);
+    }
+}
+
+TEST_F(Files, AKeptFileKeepsItsPermissionsAndAHandedOverOneIsItsOwnersAlone)
+{
+    const QString path = Make("Plan.dxf", "old");
+    const auto mode = [&path] {
+        struct stat file {};
+        stat(QFile::encodeName(path).constData(), &file);
+        return file.st_mode & 0777;
+    };
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0640), 0);
+    EXPECT_TRUE(WriteFileSafely(path, "new"));
+    EXPECT_EQ(mode(), 0640U);
+    EXPECT_TRUE(WriteFileSafely(path, "handed over", Durability::HandOver));
+    EXPECT_EQ(mode(), 0600U);
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "no file is read-only to the superuser";
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0440), 0);
+    EXPECT_FALSE(WriteFileSafely(path, "newer")) << "a read-only file stays";
+    EXPECT_EQ(ReadWholeFile(path), "handed over");
 }
 
 TEST_F(Files, DeletingAFolderRefusesAnEmptyPathAndFollowsNoLink)
