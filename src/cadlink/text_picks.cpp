@@ -14,6 +14,8 @@
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
 
+#include <QRegularExpression>
+
 namespace kestrane {
 namespace {
 
@@ -225,6 +227,32 @@ QString FindTextNearPolygon(UcCadLink& link, PointSpan polygon, const QString& p
         if (distance < least) {
             least = distance;
             nearest = GetContent(text).trimmed();
+        }
+    }
+    return nearest;
+}
+
+QString FindMarkWithin(UcCadLink& link, PointSpan outline)
+{
+    // "THK=600" or "B.L -1500" beside a mark are notes of the member, not its name.
+    static const QRegularExpression kNote(uR"([\s=])"_s);
+    if (outline.size() < 3)
+        return {};
+    const Extents box = GetExtents(outline);
+    const UcPoint middle = box.Center();
+    QString nearest;
+    double least = std::numeric_limits<double>::infinity();
+    for (const UcEnt& text :
+         SelectEntsInWindow(link, box.min, box.max, {EntKind::Text}).value_or(UcEntList())) {
+        const QString content = GetContent(text).trimmed();
+        if (content.isEmpty() || content.contains(kNote))
+            continue;
+        const auto extents = GetEntExtents(link, text.handle);
+        if (!extents || TestPointInPolygon(extents->Center(), outline) == PointLocation::Outside)
+            continue;
+        if (const double distance = GetDistance(extents->Center(), middle); distance < least) {
+            least = distance;
+            nearest = content;
         }
     }
     return nearest;

@@ -41,6 +41,10 @@ std::optional<QString> InputText(UcCadLink& link, const QString& current,
 QString FindTextNearPolygon(UcCadLink& link, PointSpan polygon, const QString& part, double margin,
                             bool insideOnly);
 
+/// The mark drawn within the outline, for a new member to take: of the texts inside it that read as one word,
+/// the one nearest its middle. Empty when none is drawn.
+QString FindMarkWithin(UcCadLink& link, PointSpan outline);
+
 /// The centres of the bars that the user selects or, with `inArea`, that lie in a picked polyline, which is
 /// then the link's last picked entity. Their diameters are in z.
 PointList PickSpotBars(UcCadLink& link, bool inArea);

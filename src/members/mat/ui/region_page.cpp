@@ -7,6 +7,7 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/face_input.h"
 #include "cadlink/point_input.h"
+#include "cadlink/text_picks.h"
 #include "core/app_core.h"
 #include "core/model_parts.h"
 #include "members/mat/ui/attached_display.h"
@@ -358,11 +359,11 @@ bool CRbFootSlabSub1Dlg::PickInModelView(QPoint point, bool doubleClick)
     const KtGLView* view = theCore ? theCore->GetModelView() : nullptr;
     if (!view)
         return false;
-    const XREGION* region = Mat().PickRegion3D({static_cast<double>(point.x()), static_cast<double>(point.y()), 0},
-                                               [view](const UcPoint& p) {
-                                                   const QPoint at = view->ModelToWindow(p);
-                                                   return UcPoint(at.x(), at.y(), 0);
-                                               });
+    const XREGION* region = Mat().PickRegion3D(
+        {static_cast<double>(point.x()), static_cast<double>(point.y()), 0}, [view](const UcPoint& p) {
+            const QPoint at = view->ModelToWindow(p);
+            return UcPoint(at.x(), at.y(), 0);
+        });
     if (doubleClick) {
         if (!region)
             return false;
@@ -477,6 +478,10 @@ void CRbFootSlabSub1Dlg::AddRegionAfter(PointSpan outline, AddInput input)
     if (status == CadInputStatus::Refused) {
         ShowWarning(GetMessageText(Message::CannotAddRegion));
     } else {
+        // The mark drawn within the outline names the region, unless another region has it.
+        if (const QString drawn = FindMarkWithin(GetCadLink(), outline);
+            !drawn.isEmpty() && Mat().FindRegionIndex(drawn) < 0)
+            proposal.region.name = drawn;
         proposal.region.fck = Mat().GetOwnFck();
         if (ShowRegionDialog(proposal.region, Window().GetKind(), &Window())) {
             Mat().SetFck(proposal.region.fck);
@@ -691,9 +696,9 @@ void CRbFootSlabSub1Dlg::ShowStepMenu()
     if (type != StepGroup && type != StepChain)
         return;
     // The step information opens the step dialog of the chain.
-    const int choice = ShowPopupMenu(this, {u"=== 단차라인 ===="_s, u"갱신"_s, u"단차정보"_s},
-                                     {0, type == StepChain ? -UpdateSteps : UpdateSteps,
-                                      type == StepChain ? StepInfo : -StepInfo});
+    const int choice = ShowPopupMenu(
+        this, {u"=== 단차라인 ===="_s, u"갱신"_s, u"단차정보"_s},
+        {0, type == StepChain ? -UpdateSteps : UpdateSteps, type == StepChain ? StepInfo : -StepInfo});
     if (choice == UpdateSteps && AskYesNo(kAskUpdateSteps))
         RebuildStepLines();
     else if (choice == StepInfo)

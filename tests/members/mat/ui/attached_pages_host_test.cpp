@@ -3,11 +3,11 @@
 // corners, each list keeping its own end faces.
 #include "members/mat/ui/polygon_pages.h"
 
+#include "cadlink/region_input.h"
 #include "host/database/database.h"
 #include "host/database/shapes.h"
 #include "members/mat/ui/footing_pages.h"
 #include "records/link_modes.h"
-#include "cadlink/region_input.h"
 
 #include "base/messages.h"
 #include "members/footing/footing_fixture.h"
@@ -15,6 +15,7 @@
 #include "members/mat/mat_kinds.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/mat_window_commands.h"
+#include "members/mat/ui/region_page.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -23,8 +24,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QPushButton>
 #include <QCoreApplication>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,15 @@ namespace kestrane {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::CheckLooks;
+using test::Click;
 using test::ModalScript;
+using test::Show;
 
 constexpr int kRectangle = static_cast<int>(RegionMethod::Rectangle);
 
 struct MatOverHost {
-    explicit MatOverHost(MemberKind kind = MemberKind::Mat)
+    explicit MatOverHost(MemberKind kind = MemberKind::Mat, Placement placement = Placement::OverCad)
     {
         RegisterMatKinds();
         RegisterMatWindows();
@@ -48,7 +52,7 @@ struct MatOverHost {
         mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = u"MAT1"_s;
         mat.AlignRegionVertices();
         auto& rebar = static_cast<RbFSlab&>(*floor.AddRbObjectFor(&mat));
-        window = std::make_unique<CRbFootSlabDlg>(kind, &rebar, Placement::OverCad);
+        window = std::make_unique<CRbFootSlabDlg>(kind, &rebar, placement);
         cad.InCommand([&] { window->Reload(); });
         pits = static_cast<CRbFootSlabSub4Dlg*>(window->GetPage(MatPage::Pits));
     }
@@ -61,7 +65,10 @@ struct MatOverHost {
             QCoreApplication::processEvents();
         }
     }
-    void AddPitByBox(const UcPoint& a, const UcPoint& b, bool acceptSheet) { AddByBox(*pits, a, b, acceptSheet); }
+    void AddPitByBox(const UcPoint& a, const UcPoint& b, bool acceptSheet)
+    {
+        AddByBox(*pits, a, b, acceptSheet);
+    }
     void AddByBox(AttachedMemberPage& page, const UcPoint& a, const UcPoint& b, bool acceptSheet)
     {
         const ModalScript script({[acceptSheet](QWidget& sheet) {
@@ -231,6 +238,60 @@ TEST(MatAttachedPagesInHost, AnIsolatedFootingAndATowerFootingAreAttachedThrough
     }
 }
 
+TEST(MatAttachedPagesInHost, ATowerFootingTakesTheMarkDrawnInItsBoxAndItsListShowsTheMarkAfterApply)
+{
+    MatOverHost host(MemberKind::Mat, Placement::InCommandWindow);
+    drafter::Text drawn{.text = u"TC1"_s, .position = {6800, 2900, 0}, .height = 200};
+    drawn.alignmentPoint = drawn.position;
+    host.cad.Db().Append(drafter::Entity{drawn});
+    auto& towers = *dynamic_cast<AttachedMemberPage*>(host.window->GetPage(MatPage::Towers));
+    // The box, then Enter at the mark's question.
+    const ModalScript script({[](QWidget& sheet) { static_cast<QDialog&>(sheet).accept(); }});
+    host.cad.user.Click({6000, 2000}).Click({8000, 4000}).Enter();
+    host.cad.InCommand([&] { towers.AddInHost(kRectangle); });
+    host.Settle();
+    QoFSlab& mat = host.window->EditMat();
+    ASSERT_EQ(mat.towers.size(), 1u);
+    EXPECT_EQ(mat.towers.front()->GetName(), u"TC1"_s);
+    EXPECT_TRUE(host.cad.printed.contains(u"<TC1>"_s)) << host.cad.printed.right(300).toStdString();
+
+    host.window->ShowPage(MatPage::Towers);
+    Show(*host.window);
+    host.window->resize(260, 600);
+    Click(*host.window, "apply");
+    host.Settle();
+    EXPECT_EQ(towers.Grid().GetItemText(1, 1), u"TC1"_s);
+    CheckLooks(*host.window, u"mat_window_towers"_s);
+}
+
+TEST(MatAttachedPagesInHost, ARegionTakesTheMarkDrawnWithinItsOutlineAndNotTheNotesBesideIt)
+{
+    MatOverHost host;
+    for (const auto& [text, at] : {std::pair{u"THK=1000"_s, UcPoint(13500, 4200)},
+                                   {u"M2"_s, UcPoint(13000, 5000)},
+                                   {u"M9"_s, UcPoint(20000, 4200)}}) {
+        drafter::Text drawn{.text = text, .position = at, .height = 200};
+        drawn.alignmentPoint = drawn.position;
+        host.cad.Db().Append(drafter::Entity{drawn});
+    }
+    auto& regions = *static_cast<CRbFootSlabSub1Dlg*>(host.window->GetPage(MatPage::Regions));
+    QString offered;
+    {
+        const ModalScript script({[&](QWidget& sheet) {
+            offered = test::TextOf(sheet, "name");
+            static_cast<QDialog&>(sheet).accept();
+        }});
+        host.cad.InCommand([&] {
+            regions.AddRegionAfter(FootingSite::Box(12000, 0, 15000, 8400),
+                                   CRbFootSlabSub1Dlg::AddInput::SelectPolyline);
+        });
+    }
+    EXPECT_EQ(offered, u"M2"_s) << "the mark, not the note at the middle nor a mark outside";
+    QoFSlab& mat = host.window->EditMat();
+    ASSERT_EQ(mat.GetRegionCount(), 2);
+    EXPECT_EQ(mat.GetRegion(1)->name, u"M2"_s);
+}
+
 TEST(MatAttachedPagesInHost, TheMarkCheckOutlinesARightFootingAndMarksOneOfAnotherSizeUntilEscape)
 {
     MatOverHost host;
@@ -274,7 +335,8 @@ TEST(MatAttachedPagesInHost, AMatsInnerHolesAreOutlinedAndAFlatSlabsAlsoTakenBet
     const std::vector<Case> cases{
         {MemberKind::Mat, {u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s}},
         {MemberKind::FlatSlab,
-         {u"기준면 => 상대면 선택"_s, u"좌표입력+상대면 선택"_s, u"폴리라인(폐영역) 선택"_s, u"폴리라인(폐영역) 좌표입력"_s}},
+         {u"기준면 => 상대면 선택"_s, u"좌표입력+상대면 선택"_s, u"폴리라인(폐영역) 선택"_s,
+          u"폴리라인(폐영역) 좌표입력"_s}},
     };
     for (const Case& each : cases) {
         MatOverHost host(each.kind);
