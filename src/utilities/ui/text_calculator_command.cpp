@@ -45,7 +45,9 @@ bool GatherTexts(UcCadLink& link, Gathered& gathered)
             if (const auto value = EvaluateTextExpression(gathered.expression))
                 prompt = WithResult(prompt, *value);
         ShowCommandBar(link, kTitle, kItems.Items(), current);
-        const UserSelection selection = SelectEnts(link, prompt + kItems.PromptKeywords(), {EntKind::Text});
+        // A number of a grouped table, such as a drawn schedule, is taken alone.
+        const UserSelection selection =
+            SelectEntsNoGroups(link, prompt + kItems.PromptKeywords(), {EntKind::Text});
         if (selection.keyword == static_cast<int>(CalculatorItem::Typed)) {
             CloseCommandBar(link);
             const auto typed = InputString(link, GetPromptText(Message::EnterExpression) + u" :"_s);

@@ -67,6 +67,24 @@ TEST(TextCalculator, AddsThePickedNumbersAndWritesTheSumWithTheLargerHeight)
     EXPECT_EQ(Texts(cad).size(), 3u);
 }
 
+TEST(TextCalculator, AClickOnANumberOfAGroupedTableTakesThatNumberAlone)
+{
+    TestCad cad;
+    std::vector<drafter::ObjectId> table;
+    for (int row = 0; row < 4; ++row)
+        table.push_back(AddText(cad, QString::number((row + 1) * 100), {0, row * 1000.0}, 250));
+    table.push_back(cad.Add(drafter::Line{{-500, -500}, {2000, -500}}));
+    cad.Db().AddAnonymousGroup(table);
+    const drafter::Text& picked = *FindText(cad, u"300"_s);
+    cad.user.Click(LeftMiddle(picked) + UcPoint(100, 0)).Enter().Enter().Click({5000, 0});
+    cad.InCommand([&] { TextCalculator(cad.link); });
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"300"_s) << cad.printed.right(300).toStdString();
+    EXPECT_EQ(
+        std::ranges::count_if(Texts(cad), [](const drafter::Text* text) { return text->text == u"300"_s; }),
+        2)
+        << "the result written beside the table";
+}
+
 TEST(TextCalculator, ATypedExpressionIsWrittenAndEscapeWritesNothing)
 {
     TestCad cad;
