@@ -122,6 +122,11 @@ bool IsFileLocked(const QString& path)
     return flock(file.handle(), LOCK_EX | LOCK_NB) != 0 || lockf(file.handle(), F_TEST, 0) != 0;
 }
 
+void KeepNewFilesPrivate()
+{
+    umask(S_IRWXG | S_IRWXO);
+}
+
 bool ClearReadOnly(const QString& path)
 {
     const QFileInfo file(path);

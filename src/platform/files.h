@@ -41,6 +41,9 @@ qint64 GetFileSize64(const QString& path);
 /// True when the file cannot be had for writing alone: in use, protected or missing.
 bool IsFileLocked(const QString& path);
 
+/// Files and folders that this process makes from now on may be read and written by its user alone.
+void KeepNewFilesPrivate();
+
 /// False when the path does not exist or stays read-only.
 bool ClearReadOnly(const QString& path);
 

@@ -6,6 +6,7 @@
 #include "projectserver/table_store.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
@@ -17,6 +18,45 @@ namespace {
 /// USERMODE of a working account.
 constexpr int kWorking = 1;
 constexpr QStringView kDataSubfolders[] = {u"files", u"patch"};
+/// The files beside a SQLite database that hold its rows for a while.
+constexpr QStringView kSqliteCompanions[] = {u"", u"-wal", u"-shm", u"-journal"};
+
+constexpr QFileDevice::Permissions kOwnerFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOthersMayReach = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                     QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                     QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+bool MakePrivateFolder(const QString& path)
+{
+    return QDir().mkpath(path) && QFile::setPermissions(path, kOwnerFolder);
+}
+
+/// The SQLite database and the companions of it that exist; none on PostgreSQL.
+QStringList SqliteFiles(const ServerConfig& config)
+{
+    QStringList files;
+    if (config.database.dialect != SqlDialect::Sqlite)
+        return files;
+    for (QStringView suffix : kSqliteCompanions)
+        if (const QString path = config.SqliteFile() + suffix.toString(); QFileInfo::exists(path))
+            files << path;
+    return files;
+}
+
+/// SQLite makes its journal with the database's own mode: the database is made private before it opens.
+bool MakePrivateDatabase(const ServerConfig& config)
+{
+    if (config.database.dialect != SqlDialect::Sqlite)
+        return true;
+    QFile file(config.SqliteFile());
+    if (!file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerFile))
+        return false;
+    file.close();
+    return std::ranges::all_of(SqliteFiles(config),
+                               [](const QString& path) { return QFile::setPermissions(path, kOwnerFile); });
+}
 
 bool HasOperator(TableStore& store)
 {
@@ -29,6 +69,19 @@ bool HasOperator(TableStore& store)
 }
 
 } // namespace
+
+QString FindReadableByOthers(const ServerConfig& config)
+{
+    const auto reachable = [](const QString& path) {
+        return (QFile::permissions(path) & kOthersMayReach) != 0;
+    };
+    if (reachable(config.dataFolder))
+        return u"the data folder %1 may be read by others"_s.arg(config.dataFolder);
+    for (const QString& file : SqliteFiles(config))
+        if (reachable(file))
+            return u"the database file %1 may be read by others"_s.arg(file);
+    return {};
+}
 
 bool OpenServerDatabase(ServerDatabase& database, QString* error)
 {
@@ -50,11 +103,18 @@ bool InitializeServer(const ServerConfig& config, const FirstOperator& account, 
                      .arg(kMaxAccountTextLength);
         return false;
     }
-    for (QStringView folder : kDataSubfolders)
-        if (!QDir().mkpath(QDir(config.dataFolder).filePath(folder.toString()))) {
-            *error = u"cannot make the data folder %1"_s.arg(config.dataFolder);
-            return false;
-        }
+    const bool folders =
+        MakePrivateFolder(config.dataFolder) && std::ranges::all_of(kDataSubfolders, [&](QStringView folder) {
+            return MakePrivateFolder(QDir(config.dataFolder).filePath(folder.toString()));
+        });
+    if (!folders) {
+        *error = u"cannot make the data folder %1 for the server's user alone"_s.arg(config.dataFolder);
+        return false;
+    }
+    if (!MakePrivateDatabase(config)) {
+        *error = u"cannot make the database %1 for the server's user alone"_s.arg(config.SqliteFile());
+        return false;
+    }
     ServerDatabase database(config.database);
     if (!OpenServerDatabase(database, error))
         return false;

@@ -1,5 +1,6 @@
 // KestraneServer: the project server of a firm. `--init --config FILE` makes its database and first
 // operator; `--config FILE` serves until it is stopped.
+#include "platform/files.h"
 #include "platform/terminal.h"
 #include "projectserver/agent_pages.h"
 #include "projectserver/file_pages.h"
@@ -67,6 +68,9 @@ ServerClock OffsetClock(const QString& offsetFile)
 
 int Serve(const ServerConfig& config)
 {
+    // The database holds the password and session hashes, the files the firm's drawings.
+    if (const QString readable = FindReadableByOthers(config); !readable.isEmpty())
+        return Fail(readable + u" (only the server's user may: chmod go= it)"_s);
     ServerDatabase database(config.database);
     QString error;
     if (!OpenServerDatabase(database, &error))
@@ -100,6 +104,7 @@ int Serve(const ServerConfig& config)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    KeepNewFilesPrivate();
     QCommandLineParser parser;
     parser.setApplicationDescription(u"The project server of Kestrane."_s);
     parser.addHelpOption();
