@@ -380,7 +380,8 @@ public:
     QUrl GetPatchAddress(const QString& fileOrAddress);
     /// Action 0 installs, 1 only checks, 2 checks with a fresh list; request 0 is the automatic update, 1 a
     /// request, 2 one that also replaces the plug-in, 100 more a roll-back. 1 or 2 when an installer was
-    /// started (2 with the plug-in), 0 when nothing was to do, -1 to -8 when it failed.
+    /// started (2 with the plug-in), 0 when nothing was to do, below 0 when it failed: -9 for a list that its
+    /// signature does not verify, -10 for one older than the program or plug-in installed.
     int RunUpdate(const QString& programPath, int action, int request, EndpointToken cadWindow);
     /// Before the login: 1 or 2 when an update was started and the program must end, else 0.
     int CheckUpdateAtStart(const QString& programPath, EndpointToken cadWindow);
@@ -432,8 +433,9 @@ public:
     void RememberClassification();
 
 private:
-    int InstallPackage(const QUrl& address, const QString& patchFolder, bool withPlugin,
-                       EndpointToken cadWindow);
+    /// Installs the package at the address if it is signed and its SHA-256 is the one the list gives.
+    int InstallPackage(const QUrl& address, const QByteArray& sha256, const QString& patchFolder,
+                       bool withPlugin, EndpointToken cadWindow);
     /// The launcher unloads the plug-in where the host is of another kind; false when hosts stay open
     /// and the user gives up.
     bool UnloadPluginForUpdate(EndpointToken cadWindow);

@@ -1,6 +1,9 @@
 #include "core/update_list.h"
 
 #include "base/text_file.h"
+#include "platform/update_package.h"
+
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +15,17 @@ constexpr int kFirstYear = 1970;
 constexpr qint64 kLaterSeconds = 120;
 constexpr int kStampParts = 6;
 constexpr int kListLinesWithPlugin = 4;
+constexpr QStringView kHashPrefix = u"sha256:";
+
+/// The digest of a hash line, lower-cased; empty for any other line.
+QByteArray ReadHashLine(const QString& line)
+{
+    static const QRegularExpression digest(u"^[0-9a-fA-F]{64}$"_s);
+    if (!line.startsWith(kHashPrefix, Qt::CaseInsensitive))
+        return {};
+    const QString hex = line.mid(kHashPrefix.size()).trimmed();
+    return digest.match(hex).hasMatch() ? hex.toLatin1().toLower() : QByteArray();
+}
 
 } // namespace
 
@@ -52,8 +66,11 @@ std::variant<UpdateList, UpdateListError> ReadUpdateList(const QString& path)
     if (!text)
         return UpdateListError::Unopened;
     QStringList lines;
+    QList<QByteArray> hashes;
     for (const QString& line : text->split(u'\n')) {
-        if (!line.trimmed().isEmpty())
+        if (const QByteArray hash = ReadHashLine(line.trimmed()); !hash.isEmpty())
+            hashes << hash;
+        else if (!line.trimmed().isEmpty())
             lines << line.trimmed();
     }
     if (lines.size() < 2)
@@ -71,7 +88,21 @@ std::variant<UpdateList, UpdateListError> ReadUpdateList(const QString& path)
         list.pluginStamp = *plugin;
         list.fullPackage = lines[3];
     }
+    list.packageSha256 = hashes.value(0);
+    list.fullPackageSha256 = hashes.value(1);
     return list;
+}
+
+std::variant<UpdateList, UpdateListError> ReadSignedUpdateList(const QString& path,
+                                                               const QString& publicKeyHex)
+{
+    if (VerifyUpdatePackage(path, path + kSignatureSuffix.toString(), publicKeyHex) != PackageCheck::Verified)
+        return UpdateListError::Unsigned;
+    std::variant<UpdateList, UpdateListError> read = ReadUpdateList(path);
+    if (const auto* list = std::get_if<UpdateList>(&read);
+        list && (list->packageSha256.isEmpty() || (list->HasPlugin() && list->fullPackageSha256.isEmpty())))
+        return UpdateListError::Unsigned;
+    return read;
 }
 
 bool IsLaterBuild(const QDateTime& stamp, const QDateTime& fileTime)

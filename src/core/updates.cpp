@@ -69,6 +69,7 @@ enum UpdateResult : int {
     kPackageNotFetched = -6,
     kPackageUnusable = -7,
     kHostsLeftOpen = -8,
+    kOlderThanInstalled = -10,
 };
 
 QString SiblingProgramName()
@@ -204,7 +205,9 @@ int CAppCore::RunUpdate(const QString& programPath, int action, int request, End
     QFile::remove(patch.filePath(kInstallerName));
 
     const QFileInfo listFile(listPath);
-    const bool due = action == 2 || !listFile.exists() || !listFile.lastModified().isValid() ||
+    // What is installed comes of a list fetched afresh: the packages that it names by their SHA-256 are
+    // those on the server now.
+    const bool due = action != 1 || !listFile.exists() || !listFile.lastModified().isValid() ||
                      listFile.lastModified().secsTo(QDateTime::currentDateTime()) >= kListLifeSeconds;
     ProgressDisplays& progress = GetProgressDisplays();
     if (action == 0) {
@@ -222,9 +225,19 @@ int CAppCore::RunUpdate(const QString& programPath, int action, int request, End
         return kNothing;
     if (due && (!siteData.Agent().HasAddress() || !DownloadFile(GetPatchAddress(listName), listPath)))
         return kListNotFetched;
-    const std::variant<UpdateList, UpdateListError> read = ReadUpdateList(listPath);
-    if (const auto* error = std::get_if<UpdateListError>(&read))
+    // The list is signed as the packages are: a server cannot offer an older signed package in its place.
+    const QString listSignature = listPath + kSignatureSuffix.toString();
+    if (due)
+        DownloadFile(GetPatchAddress(listName + kSignatureSuffix.toString()), listSignature);
+    const std::variant<UpdateList, UpdateListError> read =
+        ReadSignedUpdateList(listPath, siteData.deployment.updateKey);
+    if (const auto* error = std::get_if<UpdateListError>(&read)) {
+        if (*error == UpdateListError::Unsigned) {
+            QFile::remove(listPath);
+            QFile::remove(listSignature);
+        }
         return static_cast<int>(*error);
+    }
     const UpdateList& list = std::get<UpdateList>(read);
 
     const QFileInfo programFile(program);
@@ -232,12 +245,14 @@ int CAppCore::RunUpdate(const QString& programPath, int action, int request, End
         return kProgramFileUnread;
     bool outdated = IsLaterBuild(list.programStamp, programFile.lastModified());
     QString package = list.package;
+    QByteArray packageSha256 = list.packageSha256;
     bool withPlugin = false;
     if (list.HasPlugin()) {
         for (const QFileInfo& plugin : programFile.dir().entryInfoList({kPluginFilePattern}, QDir::Files)) {
             if (plugin.lastModified().isValid() && IsLaterBuild(list.pluginStamp, plugin.lastModified())) {
                 withPlugin = true;
                 package = list.fullPackage;
+                packageSha256 = list.fullPackageSha256;
                 outdated = true;
             }
         }
@@ -248,16 +263,20 @@ int CAppCore::RunUpdate(const QString& programPath, int action, int request, End
         withPlugin = false;
         if (request % kRollBackRequest == kPluginRequest) {
             package = list.fullPackage;
+            packageSha256 = list.fullPackageSha256;
             withPlugin = true;
         }
     }
     if (request == 0 && !outdated)
         return kNothing;
-    return InstallPackage(GetPatchAddress(package), patchFolder, withPlugin, cadWindow);
+    // Only the roll-back, which the user asks for by name, goes back to an older release.
+    if (request < kRollBackRequest && IsLaterBuild(programFile.lastModified(), list.programStamp))
+        return kOlderThanInstalled;
+    return InstallPackage(GetPatchAddress(package), packageSha256, patchFolder, withPlugin, cadWindow);
 }
 
-int CAppCore::InstallPackage(const QUrl& address, const QString& patchFolder, bool withPlugin,
-                             EndpointToken cadWindow)
+int CAppCore::InstallPackage(const QUrl& address, const QByteArray& sha256, const QString& patchFolder,
+                             bool withPlugin, EndpointToken cadWindow)
 {
     ProgressDisplays& progress = GetProgressDisplays();
     const QDir patch(patchFolder);
@@ -266,11 +285,12 @@ int CAppCore::InstallPackage(const QUrl& address, const QString& patchFolder, bo
     QUrl signatureAddress = address;
     signatureAddress.setPath(address.path() + kSignatureSuffix.toString());
     // A package is code: without the deployment's key nothing is installed, and one that is not signed by
-    // it counts as not downloaded.
+    // it, or is not the one that the signed list names, counts as not downloaded.
     if (siteData.deployment.updateKey.isEmpty() || !DownloadFile(address, packagePath) ||
         !DownloadFile(signatureAddress, signaturePath) ||
         VerifyUpdatePackage(packagePath, signaturePath, siteData.deployment.updateKey) !=
-            PackageCheck::Verified) {
+            PackageCheck::Verified ||
+        GetFileSha256(packagePath) != sha256) {
         QFile::remove(packagePath);
         QFile::remove(signaturePath);
         return kPackageNotFetched;
@@ -419,8 +439,8 @@ int CAppCore::CheckPluginVersion(QWidget* parent)
     const std::optional<CadInfo> info = GetCadInfo(link_);
     if (info)
         SetCadKindFromName(info->product);
-    const std::variant<UpdateList, UpdateListError> read =
-        ReadUpdateList(QDir(GetPatchFolder()).filePath(GetUpdateListName(false)));
+    const std::variant<UpdateList, UpdateListError> read = ReadSignedUpdateList(
+        QDir(GetPatchFolder()).filePath(GetUpdateListName(false)), siteData.deployment.updateKey);
     if (const auto* error = std::get_if<UpdateListError>(&read))
         return static_cast<int>(*error);
     const UpdateList& list = std::get<UpdateList>(read);

@@ -20,7 +20,15 @@ namespace {
 
 const QString kRecordName = u"Qtv.verified"_s;
 
-std::optional<QByteArray> HashOfFile(const QString& path)
+/// The file's real path, links resolved; empty for none.
+QString RealPath(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+} // namespace
+
+std::optional<QByteArray> GetFileSha256(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -31,15 +39,8 @@ std::optional<QByteArray> HashOfFile(const QString& path)
     return hash.result().toHex();
 }
 
-/// The file's real path, links resolved; empty for none.
-QString RealPath(const QString& path)
-{
-    return QFileInfo(path).canonicalFilePath();
-}
-
-} // namespace
-
-PackageCheck VerifyUpdatePackage(const QString& packagePath, const QString& signaturePath, const QString& publicKeyHex)
+PackageCheck VerifyUpdatePackage(const QString& packagePath, const QString& signaturePath,
+                                 const QString& publicKeyHex)
 {
     if (publicKeyHex.trimmed().isEmpty())
         return PackageCheck::NoKey;
@@ -52,10 +53,11 @@ PackageCheck VerifyUpdatePackage(const QString& packagePath, const QString& sign
         return PackageCheck::Unreadable;
     if (signature->size() != crypto_sign_BYTES || sodium_init() < 0)
         return PackageCheck::BadSignature;
-    const int checked = crypto_sign_verify_detached(
-        reinterpret_cast<const unsigned char*>(signature->constData()),
-        reinterpret_cast<const unsigned char*>(package->constData()), static_cast<unsigned long long>(package->size()),
-        reinterpret_cast<const unsigned char*>(key.constData()));
+    const int checked =
+        crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature->constData()),
+                                    reinterpret_cast<const unsigned char*>(package->constData()),
+                                    static_cast<unsigned long long>(package->size()),
+                                    reinterpret_cast<const unsigned char*>(key.constData()));
     return checked == 0 ? PackageCheck::Verified : PackageCheck::BadSignature;
 }
 
@@ -86,7 +88,7 @@ bool RecordVerifiedUpdateFiles(const QStringList& paths)
         return false;
     QByteArray lines;
     for (const QString& path : paths) {
-        const std::optional<QByteArray> hash = HashOfFile(path);
+        const std::optional<QByteArray> hash = GetFileSha256(path);
         const QString real = RealPath(path);
         if (!hash || real.isEmpty())
             return false;
@@ -107,7 +109,7 @@ bool IsVerifiedUpdateProgram(const QString& path, const QString& patchFolder)
     if (real.isEmpty() || folder.isEmpty() || !real.startsWith(folder + u'/'))
         return false;
     const std::optional<QByteArray> recorded = ReadWholeFile(GetVerifiedUpdateRecordPath());
-    const std::optional<QByteArray> hash = HashOfFile(real);
+    const std::optional<QByteArray> hash = GetFileSha256(real);
     if (!recorded || !hash)
         return false;
     const QByteArray wanted = *hash + ' ' + real.toUtf8();

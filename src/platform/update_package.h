@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kestrane {
 
 /// What an update package's check found.
@@ -23,7 +25,11 @@ enum class PackageCheck : int {
 inline constexpr QStringView kSignatureSuffix = u".sig";
 
 /// Checks `packagePath` against the 64-byte signature in `signaturePath` with the hex public key.
-PackageCheck VerifyUpdatePackage(const QString& packagePath, const QString& signaturePath, const QString& publicKeyHex);
+PackageCheck VerifyUpdatePackage(const QString& packagePath, const QString& signaturePath,
+                                 const QString& publicKeyHex);
+
+/// The SHA-256 of a file's bytes as 64 lower-case hex digits; nothing when it cannot be read.
+std::optional<QByteArray> GetFileSha256(const QString& path);
 
 /// Unpacks a verified package into `folder`, which is emptied first. False, with nothing written outside the
 /// folder, for a package with an unsafe entry name or one that cannot be unpacked.

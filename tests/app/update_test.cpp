@@ -27,6 +27,8 @@ namespace kestrane {
 namespace {
 
 const QString kStamp = u"2013.12.30.14.5"_s;
+/// A release later than the running program, which an update on request replaces.
+const QString kLaterStamp = u"2099.12.30.14.5"_s;
 constexpr int kAction0Install = 0;
 constexpr int kActionCheck = 1;
 constexpr int kActionFreshCheck = 2;
@@ -93,9 +95,41 @@ protected:
         ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
 
+    QByteArray Sign(const QByteArray& bytes, const unsigned char* secretKey) const
+    {
+        unsigned char signature[crypto_sign_BYTES];
+        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                             static_cast<unsigned long long>(bytes.size()), secretKey);
+        return QByteArray(reinterpret_cast<const char*>(signature), sizeof signature);
+    }
+
+    /// A list as a release signs it: its text, then the SHA-256 of each package that it names (line 2, and
+    /// line 4 of a list of four), as the package lies on the server.
+    QByteArray WithPackageHashes(const QString& text) const
+    {
+        const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+        QByteArray bytes = text.toUtf8();
+        for (const qsizetype named : {1, 3}) {
+            if (named >= lines.size() || (named == 3 && lines.size() < 4))
+                continue;
+            const std::optional<QByteArray> hash = GetFileSha256(FolderPath(u"patch/"_s + lines[named]));
+            bytes += "sha256:" + hash.value_or(QByteArray(64, '0')) + '\n';
+        }
+        return bytes;
+    }
+
+    /// Writes the file and, beside it, its signature by the release's key.
+    void WriteSigned(const QString& path, const QByteArray& bytes)
+    {
+        ASSERT_TRUE(WriteFileSafely(path, bytes));
+        ASSERT_TRUE(WriteFileSafely(path + u".sig"_s, Sign(bytes, secretKey_)));
+    }
+
+    /// Published signed with the hashes of its packages, and again whenever a package is published.
     void PublishList(const QString& name, const QString& text)
     {
-        WriteFile(u"patch/"_s + name, text.toUtf8());
+        lists_[name] = text;
+        WriteSigned(FolderPath(u"patch/"_s + name), WithPackageHashes(text));
     }
 
     /// A package on the server with its entries, signed unless told otherwise; `tamper` changes one byte.
@@ -116,12 +150,9 @@ protected:
             source.name.replace(u"../"_s, u"zz/"_s);
         ASSERT_TRUE(WriteZip(package, zipped));
         QByteArray bytes = ReadWholeFile(package)->replace("zz/", "../");
-        WriteFile(u"patch/"_s + name, bytes);
-        unsigned char signature[crypto_sign_BYTES];
-        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                             static_cast<unsigned long long>(bytes.size()), secretKey_);
-        WriteFile(u"patch/"_s + name + u".sig"_s,
-                  QByteArray(reinterpret_cast<const char*>(signature), sizeof signature));
+        WriteSigned(package, bytes);
+        for (auto list = lists_.cbegin(); list != lists_.cend(); ++list)
+            PublishList(list.key(), list.value());
         if (tamper) {
             bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
             WriteFile(u"patch/"_s + name, bytes);
@@ -154,6 +185,7 @@ protected:
     unsigned char secretKey_[crypto_sign_SECRETKEYBYTES]{};
     QString program_;
     std::unique_ptr<CAppCore> core_;
+    QMap<QString, QString> lists_;
 };
 
 TEST_F(Updates, TheListIsFetchedOnceTenHoursOldAndAProgramTwoMinutesOlderThanItsStampIsOutdated)
@@ -173,7 +205,7 @@ TEST_F(Updates, TheListIsFetchedOnceTenHoursOldAndAProgramTwoMinutesOlderThanIts
     }
 
     // A local list younger than ten hours is not fetched again: the check has nothing to say.
-    ASSERT_TRUE(WriteTextFile(LocalPatch(u"qtv264.asp"_s), u"2099.1.1\npatch1.zip\n"_s));
+    WriteSigned(LocalPatch(u"qtv264.asp"_s), WithPackageHashes(u"2099.1.1\npatch1.zip\n"_s));
     QFile list(LocalPatch(u"qtv264.asp"_s));
     ASSERT_TRUE(list.open(QIODevice::ReadWrite));
     const QDateTime now = QDateTime::currentDateTime();
@@ -261,6 +293,58 @@ TEST_F(Updates, OnlyAnIntactSignedPackageWithItsInstallerIsUnpackedAndStarted)
     EXPECT_FALSE(IsVerifiedUpdateProgram(FolderPath(u"program/QoEditLauncher"_s), core_->GetPatchFolder()));
 }
 
+TEST_F(Updates, OnlyAListSignedWithItsPackagesHashesIsReadAndNoOlderReleaseReplacesTheProgram)
+{
+    SetProgramTime(QDateTime(QDate(2010, 1, 1), QTime(0, 0)));
+    PublishPackage(u"patch1.zip"_s, {{u"qtv64_Update.exe"_s, Installer()}});
+    PublishList(u"qtv264.asp"_s, kStamp + u"\npatch1.zip\n"_s);
+    const QString list = FolderPath(u"patch/qtv264.asp"_s);
+    const QByteArray released = *ReadWholeFile(list);
+    unsigned char otherPublic[crypto_sign_PUBLICKEYBYTES];
+    unsigned char otherSecret[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_keypair(otherPublic, otherSecret);
+    const QByteArray noHash = (kStamp + u"\npatch1.zip\n"_s).toUtf8();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::optional<QByteArray> signature;
+    } lists[] = {
+        {"no signature", released, std::nullopt},
+        {"signed by another key", released, Sign(released, otherSecret)},
+        {"changed after it was signed", QByteArray(released).replace("2013", "2099"),
+         Sign(released, secretKey_)},
+        {"no hash of its package", noHash, Sign(noHash, secretKey_)},
+    };
+    for (const auto& c : lists) {
+        ASSERT_TRUE(WriteFileSafely(list, c.bytes));
+        QFile::remove(list + u".sig"_s);
+        if (c.signature) {
+            ASSERT_TRUE(WriteFileSafely(list + u".sig"_s, *c.signature));
+        }
+        EXPECT_EQ(core_->RunUpdate(program_, kAction0Install, 0, EndpointToken::None), -9) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(LocalPatch(u"qtv264.asp"_s))) << c.what << ": not kept";
+    }
+    EXPECT_TRUE(Log(u"installer.log"_s).isEmpty());
+
+    // An older package that the key once signed, put in the place of the one that the list names.
+    PublishList(u"qtv264.asp"_s, kStamp + u"\npatch1.zip\n"_s);
+    const QString package = FolderPath(u"patch/patch1.zip"_s);
+    const QByteArray older = "PK older release";
+    WriteSigned(package, older);
+    EXPECT_EQ(core_->RunUpdate(program_, kAction0Install, 1, EndpointToken::None), -6);
+    EXPECT_TRUE(Log(u"installer.log"_s).isEmpty());
+
+    // A signed list of a release older than the program installed, asked for from the menu.
+    PublishPackage(u"patch1.zip"_s, {{u"qtv64_Update.exe"_s, Installer()}});
+    SetProgramTime(ParseBuildStamp(kStamp)->addDays(1));
+    EXPECT_EQ(core_->RunUpdate(program_, kAction0Install, 1, EndpointToken::None), -10);
+    EXPECT_TRUE(Log(u"installer.log"_s).isEmpty());
+    // The roll-back is the user's own choice of the older release.
+    PublishList(u"qtv264Back.asp"_s, kStamp + u"\npatch1.zip\n"_s);
+    EXPECT_EQ(core_->RunUpdate(program_, kAction0Install, 101, EndpointToken::None), 1);
+    EXPECT_EQ(WaitForLog(u"installer.log"_s, 1), QStringList{u"started"_s});
+}
+
 TEST_F(Updates, WithoutAKeyNothingIsInstalledAndARequestSaysSo)
 {
     WriteDeployment(false);
@@ -268,7 +352,7 @@ TEST_F(Updates, WithoutAKeyNothingIsInstalledAndARequestSaysSo)
     SetProgramTime(QDateTime(QDate(2010, 1, 1), QTime(0, 0)));
     PublishList(u"qtv264.asp"_s, kStamp + u"\npatch1.zip\n"_s);
     PublishPackage(u"patch1.zip"_s, {{u"qtv64_Update.exe"_s, Installer()}});
-    EXPECT_EQ(core_->RunUpdate(program_, kAction0Install, 0, EndpointToken::None), -6);
+    EXPECT_EQ(core_->RunUpdate(program_, kAction0Install, 0, EndpointToken::None), -9) << "no list verifies";
     ScriptedPrompts prompts;
     prompts.WillAnswer(Answer::Yes);
     EXPECT_LT(core_->UpdateOnRequest(0), 0);
@@ -281,7 +365,7 @@ TEST_F(Updates, WithoutAKeyNothingIsInstalledAndARequestSaysSo)
 TEST_F(Updates, ARequestedUpdateUnloadsThePluginOnlyOnceItsInstallerStarted)
 {
     SetProgramTime(QDateTime(QDate(2010, 1, 1), QTime(0, 0)));
-    PublishList(u"qtv264.asp"_s, kStamp + u"\npatch1.zip\n"_s + kStamp + u"\nfull.zip\n"_s);
+    PublishList(u"qtv264.asp"_s, kLaterStamp + u"\npatch1.zip\n"_s + kLaterStamp + u"\nfull.zip\n"_s);
     PublishPackage(u"full.zip"_s, {{u"qtv64_Update.exe"_s, Installer()}}, true);
     ScriptedPrompts prompts;
     prompts.WillAnswer(Answer::Yes);
@@ -301,7 +385,7 @@ TEST_F(Updates, OurHostsInstallerIsHandedToTheLauncherWhichStartsItOnceFromTheRe
     core_->settings.cadKind = CadKind::GstarCad;
     QFile::remove(GetPrivateFolder() + u"/Qtv.update"_s);
     SetProgramTime(QDateTime(QDate(2010, 1, 1), QTime(0, 0)));
-    PublishList(u"qtv264.asp"_s, kStamp + u"\npatch1.zip\n"_s);
+    PublishList(u"qtv264.asp"_s, kLaterStamp + u"\npatch1.zip\n"_s);
     PublishPackage(u"patch1.zip"_s, {{u"qtv64_Update.exe"_s, Installer()}});
     ScriptedPrompts prompts;
     prompts.WillAnswer(Answer::Yes);

@@ -9,6 +9,7 @@
 #include "core/progress_displays.h"
 #include "platform/endpoint_directory.h"
 #include "platform/safe_file.h"
+#include "platform/update_package.h"
 #include "platform/user_folders.h"
 #include "platform/zip_archive.h"
 #include "support/prompts/scripted_prompts.h"
@@ -34,7 +35,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kStamp = u"2013.12.30.14.5"_s;
+/// Later than the running program, which the update replaces.
+const QString kStamp = u"2099.12.30.14.5"_s;
 const QString kPluginWindow = u"COPY_DATA_WND"_s;
 const QString kDrawingInTitle = u".dxf"_s;
 /// The update of the program with its plug-in.
@@ -128,12 +130,19 @@ protected:
                                                    .toUtf8()));
         const QString package = FolderPath(u"patch/full.zip"_s);
         ASSERT_TRUE(WriteZip(package, {{u"qtv64_Update.exe"_s, installer}}));
-        const QByteArray bytes = *ReadWholeFile(package);
-        unsigned char signature[crypto_sign_BYTES];
-        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                             static_cast<unsigned long long>(bytes.size()), secretKey_);
-        WriteFile(u"patch/full.zip.sig"_s, QByteArray(reinterpret_cast<const char*>(signature), sizeof signature));
-        WriteFile(u"patch/qtv264.asp"_s, (kStamp + u"\npatch1.zip\n"_s + kStamp + u"\nfull.zip\n"_s).toUtf8());
+        const auto publishSigned = [&](const QString& name, const QByteArray& bytes) {
+            unsigned char signature[crypto_sign_BYTES];
+            crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                 static_cast<unsigned long long>(bytes.size()), secretKey_);
+            WriteFile(u"patch/"_s + name, bytes);
+            WriteFile(u"patch/"_s + name + u".sig"_s,
+                      QByteArray(reinterpret_cast<const char*>(signature), sizeof signature));
+        };
+        publishSigned(u"full.zip"_s, *ReadWholeFile(package));
+        // The list names its packages by their SHA-256; the program's own package is not on this server.
+        publishSigned(u"qtv264.asp"_s, (kStamp + u"\npatch1.zip\n"_s + kStamp + u"\nfull.zip\n"_s).toUtf8() +
+                                           "sha256:" + QByteArray(64, '0') + "\nsha256:" + *GetFileSha256(package) +
+                                           '\n');
     }
 
     Desk desk_{true};
