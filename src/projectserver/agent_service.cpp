@@ -88,6 +88,15 @@ Answer AgentService::Handle(const AgentRequest& request)
     if (!connection.isOpen())
         return Answer::Failure(ServerError::Internal);
     TableStore store(connection);
+    const Answer answer = Serve(connection, store, request);
+    // A request that failed on a full disk says so, whichever of its writes met it.
+    if (answer.error == ServerError::Internal && store.RanOutOfSpace())
+        return Answer::Failure(ServerError::NoSpace);
+    return answer;
+}
+
+Answer AgentService::Serve(QSqlDatabase& connection, TableStore& store, const AgentRequest& request)
+{
     const auto command = static_cast<AgentCommand>(request.command);
     if (!request.getForm && (command == AgentCommand::Login || command == AgentCommand::TokenLogin))
         return InTransaction(connection, true,
@@ -196,7 +205,8 @@ Answer AgentService::InTransaction(QSqlDatabase& connection, bool writes, const 
     Answer answer = work();
     // Nothing of a refused request is kept, not even the record of a login that another session refused.
     if (answer.IsOk() && !transaction.Commit())
-        return Answer::Failure(ServerError::Internal);
+        return Answer::Failure(IsNoSpace(transaction.CommitError()) ? ServerError::NoSpace
+                                                                    : ServerError::Internal);
     return answer;
 }
 

@@ -64,6 +64,7 @@ private:
                                   std::optional<OpenedSession>& session);
     protocol::Answer InTransaction(QSqlDatabase& connection, bool writes,
                                    const std::function<protocol::Answer()>& work);
+    protocol::Answer Serve(QSqlDatabase& connection, TableStore& store, const AgentRequest& request);
     static bool IsReadOnly(const AgentRequest& request);
     protocol::Answer Dispatch(Context& context);
     protocol::Answer Login(TableStore& store, const AgentRequest& request, bool byToken);

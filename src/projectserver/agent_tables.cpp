@@ -21,7 +21,14 @@ constexpr QStringView kPasswordField = u"PASSWORD";
 
 Answer FromStore(StoreError error)
 {
-    return Answer::Failure(error == StoreError::Duplicate ? ServerError::Duplicate : ServerError::Internal);
+    switch (error) {
+    case StoreError::Duplicate:
+        return Answer::Failure(ServerError::Duplicate);
+    case StoreError::NoSpace:
+        return Answer::Failure(ServerError::NoSpace);
+    default:
+        return Answer::Failure(ServerError::Internal);
+    }
 }
 
 std::optional<qint64> ReadId(const QByteArray& data)

@@ -1,6 +1,7 @@
 #include "projectserver/file_service.h"
 
 #include "projectserver/store_paths.h"
+#include "projectserver/write_failure.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -134,6 +135,8 @@ FileReply FileService::Handle(const FileRequest& request)
     // subcontractors but reading.
     if (company <= 0 || (IsChangingCommand(command) && caller->IsReduced()))
         return {Fail(ServerError::Forbidden)};
+    if (const std::optional<Answer> failed = MakeFolders(SitePath(company, request.site)))
+        return {*failed};
     const QString siteFolder = SiteFolder(company, request.site);
     if (siteFolder.isEmpty())
         return {Fail(ServerError::Internal)};
@@ -163,11 +166,13 @@ FileReply FileService::Handle(const FileRequest& request)
     return {Fail(ServerError::UnknownCommand)};
 }
 
+QString FileService::SitePath(qint64 company, qint64 site) const
+{
+    return u"%1/%2/%3"_s.arg(StoreRoot()).arg(company).arg(site);
+}
+
 QString FileService::SiteFolder(qint64 company, qint64 site)
 {
-    const QString folder = u"%1/%2/%3"_s.arg(StoreRoot()).arg(company).arg(site);
-    if (!QDir().mkpath(folder))
-        return {};
     // The company and site folders are the server's own: a link in their place is not followed.
     const std::optional<QString> resolved = ResolveInFolder(StoreRoot(), u"%1/%2"_s.arg(company).arg(site));
     return resolved.value_or(QString());
@@ -234,18 +239,18 @@ Answer FileService::Upload(const QString& path, const FileRequest& request)
     if (!BeginUpload(path))
         return Fail(ServerError::InUse, u"the file is being uploaded"_s);
     const auto end = qScopeGuard([&] { EndUpload(path); });
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return Fail(ServerError::Internal);
+    if (const std::optional<Answer> failed = MakeFolders(QFileInfo(path).path()))
+        return *failed;
     QFile part(path + kUploadSuffix.toString());
     const QIODevice::OpenMode mode =
         request.offset == 0 ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::Append;
     if (!part.open(mode))
-        return Fail(ServerError::Internal);
+        return FailedWrite(u"opening"_s, part);
     // A chunk continues exactly where the last one ended; any other is refused, and the client starts over.
     if (part.size() != request.offset)
         return Fail(ServerError::BadRequest, u"the upload holds %1 bytes"_s.arg(part.size()));
     if (part.write(request.chunk) != request.chunk.size() || !part.flush())
-        return Fail(ServerError::Internal);
+        return FailedWrite(u"writing"_s, part);
     const qint64 received = part.size();
     part.close();
     if (received < request.total)
@@ -253,7 +258,7 @@ Answer FileService::Upload(const QString& path, const FileRequest& request)
     std::error_code error;
     std::filesystem::rename(part.fileName().toStdString(), path.toStdString(), error);
     if (error)
-        return Fail(ServerError::Internal);
+        return FailedWrite(u"renaming %1 into place"_s.arg(part.fileName()), error);
     return Ok(QFileInfo(path).size(), QString::number(received));
 }
 
@@ -272,7 +277,8 @@ Answer FileService::MakeFolder(const QString& path)
 {
     if (QFileInfo(path).isFile())
         return Fail(ServerError::Duplicate);
-    return QDir().mkpath(path) ? Ok() : Fail(ServerError::Internal);
+    const std::optional<Answer> failed = MakeFolders(path);
+    return failed ? *failed : Ok();
 }
 
 Answer FileService::Rename(const QString& siteFolder, const QString& path, const Caller& caller,
@@ -291,11 +297,11 @@ Answer FileService::Rename(const QString& siteFolder, const QString& path, const
         return Fail(ServerError::Duplicate);
     if (target->startsWith(path + u'/'))
         return Fail(ServerError::BadPath, u"a folder cannot move into itself"_s);
-    if (!QDir().mkpath(QFileInfo(*target).path()))
-        return Fail(ServerError::Internal);
+    if (const std::optional<Answer> failed = MakeFolders(QFileInfo(*target).path()))
+        return *failed;
     std::error_code error;
     std::filesystem::rename(path.toStdString(), target->toStdString(), error);
-    return error ? Fail(ServerError::Internal) : Ok();
+    return error ? FailedWrite(u"renaming %1 to %2"_s.arg(path, *target), error) : Ok();
 }
 
 Answer FileService::Remove(const QString& siteFolder, const QString& path)
@@ -306,8 +312,9 @@ Answer FileService::Remove(const QString& siteFolder, const QString& path)
     if (!entry.exists())
         return Fail(ServerError::NotFound);
     // A folder goes with what it holds; links inside it are removed, never followed.
-    const bool removed = entry.isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
-    return removed ? Ok() : Fail(ServerError::Internal);
+    std::error_code error;
+    std::filesystem::remove_all(QFile::encodeName(path).toStdString(), error);
+    return error ? FailedWrite(u"removing %1"_s.arg(path), error) : Ok();
 }
 
 } // namespace kestrane::projectserver

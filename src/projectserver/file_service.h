@@ -50,7 +50,9 @@ private:
                             const FileRequest& request);
     protocol::Answer Remove(const QString& siteFolder, const QString& path);
     protocol::Answer CompanyFolderSize(const Caller& caller, const FileRequest& request);
-    /// The site's folder in the store, made when missing; empty when it cannot be.
+    /// "<store>/<company>/<site>", as it is spelled.
+    QString SitePath(qint64 company, qint64 site) const;
+    /// The site's folder in the store, resolved; empty when a link stands in its place.
     QString SiteFolder(qint64 company, qint64 site);
 
     /// One upload at a time to a file: the paths whose chunk is being written.

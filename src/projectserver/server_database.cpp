@@ -16,6 +16,8 @@ namespace {
 // How long a SQLite writer waits for another before it fails, in milliseconds.
 constexpr int kSqliteBusyMilliseconds = 10000;
 constexpr QStringView kVersionTable = u"SCHEMA_VERSION";
+/// SQLite's SQLITE_FULL and PostgreSQL's disk_full.
+constexpr QStringView kNoSpaceCodes[] = {u"13", u"53100"};
 
 bool Run(QSqlDatabase& database, const QString& statement, QString* error)
 {
@@ -38,6 +40,11 @@ void StopSqliteMemoryCount()
 }
 
 } // namespace
+
+bool IsNoSpace(const QSqlError& error)
+{
+    return std::ranges::find(kNoSpaceCodes, QStringView(error.nativeErrorCode())) != std::end(kNoSpaceCodes);
+}
 
 ServerDatabase::ServerDatabase(DatabaseSettings settings)
     : settings_(std::move(settings)),
@@ -165,7 +172,11 @@ bool Transaction::Commit()
     if (!open_)
         return false;
     open_ = false;
-    return database_.commit();
+    if (database_.commit())
+        return true;
+    commitError_ = database_.lastError();
+    qWarning("project server: a commit failed: %s", qPrintable(commitError_.text()));
+    return false;
 }
 
 } // namespace kestrane::projectserver

@@ -5,6 +5,7 @@
 #include "projectserver/schema_text.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <mutex>
@@ -52,6 +53,9 @@ private:
     QStringList connections_;
 };
 
+/// Whether a statement or commit failed because the disk, or the server user's share of it, is full.
+bool IsNoSpace(const QSqlError& error);
+
 enum class TransactionKind : int { Write, Read };
 
 /// A transaction that rolls back unless committed. On SQLite a writing one takes the write lock at once.
@@ -63,11 +67,15 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     bool IsOpen() const { return open_; }
+    /// Logs a failure with its cause.
     bool Commit();
+    /// Why the last commit failed.
+    QSqlError CommitError() const { return commitError_; }
 
 private:
     QSqlDatabase database_;
     bool open_ = false;
+    QSqlError commitError_;
 };
 
 } // namespace kestrane::projectserver

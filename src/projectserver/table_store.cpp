@@ -1,5 +1,7 @@
 #include "projectserver/table_store.h"
 
+#include "projectserver/server_database.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,15 +25,10 @@ StoreError ErrorOf(const QSqlQuery& query)
     const QString code = query.lastError().nativeErrorCode();
     const bool unique = code == kPostgresUniqueCode ||
                         std::ranges::any_of(kSqliteUniqueCodes, [&](QStringView c) { return code == c; });
-    if (!unique)
-        qWarning("project server: %s", qPrintable(query.lastError().text()));
-    return unique ? StoreError::Duplicate : StoreError::Failed;
-}
-
-template <typename T>
-Stored<T> Failure(const QSqlQuery& query)
-{
-    return {std::nullopt, ErrorOf(query)};
+    if (unique)
+        return StoreError::Duplicate;
+    qWarning("project server: %s", qPrintable(query.lastError().text()));
+    return IsNoSpace(query.lastError()) ? StoreError::NoSpace : StoreError::Failed;
 }
 
 QString ColumnList(const TableSpec& table, bool withHidden)
@@ -149,6 +146,14 @@ struct RowReading {
 };
 
 } // namespace
+
+template <typename T>
+Stored<T> TableStore::Failure(const QSqlQuery& query)
+{
+    const StoreError error = ErrorOf(query);
+    ranOutOfSpace_ = ranOutOfSpace_ || error == StoreError::NoSpace;
+    return {std::nullopt, error};
+}
 
 SqlScope SqlScope::And(const SqlScope& other) const
 {

@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QVariantList>
 
+class QSqlQuery;
+
 #include <optional>
 
 namespace kestrane::projectserver {
@@ -25,7 +27,7 @@ struct SqlScope {
 };
 
 /// What a statement gave; `error` tells a taken unique value from other failures.
-enum class StoreError : int { None, Duplicate, Failed };
+enum class StoreError : int { None, Duplicate, NoSpace, Failed };
 
 template <typename T>
 struct Stored {
@@ -56,9 +58,15 @@ public:
     bool ContinueIds(const protocol::TableSpec& table);
 
     QSqlDatabase& Database() { return database_; }
+    /// Whether a statement failed because the disk is full.
+    bool RanOutOfSpace() const { return ranOutOfSpace_; }
 
 private:
+    template <typename T>
+    Stored<T> Failure(const QSqlQuery& query);
+
     QSqlDatabase database_;
+    bool ranOutOfSpace_ = false;
 };
 
 /// A query of one equality.

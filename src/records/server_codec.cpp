@@ -366,6 +366,8 @@ QString GetServerErrorText(ServerError error)
         return u"the server failed"_s;
     case ServerError::NoPeer:
         return u"the other server does not answer"_s;
+    case ServerError::NoSpace:
+        return u"the server's disk is full"_s;
     }
     return {};
 }
@@ -396,7 +398,7 @@ Answer DecodeAnswer(const QByteArray& bytes)
     const QJsonObject object = document->object();
     if (!object.value(u"ok"_s).toBool()) {
         const int code = object.value(u"error"_s).toInt(static_cast<int>(ServerError::Internal));
-        const bool known = code > 0 && code <= static_cast<int>(ServerError::Internal);
+        const bool known = code > 0 && code <= static_cast<int>(kLastServerError);
         return Answer::Failure(known ? static_cast<ServerError>(code) : ServerError::Internal,
                                object.value(u"message"_s).toString());
     }

@@ -217,7 +217,10 @@ enum class ServerError : int {
     Limit = 13,    ///< a company's count of accounts or teams is reached
     Internal = 14, ///< the database or the store failed
     NoPeer = 15,   ///< the firm's other server is not set up or does not answer
+    NoSpace = 16,  ///< the server's disk is full: nothing of the request was kept
 };
+/// The highest code that an answer may carry.
+inline constexpr ServerError kLastServerError = ServerError::NoSpace;
 
 QString GetServerErrorText(ServerError error);
 
