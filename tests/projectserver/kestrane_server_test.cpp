@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -72,18 +71,7 @@ protected:
     int Start()
     {
         server_ = std::make_unique<QProcess>();
-        server_->setReadChannel(QProcess::StandardError);
-        server_->start(kestrane::test::ProgramPath(u"KestraneServer"_s),
-                       {u"--config"_s, FolderPath(u"server.cfg"_s)});
-        static const QRegularExpression serving(u"serving https? on 127\\.0\\.0\\.1:(\\d+)"_s);
-        QString printed;
-        while (server_->waitForReadyRead(kStartMilliseconds)) {
-            printed += QString::fromUtf8(server_->readAllStandardError());
-            if (const QRegularExpressionMatch match = serving.match(printed); match.hasMatch())
-                return match.captured(1).toInt();
-        }
-        ADD_FAILURE() << "the server did not start: " << printed.toStdString();
-        return 0;
+        return StartServerProgram(*server_, FolderPath(u"server.cfg"_s));
     }
 
     void Stop()

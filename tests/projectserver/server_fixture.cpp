@@ -1,8 +1,10 @@
 #include "server_fixture.h"
 
 #include "projectserver/table_store.h"
+#include "support/harness/paths.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -97,6 +99,21 @@ TestDatabase::TestDatabase(SqlDialect dialect)
     }
     config_.database = server;
     config_.database.name = postgresDatabase_;
+}
+
+int StartServerProgram(QProcess& server, const QString& configFile)
+{
+    server.setReadChannel(QProcess::StandardError);
+    server.start(kestrane::test::ProgramPath(u"KestraneServer"_s), {u"--config"_s, configFile});
+    static const QRegularExpression serving(u"serving https? on 127\\.0\\.0\\.1:(\\d+)"_s);
+    QString printed;
+    while (server.waitForReadyRead(kProgramMilliseconds)) {
+        printed += QString::fromUtf8(server.readAllStandardError());
+        if (const QRegularExpressionMatch match = serving.match(printed); match.hasMatch())
+            return match.captured(1).toInt();
+    }
+    ADD_FAILURE() << "the server did not start: " << printed.toStdString();
+    return 0;
 }
 
 TestDatabase::~TestDatabase()

@@ -5,6 +5,7 @@
 #include "projectserver/agent_service.h"
 #include "projectserver/server_init.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,13 @@
 namespace kestrane::projectserver::test {
 
 inline constexpr char kPostgresVariable[] = "KESTRANE_TEST_POSTGRES";
+
+/// How long the server program may take to start or stop.
+inline constexpr int kProgramMilliseconds = 20000;
+
+/// Starts the real server program on the settings file: the port it serves on, read from what it prints, or
+/// 0, with a failure, when it does not start.
+int StartServerProgram(QProcess& server, const QString& configFile);
 
 /// The databases that a suite runs on; the PostgreSQL case skips, saying why, where none is named.
 std::vector<SqlDialect> TestDialects();

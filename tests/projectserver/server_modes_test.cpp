@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
@@ -17,7 +16,6 @@ using namespace kestrane::protocol;
 namespace kestrane::projectserver::test {
 namespace {
 
-constexpr int kWaitMilliseconds = 20000;
 constexpr QFileDevice::Permissions kOwnerFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -56,7 +54,7 @@ protected:
     {
         if (server_) {
             server_->terminate();
-            server_->waitForFinished(kWaitMilliseconds);
+            server_->waitForFinished(kProgramMilliseconds);
         }
     }
 
@@ -76,7 +74,7 @@ protected:
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(kestrane::test::ProgramPath(u"KestraneServer"_s),
                       QStringList{u"--config"_s, Path(u"server.cfg"_s)} + arguments);
-        if (!program.waitForFinished(kWaitMilliseconds)) {
+        if (!program.waitForFinished(kProgramMilliseconds)) {
             program.kill();
             program.waitForFinished();
             return {-1, QString::fromUtf8(program.readAll())};
@@ -87,18 +85,7 @@ protected:
     int Start()
     {
         server_ = std::make_unique<QProcess>();
-        server_->setReadChannel(QProcess::StandardError);
-        server_->start(kestrane::test::ProgramPath(u"KestraneServer"_s),
-                       {u"--config"_s, Path(u"server.cfg"_s)});
-        static const QRegularExpression serving(u"serving http on 127\\.0\\.0\\.1:(\\d+)"_s);
-        QString printed;
-        while (server_->waitForReadyRead(kWaitMilliseconds)) {
-            printed += QString::fromUtf8(server_->readAllStandardError());
-            if (const QRegularExpressionMatch match = serving.match(printed); match.hasMatch())
-                return match.captured(1).toInt();
-        }
-        ADD_FAILURE() << "the server did not start: " << printed.toStdString();
-        return 0;
+        return StartServerProgram(*server_, Path(u"server.cfg"_s));
     }
 
     static Answer Post(httplib::Client& client, const char* page, httplib::MultipartFormDataItems form)
