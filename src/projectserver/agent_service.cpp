@@ -67,6 +67,14 @@ std::optional<Row> FindWorkerByLogin(TableStore& store, const QString& login)
     return rows.value->front();
 }
 
+/// A request that failed where the store met a full disk says so, whichever of its writes met it.
+Answer TellingFullDisk(const TableStore& store, Answer answer)
+{
+    if (answer.error == ServerError::Internal && store.RanOutOfSpace())
+        return Answer::Failure(ServerError::NoSpace);
+    return answer;
+}
+
 quint32 ReportedAddress(const QJsonObject& data)
 {
     const double value = data.value(u"IP2"_s).toDouble();
@@ -88,11 +96,7 @@ Answer AgentService::Handle(const AgentRequest& request)
     if (!connection.isOpen())
         return Answer::Failure(ServerError::Internal);
     TableStore store(connection);
-    const Answer answer = Serve(connection, store, request);
-    // A request that failed on a full disk says so, whichever of its writes met it.
-    if (answer.error == ServerError::Internal && store.RanOutOfSpace())
-        return Answer::Failure(ServerError::NoSpace);
-    return answer;
+    return TellingFullDisk(store, Serve(connection, store, request));
 }
 
 Answer AgentService::Serve(QSqlDatabase& connection, TableStore& store, const AgentRequest& request)
@@ -142,7 +146,8 @@ std::optional<Caller> AgentService::OpenCaller(const QString& database, const QS
     }
     TableStore store(connection);
     std::optional<OpenedSession> session;
-    if (const Answer opened = OpenAndTouch(connection, store, token, session); !opened.IsOk()) {
+    if (const Answer opened = TellingFullDisk(store, OpenAndTouch(connection, store, token, session));
+        !opened.IsOk()) {
         *error = opened.error;
         return std::nullopt;
     }
