@@ -49,7 +49,9 @@ const QString kSizeLengthTitle = u"Set Order Length"_s;
 const QString kWorkbookMessage = u"Excel"_s;
 const QString kSaveQuestionTitle = u"통합 문서 저장"_s;
 /// What the user names the workbooks: letters that every keyboard has, unlike the other files' names.
-const QString kScheduleBook = u"workbook-schedule-%1.xlsx"_s;
+/// By the kind the schedule is booked under and its place among the road's schedules: two schedules of one kind
+/// keep a workbook each.
+const QString kScheduleBook = u"workbook-schedule-%1-%2.xlsx"_s;
 const QString kTotalsBook = u"workbook-totals.xlsx"_s;
 const QString kCuttingPlanBook = u"workbook-cutting-plan.xlsx"_s;
 const QString kCuttingBarsBook = u"workbook-cutting-bars.xlsx"_s;
@@ -255,7 +257,8 @@ void ScheduleRoad::MakeBendingSchedule(const KindSchedule& schedule, const Sched
     if (!pictures.dialog.isEmpty())
         Picture(pictures.dialog, kScheduleTitle);
     const int kind = static_cast<int>(schedule.kind);
-    const QString book = ExportWorkbook(kScheduleTitle, schedule::kExcel, DrawingFolder(), kScheduleBook.arg(kind));
+    const QString book = ExportWorkbook(kScheduleTitle, schedule::kExcel, DrawingFolder(),
+                                        kScheduleBook.arg(kind).arg(books_.schedules.size() + 1));
     ASSERT_FALSE(book.isEmpty()) << "the schedule's workbook";
     books_.schedules.push_back({kind, book});
     Click(kScheduleTitle, schedule::kMakeTable);
