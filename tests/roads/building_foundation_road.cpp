@@ -67,6 +67,18 @@ const QStringList kIsoFootingAddMenu{u"=== Kestrane ====="_s,    u"Auto Scan ...
                                      u"폴리라인 좌표입력"_s};
 const QString kAutoScan = u"Auto Scan ..."_s;
 
+// The window docked for the flat slab, in the palette's own pixels: the add button of the region and
+// rebar-area pages, "배근도 작도" of the pour-area page, half shown at the palette's edge, "적용" and the
+// rebar area's type on its sheet.
+namespace flat {
+constexpr Spot kAdd{168, 205};
+constexpr Spot kDraw{213, 291};
+constexpr Spot kApply{55, 784};
+constexpr Spot kAreaType{357, 66};
+} // namespace flat
+const QString kFlatSlabCommand = u"FLAT 슬라브 관리"_s;
+const QString kFlatSlabSheetTitle = u"FLAT 슬라브"_s;
+
 } // namespace
 
 void BuildingFoundationRoad::ClickPalette(Spot spot, int times)
@@ -108,11 +120,7 @@ void BuildingFoundationRoad::DrawFace(const QString& entry, const QString& point
     OpenMenu(kCommandsOn, kDrawSheets);
     ChooseEntry(kSheetMenu, entry);
     ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the mat's sheet";
-    if (!picture.isEmpty())
-        Picture(picture, kDrawingTitle);
-    Confirm(kDrawingTitle);
-    AwaitPrompt();
-    Type(point);
+    PlaceSheet(point, picture);
     AwaitIdle();
 }
 
@@ -179,17 +187,18 @@ void BuildingFoundationRoad::AddAttached(const QStringList& menu, const QString&
     ChooseEntry(menu, entry);
 }
 
-void BuildingFoundationRoad::AttachTowerFooting()
+void BuildingFoundationRoad::AttachTowerFooting(const QString& corner, const QString& otherCorner,
+                                                const QString& mark)
 {
     ShowAttachedMembers();
     ClickPalette(kAttachedTabsRight, 2);
     ClickPalette(kTowerTab);
     AddAttached(kTowerAddMenu, kTwoCornerBox);
     AwaitPrompt();
-    Type(kTowerCorner);
-    Type(kTowerOtherCorner);
+    Type(corner.isEmpty() ? kTowerCorner : corner);
+    Type(otherCorner.isEmpty() ? kTowerOtherCorner : otherCorner);
     Type(u"i"_s);
-    Type(kTowerMark);
+    Type(mark.isEmpty() ? kTowerMark : mark);
     Picture(u"40-mat-tower-footing"_s, kTowerSheetTitle);
     Confirm(kTowerSheetTitle);
 }
@@ -204,6 +213,94 @@ void BuildingFoundationRoad::ApplyAndDrawBothFaces(const QString& picture, const
     ASSERT_NO_FATAL_FAILURE(DrawFace(kBottomSheet, bottom, picture));
     ASSERT_NO_FATAL_FAILURE(DrawFace(kTopSheet, topSheetPoint.isEmpty() ? kTopSheetPoint : topSheetPoint, QString()));
     ClickPalette(kCloseScrolled);
+}
+
+void BuildingFoundationRoad::OpenFlatSlabWindow()
+{
+    const QImage tree = desk_.Look(kCommandsOn, docked::kTreeArea);
+    ASSERT_FALSE(tree.isNull());
+    ChooseUntil(kFlatSlabCommand, [&] { return desk_.Look(kCommandsOn, docked::kTreeArea) != tree; });
+}
+
+void BuildingFoundationRoad::AddFlatSlabRegion(const QString& outlinePoint)
+{
+    OpenMenu(kCommandsOn, flat::kAdd);
+    ChooseEntry(kRegionAddMenu, kPickPolyline);
+    AwaitPrompt();
+    Type(outlinePoint);
+    Confirm(kFlatSlabSheetTitle);
+}
+
+void BuildingFoundationRoad::AddFlatSlabRegionByCorners(const QStringList& corners, const QString& picture)
+{
+    OpenMenu(kCommandsOn, flat::kAdd);
+    ChooseEntry(kRegionAddMenu, u"폴리라인 좌표입력"_s);
+    AwaitPrompt();
+    for (const QString& corner : corners)
+        Type(corner);
+    Type(u"C"_s);
+    if (!picture.isEmpty())
+        Picture(picture, kFlatSlabSheetTitle);
+    Confirm(kFlatSlabSheetTitle);
+}
+
+void BuildingFoundationRoad::AddFlatSlabRebarArea(const QString& type, const QString& picture)
+{
+    ClickPalette(docked::kRebarTab);
+    OpenMenu(kCommandsOn, flat::kAdd);
+    // "전체부재 경계영역 ..." ends the menu.
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, QString::number(kMenuKeyDelayMs), u"Up"_s, u"Return"_s}));
+    AwaitPrompt();
+    Type(QString());
+    ASSERT_TRUE(desk_.AwaitShown(kAreaSheetTitle, kStepLimitMs)) << "the rebar area's sheet";
+    ASSERT_TRUE(desk_.Activate(kAreaSheetTitle));
+    OpenMenu(kAreaSheetTitle, flat::kAreaType);
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList keys{u"key"_s, u"--delay"_s, QString::number(kMenuKeyDelayMs)};
+    for (const QChar letter : type)
+        keys << QString(letter);
+    keys << u"Return"_s;
+    ASSERT_TRUE(desk_.Xdo(keys));
+    if (!picture.isEmpty())
+        Picture(picture, kAreaSheetTitle);
+    Confirm(kAreaSheetTitle);
+}
+
+void BuildingFoundationRoad::ApplyFlatSlab()
+{
+    ClickPalette(flat::kApply);
+    ClickPalette(docked::kPourTab);
+}
+
+void BuildingFoundationRoad::DrawFlatSlabFace(int entry, const QString& point, const QString& picture)
+{
+    QStringList keys{u"key"_s, u"--delay"_s, QString::number(kMenuKeyDelayMs)};
+    for (int i = 0; i < entry; ++i)
+        keys << u"Down"_s;
+    keys << u"Return"_s;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (!desk_.OpenMenu(kCommandsOn, flat::kDraw.x, flat::kDraw.y, kLeftButton, kChooseMs))
+                return false;
+            desk_.Xdo(keys);
+            return desk_.AwaitShown(kDrawingTitle, kChooseMs);
+        },
+        kStepLimitMs));
+    PlaceSheet(point, picture);
+}
+
+void BuildingFoundationRoad::EndFlatSlabWindow()
+{
+    const QImage docked = desk_.Look(kCommandsOn, docked::kTreeArea);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            ClickPalette(docked::kRegionTree);
+            desk_.GiveKeyboard(kCommandsOn);
+            desk_.Xdo({u"key"_s, u"Escape"_s});
+            return WaitUntil([&] { return desk_.Look(kCommandsOn, docked::kTreeArea) != docked; }, kChooseMs);
+        },
+        kStepLimitMs));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
 }
 
 } // namespace kestrane::test

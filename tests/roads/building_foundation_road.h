@@ -1,6 +1,6 @@
 /// The foundation plan's mat window docked in the palette, walked with clicks and keys: its region taken
 /// from the mat's drawn outline, the members attached to it, its rebar area and both faces' sheets, the
-/// steps that the mat's roads share.
+/// steps that the mat's roads share; and the same window docked for a flat slab.
 #pragma once
 
 #include "roads/building_road.h"
@@ -43,12 +43,30 @@ protected:
     void ShowAttachedMembers();
     /// "Add" on the page of the attached members in view, and the entry of the menu that it opens.
     void AddAttached(const QStringList& menu, const QString& entry);
-    /// The tower-crane footing attached to the mat from its drawn box, its mark typed.
-    void AttachTowerFooting();
+    /// The tower-crane footing attached to the mat from its box of two corners typed, its mark typed: the
+    /// foundation plan's TC1 where none are given.
+    void AttachTowerFooting(const QString& corner = {}, const QString& otherCorner = {}, const QString& mark = {});
     /// Applied, the floor is saved; both faces drawn from the pour-area page, the top one at `topSheetPoint`
     /// and the bottom one at `bottomSheetPoint` when they are given, and the window ended.
     void ApplyAndDrawBothFaces(const QString& picture, const QString& topSheetPoint = {},
                                const QString& bottomSheetPoint = {});
+
+    /// The same window docked for the flat slabs, chosen until it stands in the palette in place of the tree.
+    void OpenFlatSlabWindow();
+    /// The flat slab's region from its drawn outline, picked at `outlinePoint`, its sheet confirmed as it
+    /// proposes it.
+    void AddFlatSlabRegion(const QString& outlinePoint);
+    /// The flat slab's region from its corners typed in turn and closed, pictured as `picture` when it is given.
+    void AddFlatSlabRegionByCorners(const QStringList& corners, const QString& picture = {});
+    /// The rebar area over the flat slab's whole outline, of the first type whose mark begins with `type`.
+    void AddFlatSlabRebarArea(const QString& type, const QString& picture = {});
+    /// Applied, which saves the floor, and the pour-area page shown.
+    void ApplyFlatSlab();
+    /// The face that the drawing menu offers at `entry`, from the top, placed at `point`; the button stays off
+    /// until the floor is saved, and while the last drawing is under way.
+    void DrawFlatSlabFace(int entry, const QString& point, const QString& picture = {});
+    /// Escape ends the window once the user has clicked into its tree, and the palette shows its commands.
+    void EndFlatSlabWindow();
 };
 
 } // namespace kestrane::test

@@ -17,15 +17,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kPitCommand = u"피트 배근도"_s;
-const QString kPitSheetTitle = u"피트"_s;
 /// The pit box of the foundation plan, 2,400 by 1,800 about (3,600, 3,000), by two corners.
 const QString kPitCorner = u"2400,2100"_s;
 const QString kPitOtherCorner = u"4800,3900"_s;
 const QString kPitMark = u"PIT1"_s;
-/// On the pit's sheet: "슬라브배근" in its tree of pages, and "배근도 (D)".
-constexpr Spot kPitSlabBarsPage{104, 76};
-constexpr Spot kPitDrawButton{380, 577};
 
 TEST_F(BuildingFoundationRoad, TheFoundationPlansMatRegionFromThePaletteToTheCuttingPlan)
 {
@@ -65,25 +60,8 @@ TEST_F(BuildingRoad, TheFoundationPlansPitFromItsSheetToTheCuttingPlan)
     ASSERT_NO_FATAL_FAILURE(StartOnPlan(kFoundationPlan, kFoundationFloor));
     TurnOnQuantityFile();
 
-    Choose(kPitCommand);
-    AwaitPrompt();
-    Type(kPitCorner);
-    Type(kPitOtherCorner);
-    // The mark typed, as no text of the drawing is picked for it.
-    Type(u"i"_s);
-    Type(kPitMark);
-    // The depth and the footing's thickness that the host proposes.
-    Type(QString());
-    Type(QString());
-    ASSERT_TRUE(desk_.AwaitShown(kPitSheetTitle, kStepLimitMs)) << desk_.Account().toStdString();
-    Picture(u"30-pit-sheet-options"_s, kPitSheetTitle);
-    // The drawing button waits for a page of the pit's bars.
-    Click(kPitSheetTitle, kPitSlabBarsPage);
-    Picture(u"31-pit-slab-bars"_s, kPitSheetTitle);
-    Click(kPitSheetTitle, kPitDrawButton);
-    AwaitPrompt();
-    Type(kSheetPoint);
-    ASSERT_TRUE(desk_.AwaitGone(kPitSheetTitle, kStepLimitMs)) << "the pit's sheet ends with its drawing";
+    DrawPit(kPitCorner, kPitOtherCorner, kPitMark, kSheetPoint, u"30-pit-sheet-options"_s, u"31-pit-slab-bars"_s);
+    ASSERT_FALSE(HasFatalFailure());
     const RoadReading read = FromTheDrawing(ScheduleKind::Pit, u"32-pit-sheet"_s, u"33-pit-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // The pit worked by hand: its slab's bars, its walls' on both faces, its chairs, and their kilograms.

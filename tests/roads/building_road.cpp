@@ -15,6 +15,11 @@ using namespace Qt::StringLiterals;
 namespace {
 /// "평면 배근도" on the parapet's sheet.
 constexpr Spot kBalconyPlanChoice{243, 210};
+const QString kPitCommand = u"피트 배근도"_s;
+const QString kPitSheetTitle = u"피트"_s;
+/// On the pit's sheet: "슬라브배근" in its tree of pages, and "배근도 (D)".
+constexpr Spot kPitSlabBarsPage{104, 76};
+constexpr Spot kPitDrawButton{380, 577};
 } // namespace
 
 void BuildingRoad::StartOnPlan(const QString& name, int floor)
@@ -25,6 +30,15 @@ void BuildingRoad::StartOnPlan(const QString& name, int floor)
     StartOnSampleSite();
 }
 
+void BuildingRoad::PlaceSheet(const QString& point, const QString& picture)
+{
+    if (!picture.isEmpty())
+        Picture(picture, kDrawingTitle);
+    Confirm(kDrawingTitle);
+    AwaitPrompt();
+    Type(point);
+}
+
 void BuildingRoad::DrawWallVerticalBars(Spot row, const QString& point, const QString& picture)
 {
     Click(kWallManagerTitle, row);
@@ -32,11 +46,7 @@ void BuildingRoad::DrawWallVerticalBars(Spot row, const QString& point, const QS
     ASSERT_FALSE(HasFatalFailure()) << "the wall drawing menu opens";
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"300"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the wall's sheet";
-    if (!picture.isEmpty())
-        Picture(picture, kDrawingTitle);
-    Confirm(kDrawingTitle);
-    AwaitPrompt();
-    Type(point);
+    PlaceSheet(point, picture);
     AwaitAnswering(kWallManagerTitle, manager::kWallButtons.ok);
 }
 
@@ -74,11 +84,7 @@ void BuildingRoad::DrawSlabPlan(Spot face, const QString& point, const QString& 
             return desk_.AwaitShown(kDrawingTitle, kChooseMs);
         },
         kStepLimitMs));
-    if (!picture.isEmpty())
-        Picture(picture, kDrawingTitle);
-    Confirm(kDrawingTitle);
-    AwaitPrompt();
-    Type(point);
+    PlaceSheet(point, picture);
     // The plans are drawn under a progress window, which goes when they stand.
     ASSERT_TRUE(desk_.AwaitGone(kProgressTitle, kStepLimitMs));
     ASSERT_TRUE(desk_.AwaitShown(kSlabWindowTitle, kStepLimitMs));
@@ -89,6 +95,32 @@ void BuildingRoad::EndSlabWindow()
     Click(kSlabWindowTitle, slab::kEnd);
     ASSERT_TRUE(desk_.AwaitGone(kSlabWindowTitle, kStepLimitMs));
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+}
+
+void BuildingRoad::DrawPit(const QString& corner, const QString& otherCorner, const QString& mark,
+                           const QString& point, const QString& sheetPicture, const QString& slabBarsPicture)
+{
+    Choose(kPitCommand);
+    AwaitPrompt();
+    Type(corner);
+    Type(otherCorner);
+    // The mark typed, as no text of the drawing is picked for it.
+    Type(u"i"_s);
+    Type(mark);
+    // The depth and the footing's thickness that the host proposes.
+    Type(QString());
+    Type(QString());
+    ASSERT_TRUE(desk_.AwaitShown(kPitSheetTitle, kStepLimitMs)) << desk_.Account().toStdString();
+    if (!sheetPicture.isEmpty())
+        Picture(sheetPicture, kPitSheetTitle);
+    // The drawing button waits for a page of the pit's bars.
+    Click(kPitSheetTitle, kPitSlabBarsPage);
+    if (!slabBarsPicture.isEmpty())
+        Picture(slabBarsPicture, kPitSheetTitle);
+    Click(kPitSheetTitle, kPitDrawButton);
+    AwaitPrompt();
+    Type(point);
+    ASSERT_TRUE(desk_.AwaitGone(kPitSheetTitle, kStepLimitMs)) << "the pit's sheet ends with its drawing";
 }
 
 void BuildingRoad::DrawBalconyPlan(const QString& point)

@@ -24,12 +24,17 @@ inline const QString kTablePoint = QStringLiteral("60000,-40000");
 inline const QString kWallManagerTitle = QStringLiteral("부재관리 - 벽체 .*");
 inline const QString kBalconyManagerTitle = QStringLiteral("부재관리 - 발코니 난간 .*");
 inline const QString kRampManagerTitle = QStringLiteral("부재관리 - 경사로 .*");
+inline const QString kStairManagerTitle = QStringLiteral("부재관리 - 계단 .*");
 
 class BuildingRoad : public ScheduleRoad {
 protected:
     /// The sample building's plan of that name opened under its own name as the user's drawing, in place of the
     /// framing plan, with the palette on `floor`.
     void StartOnPlan(const QString& name, int floor);
+
+    /// The sheet's options in front confirmed as they stand, pictured as `picture` when it is given, and the
+    /// sheet placed at `point`, which the host asks for then.
+    void PlaceSheet(const QString& point, const QString& picture = {});
 
     /// The vertical bars of the wall in that row of the manager's rebar objects, drawn on a sheet placed at
     /// `point`: the wall drawing menu that "배근도 작도 .." opens under the pointer offers its title, the
@@ -45,6 +50,13 @@ protected:
     void DrawSlabPlan(Spot face, const QString& point, const QString& picture = {});
     /// "종료" of the slab window, and the palette back.
     void EndSlabWindow();
+
+    /// The pit that "피트 배근도" takes from the box of two corners typed, its mark typed, with the depth and
+    /// thickness that the host proposes; its sheet drawn from its slab bars' page at `point`, after which the
+    /// sheet closes. The sheet as it opens and its slab bars' page are pictured as `sheetPicture` and
+    /// `slabBarsPicture`, when they are given.
+    void DrawPit(const QString& corner, const QString& otherCorner, const QString& mark, const QString& point,
+                 const QString& sheetPicture = {}, const QString& slabBarsPicture = {});
 
     /// The first parapet's bars drawn in plan on a sheet placed at `point`, its sheet's "평면 배근도" chosen
     /// in place of the elevation it offers.

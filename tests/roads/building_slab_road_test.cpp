@@ -4,7 +4,7 @@
 // found between them in the slab window and their bars drawn in plan; each time the bending schedule of
 // the drawn tags and its workbook, the totals and the cutting plan, the files they leave read back by
 // readers that are not the product's, and the bars held against figures worked by hand.
-#include "roads/building_road.h"
+#include "roads/building_foundation_road.h"
 #include "roads/worked_figures.h"
 
 #include <gtest/gtest.h>
@@ -24,24 +24,12 @@ const QString kFrameOtherCorner = u"22600,13000"_s;
 /// The bottom bars' plans go below the top bars'.
 const QString kBottomSheetPoint = u"60000,-20000"_s;
 
-const QString kStairManagerTitle = u"부재관리 - 계단 .*"_s;
-
-/// The mat window docked in the palette for the flat slab, in the palette's own pixels: the add button of the
-/// region and rebar-area pages, "배근도 작도" of the pour-area page, half shown at the palette's edge, and
-/// "적용".
-namespace flat {
-constexpr Spot kAdd{168, 205};
-constexpr Spot kDraw{213, 291};
-constexpr Spot kApply{55, 784};
-/// The rebar area's type on its sheet.
-constexpr Spot kAreaType{357, 66};
-} // namespace flat
-const QString kFlatSlabSheetTitle = u"FLAT 슬라브"_s;
-const QString kRebarAreaSheetTitle = u"배근속성"_s;
 /// The flat-slab bay of the slab plan, as the user types its corners.
 const QStringList kFlatSlabCorners{u"14400,6000"_s, u"21600,6000"_s, u"21600,12000"_s, u"14400,12000"_s};
+/// The middle strip's type, by the first letter of its mark.
+const QString kMiddleStripType = u"M"_s;
 
-class BuildingSlabRoad : public BuildingRoad {
+class BuildingSlabRoad : public BuildingFoundationRoad {
 protected:
     /// The frame's columns and then its girders, each recognised in its manager and saved with the floor.
     void RecogniseSupports()
@@ -54,94 +42,6 @@ protected:
             CloseManager(title);
             ASSERT_FALSE(HasFatalFailure());
         }
-    }
-
-    /// The flat slab's window, chosen until it stands in the palette in place of the tree.
-    void OpenFlatSlabWindow()
-    {
-        const QImage tree = desk_.Look(kCommandsOn, docked::kTreeArea);
-        ASSERT_FALSE(tree.isNull());
-        ChooseUntil(u"FLAT 슬라브 관리"_s, [&] { return desk_.Look(kCommandsOn, docked::kTreeArea) != tree; });
-    }
-
-    void ClickPalette(Spot spot)
-    {
-        ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y));
-        QThread::msleep(kPromptMs);
-    }
-
-    /// Chooses an entry of the menu that has just opened, by the keys given, as the user steps to it.
-    void ChooseInMenu(const QStringList& keys)
-    {
-        ASSERT_TRUE(desk_.Xdo(QStringList{u"key"_s, u"--delay"_s, u"300"_s} + keys).has_value());
-    }
-
-    /// The region of the bay: "폴리라인 좌표입력" of the add menu, its corners typed and the outline closed,
-    /// and the region's sheet confirmed as it proposes it.
-    void AddFlatSlabRegion()
-    {
-        OpenMenu(kCommandsOn, flat::kAdd);
-        ChooseInMenu({u"Down"_s, u"Down"_s, u"Return"_s});
-        AwaitPrompt();
-        for (const QString& corner : kFlatSlabCorners)
-            Type(corner);
-        Type(u"C"_s);
-        Picture(u"40-flat-slab-region"_s, kFlatSlabSheetTitle);
-        Confirm(kFlatSlabSheetTitle);
-    }
-
-    /// The rebar area over the region's whole outline, "전체부재 경계영역 ..." at the end of the rebar page's
-    /// add menu, Enter at the host's prompt, and the middle strip's type MS1 chosen on its sheet.
-    void AddWholeRebarArea()
-    {
-        ClickPalette(docked::kRebarTab);
-        OpenMenu(kCommandsOn, flat::kAdd);
-        ChooseInMenu({u"Up"_s, u"Return"_s});
-        AwaitPrompt();
-        Type(QString());
-        ASSERT_TRUE(desk_.AwaitShown(kRebarAreaSheetTitle, kStepLimitMs));
-        ASSERT_TRUE(desk_.Activate(kRebarAreaSheetTitle));
-        OpenMenu(kRebarAreaSheetTitle, flat::kAreaType);
-        ChooseInMenu({u"M"_s, u"Return"_s});
-        Picture(u"41-flat-slab-area"_s, kRebarAreaSheetTitle);
-        Confirm(kRebarAreaSheetTitle);
-    }
-
-    /// The face that the drawing menu offers at `entry`, from the top, placed at `point`; the button stays off
-    /// until the floor is saved, and while the last drawing is under way.
-    void DrawFlatSlabFace(int entry, const QString& point, const QString& picture)
-    {
-        QStringList keys;
-        for (int i = 0; i < entry; ++i)
-            keys << u"Down"_s;
-        keys << u"Return"_s;
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                if (!desk_.OpenMenu(kCommandsOn, flat::kDraw.x, flat::kDraw.y, kLeftButton, kChooseMs))
-                    return false;
-                ChooseInMenu(keys);
-                return desk_.AwaitShown(kDrawingTitle, kChooseMs);
-            },
-            kStepLimitMs));
-        Picture(picture, kDrawingTitle);
-        Confirm(kDrawingTitle);
-        AwaitPrompt();
-        Type(point);
-    }
-
-    /// Escape ends the window once the user has clicked into its tree, and the palette shows its commands.
-    void EndFlatSlabWindow()
-    {
-        const QImage docked = desk_.Look(kCommandsOn, docked::kTreeArea);
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                ClickPalette(docked::kRegionTree);
-                desk_.GiveKeyboard(kCommandsOn);
-                desk_.Xdo({u"key"_s, u"Escape"_s});
-                return WaitUntil([&] { return desk_.Look(kCommandsOn, docked::kTreeArea) != docked; }, kChooseMs);
-            },
-            kStepLimitMs));
-        ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
     }
 
     /// From the sheets drawn, pictured as `sheets`, to the files of the cutting plan, held against each other.
@@ -219,13 +119,12 @@ TEST_F(BuildingSlabRoad, TheSlabPlansFlatSlabBayFromThePlanToTheCuttingPlan)
     TurnOnQuantityFile();
     OpenFlatSlabWindow();
     ASSERT_FALSE(HasFatalFailure());
-    AddFlatSlabRegion();
+    AddFlatSlabRegionByCorners(kFlatSlabCorners, u"40-flat-slab-region"_s);
     ASSERT_FALSE(HasFatalFailure());
-    AddWholeRebarArea();
+    AddFlatSlabRebarArea(kMiddleStripType, u"41-flat-slab-area"_s);
     ASSERT_FALSE(HasFatalFailure());
     // Applied, which saves the floor, then drawn from the pour-area page.
-    ClickPalette(flat::kApply);
-    ClickPalette(docked::kPourTab);
+    ApplyFlatSlab();
     DrawFlatSlabFace(1, kSheetPoint, u"42-flat-slab-top-sheet"_s);
     ASSERT_FALSE(HasFatalFailure());
     DrawFlatSlabFace(2, kBottomSheetPoint, u"43-flat-slab-bottom-sheet"_s);

@@ -28,8 +28,9 @@ const QString kMenuKeyDelayMs = u"300"_s;
 const QStringList kStairPicks{u"23600,0"_s,    u"24800,0"_s,    u"24200,3000"_s, u"24200,4400"_s,
                               u"25000,3000"_s, u"26200,3000"_s, u"25600,0"_s,    u"25600,-1400"_s};
 /// The mark that the pick offers, each flight's step count, the storey height and the landing's level that
-/// it proposes, each taken with Enter.
+/// it proposes, in that order.
 constexpr int kStairQuestions = 5;
+constexpr int kStoreyHeightQuestion = 3;
 /// Round the middle of a button, where its label stands: dark while the button is on, pale while it is off.
 constexpr int kLabelHalfWidth = 12;
 constexpr int kLabelHalfHeight = 5;
@@ -386,12 +387,19 @@ void RoadTest::PickByPoints(const QString& manager, const QStringList& points)
 
 void RoadTest::PickSlabPlanStair(const QString& manager)
 {
+    PickStair(manager, kStairPicks);
+}
+
+void RoadTest::PickStair(const QString& manager, const QStringList& flights, const QString& height)
+{
     Click(manager, manager::kPickMembers);
     AwaitPrompt();
-    for (const QString& point : kStairPicks)
+    for (const QString& point : flights)
         Type(point);
-    for (int i = 0; i <= kStairQuestions; ++i)
-        Type(QString());
+    for (int question = 0; question < kStairQuestions; ++question)
+        Type(question == kStoreyHeightQuestion ? height : QString());
+    // The next stair's first point.
+    Type(QString());
     AwaitAnswering(manager, manager::kOk);
 }
 

@@ -218,6 +218,11 @@ protected:
     /// The slab plan's stair, which the stair manager's pick takes from the points typed in turn, each
     /// answered with Enter, with what it offers then; Enter at the next stair's first point ends the picks.
     void PickSlabPlanStair(const QString& manager);
+    /// The stair that the manager's pick takes from `flights`, four points for each flight (two across its
+    /// start line, one on its end line and one on the far side of its landing), with the mark and each
+    /// flight's steps that it offers, the storey height `height` typed (the proposed one where it is empty)
+    /// and the landing's level that it proposes; Enter at the next stair's first point ends the picks.
+    void PickStair(const QString& manager, const QStringList& flights, const QString& height = {});
     /// On the scan's sheet in front, `colour` chosen in the colour dialog that its swatch at `swatch` opens;
     /// the swatch shows the colour that recognition takes, one of the standard colours 1 to 9.
     void SetScanColour(Spot swatch, int colour);
