@@ -11,6 +11,7 @@
 #include "roads/sample_site_in_host.h"
 #include "roads/typed_types.h"
 
+#include "members/mat/qo_fslab.h"
 #include "members/slab/qo_4slab.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
@@ -20,6 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,8 @@ constexpr double kSheetGap = 20000;
 /// A row of sheets hangs from its point or stands on it: rows this far apart leave room for either, so that a
 /// window over a row takes its kind's tags alone.
 constexpr double kSheetStep = 200000;
+/// What the script that draws a plan may take.
+constexpr int kGeneratorLimitMs = 60000;
 /// How far right of the first schedule the next one goes.
 constexpr double kTableStep = 100000;
 /// How far right of the sheets' left edge a window over a row reaches: past its widest sheets.
@@ -56,11 +62,25 @@ enum class Way {
     Manager,
     /// In the slab window: the panels between the floor's supports scanned, and both faces' plans drawn.
     SlabWindow,
+    /// In the stair manager: its pick of the flights and landings with the case's storey height, the
+    /// stair's rebar and its sheet drawn.
+    StairPick,
+    /// In the kind's member manager: its pick of the points the case gives, each with Enter, the rebar
+    /// made and the first rebar object drawn.
+    PointPick,
+    /// In the balcony manager: the parapet taken from its closed outline in the case's window, its rebar
+    /// made and its plan drawn.
+    Outlines,
     /// In the mat window docked in the palette: the region picked on the mat's outline, the members
     /// attached to it, its rebar area, and both faces' sheets drawn.
     MatWindow,
     /// Attached to the mat in its window, as the mat is walked.
     AttachedToMat,
+    /// "피트 배근도": the box of the case's two corners and its mark, the pit's sheet drawn from its page.
+    PitCommand,
+    /// In the same window docked for the flat slabs: the region picked on its outline, a rebar area over
+    /// all of it of the first type whose mark begins as the case says, and both faces drawn.
+    FlatSlabWindow,
 };
 
 /// A member kind that the road walks: the command on the palette that opens its window, the window's
@@ -94,11 +114,53 @@ const WalkedKind kWalkedKinds[] = {
     // The slab window's scan reads the floor's girders and columns and the slab types' marks, in any colour.
     {u"slab"_s, MemberKind::FourEdgeSlab, Way::SlabWindow, ScheduleKind::Slab, kSlabCommand, kSlabWindowTitle,
      nullptr, {}, std::nullopt, manager::kButtons, {u"column"_s, u"girder"_s}},
+    {u"stair"_s, MemberKind::Stair, Way::StairPick, ScheduleKind::Stair, u"계단 관리"_s, kStairManagerTitle, nullptr,
+     {}, std::nullopt, manager::kButtons, {}},
+    // A ramp is a sloping slab, and a balcony's parapet a low wall on the slab's edge: their steel is booked
+    // with the slabs' and the walls'.
+    {u"ramp"_s, MemberKind::Ramp, Way::PointPick, ScheduleKind::Slab, u"경사로 관리"_s, kRampManagerTitle, nullptr, {},
+     std::nullopt, manager::kButtons, {}},
+    {u"balcony"_s, MemberKind::Balcony, Way::Outlines, ScheduleKind::Wall, u"발코니 난간 관리"_s,
+     kBalconyManagerTitle, nullptr, {}, std::nullopt, manager::kButtons, {}},
     {u"mat"_s, MemberKind::Mat, Way::MatWindow, ScheduleKind::Footing, u"기초 관리"_s, {}, nullptr, {}, std::nullopt,
      manager::kButtons, {}},
     {u"footing"_s, MemberKind::IsolatedFooting, Way::AttachedToMat, ScheduleKind::Footing, {}, {}, &lists::kFootings,
      kFootingScanWizardTitle, Spot{408, 281}, manager::kButtons, {u"mat"_s}},
+    // The footing cuts the mat's bars, which its sheets draw.
+    {u"tower"_s, MemberKind::TowerCraneFooting, Way::AttachedToMat, ScheduleKind::Footing, {}, {}, nullptr, {},
+     std::nullopt, manager::kButtons, {u"mat"_s}},
+    // The command keeps its pit on no floor: its figures are its schedule's alone.
+    {u"pit"_s, MemberKind::Pit, Way::PitCommand, ScheduleKind::Pit, {}, {}, nullptr, {}, std::nullopt,
+     manager::kButtons, {}},
+    {u"flatslab"_s, MemberKind::FlatSlab, Way::FlatSlabWindow, ScheduleKind::Slab, {}, {}, nullptr, {}, std::nullopt,
+     manager::kButtons, {}},
 };
+
+/// What a kind's entry under "scan" must give, and how a case gives it.
+struct InputNeed {
+    QString kind;
+    qsizetype points = 0;
+    bool window = false;
+    bool mark = false;
+    bool outline = false;
+    const char* example;
+};
+
+const InputNeed kInputNeeds[] = {
+    {u"stair"_s, 8, false, false, false,
+     "\"stair\": {\"points\": [each flight's start line twice, a point on its end line and one on its landing's "
+     "far side: 8 points], \"height\": 3000}"},
+    {u"ramp"_s, 3, false, false, false,
+     "\"ramp\": {\"points\": [a point on one side, one on the other, one on its start line]}"},
+    {u"balcony"_s, 0, true, false, false, "\"balcony\": {\"window\": [corner, other corner round the parapet]}"},
+    {u"mat"_s, 0, false, false, true, "\"mat\": {\"outline\": [x, y]}"},
+    {u"tower"_s, 0, true, true, false, "\"tower\": {\"window\": [corner, other corner], \"mark\": \"TC1\"}"},
+    {u"pit"_s, 0, true, true, false, "\"pit\": {\"window\": [corner, other corner], \"mark\": \"PIT1\"}"},
+    {u"flatslab"_s, 0, false, false, true, "\"flatslab\": {\"outline\": [x, y], \"type\": \"FS\"}"},
+};
+
+/// A flat slab's rebar area takes the first type whose mark begins so, where the case names no other.
+const QString kFlatSlabAreaType = u"FS"_s;
 
 const WalkedKind* FindWalkedKind(const QString& name)
 {
@@ -119,24 +181,34 @@ QString WalkedKindNames()
 struct HeldPlan {
     QString drawing;
     QString json;
+    /// The script among the repository's cases that writes the drawing, with ezdxf, as another program
+    /// draws it; empty for a drawing that is there.
+    QString generator;
 };
 
 void PrintTo(const HeldPlan& plan, std::ostream* out)
 {
-    *out << plan.drawing.toStdString();
+    *out << (plan.generator.isEmpty() ? plan.drawing : plan.generator + u" "_s + plan.drawing).toStdString();
 }
 
-/// The plan of the drawing with its case, beside it or among the repository's; nothing where it has none.
-std::optional<HeldPlan> WithCase(const QFileInfo& drawing)
+/// The cases of a drawing NAME.dxf among the files of `folder`: NAME.json, and NAME.WORD.json for each further
+/// case of the same plan.
+QFileInfoList CasesIn(const QDir& folder, const QString& name)
 {
-    const QString name = drawing.completeBaseName() + u".json"_s;
-    const QString beside = drawing.dir().filePath(name);
-    const QString ours = SourcePath(u"tests/roads/plans/"_s + name);
-    if (QFileInfo::exists(beside))
-        return HeldPlan{drawing.filePath(), beside};
-    if (QFileInfo::exists(ours))
-        return HeldPlan{drawing.filePath(), ours};
-    return std::nullopt;
+    return folder.entryInfoList({name + u".json"_s, name + u".*.json"_s}, QDir::Files, QDir::Name);
+}
+
+/// The plans of the drawing with each of its cases, beside it or else among the repository's; none where it
+/// has none.
+std::vector<HeldPlan> WithCases(const QFileInfo& drawing)
+{
+    QFileInfoList cases = CasesIn(drawing.dir(), drawing.completeBaseName());
+    if (cases.isEmpty())
+        cases = CasesIn(QDir(SourcePath(u"tests/roads/plans"_s)), drawing.completeBaseName());
+    std::vector<HeldPlan> plans;
+    for (const QFileInfo& json : cases)
+        plans.push_back({drawing.filePath(), json.filePath()});
+    return plans;
 }
 
 /// Every drawing of the folder that has a case; a single empty plan, which skips, where the folder names
@@ -148,23 +220,24 @@ std::vector<HeldPlan> HeldPlans()
     for (const QFileInfo& drawing : QDir(folder).entryInfoList({u"*.dxf"_s}, QDir::Files, QDir::Name)) {
         if (folder.isEmpty())
             break;
-        if (const std::optional<HeldPlan> plan = WithCase(drawing))
-            plans.push_back(*plan);
-        else
+        const std::vector<HeldPlan> withCases = WithCases(drawing);
+        if (withCases.empty())
             std::cerr << "KESTRANE_PLANS: " << drawing.fileName().toStdString() << " has no case\n";
+        plans.insert(plans.end(), withCases.begin(), withCases.end());
     }
     if (plans.empty())
         plans.push_back({});
     return plans;
 }
 
-/// The sample building's own plans that have a case among the repository's.
+/// The sample building's own plans that have a case among the repository's: NAME.json and NAME.WORD.json are
+/// cases of the shipped NAME.dxf.
 std::vector<HeldPlan> SamplePlans()
 {
     std::vector<HeldPlan> plans;
     const QDir cases(SourcePath(u"tests/roads/plans"_s));
     for (const QFileInfo& json : cases.entryInfoList({u"*.json"_s}, QDir::Files, QDir::Name)) {
-        const QString drawing = FindShippedSampleFile(json.completeBaseName() + u".dxf"_s);
+        const QString drawing = FindShippedSampleFile(json.baseName() + u".dxf"_s);
         if (!drawing.isEmpty())
             plans.push_back({drawing, json.filePath()});
     }
@@ -173,9 +246,34 @@ std::vector<HeldPlan> SamplePlans()
     return plans;
 }
 
+/// The repository's cases of plans that a script of theirs draws as another program does: a case names
+/// it as "generator", and the plan is the drawing of the case's name that the script writes.
+std::vector<HeldPlan> DrawnPlans()
+{
+    std::vector<HeldPlan> plans;
+    const QDir cases(SourcePath(u"tests/roads/plans"_s));
+    for (const QFileInfo& json : cases.entryInfoList({u"*.json"_s}, QDir::Files, QDir::Name)) {
+        QFile file(json.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString generator = QJsonDocument::fromJson(file.readAll())[u"generator"_s].toString();
+        if (!generator.isEmpty())
+            plans.push_back({json.baseName() + u".dxf"_s, json.filePath(), cases.filePath(generator)});
+    }
+    if (plans.empty())
+        plans.push_back({});
+    return plans;
+}
+
+/// A case is named by its file: NAME, or NAME.WORD for a further case of the plan.
+QString CaseName(const HeldPlan& plan)
+{
+    return QFileInfo(plan.json).completeBaseName();
+}
+
 std::string PlanName(const ::testing::TestParamInfo<HeldPlan>& info)
 {
-    QString name = info.param.drawing.isEmpty() ? u"none"_s : QFileInfo(info.param.drawing).completeBaseName();
+    QString name = info.param.drawing.isEmpty() ? u"none"_s : CaseName(info.param);
     for (QChar& c : name)
         if (!c.isLetterOrNumber())
             c = u'_';
@@ -219,22 +317,39 @@ protected:
     {
         if (GetParam().drawing.isEmpty())
             GTEST_SKIP() << "KESTRANE_PLANS names no folder of plans with their cases";
+        drawing_ = GetParam().drawing;
+        if (!GetParam().generator.isEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(DrawPlan());
+        }
         QFile json(GetParam().json);
         ASSERT_TRUE(json.open(QIODevice::ReadOnly)) << GetParam().json.toStdString();
         QString said;
-        std::optional<PlanCase> read = ReadPlanCase(json.readAll(), QFileInfo(GetParam().drawing).completeBaseName(), said);
+        std::optional<PlanCase> read = ReadPlanCase(json.readAll(), CaseName(GetParam()), said);
         ASSERT_TRUE(read) << said.toStdString();
         case_ = std::move(*read);
         ASSERT_NO_FATAL_FAILURE(CheckKindsAreWalked());
-        const std::optional<Extents> extents = DrawingExtents(GetParam().drawing);
+        const std::optional<Extents> extents = DrawingExtents(drawing_);
         ASSERT_TRUE(extents) << "the drawing's entities place nothing";
         extents_ = *extents;
         // The user's own drawing, where the sample site keeps its drawings.
-        ASSERT_TRUE(QFile::remove(desk_.Plan()) && QFile::copy(GetParam().drawing, desk_.Plan()));
+        ASSERT_TRUE(QFile::remove(desk_.Plan()) && QFile::copy(drawing_, desk_.Plan()));
         // A copy keeps the permissions of a read-only original; the user's own drawing is written.
         ASSERT_TRUE(QFile::setPermissions(desk_.Plan(), QFile::permissions(desk_.Plan()) | QFile::WriteOwner));
         ASSERT_NO_FATAL_FAILURE(EnterTypesAndFloor());
         StartOnSampleSite();
+    }
+
+    /// The plan written by its script into a folder of the test's own.
+    void DrawPlan()
+    {
+        ASSERT_TRUE(drawnPlans_.isValid());
+        QProcess python;
+        python.setProcessChannelMode(QProcess::MergedChannels);
+        python.start(PythonPath(), {GetParam().generator, drawnPlans_.path()});
+        ASSERT_TRUE(python.waitForFinished(kGeneratorLimitMs)) << GetParam().generator.toStdString();
+        ASSERT_EQ(python.exitCode(), 0) << python.readAll().toStdString();
+        drawing_ = drawnPlans_.filePath(GetParam().drawing);
+        ASSERT_TRUE(QFileInfo::exists(drawing_)) << "the script draws " << GetParam().drawing.toStdString();
     }
 
     /// The kinds that the case lists and those they need, in the order the road walks them.
@@ -248,6 +363,8 @@ protected:
         for (const auto& [kind, colour] : case_.colours)
             named.insert(kind);
         for (const auto& [kind, outline] : case_.outlines)
+            named.insert(kind);
+        for (const auto& [kind, input] : case_.inputs)
             named.insert(kind);
         for (const WalkedKind& kind : kWalkedKinds)
             if (named.contains(kind.name))
@@ -276,10 +393,12 @@ protected:
             named << kind;
             const WalkedKind* walked = FindWalkedKind(kind);
             ASSERT_TRUE(!walked || walked->colourButton)
-                << "the " << kind.toStdString() << " scan takes no colour: it reads the members already on the floor";
+                << "the " << kind.toStdString() << " is taken without a scan colour";
             ASSERT_TRUE(colour >= kFirstScanColour && colour <= kLastScanColour)
                 << "a scan colour of " << kind.toStdString() << " that is one of the standard colours 1 to 9";
         }
+        for (const auto& [kind, input] : case_.inputs)
+            named << kind;
         for (const ScheduleToScan& schedule : case_.schedules) {
             named << schedule.kind;
             const WalkedKind* walked = FindWalkedKind(schedule.kind);
@@ -292,8 +411,28 @@ protected:
         for (const QString& kind : named)
             ASSERT_TRUE(FindWalkedKind(kind)) << "the road walks " << WalkedKindNames().toStdString() << ", not "
                                               << kind.toStdString();
-        ASSERT_TRUE(!Walks(u"mat"_s) || case_.outlines.contains(u"mat"_s))
-            << "the mat's region is picked on its outline: \"scan\": {\"mat\": {\"outline\": [x, y]}}";
+        for (const InputNeed& need : kInputNeeds) {
+            if (Walks(need.kind)) {
+                ASSERT_NO_FATAL_FAILURE(CheckInput(need));
+            }
+        }
+    }
+
+    /// The points, window, mark and outline that the kind's window asks the user for, given by the case.
+    void CheckInput(const InputNeed& need) const
+    {
+        const KindInput& input = Input(need.kind);
+        ASSERT_TRUE(input.points.size() == need.points && (!need.window || !input.corner.isEmpty()) &&
+                    (!need.mark || !input.mark.isEmpty()) && (!need.outline || case_.outlines.contains(need.kind)))
+            << "the " << need.kind.toStdString() << " is taken as its window asks: \"scan\": {" << need.example << "}";
+    }
+
+    /// What the case gives the kind's window; nothing where it gives nothing.
+    const KindInput& Input(const QString& kind) const
+    {
+        static const KindInput kNothing;
+        const auto given = case_.inputs.find(kind);
+        return given == case_.inputs.end() ? kNothing : given->second;
     }
 
     /// The case's typed rows entered into the building, and its floor made the one the programs open on,
@@ -390,8 +529,62 @@ protected:
         EndSlabWindow();
     }
 
-    /// The mat's region picked on its outline, the footings of the plan attached to it by their scan where
-    /// the case lists them, its rebar area of the building's mat type, and both faces' sheets drawn.
+    /// The stair picked in its manager from the case's flights, with the case's storey height, its rebar made
+    /// and its sheet drawn at `sheet`; the manager's OK saves the floor.
+    void WalkStair(const WalkedKind& kind, const UcPoint& sheet)
+    {
+        Choose(kind.command, kind.window);
+        const KindInput& input = Input(kind.name);
+        ASSERT_NO_FATAL_FAILURE(PickStair(kind.window, input.points, input.height));
+        ASSERT_NO_FATAL_FAILURE(MakeRebarAndDrawFirst(kind.window, Name(kind.name), Typed(sheet.x, sheet.y)));
+        CloseManager(kind.window);
+    }
+
+    /// The member picked in its manager by the case's points, its rebar made and drawn at `sheet`.
+    void WalkPointPick(const WalkedKind& kind, const UcPoint& sheet)
+    {
+        Choose(kind.command, kind.window);
+        ASSERT_NO_FATAL_FAILURE(PickByPoints(kind.window, Input(kind.name).points));
+        ASSERT_NO_FATAL_FAILURE(MakeRebarAndDrawFirst(kind.window, Name(kind.name), Typed(sheet.x, sheet.y)));
+        CloseManager(kind.window);
+    }
+
+    /// The parapets taken from their outlines in the case's window, their rebar made and the first drawn in
+    /// plan at `sheet`.
+    void WalkOutlines(const WalkedKind& kind, const UcPoint& sheet)
+    {
+        Choose(kind.command, kind.window);
+        const KindInput& input = Input(kind.name);
+        ASSERT_NO_FATAL_FAILURE(TakeFromOutlines(kind.window, input.corner, input.otherCorner));
+        Picture(Name(kind.name), kind.window);
+        ASSERT_NO_FATAL_FAILURE(MakeRebar(kind.window));
+        ASSERT_NO_FATAL_FAILURE(DrawBalconyPlan(Typed(sheet.x, sheet.y)));
+        CloseManager(kind.window);
+    }
+
+    void WalkPit(const UcPoint& sheet)
+    {
+        const KindInput& input = Input(u"pit"_s);
+        DrawPit(input.corner, input.otherCorner, input.mark, Typed(sheet.x, sheet.y), Name(u"pit"_s));
+    }
+
+    /// The flat slab's region picked on its outline, its rebar area over the whole region, applied, and both
+    /// faces drawn, the bottom below the top.
+    void WalkFlatSlab(const UcPoint& sheet)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenFlatSlabWindow());
+        ASSERT_NO_FATAL_FAILURE(AddFlatSlabRegion(case_.outlines.at(u"flatslab"_s)));
+        const QString type = Input(u"flatslab"_s).areaType;
+        ASSERT_NO_FATAL_FAILURE(AddFlatSlabRebarArea(type.isEmpty() ? kFlatSlabAreaType : type, Name(u"flatslab"_s)));
+        ApplyFlatSlab();
+        ASSERT_NO_FATAL_FAILURE(DrawFlatSlabFace(1, Typed(sheet.x, sheet.y)));
+        ASSERT_NO_FATAL_FAILURE(DrawFlatSlabFace(2, Typed(sheet.x, sheet.y - kBottomPlanDrop)));
+        EndFlatSlabWindow();
+    }
+
+    /// The mat's region picked on its outline, the footings of the plan attached to it by their scan and its
+    /// tower-crane footing from its box where the case lists them, its rebar area of the building's mat type,
+    /// and both faces' sheets drawn.
     void WalkMat(const UcPoint& sheet)
     {
         ASSERT_NO_FATAL_FAILURE(OpenMatWindow());
@@ -399,6 +592,10 @@ protected:
         if (Walks(u"footing"_s)) {
             const WalkedKind& footing = *FindWalkedKind(u"footing"_s);
             ASSERT_NO_FATAL_FAILURE(AttachFootingsByScan(Corner(), OtherCorner(), [&] { SetCaseColour(footing); }));
+        }
+        if (Walks(u"tower"_s)) {
+            const KindInput& tower = Input(u"tower"_s);
+            ASSERT_NO_FATAL_FAILURE(AttachTowerFooting(tower.corner, tower.otherCorner, tower.mark));
         }
         ASSERT_NO_FATAL_FAILURE(AddRebarArea(QString()));
         ASSERT_NO_FATAL_FAILURE(ApplyAndDrawBothFaces(QString(), Typed(sheet.x + kMatTopSheetShift, sheet.y),
@@ -414,16 +611,21 @@ protected:
             switch (kind->way) {
             case Way::Manager: WalkManager(*kind, sheet); break;
             case Way::SlabWindow: WalkSlabs(sheet); break;
+            case Way::StairPick: WalkStair(*kind, sheet); break;
+            case Way::PointPick: WalkPointPick(*kind, sheet); break;
+            case Way::Outlines: WalkOutlines(*kind, sheet); break;
             case Way::MatWindow: WalkMat(sheet); break;
             case Way::AttachedToMat: continue;
+            case Way::PitCommand: WalkPit(sheet); break;
+            case Way::FlatSlabWindow: WalkFlatSlab(sheet); break;
             }
             ASSERT_FALSE(HasFatalFailure()) << "walking the " << kind->name.toStdString();
             sheet.y += kSheetStep;
         }
     }
 
-    /// What the floor that the walk saved holds: members by mark, the slab's panels by the marks of their
-    /// regions, and rebar objects.
+    /// What the floor that the walk saved holds: members by mark, the slab's panels and the flat slab by the
+    /// marks of their regions, and rebar objects.
     void ReadFloor(PlanFigures& found) const
     {
         RegisterFeaturesOnce();
@@ -438,6 +640,9 @@ protected:
                 if (const auto* slab = dynamic_cast<const Qo4Slab*>(member)) {
                     for (const CSlabRegion* region : *slab)
                         ++marks[region->typeMark];
+                } else if (const auto* flat = dynamic_cast<const QoFSlab*>(member); flat && kind->way == Way::FlatSlabWindow) {
+                    for (const XREGION& region : flat->regions)
+                        ++marks[region.name];
                 } else {
                     ++marks[member->GetName()];
                 }
@@ -474,6 +679,8 @@ protected:
 
     QString Name(const QString& step) const { return u"plan-%1-%2"_s.arg(case_.name, step); }
 
+    QTemporaryDir drawnPlans_;
+    QString drawing_;
     PlanCase case_;
     Extents extents_;
     int floor_ = 0;
@@ -516,6 +723,7 @@ TEST_P(HeldPlanRoad, WalksFromThePlanToTheCuttingPlanAndGivesWhatItsCaseExpects)
 
 INSTANTIATE_TEST_SUITE_P(KestranePlans, HeldPlanRoad, ::testing::ValuesIn(HeldPlans()), PlanName);
 INSTANTIATE_TEST_SUITE_P(SamplePlans, HeldPlanRoad, ::testing::ValuesIn(SamplePlans()), PlanName);
+INSTANTIATE_TEST_SUITE_P(DrawnPlans, HeldPlanRoad, ::testing::ValuesIn(DrawnPlans()), PlanName);
 
 } // namespace
 } // namespace kestrane::test

@@ -55,6 +55,28 @@ std::vector<std::pair<QString, QString>> ReadCells(const QJsonObject& cells, con
     return ordered;
 }
 
+/// The points, box, mark, height and area type that a kind's entry under "scan" gives; false, with what is
+/// wrong in `said`, where one of them is no point.
+bool ReadInput(const QJsonObject& how, KindInput& input, QString& said)
+{
+    for (const QJsonValue& value : how[u"points"_s].toArray()) {
+        input.points << ReadPoint(value);
+        if (input.points.back().isEmpty()) {
+            said = u"a point of \"points\" is no point"_s;
+            return false;
+        }
+    }
+    if (how.contains(u"window"_s) && !ReadWindow(how[u"window"_s], input.corner, input.otherCorner)) {
+        said = u"its \"window\" is no two points"_s;
+        return false;
+    }
+    input.mark = how[u"mark"_s].toString();
+    if (const QJsonValue height = how[u"height"_s]; height.isDouble())
+        input.height = QString::number(height.toInt());
+    input.areaType = how[u"type"_s].toString();
+    return true;
+}
+
 PlanFigures ReadExpectations(const QJsonObject& expect)
 {
     PlanFigures figures;
@@ -136,6 +158,12 @@ std::optional<PlanCase> ReadPlanCase(const QByteArray& json, const QString& name
                 return std::nullopt;
             }
         }
+        KindInput input;
+        if (!ReadInput(how, input, said)) {
+            said = u"%1: the %2 scan's %3"_s.arg(name, it.key(), said);
+            return std::nullopt;
+        }
+        plan.inputs[it.key()] = input;
     }
     plan.expect = ReadExpectations(root[u"expect"_s].toObject());
     return plan;

@@ -14,7 +14,8 @@
 namespace kestrane::test {
 
 /// Member kinds by the names a case gives them: "column", "girder", "wall", "slab" (four-edge slab panels,
-/// by the marks of their regions), "mat" and "footing" (isolated footings, attached to the mat).
+/// by the marks of their regions), "stair", "ramp", "balcony", "mat", "footing" (isolated footings, attached
+/// to the mat), "tower" (the tower-crane footing, attached to the mat), "pit" and "flatslab".
 using KindName = QString;
 /// Counts by a name: of members by mark, of bars or kilograms by size as "D22".
 using Counts = std::map<QString, double>;
@@ -47,6 +48,21 @@ struct PlanFigures {
     QStringList told;
 };
 
+/// What the user types where a kind's window asks for it, beyond its scan colour and its outline.
+struct KindInput {
+    /// Points given in turn: each flight of a stair, a ramp's two sides and its start line.
+    QStringList points;
+    /// Two corners of a box or a window: a pit's or a tower-crane footing's box, a window round a parapet.
+    QString corner;
+    QString otherCorner;
+    /// The mark typed where the window offers one that names no type.
+    QString mark;
+    /// A stair's storey height; Enter takes the one proposed where it is empty.
+    QString height;
+    /// The first letters of a rebar area's type, typed in its sheet's list of types.
+    QString areaType;
+};
+
 struct PlanCase {
     QString name;
     QString floor;
@@ -58,8 +74,10 @@ struct PlanCase {
     std::vector<TypedRow> types;
     /// The scan colour by kind, where the case sets one.
     std::map<KindName, int> colours;
-    /// For a kind that is taken from a drawn outline, the mat, a point on that outline, typed.
+    /// For a kind that is taken from a drawn outline, the mat and the flat slab, a point on that outline,
+    /// typed.
     std::map<KindName, QString> outlines;
+    std::map<KindName, KindInput> inputs;
     PlanFigures expect;
 };
 

@@ -82,6 +82,29 @@ TEST(PlanCase, TheFoundationPlansCaseReadsItsWindowMatOutlineAndScanColours)
     EXPECT_TRUE(plan.types.empty()) << "the sample building's own types of the other kinds";
 }
 
+TEST(PlanCase, TheCasesOfTheOtherFamiliesReadWhatTheirWindowsAskFor)
+{
+    const PlanCase slab = ReadOurCase(u"slab.families"_s);
+    EXPECT_EQ(slab.floor, u"3F"_s);
+    const KindInput& stair = slab.inputs.at(u"stair"_s);
+    ASSERT_EQ(stair.points.size(), 8) << "four points for each of the two flights";
+    EXPECT_EQ(stair.points.front(), u"23600,0"_s);
+    EXPECT_EQ(stair.points.back(), u"25600,-1400"_s);
+    EXPECT_EQ(stair.height, u"3000"_s);
+    EXPECT_EQ(slab.inputs.at(u"ramp"_s).points, (QStringList{u"28200,6000"_s, u"31700,6000"_s, u"29000,0"_s}));
+    const KindInput& balcony = slab.inputs.at(u"balcony"_s);
+    EXPECT_EQ(std::pair(balcony.corner, balcony.otherCorner), std::pair(u"7000,-2100"_s, u"14600,-1500"_s));
+    EXPECT_EQ(slab.outlines.at(u"flatslab"_s), u"14400,9000"_s);
+    EXPECT_EQ(slab.inputs.at(u"flatslab"_s).areaType, u"MS"_s);
+
+    const PlanCase foundation = ReadOurCase(u"foundation.families"_s);
+    const KindInput& tower = foundation.inputs.at(u"tower"_s);
+    EXPECT_EQ(std::tuple(tower.corner, tower.otherCorner, tower.mark),
+              std::tuple(u"8800,7000"_s, u"12800,11000"_s, u"TC1"_s));
+    EXPECT_EQ(foundation.inputs.at(u"pit"_s).mark, u"PIT1"_s);
+    EXPECT_TRUE(foundation.inputs.at(u"mat"_s).points.isEmpty()) << "a kind that is only picked on its outline";
+}
+
 TEST(PlanCase, TextsThatAreNoCaseSayWhy)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -91,6 +114,10 @@ TEST(PlanCase, TextsThatAreNoCaseSayWhy)
          "framing: a schedule's \"window\" is no two points"},
         {"{\"floor\": \"2F\", \"window\": [[0, 0], [\"x\", 5]]}", "framing: the plan's \"window\" is no two points"},
         {"{\"floor\": \"1F\", \"scan\": {\"mat\": {\"outline\": [3]}}}", "framing: the mat outline is no point"},
+        {"{\"floor\": \"3F\", \"scan\": {\"ramp\": {\"points\": [[0, 0], [1, \"y\"]]}}}",
+         "framing: the ramp scan's a point of \"points\" is no point"},
+        {"{\"floor\": \"BFF\", \"scan\": {\"pit\": {\"window\": [[0, 0]], \"mark\": \"PIT1\"}}}",
+         "framing: the pit scan's its \"window\" is no two points"},
     };
     for (const auto& [json, said] : cases) {
         QString told;
@@ -171,6 +198,45 @@ TEST(PlanCase, AWalkOfWallsSlabsAndFootingsThatDiffersGetsATableOfEachKindMarkAn
     EXPECT_EQ(lines[0], u"foundation: 4 figures differ"_s);
     EXPECT_EQ(lines[2].simplified(), u"members footing F1 0 1"_s);
     EXPECT_EQ(lines[4].simplified(), u"members wall W2 3 2"_s);
+}
+
+TEST(PlanCase, AWalkOfTheOtherFamiliesThatDiffersGetsATableOfEachKindMarkAndFigure)
+{
+    // What the sample's cases of the other families expect, each kind given a wrong figure on purpose: a
+    // stair too many, a ramp's object missing, a parapet of another mark, the flat slab's region of another
+    // mark, the tower-crane footing missing, and the pit's bars, which no floor keeps, short by a kilogram.
+    PlanFigures found = ReadOurCase(u"slab.families"_s).expect;
+    const PlanFigures foundation = ReadOurCase(u"foundation.families"_s).expect;
+    found.members.insert(foundation.members.begin(), foundation.members.end());
+    found.chains.insert(foundation.chains.begin(), foundation.chains.end());
+    found.kg.insert(foundation.kg.begin(), foundation.kg.end());
+    PlanFigures wrong = found;
+    wrong.members[u"stair"_s][u"ST1"_s] = 2;
+    wrong.chains[u"ramp"_s] = 0;
+    wrong.members[u"balcony"_s] = {{u"WB2"_s, 1}};
+    wrong.members[u"flatslab"_s] = {{u"SLAB1"_s, 1}};
+    wrong.members[u"tower"_s][u"TC1"_s] = 0;
+    wrong.kg[u"D16"_s] = 372;
+
+    const std::vector<DifferenceRow> expected{{u"members"_s, u"balcony"_s, u"WB2"_s, 1, 0},
+                                              {u"members"_s, u"balcony"_s, u"WB1"_s, 0, 1},
+                                              {u"members"_s, u"flatslab"_s, u"SLAB1"_s, 1, 0},
+                                              {u"members"_s, u"flatslab"_s, u"FS1"_s, 0, 1},
+                                              {u"members"_s, u"stair"_s, u"ST1"_s, 2, 1},
+                                              {u"members"_s, u"tower"_s, u"TC1"_s, 0, 1},
+                                              {u"chains"_s, u"ramp"_s, u"-"_s, 0, 1},
+                                              {u"kg"_s, QString(), u"D16"_s, 372, 373}};
+    const std::vector<PlanDifference> differences = ComparePlan(wrong, found);
+    EXPECT_EQ(Rows(differences), expected);
+    const QString table = DifferenceTable(u"families"_s, differences);
+    std::cout << table.toStdString() << '\n';
+    const QStringList lines = table.split(u'\n');
+    ASSERT_EQ(lines.size(), 2 + qsizetype(expected.size()));
+    EXPECT_EQ(lines[0], u"families: 8 figures differ"_s);
+    EXPECT_EQ(lines[1].simplified(), u"what kind item expected found"_s);
+    EXPECT_EQ(lines[4].simplified(), u"members flatslab SLAB1 1 0"_s);
+    EXPECT_EQ(lines[8].simplified(), u"chains ramp - 0 1"_s);
+    EXPECT_EQ(lines[9].simplified(), u"kg - D16 372 373"_s);
 }
 
 TEST(TypedTypes, TypedRowsGiveTheTypesThatTheScanReadsAndReplaceTheirKindsLists)

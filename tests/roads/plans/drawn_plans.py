@@ -1,0 +1,112 @@
+"""Writes plans of the sample building's third floor as another program draws them, with ezdxf, into the
+folder given as the argument: NAME.dxf for each plan, whose case is NAME.json beside this script.
+
+drawn_families: a return stair, a straight ramp and a pit, drawn in the program's own way (outlines as
+closed polylines, treads and sides as lines, marks as paragraph texts, colours by layer) and turned a
+quarter to the left about the origin, then moved far from it.
+"""
+
+import sys
+from pathlib import Path
+
+import ezdxf
+
+BYLAYER = 256
+
+# The plan's local axes, in millimetres, are turned a quarter to the left, then moved by this much.
+ORIGIN = (500_000.0, 1_380_000.0)
+
+# The stair: two flights of 1,200 beside a well of 200, each 3,000 long, and a landing of 1,400 beyond them.
+FLIGHT_WIDTH = 1200
+WELL_WIDTH = 200
+FLIGHT_LENGTH = 3000
+LANDING_DEPTH = 1400
+TREAD = 250
+
+# The ramp: 3,500 wide and 12,000 long in plan, 2,000 beyond the stair.
+RAMP_LEFT = 2 * FLIGHT_WIDTH + WELL_WIDTH + 2000
+RAMP_WIDTH = 3500
+RAMP_LENGTH = 12000
+
+# The pit: a clear box of 3,000 by 2,000 beyond the ramp.
+PIT_LEFT = RAMP_LEFT + RAMP_WIDTH + 2000
+PIT_BOTTOM = 1000
+PIT_LENGTH = 3000
+PIT_WIDTH = 2000
+
+MARK_HEIGHT = 300
+
+
+def placed(x, y):
+    """A point of the plan's local axes where the drawing places it."""
+    return (ORIGIN[0] - y, ORIGIN[1] + x)
+
+
+def box(x0, y0, x1, y1):
+    return [placed(x0, y0), placed(x1, y0), placed(x1, y1), placed(x0, y1)]
+
+
+def add_layers(doc):
+    for name, color in (("A-STAIR", 6), ("A-RAMP", 3), ("S-PIT", 1), ("A-ANNO", 7)):
+        doc.layers.add(name, color=color)
+
+
+def mark(space, text, x, y):
+    space.add_mtext(text, dxfattribs={"layer": "A-ANNO", "char_height": MARK_HEIGHT, "color": BYLAYER,
+                                      "insert": placed(x, y), "rotation": 90})
+
+
+def draw_stair(space):
+    layer = {"layer": "A-STAIR", "color": BYLAYER}
+    right = 2 * FLIGHT_WIDTH + WELL_WIDTH
+    top = FLIGHT_LENGTH + LANDING_DEPTH
+    space.add_lwpolyline(box(0, 0, right, top), close=True, dxfattribs=layer)
+    space.add_line(placed(0, FLIGHT_LENGTH), placed(right, FLIGHT_LENGTH), dxfattribs=layer)
+    space.add_lwpolyline(box(FLIGHT_WIDTH, 0, FLIGHT_WIDTH + WELL_WIDTH, FLIGHT_LENGTH), close=True,
+                         dxfattribs=layer)
+    for y in range(TREAD, FLIGHT_LENGTH, TREAD):
+        space.add_line(placed(0, y), placed(FLIGHT_WIDTH, y), dxfattribs=layer)
+        space.add_line(placed(right - FLIGHT_WIDTH, y), placed(right, y), dxfattribs=layer)
+    mark(space, "ST1", 0, top + MARK_HEIGHT)
+
+
+def draw_ramp(space):
+    layer = {"layer": "A-RAMP", "color": BYLAYER}
+    left, right = RAMP_LEFT, RAMP_LEFT + RAMP_WIDTH
+    for start, end in (((left, 0), (left, RAMP_LENGTH)), ((right, 0), (right, RAMP_LENGTH)),
+                       ((left, 0), (right, 0)), ((left, RAMP_LENGTH), (right, RAMP_LENGTH))):
+        space.add_line(placed(*start), placed(*end), dxfattribs=layer)
+    middle = left + RAMP_WIDTH / 2
+    head = RAMP_WIDTH / 4
+    tip = (middle, RAMP_LENGTH * 3 / 4)
+    space.add_lwpolyline([placed(middle, RAMP_LENGTH / 4), placed(*tip)], dxfattribs=layer)
+    space.add_lwpolyline([placed(middle - head, tip[1] - head), placed(*tip), placed(middle + head, tip[1] - head)],
+                         dxfattribs=layer)
+    mark(space, "SR1", left, RAMP_LENGTH + MARK_HEIGHT)
+
+
+def draw_pit(space):
+    layer = {"layer": "S-PIT", "color": BYLAYER}
+    space.add_lwpolyline(box(PIT_LEFT, PIT_BOTTOM, PIT_LEFT + PIT_LENGTH, PIT_BOTTOM + PIT_WIDTH), close=True,
+                         dxfattribs=layer)
+    mark(space, "PIT1", PIT_LEFT + PIT_LENGTH / 3, PIT_BOTTOM + PIT_WIDTH / 2)
+
+
+def write_drawn_families(folder):
+    doc = ezdxf.new("R2013")
+    add_layers(doc)
+    space = doc.modelspace()
+    draw_stair(space)
+    draw_ramp(space)
+    draw_pit(space)
+    doc.saveas(folder / "drawn_families.dxf")
+
+
+def main():
+    folder = Path(sys.argv[1])
+    folder.mkdir(parents=True, exist_ok=True)
+    write_drawn_families(folder)
+
+
+if __name__ == "__main__":
+    main()
