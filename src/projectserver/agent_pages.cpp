@@ -41,6 +41,7 @@ HttpReply ServeAgent(AgentService& agent, const HttpRequest& http, bool getForm)
     request.session = QString::fromUtf8(http.Field(getForm ? kQuerySession : kFieldSession));
     request.data = http.Field(getForm ? kQueryData : kFieldData);
     request.peerAddress = PeerAddress(http.peer);
+    request.peer = http.peer;
     // The keep-alive's GET names no database: it is the server's own.
     const QString database = QString::fromUtf8(http.Field(getForm ? kQueryDatabase : kFieldDatabase));
     request.database = getForm && !http.fields.contains(QString::fromLatin1(kQueryDatabase))

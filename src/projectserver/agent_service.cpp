@@ -75,6 +75,42 @@ Answer TellingFullDisk(const TableStore& store, Answer answer)
     return answer;
 }
 
+/// The client address by which wrong passwords are counted.
+QString AddressOf(const AgentRequest& request)
+{
+    return request.peer.isEmpty() ? QString::number(request.peerAddress) : request.peer;
+}
+
+/// A login ID as a log line shows it: at most 40 characters, control characters as "?".
+QString Printable(const QString& login)
+{
+    constexpr qsizetype kShownCharacters = 40;
+    QString shown = login.left(kShownCharacters);
+    for (QChar& character : shown)
+        if (!character.isPrint())
+            character = u'?';
+    return u'"' + shown + u'"';
+}
+
+QString UtcText(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(u"yyyy-MM-dd HH:mm:ss 'UTC'"_s);
+}
+
+Answer RefusedGuess(const GuessRefusal& refusal, qint64 now)
+{
+    const QString message = refusal.locked ? u"too many wrong passwords: locked until %1"_s.arg(UtcText(refusal.until))
+                                           : u"a wrong password: try again in %1 s"_s.arg(refusal.until - now);
+    return Answer::Failure(ServerError::LoginLocked, message);
+}
+
+/// The hash that an unknown ID's password is checked against, made once.
+const QString& UnknownIdHash()
+{
+    static const QString hash = HashPassword(u"-"_s).value_or(QString());
+    return hash;
+}
+
 quint32 ReportedAddress(const QJsonObject& data)
 {
     const double value = data.value(u"IP2"_s).toDouble();
@@ -84,7 +120,8 @@ quint32 ReportedAddress(const QJsonObject& data)
 } // namespace
 
 AgentService::AgentService(ServerDatabase& database, const ServerConfig& config)
-    : database_(database), config_(config), clock_([] { return QDateTime::currentSecsSinceEpoch(); })
+    : database_(database), config_(config), clock_([] { return QDateTime::currentSecsSinceEpoch(); }),
+      guesses_(config.guessLimits), passwords_(config.passwordChecks)
 {
 }
 
@@ -103,8 +140,7 @@ Answer AgentService::Serve(QSqlDatabase& connection, TableStore& store, const Ag
 {
     const auto command = static_cast<AgentCommand>(request.command);
     if (!request.getForm && (command == AgentCommand::Login || command == AgentCommand::TokenLogin))
-        return InTransaction(connection, true,
-                             [&] { return Login(store, request, command == AgentCommand::TokenLogin); });
+        return Login(connection, store, request, command == AgentCommand::TokenLogin);
     if (!request.getForm && command == AgentCommand::PeerHoldsLogin)
         return InTransaction(connection, false, [&] { return PeerHoldsLogin(store, request); });
     std::optional<OpenedSession> session;
@@ -270,28 +306,125 @@ Answer AgentService::Dispatch(Context& context)
     }
 }
 
-Answer AgentService::Login(TableStore& store, const AgentRequest& request, bool byToken)
+Answer AgentService::Login(QSqlDatabase& connection, TableStore& store, const AgentRequest& request,
+                           bool byToken)
 {
     const std::optional<QJsonObject> data = ReadObject(request.data);
     if (!data)
         return Answer::Failure(ServerError::BadRequest);
-    const std::optional<Row> worker = FindWorkerByLogin(store, data->value(u"LOG_ID"_s).toString());
-    bool accepted = worker && RowInteger(*worker, u"USERMODE") != kLeftCompany;
-    if (accepted && byToken) {
-        Query query = SessionsOf(RowInteger(*worker, u"ID"), SessionKind::LoginToken);
+    const QString login = data->value(u"LOG_ID"_s).toString();
+    // A saved login's token cannot be guessed; the password can, and its tries are slowed down.
+    if (!byToken)
+        if (const std::optional<GuessRefusal> refused = guesses_.Admit(login, AddressOf(request), Now()))
+            return RefusedGuess(*refused, Now());
+    const Verdict verdict =
+        byToken ? CheckLoginToken(connection, store, *data) : CheckPassword(connection, store, *data);
+    if (verdict.error == ServerError::LoginFailed && !byToken)
+        return RefuseLogin(connection, store, request, login, verdict);
+    if (verdict.error != ServerError::None)
+        return Answer::Failure(verdict.error);
+    if (!byToken)
+        guesses_.Succeed(login, AddressOf(request));
+    const qint64 id = RowInteger(*verdict.worker, u"ID");
+    return InTransaction(connection, true, [&] {
+        // The row once more, inside the write: a password changed or an account that left meanwhile.
+        const std::optional<Row> worker = store.ReadById(Workers(), id, true);
+        if (!worker || RowInteger(*worker, u"USERMODE") == kLeftCompany ||
+            RowText(*worker, u"PW_HASH") != RowText(*verdict.worker, u"PW_HASH"))
+            return Answer::Failure(ServerError::LoginFailed);
+        if (byToken && !store.Update(Sessions(), verdict.tokenRow,
+                                     Row{{u"LAST_TIME"_s, static_cast<double>(Now())}}))
+            return Answer::Failure(ServerError::Internal);
+        return StartSession(store, request, *worker, !byToken && data->value(u"AUTO"_s).toBool());
+    });
+}
+
+AgentService::Verdict AgentService::CheckPassword(QSqlDatabase& connection, TableStore& store,
+                                                  const QJsonObject& data)
+{
+    Verdict verdict;
+    const Answer read = InTransaction(connection, false, [&] {
+        verdict.worker = FindWorkerByLogin(store, data.value(u"LOG_ID"_s).toString());
+        return Answer();
+    });
+    if (!read.IsOk())
+        return {std::nullopt, read.error};
+    const PasswordGate::Turn turn = passwords_.Enter();
+    if (!turn)
+        return {std::nullopt, ServerError::Busy};
+    const QString password = data.value(u"PASSWORD"_s).toString();
+    const bool active = verdict.worker && RowInteger(*verdict.worker, u"USERMODE") != kLeftCompany;
+    // An unknown ID takes as long as a known one, so that the time tells nothing.
+    const bool accepted = VerifyPassword(active ? RowText(*verdict.worker, u"PW_HASH") : UnknownIdHash(), password);
+    if (!active || !accepted)
+        verdict.error = ServerError::LoginFailed;
+    return verdict;
+}
+
+AgentService::Verdict AgentService::CheckLoginToken(QSqlDatabase& connection, TableStore& store,
+                                                    const QJsonObject& data)
+{
+    Verdict verdict;
+    bool expired = false;
+    const Answer read = InTransaction(connection, false, [&] {
+        verdict.worker = FindWorkerByLogin(store, data.value(u"LOG_ID"_s).toString());
+        if (!verdict.worker || RowInteger(*verdict.worker, u"USERMODE") == kLeftCompany)
+            return Answer();
+        Query query = SessionsOf(RowInteger(*verdict.worker, u"ID"), SessionKind::LoginToken);
         query.conditions.push_back({FindColumn(Sessions(), u"TOKEN_HASH"), ConditionOperator::Equal,
-                                    HashToken(data->value(u"TOKEN"_s).toString())});
-        const Stored<qint64> tokens = store.Count(Sessions(), query);
-        accepted = tokens && *tokens.value == 1;
-    } else if (accepted) {
-        accepted = VerifyPassword(RowText(*worker, u"PW_HASH"), data->value(u"PASSWORD"_s).toString());
-    } else {
-        // As long as a known ID takes, so that the time tells nothing.
-        VerifyPassword(HashPassword(u"-"_s).value_or(QString()), data->value(u"PASSWORD"_s).toString());
+                                    HashToken(data.value(u"TOKEN"_s).toString())});
+        const Stored<std::vector<Row>> tokens = store.Select(Sessions(), query, {}, true);
+        if (!tokens)
+            return Answer::Failure(ServerError::Internal);
+        if (tokens.value->size() == 1) {
+            verdict.tokenRow = RowInteger(tokens.value->front(), u"ID");
+            expired = RowInteger(tokens.value->front(), u"LAST_TIME") + config_.loginTokenSeconds < Now();
+        }
+        return Answer();
+    });
+    if (!read.IsOk())
+        return {std::nullopt, read.error};
+    if (expired) {
+        // An unused token has run out: the login asks for the password again.
+        InTransaction(connection, true, [&] {
+            return store.DeleteById(Sessions(), verdict.tokenRow) ? Answer() : Answer::Failure(ServerError::Internal);
+        });
+        verdict.tokenRow = 0;
     }
-    if (!accepted)
-        return Answer::Failure(ServerError::LoginFailed);
-    return StartSession(store, request, *worker, !byToken && data->value(u"AUTO"_s).toBool());
+    if (verdict.tokenRow == 0)
+        verdict.error = ServerError::LoginFailed;
+    return verdict;
+}
+
+Answer AgentService::RefuseLogin(QSqlDatabase& connection, TableStore& store, const AgentRequest& request,
+                                 const QString& login, const Verdict& verdict)
+{
+    const qint64 now = Now();
+    const QString address = AddressOf(request);
+    const GuessFailure failure = guesses_.Fail(login, address, now);
+    const QString shown = Printable(login);
+    QStringList notes{u"login failed: ID %1 from %2"_s.arg(shown, address)};
+    if (failure.lockedLogin)
+        notes.push_back(u"login locked until %1: ID %2"_s.arg(UtcText(failure.until), shown));
+    if (failure.lockedAddress)
+        notes.push_back(u"address locked until %1: %2"_s.arg(UtcText(failure.until), address));
+    const qint64 worker = verdict.worker ? RowInteger(*verdict.worker, u"ID") : 0;
+    const Answer logged = InTransaction(connection, true, [&] {
+        for (const QString& note : notes) {
+            qWarning("project server: %s", qPrintable(note));
+            if (!store.Insert(GetTableSpec(Table::WorkerLog), Row{{u"DATE"_s, static_cast<double>(now)},
+                                                                  {u"WORKER_ID"_s, static_cast<double>(worker)},
+                                                                  {u"IP1"_s, static_cast<double>(request.peerAddress)},
+                                                                  {u"SNOTE"_s, note}}))
+                return Answer::Failure(ServerError::Internal);
+        }
+        return Answer();
+    });
+    if (!logged.IsOk())
+        qWarning("project server: a failed login could not be logged");
+    if (failure.lockedLogin || failure.lockedAddress)
+        return RefusedGuess({true, failure.until}, now);
+    return Answer::Failure(ServerError::LoginFailed);
 }
 
 Answer AgentService::StartSession(TableStore& store, const AgentRequest& request, const Row& worker,

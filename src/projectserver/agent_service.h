@@ -3,6 +3,8 @@
 #pragma once
 
 #include "projectserver/caller.h"
+#include "projectserver/login_guard.h"
+#include "projectserver/password_gate.h"
 #include "projectserver/server_config.h"
 #include "projectserver/server_database.h"
 #include "projectserver/table_store.h"
@@ -22,6 +24,8 @@ struct AgentRequest {
     QByteArray data;
     /// The address the request came from, as the server sees it (IPv4, network order; 0 when not IPv4).
     quint32 peerAddress = 0;
+    /// The same as text, IPv6 too; empty where only the number is known.
+    QString peer;
     /// The GET form: DATA is condition text, and only table selects are taken.
     bool getForm = false;
 };
@@ -67,7 +71,21 @@ private:
     protocol::Answer Serve(QSqlDatabase& connection, TableStore& store, const AgentRequest& request);
     static bool IsReadOnly(const AgentRequest& request);
     protocol::Answer Dispatch(Context& context);
-    protocol::Answer Login(TableStore& store, const AgentRequest& request, bool byToken);
+    protocol::Answer Login(QSqlDatabase& connection, TableStore& store, const AgentRequest& request,
+                           bool byToken);
+    /// Whether the login's password or saved-login token holds, read outside any transaction but the
+    /// short reads of the worker row; the password check takes its turn at the gate.
+    struct Verdict {
+        std::optional<protocol::Row> worker;
+        protocol::ServerError error = protocol::ServerError::None;
+        /// The saved-login token's row, which the login renews.
+        qint64 tokenRow = 0;
+    };
+    Verdict CheckPassword(QSqlDatabase& connection, TableStore& store, const QJsonObject& data);
+    Verdict CheckLoginToken(QSqlDatabase& connection, TableStore& store, const QJsonObject& data);
+    /// Writes and logs a wrong password, and the lock that it begins.
+    protocol::Answer RefuseLogin(QSqlDatabase& connection, TableStore& store, const AgentRequest& request,
+                                 const QString& login, const Verdict& verdict);
     protocol::Answer StartSession(TableStore& store, const AgentRequest& request, const protocol::Row& worker,
                                   bool withLoginToken);
     protocol::Answer Logout(Context& context);
@@ -86,6 +104,8 @@ private:
     ServerDatabase& database_;
     const ServerConfig& config_;
     ServerClock clock_;
+    LoginGuard guesses_;
+    PasswordGate passwords_;
 };
 
 } // namespace kestrane::projectserver

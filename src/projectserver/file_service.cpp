@@ -13,6 +13,9 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
 
@@ -22,6 +25,8 @@ namespace {
 
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 constexpr int kMegabyteDecimals = 6;
+/// A streamed chunk goes to its part file in pieces of this size.
+constexpr qint64 kCopyBytes = 256 * 1024;
 
 Answer Fail(ServerError error, const QString& message = {})
 {
@@ -73,6 +78,29 @@ Row EntryRow(const QFileInfo& entry)
                {u"SIZE"_s, entry.isDir() ? 0.0 : static_cast<double>(entry.size())},
                {u"WTIME"_s, static_cast<double>(entry.lastModified().toSecsSinceEpoch())},
                {u"FOLDER"_s, entry.isDir() ? 1 : 0}};
+}
+
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
+/// Nothing once the file's bytes are on the disk.
+std::error_code SyncFile(QFile& file)
+{
+    if (!file.flush())
+        return std::make_error_code(std::errc::io_error);
+    return ::fsync(file.handle()) == 0 ? std::error_code() : LastError();
+}
+
+std::error_code SyncFolder(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return LastError();
+    const std::error_code synced = ::fsync(descriptor) == 0 ? std::error_code() : LastError();
+    ::close(descriptor);
+    return synced;
 }
 
 bool IsUploadName(const QString& path)
@@ -231,8 +259,7 @@ Answer FileService::Upload(const QString& path, const FileRequest& request)
         return Fail(ServerError::BadRequest, u"an upload names its offset and total size"_s);
     if (request.total > config_.maxUploadBytes)
         return Fail(ServerError::TooLarge);
-    // Both sizes are at least 0 here, so this difference cannot overflow where a sum of the offset would.
-    if (request.offset > request.total - request.chunk.size())
+    if (request.offset > request.total)
         return Fail(ServerError::BadRequest, u"the chunk goes beyond the announced size"_s);
     if (QFileInfo(path).isDir())
         return Fail(ServerError::BadPath, u"a folder of that name exists"_s);
@@ -249,17 +276,71 @@ Answer FileService::Upload(const QString& path, const FileRequest& request)
     // A chunk continues exactly where the last one ended; any other is refused, and the client starts over.
     if (part.size() != request.offset)
         return Fail(ServerError::BadRequest, u"the upload holds %1 bytes"_s.arg(part.size()));
-    if (part.write(request.chunk) != request.chunk.size() || !part.flush())
-        return FailedWrite(u"writing"_s, part);
+    if (const Answer appended = AppendChunk(part, request); !appended.IsOk()) {
+        // What came of a chunk that broke off is taken back, so that the client may send it again.
+        part.resize(request.offset);
+        return appended;
+    }
     const qint64 received = part.size();
-    part.close();
     if (received < request.total)
         return Ok(0, QString::number(received));
+    // Acknowledged is on the disk: the bytes, then the name, then the folder that holds the name.
+    if (const std::error_code synced = SyncFile(part))
+        return FailedWrite(u"syncing %1"_s.arg(part.fileName()), synced);
+    part.close();
     std::error_code error;
     std::filesystem::rename(part.fileName().toStdString(), path.toStdString(), error);
     if (error)
         return FailedWrite(u"renaming %1 into place"_s.arg(part.fileName()), error);
+    if (const std::error_code synced = SyncFolder(QFileInfo(path).path()))
+        return FailedWrite(u"syncing the folder of %1"_s.arg(path), synced);
     return Ok(QFileInfo(path).size(), QString::number(received));
+}
+
+Answer FileService::AppendChunk(QFile& part, const FileRequest& request)
+{
+    const qint64 room = request.total - request.offset;
+    if (!request.readChunk) {
+        if (request.chunk.size() > room)
+            return Fail(ServerError::BadRequest, u"the chunk goes beyond the announced size"_s);
+        if (part.write(request.chunk) != request.chunk.size() || !part.flush())
+            return FailedWrite(u"writing"_s, part);
+        return Ok();
+    }
+    QByteArray buffer(kCopyBytes, Qt::Uninitialized);
+    for (qint64 written = 0;;) {
+        // One byte more than the room shows a chunk that goes beyond the size.
+        const qint64 read = request.readChunk(buffer.data(), std::min<qint64>(kCopyBytes, room - written + 1));
+        if (read < 0)
+            return Fail(ServerError::BadRequest, u"the chunk broke off"_s);
+        if (read == 0)
+            return part.flush() ? Ok() : FailedWrite(u"writing"_s, part);
+        written += read;
+        if (written > room)
+            return Fail(ServerError::BadRequest, u"the chunk goes beyond the announced size"_s);
+        if (part.write(buffer.constData(), read) != read)
+            return FailedWrite(u"writing"_s, part);
+    }
+}
+
+int FileService::RemoveStaleUploads(qint64 quietSeconds)
+{
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-quietSeconds);
+    int removed = 0;
+    QDirIterator parts(StoreRoot(), {u"*"_s + kUploadSuffix.toString()}, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (parts.hasNext()) {
+        const QFileInfo part(parts.next());
+        const QString target = part.filePath().chopped(kUploadSuffix.size());
+        if (part.isSymLink() || (quietSeconds > 0 && part.lastModified() > before))
+            continue;
+        // An upload that is writing its part this moment keeps it.
+        if (!BeginUpload(target))
+            continue;
+        removed += QFile::remove(part.filePath()) ? 1 : 0;
+        EndUpload(target);
+    }
+    return removed;
 }
 
 FileReply FileService::Download(const QString& path)

@@ -5,8 +5,11 @@
 
 #include "projectserver/agent_service.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QSet>
+
+#include <functional>
 
 namespace kestrane::projectserver {
 
@@ -21,6 +24,9 @@ struct FileRequest {
     qint64 offset = -1;
     qint64 total = -1;
     QByteArray chunk;
+    /// Where the chunk is read from as it arrives, in place of `chunk`: up to the size asked for into the
+    /// buffer, 0 at its end, below 0 when it broke off.
+    std::function<qint64(char*, qint64)> readChunk;
 };
 
 struct FileReply {
@@ -40,10 +46,15 @@ public:
     FileReply Handle(const FileRequest& request);
     /// "<data folder>/files".
     QString StoreRoot() const;
+    /// Removes the part files of uploads that have not grown for this long (0: all, as at the start,
+    /// when no upload runs); how many it removed.
+    int RemoveStaleUploads(qint64 quietSeconds);
 
 private:
     protocol::Answer List(const QString& path);
     protocol::Answer Upload(const QString& path, const FileRequest& request);
+    /// Appends the request's chunk to the part file, which holds the request's offset.
+    protocol::Answer AppendChunk(QFile& part, const FileRequest& request);
     FileReply Download(const QString& path);
     protocol::Answer MakeFolder(const QString& path);
     protocol::Answer Rename(const QString& siteFolder, const QString& path, const Caller& caller,

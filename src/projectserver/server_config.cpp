@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace kestrane::projectserver {
@@ -68,6 +71,36 @@ QSet<qint64> ReadIds(const QString& text)
     return ids;
 }
 
+/// The bounds of logins, requests and connections, each a positive whole number.
+bool ReadLimits(const QSettings& file, ServerConfig& config)
+{
+    bool sound = true;
+    const auto read = [&](const QString& key, qint64 fallback, qint64 scale = 1) {
+        bool ok = false;
+        const qint64 value = file.value(u"server/"_s + key, fallback / scale).toLongLong(&ok);
+        sound = sound && ok && value > 0 && value <= std::numeric_limits<qint64>::max() / scale;
+        return sound ? value * scale : fallback;
+    };
+    constexpr qint64 kDay = 24 * 3600;
+    constexpr qint64 kMinute = 60;
+    config.maxRequestBytes = read(u"maxRequestBytes"_s, config.maxRequestBytes);
+    config.loginTokenSeconds = read(u"loginTokenDays"_s, config.loginTokenSeconds, kDay);
+    config.passwordChecks = static_cast<int>(std::min<qint64>(read(u"passwordChecks"_s, config.passwordChecks), 64));
+    GuessLimits& guesses = config.guessLimits;
+    guesses.lockFailures = static_cast<int>(read(u"loginLockFailures"_s, guesses.lockFailures));
+    guesses.addressLockFailures =
+        static_cast<int>(read(u"addressLockFailures"_s, guesses.addressLockFailures));
+    guesses.lockSeconds = read(u"loginLockMinutes"_s, guesses.lockSeconds, kMinute);
+    guesses.freeFailures = std::min(guesses.freeFailures, guesses.lockFailures - 1);
+    guesses.addressFreeFailures = std::min(guesses.addressFreeFailures, guesses.addressLockFailures - 1);
+    config.requestSeconds = static_cast<int>(std::min<qint64>(read(u"requestSeconds"_s, config.requestSeconds), kDay));
+    config.slowestBodyBytesPerSecond = read(u"slowestBodyRate"_s, config.slowestBodyBytesPerSecond);
+    config.keepAliveSeconds = static_cast<int>(std::min<qint64>(read(u"keepAlive"_s, config.keepAliveSeconds), kDay));
+    config.connectionsPerAddress =
+        static_cast<int>(std::min<qint64>(read(u"connectionsPerAddress"_s, config.connectionsPerAddress), 1'000'000));
+    return sound;
+}
+
 } // namespace
 
 QString ServerConfig::SqliteFile() const
@@ -101,6 +134,10 @@ std::optional<ServerConfig> ReadServerConfig(const QString& path, QString* error
         ReadIds(file.value(u"server/forcedDeleteWorkers"_s).toStringList().join(u','));
     config.maxUploadBytes = file.value(u"server/maxUploadBytes"_s, config.maxUploadBytes).toLongLong();
     config.threads = file.value(u"server/threads"_s, config.threads).toInt();
+    if (!ReadLimits(file, config)) {
+        *error = u"the settings file %1 has a limit that is no positive number"_s.arg(path);
+        return std::nullopt;
+    }
     config.clockOffsetFile = Resolve(base, file.value(u"server/clockOffsetFile"_s).toString());
 
     const QString kind = file.value(u"database/kind"_s, u"sqlite"_s).toString();

@@ -2,6 +2,7 @@
 /// sessions, uploads and clients are bounded. A UTF-8 file of "key=value" lines in sections.
 #pragma once
 
+#include "projectserver/login_guard.h"
 #include "projectserver/server_database.h"
 
 #include <QSet>
@@ -31,6 +32,21 @@ struct ServerConfig {
     /// The workers who may delete a building or folder while the server still holds drawings under it.
     QSet<qint64> forcedDeleteWorkers;
     qint64 maxUploadBytes = 512LL * 1024 * 1024;
+    /// The largest request to the agent page: a login is a few hundred bytes, a restored table megabytes.
+    qint64 maxRequestBytes = 64LL * 1024 * 1024;
+    /// A saved login's token ends when it has not been used for this long, in seconds; each use renews it.
+    qint64 loginTokenSeconds = 30LL * 24 * 3600;
+    /// Password checks that run at once; as many more wait, and logins beyond are told to try again.
+    int passwordChecks = 2;
+    /// How wrong passwords slow down and lock an ID and a client address.
+    GuessLimits guessLimits;
+    /// A request's whole time, head and body, in seconds; a body adds its size at the slowest rate.
+    int requestSeconds = 30;
+    qint64 slowestBodyBytesPerSecond = 64 * 1024;
+    /// A connection that starts no request for this long is closed, in seconds.
+    int keepAliveSeconds = 5;
+    /// Connections that one client address may hold open.
+    int connectionsPerAddress = 32;
     /// For tests of whole programs: a file whose number of seconds the server adds to its clock, read at
     /// every request. Empty in a firm's settings.
     QString clockOffsetFile;

@@ -368,6 +368,10 @@ QString GetServerErrorText(ServerError error)
         return u"the other server does not answer"_s;
     case ServerError::NoSpace:
         return u"the server's disk is full"_s;
+    case ServerError::Busy:
+        return u"the server is busy, try again"_s;
+    case ServerError::LoginLocked:
+        return u"too many wrong passwords, try again later"_s;
     }
     return {};
 }

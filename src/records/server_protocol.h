@@ -218,9 +218,11 @@ enum class ServerError : int {
     Internal = 14, ///< the database or the store failed
     NoPeer = 15,   ///< the firm's other server is not set up or does not answer
     NoSpace = 16,  ///< the server's disk is full: nothing of the request was kept
+    Busy = 17,     ///< every password check is taken: try again in a moment
+    LoginLocked = 18, ///< too many wrong passwords for the ID or from the address: wait, then try again
 };
 /// The highest code that an answer may carry.
-inline constexpr ServerError kLastServerError = ServerError::NoSpace;
+inline constexpr ServerError kLastServerError = ServerError::LoginLocked;
 
 QString GetServerErrorText(ServerError error);
 
