@@ -176,7 +176,7 @@ void ClientsOverHttp(benchmark::State& state)
 {
     BenchServer& server = ServerOf(200, 2000, 0);
     const int clients = static_cast<int>(state.range(0));
-    HttpServer http({u"127.0.0.1"_s, 0, {}, {}, 1 << 20, clients, 30});
+    HttpServer http({.address = u"127.0.0.1"_s, .port = 0, .threads = clients});
     AddAgentPages(http, server.Agent(), {{}, {}, kDefaultAgentPage.toString()});
     const int port = http.Start(nullptr);
     const std::string data =

@@ -57,10 +57,26 @@ QString GetProgramBuildStamp(const QString& programFile)
     return QFileInfo(programFile).lastModified().toUTC().toString(Qt::ISODate);
 }
 
+HttpSettings ServerHttpSettings(const ServerConfig& config)
+{
+    HttpSettings settings;
+    settings.address = config.listenAddress;
+    settings.port = config.port;
+    settings.tlsCertificate = config.tlsCertificate;
+    settings.tlsKey = config.tlsKey;
+    settings.threads = config.threads;
+    settings.requestSeconds = config.requestSeconds;
+    settings.slowestBytesPerSecond = config.slowestBodyBytesPerSecond;
+    settings.keepAliveSeconds = config.keepAliveSeconds;
+    settings.connectionsPerAddress = config.connectionsPerAddress;
+    return settings;
+}
+
 void AddAgentPages(HttpServer& http, AgentService& agent, const ServerInfo& info)
 {
-    http.Post(info.agentPage,
-              [&agent](const HttpRequest& request) { return ServeAgent(agent, request, false); });
+    http.Post(
+        info.agentPage, [&agent](const HttpRequest& request) { return ServeAgent(agent, request, false); },
+        {agent.Config().maxRequestBytes, {}});
     http.Get(info.agentPage,
              [&agent](const HttpRequest& request) { return ServeAgent(agent, request, true); });
     const QString infoText =

@@ -17,6 +17,9 @@ struct ServerInfo {
 /// page and the database-address page.
 void AddAgentPages(HttpServer& http, AgentService& agent, const ServerInfo& info);
 
+/// How the server's HTTP is bounded by its settings.
+HttpSettings ServerHttpSettings(const ServerConfig& config);
+
 /// The build stamp of a program file: its modification time.
 QString GetProgramBuildStamp(const QString& programFile);
 

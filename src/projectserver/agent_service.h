@@ -41,6 +41,7 @@ public:
     void SetClock(ServerClock clock) { clock_ = std::move(clock); }
     qint64 Now() const { return clock_(); }
     const QString& DatabaseName() const { return config_.databaseName; }
+    const ServerConfig& Config() const { return config_; }
 
     /// For the pages beside the agent: the account that the session names, checked and touched as every
     /// agent request is; nothing, with the error, for a wrong database or a missing, unknown or expired one.

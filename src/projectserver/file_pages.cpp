@@ -56,6 +56,7 @@ FileRequest ToFileRequest(const HttpRequest& http)
     request.offset = ReadNumber(http, kFieldOffset, -1);
     request.total = ReadNumber(http, kFieldTotal, -1);
     request.chunk = http.Field(kFieldChunk);
+    request.readChunk = http.readStreamed;
     return request;
 }
 
@@ -101,8 +102,11 @@ HttpReply ServePatchList(const QString& patchFolder)
 
 void AddFilePages(HttpServer& http, FileService& files, const QString& patchFolder)
 {
-    http.Post(kFilePage.toString(),
-              [&files](const HttpRequest& request) { return ServeFile(files, request); });
+    // A chunk goes to its part file as it arrives; the other fields of a request are a few bytes.
+    constexpr qint64 kFieldsBytes = 1024 * 1024;
+    http.Post(
+        kFilePage.toString(), [&files](const HttpRequest& request) { return ServeFile(files, request); },
+        {files.MaxUploadBytes() + kFieldsBytes, QByteArray(kFieldChunk)});
     http.Get(kPatchFolderPage.toString(),
              [patchFolder](const HttpRequest& request) { return ServePatchFile(patchFolder, request); });
     http.Get(kPatchListPage.toString(),

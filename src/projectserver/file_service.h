@@ -46,6 +46,7 @@ public:
     FileReply Handle(const FileRequest& request);
     /// "<data folder>/files".
     QString StoreRoot() const;
+    qint64 MaxUploadBytes() const { return config_.maxUploadBytes; }
     /// Removes the part files of uploads that have not grown for this long (0: all, as at the start,
     /// when no upload runs); how many it removed.
     int RemoveStaleUploads(qint64 quietSeconds);

@@ -1,41 +1,93 @@
 #include "projectserver/http_server.h"
 
-#include <httplib.h>
+#include "projectserver/http_connection.h"
 
-#include <QRegularExpression>
+#include <openssl/ssl.h>
 
+#include <QFile>
+#include <QHostAddress>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace kestrane::projectserver {
 
 namespace {
 
-HttpRequest ToRequest(const httplib::Request& request)
+/// A body up to this size is read by the connections' thread before a worker takes the request.
+constexpr qint64 kInlineBodyBytes = 64 * 1024;
+/// How long a refused request's connection reads and drops what its client still sends, so that the client
+/// reads the refusal before the connection closes.
+constexpr auto kDrainTime = 2s;
+/// The connections' thread looks at its deadlines at least this often.
+constexpr auto kLongestPoll = 1000ms;
+constexpr int kListenBacklog = 512;
+constexpr qint64 kReadPiece = 64 * 1024;
+constexpr QByteArrayView kHeadEnd = "\r\n\r\n";
+constexpr QByteArrayView kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr QByteArrayView kFormType = "application/x-www-form-urlencoded";
+
+struct Page {
+    QByteArray method;
+    QString path;
+    PageHandler handler;
+    PageLimits limits;
+
+    bool Serves(const HttpHead& head) const
+    {
+        if (head.method != method)
+            return false;
+        return path.endsWith(u'/') ? head.path.startsWith(path) && head.path.size() > path.size()
+                                   : head.path == path;
+    }
+};
+
+QString PeerText(const sockaddr_storage& address)
 {
-    HttpRequest ours;
-    ours.path = QString::fromStdString(request.path);
-    ours.peer = QString::fromStdString(request.remote_addr);
-    for (const auto& [name, value] : request.params)
-        ours.fields.insert(QString::fromStdString(name), QByteArray::fromStdString(value));
-    for (const auto& [name, file] : request.files)
-        ours.fields.insert(QString::fromStdString(name), QByteArray::fromStdString(file.content));
-    return ours;
+    QHostAddress host(reinterpret_cast<const sockaddr*>(&address));
+    bool mapped = false;
+    const quint32 ipv4 = host.toIPv4Address(&mapped);
+    return mapped ? QHostAddress(ipv4).toString() : host.toString();
 }
 
-void Reply(const HttpReply& reply, httplib::Response& response)
+HttpReply Status(int status)
 {
-    response.status = reply.status;
-    response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
-    response.set_header("Cache-Control", "no-store");
+    return {status, "text/plain; charset=utf-8", QByteArray::number(status) + '\n'};
 }
 
-/// A pattern that matches the path exactly, or every path below one that ends with "/".
-std::string PathPattern(const QString& path)
+struct SslContextFree {
+    void operator()(SSL_CTX* context) const { SSL_CTX_free(context); }
+};
+
+std::unique_ptr<SSL_CTX, SslContextFree> MakeTlsContext(const QString& certificate, const QString& key)
 {
-    const QString escaped = QRegularExpression::escape(path);
-    return (path.endsWith(u'/') ? escaped + u"(.+)"_s : escaped).toStdString();
+    std::unique_ptr<SSL_CTX, SslContextFree> context(SSL_CTX_new(TLS_server_method()));
+    if (!context)
+        return nullptr;
+    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+    SSL_CTX_set_mode(context.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    if (SSL_CTX_use_certificate_chain_file(context.get(), QFile::encodeName(certificate).constData()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), QFile::encodeName(key).constData(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(context.get()) != 1)
+        return nullptr;
+    return context;
 }
 
 } // namespace
@@ -52,49 +104,501 @@ HttpReply HttpReply::NotFound()
 
 class HttpServer::Impl {
 public:
-    explicit Impl(HttpSettings settings) : settings(std::move(settings))
-    {
-        if (UsesTls())
-            server =
-                std::make_unique<httplib::SSLServer>(this->settings.tlsCertificate.toLocal8Bit().constData(),
-                                                     this->settings.tlsKey.toLocal8Bit().constData());
-        else
-            server = std::make_unique<httplib::Server>();
-        const int threads = this->settings.threads;
-        server->new_task_queue = [threads] {
-            return new httplib::ThreadPool(static_cast<std::size_t>(threads));
-        };
-        // Small answers go out at once rather than waiting for the client's acknowledgement.
-        server->set_tcp_nodelay(true);
-        server->set_read_timeout(this->settings.timeoutSeconds, 0);
-        server->set_write_timeout(this->settings.timeoutSeconds, 0);
-        if (this->settings.maxBodyBytes > 0)
-            server->set_payload_max_length(static_cast<std::size_t>(this->settings.maxBodyBytes));
-    }
+    explicit Impl(HttpSettings settings);
+    ~Impl();
 
-    bool UsesTls() const { return !settings.tlsCertificate.isEmpty(); }
-
-    int Bind(QString* error)
-    {
-        if (!server->is_valid()) {
-            *error = u"the TLS certificate or key does not read"_s;
-            return 0;
-        }
-        const std::string address = settings.address.toStdString();
-        const int port = settings.port == 0
-                             ? server->bind_to_any_port(address)
-                             : (server->bind_to_port(address, settings.port) ? settings.port : -1);
-        if (port <= 0) {
-            *error = u"cannot listen on %1:%2"_s.arg(settings.address).arg(settings.port);
-            return 0;
-        }
-        return port;
-    }
+    int Bind(QString* error);
+    bool Listen();
+    void Stop();
+    void Wake();
 
     HttpSettings settings;
-    std::unique_ptr<httplib::Server> server;
+    std::vector<Page> pages;
     std::thread thread;
+
+private:
+    using Owned = std::unique_ptr<HttpConnection>;
+
+    // The connections' thread.
+    void Accept();
+    /// Whether the connection stays with the connections' thread.
+    bool OnReadable(HttpConnection& connection);
+    bool Advance(Owned& connection);
+    bool StartRequest(Owned& connection);
+    void Refuse(HttpConnection& connection, int status);
+    void TakeBack();
+    int PollTimeout() const;
+    void ExpireDeadlines();
+
+    // The workers.
+    void Dispatch(Owned connection, bool bodyArrived);
+    void Work();
+    void Serve(Owned connection);
+    Clock::time_point DeadlineFor(Clock::time_point start, qint64 bytes) const;
+    void GiveBack(Owned connection);
+
+    std::unique_ptr<SSL_CTX, SslContextFree> tls_;
+    bool tlsFailed_ = false;
+    int listener_ = -1;
+    int wake_[2] = {-1, -1};
+    std::atomic<bool> stopping_ = false;
+    ConnectionRegistry registry_;
+    std::vector<Owned> waiting_;
+
+    std::mutex mutex_;
+    std::condition_variable jobsReady_;
+    std::deque<Owned> arrived_;
+    std::deque<Owned> arriving_;
+    int workersReading_ = 0;
+    std::deque<Owned> returned_;
+    std::vector<std::thread> workers_;
 };
+
+HttpServer::Impl::Impl(HttpSettings settings) : settings(std::move(settings))
+{
+    if (!this->settings.tlsCertificate.isEmpty()) {
+        tls_ = MakeTlsContext(this->settings.tlsCertificate, this->settings.tlsKey);
+        tlsFailed_ = !tls_;
+    }
+    if (::pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0)
+        wake_[0] = wake_[1] = -1;
+}
+
+HttpServer::Impl::~Impl()
+{
+    for (const int descriptor : {listener_, wake_[0], wake_[1]})
+        if (descriptor >= 0)
+            ::close(descriptor);
+}
+
+int HttpServer::Impl::Bind(QString* error)
+{
+    if (tlsFailed_) {
+        *error = u"the TLS certificate or key does not read"_s;
+        return 0;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const QByteArray host = settings.address.toUtf8();
+    const QByteArray port = QByteArray::number(settings.port);
+    if (wake_[0] >= 0 && ::getaddrinfo(host.constData(), port.constData(), &hints, &found) == 0) {
+        for (const addrinfo* address = found; address && listener_ < 0; address = address->ai_next) {
+            const int descriptor = ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                                            address->ai_protocol);
+            const int yes = 1;
+            if (descriptor >= 0 && ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
+                ::bind(descriptor, address->ai_addr, address->ai_addrlen) == 0 &&
+                ::listen(descriptor, kListenBacklog) == 0)
+                listener_ = descriptor;
+            else if (descriptor >= 0)
+                ::close(descriptor);
+        }
+        ::freeaddrinfo(found);
+    }
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    if (listener_ < 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+        *error = u"cannot listen on %1:%2"_s.arg(settings.address).arg(settings.port);
+        return 0;
+    }
+    // IPv4 and IPv6 addresses keep the port at the same place.
+    return ntohs(reinterpret_cast<const sockaddr_in*>(&bound)->sin_port);
+}
+
+void HttpServer::Impl::Stop()
+{
+    // Only what a signal handler may do: the loop sees the flag and the byte, and ends itself.
+    stopping_ = true;
+    Wake();
+}
+
+void HttpServer::Impl::Wake()
+{
+    if (wake_[1] >= 0) {
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = ::write(wake_[1], &byte, 1);
+    }
+}
+
+bool HttpServer::Impl::Listen()
+{
+    if (listener_ < 0)
+        return false;
+    // TLS writes to a client that has gone would otherwise end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    const int threads = std::max(1, settings.threads);
+    for (int i = 0; i < threads; ++i)
+        workers_.emplace_back([this] { Work(); });
+    while (!stopping_) {
+        TakeBack();
+        std::vector<pollfd> polled{{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+        for (const Owned& connection : waiting_)
+            polled.push_back({connection->Descriptor(), connection->WaitEvents(), 0});
+        if (::poll(polled.data(), polled.size(), PollTimeout()) < 0 && errno != EINTR)
+            break;
+        if (polled[0].revents != 0) {
+            char bytes[64];
+            while (::read(wake_[0], bytes, sizeof bytes) > 0) {
+            }
+        }
+        if (polled[1].revents != 0)
+            Accept();
+        // Connections accepted just now sit beyond those polled.
+        std::vector<Owned> staying;
+        staying.reserve(waiting_.size());
+        for (std::size_t i = 0; i < waiting_.size(); ++i) {
+            Owned& connection = waiting_[i];
+            const bool ready =
+                i + 2 >= polled.size() || polled[i + 2].revents != 0 || connection->HoldsDecrypted();
+            if (!ready || (OnReadable(*connection) && Advance(connection)))
+                staying.push_back(std::move(connection));
+        }
+        waiting_ = std::move(staying);
+        ExpireDeadlines();
+    }
+    waiting_.clear();
+    registry_.CutAll();
+    {
+        const std::lock_guard lock(mutex_);
+        arrived_.clear();
+        arriving_.clear();
+    }
+    jobsReady_.notify_all();
+    for (std::thread& worker : workers_)
+        worker.join();
+    workers_.clear();
+    returned_.clear();
+    return true;
+}
+
+void HttpServer::Impl::Accept()
+{
+    for (;;) {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        const int descriptor =
+            ::accept4(listener_, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (descriptor < 0)
+            return;
+        const QString peer = PeerText(address);
+        // A client address that holds its share of connections gets no more until it closes some.
+        if (!registry_.Take(peer, descriptor, settings.connectionsPerAddress)) {
+            ::close(descriptor);
+            continue;
+        }
+        const int yes = 1;
+        ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        SSL* tls = nullptr;
+        if (tls_) {
+            tls = SSL_new(tls_.get());
+            if (!tls || SSL_set_fd(tls, descriptor) != 1) {
+                SSL_free(tls);
+                registry_.Give(peer, descriptor);
+                ::close(descriptor);
+                continue;
+            }
+            SSL_set_accept_state(tls);
+        }
+        auto connection = std::make_unique<HttpConnection>(descriptor, tls, peer, registry_);
+        connection->deadline = Clock::now() + std::chrono::seconds(settings.keepAliveSeconds);
+        waiting_.push_back(std::move(connection));
+    }
+}
+
+bool HttpServer::Impl::OnReadable(HttpConnection& connection)
+{
+    // A head and a small body are read at once; what follows them waits in the socket for its turn.
+    constexpr qsizetype kHeld = kMaxHeadBytes + kInlineBodyBytes + kReadPiece;
+    char piece[kReadPiece];
+    while (connection.phase == HttpConnection::Phase::Draining || connection.buffer.size() < kHeld) {
+        const qint64 read = connection.ReadSome(piece, sizeof piece);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        if (connection.phase != HttpConnection::Phase::Draining)
+            connection.buffer.append(piece, read);
+    }
+    return true;
+}
+
+bool HttpServer::Impl::Advance(Owned& connection)
+{
+    using Phase = HttpConnection::Phase;
+    if (connection->phase == Phase::Idle && !connection->buffer.isEmpty()) {
+        connection->phase = Phase::Head;
+        connection->requestStart = Clock::now();
+        connection->deadline = DeadlineFor(connection->requestStart, 0);
+    }
+    if (connection->phase == Phase::Head) {
+        const qsizetype end = connection->buffer.indexOf(kHeadEnd);
+        if (end < 0) {
+            if (connection->buffer.size() > kMaxHeadBytes)
+                Refuse(*connection, static_cast<int>(HeadError::TooLarge));
+            return true;
+        }
+        return StartRequest(connection);
+    }
+    if (connection->phase == Phase::Body && connection->buffer.size() >= connection->head.contentLength) {
+        Dispatch(std::move(connection), true);
+        return false;
+    }
+    return true;
+}
+
+bool HttpServer::Impl::StartRequest(Owned& connection)
+{
+    HttpConnection& c = *connection;
+    const qsizetype end = c.buffer.indexOf(kHeadEnd) + kHeadEnd.size();
+    c.head = {};
+    const HeadError error = ParseHead(QByteArrayView(c.buffer).first(end), c.head);
+    c.buffer.remove(0, end);
+    if (error != HeadError::None) {
+        Refuse(c, static_cast<int>(error));
+        return true;
+    }
+    const auto page = std::ranges::find_if(pages, [&](const Page& p) { return p.Serves(c.head); });
+    if (page == pages.end()) {
+        Refuse(c, 404);
+        return true;
+    }
+    // Refused by its announced length alone: neither read nor asked to be sent.
+    if (c.head.contentLength > page->limits.maxBodyBytes) {
+        Refuse(c, 413);
+        return true;
+    }
+    c.page = static_cast<int>(page - pages.begin());
+    c.deadline = DeadlineFor(c.requestStart, c.head.contentLength);
+    if (c.head.expectsContinue && c.buffer.size() < c.head.contentLength &&
+        c.WriteSome(kContinue.data(), kContinue.size()) != kContinue.size()) {
+        Refuse(c, 500);
+        return true;
+    }
+    c.phase = HttpConnection::Phase::Body;
+    if (c.head.contentLength > kInlineBodyBytes) {
+        Dispatch(std::move(connection), false);
+        return false;
+    }
+    return Advance(connection);
+}
+
+void HttpServer::Impl::Refuse(HttpConnection& connection, int status)
+{
+    const HttpReply reply = Status(status);
+    const QByteArray bytes = FormatReplyHead(status, reply.contentType, reply.body.size(), false) + reply.body;
+    connection.WriteSome(bytes.constData(), bytes.size());
+    connection.EndWriting();
+    connection.phase = HttpConnection::Phase::Draining;
+    connection.buffer.clear();
+    connection.deadline = Clock::now() + kDrainTime;
+}
+
+void HttpServer::Impl::ExpireDeadlines()
+{
+    const Clock::time_point now = Clock::now();
+    std::erase_if(waiting_, [&](const Owned& connection) {
+        if (connection->deadline > now)
+            return false;
+        // A request that did not arrive in time is told so; an idle or refused connection just ends.
+        if (connection->phase == HttpConnection::Phase::Head || connection->phase == HttpConnection::Phase::Body)
+            Refuse(*connection, 408);
+        return true;
+    });
+}
+
+int HttpServer::Impl::PollTimeout() const
+{
+    Clock::time_point next = Clock::now() + kLongestPoll;
+    for (const Owned& connection : waiting_)
+        next = std::min(next, connection->deadline);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+    return static_cast<int>(std::max<qint64>(left, 0));
+}
+
+void HttpServer::Impl::TakeBack()
+{
+    std::deque<Owned> back;
+    {
+        const std::lock_guard lock(mutex_);
+        back.swap(returned_);
+    }
+    for (Owned& connection : back) {
+        connection->phase = HttpConnection::Phase::Idle;
+        connection->deadline = Clock::now() + std::chrono::seconds(settings.keepAliveSeconds);
+        // A request sent right behind the last one is in the buffer already.
+        if (Advance(connection))
+            waiting_.push_back(std::move(connection));
+    }
+}
+
+Clock::time_point HttpServer::Impl::DeadlineFor(Clock::time_point start, qint64 bytes) const
+{
+    const qint64 rate = std::max<qint64>(1, settings.slowestBytesPerSecond);
+    return start + std::chrono::seconds(settings.requestSeconds) + std::chrono::seconds(bytes / rate);
+}
+
+void HttpServer::Impl::Dispatch(Owned connection, bool bodyArrived)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        (bodyArrived ? arrived_ : arriving_).push_back(std::move(connection));
+    }
+    jobsReady_.notify_one();
+}
+
+void HttpServer::Impl::Work()
+{
+    // Requests whose body is still coming may take all workers but one, which is kept for the rest.
+    const int readers = std::max(1, settings.threads - 1);
+    for (;;) {
+        Owned connection;
+        bool reading = false;
+        {
+            std::unique_lock lock(mutex_);
+            jobsReady_.wait(lock, [&] {
+                return stopping_ || !arrived_.empty() || (!arriving_.empty() && workersReading_ < readers);
+            });
+            if (stopping_)
+                return;
+            reading = arrived_.empty();
+            std::deque<Owned>& jobs = reading ? arriving_ : arrived_;
+            connection = std::move(jobs.front());
+            jobs.pop_front();
+            workersReading_ += reading ? 1 : 0;
+        }
+        Serve(std::move(connection));
+        if (reading) {
+            {
+                const std::lock_guard lock(mutex_);
+                --workersReading_;
+            }
+            jobsReady_.notify_one();
+        }
+    }
+}
+
+/// A request's body as it arrives: what the connection holds already, then the socket, until the length
+/// that the head announced, within the request's deadline.
+class BodySource {
+public:
+    explicit BodySource(HttpConnection& connection)
+        : connection_(connection), left_(connection.head.contentLength)
+    {
+    }
+
+    qint64 operator()(char* data, qint64 size)
+    {
+        if (left_ == 0)
+            return 0;
+        const qint64 wanted = std::min(size, left_);
+        qint64 read = 0;
+        if (!connection_.buffer.isEmpty()) {
+            read = std::min<qint64>(wanted, connection_.buffer.size());
+            std::copy_n(connection_.buffer.constData(), read, data);
+            connection_.buffer.remove(0, read);
+        } else {
+            read = connection_.ReadUntil(data, wanted, connection_.deadline);
+        }
+        if (read < 0)
+            broken_ = true;
+        left_ -= std::max<qint64>(read, 0);
+        return read;
+    }
+
+    qint64 Left() const { return left_; }
+    bool Broken() const { return broken_; }
+
+    /// Reads the rest and drops it; whether it all came.
+    bool Skip()
+    {
+        char piece[kReadPiece];
+        while (left_ > 0 && !broken_)
+            (*this)(piece, sizeof piece);
+        return !broken_;
+    }
+
+private:
+    HttpConnection& connection_;
+    qint64 left_;
+    bool broken_ = false;
+};
+
+namespace {
+
+/// A part read whole; false when the body broke off.
+bool ReadPart(MultipartReader& reader, QByteArray& value)
+{
+    char piece[kReadPiece];
+    for (;;) {
+        const qint64 read = reader.Read(piece, sizeof piece);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            return true;
+        value.append(piece, read);
+    }
+}
+
+} // namespace
+
+void HttpServer::Impl::Serve(Owned connection)
+{
+    HttpConnection& c = *connection;
+    const Page& page = pages[static_cast<std::size_t>(c.page)];
+    HttpRequest request;
+    request.path = c.head.path;
+    request.peer = c.Peer();
+    ParseUrlFields(c.head.query, request.fields);
+    BodySource body(c);
+    bool readable = true;
+    const QByteArray contentType = c.head.Header("content-type");
+    std::optional<MultipartReader> parts;
+    if (const QByteArray boundary = MultipartBoundary(contentType); !boundary.isEmpty()) {
+        parts.emplace(boundary, std::ref(body));
+        while (readable && parts->NextPart()) {
+            if (!page.limits.streamedField.isEmpty() && parts->PartName().toUtf8() == page.limits.streamedField) {
+                request.readStreamed = [&parts](char* data, qint64 size) { return parts->Read(data, size); };
+                break;
+            }
+            readable = ReadPart(*parts, request.fields[parts->PartName()]);
+        }
+        readable = readable && !parts->Failed();
+    } else if (contentType.toLower().startsWith(kFormType.toByteArray())) {
+        QByteArray form(body.Left(), Qt::Uninitialized);
+        for (qsizetype at = 0; readable && at < form.size();) {
+            const qint64 read = body(form.data() + at, form.size() - at);
+            readable = read > 0;
+            at += std::max<qint64>(read, 0);
+        }
+        ParseUrlFields(form, request.fields);
+    }
+    const HttpReply reply = readable && !body.Broken() ? page.handler(request) : Status(400);
+    // A large rest is not waited for: the connection closes once the reply is out.
+    const bool keepAlive = c.head.keepAlive && !body.Broken() && (body.Left() <= kInlineBodyBytes && body.Skip());
+    const QByteArray head = FormatReplyHead(reply.status, reply.contentType, reply.body.size(), keepAlive);
+    const Clock::time_point deadline = DeadlineFor(Clock::now(), reply.body.size());
+    const bool sent = c.WriteAll(head, deadline) && c.WriteAll(reply.body, deadline);
+    if (sent && keepAlive) {
+        GiveBack(std::move(connection));
+    } else if (sent && !body.Broken() && body.Left() > 0) {
+        c.EndWriting();
+        c.phase = HttpConnection::Phase::Draining;
+        c.buffer.clear();
+        GiveBack(std::move(connection));
+    }
+}
+
+void HttpServer::Impl::GiveBack(Owned connection)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        returned_.push_back(std::move(connection));
+    }
+    Wake();
+}
 
 HttpServer::HttpServer(HttpSettings settings) : impl_(std::make_unique<Impl>(std::move(settings))) {}
 
@@ -105,18 +609,12 @@ HttpServer::~HttpServer()
 
 void HttpServer::Get(const QString& path, PageHandler handler)
 {
-    impl_->server->Get(PathPattern(path), [handler = std::move(handler)](const httplib::Request& request,
-                                                                         httplib::Response& response) {
-        Reply(handler(ToRequest(request)), response);
-    });
+    impl_->pages.push_back({"GET", path, std::move(handler), {}});
 }
 
-void HttpServer::Post(const QString& path, PageHandler handler)
+void HttpServer::Post(const QString& path, PageHandler handler, PageLimits limits)
 {
-    impl_->server->Post(PathPattern(path), [handler = std::move(handler)](const httplib::Request& request,
-                                                                          httplib::Response& response) {
-        Reply(handler(ToRequest(request)), response);
-    });
+    impl_->pages.push_back({"POST", path, std::move(handler), std::move(limits)});
 }
 
 int HttpServer::Start(QString* error)
@@ -124,7 +622,7 @@ int HttpServer::Start(QString* error)
     QString dummy;
     const int port = impl_->Bind(error ? error : &dummy);
     if (port > 0)
-        impl_->thread = std::thread([this] { impl_->server->listen_after_bind(); });
+        impl_->thread = std::thread([this] { impl_->Listen(); });
     return port;
 }
 
@@ -136,13 +634,13 @@ int HttpServer::Bind(QString* error)
 
 bool HttpServer::Listen()
 {
-    return impl_->server->listen_after_bind();
+    return impl_->Listen();
 }
 
 void HttpServer::Stop()
 {
-    impl_->server->stop();
-    if (impl_->thread.joinable())
+    impl_->Stop();
+    if (impl_->thread.joinable() && impl_->thread.get_id() != std::this_thread::get_id())
         impl_->thread.join();
 }
 

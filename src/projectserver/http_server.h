@@ -1,6 +1,8 @@
 /// The server's HTTP: pages by method and path, served on a pool of threads, over TLS when the settings
-/// give a certificate and key (and then only over TLS). Handlers see our own request and reply, not the
-/// library's.
+/// give a certificate and key (and then only over TLS). One thread reads every connection's request head
+/// and small body as they arrive, so that slow and idle clients hold no worker; a request must arrive
+/// whole within its deadline, a body larger than its page takes is refused before it is read, and one
+/// worker is kept for requests whose body has arrived, so that a few large uploads never stop the rest.
 #pragma once
 
 #include <QByteArray>
@@ -9,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kestrane::projectserver {
 
@@ -19,7 +22,20 @@ struct HttpRequest {
     /// The peer as the server sees it (dotted IPv4 or IPv6 text).
     QString peer;
 
+    /// The form field that the page streams, read as it arrives: up to the size asked for into the buffer,
+    /// 0 at its end, below 0 when it broke off. Set when the field came, and then the fields after it are
+    /// not read.
+    std::function<qint64(char*, qint64)> readStreamed;
+
     QByteArray Field(const char* name) const { return fields.value(QString::fromLatin1(name)); }
+};
+
+/// What a page takes of a request body.
+struct PageLimits {
+    /// A larger body is refused as soon as its length is announced.
+    qint64 maxBodyBytes = 64 * 1024;
+    /// The multipart field that is handed to the page as it arrives rather than held.
+    QByteArray streamedField;
 };
 
 struct HttpReply {
@@ -39,11 +55,14 @@ struct HttpSettings {
     int port = 0;
     QString tlsCertificate;
     QString tlsKey;
-    /// The largest request body, in bytes.
-    qint64 maxBodyBytes = 0;
     int threads = 8;
-    /// How long a client may take to send a request or read a reply, in seconds.
-    int timeoutSeconds = 60;
+    /// How long a client may take to send a request, head and body, or to read a reply, in seconds; a
+    /// body or reply adds its size at the slowest rate that a client is allowed.
+    int requestSeconds = 30;
+    qint64 slowestBytesPerSecond = 64 * 1024;
+    /// How long a connection may wait before it starts a request, in seconds.
+    int keepAliveSeconds = 5;
+    int connectionsPerAddress = 32;
 };
 
 class HttpServer {
@@ -55,7 +74,7 @@ public:
 
     /// Exact paths; a path that ends with "/" serves every path below it.
     void Get(const QString& path, PageHandler handler);
-    void Post(const QString& path, PageHandler handler);
+    void Post(const QString& path, PageHandler handler, PageLimits limits = {});
 
     /// Binds and serves on a thread of its own; the port, or 0 when the address, port or TLS files fail.
     int Start(QString* error);
@@ -63,7 +82,7 @@ public:
     int Bind(QString* error);
     /// Serves what `Bind` bound on the calling thread until `Stop`.
     bool Listen();
-    /// Safe to call from any thread and more than once.
+    /// Safe to call from any thread, from a signal handler and more than once.
     void Stop();
 
 private:

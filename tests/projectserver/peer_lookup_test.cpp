@@ -43,7 +43,7 @@ private:
     TestDatabase database_;
     std::unique_ptr<ServerDatabase> server_;
     std::unique_ptr<AgentService> agent_;
-    HttpServer http_{{u"127.0.0.1"_s, 0, {}, {}, 1 << 20, 2, 10}};
+    HttpServer http_{{.address = u"127.0.0.1"_s, .port = 0, .threads = 2}};
     int port_ = 0;
 };
 

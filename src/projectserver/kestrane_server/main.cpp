@@ -11,8 +11,13 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace kestrane;
@@ -66,6 +71,18 @@ ServerClock OffsetClock(const QString& offsetFile)
     };
 }
 
+/// Every hour, the part files of uploads that have not grown for a day.
+void SweepStaleUploads(FileService& files, const std::stop_token& stop)
+{
+    constexpr auto kEvery = std::chrono::hours(1);
+    constexpr qint64 kQuietSeconds = 24 * 3600;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    while (!wake.wait_for(lock, stop, kEvery, [] { return false; }) && !stop.stop_requested())
+        files.RemoveStaleUploads(kQuietSeconds);
+}
+
 int Serve(const ServerConfig& config)
 {
     // The database holds the password and session hashes, the files the firm's drawings.
@@ -78,13 +95,16 @@ int Serve(const ServerConfig& config)
     AgentService agent(database, config);
     if (!config.clockOffsetFile.isEmpty())
         agent.SetClock(OffsetClock(config.clockOffsetFile));
-    HttpServer http({config.listenAddress, config.port, config.tlsCertificate, config.tlsKey,
-                     config.maxUploadBytes + 1024 * 1024, config.threads, 60});
+    HttpServer http(ServerHttpSettings(config));
     AddAgentPages(http, agent,
                   {GetProgramBuildStamp(QCoreApplication::applicationFilePath()), config.oldestClientBuild,
                    config.agentPage});
     FileService files(agent, config);
     AddFilePages(http, files, config.dataFolder + u"/patch"_s);
+    // Nothing uploads yet: every part file is what a stopped server left.
+    if (const int removed = files.RemoveStaleUploads(0); removed > 0)
+        std::fprintf(stderr, "KestraneServer: removed %d part files of unfinished uploads\n", removed);
+    std::jthread sweeper([&files](std::stop_token stop) { SweepStaleUploads(files, stop); });
     const int port = http.Bind(&error);
     if (port <= 0)
         return Fail(error);

@@ -1,0 +1,86 @@
+/// One client's connection to the server, over TCP or TLS, read and written without blocking; the
+/// waiting variants wait until a deadline. The connection counts against its client address's share of
+/// the server's connections while it is open.
+#pragma once
+
+#include "projectserver/http_message.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <chrono>
+#include <mutex>
+
+#include <poll.h>
+
+struct ssl_st;
+
+namespace kestrane::projectserver {
+
+using Clock = std::chrono::steady_clock;
+
+/// The open connections of a server, by client address, which a stopping server can cut.
+class ConnectionRegistry {
+public:
+    /// Whether the address may open one more; counts it when so.
+    bool Take(const QString& address, int descriptor, int perAddress);
+    void Give(const QString& address, int descriptor);
+    /// Ends every connection's waiting at once.
+    void CutAll();
+
+private:
+    std::mutex mutex_;
+    QHash<QString, int> byAddress_;
+    QSet<int> descriptors_;
+};
+
+class HttpConnection {
+public:
+    /// Takes the socket and the TLS session (null for TCP); both are freed with the connection.
+    HttpConnection(int descriptor, ssl_st* tls, QString peer, ConnectionRegistry& registry);
+    ~HttpConnection();
+    HttpConnection(const HttpConnection&) = delete;
+    HttpConnection& operator=(const HttpConnection&) = delete;
+
+    /// What is there now: the bytes read, 0 when none are yet, below 0 when the connection has ended.
+    qint64 ReadSome(char* data, qint64 size);
+    qint64 WriteSome(const char* data, qint64 size);
+    /// The same, waiting for bytes until the deadline; below 0 past it or when the connection ends.
+    qint64 ReadUntil(char* data, qint64 size, Clock::time_point deadline);
+    bool WriteAll(QByteArrayView bytes, Clock::time_point deadline);
+    /// The poll events that the last call that found nothing waits for.
+    short WaitEvents() const { return wantsWrite_ ? POLLOUT : POLLIN; }
+    /// No more writing: the client reads the end after what it was sent.
+    void EndWriting();
+
+    /// Whether TLS holds bytes that it read from the socket and no read took yet, which no poll shows.
+    bool HoldsDecrypted() const;
+
+    int Descriptor() const { return descriptor_; }
+    const QString& Peer() const { return peer_; }
+
+    /// Where the connection is in its request, as the server's loop keeps it.
+    enum class Phase { Idle, Head, Body, Draining };
+    Phase phase = Phase::Idle;
+    Clock::time_point deadline;
+    Clock::time_point requestStart;
+    HttpHead head;
+    /// Bytes read beyond what the request has taken.
+    QByteArray buffer;
+    /// The page that serves the request, an index in the server's pages.
+    int page = -1;
+
+private:
+    qint64 Finish(int result, bool reading);
+    bool Wait(Clock::time_point deadline) const;
+
+    int descriptor_;
+    ssl_st* tls_;
+    QString peer_;
+    ConnectionRegistry& registry_;
+    bool wantsWrite_ = false;
+};
+
+} // namespace kestrane::projectserver
