@@ -1,0 +1,279 @@
+#include "projectserver/http_server.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane::projectserver {
+namespace {
+
+constexpr char kBoundary[] = "b0undary";
+/// Far beyond every deadline that the tests set: a read that waits this long has waited for nothing.
+constexpr int kPatienceSeconds = 10;
+
+/// A client's socket, from a loopback address of its choice.
+class RawClient {
+public:
+    RawClient(int port, const char* from = "127.0.0.1")
+    {
+        descriptor_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in local{AF_INET, 0, {}, {}};
+        ::inet_pton(AF_INET, from, &local.sin_addr);
+        sockaddr_in server{AF_INET, htons(static_cast<uint16_t>(port)), {}, {}};
+        ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        const timeval patience{kPatienceSeconds, 0};
+        ::setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        connected_ = ::bind(descriptor_, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+                     ::connect(descriptor_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+    }
+    ~RawClient() { ::close(descriptor_); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool Send(const std::string& bytes) const
+    {
+        return connected_ && ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+                                 static_cast<ssize_t>(bytes.size());
+    }
+
+    /// What the server sends until it has sent a whole reply, closes, or keeps silent for the patience.
+    std::string Read() const
+    {
+        std::string reply;
+        char piece[4096];
+        for (;;) {
+            const ssize_t read = ::recv(descriptor_, piece, sizeof piece, 0);
+            if (read <= 0)
+                return reply;
+            reply.append(piece, static_cast<std::size_t>(read));
+            const std::size_t end = reply.find("\r\n\r\n");
+            const std::size_t length = reply.find("Content-Length: ");
+            if (end != std::string::npos && length != std::string::npos &&
+                reply.size() >= end + 4 + std::stoul(reply.substr(length + 16)))
+                return reply;
+        }
+    }
+
+    /// What one read finds.
+    std::string ReadOnce() const
+    {
+        char piece[4096];
+        const ssize_t read = ::recv(descriptor_, piece, sizeof piece, 0);
+        return read > 0 ? std::string(piece, static_cast<std::size_t>(read)) : std::string();
+    }
+
+    /// Whether the server ended the connection (rather than keeping silent for the patience).
+    bool Closed() const
+    {
+        char byte = 0;
+        return ::recv(descriptor_, &byte, 1, 0) == 0;
+    }
+
+private:
+    int descriptor_ = -1;
+    bool connected_ = false;
+};
+
+std::string Post(const std::string& path, qint64 length, const std::string& more = {})
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=" + kBoundary +
+           "\r\nContent-Length: " + std::to_string(length) + "\r\n" + more + "\r\n";
+}
+
+std::string Part(const std::string& name, const std::string& value)
+{
+    return std::string("--") + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
+           value + "\r\n";
+}
+
+std::string Form(const std::vector<std::pair<std::string, std::string>>& fields)
+{
+    std::string body;
+    for (const auto& [name, value] : fields)
+        body += Part(name, value);
+    return body + "--" + kBoundary + "--\r\n";
+}
+
+class HttpLimits : public ::testing::Test {
+protected:
+    void Start(HttpSettings settings)
+    {
+        server_ = std::make_unique<HttpServer>(std::move(settings));
+        server_->Get(u"/probe"_s, [](const HttpRequest&) { return HttpReply::Text(u"ok"_s); });
+        server_->Post(
+            u"/small"_s,
+            [](const HttpRequest& request) { return HttpReply::Text(QString::fromUtf8(request.Field("A"))); },
+            {1024, {}});
+        server_->Post(u"/upload"_s, [this](const HttpRequest& request) { return Upload(request); },
+                      {64 * 1024 * 1024, "CHUNK"});
+        port_ = server_->Start(nullptr);
+        ASSERT_GT(port_, 0);
+    }
+
+    HttpReply Upload(const HttpRequest& request)
+    {
+        qint64 bytes = 0;
+        qint64 largestPiece = 0;
+        bool whole = true;
+        if (request.readStreamed) {
+            std::vector<char> piece(1024 * 1024);
+            for (qint64 read = 0; (read = request.readStreamed(piece.data(), piece.size())) != 0;) {
+                if (read < 0) {
+                    whole = false;
+                    break;
+                }
+                bytes += read;
+                largestPiece = std::max(largestPiece, read);
+            }
+        }
+        const QJsonObject answer{{u"bytes"_s, bytes},
+                                 {u"piece"_s, largestPiece},
+                                 {u"whole"_s, whole},
+                                 {u"fields"_s, QStringList(request.fields.keys()).join(u',')}};
+        return {200, "application/json", QJsonDocument(answer).toJson(QJsonDocument::Compact)};
+    }
+
+    bool ProbeAnswers(const char* from = "127.0.0.2") const
+    {
+        const RawClient probe(port_, from);
+        return probe.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n") && probe.Read().ends_with("\r\n\r\nok");
+    }
+
+    std::unique_ptr<HttpServer> server_;
+    int port_ = 0;
+};
+
+TEST_F(HttpLimits, AnAnnouncedBodyPastItsPageLimitIsRefusedBeforeItIsSentAndNeverContinued)
+{
+    Start({});
+    const struct {
+        const char* why;
+        std::string head;
+        const char* status;
+    } cases[] = {
+        {"a small page's limit", Post("/small", 1025), "HTTP/1.1 413 "},
+        {"the same, asking to continue", Post("/small", 1025, "Expect: 100-continue\r\n"), "HTTP/1.1 413 "},
+        {"an upload page's limit", Post("/upload", 64LL * 1024 * 1024 + 1), "HTTP/1.1 413 "},
+        {"a GET's body", "GET /probe HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", "HTTP/1.1 413 "},
+        {"no page", Post("/nothing", 10), "HTTP/1.1 404 "},
+        {"a body without a length", "POST /small HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 411 "},
+        {"a length that is no number", Post("/small", 0, "Content-Length: -5\r\n"), "HTTP/1.1 400 "},
+    };
+    for (const auto& c : cases) {
+        const RawClient client(port_);
+        ASSERT_TRUE(client.Send(c.head)) << c.why;
+        // Only the head went out: a server that waited for the body would answer nothing.
+        const std::string reply = client.Read();
+        EXPECT_TRUE(reply.starts_with(c.status)) << c.why << ": " << reply;
+        EXPECT_EQ(reply.find("100 Continue"), std::string::npos) << c.why;
+        EXPECT_TRUE(client.Closed()) << c.why;
+    }
+}
+
+TEST_F(HttpLimits, ABodyWithinItsLimitIsAskedForAndServedOnTheSameConnection)
+{
+    Start({});
+    const RawClient client(port_);
+    const std::string body = Form({{"A", "first"}});
+    ASSERT_TRUE(client.Send(Post("/small", static_cast<qint64>(body.size()), "Expect: 100-continue\r\n")));
+    const std::string continued = client.ReadOnce();
+    EXPECT_TRUE(continued.starts_with("HTTP/1.1 100 Continue\r\n\r\n")) << continued;
+    ASSERT_TRUE(client.Send(body));
+    EXPECT_TRUE(client.Read().ends_with("\r\n\r\nfirst"));
+    const std::string second = Form({{"A", "second"}});
+    ASSERT_TRUE(client.Send(Post("/small", static_cast<qint64>(second.size())) + second));
+    EXPECT_TRUE(client.Read().ends_with("\r\n\r\nsecond")) << "kept alive";
+}
+
+TEST_F(HttpLimits, TheStreamedFieldReachesThePageInPiecesAfterTheFieldsBeforeIt)
+{
+    Start({});
+    constexpr qint64 kChunkBytes = 8 * 1024 * 1024;
+    std::string chunk(kChunkBytes, 'x');
+    // Bytes that begin like the boundary but are not it stay data.
+    const std::string likeBoundary = std::string("\r\n--") + "b0und";
+    chunk.replace(1000, likeBoundary.size(), likeBoundary);
+    const std::string body = Form({{"NON", "s"}, {"PATH", "a/b"}, {"CHUNK", chunk}, {"AFTER", "z"}});
+    const RawClient client(port_);
+    ASSERT_TRUE(client.Send(Post("/upload", static_cast<qint64>(body.size())) + body));
+    const std::string reply = client.Read();
+    const QJsonObject answer =
+        QJsonDocument::fromJson(QByteArray::fromStdString(reply.substr(reply.find("\r\n\r\n") + 4))).object();
+    EXPECT_EQ(answer.value(u"bytes"_s).toInteger(), kChunkBytes);
+    EXPECT_TRUE(answer.value(u"whole"_s).toBool());
+    EXPECT_LE(answer.value(u"piece"_s).toInteger(), 64 * 1024) << "read as it arrives, not held whole";
+    EXPECT_EQ(answer.value(u"fields"_s).toString(), u"NON,PATH"_s);
+}
+
+TEST_F(HttpLimits, SlowAndIdleClientsLeaveTheProbeAnswered)
+{
+    Start({.threads = 3, .connectionsPerAddress = 400});
+    // Eight trickle heads, eight trickle large bodies, and 200 sit idle, all from one address.
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < 8; ++i) {
+        clients.push_back(std::make_unique<RawClient>(port_));
+        ASSERT_TRUE(clients.back()->Send("POST /small HTTP/1.1\r\nHo"));
+        clients.push_back(std::make_unique<RawClient>(port_));
+        ASSERT_TRUE(clients.back()->Send(Post("/upload", 32 * 1024 * 1024) + Part("NON", "s")));
+    }
+    for (int i = 0; i < 200; ++i)
+        clients.push_back(std::make_unique<RawClient>(port_));
+    EXPECT_TRUE(ProbeAnswers());
+    EXPECT_TRUE(ProbeAnswers("127.0.0.1")) << "the address's share is not taken";
+}
+
+TEST_F(HttpLimits, ARequestThatDoesNotArriveInTimeAndAnIdleConnectionAreEnded)
+{
+    Start({.requestSeconds = 1, .slowestBytesPerSecond = 1024 * 1024, .keepAliveSeconds = 1});
+    const RawClient trickler(port_);
+    std::atomic<bool> stop = false;
+    std::thread trickle([&] {
+        const std::string head = "GET /probe HTTP/1.1\r\nHost: x\r\nX-Slow: ";
+        for (std::size_t i = 0; !stop && i < head.size() * 100; ++i) {
+            trickler.Send(std::string(1, head[std::min(i, head.size() - 1)]));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    EXPECT_TRUE(trickler.Read().starts_with("HTTP/1.1 408 "));
+    stop = true;
+    trickle.join();
+
+    const RawClient idle(port_);
+    EXPECT_TRUE(idle.Closed()) << "no request began";
+    const RawClient kept(port_);
+    ASSERT_TRUE(kept.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_TRUE(kept.Read().ends_with("ok"));
+    EXPECT_TRUE(kept.Closed()) << "no second request began";
+}
+
+TEST_F(HttpLimits, AnAddressHoldsItsShareOfConnectionsAndNoMore)
+{
+    Start({.connectionsPerAddress = 3});
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 3; ++i)
+        held.push_back(std::make_unique<RawClient>(port_));
+    EXPECT_TRUE(ProbeAnswers()) << "another address";
+    // The accepting loop takes the held ones first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const RawClient fourth(port_);
+    EXPECT_TRUE(fourth.Closed());
+    held.pop_back();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(ProbeAnswers("127.0.0.1")) << "once one of them has gone";
+}
+
+} // namespace
+} // namespace kestrane::projectserver
