@@ -1,12 +1,10 @@
 #include "projectserver/http_server.h"
+#include "raw_client.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,95 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace kestrane::projectserver {
+namespace kestrane::projectserver::test {
 namespace {
-
-constexpr char kBoundary[] = "b0undary";
-/// Far beyond every deadline that the tests set: a read that waits this long has waited for nothing.
-constexpr int kPatienceSeconds = 10;
-
-/// A client's socket, from a loopback address of its choice.
-class RawClient {
-public:
-    RawClient(int port, const char* from = "127.0.0.1")
-    {
-        descriptor_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in local{AF_INET, 0, {}, {}};
-        ::inet_pton(AF_INET, from, &local.sin_addr);
-        sockaddr_in server{AF_INET, htons(static_cast<uint16_t>(port)), {}, {}};
-        ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-        const timeval patience{kPatienceSeconds, 0};
-        ::setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        connected_ = ::bind(descriptor_, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
-                     ::connect(descriptor_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
-    }
-    ~RawClient() { ::close(descriptor_); }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-
-    bool Send(const std::string& bytes) const
-    {
-        return connected_ && ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-                                 static_cast<ssize_t>(bytes.size());
-    }
-
-    /// What the server sends until it has sent a whole reply, closes, or keeps silent for the patience.
-    std::string Read() const
-    {
-        std::string reply;
-        char piece[4096];
-        for (;;) {
-            const ssize_t read = ::recv(descriptor_, piece, sizeof piece, 0);
-            if (read <= 0)
-                return reply;
-            reply.append(piece, static_cast<std::size_t>(read));
-            const std::size_t end = reply.find("\r\n\r\n");
-            const std::size_t length = reply.find("Content-Length: ");
-            if (end != std::string::npos && length != std::string::npos &&
-                reply.size() >= end + 4 + std::stoul(reply.substr(length + 16)))
-                return reply;
-        }
-    }
-
-    /// What one read finds.
-    std::string ReadOnce() const
-    {
-        char piece[4096];
-        const ssize_t read = ::recv(descriptor_, piece, sizeof piece, 0);
-        return read > 0 ? std::string(piece, static_cast<std::size_t>(read)) : std::string();
-    }
-
-    /// Whether the server ended the connection (rather than keeping silent for the patience).
-    bool Closed() const
-    {
-        char byte = 0;
-        return ::recv(descriptor_, &byte, 1, 0) == 0;
-    }
-
-private:
-    int descriptor_ = -1;
-    bool connected_ = false;
-};
-
-std::string Post(const std::string& path, qint64 length, const std::string& more = {})
-{
-    return "POST " + path + " HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=" + kBoundary +
-           "\r\nContent-Length: " + std::to_string(length) + "\r\n" + more + "\r\n";
-}
-
-std::string Part(const std::string& name, const std::string& value)
-{
-    return std::string("--") + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
-           value + "\r\n";
-}
-
-std::string Form(const std::vector<std::pair<std::string, std::string>>& fields)
-{
-    std::string body;
-    for (const auto& [name, value] : fields)
-        body += Part(name, value);
-    return body + "--" + kBoundary + "--\r\n";
-}
 
 class HttpLimits : public ::testing::Test {
 protected:
@@ -276,4 +187,4 @@ TEST_F(HttpLimits, AnAddressHoldsItsShareOfConnectionsAndNoMore)
 }
 
 } // namespace
-} // namespace kestrane::projectserver
+} // namespace kestrane::projectserver::test
