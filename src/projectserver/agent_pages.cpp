@@ -18,9 +18,19 @@ quint32 PeerAddress(const QString& peer)
     return address == kNoIPv4Address ? 0 : address;
 }
 
+/// How long a login that is refused untried waits for its answer, so that a client that asks again at once
+/// asks a few times a second rather than thousands.
+constexpr std::chrono::milliseconds kBusyHoldBack{250};
+constexpr std::chrono::milliseconds kLockedHoldBack{1000};
+
 HttpReply AnswerReply(const Answer& answer)
 {
-    return {200, "application/json; charset=utf-8", EncodeAnswer(answer)};
+    HttpReply reply{200, "application/json; charset=utf-8", EncodeAnswer(answer)};
+    if (answer.error == ServerError::Busy)
+        reply.holdBack = kBusyHoldBack;
+    else if (answer.error == ServerError::LoginLocked)
+        reply.holdBack = kLockedHoldBack;
+    return reply;
 }
 
 std::optional<int> ReadCommand(const QByteArray& text)

@@ -342,6 +342,10 @@ Answer AgentService::Login(QSqlDatabase& connection, TableStore& store, const Ag
 AgentService::Verdict AgentService::CheckPassword(QSqlDatabase& connection, TableStore& store,
                                                   const QJsonObject& data)
 {
+    // A login past the gate costs not even a read.
+    const PasswordGate::Turn turn = passwords_.Enter();
+    if (!turn)
+        return {std::nullopt, ServerError::Busy};
     Verdict verdict;
     const Answer read = InTransaction(connection, false, [&] {
         verdict.worker = FindWorkerByLogin(store, data.value(u"LOG_ID"_s).toString());
@@ -349,9 +353,6 @@ AgentService::Verdict AgentService::CheckPassword(QSqlDatabase& connection, Tabl
     });
     if (!read.IsOk())
         return {std::nullopt, read.error};
-    const PasswordGate::Turn turn = passwords_.Enter();
-    if (!turn)
-        return {std::nullopt, ServerError::Busy};
     const QString password = data.value(u"PASSWORD"_s).toString();
     const bool active = verdict.worker && RowInteger(*verdict.worker, u"USERMODE") != kLeftCompany;
     // An unknown ID takes as long as a known one, so that the time tells nothing.

@@ -62,13 +62,15 @@ public:
     const QString& Peer() const { return peer_; }
 
     /// Where the connection is in its request, as the server's loop keeps it.
-    enum class Phase { Idle, Head, Body, Draining };
+    enum class Phase { Idle, Head, Body, Held, Draining };
     Phase phase = Phase::Idle;
     Clock::time_point deadline;
     Clock::time_point requestStart;
     HttpHead head;
     /// Bytes read beyond what the request has taken.
     QByteArray buffer;
+    /// A reply held back until the deadline.
+    QByteArray held;
     /// The page that serves the request, an index in the server's pages.
     int page = -1;
 

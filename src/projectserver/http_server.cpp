@@ -40,6 +40,8 @@ constexpr auto kDrainTime = 2s;
 constexpr auto kLongestPoll = 1000ms;
 constexpr int kListenBacklog = 512;
 constexpr qint64 kReadPiece = 64 * 1024;
+/// A reply that is held back goes out in one write, which a socket always takes of this size.
+constexpr qsizetype kHeldReplyBytes = 4096;
 constexpr QByteArrayView kHeadEnd = "\r\n\r\n";
 constexpr QByteArrayView kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr QByteArrayView kFormType = "application/x-www-form-urlencoded";
@@ -129,6 +131,7 @@ private:
     void TakeBack();
     int PollTimeout() const;
     void ExpireDeadlines();
+    void SendHeld(Owned connection);
 
     // The workers.
     void Dispatch(Owned connection, bool bodyArrived);
@@ -235,8 +238,11 @@ bool HttpServer::Impl::Listen()
     while (!stopping_) {
         TakeBack();
         std::vector<pollfd> polled{{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+        // A held reply's connection is not read until its reply is out.
         for (const Owned& connection : waiting_)
-            polled.push_back({connection->Descriptor(), connection->WaitEvents(), 0});
+            polled.push_back({connection->Descriptor(),
+                              connection->phase == HttpConnection::Phase::Held ? short(0) : connection->WaitEvents(),
+                              0});
         if (::poll(polled.data(), polled.size(), PollTimeout()) < 0 && errno != EINTR)
             break;
         if (polled[0].revents != 0) {
@@ -251,8 +257,8 @@ bool HttpServer::Impl::Listen()
         staying.reserve(waiting_.size());
         for (std::size_t i = 0; i < waiting_.size(); ++i) {
             Owned& connection = waiting_[i];
-            const bool ready =
-                i + 2 >= polled.size() || polled[i + 2].revents != 0 || connection->HoldsDecrypted();
+            const bool ready = connection->phase != HttpConnection::Phase::Held &&
+                               (i + 2 >= polled.size() || polled[i + 2].revents != 0 || connection->HoldsDecrypted());
             if (!ready || (OnReadable(*connection) && Advance(connection)))
                 staying.push_back(std::move(connection));
         }
@@ -399,14 +405,33 @@ void HttpServer::Impl::Refuse(HttpConnection& connection, int status)
 void HttpServer::Impl::ExpireDeadlines()
 {
     const Clock::time_point now = Clock::now();
-    std::erase_if(waiting_, [&](const Owned& connection) {
+    std::vector<Owned> released;
+    std::erase_if(waiting_, [&](Owned& connection) {
         if (connection->deadline > now)
             return false;
+        if (connection->phase == HttpConnection::Phase::Held) {
+            released.push_back(std::move(connection));
+            return true;
+        }
         // A request that did not arrive in time is told so; an idle or refused connection just ends.
         if (connection->phase == HttpConnection::Phase::Head || connection->phase == HttpConnection::Phase::Body)
             Refuse(*connection, 408);
         return true;
     });
+    for (Owned& connection : released)
+        SendHeld(std::move(connection));
+}
+
+void HttpServer::Impl::SendHeld(Owned connection)
+{
+    // A held reply is small: what the socket does not take at once, the client does not get.
+    const QByteArray reply = std::exchange(connection->held, {});
+    if (connection->WriteSome(reply.constData(), reply.size()) != reply.size())
+        return;
+    connection->phase = HttpConnection::Phase::Idle;
+    connection->deadline = Clock::now() + std::chrono::seconds(settings.keepAliveSeconds);
+    if (Advance(connection))
+        waiting_.push_back(std::move(connection));
 }
 
 int HttpServer::Impl::PollTimeout() const
@@ -426,6 +451,10 @@ void HttpServer::Impl::TakeBack()
         back.swap(returned_);
     }
     for (Owned& connection : back) {
+        if (connection->phase == HttpConnection::Phase::Held || connection->phase == HttpConnection::Phase::Draining) {
+            waiting_.push_back(std::move(connection));
+            continue;
+        }
         connection->phase = HttpConnection::Phase::Idle;
         connection->deadline = Clock::now() + std::chrono::seconds(settings.keepAliveSeconds);
         // A request sent right behind the last one is in the buffer already.
@@ -579,6 +608,13 @@ void HttpServer::Impl::Serve(Owned connection)
     // A large rest is not waited for: the connection closes once the reply is out.
     const bool keepAlive = c.head.keepAlive && !body.Broken() && (body.Left() <= kInlineBodyBytes && body.Skip());
     const QByteArray head = FormatReplyHead(reply.status, reply.contentType, reply.body.size(), keepAlive);
+    if (keepAlive && reply.holdBack.count() > 0 && head.size() + reply.body.size() <= kHeldReplyBytes) {
+        c.held = head + reply.body;
+        c.phase = HttpConnection::Phase::Held;
+        c.deadline = Clock::now() + reply.holdBack;
+        GiveBack(std::move(connection));
+        return;
+    }
     const Clock::time_point deadline = DeadlineFor(Clock::now(), reply.body.size());
     const bool sent = c.WriteAll(head, deadline) && c.WriteAll(reply.body, deadline);
     if (sent && keepAlive) {
@@ -587,6 +623,7 @@ void HttpServer::Impl::Serve(Owned connection)
         c.EndWriting();
         c.phase = HttpConnection::Phase::Draining;
         c.buffer.clear();
+        c.deadline = Clock::now() + kDrainTime;
         GiveBack(std::move(connection));
     }
 }

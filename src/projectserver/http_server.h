@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,9 @@ struct HttpReply {
     int status = 200;
     QByteArray contentType = "application/json; charset=utf-8";
     QByteArray body;
+    /// How long the reply is held back before it goes out, while no worker waits for it: for a refusal
+    /// that a client would otherwise ask again at once, over and over.
+    std::chrono::milliseconds holdBack{0};
 
     static HttpReply Text(const QString& text);
     static HttpReply NotFound();

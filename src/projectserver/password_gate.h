@@ -1,6 +1,6 @@
-/// Bounds the password checks that run at once. Each takes about a tenth of a second and 64 MB; a few run
-/// side by side, as many wait for a turn, and a check beyond those is refused at once so that logins can
-/// never hold every thread of the server.
+/// Bounds the password checks that run at once. Each takes about a tenth of a second and 64 MB; the set
+/// number run side by side, as many wait for a turn, and a check beyond those is refused at once so that
+/// logins can never hold every thread of the server, nor its processors.
 #pragma once
 
 #include <condition_variable>

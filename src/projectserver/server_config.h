@@ -37,7 +37,7 @@ struct ServerConfig {
     /// A saved login's token ends when it has not been used for this long, in seconds; each use renews it.
     qint64 loginTokenSeconds = 30LL * 24 * 3600;
     /// Password checks that run at once; as many more wait, and logins beyond are told to try again.
-    int passwordChecks = 2;
+    int passwordChecks = 1;
     /// How wrong passwords slow down and lock an ID and a client address.
     GuessLimits guessLimits;
     /// A request's whole time, head and body, in seconds; a body adds its size at the slowest rate.

@@ -28,6 +28,11 @@ protected:
             u"/small"_s,
             [](const HttpRequest& request) { return HttpReply::Text(QString::fromUtf8(request.Field("A"))); },
             {1024, {}});
+        server_->Get(u"/held"_s, [](const HttpRequest&) {
+            HttpReply reply = HttpReply::Text(u"held"_s);
+            reply.holdBack = std::chrono::milliseconds(500);
+            return reply;
+        });
         server_->Post(u"/upload"_s, [this](const HttpRequest& request) { return Upload(request); },
                       {64 * 1024 * 1024, "CHUNK"});
         port_ = server_->Start(nullptr);
@@ -107,6 +112,17 @@ TEST_F(HttpLimits, ABodyWithinItsLimitIsAskedForAndServedOnTheSameConnection)
     const std::string second = Form({{"A", "second"}});
     ASSERT_TRUE(client.Send(Post("/small", static_cast<qint64>(second.size())) + second));
     EXPECT_TRUE(client.Read().ends_with("\r\n\r\nsecond")) << "kept alive";
+}
+
+TEST_F(HttpLimits, AHeldBackReplyHoldsNoWorkerAndKeepsItsConnection)
+{
+    Start({.threads = 1});
+    const RawClient held(port_);
+    ASSERT_TRUE(held.Send("GET /held HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_TRUE(ProbeAnswers()) << "the one worker serves on";
+    EXPECT_TRUE(held.Read().ends_with("\r\n\r\nheld"));
+    ASSERT_TRUE(held.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_TRUE(held.Read().ends_with("\r\n\r\nok"));
 }
 
 TEST_F(HttpLimits, TheStreamedFieldReachesThePageInPiecesAfterTheFieldsBeforeIt)
