@@ -259,7 +259,9 @@ Answer FileService::Upload(const QString& path, const FileRequest& request)
         return Fail(ServerError::BadRequest, u"an upload names its offset and total size"_s);
     if (request.total > config_.maxUploadBytes)
         return Fail(ServerError::TooLarge);
-    if (request.offset > request.total)
+    // A chunk at hand is measured before anything is touched; a streamed one as it arrives.
+    if (request.offset > request.total ||
+        (!request.readChunk && request.chunk.size() > request.total - request.offset))
         return Fail(ServerError::BadRequest, u"the chunk goes beyond the announced size"_s);
     if (QFileInfo(path).isDir())
         return Fail(ServerError::BadPath, u"a folder of that name exists"_s);
@@ -301,8 +303,6 @@ Answer FileService::AppendChunk(QFile& part, const FileRequest& request)
 {
     const qint64 room = request.total - request.offset;
     if (!request.readChunk) {
-        if (request.chunk.size() > room)
-            return Fail(ServerError::BadRequest, u"the chunk goes beyond the announced size"_s);
         if (part.write(request.chunk) != request.chunk.size() || !part.flush())
             return FailedWrite(u"writing"_s, part);
         return Ok();
