@@ -6,13 +6,12 @@
 #include "projectserver/agent_pages.h"
 #include "projectserver/file_pages.h"
 #include "projectserver/server_init.h"
+#include "support/postgres/postgres_server.h"
 
 #include <httplib.h>
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -44,46 +43,11 @@ constexpr qint64 kUploadBytes = 100LL * 1024 * 1024;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr char kBoundary[] = "loadbench";
 
-/// Runs one statement on the PostgreSQL server's own database; empty when it worked.
-QString RunOnPostgres(const DatabaseSettings& server, const QString& statement)
-{
-    const QString name = u"load-bench-"_s + QUuid::createUuid().toString(QUuid::Id128);
-    QString error;
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(u"QPSQL"_s, name);
-        admin.setHostName(server.host);
-        admin.setPort(server.port);
-        admin.setUserName(server.user);
-        admin.setDatabaseName(server.name);
-        QSqlQuery query(admin);
-        if (!admin.open() || !query.exec(statement))
-            error = admin.lastError().text() + query.lastError().text();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return error;
-}
-
-/// The server that KESTRANE_TEST_POSTGRES names ("host=… port=… user=… dbname=…").
+/// The server that KESTRANE_TEST_POSTGRES names.
 std::optional<DatabaseSettings> NamedPostgres()
 {
     const QString named = qEnvironmentVariable(kPostgresVariable);
-    if (named.isEmpty())
-        return std::nullopt;
-    DatabaseSettings server;
-    server.dialect = SqlDialect::Postgres;
-    for (const QString& pair : named.split(u' ', Qt::SkipEmptyParts)) {
-        const QString value = pair.section(u'=', 1);
-        const QString key = pair.section(u'=', 0, 0);
-        if (key == u"host"_s)
-            server.host = value;
-        else if (key == u"port"_s)
-            server.port = value.toInt();
-        else if (key == u"user"_s)
-            server.user = value;
-        else if (key == u"dbname"_s)
-            server.name = value;
-    }
-    return server;
+    return named.isEmpty() ? std::nullopt : std::optional(test::ReadPostgresSettings(named));
 }
 
 /// The resident memory of this process, which serves.
@@ -115,7 +79,7 @@ public:
             }
             postgres_ = *server;
             const QString name = u"kestrane_load_"_s + QUuid::createUuid().toString(QUuid::Id128);
-            if (const QString error = RunOnPostgres(postgres_, u"CREATE DATABASE "_s + name); !error.isEmpty()) {
+            if (const QString error = test::RunOnPostgres(postgres_, u"CREATE DATABASE "_s + name); !error.isEmpty()) {
                 unavailable_ = error;
                 return;
             }
@@ -155,7 +119,7 @@ public:
         agent_.reset();
         database_.reset();
         if (config_.database.dialect == SqlDialect::Postgres && !config_.database.name.isEmpty())
-            RunOnPostgres(postgres_, u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(config_.database.name));
+            test::RunOnPostgres(postgres_, u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(config_.database.name));
     }
 
     const QString& Unavailable() const { return unavailable_; }
