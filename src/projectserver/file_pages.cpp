@@ -102,11 +102,13 @@ HttpReply ServePatchList(const QString& patchFolder)
 
 void AddFilePages(HttpServer& http, FileService& files, const QString& patchFolder)
 {
-    // A chunk goes to its part file as it arrives; the other fields of a request are a few bytes.
+    // A chunk goes to its part file as it arrives, once the fields that judge it have come, as the program
+    // sends them; the other fields of a request are a few bytes.
     constexpr qint64 kFieldsBytes = 1024 * 1024;
     http.Post(
         kFilePage.toString(), [&files](const HttpRequest& request) { return ServeFile(files, request); },
-        {files.MaxUploadBytes() + kFieldsBytes, QByteArray(kFieldChunk)});
+        {files.MaxUploadBytes() + kFieldsBytes, QByteArray(kFieldChunk),
+         {kFieldSession, kFieldDatabase, kFieldCommand, kFieldSite, kFieldPath, kFieldOffset, kFieldTotal}});
     http.Get(kPatchFolderPage.toString(),
              [patchFolder](const HttpRequest& request) { return ServePatchFile(patchFolder, request); });
     http.Get(kPatchListPage.toString(),

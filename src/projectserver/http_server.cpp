@@ -557,6 +557,15 @@ private:
 
 namespace {
 
+/// Whether the part is the page's streamed field and every field that the page judges it by has come.
+bool Streams(const PageLimits& limits, const QString& part, const HttpRequest& request)
+{
+    return !limits.streamedField.isEmpty() && part.toUtf8() == limits.streamedField &&
+           std::ranges::all_of(limits.fieldsBeforeStream, [&](const QByteArray& field) {
+               return request.fields.contains(QString::fromUtf8(field));
+           });
+}
+
 /// A part read whole; false when the body broke off.
 bool ReadPart(MultipartReader& reader, QByteArray& value)
 {
@@ -588,7 +597,7 @@ void HttpServer::Impl::Serve(Owned connection)
     if (const QByteArray boundary = MultipartBoundary(contentType); !boundary.isEmpty()) {
         parts.emplace(boundary, std::ref(body));
         while (readable && parts->NextPart()) {
-            if (!page.limits.streamedField.isEmpty() && parts->PartName().toUtf8() == page.limits.streamedField) {
+            if (Streams(page.limits, parts->PartName(), request)) {
                 request.readStreamed = [&parts](char* data, qint64 size) { return parts->Read(data, size); };
                 break;
             }

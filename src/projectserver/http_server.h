@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -35,8 +36,10 @@ struct HttpRequest {
 struct PageLimits {
     /// A larger body is refused as soon as its length is announced.
     qint64 maxBodyBytes = 64 * 1024;
-    /// The multipart field that is handed to the page as it arrives rather than held.
+    /// The multipart field that is handed to the page as it arrives rather than held, once the fields that
+    /// the page needs to judge it have come; before them it is held as any other.
     QByteArray streamedField;
+    QList<QByteArray> fieldsBeforeStream;
 };
 
 struct HttpReply {

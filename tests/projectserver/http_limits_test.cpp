@@ -34,7 +34,7 @@ protected:
             return reply;
         });
         server_->Post(u"/upload"_s, [this](const HttpRequest& request) { return Upload(request); },
-                      {64 * 1024 * 1024, "CHUNK"});
+                      {64 * 1024 * 1024, "CHUNK", {"NON"}});
         port_ = server_->Start(nullptr);
         ASSERT_GT(port_, 0);
     }
@@ -143,6 +143,12 @@ TEST_F(HttpLimits, TheStreamedFieldReachesThePageInPiecesAfterTheFieldsBeforeIt)
     EXPECT_TRUE(answer.value(u"whole"_s).toBool());
     EXPECT_LE(answer.value(u"piece"_s).toInteger(), 64 * 1024) << "read as it arrives, not held whole";
     EXPECT_EQ(answer.value(u"fields"_s).toString(), u"NON,PATH"_s);
+
+    // Before the field that the page needs to judge it, the chunk is held as any other field.
+    const std::string early = Form({{"CHUNK", "abc"}, {"NON", "s"}});
+    ASSERT_TRUE(client.Send(Post("/upload", static_cast<qint64>(early.size())) + early));
+    const std::string held = client.Read();
+    EXPECT_NE(held.find(R"("fields":"CHUNK,NON")"), std::string::npos) << held;
 }
 
 TEST_F(HttpLimits, SlowAndIdleClientsLeaveTheProbeAnswered)
