@@ -45,11 +45,11 @@ QString FormatFeetAndInches(double inches)
 /// than printing the double; `trimmed` leaves out the zeros that end the decimals, and the point after
 /// none. Below these bounds a double lies much closer to that number than half a last decimal, so both give
 /// the same digits. None beyond them, and for a minus zero.
-std::optional<QString> FormatFromUnits(double rounded, int places, bool trimmed)
+std::optional<std::string_view> FormatFromUnits(double rounded, int places, bool trimmed, NumberChars& text)
 {
     constexpr double kExactBelow = 1e7;
     constexpr std::array<std::uint64_t, 7> kScales = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
-    if (!(std::abs(rounded) < kExactBelow) || places >= std::ssize(kScales))
+    if (!(std::abs(rounded) < kExactBelow) || places < 0 || places >= std::ssize(kScales))
         return std::nullopt;
     const std::int64_t units = std::llround(rounded * PowerOfTen(places));
     if (units == 0 && (rounded < 0 || std::signbit(rounded)))
@@ -60,7 +60,6 @@ std::optional<QString> FormatFromUnits(double rounded, int places, bool trimmed)
     int digits = places;
     for (; trimmed && digits > 0 && fraction % 10 == 0; --digits)
         fraction /= 10;
-    std::array<char, 32> text{};
     char* end = text.data();
     if (units < 0)
         *end++ = '-';
@@ -71,10 +70,46 @@ std::optional<QString> FormatFromUnits(double rounded, int places, bool trimmed)
             *digit = static_cast<char>('0' + fraction % 10);
         end += digits;
     }
-    return QString::fromLatin1(text.data(), end - text.data());
+    return std::string_view(text.data(), static_cast<std::size_t>(end - text.data()));
+}
+
+/// Whether the sixth decimal of `value` is a tie: its exact digits end in a 5 in the seventh place, which
+/// holds just for the odd multiples of 1/128.
+bool IsSixDecimalTie(double value)
+{
+    constexpr double kTieDenominator = 128;
+    const double scaled = value * kTieDenominator;
+    return scaled == std::trunc(scaled) && std::fmod(scaled, 2) != 0;
 }
 
 } // namespace
+
+std::optional<std::string_view> FormatDoubleTo(double value, NumberChars& chars)
+{
+    constexpr double kPlainBelow = 1e9;
+    if (!(std::abs(value) < kPlainBelow))
+        return std::nullopt;
+    // The text of the general printer rounds ties away from zero, where the standard one rounds them to
+    // even; one step away from zero is as near to the tie as the double allows, and rounds the same.
+    if (IsSixDecimalTie(value))
+        value = std::nextafter(value, std::copysign(HUGE_VAL, value));
+    // A minus zero prints without its sign, as the general printer gives it.
+    const auto written = std::to_chars(chars.data(), chars.data() + chars.size(), value == 0 ? 0.0 : value,
+                                       std::chars_format::fixed, kPlainDecimals);
+    std::string_view text(chars.data(), static_cast<std::size_t>(written.ptr - chars.data()));
+    while (text.ends_with('0'))
+        text.remove_suffix(1);
+    if (text.size() > 1 && text.ends_with('.'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<std::string_view> FormatDecimalTo(double value, int decimals, NumberChars& chars)
+{
+    if (decimals <= 0)
+        return std::nullopt;
+    return FormatFromUnits(RoundDecimal(value, decimals), decimals, true, chars);
+}
 
 QString FormatInt(int value, int width)
 {
@@ -102,8 +137,9 @@ QString FormatDecimal(double value, int decimals)
 {
     const int places = std::abs(decimals);
     const double rounded = RoundDecimal(value, places);
-    if (std::optional<QString> exact = FormatFromUnits(rounded, places, decimals > 0))
-        return *std::move(exact);
+    NumberChars chars;
+    if (const std::optional<std::string_view> exact = FormatFromUnits(rounded, places, decimals > 0, chars))
+        return QString::fromLatin1(exact->data(), static_cast<qsizetype>(exact->size()));
     QString text = QString::number(rounded, 'f', places);
     if (decimals > 0)
         TrimTrailingZeros(text);

@@ -3,7 +3,10 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace kestrane {
 
@@ -16,6 +19,13 @@ QString FormatUInt64(std::uint64_t value, int width = 0);
 QString FormatDouble(double value);
 /// Rounded to |decimals| places. A negative count keeps the trailing zeros.
 QString FormatDecimal(double value, int decimals);
+/// Room for the figures of `FormatDoubleTo` and `FormatDecimalTo`.
+using NumberChars = std::array<char, 32>;
+/// `FormatDouble` and `FormatDecimal` with a positive count, the same digits as ASCII in `chars`, for files
+/// written a number at a time. Nothing for the rare values that only those two print: not finite, or beyond
+/// a thousand million for `FormatDoubleTo` and ten million for `FormatDecimalTo`.
+std::optional<std::string_view> FormatDoubleTo(double value, NumberChars& chars);
+std::optional<std::string_view> FormatDecimalTo(double value, int decimals, NumberChars& chars);
 /// `FormatDecimal`, or `FormatDouble` for 0 decimals, with commas between the thousands.
 QString FormatThousands(double value, int decimals = 0);
 

@@ -104,6 +104,12 @@ TextTokenView UcTextFile::ReadTokenView(QChar delimiter)
     const QStringView rest = QStringView(input_).sliced(position_);
     if (rest.isEmpty())
         return {};
+    if (delimiter == u'\n') {
+        const qsizetype feed = rest.indexOf(u'\n');
+        const bool ended = feed >= 0;
+        position_ += (ended ? feed + 1 : rest.size());
+        return {ended ? rest.first(feed) : rest, ended ? TokenEnd::LineEnd : TokenEnd::Delimiter};
+    }
     const auto stop = std::ranges::find_if(rest, [delimiter](QChar c) {
         return c == u'\n' || c == delimiter || (IsBlankChar(c) && IsBlankChar(delimiter));
     });
@@ -142,6 +148,20 @@ bool UcTextFile::WriteString(QStringView text)
             AppendWithCrLf(output_, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
         }
     }
+    return IsWriting();
+}
+
+bool UcTextFile::WriteAscii(std::string_view text)
+{
+    if (IsWriting())
+        output_.append(text.data(), static_cast<qsizetype>(text.size()));
+    return IsWriting();
+}
+
+bool UcTextFile::WriteAsciiLine(std::string_view line)
+{
+    if (IsWriting())
+        output_.append(line.data(), static_cast<qsizetype>(line.size())).append("\r\n", 2);
     return IsWriting();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 namespace kestrane {
 
@@ -71,6 +72,9 @@ public:
 
     /// No line end is added. False when the file is not open for writing.
     bool WriteString(QStringView text);
+    /// ASCII without a line break, stored as it stands; the second adds a line end.
+    bool WriteAscii(std::string_view text);
+    bool WriteAsciiLine(std::string_view line);
     template <class... Arguments>
     bool WriteFormat(QStringView format, const Arguments&... arguments)
     {

@@ -40,9 +40,34 @@ QByteArray ToCp949(QStringView text)
 
 QString FromCp949(QByteArrayView bytes)
 {
-    if (std::ranges::all_of(bytes, [](char c) { return static_cast<uchar>(c) < kFirstNonAscii; }))
+    const auto isAscii = [](char c) { return static_cast<uchar>(c) < kFirstNonAscii; };
+    if (std::ranges::all_of(bytes, isAscii))
         return QString::fromLatin1(bytes);
-    return ThreadConverter<QStringDecoder>().decode(bytes);
+    // A file of numbers with a few texts in Korean: its runs of lines in ASCII alone are their own text.
+    // A line feed is never part of a character of two bytes, so the decoder sees each of its lines whole.
+    QString text;
+    text.reserve(bytes.size());
+    const auto appendRun = [&text](QByteArrayView run, bool ascii) {
+        if (ascii)
+            text.append(QLatin1StringView(run));
+        else
+            text.append(ThreadConverter<QStringDecoder>().decode(run));
+    };
+    qsizetype runStart = 0;
+    bool runIsAscii = true;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype feed = bytes.sliced(at).indexOf('\n');
+        const qsizetype end = feed < 0 ? bytes.size() : at + feed + 1;
+        const bool ascii = std::ranges::all_of(bytes.sliced(at, end - at), isAscii);
+        if (ascii != runIsAscii) {
+            appendRun(bytes.sliced(runStart, at - runStart), runIsAscii);
+            runStart = at;
+            runIsAscii = ascii;
+        }
+        at = end;
+    }
+    appendRun(bytes.sliced(runStart), runIsAscii);
+    return text;
 }
 
 bool FitsCp949(QStringView text)

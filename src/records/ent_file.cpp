@@ -4,6 +4,8 @@
 #include "base/text_file.h"
 #include "records/exchange_lines.h"
 
+#include <QStringList>
+
 namespace kestrane {
 namespace {
 
@@ -18,11 +20,56 @@ void WriteXData(UcTextFile& file, const UcEntXData& item)
     WriteExchangeBytes(file, item.bytes);
 }
 
-bool ReadXData(UcTextFile& file, UcEntXData& item)
+/// A text line that a record mostly repeats from the record before: its layer, its extended data's
+/// application and key. Such a line is taken apart once, and its text shared.
+struct RepeatedLine {
+    QString stored;
+    QString text;
+    bool known = false;
+
+    /// `changed` tells whether the line differed from the one before.
+    bool Read(UcTextFile& file, bool& changed)
+    {
+        const TextTokenView line = file.ReadTokenView(u'\n');
+        if (line.end != TokenEnd::LineEnd)
+            return false;
+        changed = !known || line.text != stored;
+        if (changed) {
+            stored = line.text.toString();
+            text = UnescapeExchangeText(stored);
+            known = true;
+        }
+        return true;
+    }
+    bool Read(UcTextFile& file, QString& out)
+    {
+        bool changed = false;
+        if (!Read(file, changed))
+            return false;
+        out = text;
+        return true;
+    }
+};
+
+/// What the records of one list repeat.
+struct RecordLines {
+    RepeatedLine layer;
+    int layerIndex = 0;
+    RepeatedLine application;
+    RepeatedLine key;
+};
+
+bool ReadXData(UcTextFile& file, UcEntXData& item, RecordLines& lines)
 {
     int length = 0;
-    return ReadExchangeString(file, item.application) && ReadExchangeString(file, item.key) &&
+    return lines.application.Read(file, item.application) && lines.key.Read(file, item.key) &&
            ReadExchangeInt(file, length) && ReadExchangeBytes(file, length, item.bytes);
+}
+
+bool ReadXDataList(UcTextFile& file, std::vector<UcEntXData>& xdata, RecordLines& lines)
+{
+    return ReadExchangeList(
+        file, xdata, [&lines](UcTextFile& from, UcEntXData& item) { return ReadXData(from, item, lines); });
 }
 
 void WriteGroup(UcTextFile& file, const UcEntGroup& group)
@@ -62,9 +109,8 @@ bool ReadBlockDef(UcTextFile& file, UcEntBlockDef& definition)
            ReadEntListFile(file, definition.ents);
 }
 
-} // namespace
-
-void WriteEntRecord(UcTextFile& file, const UcEnt& ent, const QString& layerName)
+/// A record whose layer name is given as stored, escaped once for all the records on that layer.
+void WriteRecord(UcTextFile& file, const UcEnt& ent, const QString& storedLayer)
 {
     WriteExchangeHandle(file, ent.handle);
     WriteExchangeInt(file, static_cast<int>(ent.kind));
@@ -72,7 +118,7 @@ void WriteEntRecord(UcTextFile& file, const UcEnt& ent, const QString& layerName
     WriteExchangeInt(file, ent.color);
     WriteExchangePoints3D(file, ent.points);
     WriteExchangeDoubles(file, ent.numbers);
-    WriteExchangeString(file, layerName);
+    WriteExchangeLine(file, storedLayer);
     WriteExchangeHandle(file, ent.firstRelated);
     WriteExchangeHandle(file, ent.secondRelated);
     WriteEntXDataList(file, ent.xdata);
@@ -82,23 +128,47 @@ void WriteEntRecord(UcTextFile& file, const UcEnt& ent, const QString& layerName
     }
 }
 
-bool ReadEntRecord(UcTextFile& file, UcEntPtrArray& ents)
+/// The records of a list mostly follow each other on one layer, which is then looked up once.
+bool ReadLayer(UcTextFile& file, UcEntPtrArray& ents, RecordLines& lines, int& layer)
+{
+    bool changed = false;
+    if (!lines.layer.Read(file, changed))
+        return false;
+    if (changed)
+        lines.layerIndex = ents.GetLayerIndex(lines.layer.text);
+    layer = lines.layerIndex;
+    return true;
+}
+
+bool ReadRecord(UcTextFile& file, UcEntPtrArray& ents, RecordLines& lines)
 {
     UcEnt ent;
     int kind = 0;
-    QString layerName;
     if (!(ReadExchangeHandle(file, ent.handle) && ReadExchangeInt(file, kind) &&
           ReadExchangeString(file, ent.text) && ReadExchangeInt(file, ent.color) &&
           ReadExchangePoints3D(file, ent.points) && ReadExchangeDoubles(file, ent.numbers) &&
-          ReadExchangeString(file, layerName) && ReadExchangeHandle(file, ent.firstRelated) &&
-          ReadExchangeHandle(file, ent.secondRelated) && ReadEntXDataList(file, ent.xdata)))
+          ReadLayer(file, ents, lines, ent.layer) && ReadExchangeHandle(file, ent.firstRelated) &&
+          ReadExchangeHandle(file, ent.secondRelated) && ReadXDataList(file, ent.xdata, lines)))
         return false;
     ent.kind = EntKind{kind};
     if (ent.kind == EntKind::Insert && !(ReadExchangeStringList(file, ent.attributeTags) &&
                                          ReadExchangeStringList(file, ent.attributeValues)))
         return false;
-    ents.Add(std::move(ent), layerName).UpdateExtents();
+    ents.Add(std::move(ent)).UpdateExtents();
     return true;
+}
+
+} // namespace
+
+void WriteEntRecord(UcTextFile& file, const UcEnt& ent, const QString& layerName)
+{
+    WriteRecord(file, ent, EscapeExchangeText(layerName));
+}
+
+bool ReadEntRecord(UcTextFile& file, UcEntPtrArray& ents)
+{
+    RecordLines lines;
+    return ReadRecord(file, ents, lines);
 }
 
 void WriteEntXDataList(UcTextFile& file, const std::vector<UcEntXData>& xdata)
@@ -108,7 +178,8 @@ void WriteEntXDataList(UcTextFile& file, const std::vector<UcEntXData>& xdata)
 
 bool ReadEntXDataList(UcTextFile& file, std::vector<UcEntXData>& xdata)
 {
-    return ReadExchangeList(file, xdata, ReadXData);
+    RecordLines lines;
+    return ReadXDataList(file, xdata, lines);
 }
 
 void WriteEntXDataFile(UcTextFile& file, std::span<UcEnt* const> ents)
@@ -132,8 +203,12 @@ std::optional<UcEntPtrArray> ReadEntXDataFile(UcTextFile& file)
 void WriteEntListFile(UcTextFile& file, const UcEntPtrArray& ents)
 {
     WriteExchangeList(file, ents.GetGroups(), WriteGroup);
-    WriteExchangeList(file, ents, [&ents](UcTextFile& to, const UcEnt& ent) {
-        WriteEntRecord(to, ent, ents.GetEntLayer(ent));
+    QStringList storedLayers;
+    for (const QString& name : ents.GetLayerNames())
+        storedLayers.append(EscapeExchangeText(name));
+    const QString storedOutside = EscapeExchangeText(ents.GetLayerName(-1));
+    WriteExchangeList(file, ents, [&](UcTextFile& to, const UcEnt& ent) {
+        WriteRecord(to, ent, storedLayers.value(ent.layer, storedOutside));
     });
 }
 
@@ -141,8 +216,9 @@ bool ReadEntListFile(UcTextFile& file, UcEntPtrArray& ents)
 {
     std::vector<UcEntGroup> groups;
     UcEntPtrArray read;
+    RecordLines lines;
     if (!ReadExchangeList(file, groups, ReadGroup) ||
-        !ReadExchangeCounted(file, [&] { return ReadEntRecord(file, read); }))
+        !ReadExchangeCounted(file, [&] { return ReadRecord(file, read, lines); }))
         return false;
     ents.RemoveAll();
     ents.TakeAll(read);

@@ -7,6 +7,7 @@
 #include "platform/code_page.h"
 
 #include <array>
+#include <charconv>
 
 namespace kestrane {
 namespace {
@@ -33,6 +34,96 @@ std::array<QStringView, N> SplitFields(QStringView line)
     return fields;
 }
 
+/// A line of ASCII figures, built without an allocation.
+class FigureLine {
+public:
+    void Add(std::string_view figures)
+    {
+        std::ranges::copy(figures, chars_.begin() + size_);
+        size_ += figures.size();
+    }
+    void Add(char c) { chars_[size_++] = c; }
+    /// False, with the figures left as they were, for a value that only the general printer gives.
+    bool AddDecimal(double value)
+    {
+        NumberChars figures;
+        const std::optional<std::string_view> text = FormatDecimalTo(value, kPointDecimals, figures);
+        if (text)
+            Add(*text);
+        return text.has_value();
+    }
+    template <std::integral Integer>
+    void AddInteger(Integer value)
+    {
+        size_ = static_cast<std::size_t>(
+            std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), value).ptr - chars_.data());
+    }
+    void WriteTo(UcTextFile& file) const { file.WriteAsciiLine({chars_.data(), size_}); }
+
+private:
+    /// Three points' figures and their commas.
+    std::array<char, 3 * (std::tuple_size_v<NumberChars> + 1)> chars_;
+    std::size_t size_ = 0;
+};
+
+/// A point's figures, or false when one of them needs the general printer.
+bool AddPointFigures(FigureLine& line, const UcPoint& point, bool withZ)
+{
+    if (!line.AddDecimal(point.x))
+        return false;
+    line.Add(',');
+    if (!line.AddDecimal(point.y))
+        return false;
+    if (!withZ)
+        return true;
+    line.Add(',');
+    return line.AddDecimal(point.z);
+}
+
+/// The hexadecimal digits of each byte, upper case.
+constexpr std::array<char, 16> kHexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                             '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+
+/// The value of each hexadecimal digit of ASCII, either case, and `kNoDigit` for any other character.
+constexpr std::uint8_t kNoDigit = 0xFF;
+constexpr std::array<std::uint8_t, 128> kDigitValues = [] {
+    std::array<std::uint8_t, 128> values{};
+    values.fill(kNoDigit);
+    for (std::uint8_t i = 0; i < 10; ++i)
+        values['0' + i] = i;
+    for (std::uint8_t i = 0; i < 6; ++i)
+        values['a' + i] = values['A' + i] = static_cast<std::uint8_t>(10 + i);
+    return values;
+}();
+
+std::uint8_t HexValue(QChar c)
+{
+    return c.unicode() < kDigitValues.size() ? kDigitValues[c.unicode()] : kNoDigit;
+}
+
+/// A whole number of up to `digits` figures after an optional minus, as the common lines hold it; nothing
+/// for any other form, which the general reader takes.
+template <std::integral Integer>
+std::optional<Integer> ParsePlainInteger(QStringView text, qsizetype digits)
+{
+    const bool negative = text.startsWith(u'-');
+    const QStringView figures = text.sliced(negative ? 1 : 0);
+    if (figures.isEmpty() || figures.size() > digits)
+        return std::nullopt;
+    std::array<char, 24> chars;
+    for (qsizetype i = 0; i < figures.size(); ++i) {
+        if (figures[i] < u'0' || figures[i] > u'9')
+            return std::nullopt;
+        chars[static_cast<std::size_t>(i)] = static_cast<char>(figures[i].unicode());
+    }
+    Integer value = 0;
+    const char* end = chars.data() + figures.size();
+    const std::from_chars_result read = std::from_chars(chars.data(), end, value);
+    if (read.ec != std::errc() || read.ptr != end)
+        return std::nullopt;
+    return negative ? static_cast<Integer>(0 - value) : value;
+}
+
 } // namespace
 
 QString EscapeExchangeText(const QString& text, QChar separator)
@@ -53,7 +144,7 @@ QString UnescapeExchangeText(const QString& stored)
 void WriteExchangeLine(UcTextFile& file, const QString& line)
 {
     file.WriteString(line);
-    file.WriteString(u"\n");
+    file.WriteAsciiLine({});
 }
 
 bool ReadExchangeLine(UcTextFile& file, QString& line)
@@ -66,37 +157,65 @@ bool ReadExchangeLine(UcTextFile& file, QString& line)
 
 void WriteExchangeInt(UcTextFile& file, int value)
 {
-    WriteExchangeLine(file, FormatInt(value));
+    FigureLine line;
+    line.AddInteger(value);
+    line.WriteTo(file);
 }
 
 void WriteExchangeHandle(UcTextFile& file, UcEntId id)
 {
-    WriteExchangeLine(file, FormatUInt64(static_cast<std::uint64_t>(id.handle)));
+    FigureLine line;
+    line.AddInteger(static_cast<std::uint64_t>(id.handle));
+    line.WriteTo(file);
 }
 
 void WriteExchangeDouble(UcTextFile& file, double value)
 {
-    WriteExchangeLine(file, FormatDouble(value));
+    NumberChars figures;
+    if (const std::optional<std::string_view> text = FormatDoubleTo(value, figures))
+        file.WriteAsciiLine(*text);
+    else
+        WriteExchangeLine(file, FormatDouble(value));
 }
 
 void WriteExchangePoint2D(UcTextFile& file, const UcPoint& point)
 {
-    WriteExchangeLine(file, FormatPoint2D(point));
+    if (FigureLine line; AddPointFigures(line, point, false))
+        line.WriteTo(file);
+    else
+        WriteExchangeLine(file, FormatPoint2D(point));
 }
 
 void WriteExchangePoint3D(UcTextFile& file, const UcPoint& point)
 {
-    WriteExchangeLine(file, FormatPoint2D(point) + u',' + FormatDecimal(point.z, kPointDecimals));
+    if (FigureLine line; AddPointFigures(line, point, true))
+        line.WriteTo(file);
+    else
+        WriteExchangeLine(file, FormatPoint2D(point) + u',' + FormatDecimal(point.z, kPointDecimals));
 }
 
 void WriteExchangeString(UcTextFile& file, const QString& text)
 {
-    WriteExchangeLine(file, EscapeExchangeText(text));
+    file.WriteString(EscapeExchangeText(text));
+    file.WriteAsciiLine({});
 }
 
 void WriteExchangeBytes(UcTextFile& file, const QByteArray& bytes)
 {
-    WriteExchangeLine(file, QString::fromLatin1(bytes.toHex().toUpper()));
+    constexpr std::size_t kBytesAtOnce = 512;
+    std::array<char, 2 * kBytesAtOnce> digits;
+    for (qsizetype at = 0; at < bytes.size(); at += kBytesAtOnce) {
+        const QByteArrayView part =
+            QByteArrayView(bytes).sliced(at, std::min<qsizetype>(kBytesAtOnce, bytes.size() - at));
+        char* next = digits.data();
+        for (const char byte : part) {
+            const auto value = static_cast<unsigned char>(byte);
+            *next++ = kHexDigits[value >> 4];
+            *next++ = kHexDigits[value & 0xF];
+        }
+        file.WriteAscii({digits.data(), static_cast<std::size_t>(next - digits.data())});
+    }
+    file.WriteAsciiLine({});
 }
 
 void WriteExchangeCurve(UcTextFile& file, const UcCurve& curve)
@@ -143,21 +262,33 @@ void WriteExchangeCurveArray(UcTextFile& file, const UcCurveArray& curves)
 
 bool ReadExchangeInt(UcTextFile& file, int& value)
 {
-    QString line;
+    constexpr qsizetype kPlainDigits = 9;
+    const TextTokenView line = file.ReadTokenView(u'\n');
+    if (line.end != TokenEnd::LineEnd)
+        return false;
+    if (const std::optional<int> plain = ParsePlainInteger<int>(line.text, kPlainDigits)) {
+        value = *plain;
+        return true;
+    }
     bool isNumber = false;
-    if (ReadExchangeLine(file, line))
-        value = line.remove(u',').toInt(&isNumber);
+    value = line.text.toString().remove(u',').toInt(&isNumber);
     return isNumber;
 }
 
 bool ReadExchangeUInt64(UcTextFile& file, std::uint64_t& value)
 {
-    QString line;
-    bool isNumber = false;
-    if (!ReadExchangeLine(file, line))
+    constexpr qsizetype kPlainDigits = 20;
+    const TextTokenView line = file.ReadTokenView(u'\n');
+    if (line.end != TokenEnd::LineEnd)
         return false;
-    const bool negated = line.startsWith(u'-');
-    value = QStringView(line).sliced(negated ? 1 : 0).toULongLong(&isNumber);
+    if (const std::optional<std::uint64_t> plain =
+            ParsePlainInteger<std::uint64_t>(line.text, kPlainDigits)) {
+        value = *plain;
+        return true;
+    }
+    bool isNumber = false;
+    const bool negated = line.text.startsWith(u'-');
+    value = line.text.sliced(negated ? 1 : 0).toULongLong(&isNumber);
     if (negated)
         value = 0 - value;
     return isNumber;
@@ -173,29 +304,29 @@ bool ReadExchangeHandle(UcTextFile& file, UcEntId& id)
 
 bool ReadExchangeDouble(UcTextFile& file, double& value)
 {
-    QString line;
-    const bool read = ReadExchangeLine(file, line);
-    value = ParseDouble(line);
-    return read;
+    const TextTokenView line = file.ReadTokenView(u'\n');
+    value = ParseDouble(line.text);
+    return line.end == TokenEnd::LineEnd;
 }
 
 bool ReadExchangePoint2D(UcTextFile& file, UcPoint& point)
 {
-    QString line;
-    if (!ReadExchangeLine(file, line) || !line.contains(u','))
+    const TextTokenView line = file.ReadTokenView(u'\n');
+    if (line.end != TokenEnd::LineEnd || !line.text.contains(u','))
         return false;
-    const std::array<QStringView, 2> fields = SplitFields<2>(line);
+    const std::array<QStringView, 2> fields = SplitFields<2>(line.text);
     point = {ParseDouble(fields[0].trimmed()), ParseDouble(fields[1].trimmed())};
     return true;
 }
 
 bool ReadExchangePoint3D(UcTextFile& file, UcPoint& point)
 {
-    QString line;
-    if (!ReadExchangeLine(file, line) || line.count(u',') != 2)
+    const TextTokenView line = file.ReadTokenView(u'\n');
+    if (line.end != TokenEnd::LineEnd || line.text.count(u',') != 2)
         return false;
-    const std::array<QStringView, 3> fields = SplitFields<3>(line);
-    point = {ParseDouble(fields[0].trimmed()), ParseDouble(fields[1].trimmed()), ParseDouble(fields[2].trimmed())};
+    const std::array<QStringView, 3> fields = SplitFields<3>(line.text);
+    point = {ParseDouble(fields[0].trimmed()), ParseDouble(fields[1].trimmed()),
+             ParseDouble(fields[2].trimmed())};
     return true;
 }
 
@@ -208,12 +339,18 @@ bool ReadExchangeString(UcTextFile& file, QString& text)
 
 bool ReadExchangeBytes(UcTextFile& file, int count, QByteArray& bytes)
 {
-    QString line;
-    if (!ReadExchangeLine(file, line))
+    const TextTokenView line = file.ReadTokenView(u'\n');
+    if (line.end != TokenEnd::LineEnd || count < 0 || line.text.size() != 2 * qsizetype{count})
         return false;
-    const QByteArray digits = line.toLatin1().toLower();
-    bytes = QByteArray::fromHex(digits);
-    return bytes.size() == count && bytes.toHex() == digits;
+    bytes.resize(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const std::uint8_t high = HexValue(line.text[2 * i]);
+        const std::uint8_t low = HexValue(line.text[2 * i + 1]);
+        if (high == kNoDigit || low == kNoDigit)
+            return false;
+        bytes[i] = static_cast<char>(high << 4 | low);
+    }
+    return true;
 }
 
 bool ReadExchangeCurve(UcTextFile& file, UcCurve& curve)

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +78,43 @@ TEST(Numbers, DecimalsAreThoseOfTheRoundedDoubleAtEveryMagnitude)
         for (int decimals = -7; decimals <= 7; ++decimals)
             EXPECT_EQ(FormatDecimal(value, decimals).toStdString(), printed(value, decimals).toStdString())
                 << value << " " << decimals;
+}
+
+TEST(Numbers, FiguresWithoutAnAllocationAreThoseOfTheGeneralPrinter)
+{
+    NumberChars chars;
+    // The plain range always has figures; a decimal may leave a rare value to the general printer.
+    const auto plain = [&chars](double value) {
+        const std::optional<std::string_view> text = FormatDoubleTo(value, chars);
+        return text ? std::string(*text) : std::string("(none)");
+    };
+    const auto decimal = [&chars](double value, int decimals) {
+        const std::optional<std::string_view> text = FormatDecimalTo(value, decimals, chars);
+        return text ? std::string(*text) : FormatDecimal(value, decimals).toStdString();
+    };
+    // Ties of the sixth decimal (odd multiples of 1/128), minus zero, values that round to a minus zero,
+    // and the bounds of the plain range.
+    for (const double value :
+         {0.0078125, -0.0078125, 1144453.1328125, 0.5, -0.0, -1e-9, -0.00003, 1e-7, 2.5e-7, 999999999.9999,
+          -999999999.9999, 123456.0000005, 6600.0, 1.0 / 3, -2.0 / 3}) {
+        EXPECT_EQ(plain(value), FormatDouble(value).toStdString()) << value;
+        EXPECT_EQ(decimal(value, 4), FormatDecimal(value, 4).toStdString()) << value;
+    }
+    std::mt19937_64 random(29);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    for (int i = 0; i < 300'000; ++i) {
+        const double value =
+            i % 3 == 0
+                ? static_cast<double>(static_cast<std::int64_t>(random() % (1LL << 37)) - (1LL << 36)) / 128
+                : mantissa(random) * PowerOfTen(static_cast<int>(random() % 16) - 8);
+        ASSERT_EQ(plain(value), FormatDouble(value).toStdString()) << value;
+        const int decimals = static_cast<int>(random() % 6) + 1;
+        ASSERT_EQ(decimal(value, decimals), FormatDecimal(value, decimals).toStdString())
+            << value << " " << decimals;
+    }
+    for (const double outside : {1e9, -1e12, std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_FALSE(FormatDoubleTo(outside, chars)) << outside;
+    EXPECT_FALSE(FormatDecimalTo(2e7, 4, chars));
 }
 
 TEST(Numbers, Format)

@@ -9,6 +9,9 @@
 #include "platform/safe_file.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"
+#include "support/harness/paths.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,22 @@ TEST(ExchangeFile, AListKeepsItsStoredForm)
     EXPECT_EQ(list[0].xdata, TaggedBar()[0].xdata);
     EXPECT_EQ(list[0].extents.max, UcPoint(2, 3.5));
     EXPECT_EQ(list.GetEntLayer(list[0]), u"철근"_s);
+}
+
+TEST(ExchangeFile, TheListsOfTheBuildingWalkAreWrittenAsTheyWere)
+{
+    // Lists of each kind that the building's walk exchanged, as the program and the plug-in wrote them:
+    // sheets with blocks, dimensions, hatches and tags, plans, tag texts in Korean and marks.
+    const QDir folder(test::SourcePath(u"tests/records/data/building_walk"_s));
+    const QStringList names = folder.entryList({u"*.txt"_s}, QDir::Files);
+    ASSERT_EQ(names.size(), 8);
+    for (const QString& name : names) {
+        const QByteArray stored = ReadWholeFile(folder.filePath(name)).value();
+        UcEntList list;
+        ASSERT_TRUE(LoadEntListFile(list, folder.filePath(name))) << name.toStdString();
+        const ScopedExchangeFile again(list.WriteExchangeFile());
+        EXPECT_TRUE(ReadWholeFile(again.Path()) == stored) << name.toStdString();
+    }
 }
 
 TEST(ExchangeFile, AnyTextComesThroughUnchanged)
