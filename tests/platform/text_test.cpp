@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QPainterPath>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,18 @@ TEST(CodePage, ACutCharacterDoesNotSpoilTheNextText)
 {
     EXPECT_TRUE(FromCp949("a\xC3").startsWith(u'a'));
     EXPECT_EQ(FromCp949("\xB1\xD9"), u"근"_s);
+}
+
+TEST(CodePage, AFileReadsAsItsWholeTextDecodedAtOnce)
+{
+    // Lines of ASCII between lines in Korean, a character cut by a line end and one by the file's end,
+    // and a line end after a lead byte.
+    const QByteArray file = "12\r\n\xC3\xB6\xB1\xD9 D10\r\n1.5,2,0\r\nW1\r\n\xB1\r\nab\xC3\n\n"
+                            "x\r\n\xC3\xB6\r\n\xC3";
+    QStringDecoder whole("windows-949-2000", QStringConverter::Flag::Stateless);
+    const QString expected = whole.decode(file);
+    EXPECT_EQ(FromCp949(file), expected);
+    EXPECT_TRUE(expected.contains(u"철근 D10\r\n1.5,2,0"));
 }
 
 TEST(TextMetric, MeasuresWhatIsPainted)
