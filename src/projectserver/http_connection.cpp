@@ -29,6 +29,12 @@ void ConnectionRegistry::Give(const QString& address, int descriptor)
         byAddress_.remove(address);
 }
 
+int ConnectionRegistry::Count()
+{
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(descriptors_.size());
+}
+
 void ConnectionRegistry::CutAll()
 {
     const std::lock_guard lock(mutex_);

@@ -29,6 +29,7 @@ public:
     void Give(const QString& address, int descriptor);
     /// Ends every connection's waiting at once.
     void CutAll();
+    int Count();
 
 private:
     std::mutex mutex_;

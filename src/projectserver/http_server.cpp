@@ -12,6 +12,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -39,6 +40,12 @@ constexpr auto kDrainTime = 2s;
 /// The connections' thread looks at its deadlines at least this often.
 constexpr auto kLongestPoll = 1000ms;
 constexpr int kListenBacklog = 512;
+/// Descriptors kept for the database, the store's files and the rest of the process.
+constexpr int kKeptDescriptors = 128;
+/// How long accepting waits when the process holds all the connections it may.
+constexpr auto kAcceptPause = 100ms;
+/// Reads of one connection in one turn of the connections' thread, so that a fast client does not hold it.
+constexpr int kReadsPerTurn = 16;
 constexpr qint64 kReadPiece = 64 * 1024;
 /// A reply that is held back goes out in one write, which a socket always takes of this size.
 constexpr qsizetype kHeldReplyBytes = 4096;
@@ -147,6 +154,9 @@ private:
     std::atomic<bool> stopping_ = false;
     ConnectionRegistry registry_;
     std::vector<Owned> waiting_;
+    /// The connections open at once, within the descriptors that the process may hold.
+    int maxConnections_ = 0;
+    Clock::time_point acceptAgain_;
 
     std::mutex mutex_;
     std::condition_variable jobsReady_;
@@ -165,6 +175,9 @@ HttpServer::Impl::Impl(HttpSettings settings) : settings(std::move(settings))
     }
     if (::pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0)
         wake_[0] = wake_[1] = -1;
+    rlimit descriptors{};
+    const rlim_t allowed = ::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 ? descriptors.rlim_cur : 1024;
+    maxConnections_ = static_cast<int>(std::clamp<rlim_t>(allowed, 2 * kKeptDescriptors, 1 << 20) - kKeptDescriptors);
 }
 
 HttpServer::Impl::~Impl()
@@ -237,7 +250,8 @@ bool HttpServer::Impl::Listen()
         workers_.emplace_back([this] { Work(); });
     while (!stopping_) {
         TakeBack();
-        std::vector<pollfd> polled{{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+        const short accepting = Clock::now() >= acceptAgain_ ? POLLIN : 0;
+        std::vector<pollfd> polled{{wake_[0], POLLIN, 0}, {listener_, accepting, 0}};
         // A held reply's connection is not read until its reply is out.
         for (const Owned& connection : waiting_)
             polled.push_back({connection->Descriptor(),
@@ -285,10 +299,18 @@ void HttpServer::Impl::Accept()
     for (;;) {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
+        if (registry_.Count() >= maxConnections_) {
+            acceptAgain_ = Clock::now() + kAcceptPause;
+            return;
+        }
         const int descriptor =
             ::accept4(listener_, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (descriptor < 0)
+        if (descriptor < 0) {
+            // Out of descriptors or memory: the waiting connections stay in the backlog a moment.
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
+                acceptAgain_ = Clock::now() + kAcceptPause;
             return;
+        }
         const QString peer = PeerText(address);
         // A client address that holds its share of connections gets no more until it closes some.
         if (!registry_.Take(peer, descriptor, settings.connectionsPerAddress)) {
@@ -319,7 +341,9 @@ bool HttpServer::Impl::OnReadable(HttpConnection& connection)
     // A head and a small body are read at once; what follows them waits in the socket for its turn.
     constexpr qsizetype kHeld = kMaxHeadBytes + kInlineBodyBytes + kReadPiece;
     char piece[kReadPiece];
-    while (connection.phase == HttpConnection::Phase::Draining || connection.buffer.size() < kHeld) {
+    for (int reads = 0; reads < kReadsPerTurn &&
+                        (connection.phase == HttpConnection::Phase::Draining || connection.buffer.size() < kHeld);
+         ++reads) {
         const qint64 read = connection.ReadSome(piece, sizeof piece);
         if (read < 0)
             return false;
@@ -436,10 +460,13 @@ void HttpServer::Impl::SendHeld(Owned connection)
 
 int HttpServer::Impl::PollTimeout() const
 {
-    Clock::time_point next = Clock::now() + kLongestPoll;
+    const Clock::time_point now = Clock::now();
+    Clock::time_point next = now + kLongestPoll;
+    if (acceptAgain_ > now)
+        next = std::min(next, acceptAgain_);
     for (const Owned& connection : waiting_)
         next = std::min(next, connection->deadline);
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
     return static_cast<int>(std::max<qint64>(left, 0));
 }
 

@@ -69,7 +69,7 @@ struct HttpSettings {
     qint64 slowestBytesPerSecond = 64 * 1024;
     /// How long a connection may wait before it starts a request, in seconds.
     int keepAliveSeconds = 5;
-    int connectionsPerAddress = 32;
+    int connectionsPerAddress = 64;
 };
 
 class HttpServer {

@@ -46,7 +46,7 @@ struct ServerConfig {
     /// A connection that starts no request for this long is closed, in seconds.
     int keepAliveSeconds = 5;
     /// Connections that one client address may hold open.
-    int connectionsPerAddress = 32;
+    int connectionsPerAddress = 64;
     /// For tests of whole programs: a file whose number of seconds the server adds to its clock, read at
     /// every request. Empty in a firm's settings.
     QString clockOffsetFile;
