@@ -1,3 +1,4 @@
+#include "projectserver/file_service.h"
 #include "server_fixture.h"
 #include "support/harness/paths.h"
 
@@ -247,9 +248,13 @@ TEST_P(KestraneServerProgram, ServesTheFilePageInChunksKeepsItsFilesOverARestart
     EXPECT_EQ(DecodeAnswer(QByteArray::fromStdString(escape->body)).error, ServerError::BadPath);
     EXPECT_TRUE(QFile::exists(FolderPath(u"files/%1/%2/"_s.arg(company).arg(site) + path)));
 
-    // Stopped and started again, the server gives back the file as it stored it.
+    // Stopped and started again, the server gives back the file as it stored it, and removes what an upload
+    // that it did not finish left.
     Stop();
+    const QString left = u"files/%1/%2/[1]A블럭/half.dbf"_s.arg(company).arg(site) + kUploadSuffix.toString();
+    WriteFile(left, "half");
     server = std::make_unique<httplib::Client>("127.0.0.1", Start());
+    EXPECT_FALSE(QFile::exists(FolderPath(left)));
     client = server.get();
     const httplib::Result again = send(FileCommand::Download, path);
     ASSERT_TRUE(again);
