@@ -43,13 +43,13 @@ QString FormatFeetAndInches(double inches)
 
 /// A rounded length of a drawing, printed from the whole number of its last decimals, which is far quicker
 /// than printing the double; `trimmed` leaves out the zeros that end the decimals, and the point after
-/// none. Below these bounds a double lies much closer to that number than half a last decimal, so both give
-/// the same digits. None beyond them, and for a minus zero.
+/// none. Below ten million million units a double lies much closer to that number than half a last decimal,
+/// so both give the same digits. None beyond them, and for a minus zero.
 std::optional<std::string_view> FormatFromUnits(double rounded, int places, bool trimmed, NumberChars& text)
 {
-    constexpr double kExactBelow = 1e7;
+    constexpr double kExactUnitsBelow = 1e13;
     constexpr std::array<std::uint64_t, 7> kScales = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
-    if (!(std::abs(rounded) < kExactBelow) || places < 0 || places >= std::ssize(kScales))
+    if (places < 0 || places >= std::ssize(kScales) || !(std::abs(rounded) * PowerOfTen(places) < kExactUnitsBelow))
         return std::nullopt;
     const std::int64_t units = std::llround(rounded * PowerOfTen(places));
     if (units == 0 && (rounded < 0 || std::signbit(rounded)))

@@ -23,7 +23,8 @@ QString FormatDecimal(double value, int decimals);
 using NumberChars = std::array<char, 32>;
 /// `FormatDouble` and `FormatDecimal` with a positive count, the same digits as ASCII in `chars`, for files
 /// written a number at a time. Nothing for the rare values that only those two print: not finite, or beyond
-/// a thousand million for `FormatDoubleTo` and ten million for `FormatDecimalTo`.
+/// a thousand million for `FormatDoubleTo` and ten million million units of the last decimal for
+/// `FormatDecimalTo` (a thousand million at four decimals).
 std::optional<std::string_view> FormatDoubleTo(double value, NumberChars& chars);
 std::optional<std::string_view> FormatDecimalTo(double value, int decimals, NumberChars& chars);
 /// `FormatDecimal`, or `FormatDouble` for 0 decimals, with commas between the thousands.

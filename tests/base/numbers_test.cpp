@@ -114,7 +114,8 @@ TEST(Numbers, FiguresWithoutAnAllocationAreThoseOfTheGeneralPrinter)
     }
     for (const double outside : {1e9, -1e12, std::numeric_limits<double>::infinity(), std::nan("")})
         EXPECT_FALSE(FormatDoubleTo(outside, chars)) << outside;
-    EXPECT_FALSE(FormatDecimalTo(2e7, 4, chars));
+    EXPECT_EQ(decimal(2e7 + 0.5, 4), "20000000.5");
+    EXPECT_FALSE(FormatDecimalTo(2e9, 4, chars));
 }
 
 TEST(Numbers, Format)
