@@ -79,7 +79,8 @@ public:
             }
             postgres_ = *server;
             const QString name = u"kestrane_load_"_s + QUuid::createUuid().toString(QUuid::Id128);
-            if (const QString error = test::RunOnPostgres(postgres_, u"CREATE DATABASE "_s + name); !error.isEmpty()) {
+            if (const QString error = test::RunOnPostgres(postgres_, u"CREATE DATABASE "_s + name);
+                !error.isEmpty()) {
                 unavailable_ = error;
                 return;
             }
@@ -103,9 +104,11 @@ public:
         AddFilePages(*http_, *files_, folder_.filePath(u"patch"_s));
         port_ = http_->Start(&error);
         httplib::Client client("127.0.0.1", port_);
-        const httplib::Result login = client.Post(config_.agentPage.toStdString(),
-                                                  Form(AgentCommand::Login, R"({"LOG_ID":"mgr01","PASSWORD":"pwmgr01"})"));
-        session_ = login ? DecodeAnswer(QByteArray::fromStdString(login->body)).text.toStdString() : std::string();
+        const httplib::Result login =
+            client.Post(config_.agentPage.toStdString(),
+                        Form(AgentCommand::Login, R"({"LOG_ID":"mgr01","PASSWORD":"pwmgr01"})"));
+        session_ =
+            login ? DecodeAnswer(QByteArray::fromStdString(login->body)).text.toStdString() : std::string();
         if (session_.empty())
             unavailable_ = u"the manager does not log in"_s;
     }
@@ -119,7 +122,8 @@ public:
         agent_.reset();
         database_.reset();
         if (config_.database.dialect == SqlDialect::Postgres && !config_.database.name.isEmpty())
-            test::RunOnPostgres(postgres_, u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(config_.database.name));
+            test::RunOnPostgres(postgres_,
+                                u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(config_.database.name));
     }
 
     const QString& Unavailable() const { return unavailable_; }
@@ -169,13 +173,15 @@ private:
         TableStore store(connection);
         Transaction transaction(connection);
         const qint64 company = *store.Insert(GetTableSpec(Table::Company), Row{{u"NAME"_s, u"C1"_s}}).value;
-        store.Insert(GetTableSpec(Table::Worker), Row{{u"LOG_ID"_s, u"mgr01"_s},
-                                                      {u"NUM"_s, 2},
-                                                      {u"USERMODE"_s, 1},
-                                                      {u"SECT_ID"_s, static_cast<double>(company)},
-                                                      {u"PW_HASH"_s, HashPassword(u"pwmgr01"_s).value_or(QString())}});
-        site_ = *store.Insert(GetTableSpec(Table::Site),
-                              Row{{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, static_cast<double>(company)}})
+        store.Insert(GetTableSpec(Table::Worker),
+                     Row{{u"LOG_ID"_s, u"mgr01"_s},
+                         {u"NUM"_s, 2},
+                         {u"USERMODE"_s, 1},
+                         {u"SECT_ID"_s, static_cast<double>(company)},
+                         {u"PW_HASH"_s, HashPassword(u"pwmgr01"_s).value_or(QString())}});
+        site_ = *store
+                     .Insert(GetTableSpec(Table::Site),
+                             Row{{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, static_cast<double>(company)}})
                      .value;
         transaction.Commit();
     }
@@ -231,10 +237,12 @@ void ReadsUnderWrongLogins(benchmark::State& state, SqlDialect dialect)
                 client.set_keep_alive(true);
                 client.set_tcp_nodelay(true);
                 for (int i = 0; !stop; ++i) {
-                    const std::string data = R"({"LOG_ID":"guess)" + std::to_string(c) + "x" + std::to_string(i) +
-                                             R"(","PASSWORD":"wrong99"})";
-                    const httplib::Result result = client.Post(server.AgentPage(), server.Form(AgentCommand::Login, data));
-                    const Answer answer = result ? DecodeAnswer(QByteArray::fromStdString(result->body)) : Answer();
+                    const std::string data = R"({"LOG_ID":"guess)" + std::to_string(c) + "x" +
+                                             std::to_string(i) + R"(","PASSWORD":"wrong99"})";
+                    const httplib::Result result =
+                        client.Post(server.AgentPage(), server.Form(AgentCommand::Login, data));
+                    const Answer answer =
+                        result ? DecodeAnswer(QByteArray::fromStdString(result->body)) : Answer();
                     (answer.error == ServerError::Busy ? busy : checked)++;
                     // A refused client tries again at once, as a flood does.
                 }
@@ -277,7 +285,8 @@ public:
         sockaddr_in server{AF_INET, htons(static_cast<uint16_t>(port)), {}, {}};
         ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
         if (::bind(descriptor_, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
-            ::connect(descriptor_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0 && !bytes.empty())
+            ::connect(descriptor_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0 &&
+            !bytes.empty())
             ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     }
     ~StillClient() { ::close(descriptor_); }
@@ -299,10 +308,12 @@ void ProbeUnderSlowClients(benchmark::State& state)
         // Each trickler announces a 10 MB upload and has sent its first fields, then one byte every 25 s.
         std::vector<std::unique_ptr<StillClient>> still;
         const auto [fields, end] = server.UploadFrame("trickled", 10 * 1024 * 1024);
-        const std::string head = "POST /WkzFileAgent.php HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; "
-                                 "boundary=" +
-                                 std::string(kBoundary) + "\r\nContent-Length: " +
-                                 std::to_string(fields.size() + end.size() + 10 * 1024 * 1024) + "\r\n\r\n" + fields;
+        const std::string head =
+            "POST /WkzFileAgent.php HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; "
+            "boundary=" +
+            std::string(kBoundary) +
+            "\r\nContent-Length: " + std::to_string(fields.size() + end.size() + 10 * 1024 * 1024) +
+            "\r\n\r\n" + fields;
         for (int i = 0; i < kTricklers; ++i)
             still.push_back(std::make_unique<StillClient>(server.Port(), "127.0.0.1", head));
         for (int i = 0; i < kIdleConnections; ++i)
@@ -317,7 +328,8 @@ void ProbeUnderSlowClients(benchmark::State& state)
             probe.set_read_timeout(5, 0);
             const httplib::Result result = probe.Get(kInfoPage.toString().toStdString());
             answered += result && result->status == 200 ? 1 : 0;
-            longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            longest = std::max(
+                longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             std::this_thread::sleep_for(100ms);
         }
         state.counters["probes answered"] = answered;
@@ -371,7 +383,8 @@ void MemoryDuringUploads(benchmark::State& state)
         std::atomic<int> stored = 0;
         std::vector<std::thread> uploads;
         for (int i = 0; i < kUploads; ++i)
-            uploads.emplace_back([&, i] { stored += upload("big" + std::to_string(i), kUploadBytes) ? 1 : 0; });
+            uploads.emplace_back(
+                [&, i] { stored += upload("big" + std::to_string(i), kUploadBytes) ? 1 : 0; });
         for (std::thread& thread : uploads)
             thread.join();
         done = true;

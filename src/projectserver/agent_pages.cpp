@@ -84,9 +84,9 @@ HttpSettings ServerHttpSettings(const ServerConfig& config)
 
 void AddAgentPages(HttpServer& http, AgentService& agent, const ServerInfo& info)
 {
-    http.Post(
-        info.agentPage, [&agent](const HttpRequest& request) { return ServeAgent(agent, request, false); },
-        {agent.Config().maxRequestBytes, {}});
+    http.Post(info.agentPage,
+              [&agent](const HttpRequest& request) { return ServeAgent(agent, request, false); },
+              {agent.Config().maxRequestBytes, {}});
     http.Get(info.agentPage,
              [&agent](const HttpRequest& request) { return ServeAgent(agent, request, true); });
     const QString infoText =

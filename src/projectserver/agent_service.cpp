@@ -99,8 +99,9 @@ QString UtcText(qint64 seconds)
 
 Answer RefusedGuess(const GuessRefusal& refusal, qint64 now)
 {
-    const QString message = refusal.locked ? u"too many wrong passwords: locked until %1"_s.arg(UtcText(refusal.until))
-                                           : u"a wrong password: try again in %1 s"_s.arg(refusal.until - now);
+    const QString message = refusal.locked
+                                ? u"too many wrong passwords: locked until %1"_s.arg(UtcText(refusal.until))
+                                : u"a wrong password: try again in %1 s"_s.arg(refusal.until - now);
     return Answer::Failure(ServerError::LoginLocked, message);
 }
 
@@ -332,8 +333,8 @@ Answer AgentService::Login(QSqlDatabase& connection, TableStore& store, const Ag
         if (!worker || RowInteger(*worker, u"USERMODE") == kLeftCompany ||
             RowText(*worker, u"PW_HASH") != RowText(*verdict.worker, u"PW_HASH"))
             return Answer::Failure(ServerError::LoginFailed);
-        if (byToken && !store.Update(Sessions(), verdict.tokenRow,
-                                     Row{{u"LAST_TIME"_s, static_cast<double>(Now())}}))
+        if (byToken &&
+            !store.Update(Sessions(), verdict.tokenRow, Row{{u"LAST_TIME"_s, static_cast<double>(Now())}}))
             return Answer::Failure(ServerError::Internal);
         return StartSession(store, request, *worker, !byToken && data->value(u"AUTO"_s).toBool());
     });
@@ -356,7 +357,8 @@ AgentService::Verdict AgentService::CheckPassword(QSqlDatabase& connection, Tabl
     const QString password = data.value(u"PASSWORD"_s).toString();
     const bool active = verdict.worker && RowInteger(*verdict.worker, u"USERMODE") != kLeftCompany;
     // An unknown ID takes as long as a known one, so that the time tells nothing.
-    const bool accepted = VerifyPassword(active ? RowText(*verdict.worker, u"PW_HASH") : UnknownIdHash(), password);
+    const bool accepted =
+        VerifyPassword(active ? RowText(*verdict.worker, u"PW_HASH") : UnknownIdHash(), password);
     if (!active || !accepted)
         verdict.error = ServerError::LoginFailed;
     return verdict;
@@ -388,7 +390,8 @@ AgentService::Verdict AgentService::CheckLoginToken(QSqlDatabase& connection, Ta
     if (expired) {
         // An unused token has run out: the login asks for the password again.
         InTransaction(connection, true, [&] {
-            return store.DeleteById(Sessions(), verdict.tokenRow) ? Answer() : Answer::Failure(ServerError::Internal);
+            return store.DeleteById(Sessions(), verdict.tokenRow) ? Answer()
+                                                                  : Answer::Failure(ServerError::Internal);
         });
         verdict.tokenRow = 0;
     }
@@ -413,10 +416,11 @@ Answer AgentService::RefuseLogin(QSqlDatabase& connection, TableStore& store, co
     const Answer logged = InTransaction(connection, true, [&] {
         for (const QString& note : notes) {
             qWarning("project server: %s", qPrintable(note));
-            if (!store.Insert(GetTableSpec(Table::WorkerLog), Row{{u"DATE"_s, static_cast<double>(now)},
-                                                                  {u"WORKER_ID"_s, static_cast<double>(worker)},
-                                                                  {u"IP1"_s, static_cast<double>(request.peerAddress)},
-                                                                  {u"SNOTE"_s, note}}))
+            if (!store.Insert(GetTableSpec(Table::WorkerLog),
+                              Row{{u"DATE"_s, static_cast<double>(now)},
+                                  {u"WORKER_ID"_s, static_cast<double>(worker)},
+                                  {u"IP1"_s, static_cast<double>(request.peerAddress)},
+                                  {u"SNOTE"_s, note}}))
                 return Answer::Failure(ServerError::Internal);
         }
         return Answer();

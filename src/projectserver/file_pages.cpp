@@ -107,7 +107,8 @@ void AddFilePages(HttpServer& http, FileService& files, const QString& patchFold
     constexpr qint64 kFieldsBytes = 1024 * 1024;
     http.Post(
         kFilePage.toString(), [&files](const HttpRequest& request) { return ServeFile(files, request); },
-        {files.MaxUploadBytes() + kFieldsBytes, QByteArray(kFieldChunk),
+        {files.MaxUploadBytes() + kFieldsBytes,
+         QByteArray(kFieldChunk),
          {kFieldSession, kFieldDatabase, kFieldCommand, kFieldSite, kFieldPath, kFieldOffset, kFieldTotal}});
     http.Get(kPatchFolderPage.toString(),
              [patchFolder](const HttpRequest& request) { return ServePatchFile(patchFolder, request); });

@@ -310,7 +310,8 @@ Answer FileService::AppendChunk(QFile& part, const FileRequest& request)
     QByteArray buffer(kCopyBytes, Qt::Uninitialized);
     for (qint64 written = 0;;) {
         // One byte more than the room shows a chunk that goes beyond the size.
-        const qint64 read = request.readChunk(buffer.data(), std::min<qint64>(kCopyBytes, room - written + 1));
+        const qint64 read =
+            request.readChunk(buffer.data(), std::min<qint64>(kCopyBytes, room - written + 1));
         if (read < 0)
             return Fail(ServerError::BadRequest, u"the chunk broke off"_s);
         if (read == 0)

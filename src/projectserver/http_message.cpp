@@ -128,7 +128,8 @@ HeadError ParseHead(QByteArrayView bytes, HttpHead& head)
         head.contentLength = *length;
     }
     const QByteArray connection = head.Header("connection").toLower();
-    head.keepAlive = request[2] == "HTTP/1.1" ? !connection.contains("close") : connection.contains("keep-alive");
+    head.keepAlive =
+        request[2] == "HTTP/1.1" ? !connection.contains("close") : connection.contains("keep-alive");
     head.expectsContinue = head.Header("expect").toLower() == "100-continue";
     return HeadError::None;
 }

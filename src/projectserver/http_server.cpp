@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <condition_variable>
+#include <csignal>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -93,7 +93,8 @@ std::unique_ptr<SSL_CTX, SslContextFree> MakeTlsContext(const QString& certifica
     SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
     SSL_CTX_set_mode(context.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     if (SSL_CTX_use_certificate_chain_file(context.get(), QFile::encodeName(certificate).constData()) != 1 ||
-        SSL_CTX_use_PrivateKey_file(context.get(), QFile::encodeName(key).constData(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), QFile::encodeName(key).constData(), SSL_FILETYPE_PEM) !=
+            1 ||
         SSL_CTX_check_private_key(context.get()) != 1)
         return nullptr;
     return context;
@@ -177,7 +178,8 @@ HttpServer::Impl::Impl(HttpSettings settings) : settings(std::move(settings))
         wake_[0] = wake_[1] = -1;
     rlimit descriptors{};
     const rlim_t allowed = ::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 ? descriptors.rlim_cur : 1024;
-    maxConnections_ = static_cast<int>(std::clamp<rlim_t>(allowed, 2 * kKeptDescriptors, 1 << 20) - kKeptDescriptors);
+    maxConnections_ =
+        static_cast<int>(std::clamp<rlim_t>(allowed, 2 * kKeptDescriptors, 1 << 20) - kKeptDescriptors);
 }
 
 HttpServer::Impl::~Impl()
@@ -202,10 +204,12 @@ int HttpServer::Impl::Bind(QString* error)
     const QByteArray port = QByteArray::number(settings.port);
     if (wake_[0] >= 0 && ::getaddrinfo(host.constData(), port.constData(), &hints, &found) == 0) {
         for (const addrinfo* address = found; address && listener_ < 0; address = address->ai_next) {
-            const int descriptor = ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                                            address->ai_protocol);
+            const int descriptor =
+                ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                         address->ai_protocol);
             const int yes = 1;
-            if (descriptor >= 0 && ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
+            if (descriptor >= 0 &&
+                ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
                 ::bind(descriptor, address->ai_addr, address->ai_addrlen) == 0 &&
                 ::listen(descriptor, kListenBacklog) == 0)
                 listener_ = descriptor;
@@ -254,9 +258,9 @@ bool HttpServer::Impl::Listen()
         std::vector<pollfd> polled{{wake_[0], POLLIN, 0}, {listener_, accepting, 0}};
         // A held reply's connection is not read until its reply is out.
         for (const Owned& connection : waiting_)
-            polled.push_back({connection->Descriptor(),
-                              connection->phase == HttpConnection::Phase::Held ? short(0) : connection->WaitEvents(),
-                              0});
+            polled.push_back(
+                {connection->Descriptor(),
+                 connection->phase == HttpConnection::Phase::Held ? short(0) : connection->WaitEvents(), 0});
         if (::poll(polled.data(), polled.size(), PollTimeout()) < 0 && errno != EINTR)
             break;
         if (polled[0].revents != 0) {
@@ -271,8 +275,9 @@ bool HttpServer::Impl::Listen()
         staying.reserve(waiting_.size());
         for (std::size_t i = 0; i < waiting_.size(); ++i) {
             Owned& connection = waiting_[i];
-            const bool ready = connection->phase != HttpConnection::Phase::Held &&
-                               (i + 2 >= polled.size() || polled[i + 2].revents != 0 || connection->HoldsDecrypted());
+            const bool ready =
+                connection->phase != HttpConnection::Phase::Held &&
+                (i + 2 >= polled.size() || polled[i + 2].revents != 0 || connection->HoldsDecrypted());
             if (!ready || (OnReadable(*connection) && Advance(connection)))
                 staying.push_back(std::move(connection));
         }
@@ -303,8 +308,8 @@ void HttpServer::Impl::Accept()
             acceptAgain_ = Clock::now() + kAcceptPause;
             return;
         }
-        const int descriptor =
-            ::accept4(listener_, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int descriptor = ::accept4(listener_, reinterpret_cast<sockaddr*>(&address), &length,
+                                         SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (descriptor < 0) {
             // Out of descriptors or memory: the waiting connections stay in the backlog a moment.
             if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
@@ -341,8 +346,8 @@ bool HttpServer::Impl::OnReadable(HttpConnection& connection)
     // A head and a small body are read at once; what follows them waits in the socket for its turn.
     constexpr qsizetype kHeld = kMaxHeadBytes + kInlineBodyBytes + kReadPiece;
     char piece[kReadPiece];
-    for (int reads = 0; reads < kReadsPerTurn &&
-                        (connection.phase == HttpConnection::Phase::Draining || connection.buffer.size() < kHeld);
+    for (int reads = 0; reads < kReadsPerTurn && (connection.phase == HttpConnection::Phase::Draining ||
+                                                  connection.buffer.size() < kHeld);
          ++reads) {
         const qint64 read = connection.ReadSome(piece, sizeof piece);
         if (read < 0)
@@ -418,7 +423,8 @@ bool HttpServer::Impl::StartRequest(Owned& connection)
 void HttpServer::Impl::Refuse(HttpConnection& connection, int status)
 {
     const HttpReply reply = Status(status);
-    const QByteArray bytes = FormatReplyHead(status, reply.contentType, reply.body.size(), false) + reply.body;
+    const QByteArray bytes =
+        FormatReplyHead(status, reply.contentType, reply.body.size(), false) + reply.body;
     connection.WriteSome(bytes.constData(), bytes.size());
     connection.EndWriting();
     connection.phase = HttpConnection::Phase::Draining;
@@ -438,7 +444,8 @@ void HttpServer::Impl::ExpireDeadlines()
             return true;
         }
         // A request that did not arrive in time is told so; an idle or refused connection just ends.
-        if (connection->phase == HttpConnection::Phase::Head || connection->phase == HttpConnection::Phase::Body)
+        if (connection->phase == HttpConnection::Phase::Head ||
+            connection->phase == HttpConnection::Phase::Body)
             Refuse(*connection, 408);
         return true;
     });
@@ -478,7 +485,8 @@ void HttpServer::Impl::TakeBack()
         back.swap(returned_);
     }
     for (Owned& connection : back) {
-        if (connection->phase == HttpConnection::Phase::Held || connection->phase == HttpConnection::Phase::Draining) {
+        if (connection->phase == HttpConnection::Phase::Held ||
+            connection->phase == HttpConnection::Phase::Draining) {
             waiting_.push_back(std::move(connection));
             continue;
         }
@@ -642,7 +650,8 @@ void HttpServer::Impl::Serve(Owned connection)
     }
     const HttpReply reply = readable && !body.Broken() ? page.handler(request) : Status(400);
     // A large rest is not waited for: the connection closes once the reply is out.
-    const bool keepAlive = c.head.keepAlive && !body.Broken() && (body.Left() <= kInlineBodyBytes && body.Skip());
+    const bool keepAlive =
+        c.head.keepAlive && !body.Broken() && (body.Left() <= kInlineBodyBytes && body.Skip());
     const QByteArray head = FormatReplyHead(reply.status, reply.contentType, reply.body.size(), keepAlive);
     if (keepAlive && reply.holdBack.count() > 0 && head.size() + reply.body.size() <= kHeldReplyBytes) {
         c.held = head + reply.body;

@@ -85,7 +85,8 @@ bool ReadLimits(const QSettings& file, ServerConfig& config)
     constexpr qint64 kMinute = 60;
     config.maxRequestBytes = read(u"maxRequestBytes"_s, config.maxRequestBytes);
     config.loginTokenSeconds = read(u"loginTokenDays"_s, config.loginTokenSeconds, kDay);
-    config.passwordChecks = static_cast<int>(std::min<qint64>(read(u"passwordChecks"_s, config.passwordChecks), 64));
+    config.passwordChecks =
+        static_cast<int>(std::min<qint64>(read(u"passwordChecks"_s, config.passwordChecks), 64));
     GuessLimits& guesses = config.guessLimits;
     guesses.lockFailures = static_cast<int>(read(u"loginLockFailures"_s, guesses.lockFailures));
     guesses.addressLockFailures =
@@ -93,11 +94,13 @@ bool ReadLimits(const QSettings& file, ServerConfig& config)
     guesses.lockSeconds = read(u"loginLockMinutes"_s, guesses.lockSeconds, kMinute);
     guesses.freeFailures = std::min(guesses.freeFailures, guesses.lockFailures - 1);
     guesses.addressFreeFailures = std::min(guesses.addressFreeFailures, guesses.addressLockFailures - 1);
-    config.requestSeconds = static_cast<int>(std::min<qint64>(read(u"requestSeconds"_s, config.requestSeconds), kDay));
+    config.requestSeconds =
+        static_cast<int>(std::min<qint64>(read(u"requestSeconds"_s, config.requestSeconds), kDay));
     config.slowestBodyBytesPerSecond = read(u"slowestBodyRate"_s, config.slowestBodyBytesPerSecond);
-    config.keepAliveSeconds = static_cast<int>(std::min<qint64>(read(u"keepAlive"_s, config.keepAliveSeconds), kDay));
-    config.connectionsPerAddress =
-        static_cast<int>(std::min<qint64>(read(u"connectionsPerAddress"_s, config.connectionsPerAddress), 1'000'000));
+    config.keepAliveSeconds =
+        static_cast<int>(std::min<qint64>(read(u"keepAlive"_s, config.keepAliveSeconds), kDay));
+    config.connectionsPerAddress = static_cast<int>(
+        std::min<qint64>(read(u"connectionsPerAddress"_s, config.connectionsPerAddress), 1'000'000));
     return sound;
 }
 

@@ -210,15 +210,15 @@ enum class ServerError : int {
     InUseElsewhere = 6, ///< the account's other session made a request less than 5 minutes ago
     Forbidden = 7,      ///< the user's rights do not reach the row
     NotFound = 8,
-    Duplicate = 9, ///< a login ID or team number that is taken
-    TooLarge = 10, ///< an upload beyond the server's largest
-    InUse = 11,    ///< a building or folder that the server still holds drawings under
-    BadPath = 12,  ///< a file path that would leave the store
-    Limit = 13,    ///< a company's count of accounts or teams is reached
-    Internal = 14, ///< the database or the store failed
-    NoPeer = 15,   ///< the firm's other server is not set up or does not answer
-    NoSpace = 16,  ///< the server's disk is full: nothing of the request was kept
-    Busy = 17,     ///< every password check is taken: try again in a moment
+    Duplicate = 9,    ///< a login ID or team number that is taken
+    TooLarge = 10,    ///< an upload beyond the server's largest
+    InUse = 11,       ///< a building or folder that the server still holds drawings under
+    BadPath = 12,     ///< a file path that would leave the store
+    Limit = 13,       ///< a company's count of accounts or teams is reached
+    Internal = 14,    ///< the database or the store failed
+    NoPeer = 15,      ///< the firm's other server is not set up or does not answer
+    NoSpace = 16,     ///< the server's disk is full: nothing of the request was kept
+    Busy = 17,        ///< every password check is taken: try again in a moment
     LoginLocked = 18, ///< too many wrong passwords for the ID or from the address: wait, then try again
 };
 /// The highest code that an answer may carry.

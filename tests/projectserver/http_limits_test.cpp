@@ -85,7 +85,8 @@ TEST_F(HttpLimits, AnAnnouncedBodyPastItsPageLimitIsRefusedBeforeItIsSentAndNeve
         {"an upload page's limit", Post("/upload", 64LL * 1024 * 1024 + 1), "HTTP/1.1 413 "},
         {"a GET's body", "GET /probe HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", "HTTP/1.1 413 "},
         {"no page", Post("/nothing", 10), "HTTP/1.1 404 "},
-        {"a body without a length", "POST /small HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 411 "},
+        {"a body without a length", "POST /small HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "HTTP/1.1 411 "},
         {"a length that is no number", Post("/small", 0, "Content-Length: -5\r\n"), "HTTP/1.1 400 "},
     };
     for (const auto& c : cases) {

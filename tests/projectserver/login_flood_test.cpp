@@ -127,7 +127,8 @@ TEST_P(LoginFlood, PasswordChecksPastTheGateAreAnsweredBusyAndNoneHoldsTheDataba
     int busy = 0;
     for (std::future<Answer>& login : logins) {
         const ServerError error = login.get().error;
-        EXPECT_TRUE(error == ServerError::LoginFailed || error == ServerError::Busy) << static_cast<int>(error);
+        EXPECT_TRUE(error == ServerError::LoginFailed || error == ServerError::Busy)
+            << static_cast<int>(error);
         busy += error == ServerError::Busy ? 1 : 0;
     }
     EXPECT_GT(busy, 0) << "one check runs and one waits; the rest are told to try again";

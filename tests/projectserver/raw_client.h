@@ -91,14 +91,15 @@ private:
 
 inline std::string Post(const std::string& path, long long length, const std::string& more = {})
 {
-    return "POST " + path + " HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=" + kBoundary +
+    return "POST " + path +
+           " HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=" + kBoundary +
            "\r\nContent-Length: " + std::to_string(length) + "\r\n" + more + "\r\n";
 }
 
 inline std::string Part(const std::string& name, const std::string& value)
 {
-    return std::string("--") + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
-           value + "\r\n";
+    return std::string("--") + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name +
+           "\"\r\n\r\n" + value + "\r\n";
 }
 
 inline std::string Form(const std::vector<std::pair<std::string, std::string>>& fields)

@@ -50,9 +50,11 @@ protected:
         const std::string fields = Part("NON", mgr01_.toStdString()) + Part("PDB", "kestrane") +
                                    Part("CMD", std::to_string(static_cast<int>(FileCommand::Upload))) +
                                    Part("SITE", std::to_string(site_)) + Part("PATH", path) +
-                                   Part("OFFSET", std::to_string(offset)) + Part("TOTAL", std::to_string(total));
-        const std::string chunkHead = std::string("--") + kBoundary +
-                                      "\r\nContent-Disposition: form-data; name=\"CHUNK\"; filename=\"f\"\r\n\r\n";
+                                   Part("OFFSET", std::to_string(offset)) +
+                                   Part("TOTAL", std::to_string(total));
+        const std::string chunkHead =
+            std::string("--") + kBoundary +
+            "\r\nContent-Disposition: form-data; name=\"CHUNK\"; filename=\"f\"\r\n\r\n";
         const std::string end = std::string("\r\n--") + kBoundary + "--\r\n";
         const qint64 length = static_cast<qint64>(fields.size() + chunkHead.size() + end.size()) + chunkBytes;
         return Post("/WkzFileAgent.php", length) + fields + chunkHead;
@@ -65,7 +67,8 @@ protected:
         if (!client.Send(UploadStart(path, offset, total, static_cast<qint64>(chunk.size())) + chunk + end))
             return Answer::Failure(ServerError::Internal, u"not sent"_s);
         const std::string reply = client.Read();
-        return DecodeAnswer(QByteArray::fromStdString(reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4))));
+        return DecodeAnswer(
+            QByteArray::fromStdString(reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4))));
     }
 
     qint64 PartSize(const QString& path) const
