@@ -70,8 +70,9 @@ public:
     HttpHead head;
     /// Bytes read beyond what the request has taken.
     QByteArray buffer;
-    /// A reply held back until the deadline.
+    /// A reply held back until the deadline, and whether the connection ends once it is out.
     QByteArray held;
+    bool closeAfterHeld = false;
     /// The page that serves the request, an index in the server's pages.
     int page = -1;
 

@@ -457,7 +457,7 @@ void HttpServer::Impl::SendHeld(Owned connection)
 {
     // A held reply is small: what the socket does not take at once, the client does not get.
     const QByteArray reply = std::exchange(connection->held, {});
-    if (connection->WriteSome(reply.constData(), reply.size()) != reply.size())
+    if (connection->WriteSome(reply.constData(), reply.size()) != reply.size() || connection->closeAfterHeld)
         return;
     connection->phase = HttpConnection::Phase::Idle;
     connection->deadline = Clock::now() + std::chrono::seconds(settings.keepAliveSeconds);
@@ -650,11 +650,13 @@ void HttpServer::Impl::Serve(Owned connection)
     }
     const HttpReply reply = readable && !body.Broken() ? page.handler(request) : Status(400);
     // A large rest is not waited for: the connection closes once the reply is out.
-    const bool keepAlive =
-        c.head.keepAlive && !body.Broken() && (body.Left() <= kInlineBodyBytes && body.Skip());
+    const bool bodyRead = !body.Broken() && body.Left() <= kInlineBodyBytes && body.Skip();
+    const bool keepAlive = c.head.keepAlive && bodyRead;
     const QByteArray head = FormatReplyHead(reply.status, reply.contentType, reply.body.size(), keepAlive);
-    if (keepAlive && reply.holdBack.count() > 0 && head.size() + reply.body.size() <= kHeldReplyBytes) {
+    // Held for a client that closes after each reply as well, which would otherwise ask again at once.
+    if (bodyRead && reply.holdBack.count() > 0 && head.size() + reply.body.size() <= kHeldReplyBytes) {
         c.held = head + reply.body;
+        c.closeAfterHeld = !keepAlive;
         c.phase = HttpConnection::Phase::Held;
         c.deadline = Clock::now() + reply.holdBack;
         GiveBack(std::move(connection));

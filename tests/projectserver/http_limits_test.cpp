@@ -124,6 +124,12 @@ TEST_F(HttpLimits, AHeldBackReplyHoldsNoWorkerAndKeepsItsConnection)
     EXPECT_TRUE(held.Read().ends_with("\r\n\r\nheld"));
     ASSERT_TRUE(held.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_TRUE(held.Read().ends_with("\r\n\r\nok"));
+
+    const RawClient closing(port_);
+    ASSERT_TRUE(closing.Send("GET /held HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    EXPECT_TRUE(ProbeAnswers()) << "held for a client that closes after it, too";
+    EXPECT_TRUE(closing.Read().ends_with("\r\n\r\nheld"));
+    EXPECT_TRUE(closing.Closed());
 }
 
 TEST_F(HttpLimits, TheStreamedFieldReachesThePageInPiecesAfterTheFieldsBeforeIt)
