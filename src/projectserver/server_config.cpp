@@ -88,9 +88,12 @@ bool ReadLimits(const QSettings& file, ServerConfig& config)
     config.passwordChecks =
         static_cast<int>(std::min<qint64>(read(u"passwordChecks"_s, config.passwordChecks), 64));
     GuessLimits& guesses = config.guessLimits;
-    guesses.lockFailures = static_cast<int>(read(u"loginLockFailures"_s, guesses.lockFailures));
-    guesses.addressLockFailures =
-        static_cast<int>(read(u"addressLockFailures"_s, guesses.addressLockFailures));
+    // Counts beyond a billion are as good as none, and stay within an int.
+    constexpr qint64 kMostFailures = 1'000'000'000;
+    guesses.lockFailures =
+        static_cast<int>(std::min(read(u"loginLockFailures"_s, guesses.lockFailures), kMostFailures));
+    guesses.addressLockFailures = static_cast<int>(
+        std::min(read(u"addressLockFailures"_s, guesses.addressLockFailures), kMostFailures));
     guesses.lockSeconds = read(u"loginLockMinutes"_s, guesses.lockSeconds, kMinute);
     guesses.freeFailures = std::min(guesses.freeFailures, guesses.lockFailures - 1);
     guesses.addressFreeFailures = std::min(guesses.addressFreeFailures, guesses.addressLockFailures - 1);
