@@ -69,6 +69,7 @@ public:
     explicit LoadServer(SqlDialect dialect)
     {
         config_.dataFolder = folder_.path();
+        config_.port = 0;
         config_.guessLimits.addressFreeFailures = 1'000'000'000;
         config_.guessLimits.addressLockFailures = 1'000'000'001;
         if (dialect == SqlDialect::Postgres) {

@@ -27,6 +27,7 @@ protected:
         ServerWorld::SetUp();
         if (IsSkipped())
             return;
+        database_->Config().port = 0;
         files_ = std::make_unique<FileService>(*agent_, database_->Config());
         http_ = std::make_unique<HttpServer>(ServerHttpSettings(database_->Config()));
         AddAgentPages(*http_, *agent_, {u"stamp"_s, {}, database_->Config().agentPage});
