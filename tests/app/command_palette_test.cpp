@@ -1,10 +1,13 @@
 #include "app/command_palette.h"
+#include "app/features.h"
 #include "core/commands.h"
 #include "support/widgets/driver.h"
 #include "widgets/trees/tree.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +85,32 @@ TEST(CommandPalette, ALeafRunsItsCommandWhileCommandsAreOnAndTheTitleSaysWhether
     EXPECT_EQ(commands.count(), 1);
     palette.EnableCommands(true);
     EXPECT_EQ(palette.TitleText(), u"QTV_COMMAND1"_s);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(CommandPalette, EveryCommandOfThePaletteShowsItsNameWholeAtThePalettesWidth)
+{
+    CommandTable table;
+    RegisterFeatures(table);
+    CAppCommandDlg palette;
+    palette.SetCommands(table);
+    test::Show(palette);
+    QTreeWidget& tree = *palette.Tree();
+    tree.expandAll();
+    QCoreApplication::processEvents();
+    QStringList cut;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        const QRect shown = tree.visualItemRect(*it);
+        if (tree.columnWidth(0) - shown.left() < tree.fontMetrics().horizontalAdvance((*it)->text(0)) + 8)
+            cut << (*it)->text(0);
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_s).toStdString() << " width " << tree.columnWidth(0);
+    test::CheckLooks(palette, u"palette_commands"_s);
 }
 
 } // namespace

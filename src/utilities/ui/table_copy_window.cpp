@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kNumberColumnWidth = 35;
 constexpr double kWidthPerHeight = 30;
+/// Beside a text in its cell, as the grid draws it.
+constexpr int kTextPadding = 12;
 constexpr QSize kWindowSize{980, 720};
 const QString kSheetName = u"sheet"_s;
 
@@ -39,8 +41,9 @@ CUtilGridCopyDlg::CUtilGridCopyDlg(UcGridTable table, QWidget* parent)
     QPushButton* copy = MakeButton("copy", u"선택 복사"_s);
     QPushButton* excel = MakeButton("excel", u"엑셀 출력"_s);
     QPushButton* close = MakeButton("close", u"종료"_s);
-    setLayout(Column({Grow(grid_), Row({transpose, copy, new QLabel(u"* 복사 후 엑셀에서 '붙여넣기' "_s, this),
-                                        Stretch(), keepMerged_, excel, close})}));
+    setLayout(
+        Column({Grow(grid_), Row({transpose, copy, new QLabel(u"* 복사 후 엑셀에서 '붙여넣기' "_s, this),
+                                  Stretch(), keepMerged_, excel, close})}));
     LayOut();
     connect(transpose, &QPushButton::clicked, this, &CUtilGridCopyDlg::Transpose);
     connect(copy, &QPushButton::clicked, this, &CUtilGridCopyDlg::CopySelection);
@@ -98,18 +101,38 @@ void CUtilGridCopyDlg::Fill()
         if (rowSpan > 0 || columnSpan > 0)
             grid_->MergeCellRange(row, column, row + rowSpan, column + columnSpan);
     }
+    FitColumnsToTexts();
     grid_->update();
+}
+
+void CUtilGridCopyDlg::FitColumnsToTexts()
+{
+    const QFontMetrics metrics = grid_->fontMetrics();
+    for (int column = 1; column < grid_->GetColumnCount(); ++column) {
+        int widest = grid_->GetColumnWidth(column);
+        for (int row = 1; row < grid_->GetRowCount(); ++row) {
+            // A merged cell has the room of all its columns.
+            const CellRange merged = grid_->GetCellMergeRange(row, column);
+            if (merged.IsValid() && merged.col2 > merged.col1)
+                continue;
+            widest =
+                std::max(widest, metrics.horizontalAdvance(grid_->GetItemText(row, column)) + kTextPadding);
+        }
+        grid_->SetColumnWidth(column, widest);
+    }
 }
 
 void CUtilGridCopyDlg::CopySelection()
 {
     const CellRange range = grid_->GetSelectedRange();
     if (!range.IsValid() || range.row2 < range.row1 || range.col2 < range.col1) {
-        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::SelectItemFirst), MessageIcon::Warning);
+        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::SelectItemFirst),
+                         MessageIcon::Warning);
         return;
     }
     QApplication::clipboard()->setText(grid_->GetSelectedText());
-    ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::CopiedToClipboard), MessageIcon::Information);
+    ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::CopiedToClipboard),
+                     MessageIcon::Information);
 }
 
 bool CUtilGridCopyDlg::ExportToWorkbook(const QString& path)

@@ -31,6 +31,9 @@ public:
 private:
     void LayOut();
     void Fill();
+    /// Widens each column to its widest text of one cell: a narrow column of the drawing, with a small
+    /// text, must not cut the heading short.
+    void FitColumnsToTexts();
 
     UcGridTable table_;
     bool transposed_ = false;

@@ -128,6 +128,42 @@ TEST_F(TableCopy, CopyWantsASelectionAndTheWorkbookKeepsTheMerge)
     window->close();
 }
 
+TEST_F(TableCopy, ANarrowColumnOfTheDrawingShowsItsTextsWhole)
+{
+    // Two rows of a narrow column beside a wide one, as a schedule's length column beside its shape.
+    constexpr double kNarrow = 500;
+    constexpr double kWide = 3000;
+    for (const double y : {0.0, -kCellHeight, -2 * kCellHeight})
+        cad.Add(drafter::Line{{0, y}, {kNarrow + kWide, y}});
+    for (const double x : {0.0, kNarrow, kNarrow + kWide})
+        cad.Add(drafter::Line{{x, 0}, {x, -2 * kCellHeight}});
+    const QStringList texts = {u"길이 (mm)"_s, u"형상"_s, u"12,000"_s, u"A=1200 B=300 C=1200"_s};
+    for (int i = 0; i < texts.size(); ++i) {
+        // From a cell's left, small enough to fit in it.
+        const double x = i % 2 == 0 ? 20 : kNarrow + 100;
+        cad.Add(
+            drafter::Text{.text = texts[i], .position = {x, -(i / 2 + 0.5) * kCellHeight, 0}, .height = 40});
+    }
+    drawn = true;
+    cad.user.Click({-200, 200}).Click({kNarrow + kWide + 300, -2 * kCellHeight - 200}).Enter();
+    cad.InCommand([&] { OpenTableCopy(cad.link, u"도표 엑셀출력"_s, nullptr); });
+    CUtilGridCopyDlg* window = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* copy = qobject_cast<CUtilGridCopyDlg*>(shown); copy && copy->isVisible())
+            window = copy;
+    ASSERT_TRUE(window);
+    const KtGridCtrl& grid = window->Grid();
+    for (int row = 1; row < grid.GetRowCount(); ++row)
+        for (int column = 1; column < grid.GetColumnCount(); ++column) {
+            const QString text = grid.GetItemText(row, column);
+            EXPECT_GT(grid.GetColumnWidth(column), grid.fontMetrics().horizontalAdvance(text))
+                << text.toStdString();
+        }
+    EXPECT_EQ(grid.GetItemText(1, 1), u"길이 (mm)"_s);
+    CheckLooks(*window, u"table_copy_narrow_column"_s);
+    window->close();
+}
+
 TEST_F(TableCopy, AnEscapeAtThePickOpensNoWindow)
 {
     DrawTable(cad);

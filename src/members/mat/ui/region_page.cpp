@@ -26,6 +26,7 @@
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -101,6 +102,11 @@ CRbFootSlabSub1Dlg::CRbFootSlabSub1Dlg(CRbFootSlabDlg& window, QWidget* parent)
     setObjectName(u"regionPage"_s);
     tree_->setObjectName(u"regionTree"_s);
     tree_->setHeaderHidden(true);
+    // In the palette's narrow panel the root, which stays open, gives its arrow's room to its name, and a
+    // longer name scrolls rather than ends in "...".
+    tree_->setRootIsDecorated(false);
+    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     up_->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     down_->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     setLayout(Row({Grow(tree_), Column({add_, merge_, divide_, properties_, delete_, clear_, Stretch(),

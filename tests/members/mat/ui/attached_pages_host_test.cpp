@@ -22,10 +22,12 @@
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
 
+#include "widgets/trees/multi_tree.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,8 @@ using test::ModalScript;
 using test::Show;
 
 constexpr int kRectangle = static_cast<int>(RegionMethod::Rectangle);
+/// The width of the palette that the window docks in.
+constexpr int kPaletteWidth = 230;
 
 struct MatOverHost {
     explicit MatOverHost(MemberKind kind = MemberKind::Mat, Placement placement = Placement::OverCad)
@@ -257,7 +261,7 @@ TEST(MatAttachedPagesInHost, ATowerFootingTakesTheMarkDrawnInItsBoxAndItsListSho
 
     host.window->ShowPage(MatPage::Towers);
     Show(*host.window);
-    host.window->resize(260, 600);
+    host.window->resize(kPaletteWidth, 600);
     Click(*host.window, "apply");
     host.Settle();
     EXPECT_EQ(towers.Grid().GetItemText(1, 1), u"TC1"_s);
@@ -290,6 +294,24 @@ TEST(MatAttachedPagesInHost, ARegionTakesTheMarkDrawnWithinItsOutlineAndNotTheNo
     QoFSlab& mat = host.window->EditMat();
     ASSERT_EQ(mat.GetRegionCount(), 2);
     EXPECT_EQ(mat.GetRegion(1)->name, u"M2"_s);
+}
+
+TEST(MatAttachedPagesInHost, TheFlatSlabsTreeShowsItsRootWholeInThePalette)
+{
+    MatOverHost host(MemberKind::FlatSlab, Placement::InCommandWindow);
+    host.window->ShowPage(MatPage::Regions);
+    Show(*host.window);
+    host.window->resize(kPaletteWidth, host.window->height());
+    QCoreApplication::processEvents();
+    auto& regions = *static_cast<CRbFootSlabSub1Dlg*>(host.window->GetPage(MatPage::Regions));
+    KtMultiTree& tree = regions.Tree();
+    const QTreeWidgetItem* root = tree.topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->text(0).startsWith(u"FLAT 슬라브"_s)) << root->text(0).toStdString();
+    const QRect shown = tree.visualItemRect(root);
+    EXPECT_GE(tree.columnWidth(0) - shown.left(), tree.fontMetrics().horizontalAdvance(root->text(0)))
+        << "the root's text is not cut short";
+    CheckLooks(*host.window, u"flat_slab_regions_in_palette"_s);
 }
 
 TEST(MatAttachedPagesInHost, TheMarkCheckOutlinesARightFootingAndMarksOneOfAnotherSizeUntilEscape)
