@@ -29,6 +29,7 @@
 #include "settings/drawing/drawing_environment.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/harness/paths.h"
 #include "support/prompts/scripted_prompts.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_change_list.h"
@@ -43,6 +44,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -235,6 +237,74 @@ TEST_F(ScheduleInHost, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheT
     EXPECT_EQ(row->mid(3, 3), (QStringList{u"0.078"_s, u"0.047"_s, u"0.125"_s}));
 }
 
+/// What openpyxl finds in a workbook: the texts that read as numbers, and of the column headed `heading`, the
+/// sum of the numbers above its last one and that last one, the total.
+QString ReadWorkbookNumbers(const QString& path, const QString& heading)
+{
+    QProcess python;
+    python.start(PythonPath(), {u"-c"_s, uR"(
+import re, sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).active
+grouped = re.compile(r'-?[0-9]{1,3}(,[0-9]{3})+([.][0-9]+)?$|-?[0-9]+([.][0-9]+)?$')
+rows = [list(row) for row in sheet.iter_rows()]
+texts = [c.value for row in rows for c in row if isinstance(c.value, str) and grouped.match(c.value)]
+column = next(c.column for row in rows for c in row if c.value == sys.argv[2])
+numbers = [c for row in rows for c in row if c.column == column and isinstance(c.value, (int, float))]
+print('texts', texts)
+print('sum', round(sum(c.value for c in numbers[:-1]), 3), 'total', numbers[-1].value, numbers[-1].number_format)
+)"_s,
+                                path, heading});
+    python.waitForFinished();
+    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
+}
+
+TEST_F(ScheduleInHost, TheScheduleAndTotalsWorkbooksHoldTheirWeightsAsNumbersThatAddUpToTheirTotals)
+{
+    // Two rows of a tonne and more beside the fixture's, which weigh 125 kg: D22 12 m x 30, D25 12 m x 40.
+    cad.InCommand([&] {
+        double y = -10000;
+        for (const UcRebar& bar : {Straight(12000, 30, 22), Straight(12000, 40, 25)}) {
+            UcSRebarTag tag(bar);
+            tag.maker.SetScale(100);
+            tag.BuildFromPoint({0, y, 0}, 4, -1);
+            ASSERT_TRUE(DrawEntList(cad.link, tag.maker));
+            y -= 2000;
+        }
+    });
+    cad.user.Click({-20000, 5000}).Click({20000, -16000}).Enter();
+    RunCommand(cad, BarListCommand::DrawSchedule);
+    CShopBarListDlg* dialog = FindOpenWindow<CShopBarListDlg>();
+    ASSERT_NE(dialog, nullptr);
+    const KtGridCtrl& grid = dialog->Grid();
+    const QString total = grid.GetItemText(grid.GetRowCount() - 1, 10);
+    EXPECT_EQ(total, u"3,129"_s) << "125 + 1,094 + 1,910 on the screen";
+    const QString workbook = folder.filePath(u"schedule.xlsx"_s);
+    dialog->OnExcel(workbook);
+    EXPECT_EQ(ReadWorkbookNumbers(workbook, u"총중량 (Kg)"_s), u"texts []\nsum 3129 total 3129 #,##0\n"_s);
+    // "집계표 작성": the table that the totals read.
+    cad.user.Click({30000, 0}).Enter();
+    cad.InCommand([&] { EXPECT_TRUE(dialog->OnMakeTable()); });
+    QCoreApplication::processEvents();
+
+    cad.SaveAndReopen();
+    ASSERT_FALSE(OnDrawingChanged().sheetFileFailed);
+    const std::optional<QString> drawing = GetCadVarString(cad.link, kDrawingPathVariable);
+    ASSERT_TRUE(drawing);
+    RunCommand(cad, BarListCommand::TotalQuantity);
+    CTotalFilePathDlg* totals = FindOpenWindow<CTotalFilePathDlg>();
+    ASSERT_NE(totals, nullptr);
+    totals->SetSettingsPath(folder.filePath(u"totalfile.cfg"_s));
+    Find<QPlainTextEdit>(*totals, "files")->setPlainText(*drawing);
+    const QString totalsBook = folder.filePath(u"totals.xlsx"_s);
+    totals->showTotals = [&](QDialog& shown) {
+        ASSERT_TRUE(static_cast<CTotalManager&>(shown).OnExcel(totalsBook));
+    };
+    Click(*totals, "ok");
+    // The drawing's row and the summation, each 3.129 t.
+    EXPECT_EQ(ReadWorkbookNumbers(totalsBook, u"TOTAL"_s), u"texts []\nsum 3.129 total 3.129 General\n"_s)
+        << ReadWorkbookRows(totalsBook).toStdString();
+}
+
 TEST_F(ScheduleInHost, TheScheduleAsksAboutTheTagsOfASheetDrawnAgainBesideTheOldOne)
 {
     // A girder sheet's bar row and a bar of its own, drawn and then drawn again 20 m aside.
@@ -263,7 +333,8 @@ TEST_F(ScheduleInHost, TheScheduleAsksAboutTheTagsOfASheetDrawnAgainBesideTheOld
     // The question follows the window's opening.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.Messages().empty(); }));
     ASSERT_EQ(prompts.Messages().size(), 1u) << "declined, the schedule goes on with every tag";
-    EXPECT_TRUE(prompts.Texts()[0].startsWith(u"앞서 그린 태그들을 같은 순서로 다른 곳에 다시 그린 태그가 2개"_s))
+    EXPECT_TRUE(
+        prompts.Texts()[0].startsWith(u"앞서 그린 태그들을 같은 순서로 다른 곳에 다시 그린 태그가 2개"_s))
         << prompts.Texts()[0].toStdString();
     QStringList counts;
     for (int row = 1; row < dialog->Grid().GetRowCount(); ++row)

@@ -188,12 +188,13 @@ TEST_F(NestingWindowTest, EachResultTabIsExportedAsTheWorkbookOfItsRows)
     }
     // Ten bars of 3 m and ten of 5 m from bars of 11 m: five take two of 3 m and one of 5 m, two take two
     // of 5 m with 1 m over, and one takes the last with 6 m over; 8 m lost of 88.
+    // The workbook holds the lengths as numbers, which the grid shows with their thousands separators.
     const QStringList tabRows[] = {
-        {u"A|SD400|D16|3,000|3,000|10|30,000|0.047"_s, u"B|SD400|D16|5,000|5,000|10|50,000|0.078"_s,
-         u"Subtotal|||||20|80,000|0.125|단중=1.560"_s, u"Total|||||||0.125"_s},
-        {u"SD400|D16|11,000|8|88|0.137"_s, u"Subtotal|||8|88|0.137|단중=1.560"_s, u"Total|||||0.137"_s},
-        {u"SD400|D16|11,000|5|A (3,000) x 2 / B (5,000) x 1|0|0"_s, u"SD400|D16|11,000|2|B (5,000) x 2|1|2"_s,
-         u"SD400|D16|11,000|1|B (5,000) x 1|6|6"_s, u"subtotal||||||8|loss rate=9.1%"_s},
+        {u"A|SD400|D16|3000|3000|10|30000|0.047"_s, u"B|SD400|D16|5000|5000|10|50000|0.078"_s,
+         u"Subtotal|||||20|80000|0.125|단중=1.560"_s, u"Total|||||||0.125"_s},
+        {u"SD400|D16|11000|8|88|0.137"_s, u"Subtotal|||8|88|0.137|단중=1.560"_s, u"Total|||||0.137"_s},
+        {u"SD400|D16|11000|5|A (3,000) x 2 / B (5,000) x 1|0|0"_s, u"SD400|D16|11000|2|B (5,000) x 2|1|2"_s,
+         u"SD400|D16|11000|1|B (5,000) x 1|6|6"_s, u"subtotal||||||8|loss rate=9.1%"_s},
     };
     for (int tab = 0; tab < std::ssize(tabRows); ++tab) {
         SCOPED_TRACE(tab);
@@ -204,7 +205,8 @@ TEST_F(NestingWindowTest, EachResultTabIsExportedAsTheWorkbookOfItsRows)
         Run("export");
         const QStringList opened = desktop_.TakeOpened();
         ASSERT_EQ(opened, QStringList{chosen}) << "where the user chose";
-        EXPECT_FALSE(prompts_.FilePrompts().back().fileName.contains(u'/')) << "an untitled one's in the documents";
+        EXPECT_FALSE(prompts_.FilePrompts().back().fileName.contains(u'/'))
+            << "an untitled one's in the documents";
         const QStringList rows = ReadWorkbookRows(opened[0]);
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_TRUE(rows[0].startsWith(Find<QTabBar>(window_, "tabs")->tabText(tab) + u'|'));

@@ -164,6 +164,42 @@ TEST_F(TableCopy, ANarrowColumnOfTheDrawingShowsItsTextsWhole)
     window->close();
 }
 
+TEST_F(TableCopy, TheWeightsOfADrawnScheduleGoIntoTheWorkbookAsNumbersThatAddUp)
+{
+    // One column of a drawn schedule's weights and its total, as the schedule writes them.
+    const QStringList weights = {u"총중량 (Kg)"_s, u"125"_s, u"1,094"_s, u"1,910"_s, u"3,129"_s};
+    const double bottom = -kCellHeight * weights.size();
+    for (int row = 0; row <= weights.size(); ++row)
+        cad.Add(drafter::Line{{0, -row * kCellHeight}, {kCellWidth * 2, -row * kCellHeight}});
+    for (const double x : {0.0, kCellWidth * 2})
+        cad.Add(drafter::Line{{x, 0}, {x, bottom}});
+    for (int row = 0; row < weights.size(); ++row)
+        cad.Add(drafter::Text{
+            .text = weights[row], .position = {100, -(row + 0.5) * kCellHeight, 0}, .height = 100});
+    drawn = true;
+    cad.user.Click({-200, 200}).Click({kCellWidth * 2 + 300, bottom - 200}).Enter();
+    cad.InCommand([&] { OpenTableCopy(cad.link, u"도표 엑셀출력"_s, nullptr); });
+    CUtilGridCopyDlg* window = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* copy = qobject_cast<CUtilGridCopyDlg*>(shown); copy && copy->isVisible())
+            window = copy;
+    ASSERT_TRUE(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"weights.xlsx"_s);
+    ASSERT_TRUE(window->ExportToWorkbook(path));
+    QProcess python;
+    python.start(PythonPath(), {u"-c"_s,
+                                u"import openpyxl,sys; s=openpyxl.load_workbook(sys.argv[1]).active; "
+                                "c=[s.cell(r, 1) for r in range(2, 6)]; "
+                                "print([(x.value, x.data_type) for x in c], sum(x.value for x in c[:-1]))"_s,
+                                path});
+    ASSERT_TRUE(python.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+              u"[(125, 'n'), (1094, 'n'), (1910, 'n'), (3129, 'n')] 3129"_s)
+        << python.readAllStandardError().toStdString();
+    window->close();
+}
+
 TEST_F(TableCopy, AnEscapeAtThePickOpensNoWindow)
 {
     DrawTable(cad);
