@@ -122,6 +122,9 @@ Bubble QoEntMake::AddBubble(const UcPoint& point, const QString& label, double a
     const double height = GetTextHeight();
     const double rotation = IsTurned(angle) ? TurnHalf(angle) : angle;
     const double widthFactor = environment.GetTextWidthFactor(TextUse::Other);
+    // As the host draws it: the program's estimate can fall short of a drawing's own font, and a mark such as
+    // "우마철근" then ran out over its circle.
+    const HostTextMeasuring measuring;
     const double width = MeasureEntText({label, {}, height, kMiddleCenter, rotation, textStyle, widthFactor});
     // A label wider than the usual circle, such as a mat's "MAT THK=800", gets a circle that holds its
     // corners: in the usual one it ran out over the circle into the text that follows.
