@@ -16,6 +16,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
+
 namespace kestrane {
 namespace {
 
@@ -232,7 +235,27 @@ QString FindTextNearPolygon(UcCadLink& link, PointSpan polygon, const QString& p
     return nearest;
 }
 
-QString FindMarkWithin(UcCadLink& link, PointSpan outline)
+namespace {
+
+/// Whether a text drawn within a new member's outline may be its mark.
+bool MayBeMarkOf(const QString& text, MemberKind kind, int floor)
+{
+    using enum MemberKind;
+    static constexpr std::array kScheduledKinds = {Mat, IsolatedFooting, StripFooting, Pit};
+    static constexpr std::array kMarkedKinds = {Column, Girder, Lintel,          Wall,         Balcony, Ramp,
+                                                Stair,  Mat,    IsolatedFooting, StripFooting, Pit};
+    const StdSettingsDB* settings = GetCurrentSettings();
+    if (!settings)
+        return true;
+    if (std::ranges::count(kScheduledKinds, kind) > 0)
+        return settings->HasMemberType(kind, text, floor);
+    return std::ranges::none_of(
+        kMarkedKinds, [&](MemberKind other) { return settings->HasMemberType(other, text, floor); });
+}
+
+} // namespace
+
+QString FindMarkWithin(UcCadLink& link, PointSpan outline, MemberKind kind, int floor)
 {
     // "THK=600" or "B.L -1500" beside a mark are notes of the member, not its name.
     static const QRegularExpression kNote(uR"([\s=])"_s);
@@ -245,7 +268,7 @@ QString FindMarkWithin(UcCadLink& link, PointSpan outline)
     for (const UcEnt& text :
          SelectEntsInWindow(link, box.min, box.max, {EntKind::Text}).value_or(UcEntList())) {
         const QString content = GetContent(text).trimmed();
-        if (content.isEmpty() || content.contains(kNote))
+        if (content.isEmpty() || content.contains(kNote) || !MayBeMarkOf(content, kind, floor))
             continue;
         const auto extents = GetEntExtents(link, text.handle);
         if (!extents || TestPointInPolygon(extents->Center(), outline) == PointLocation::Outside)

@@ -41,9 +41,11 @@ std::optional<QString> InputText(UcCadLink& link, const QString& current,
 QString FindTextNearPolygon(UcCadLink& link, PointSpan polygon, const QString& part, double margin,
                             bool insideOnly);
 
-/// The mark drawn within the outline, for a new member to take: of the texts inside it that read as one word,
-/// the one nearest its middle. Empty when none is drawn.
-QString FindMarkWithin(UcCadLink& link, PointSpan outline);
+/// The mark drawn within the outline, for a new member of `kind` on `floor` to take: of the texts inside it
+/// that read as one word, the one nearest its middle. A kind that the schedule lists takes only the marks of
+/// its types; another takes none of the marks of the schedule's members, such as a girder's drawn beside.
+/// Empty when none is drawn.
+QString FindMarkWithin(UcCadLink& link, PointSpan outline, MemberKind kind, int floor);
 
 /// The centres of the bars that the user selects or, with `inArea`, that lie in a picked polyline, which is
 /// then the link's last picked entity. Their diameters are in z.

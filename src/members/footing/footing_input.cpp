@@ -30,12 +30,13 @@ bool IsTypeOnFootingFloor(MemberKind kind, const QString& mark)
     return building && building->settings.HasMemberType(kind, mark, kFoundationFloor);
 }
 
-/// The mark typed or picked, offered as the one drawn within the outline, else as `fallback`; asked again
+/// The mark of a new member of `kind`, typed or picked, offered as the one drawn within the outline, else as
+/// `fallback`; asked again
 /// while it is empty or, with `typeKind`, no type of the footing floor. Nothing when the user cancels.
-std::optional<QString> AskMark(UcCadLink& link, PointSpan outline, const QString& fallback,
+std::optional<QString> AskMark(UcCadLink& link, PointSpan outline, MemberKind kind, const QString& fallback,
                                std::optional<MemberKind> typeKind)
 {
-    const QString drawn = FindMarkWithin(link, outline);
+    const QString drawn = FindMarkWithin(link, outline, kind, kFoundationFloor);
     const QString& proposed = drawn.isEmpty() ? fallback : drawn;
     for (;;) {
         const std::optional<QString> mark = InputText(link, proposed);
@@ -82,8 +83,8 @@ std::unique_ptr<QoPIT> CreatePitFromDrawing(UcCadLink& link, RegionMethod method
     // A given name is taken as it is; otherwise the mark must be a pit type.
     const bool named = !name.isEmpty();
     const std::optional<QString> mark =
-        named ? AskMark(link, {}, name, std::nullopt)
-              : AskMark(link, boundary->points, existing.MakeNextName(), MemberKind::Pit);
+        named ? AskMark(link, {}, MemberKind::Pit, name, std::nullopt)
+              : AskMark(link, boundary->points, MemberKind::Pit, existing.MakeNextName(), MemberKind::Pit);
     return mark ? MakePolygonMember<QoPIT>(*mark, boundary->points, false) : nullptr;
 }
 
@@ -101,7 +102,8 @@ std::unique_ptr<QoOPN> CreateOpeningFromInput(UcCadLink& link, RegionMethod meth
         return nullptr;
     OutlinePreview preview(link);
     preview.DrawPreview(*points);
-    const std::optional<QString> mark = AskMark(link, *points, defaultName, std::nullopt);
+    const std::optional<QString> mark =
+        AskMark(link, *points, MemberKind::Opening, defaultName, std::nullopt);
     return mark ? MakePolygonMember<QoOPN>(*mark, *points, byBoundary) : nullptr;
 }
 
@@ -117,7 +119,8 @@ std::unique_ptr<QoTOW> CreateTowerFromInput(UcCadLink& link, RegionMethod method
         TellDuplicate(link);
         return nullptr;
     }
-    const std::optional<QString> mark = AskMark(link, boundary->points, defaultName, std::nullopt);
+    const std::optional<QString> mark =
+        AskMark(link, boundary->points, MemberKind::TowerCraneFooting, defaultName, std::nullopt);
     return mark ? MakePolygonMember<QoTOW>(*mark, boundary->points, false) : nullptr;
 }
 
@@ -143,7 +146,7 @@ std::unique_ptr<QoISO> PickIsoFooting(UcCadLink& link, RegionMethod method, cons
             : (building ? building->settings.GetTypeMarkList(MemberKind::IsolatedFooting, kFoundationFloor)
                         : QString());
     const std::optional<QString> mark =
-        AskMark(link, boundary->points, proposed, MemberKind::IsolatedFooting);
+        AskMark(link, boundary->points, MemberKind::IsolatedFooting, proposed, MemberKind::IsolatedFooting);
     if (!mark)
         return nullptr;
     footing->SetName(*mark);
@@ -169,8 +172,8 @@ std::unique_ptr<QoLNF> PickLnfFooting(UcCadLink& link, RegionMethod method, cons
             ? existing.GetLast()->GetName()
             : (building ? building->settings.GetTypeMarkList(MemberKind::StripFooting, kFoundationFloor)
                         : QString());
-    const std::optional<QString> mark =
-        AskMark(link, faces->GetDividedOutline(kRegionSpacing), proposed, MemberKind::StripFooting);
+    const std::optional<QString> mark = AskMark(link, faces->GetDividedOutline(kRegionSpacing),
+                                                MemberKind::StripFooting, proposed, MemberKind::StripFooting);
     if (!mark)
         return nullptr;
     auto footing = std::make_unique<QoLNF>();

@@ -485,7 +485,7 @@ void CRbFootSlabSub1Dlg::AddRegionAfter(PointSpan outline, AddInput input)
         ShowWarning(GetMessageText(Message::CannotAddRegion));
     } else {
         // The mark drawn within the outline names the region, unless another region has it.
-        if (const QString drawn = FindMarkWithin(GetCadLink(), outline);
+        if (const QString drawn = FindMarkWithin(GetCadLink(), outline, Window().GetKind(), Mat().GetFloor());
             !drawn.isEmpty() && Mat().FindRegionIndex(drawn) < 0)
             proposal.region.name = drawn;
         proposal.region.fck = Mat().GetOwnFck();

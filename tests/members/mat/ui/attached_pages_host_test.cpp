@@ -16,6 +16,9 @@
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/mat_window_commands.h"
 #include "members/mat/ui/region_page.h"
+#include "schedule/footing_type.h"
+#include "schedule/girder_type.h"
+#include "schedule/member_schedules.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -271,9 +274,21 @@ TEST(MatAttachedPagesInHost, ATowerFootingTakesTheMarkDrawnInItsBoxAndItsListSho
 TEST(MatAttachedPagesInHost, ARegionTakesTheMarkDrawnWithinItsOutlineAndNotTheNotesBesideIt)
 {
     MatOverHost host;
-    for (const auto& [text, at] : {std::pair{u"THK=1000"_s, UcPoint(13500, 4200)},
-                                   {u"M2"_s, UcPoint(13000, 5000)},
-                                   {u"M9"_s, UcPoint(20000, 4200)}}) {
+    // M2 and M9 are mat types; G2 a girder's mark drawn over the mat, nearer the middle than M2.
+    MbFootType type;
+    type.Reset(FootingKind::Mat);
+    type.floors = FloorSet::All();
+    MemberSchedules& schedules = GetSchedules(host.fixture.site.GetBuilding().settings);
+    for (const QString& mark : {u"M2"_s, u"M9"_s}) {
+        type.mark = mark;
+        schedules.mats.AddCopy(type);
+    }
+    MbGirderType girder;
+    girder.mark = u"G2"_s;
+    girder.floors = FloorSet::All();
+    schedules.girders.AddCopy(girder);
+    for (const auto& [text, at] : {std::pair{u"THK=1000"_s, UcPoint(13500, 4200)}, {u"M2"_s, UcPoint(13000, 5000)},
+                                   {u"G2"_s, UcPoint(13400, 4500)}, {u"M9"_s, UcPoint(20000, 4200)}}) {
         drafter::Text drawn{.text = text, .position = at, .height = 200};
         drawn.alignmentPoint = drawn.position;
         host.cad.Db().Append(drafter::Entity{drawn});
@@ -290,7 +305,7 @@ TEST(MatAttachedPagesInHost, ARegionTakesTheMarkDrawnWithinItsOutlineAndNotTheNo
                                    CRbFootSlabSub1Dlg::AddInput::SelectPolyline);
         });
     }
-    EXPECT_EQ(offered, u"M2"_s) << "the mark, not the note at the middle nor a mark outside";
+    EXPECT_EQ(offered, u"M2"_s) << "the mat's mark, not the note or the girder's at the middle nor one outside";
     QoFSlab& mat = host.window->EditMat();
     ASSERT_EQ(mat.GetRegionCount(), 2);
     EXPECT_EQ(mat.GetRegion(1)->name, u"M2"_s);
