@@ -71,7 +71,13 @@ struct TableCopy : testing::Test {
             DrawTable(cad);
             drawn = true;
         }
-        cad.user.Click({-200, 200}).Click({kColumns * kCellWidth + 300, -kRows * kCellHeight - 200}).Enter();
+        return OpenOver({kColumns * kCellWidth, -kRows * kCellHeight});
+    }
+
+    /// The window over the table drawn from the origin to `corner`, picked by a window round it.
+    CUtilGridCopyDlg* OpenOver(const UcPoint& corner)
+    {
+        cad.user.Click({-200, 200}).Click(corner + UcPoint(300, -200)).Enter();
         cad.InCommand([&] { OpenTableCopy(cad.link, u"도표 엑셀출력"_s, nullptr); });
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* copy = qobject_cast<CUtilGridCopyDlg*>(window); copy && copy->isVisible())
@@ -144,13 +150,7 @@ TEST_F(TableCopy, ANarrowColumnOfTheDrawingShowsItsTextsWhole)
         cad.Add(
             drafter::Text{.text = texts[i], .position = {x, -(i / 2 + 0.5) * kCellHeight, 0}, .height = 40});
     }
-    drawn = true;
-    cad.user.Click({-200, 200}).Click({kNarrow + kWide + 300, -2 * kCellHeight - 200}).Enter();
-    cad.InCommand([&] { OpenTableCopy(cad.link, u"도표 엑셀출력"_s, nullptr); });
-    CUtilGridCopyDlg* window = nullptr;
-    for (QWidget* shown : QApplication::topLevelWidgets())
-        if (auto* copy = qobject_cast<CUtilGridCopyDlg*>(shown); copy && copy->isVisible())
-            window = copy;
+    CUtilGridCopyDlg* window = OpenOver({kNarrow + kWide, -2 * kCellHeight});
     ASSERT_TRUE(window);
     const KtGridCtrl& grid = window->Grid();
     for (int row = 1; row < grid.GetRowCount(); ++row)
@@ -176,13 +176,7 @@ TEST_F(TableCopy, TheWeightsOfADrawnScheduleGoIntoTheWorkbookAsNumbersThatAddUp)
     for (int row = 0; row < weights.size(); ++row)
         cad.Add(drafter::Text{
             .text = weights[row], .position = {100, -(row + 0.5) * kCellHeight, 0}, .height = 100});
-    drawn = true;
-    cad.user.Click({-200, 200}).Click({kCellWidth * 2 + 300, bottom - 200}).Enter();
-    cad.InCommand([&] { OpenTableCopy(cad.link, u"도표 엑셀출력"_s, nullptr); });
-    CUtilGridCopyDlg* window = nullptr;
-    for (QWidget* shown : QApplication::topLevelWidgets())
-        if (auto* copy = qobject_cast<CUtilGridCopyDlg*>(shown); copy && copy->isVisible())
-            window = copy;
+    CUtilGridCopyDlg* window = OpenOver({kCellWidth * 2, bottom});
     ASSERT_TRUE(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(u"weights.xlsx"_s);
