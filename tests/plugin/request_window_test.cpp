@@ -7,6 +7,7 @@
 #include "plugin/ui/palette.h"
 #include "records/program_message.h"
 #include "support/cad/test_cad.h"
+#include "support/harness/slowdown.h"
 #include "support/prompts/scripted_prompts.h"
 #include "widgets/controls/button.h"
 
@@ -173,6 +174,9 @@ TEST(RequestWindow, BoxesAndFileDialogsOpenInTheHostAndTypedTextsReachItsCommand
     EXPECT_EQ(CountMessages(cad, ProgramMessage::Command), 1) << "the program hears that it may go on";
 }
 
+/// Longer than the pause asked for below.
+constexpr int kPauseWait = 300;
+
 TEST(RequestWindow, ThePauseAfterADrawingEndsWithItsOwnWordAndAnEscapeThereIsACancel)
 {
     TestCad cad;
@@ -180,7 +184,7 @@ TEST(RequestWindow, ThePauseAfterADrawingEndsWithItsOwnWordAndAnEscapeThereIsACa
     list.AddLine({0, 0}, {1000, 0});
     const auto lastLine = [&] { return cad.printed.section(u'\n', -1); };
     // The user does nothing while the pause lasts.
-    cad.user.Do([] { QTest::qWait(300); });
+    cad.user.Do([] { QTest::qWait(test::Stretched(kPauseWait)); });
     ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, list, {.pause = 50}); }).has_value());
     EXPECT_EQ(lastLine(), u">> Continue: 완료"_s) << cad.printed.right(200).toStdString();
     EXPECT_EQ(cad.Db().Entities().size(), 1u);

@@ -19,12 +19,14 @@
 #include "shop/wall/vy_shop_wcross.h"
 #include "support/cad/test_cad.h"
 #include "support/cad/user_drawing.h"
+#include "support/harness/slowdown.h"
 #include "support/home/shipped_files_without.h"
 #include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -32,6 +34,9 @@
 
 namespace kestrane {
 namespace {
+
+/// Longer than the host's pause after a drawing.
+constexpr int kPauseWait = 2000;
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +148,22 @@ TEST_F(WallSheet, W1sVerticalBarsAreOneRunFromEndToEndWithTheEndCoversAndNothing
                 std::ranges::any_of(drawn, [&](const UcPoint& q) { return GetDistance(p, q) < 0.01; }))
                 << text.toStdString() << " at " << p.x << ", " << p.y;
     }
+}
+
+TEST_F(WallSheet, APlacedSheetEndsTheCommandLineWithItsOwnWord)
+{
+    MakeWall({0, 0, 0}, {4000, 0, 0});
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    // The sheet's corner; then the user waits while the host shows the sheet.
+    cad.user.Click({0, 0});
+    cad.user.Do([] { QTest::qWait(test::Stretched(kPauseWait)); });
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+    const QStringList lines = cad.printed.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_FALSE(cad.printed.contains(u"*취소*"_s)) << cad.printed.toStdString();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.back(), u">> Continue: 완료"_s) << cad.printed.right(300).toStdString();
 }
 
 TEST_F(WallSheet, W1sHorizontalBarsAreDrawnOverTheCopiedPlanWhichStaysWhereItWas)
@@ -400,8 +421,9 @@ TEST_F(WallSheet, StoppedAtItsProgressTheSheetKeepsTheFramesDrawnBeforeAndNoPart
     const auto inSecondRow = [&](const UcPoint& p) { return p.y < -height; };
     const auto pastFirstColumn = [&](const UcPoint& p) { return p.x > 1.05 * width; };
     EXPECT_EQ(std::ranges::count_if(titles, inSecondRow), kTitlesPerFrame);
-    EXPECT_EQ(std::ranges::count_if(titles, [&](const UcPoint& p) { return inSecondRow(p) && pastFirstColumn(p); }),
-              0)
+    EXPECT_EQ(
+        std::ranges::count_if(titles, [&](const UcPoint& p) { return inSecondRow(p) && pastFirstColumn(p); }),
+        0)
         << "the frame being drawn is taken back";
 }
 
@@ -606,7 +628,8 @@ TEST_F(WallSheet, EveryBarAcrossTheWallIsAsWideAsItsTwoLayersOfBarsAreApart)
                 for (const UcRebar& bar : multi.bars.bars)
                     ends.push_back(bar);
         }
-        for (const auto& [bars, what] : {std::pair{&run, "the runs' bars"}, std::pair{&ends, "the end bars"}}) {
+        for (const auto& [bars, what] :
+             {std::pair{&run, "the runs' bars"}, std::pair{&ends, "the end bars"}}) {
             const auto across = std::ranges::count_if(*bars, [&](const UcRebar& bar) {
                 return bar.shapeCode == c.code && bar.GetSegment(2) == kBetweenLayers;
             });
