@@ -21,7 +21,11 @@ function(_kestrane_pch_target name headers)
     target_precompile_headers(${name} PRIVATE ${headers})
     # The compiler never writes the same bytes twice, so the cache is told what the header is made of.
     string(SHA256 sum "${headers} ${Qt6_VERSION} ${GTest_VERSION} ${CMAKE_CXX_COMPILER_VERSION}")
-    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum" CONTENT "${sum}")
+    set(extension gch)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        set(extension pch)
+    endif()
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.${extension}.sum" CONTENT "${sum}")
 endfunction()
 
 _kestrane_pch_target(pch_core "${KESTRANE_PCH_core}" Qt6::Core)
