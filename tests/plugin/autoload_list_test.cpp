@@ -30,6 +30,19 @@ TEST(AutoloadList, ThePlugInIsNamedOnceAtTheEndAndShortLinesGo)
     EXPECT_EQ(Read(list), u"other.so\nthird.so\n");
 }
 
+TEST(AutoloadList, ALineWithBlanksAroundThePlugInNamesItAsTheHostReadsIt)
+{
+    const QTemporaryDir folder;
+    const QString list = folder.filePath(u"gcad.rx"_s);
+    ASSERT_TRUE(WriteFileSafely(list, "other.so\n /old/QoEdit.so \n"));
+    EXPECT_TRUE(UnregisterFromAutoloadList(list, u"/opt/bin/QoEdit.so"_s));
+    EXPECT_EQ(Read(list), u"other.so\n");
+
+    ASSERT_TRUE(WriteFileSafely(list, "\tQoEdit.so \nother.so\n"));
+    ASSERT_TRUE(RegisterInAutoloadList(list, u"/opt/bin/QoEdit.so"_s));
+    EXPECT_EQ(Read(list), u"other.so\nQoEdit.so\n");
+}
+
 TEST(AutoloadList, TheHostCommandsWriteTheHostsList)
 {
     test::TestCad cad;

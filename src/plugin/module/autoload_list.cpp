@@ -24,14 +24,15 @@ QStringList ReadLines(const QString& path)
     return lines;
 }
 
+/// The host loads a line without its blanks, and so it is read here.
 QString FileNamePart(const QString& line)
 {
-    return QFileInfo(QString(line).replace(u'\\', u'/')).fileName();
+    return QFileInfo(line.trimmed().replace(u'\\', u'/')).fileName();
 }
 
 bool NamesPlugin(const QString& line, const QString& pluginPath)
 {
-    return line.compare(pluginPath, Qt::CaseInsensitive) == 0 ||
+    return line.trimmed().compare(pluginPath, Qt::CaseInsensitive) == 0 ||
            FileNamePart(line).compare(FileNamePart(pluginPath), Qt::CaseInsensitive) == 0;
 }
 
