@@ -21,6 +21,8 @@
 #include "platform/safe_file.h"
 #include "platform/strings.h"
 #include "platform/workbook/workbook.h"
+#include "platform/zip_archive.h"
+#include "plugin/module/autoload_list.h"
 #include "records/archive.h"
 #include "records/ent_file.h"
 #include "records/exchange_lines.h"
@@ -30,6 +32,8 @@
 #include "server/admin_rows.h"
 #include "server/dwg_item.h"
 #include "server/login_file.h"
+#include "server/upload_marker.h"
+#include "records/server_protocol.h"
 #include "server/server_rows.h"
 #include "server/table_dump.h"
 #include "settings/drawing/drawing_environment.h"
@@ -61,9 +65,12 @@
 #include "tags/tag_xdata.h"
 #include "utilities/wall_box_settings.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -748,6 +755,156 @@ bool FilePageSeeds(const QString& folder)
     });
 }
 
+/// The bytes of a literal, NUL bytes among them, without its closing NUL.
+template <std::size_t N>
+QByteArray Bytes(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+/// A text file written by `write` with the product's text writer.
+std::optional<QByteArray> WrittenText(const std::function<void(UcTextFile&)>& write)
+{
+    const QTemporaryDir scratch;
+    const QString path = scratch.filePath(u"written.txt"_s);
+    UcTextFile file;
+    if (!file.OpenWrite(path))
+        return std::nullopt;
+    write(file);
+    file.Close();
+    return ReadWholeFile(path);
+}
+
+/// Alias and LISP expressions, a script of commands and answers, and the autoload list as the plug-in's
+/// installer writes it.
+bool HostFileSeeds(const QString& folder)
+{
+    const QTemporaryDir scratch;
+    const QString list = scratch.filePath(u"gcad.rx"_s);
+    const std::optional<QByteArray> listed = RegisterInAutoloadList(list, u"/opt/other/Viewer.so"_s) &&
+                                                     RegisterInAutoloadList(list, u"/opt/k/Kestrane.so"_s)
+                                                 ? ReadWholeFile(list)
+                                                 : std::nullopt;
+    return listed &&
+           Write(folder, u"aliases"_s,
+                 Bytes("\0(defun C:QPD() (LkFunc 701))\n(defun C:QTX() (LkFunc 702)) ; 태그\n(setq a "
+                       "\"x\\\"y\" b 2.5 c '(1 2))\n")) &&
+           Write(folder, u"script"_s,
+                 Bytes("\1LINE 0,0 100,100 \n\nCIRCLE 50,50 25\n(command \"ZOOM\" \"E\")\n\x1b")) &&
+           Write(folder, u"script_lines"_s, Bytes("\2TEXT 0,0 2.5 0 철근 D13\n_.QSAVE\n")) &&
+           Write(folder, u"autoload"_s, QByteArray(1, '\3') + *listed);
+}
+
+/// The notice of a saved drawing naming a block, the drawing environment's style map and its font file.
+bool PluginFileSeeds(const QString& folder)
+{
+    UcTypedBuffer block;
+    block.Write(3, 2.5, QStringView(u"보 G1"));
+    DrawingEnvironment environment;
+    const std::optional<QByteArray> styles =
+        WrittenText([&](UcTextFile& file) { environment.WriteCadEnvFile(file); });
+    const std::optional<QByteArray> fonts =
+        WrittenText([&](UcTextFile& file) { environment.WriteCadFontFile(file); });
+    return styles && fonts &&
+           Write(folder, u"notice"_s,
+                 Bytes("\0Kestrane101;0;%1;Kestrane101;1;missing.dbf;") + '\0' + block.Serialize()) &&
+           Write(folder, u"styles"_s, QByteArray(1, '\1') + *styles) &&
+           Write(folder, u"fonts"_s, QByteArray(1, '\2') + *fonts);
+}
+
+/// Paths below the patch folder, and the server's own schema texts.
+bool ServerFileSeeds(const QString& folder)
+{
+    const auto schema = [](const char* name) {
+        return ReadWholeFile(QStringLiteral(KESTRANE_SOURCE_DIR "/src/projectserver/schema/") +
+                             QString::fromLatin1(name));
+    };
+    const std::optional<QByteArray> sqlite = schema("sqlite_1.sql");
+    const std::optional<QByteArray> postgres = schema("postgres_1.sql");
+    return sqlite && postgres && Write(folder, u"package"_s, Bytes("\0Kestrane_2.zip")) &&
+           Write(folder, u"note"_s, Bytes("\0notes/read%20me.txt")) &&
+           Write(folder, u"link"_s, Bytes("\0outside/secret.txt")) &&
+           Write(folder, u"sqlite"_s, QByteArray(1, '\1') + *sqlite) &&
+           Write(folder, u"postgres"_s, QByteArray(1, '\1') + *postgres);
+}
+
+/// A building archive, building and floor files, the site's info, an upload marker with its note, the shape
+/// picker's state, the bars' settings, an update package signed and not, and a record of verified files.
+bool ProgramFileSeeds(const QString& folder)
+{
+    FuzzSite site;
+    site.AddMembers();
+    if (!site.GetFloor().Save() || !site.GetBuilding().Save())
+        return false;
+    const QString buildingPath = site.GetBuilding().GetDbfPath();
+    const std::optional<QByteArray> building = ReadWholeFile(buildingPath);
+    const std::optional<QByteArray> floor = ReadWholeFile(site.GetFloor().GetDbfPath());
+    const QTemporaryDir scratch;
+    const QString info = scratch.filePath(u"Building.info"_s);
+    const QString zip = scratch.filePath(u"building.zip"_s);
+    const QString data = scratch.filePath(u"Building.dbf"_s);
+    const bool written =
+        WriteTextFile(info, u"%1\n101동"_s.arg(site.GetBuilding().GetId())) &&
+        WriteZip(zip, {{u"Building.dbf"_s, buildingPath}, {u"Building.info"_s, info}}) &&
+        WriteFileSafely(data, "data") &&
+        WriteUploadMarker({.siteId = 3, .building = u"101동"_s, .floor = 2, .dataPath = data}) &&
+        WriteUploadNote(data, u"2층 수정"_s);
+    const std::optional<QByteArray> archive = written ? ReadWholeFile(zip) : std::nullopt;
+    const std::optional<QByteArray> marker =
+        written ? ReadWholeFile(GetUploadMarkerPath(data)) : std::nullopt;
+    const std::optional<QByteArray> note = written ? ReadWholeFile(GetUploadNotePath(data)) : std::nullopt;
+    const auto seed = [&](const QString& name, char choice, const QByteArray& bytes) {
+        return Write(folder, name, QByteArray(1, choice) + bytes);
+    };
+    return building && floor && archive && marker && note && seed(u"archive"_s, 0, *archive) &&
+           seed(u"building"_s, 1, *building) && seed(u"floor"_s, 2, *floor) &&
+           seed(u"drawing_building"_s, 3, *building) && seed(u"drawing_floor"_s, 4, *floor) &&
+           seed(u"site_info"_s, 5, "7\nOSTREL\n0\n3\n1\n0\n") &&
+           seed(u"marker"_s, 6, *marker + '\0' + *note) && seed(u"usual_mode"_s, 7, "USUAL:1\n") &&
+           seed(u"bars"_s, 8,
+                "[Main-SCBar-3]\nsizeHorzCX=300\nsizeHorzCY=120\nsizeVertCX=250\nsizeVertCY=600\n"
+                "sizeFloatCX=400\nsizeFloatCY=500\n") &&
+           seed(u"package"_s, 9, *archive) && seed(u"signed_package"_s, 9 + 12, *archive) &&
+           seed(u"verified"_s, 11,
+                QCryptographicHash::hash("#!/bin/sh\n", QCryptographicHash::Sha256).toHex() +
+                    " /tmp/patch/setup.sh\n");
+}
+
+/// A query, a condition text, a row and an answer of each of three tables, the first byte the table and
+/// the form as the fuzzer reads them.
+bool ServerRequestSeeds(const QString& folder)
+{
+    using namespace kestrane::protocol;
+    bool written = true;
+    for (const Table table : {Table::Site, Table::Worker, Table::Dwg}) {
+        const TableSpec& spec = GetTableSpec(table);
+        const auto open = std::ranges::find_if(spec.columns, [](const ColumnSpec& column) {
+            return column.access == ColumnAccess::Open && column.type == ColumnType::Text;
+        });
+        if (open == spec.columns.end())
+            return false;
+        const int column = static_cast<int>(open - spec.columns.begin());
+        const QString name = open->name.toString();
+        Query query;
+        query.conditions = {{.column = column, .op = ConditionOperator::Equal, .value = u"S1"_s},
+                            {.column = 0, .op = ConditionOperator::Greater, .value = 3}};
+        query.order = {{.column = column, .descending = true}};
+        query.limit = 10;
+        Answer answer;
+        answer.rows = {Row{{u"ID"_s, 4}, {name, u"S1"_s}}};
+        answer.id = 4;
+        const auto seed = [&](int form, const QByteArray& bytes) {
+            const char choice = static_cast<char>(static_cast<int>(table) + form * kTableCount);
+            return Write(folder, u"%1_%2"_s.arg(spec.name).arg(form), QByteArray(1, choice) + bytes);
+        };
+        written = written && seed(0, EncodeQuery(spec, query)) &&
+                  seed(1, u"%1='S1' AND ID>=3"_s.arg(name).toUtf8()) &&
+                  seed(2, QJsonDocument(QJsonObject{{name, u"S1"_s}}).toJson(QJsonDocument::Compact)) &&
+                  seed(3, EncodeAnswer(answer));
+    }
+    return written;
+}
+
 } // namespace
 } // namespace kestrane::fuzz
 
@@ -781,11 +938,15 @@ int main(int argc, char** argv)
         ServerAnswerSeeds(root.filePath(u"server_answer"_s)) &&
         ShopSettingsSeeds(root.filePath(u"shop_settings"_s)) &&
         WallShopRecordSeeds(root.filePath(u"wall_shop_record"_s)) &&
-        ShopGroupSeeds(root.filePath(u"shop_group"_s)) &&
-        RebarTagSeeds(root.filePath(u"rebar_tag"_s)) && TakeoffFileSeeds(root.filePath(u"takeoff_file"_s)) &&
+        ShopGroupSeeds(root.filePath(u"shop_group"_s)) && RebarTagSeeds(root.filePath(u"rebar_tag"_s)) &&
+        TakeoffFileSeeds(root.filePath(u"takeoff_file"_s)) &&
         BuildingSettingsSeeds(root.filePath(u"building_settings"_s)) &&
         LoginFileSeeds(root.filePath(u"login_file"_s)) && FilePageSeeds(root.filePath(u"file_pages"_s)) &&
-        StoredSettingsSeeds(root.filePath(u"stored_settings"_s));
+        StoredSettingsSeeds(root.filePath(u"stored_settings"_s)) &&
+        HostFileSeeds(root.filePath(u"host_files"_s)) && PluginFileSeeds(root.filePath(u"plugin_files"_s)) &&
+        ServerFileSeeds(root.filePath(u"server_files"_s)) &&
+        ProgramFileSeeds(root.filePath(u"program_files"_s)) &&
+        ServerRequestSeeds(root.filePath(u"server_request"_s));
     if (!written)
         std::fputs("write_seeds: a seed could not be written\n", stderr);
     return written ? 0 : 1;

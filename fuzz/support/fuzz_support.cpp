@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,10 @@ void SetUp(Application kind)
     static int argc = 1;
     static char name[] = "fuzzer";
     static char* argv[] = {name, nullptr};
-    if (kind == Application::WithFonts) {
+    if (kind == Application::WithWidgets) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication application(argc, argv);
+    } else if (kind == Application::WithFonts) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static QGuiApplication application(argc, argv);
     } else {
@@ -68,12 +72,9 @@ QString WriteInput(const std::uint8_t* data, std::size_t size, const QString& ex
 
 } // namespace kestrane::fuzz
 
-// Files that clang cannot compile are compiled by g++ (see fuzz/compile). An array that clang's code
-// allocates and g++'s code deletes would be reported at its cookie, which only clang marks: such reports
-// say nothing of our readers.
 extern "C" const char* __asan_default_options()
 {
-    return "poison_array_cookie=0";
+    return "external_symbolizer_path=" KESTRANE_SYMBOLIZER;
 }
 
 // Qt's fonts and the libraries behind them keep their caches to the end of the process, past the check

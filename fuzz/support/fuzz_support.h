@@ -10,8 +10,8 @@
 namespace kestrane::fuzz {
 
 /// Readers that lay out texts measure them with fonts, which need the application of a screen; here an
-/// offscreen one.
-enum class Application { Core, WithFonts };
+/// offscreen one. Readers that fill windows need the application of widgets.
+enum class Application { Core, WithFonts, WithWidgets };
 
 /// Makes the application object and installs prompts that decline everything without a word.
 void SetUp(Application kind = Application::Core);

@@ -14,7 +14,8 @@ QString MigrationResource(SqlDialect dialect, int version)
     return u":/projectserver/%1_%2.sql"_s.arg(stem).arg(version);
 }
 
-/// Drops the comment lines; a statement ends with a semicolon at the end of a line.
+} // namespace
+
 QStringList SplitStatements(const QString& text)
 {
     QStringList statements;
@@ -32,8 +33,6 @@ QStringList SplitStatements(const QString& text)
     Q_ASSERT_X(statement.trimmed().isEmpty(), "SplitStatements", "a schema text ends inside a statement");
     return statements;
 }
-
-} // namespace
 
 QStringList GetMigrationStatements(SqlDialect dialect, int version)
 {

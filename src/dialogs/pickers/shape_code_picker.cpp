@@ -65,13 +65,6 @@ int GetStartCode(const XShapeCode* shape)
     return straight ? straight->GetCodeNumber() : kShapeNone;
 }
 
-bool ReadUsualMode(const QString& stateFile)
-{
-    static const QRegularExpression kToken(u"(?:^|[;\\n])\\s*USUAL:\\s*(\\d+)"_s);
-    return !stateFile.isEmpty() &&
-           kToken.match(ReadTextFile(stateFile).value_or(QString())).captured(1).toInt() != 0;
-}
-
 bool IsInGroup(const XShapeCode& shape, QStringView target)
 {
     return shape.letter == target[0] && shape.group == target[1].digitValue();
@@ -83,6 +76,13 @@ int GetRowOf(int index)
 }
 
 } // namespace
+
+bool ReadUsualMode(const QString& stateFile)
+{
+    static const QRegularExpression kToken(u"(?:^|[;\\n])\\s*USUAL:\\s*(\\d+)"_s);
+    return !stateFile.isEmpty() &&
+           kToken.match(ReadTextFile(stateFile).value_or(QString())).captured(1).toInt() != 0;
+}
 
 CXShapeCodeDlg::CXShapeCodeDlg(const XShapeCode* current, bool centre, QWidget* parent)
     : FormDialog(u"형상코드"_s, parent), chosen(current), codes_(Make<KtGridCtrl>("codes")),

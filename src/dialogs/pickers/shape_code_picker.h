@@ -16,6 +16,9 @@ class KtGridCtrl;
 struct ShapeFamilyButton;
 struct XShapeCode;
 
+/// Whether the dialog's state file asks for the usual list: its "USUAL:" value is not 0.
+bool ReadUsualMode(const QString& stateFile);
+
 class CXShapeCodeDlg : public FormDialog {
     Q_OBJECT
 
