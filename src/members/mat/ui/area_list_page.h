@@ -5,6 +5,7 @@
 
 #include "geometry/point_list.h"
 #include "members/mat/ui/mat_window_page.h"
+#include "records/ent_list.h"
 #include "widgets/grid/grid.h"
 
 #include <QStringList>
@@ -17,8 +18,6 @@ namespace kestrane {
 
 class QoFSlab;
 class RbFSlab;
-class UcEntList;
-struct UcEnt;
 
 /// Closed, in the colour of what can be picked, on the temporary layer.
 UcEnt* AddPickableOutline(UcEntList& list, PointSpan outline);
