@@ -241,16 +241,16 @@ namespace {
 bool MayBeMarkOf(const QString& text, MemberKind kind, int floor)
 {
     using enum MemberKind;
-    static constexpr std::array kScheduledKinds = {Mat, IsolatedFooting, StripFooting, Pit};
-    static constexpr std::array kMarkedKinds = {Column, Girder, Lintel,          Wall,         Balcony, Ramp,
-                                                Stair,  Mat,    IsolatedFooting, StripFooting, Pit};
+    // The kinds whose types the member schedule lists, each by its marks.
+    static constexpr std::array kScheduledKinds = {
+        Column, Girder, Lintel, Wall, Balcony, Ramp, Stair, Mat, IsolatedFooting, StripFooting, Pit};
     const StdSettingsDB* settings = GetCurrentSettings();
     if (!settings)
         return true;
     if (std::ranges::count(kScheduledKinds, kind) > 0)
         return settings->HasMemberType(kind, text, floor);
     return std::ranges::none_of(
-        kMarkedKinds, [&](MemberKind other) { return settings->HasMemberType(other, text, floor); });
+        kScheduledKinds, [&](MemberKind other) { return settings->HasMemberType(other, text, floor); });
 }
 
 } // namespace

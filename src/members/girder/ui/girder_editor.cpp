@@ -90,11 +90,14 @@ std::unique_ptr<QoGirder> CreateGirderFromDrawing(const MemberCommandContext& co
     if (!region)
         return nullptr;
     OutlinePreview preview(context.link);
-    preview.DrawPreview(region->GetDividedOutline(-200));
-    const std::optional<QString> mark = AskScheduledMark(
-        context.link, DefaultMark(context),
-        {.floor = context.floor,
-         .isScheduled = [&](const QString& typed) { return FindGirderType(typed, context.floor) != nullptr; }});
+    const PointList outline = region->GetDividedOutline(-200);
+    preview.DrawPreview(outline);
+    const QString drawn = FindMarkWithin(context.link, outline, MemberKind::Girder, context.floor);
+    const std::optional<QString> mark =
+        AskScheduledMark(context.link, drawn.isEmpty() ? DefaultMark(context) : drawn,
+                         {.floor = context.floor, .isScheduled = [&](const QString& typed) {
+                              return FindGirderType(typed, context.floor) != nullptr;
+                          }});
     if (!mark)
         return nullptr;
     auto girder = std::make_unique<QoGirder>();

@@ -40,9 +40,11 @@ std::unique_ptr<QoWall> CreateWallFromDrawing(const MemberCommandContext& contex
     if (!faces)
         return nullptr;
     OutlinePreview preview(context.link);
-    preview.DrawPreview(faces->GetDividedOutline(kPreviewSpacing));
+    const PointList outline = faces->GetDividedOutline(kPreviewSpacing);
+    preview.DrawPreview(outline);
+    const QString drawn = FindMarkWithin(context.link, outline, maker.kind, context.floor);
     const std::optional<QString> mark = AskScheduledMark(
-        context.link, DefaultMark(maker, context.floor, listed),
+        context.link, drawn.isEmpty() ? DefaultMark(maker, context.floor, listed) : drawn,
         {.floor = context.floor,
          .isScheduled = [&](const QString& typed) { return maker.hasType(typed, context.floor); },
          .emptyEnds = maker.emptyMarkEnds});

@@ -2,6 +2,7 @@
 // girder schedule holds it; and girders made from selected outlines of one mark.
 #include "cadlink/draw_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "host/database/shapes.h"
 #include "members/girder/qo_girder.h"
 #include "members/girder/ui/girder_editor.h"
 #include "model/missing_type_notice.h"
@@ -68,6 +69,20 @@ TEST_F(GirderPick, ATypedMarkWithoutATypeIsToldWithTheFloorAndAskedAgain)
     ASSERT_EQ(prompts.Texts().size(), 1) << prompts.Texts().join(u" | "_s).toStdString();
     EXPECT_EQ(prompts.Texts()[0], FormatMissingTypeNotice(TestGirders::kFloor, u"G9"_s))
         << "the notice that names the floor and the mark, and the question goes on";
+}
+
+TEST_F(GirderPick, AGirderBoxedRoundItsDrawnMarkOffersThatMark)
+{
+    site.AddType(u"G2"_s);
+    drafter::Text mark{.text = u"G2"_s, .position = {2800, 100, 0}, .height = 200};
+    mark.alignmentPoint = mark.position;
+    cad.Add(mark);
+    // Enter at the mark's question takes what it offers.
+    cad.user.Click({0, 0}).Click({6000, 400}).Enter().Escape();
+    const NewMembers made = Pick();
+    ASSERT_EQ(made.size(), 1u) << cad.printed.right(300).toStdString();
+    EXPECT_EQ(made[0]->GetName(), u"G2"_s) << "not the schedule's first, G1";
+    EXPECT_TRUE(cad.printed.contains(u"<G2>"_s)) << cad.printed.right(300).toStdString();
 }
 
 TEST_F(GirderPick, PickedAndOutlinedGirdersStandWhereTheManagerKeepsItsMembers)
