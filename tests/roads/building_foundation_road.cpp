@@ -75,7 +75,19 @@ constexpr Spot kAdd{168, 205};
 constexpr Spot kDraw{213, 291};
 constexpr Spot kApply{55, 784};
 constexpr Spot kAreaType{357, 66};
+// The inner holes' tab at the foot of the flat slab's region page, and its "Add".
+constexpr Spot kHolesTab{164, 754};
+constexpr Spot kAddHole{166, 205};
 } // namespace flat
+// The strip footings' tab among the attached members' tabs, and the menus of the strip footings' and the flat
+// slab's inner holes' "Add", as the keys step through them past their separators.
+constexpr Spot kStripTab{90, 170};
+const QStringList kStripAddMenu{u"=== Kestrane ====="_s, u"면 선택+상대면 선택"_s, u"좌표입력+상대면 선택"_s,
+                                u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s};
+const QStringList kHoleAddMenu{u"=== Kestrane ====="_s, u"기준면 => 상대면 선택"_s, u"좌표입력+상대면 선택"_s,
+                               u"폴리라인(폐영역) 선택"_s, u"폴리라인(폐영역) 좌표입력"_s};
+const QString kStripSheetTitle = u"줄기초"_s;
+const QString kHoleSheetTitle = u"내부홀"_s;
 const QString kFlatSlabCommand = u"FLAT 슬라브 관리"_s;
 const QString kFlatSlabSheetTitle = u"FLAT 슬라브"_s;
 
@@ -203,6 +215,33 @@ void BuildingFoundationRoad::AttachTowerFooting(const QString& corner, const QSt
     Confirm(kTowerSheetTitle);
 }
 
+void BuildingFoundationRoad::GiveOutlineAndMark(const QString& outlinePoint, const QStringList& corners,
+                                                const QString& sheet, const QString& picture)
+{
+    AwaitPrompt();
+    if (outlinePoint.isEmpty()) {
+        for (const QString& corner : corners)
+            Type(corner);
+        Type(u"C"_s);
+    } else {
+        Type(outlinePoint);
+    }
+    // The mark offered: the one-word text drawn within the outline, else the kind's next or only one.
+    Type(QString());
+    if (!picture.isEmpty())
+        Picture(picture, sheet);
+    Confirm(sheet);
+}
+
+void BuildingFoundationRoad::AttachStripFooting(const QString& outlinePoint, const QStringList& corners,
+                                                const QString& picture)
+{
+    ShowAttachedMembers();
+    ClickPalette(kStripTab);
+    AddAttached(kStripAddMenu, outlinePoint.isEmpty() ? u"폴리라인 좌표입력"_s : u"폴리라인 선택"_s);
+    GiveOutlineAndMark(outlinePoint, corners, kStripSheetTitle, picture);
+}
+
 void BuildingFoundationRoad::ApplyAndDrawBothFaces(const QString& picture, const QString& topSheetPoint,
                                                    const QString& bottomSheetPoint)
 {
@@ -264,6 +303,15 @@ void BuildingFoundationRoad::AddFlatSlabRebarArea(const QString& type, const QSt
     if (!picture.isEmpty())
         Picture(picture, kAreaSheetTitle);
     Confirm(kAreaSheetTitle);
+}
+
+void BuildingFoundationRoad::AddFlatSlabOpening(const QString& outlinePoint, const QStringList& corners,
+                                                const QString& picture)
+{
+    ClickPalette(flat::kHolesTab);
+    OpenMenu(kCommandsOn, flat::kAddHole);
+    ChooseEntry(kHoleAddMenu, outlinePoint.isEmpty() ? u"폴리라인(폐영역) 좌표입력"_s : u"폴리라인(폐영역) 선택"_s);
+    GiveOutlineAndMark(outlinePoint, corners, kHoleSheetTitle, picture);
 }
 
 void BuildingFoundationRoad::ApplyFlatSlab()

@@ -46,6 +46,11 @@ protected:
     /// The tower-crane footing attached to the mat from its box of two corners typed, its mark typed: the
     /// foundation plan's TC1 where none are given.
     void AttachTowerFooting(const QString& corner = {}, const QString& otherCorner = {}, const QString& mark = {});
+    /// A strip footing attached to the mat on its page under the attached members: its outline picked at
+    /// `outlinePoint`, or else its corners typed in turn and closed; the mark that the host offers, the
+    /// strip-footing type of the building, and its sheet confirmed, pictured as `picture` when it is given.
+    void AttachStripFooting(const QString& outlinePoint, const QStringList& corners = {},
+                            const QString& picture = {});
     /// Applied, the floor is saved; both faces drawn from the pour-area page, the top one at `topSheetPoint`
     /// and the bottom one at `bottomSheetPoint` when they are given, and the window ended.
     void ApplyAndDrawBothFaces(const QString& picture, const QString& topSheetPoint = {},
@@ -60,6 +65,11 @@ protected:
     void AddFlatSlabRegionByCorners(const QStringList& corners, const QString& picture = {});
     /// The rebar area over the flat slab's whole outline, of the first type whose mark begins with `type`.
     void AddFlatSlabRebarArea(const QString& type, const QString& picture = {});
+    /// An opening in the flat slab on its inner holes' page: its closed outline picked at `outlinePoint`, or
+    /// else its corners typed in turn and closed; the mark that the host offers, and its sheet confirmed,
+    /// pictured as `picture` when it is given.
+    void AddFlatSlabOpening(const QString& outlinePoint, const QStringList& corners = {},
+                            const QString& picture = {});
     /// Applied, which saves the floor, and the pour-area page shown.
     void ApplyFlatSlab();
     /// The face that the drawing menu offers at `entry`, from the top, placed at `point`; the button stays off
@@ -67,6 +77,13 @@ protected:
     void DrawFlatSlabFace(int entry, const QString& point, const QString& picture = {});
     /// Escape ends the window once the user has clicked into its tree, and the palette shows its commands.
     void EndFlatSlabWindow();
+
+private:
+    /// At the host's prompt for an outline: the point that picks it, or else the corners typed in turn and
+    /// the outline closed; then the mark that the host offers, and the member's sheet confirmed, pictured as
+    /// `picture` when it is given.
+    void GiveOutlineAndMark(const QString& outlinePoint, const QStringList& corners, const QString& sheet,
+                            const QString& picture);
 };
 
 } // namespace kestrane::test

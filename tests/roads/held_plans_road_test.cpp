@@ -76,6 +76,8 @@ enum class Way {
     MatWindow,
     /// Attached to the mat in its window, as the mat is walked.
     AttachedToMat,
+    /// In the flat slab's window, as the flat slab is walked.
+    InFlatSlab,
     /// "피트 배근도": the box of the case's two corners and its mark, the pit's sheet drawn from its page.
     PitCommand,
     /// In the same window docked for the flat slabs: the region picked on its outline, a rebar area over
@@ -129,16 +131,26 @@ const WalkedKind kWalkedKinds[] = {
     // The footing cuts the mat's bars, which its sheets draw.
     {u"tower"_s, MemberKind::TowerCraneFooting, Way::AttachedToMat, ScheduleKind::Footing, {}, {}, nullptr, {},
      std::nullopt, manager::kButtons, {u"mat"_s}},
+    {u"strip"_s, MemberKind::StripFooting, Way::AttachedToMat, ScheduleKind::Footing, {}, {}, nullptr, {},
+     std::nullopt, manager::kButtons, {u"mat"_s}},
     // The command keeps its pit on no floor: its figures are its schedule's alone.
     {u"pit"_s, MemberKind::Pit, Way::PitCommand, ScheduleKind::Pit, {}, {}, nullptr, {}, std::nullopt,
      manager::kButtons, {}},
     {u"flatslab"_s, MemberKind::FlatSlab, Way::FlatSlabWindow, ScheduleKind::Slab, {}, {}, nullptr, {}, std::nullopt,
      manager::kButtons, {}},
+    // The road makes openings in a flat slab, whose bars they cut.
+    {u"opening"_s, MemberKind::Opening, Way::InFlatSlab, ScheduleKind::Slab, {}, {}, nullptr, {}, std::nullopt,
+     manager::kButtons, {u"flatslab"_s}},
 };
+
+/// For a kind picked on its outline or given by its corners: either will do, three corners at least.
+constexpr qsizetype kOutlineOrCorners = -1;
+constexpr qsizetype kFewestCorners = 3;
 
 /// What a kind's entry under "scan" must give, and how a case gives it.
 struct InputNeed {
     QString kind;
+    /// How many points, or `kOutlineOrCorners`.
     qsizetype points = 0;
     bool window = false;
     bool mark = false;
@@ -157,6 +169,10 @@ const InputNeed kInputNeeds[] = {
     {u"tower"_s, 0, true, true, false, "\"tower\": {\"window\": [corner, other corner], \"mark\": \"TC1\"}"},
     {u"pit"_s, 0, true, true, false, "\"pit\": {\"window\": [corner, other corner], \"mark\": \"PIT1\"}"},
     {u"flatslab"_s, 0, false, false, true, "\"flatslab\": {\"outline\": [x, y], \"type\": \"FS\"}"},
+    {u"strip"_s, kOutlineOrCorners, false, false, false,
+     "\"strip\": {\"outline\": [x, y]} or {\"points\": [its corners in turn]}"},
+    {u"opening"_s, kOutlineOrCorners, false, false, false,
+     "\"opening\": {\"outline\": [x, y]} or {\"points\": [its corners in turn]}"},
 };
 
 /// A flat slab's rebar area takes the first type whose mark begins so, where the case names no other.
@@ -422,9 +438,19 @@ protected:
     void CheckInput(const InputNeed& need) const
     {
         const KindInput& input = Input(need.kind);
-        ASSERT_TRUE(input.points.size() == need.points && (!need.window || !input.corner.isEmpty()) &&
+        const bool points = need.points == kOutlineOrCorners
+                                ? case_.outlines.contains(need.kind) || input.points.size() >= kFewestCorners
+                                : input.points.size() == need.points;
+        ASSERT_TRUE(points && (!need.window || !input.corner.isEmpty()) &&
                     (!need.mark || !input.mark.isEmpty()) && (!need.outline || case_.outlines.contains(need.kind)))
             << "the " << need.kind.toStdString() << " is taken as its window asks: \"scan\": {" << need.example << "}";
+    }
+
+    /// The point on the kind's drawn outline that the case gives; empty where it gives none.
+    QString Outline(const QString& kind) const
+    {
+        const auto given = case_.outlines.find(kind);
+        return given == case_.outlines.end() ? QString() : given->second;
     }
 
     /// What the case gives the kind's window; nothing where it gives nothing.
@@ -568,12 +594,16 @@ protected:
         DrawPit(input.corner, input.otherCorner, input.mark, Typed(sheet.x, sheet.y), Name(u"pit"_s));
     }
 
-    /// The flat slab's region picked on its outline, its rebar area over the whole region, applied, and both
-    /// faces drawn, the bottom below the top.
+    /// The flat slab's region picked on its outline, its opening where the case lists one, its rebar area over
+    /// the whole region, applied, and both faces drawn, the bottom below the top.
     void WalkFlatSlab(const UcPoint& sheet)
     {
         ASSERT_NO_FATAL_FAILURE(OpenFlatSlabWindow());
         ASSERT_NO_FATAL_FAILURE(AddFlatSlabRegion(case_.outlines.at(u"flatslab"_s)));
+        if (Walks(u"opening"_s)) {
+            ASSERT_NO_FATAL_FAILURE(AddFlatSlabOpening(Outline(u"opening"_s), Input(u"opening"_s).points,
+                                                       Name(u"opening"_s)));
+        }
         const QString type = Input(u"flatslab"_s).areaType;
         ASSERT_NO_FATAL_FAILURE(AddFlatSlabRebarArea(type.isEmpty() ? kFlatSlabAreaType : type, Name(u"flatslab"_s)));
         ApplyFlatSlab();
@@ -582,9 +612,9 @@ protected:
         EndFlatSlabWindow();
     }
 
-    /// The mat's region picked on its outline, the footings of the plan attached to it by their scan and its
-    /// tower-crane footing from its box where the case lists them, its rebar area of the building's mat type,
-    /// and both faces' sheets drawn.
+    /// The mat's region picked on its outline, the footings of the plan attached to it by their scan, its
+    /// strip footing and its tower-crane footing where the case lists them, its rebar area of the building's
+    /// mat type, and both faces' sheets drawn.
     void WalkMat(const UcPoint& sheet)
     {
         ASSERT_NO_FATAL_FAILURE(OpenMatWindow());
@@ -592,6 +622,9 @@ protected:
         if (Walks(u"footing"_s)) {
             const WalkedKind& footing = *FindWalkedKind(u"footing"_s);
             ASSERT_NO_FATAL_FAILURE(AttachFootingsByScan(Corner(), OtherCorner(), [&] { SetCaseColour(footing); }));
+        }
+        if (Walks(u"strip"_s)) {
+            ASSERT_NO_FATAL_FAILURE(AttachStripFooting(Outline(u"strip"_s), Input(u"strip"_s).points, Name(u"strip"_s)));
         }
         if (Walks(u"tower"_s)) {
             const KindInput& tower = Input(u"tower"_s);
@@ -615,7 +648,8 @@ protected:
             case Way::PointPick: WalkPointPick(*kind, sheet); break;
             case Way::Outlines: WalkOutlines(*kind, sheet); break;
             case Way::MatWindow: WalkMat(sheet); break;
-            case Way::AttachedToMat: continue;
+            case Way::AttachedToMat:
+            case Way::InFlatSlab: continue;
             case Way::PitCommand: WalkPit(sheet); break;
             case Way::FlatSlabWindow: WalkFlatSlab(sheet); break;
             }
@@ -667,7 +701,7 @@ protected:
         double x = extents_.max.x + kSheetGap;
         double y = extents_.min.y;
         for (const WalkedKind* kind : WalkedKinds()) {
-            if (kind->way == Way::AttachedToMat)
+            if (kind->way == Way::AttachedToMat || kind->way == Way::InFlatSlab)
                 continue;
             schedules.push_back({kind->booked, Typed(x, extents_.min.y - kSheetStep),
                                  Typed(left + kFarRight, y + kSheetStep / 2), Typed(left, y - kSheetStep / 2)});

@@ -15,7 +15,8 @@ namespace kestrane::test {
 
 /// Member kinds by the names a case gives them: "column", "girder", "wall", "slab" (four-edge slab panels,
 /// by the marks of their regions), "stair", "ramp", "balcony", "mat", "footing" (isolated footings, attached
-/// to the mat), "tower" (the tower-crane footing, attached to the mat), "pit" and "flatslab".
+/// to the mat), "tower" (the tower-crane footing, attached to the mat), "strip" (strip footings, attached to
+/// the mat), "pit", "flatslab" and "opening" (an opening in the flat slab).
 using KindName = QString;
 /// Counts by a name: of members by mark, of bars or kilograms by size as "D22".
 using Counts = std::map<QString, double>;
@@ -50,7 +51,8 @@ struct PlanFigures {
 
 /// What the user types where a kind's window asks for it, beyond its scan colour and its outline.
 struct KindInput {
-    /// Points given in turn: each flight of a stair, a ramp's two sides and its start line.
+    /// Points given in turn: each flight of a stair, a ramp's two sides and its start line, the corners of a
+    /// strip footing or an opening that is not picked on its outline.
     QStringList points;
     /// Two corners of a box or a window: a pit's or a tower-crane footing's box, a window round a parapet.
     QString corner;
@@ -74,8 +76,8 @@ struct PlanCase {
     std::vector<TypedRow> types;
     /// The scan colour by kind, where the case sets one.
     std::map<KindName, int> colours;
-    /// For a kind that is taken from a drawn outline, the mat and the flat slab, a point on that outline,
-    /// typed.
+    /// For a kind that is taken from a drawn outline, the mat, the flat slab, a strip footing or an opening, a
+    /// point on that outline, typed.
     std::map<KindName, QString> outlines;
     std::map<KindName, KindInput> inputs;
     PlanFigures expect;

@@ -103,6 +103,10 @@ TEST(PlanCase, TheCasesOfTheOtherFamiliesReadWhatTheirWindowsAskFor)
               std::tuple(u"8800,7000"_s, u"12800,11000"_s, u"TC1"_s));
     EXPECT_EQ(foundation.inputs.at(u"pit"_s).mark, u"PIT1"_s);
     EXPECT_TRUE(foundation.inputs.at(u"mat"_s).points.isEmpty()) << "a kind that is only picked on its outline";
+    EXPECT_EQ(ReadOurCase(u"foundation.strip"_s).inputs.at(u"strip"_s).points,
+              (QStringList{u"1000,10500"_s, u"5000,10500"_s, u"5000,11500"_s, u"1000,11500"_s}))
+        << "a strip footing given by its corners";
+    EXPECT_EQ(ReadOurCase(u"slab.opening"_s).inputs.at(u"opening"_s).points.size(), 4) << "an opening's corners";
 }
 
 TEST(PlanCase, TextsThatAreNoCaseSayWhy)
@@ -204,18 +208,26 @@ TEST(PlanCase, AWalkOfTheOtherFamiliesThatDiffersGetsATableOfEachKindMarkAndFigu
 {
     // What the sample's cases of the other families expect, each kind given a wrong figure on purpose: a
     // stair too many, a ramp's object missing, a parapet of another mark, the flat slab's region of another
-    // mark, the tower-crane footing missing, and the pit's bars, which no floor keeps, short by a kilogram.
+    // mark, the tower-crane footing missing, a strip footing too many, an opening's object too many, and the
+    // pit's bars, which no floor keeps, short by a kilogram.
     PlanFigures found = ReadOurCase(u"slab.families"_s).expect;
     const PlanFigures foundation = ReadOurCase(u"foundation.families"_s).expect;
     found.members.insert(foundation.members.begin(), foundation.members.end());
     found.chains.insert(foundation.chains.begin(), foundation.chains.end());
     found.kg.insert(foundation.kg.begin(), foundation.kg.end());
+    for (const QString& name : {u"foundation.strip"_s, u"slab.opening"_s}) {
+        const PlanFigures attached = ReadOurCase(name).expect;
+        found.members.insert(attached.members.begin(), attached.members.end());
+        found.chains.insert(attached.chains.begin(), attached.chains.end());
+    }
     PlanFigures wrong = found;
     wrong.members[u"stair"_s][u"ST1"_s] = 2;
     wrong.chains[u"ramp"_s] = 0;
     wrong.members[u"balcony"_s] = {{u"WB2"_s, 1}};
     wrong.members[u"flatslab"_s] = {{u"SLAB1"_s, 1}};
     wrong.members[u"tower"_s][u"TC1"_s] = 0;
+    wrong.members[u"strip"_s][u"WF1"_s] = 2;
+    wrong.chains[u"opening"_s] = 2;
     wrong.kg[u"D16"_s] = 372;
 
     const std::vector<DifferenceRow> expected{{u"members"_s, u"balcony"_s, u"WB2"_s, 1, 0},
@@ -223,7 +235,9 @@ TEST(PlanCase, AWalkOfTheOtherFamiliesThatDiffersGetsATableOfEachKindMarkAndFigu
                                               {u"members"_s, u"flatslab"_s, u"SLAB1"_s, 1, 0},
                                               {u"members"_s, u"flatslab"_s, u"FS1"_s, 0, 1},
                                               {u"members"_s, u"stair"_s, u"ST1"_s, 2, 1},
+                                              {u"members"_s, u"strip"_s, u"WF1"_s, 2, 1},
                                               {u"members"_s, u"tower"_s, u"TC1"_s, 0, 1},
+                                              {u"chains"_s, u"opening"_s, u"-"_s, 2, 1},
                                               {u"chains"_s, u"ramp"_s, u"-"_s, 0, 1},
                                               {u"kg"_s, QString(), u"D16"_s, 372, 373}};
     const std::vector<PlanDifference> differences = ComparePlan(wrong, found);
@@ -232,11 +246,12 @@ TEST(PlanCase, AWalkOfTheOtherFamiliesThatDiffersGetsATableOfEachKindMarkAndFigu
     std::cout << table.toStdString() << '\n';
     const QStringList lines = table.split(u'\n');
     ASSERT_EQ(lines.size(), 2 + qsizetype(expected.size()));
-    EXPECT_EQ(lines[0], u"families: 8 figures differ"_s);
+    EXPECT_EQ(lines[0], u"families: 10 figures differ"_s);
     EXPECT_EQ(lines[1].simplified(), u"what kind item expected found"_s);
     EXPECT_EQ(lines[4].simplified(), u"members flatslab SLAB1 1 0"_s);
-    EXPECT_EQ(lines[8].simplified(), u"chains ramp - 0 1"_s);
-    EXPECT_EQ(lines[9].simplified(), u"kg - D16 372 373"_s);
+    EXPECT_EQ(lines[7].simplified(), u"members strip WF1 2 1"_s);
+    EXPECT_EQ(lines[9].simplified(), u"chains opening - 2 1"_s);
+    EXPECT_EQ(lines[11].simplified(), u"kg - D16 372 373"_s);
 }
 
 TEST(TypedTypes, TypedRowsGiveTheTypesThatTheScanReadsAndReplaceTheirKindsLists)

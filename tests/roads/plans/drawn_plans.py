@@ -1,9 +1,12 @@
 """Writes plans of the sample building's third floor as another program draws them, with ezdxf, into the
 folder given as the argument: NAME.dxf for each plan, whose case is NAME.json beside this script.
 
-drawn_families: a return stair, a straight ramp and a pit, drawn in the program's own way (outlines as
-closed polylines, treads and sides as lines, marks as paragraph texts, colours by layer) and turned a
-quarter to the left about the origin, then moved far from it.
+drawn_families: a return stair, a straight ramp, a pit, a flat-slab bay with an opening and a mat with a
+strip footing, drawn in the program's own way (outlines as closed polylines, treads and sides as lines,
+marks as paragraph texts but for the bay's, a single-line text, colours by layer) and turned a quarter to
+the left about the origin, then moved far from it. Its cases: drawn_families.json walks the stair, the ramp
+and the pit, drawn_families.attached.json the mat with its strip footing and the flat slab with its
+opening, each picked on its outline.
 """
 
 import sys
@@ -34,6 +37,20 @@ PIT_BOTTOM = 1000
 PIT_LENGTH = 3000
 PIT_WIDTH = 2000
 
+# The flat-slab bay FS1, 7,200 by 6,000 beyond the pit, and an opening of 1,500 by 1,000 in it, clear of the
+# bay's mark at its middle.
+BAY_LEFT = PIT_LEFT + PIT_LENGTH + 2000
+BAY_LENGTH = 7200
+BAY_WIDTH = 6000
+OPENING = (BAY_LEFT + 1000, 4000, BAY_LEFT + 2500, 5000)
+
+# The mat M1, 8,000 by 6,000 beyond the bay, and the strip footing WF1 in it, 5,000 long and 1,000 wide, its
+# middle off the mat's, where the mat's mark stands.
+MAT_LEFT = BAY_LEFT + BAY_LENGTH + 2000
+MAT_LENGTH = 8000
+MAT_WIDTH = 6000
+STRIP = (MAT_LEFT + 1000, 4500, MAT_LEFT + 6000, 5500)
+
 MARK_HEIGHT = 300
 
 
@@ -47,13 +64,19 @@ def box(x0, y0, x1, y1):
 
 
 def add_layers(doc):
-    for name, color in (("A-STAIR", 6), ("A-RAMP", 3), ("S-PIT", 1), ("A-ANNO", 7)):
+    for name, color in (("A-STAIR", 6), ("A-RAMP", 3), ("S-PIT", 1), ("S-SLAB", 4), ("S-FOUND", 5),
+                        ("A-ANNO", 7)):
         doc.layers.add(name, color=color)
 
 
 def mark(space, text, x, y):
     space.add_mtext(text, dxfattribs={"layer": "A-ANNO", "char_height": MARK_HEIGHT, "color": BYLAYER,
                                       "insert": placed(x, y), "rotation": 90})
+
+
+def single_line_mark(space, text, x, y):
+    space.add_text(text, dxfattribs={"layer": "A-ANNO", "height": MARK_HEIGHT, "color": BYLAYER,
+                                     "insert": placed(x, y), "rotation": 90})
 
 
 def draw_stair(space):
@@ -92,6 +115,21 @@ def draw_pit(space):
     mark(space, "PIT1", PIT_LEFT + PIT_LENGTH / 3, PIT_BOTTOM + PIT_WIDTH / 2)
 
 
+def draw_flat_slab(space):
+    layer = {"layer": "S-SLAB", "color": BYLAYER}
+    space.add_lwpolyline(box(BAY_LEFT, 0, BAY_LEFT + BAY_LENGTH, BAY_WIDTH), close=True, dxfattribs=layer)
+    space.add_lwpolyline(box(*OPENING), close=True, dxfattribs=layer)
+    single_line_mark(space, "FS1", BAY_LEFT + BAY_LENGTH / 2, BAY_WIDTH / 2)
+
+
+def draw_mat(space):
+    layer = {"layer": "S-FOUND", "color": BYLAYER}
+    space.add_lwpolyline(box(MAT_LEFT, 0, MAT_LEFT + MAT_LENGTH, MAT_WIDTH), close=True, dxfattribs=layer)
+    space.add_lwpolyline(box(*STRIP), close=True, dxfattribs=layer)
+    mark(space, "M1", MAT_LEFT + MAT_LENGTH / 2, MAT_WIDTH / 2)
+    mark(space, "WF1", (STRIP[0] + STRIP[2]) / 2, (STRIP[1] + STRIP[3]) / 2)
+
+
 def write_drawn_families(folder):
     doc = ezdxf.new("R2013")
     add_layers(doc)
@@ -99,6 +137,8 @@ def write_drawn_families(folder):
     draw_stair(space)
     draw_ramp(space)
     draw_pit(space)
+    draw_flat_slab(space)
+    draw_mat(space)
     doc.saveas(folder / "drawn_families.dxf")
 
 
