@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "platform/qt_translations.h"
+#include "platform/screen_fit.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     kestrane::InstallQtTranslations();
+    kestrane::KeepWindowsOnScreen();
     QApplication::setApplicationName(QStringLiteral("Kestrane"));
     return kestrane::CKestraneApp::Run(QApplication::arguments());
 }

@@ -4,6 +4,7 @@
 #include "host/editor/typed_file.h"
 #include "host/window/main_window.h"
 #include "platform/qt_translations.h"
+#include "platform/screen_fit.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -141,6 +142,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     kestrane::InstallQtTranslations();
+    kestrane::KeepWindowsOnScreen();
     QApplication::setApplicationName(QStringLiteral("Drafter"));
     return drafter::Run(application);
 }

@@ -1,5 +1,6 @@
 #include "nesting/ui/main_window.h"
 #include "platform/qt_translations.h"
+#include "platform/screen_fit.h"
 #include "records/nesting_link.h"
 #include "widgets/windows/window_prompts.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     InstallQtTranslations();
+    KeepWindowsOnScreen();
     const QString argument = QApplication::arguments().value(1);
     const std::optional<EndpointToken> host = ParseNestingArgument(argument);
     if (argument.startsWith(u'@') && !host) {

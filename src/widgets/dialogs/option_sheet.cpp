@@ -9,6 +9,7 @@
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/trees/tree.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/scrolled_content.h"
 
 #include <QCloseEvent>
 #include <QStackedWidget>
@@ -88,7 +89,7 @@ void COptionMainDlg::LayOut()
     shrink_->setIcon(GetStockPicture(StockPicture::Back));
     OkButton()->setText(u"확인 (&O)"_s);
     CancelButton()->setText(kCancelText);
-    setLayout(Column({Grow(Row({tree_, Grow(Column({header_, tabs_, Grow(stack_)}))})),
+    setLayout(Column({Grow(Row({tree_, Grow(Column({header_, tabs_, Grow(new ScrolledContent(stack_))}))})),
                       Row({shrink_, export_, import_, more_, firstExtra_, secondExtra_, Stretch(),
                            withUpperFloor_, draw_, OkButton(), CancelButton(), apply_})}));
 }

@@ -1,5 +1,6 @@
 #include "widgets/windows/window_tools.h"
 
+#include "platform/screen_fit.h"
 #include "platform/shell.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"
@@ -45,22 +46,30 @@ int TopFor(const QRect& anchor, int height, int code)
     return std::abs(code) <= 6 ? (anchor.top() + bottom - kEdgeGap) / 2 - height / 2 : anchor.top();
 }
 
+/// Moves the window's frame to `corner`, or as near it as the frame lies within that place's screen.
+void MoveWithinScreen(QWidget& window, const QPoint& corner)
+{
+    const QRect frame(corner, window.frameSize());
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = window.screen();
+    window.move(FitFrameWithin(frame, screen->availableGeometry()).topLeft());
+}
+
 } // namespace
 
 void PlaceWindowBeside(const QRect& anchor, QWidget& window, int code)
 {
     const QSize size = window.frameSize();
     if (std::abs(code) == kAtLeftEdge)
-        window.move(anchor.left(), window.y());
+        MoveWithinScreen(window, {anchor.left(), window.y()});
     else
-        window.move(LeftFor(anchor, size.width(), code), TopFor(anchor, size.height(), code));
+        MoveWithinScreen(window, {LeftFor(anchor, size.width(), code), TopFor(anchor, size.height(), code)});
 }
 
 void CentreWindow(const QRect& anchor, QWidget& window)
 {
-    const QRect screen = window.screen()->availableVirtualGeometry();
-    const QPoint corner = anchor.center() - QRect({}, window.frameSize()).center();
-    window.move(std::max(corner.x(), screen.left()), std::max(corner.y(), screen.top()));
+    MoveWithinScreen(window, anchor.center() - QRect({}, window.frameSize()).center());
 }
 
 QRect GetOwnerRect(const QWidget& window)

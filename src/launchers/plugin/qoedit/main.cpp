@@ -3,6 +3,7 @@
 #include "launchers/plugin/launcher_actions.h"
 #include "launchers/start/command_arguments.h"
 #include "platform/qt_translations.h"
+#include "platform/screen_fit.h"
 #include "widgets/windows/window_prompts.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     kestrane::InstallQtTranslations();
+    kestrane::KeepWindowsOnScreen();
     const kestrane::WindowPrompts prompts;
     kestrane::RunPluginLauncher(kestrane::GetCommandArguments(QApplication::arguments()),
                                 QApplication::applicationDirPath());

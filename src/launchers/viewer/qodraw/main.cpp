@@ -2,6 +2,7 @@
 #include "launchers/viewer/viewer_argument.h"
 #include "launchers/viewer/viewer_dialog.h"
 #include "platform/qt_translations.h"
+#include "platform/screen_fit.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     kestrane::InstallQtTranslations();
+    kestrane::KeepWindowsOnScreen();
     const QString title = kestrane::GetViewerArgument(QApplication::arguments());
     if (title.isEmpty())
         return 0;

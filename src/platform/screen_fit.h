@@ -1,0 +1,24 @@
+/// Keeping every window of the program within the screen's available area, wherever it was placed.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QWindow;
+
+namespace kestrane {
+
+/// The frame `frame` moved, and made smaller where it is larger, so that it lies within `available`. A frame
+/// that must be moved keeps its top-left corner in reach: the title bar is never moved out of the area.
+QRect FitFrameWithin(const QRect& frame, const QRect& available);
+
+/// Fits the top-level window `window`, frame and all, within the available area of the screen on which its
+/// frame's centre lies, or else of its own screen. False when it was within already.
+bool FitWindowOnScreen(QWindow& window);
+
+/// From now on fits each top-level window of the application on its screen whenever it is shown, and again
+/// once more when its frame is known: a place remembered on a larger screen, or
+/// one worked out beside another window, is moved in. Once; the application must exist.
+void KeepWindowsOnScreen();
+
+} // namespace kestrane

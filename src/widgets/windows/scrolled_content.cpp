@@ -1,0 +1,31 @@
+#include "widgets/windows/scrolled_content.h"
+
+#include <QScrollBar>
+
+namespace kestrane {
+namespace {
+
+/// The least room left to the content, that a scroll bar may take a part of.
+constexpr QSize kLeastRoom(120, 80);
+
+} // namespace
+
+ScrolledContent::ScrolledContent(QWidget* content, QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(content);
+}
+
+QSize ScrolledContent::sizeHint() const
+{
+    const QWidget* content = widget();
+    return content ? content->sizeHint().expandedTo(content->minimumSizeHint()) : QScrollArea::sizeHint();
+}
+
+QSize ScrolledContent::minimumSizeHint() const
+{
+    return kLeastRoom;
+}
+
+} // namespace kestrane

@@ -1,0 +1,156 @@
+// Every window of the program lies within the screen's available area, on a small and on a large screen: the
+// test runs itself once on each, and there opens the building's settings on each of their pages, and a
+// window placed above, beside and below the screen, and one larger than it.
+#include "app/features.h"
+#include "core/commands.h"
+#include "dialogs/member-settings/building_settings_window.h"
+#include "platform/screen_fit.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/dialogs/option_sheet.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QProcess>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+constexpr auto kScreenVariable = "KESTRANE_TEST_SCREEN";
+const QStringList kScreens{u"1280x800"_s, u"1920x1080"_s};
+
+/// What lies outside the screen's available area, or nothing.
+QString Outside(const QWidget& window)
+{
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (available.contains(frame))
+        return {};
+    return u"%1 \"%2\": frame %3,%4 %5x%6 on %7x%8"_s.arg(window.metaObject()->className(), window.windowTitle())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(available.width())
+        .arg(available.height());
+}
+
+void ExpectInside(const QWidget& window, const QString& where)
+{
+    const QString outside = Outside(window);
+    EXPECT_TRUE(outside.isEmpty()) << where.toStdString() << ": " << outside.toStdString();
+}
+
+/// On the screen that the variable gives: run in a program of its own for each size.
+bool OnConfiguredScreen()
+{
+    return !qEnvironmentVariableIsEmpty(kScreenVariable);
+}
+
+void RunOnEachScreen()
+{
+    for (const QString& screen : kScreens) {
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kScreenVariable), screen);
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        run.start(QCoreApplication::applicationFilePath(),
+                  {u"--gtest_filter=%1.%2"_s.arg(QString::fromLatin1(test->test_suite_name()),
+                                                 QString::fromLatin1(test->name()))});
+        ASSERT_TRUE(run.waitForFinished(-1));
+        EXPECT_EQ(run.exitCode(), 0) << screen.toStdString() << "\n" << run.readAll().toStdString();
+    }
+}
+
+struct WindowsOnScreen : testing::Test {
+    TestSite site{{-1, 1, 2, 3}};
+    ScriptedPrompts prompts;
+
+    WindowsOnScreen()
+    {
+        KeepWindowsOnScreen();
+        RegisterFeatures(GetCommandTable());
+    }
+};
+
+TEST_F(WindowsOnScreen, EveryPageOfTheBuildingSettingsLiesWithinTheScreen)
+{
+    if (!OnConfiguredScreen())
+        return RunOnEachScreen();
+    int pages = 0;
+    ModalScript script({[&](QWidget& window) {
+        auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+        ExpectInside(window, u"opened"_s);
+        for (const OptionPageEntry& entry : sheet.Pages()) {
+            sheet.SelectPage(entry.treeItem);
+            QApplication::processEvents();
+            ExpectInside(window, entry.key);
+            ++pages;
+        }
+        Click(window, "cancel");
+    }});
+    ShowBuildingSettingsWindow(site.GetBuilding(), nullptr, SettingsGroup::All, 0, true);
+    EXPECT_GT(pages, 20);
+}
+
+TEST_F(WindowsOnScreen, AWindowPlacedOutsideOrLargerThanTheScreenIsMovedIn)
+{
+    if (!OnConfiguredScreen())
+        return RunOnEachScreen();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QPoint corner;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"title bar above the screen", {200, -64}, {400, 300}},
+        {"past the bottom", {200, available.bottom() - 285}, {400, 300}},
+        {"left of the screen", {-500, 100}, {400, 300}},
+        {"remembered on a larger screen", {2600, 1500}, {400, 300}},
+        {"taller and wider than the screen", {0, 0}, {2600, 1400}},
+    };
+    for (const Case& each : cases) {
+        QDialog window;
+        window.setWindowTitle(QString::fromLatin1(each.what));
+        window.resize(each.size);
+        window.move(each.corner);
+        Show(window);
+        ExpectInside(window, QString::fromLatin1(each.what));
+        window.hide();
+        // Shown again where it was moved meanwhile, as a remembered place is restored.
+        window.move(each.corner);
+        Show(window);
+        ExpectInside(window, QString::fromLatin1(each.what) + u", shown again"_s);
+    }
+}
+
+TEST(FitFrameWithin, MovesInAndShrinksKeepingTheTopLeftInReach)
+{
+    const QRect screen(0, 0, 1280, 800);
+    struct Case {
+        QRect frame;
+        QRect fitted;
+    };
+    const Case cases[] = {
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},
+        {{100, -64, 400, 300}, {100, 0, 400, 300}},
+        {{1000, 700, 400, 300}, {880, 500, 400, 300}},
+        {{-20, 600, 1400, 900}, {0, 0, 1280, 800}},
+        {{3000, 2000, 400, 300}, {880, 500, 400, 300}},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(FitFrameWithin(each.frame, screen), each.fitted) << each.frame.x() << "," << each.frame.y();
+    EXPECT_EQ(FitFrameWithin({10, 10, 100, 100}, {1280, 0, 1920, 1080}), QRect(1280, 10, 100, 100));
+}
+
+} // namespace
+} // namespace kestrane
