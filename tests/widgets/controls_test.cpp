@@ -16,6 +16,7 @@
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/window_tools.h"
 
+#include <QScreen>
 #include <QApplication>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -264,10 +265,14 @@ TEST(Windows, ArePlacedByKeypadCode)
     QWidget window;
     window.resize(100, 50);
     for (const auto& [code, corner] :
-         {std::pair{-1, QPoint(202, 528)}, {4, {302, 374}}, {5, {551, 374}}, {9, {800, 200}}}) {
-        PlaceWindowBeside({300, 200, 600, 400}, window, code);
+         {std::pair{-1, QPoint(2, 428)}, {4, {102, 274}}, {5, {351, 274}}, {9, {600, 100}}}) {
+        PlaceWindowBeside({100, 100, 600, 400}, window, code);
         EXPECT_EQ(window.pos(), corner) << code;
     }
+    // Beside an anchor that reaches past the screen's right edge, the window stays on the screen.
+    const QRect screen = window.screen()->availableGeometry();
+    PlaceWindowBeside({screen.right() - 100, 100, 600, 400}, window, 9);
+    EXPECT_EQ(window.pos(), QPoint(screen.right() + 1 - 100, 100));
 }
 
 TEST(Controls, FitSideBySide)
