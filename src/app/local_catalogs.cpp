@@ -13,7 +13,7 @@ namespace kestrane {
 
 namespace {
 
-const QString kLevelTitles[] = {u"블럭"_s, u"공구"_s, u"빌딩타입"_s, u"빌딩명"_s};
+const QString kLevelTitles[] = {u"블럭"_s, u"공구"_s, u"건물군"_s, u"빌딩명"_s};
 constexpr int kLevelsAboveFloor = 4;
 
 QStringList NamesOfLevel(const SiteRow& site, int level)

@@ -210,7 +210,7 @@ constexpr MessageRow kMessages[] = {
     {CountMembersChanged, u"%d개의 부재가 변경되었습니다."},
     {CountTagGroupsSkipped, u"%d개의 태그그룹이 제외되었습니다."},
     {ChangeAllStirrups, u"%s부재의 스트럽을 일괄변경 합니다."},
-    {EmptyFolderName, u"빈 폴더명이 있습니다.!"},
+    {EmptyFolderName, u"빈 폴더명이 있습니다."},
     {CannotDeleteOverallOutline, u"전체 외곽선은 단독으로 또는 타설영역 일부분과 함께 삭제 할 수 없습니다."},
     {UpdateGradesByDiameter, u"철근강종 -> 규격별 자동갱신"},
     {SetGradesToAuto, u"철근강종 -> Auto Mode로 일괄변경"},
