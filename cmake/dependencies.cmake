@@ -3,6 +3,8 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Widgets PrintSupport Svg OpenGL OpenGLWidgets Sql Test)
 # Qt would define each target's own folders here, which defeats the precompiled headers and the cache.
 set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+# Compiles the programs' translation catalogues.
+find_program(KESTRANE_LRELEASE lrelease HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
 find_package(OpenGL REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

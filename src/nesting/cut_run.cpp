@@ -1,6 +1,7 @@
 #include "nesting/cut_run.h"
 
 #include "nesting/cut_optimizer.h"
+#include "nesting/language.h"
 #include "platform/strings.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ std::vector<WovBarRef> WovCutRun::FindOutOfRange(const WovLengthSets& sets) cons
 QString WovCutRun::FormatOutOfRangeQuestion(const std::vector<WovBarRef>& bars) const
 {
     const QString unit = project_.settings.units == WovUnits::Imperial ? u"in"_s : u"mm"_s;
-    QString question = u"Out of range order Length. Continue?\n\n"_s;
+    QString question = Say("Out of range order Length. Continue?") + u"\n\n"_s;
     for (const WovBarRef& ref : std::span(bars).first(std::min(bars.size(), kBarsListedInQuestion)))
         question += u"%1 (%2) : %3 %4\n"_s.arg(ref.bar->name, FormatClassText(ref.key),
                                                QString::number(PieceLength(ref)), unit);

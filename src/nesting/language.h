@@ -1,6 +1,7 @@
 /// The nesting program speaks Korean on a Korean system and English elsewhere.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
@@ -16,6 +17,12 @@ struct Wording {
 inline QString Say(QStringView korean, QStringView english)
 {
     return Wording{korean, english}.Text();
+}
+
+/// A text that is written in English only, in the language of the catalogue installed.
+inline QString Say(const char* english)
+{
+    return QCoreApplication::translate("Nesting", english);
 }
 
 } // namespace kestrane

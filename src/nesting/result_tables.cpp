@@ -136,7 +136,7 @@ public:
     {
         constexpr double kKilogramsPerTon = 1000;
         if (classCount_ != 0)
-            AddSum(u"Subtotal"_s, {FormatInt64(classCount_), TotalText(classLength_), Fixed3(classWeight_),
+            AddSum(Say("Subtotal"), {FormatInt64(classCount_), TotalText(classLength_), Fixed3(classWeight_),
                                    u"단중=%1"_s.arg(Fixed3(WeightFactor(key) * kKilogramsPerTon))});
         classCount_ = 0;
         classLength_ = classWeight_ = 0;

@@ -32,7 +32,8 @@ QString Outside(const QWidget& window)
     const QRect frame = window.frameGeometry();
     if (available.contains(frame))
         return {};
-    return u"%1 \"%2\": frame %3,%4 %5x%6 on %7x%8"_s.arg(window.metaObject()->className(), window.windowTitle())
+    return u"%1 \"%2\": frame %3,%4 %5x%6 on %7x%8"_s
+        .arg(window.metaObject()->className(), window.windowTitle())
         .arg(frame.x())
         .arg(frame.y())
         .arg(frame.width())
@@ -141,10 +142,8 @@ TEST(FitFrameWithin, MovesInAndShrinksKeepingTheTopLeftInReach)
         QRect fitted;
     };
     const Case cases[] = {
-        {{100, 100, 400, 300}, {100, 100, 400, 300}},
-        {{100, -64, 400, 300}, {100, 0, 400, 300}},
-        {{1000, 700, 400, 300}, {880, 500, 400, 300}},
-        {{-20, 600, 1400, 900}, {0, 0, 1280, 800}},
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},   {{100, -64, 400, 300}, {100, 0, 400, 300}},
+        {{1000, 700, 400, 300}, {880, 500, 400, 300}},  {{-20, 600, 1400, 900}, {0, 0, 1280, 800}},
         {{3000, 2000, 400, 300}, {880, 500, 400, 300}},
     };
     for (const Case& each : cases)

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "platform/ip_address.h"
 #include "platform/processes.h"
+#include "platform/program_language.h"
 #include "platform/qt_translations.h"
 #include "platform/strings.h"
 #include "platform/system_info.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,29 @@ TEST(QtTranslations, QtsOwnDialogsSpeakKorean)
     EXPECT_TRUE(isKorean("QFileDialog", "File &name:"));
     EXPECT_TRUE(isKorean("QColorDialog", "Select Color"));
     EXPECT_TRUE(isKorean("QPlatformTheme", "Cancel"));
+}
+
+TEST(Language, ThePromptsCatalogueTranslatesEachLineBetweenItsMarks)
+{
+    QTranslator korean;
+    ASSERT_TRUE(korean.load(GetDataFolder() + u"/translations/kestrane_ko.qm"_s));
+    QCoreApplication::installTranslator(&korean);
+    const struct {
+        QString written;
+        QString shown;
+    } cases[] = {
+        {u"\n>> Input base point."_s, u"\n>> 기준점을 입력하십시오."_s},
+        {u">> Enter to continue. <Esc : Cancel> :"_s, u">> 계속하려면 Enter를 누르십시오. <Esc : 취소> :"_s},
+        {u"\n>> Select polyline [H:select hatch/P:input points] : "_s,
+         u"\n>> 폴리라인을 선택하십시오 [H:해치 선택/P:점 입력] : "_s},
+        {u"Select text : \n>> Select hatch :"_s, u"문자를 선택하십시오 : \n>> 해치를 선택하십시오 :"_s},
+        {u"\n>> 철근을 선택하십시오 : "_s, u"\n>> 철근을 선택하십시오 : "_s},
+        {u"\n\n"_s, u"\n\n"_s},
+    };
+    for (const auto& [written, shown] : cases)
+        EXPECT_EQ(TranslateLines("Prompt", written), shown) << written.toStdString();
+    QCoreApplication::removeTranslator(&korean);
+    EXPECT_EQ(TranslateLines("Prompt", u"\n>> Input base point."_s), u"\n>> Input base point."_s);
 }
 
 TEST(Prompts, AStyleNumberRoundTripsAndUnansweredQuestionsAreDeclined)

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "platform/program_language.h"
 #include "platform/qt_translations.h"
 #include "platform/screen_fit.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     kestrane::InstallQtTranslations();
+    kestrane::InstallProgramTranslations();
     kestrane::KeepWindowsOnScreen();
     QApplication::setApplicationName(QStringLiteral("Kestrane"));
     return kestrane::CKestraneApp::Run(QApplication::arguments());

@@ -3,6 +3,7 @@
 #include "host/editor/editor.h"
 #include "host/editor/typed_file.h"
 #include "host/window/main_window.h"
+#include "platform/program_language.h"
 #include "platform/qt_translations.h"
 #include "platform/screen_fit.h"
 
@@ -142,6 +143,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     kestrane::InstallQtTranslations();
+    kestrane::InstallProgramTranslations();
     kestrane::KeepWindowsOnScreen();
     QApplication::setApplicationName(QStringLiteral("Drafter"));
     return drafter::Run(application);

@@ -3,6 +3,7 @@
 #include "host/editor/document.h"
 #include "host/editor/editor.h"
 #include "platform/keyboard_focus.h"
+#include "platform/program_language.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -17,6 +18,8 @@ namespace drafter {
 namespace {
 
 constexpr int kHistoryLines = 2000;
+/// Where the catalogue holds the prompts that the plug-ins write in English.
+constexpr auto kPromptContext = "Prompt";
 
 } // namespace
 
@@ -128,14 +131,17 @@ void CommandLine::Printed(const QString& text)
 {
     QTextCursor end(history_->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(end.atStart() ? text.trimmed() : text);
+    const QString shown = kestrane::TranslateLines(kPromptContext, text);
+    end.insertText(end.atStart() ? shown.trimmed() : shown);
     history_->verticalScrollBar()->setValue(history_->verticalScrollBar()->maximum());
 }
 
 void CommandLine::StateChanged()
 {
     const Prompt* prompt = editor_.OpenPrompt();
-    const QString message = prompt != nullptr ? prompt->message.simplified() : QString();
+    const QString message = prompt != nullptr
+                                ? kestrane::TranslateLines(kPromptContext, prompt->message).simplified()
+                                : QString();
     promptLabel_->setText(prompt != nullptr ? message : u"명령:"_s);
     const bool opened = std::exchange(shownPrompt_, prompt) != prompt && prompt != nullptr;
     if (opened && prompt->kind == Prompt::Kind::Line && !editor_.HasQueuedText()) {

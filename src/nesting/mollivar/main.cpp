@@ -1,4 +1,6 @@
+#include "nesting/language.h"
 #include "nesting/ui/main_window.h"
+#include "platform/program_language.h"
 #include "platform/qt_translations.h"
 #include "platform/screen_fit.h"
 #include "records/nesting_link.h"
@@ -12,11 +14,12 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     InstallQtTranslations();
+    InstallProgramTranslations();
     KeepWindowsOnScreen();
     const QString argument = QApplication::arguments().value(1);
     const std::optional<EndpointToken> host = ParseNestingArgument(argument);
     if (argument.startsWith(u'@') && !host) {
-        qWarning("Mollivar: the start argument must be @TIME;HOST;Nest");
+        qWarning("%s", qUtf8Printable(Say("Mollivar: the start argument must be @TIME;HOST;Nest")));
         return 1;
     }
 

@@ -1,5 +1,6 @@
 #include "nesting/ui/about_dialog.h"
 
+#include "nesting/language.h"
 #include "platform/user_folders.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -13,8 +14,8 @@ void ShowAboutMollivar(QWidget* owner)
     const QString released = QFileInfo(GetModulePath()).lastModified().toString(u"yyyy.M.d");
     ShowMessageBoxAt(
         owner, u"About Mollivar"_s,
-        u"Mollivar ver 1.0\n%1\n\n"
-        u"This program is protected by law against unauthorised copying and distribution."_s.arg(released),
+        u"Mollivar ver 1.0\n%1\n\n"_s.arg(released) +
+            Say("This program is protected by law against unauthorised copying and distribution."),
         MessageIcon::Information);
 }
 

@@ -72,7 +72,7 @@ bool WovAppData::SaveAs(const QString& path)
     }
     const QFileInfo file(path);
     const QString problem = file.exists() && !file.isWritable()
-                                ? u"ReadOnly file."_s
+                                ? Say("ReadOnly file.")
                                 : Say(u"파일을 저장할 수 없습니다.", u"The file could not be saved.");
     ShowWarning(owner_, {}, problem + u"\n- "_s + path);
     return false;

@@ -46,7 +46,7 @@ QString ColumnLetters(int column)
 } // namespace
 
 CImportDlg::CImportDlg(const WovProjectData& project, std::span<WovImportSource> sources, QWidget* parent)
-    : FormDialog(u"Import DB"_s, parent), project_(project), sources_(sources), map_(sources.front().map),
+    : FormDialog(Say("Import DB"), parent), project_(project), sources_(sources), map_(sources.front().map),
       preview_(Make<KtGridCtrl>("preview")), files_(Make<QListWidget>("files"))
 {
     preview_->SetFixedRowCount(1);

@@ -43,8 +43,8 @@ CProjectSubDlg::CProjectSubDlg(const WovProjectSettings& settings, const CBarDB&
     lengths_->setReadOnly(true);
     setLayout(Column(
         {GetInvitation(),
-         Row({Grow(list_), Column({button("addSize", u"Add Size"_s, &CProjectSubDlg::AddSize),
-                                   button("editSize", u"Edit Size"_s, &CProjectSubDlg::EditSize),
+         Row({Grow(list_), Column({button("addSize", Say("Add Size"), &CProjectSubDlg::AddSize),
+                                   button("editSize", Say("Edit Size"), &CProjectSubDlg::EditSize),
                                    button("remove", u"Remove"_s, &CProjectSubDlg::Remove), Stretch()})}),
          lengths_}));
     connect(list_, &QListWidget::currentRowChanged, this, &CProjectSubDlg::ShowSelected);
@@ -111,7 +111,7 @@ void CProjectSubDlg::Remove()
 {
     const int line = list_->currentRow();
     if (line <= kDefaultLine ||
-        !AskYesNo(this, u"Rebar Size"_s, u"Do you want delete the selected item ?."_s))
+        !AskYesNo(this, Say("Rebar Size"), Say("Do you want delete the selected item ?.")))
         return;
     sets_.lengthSets.erase(sets_.lengthSets.begin() + line - 1);
     FillList(static_cast<int>(sets_.lengthSets.size()));

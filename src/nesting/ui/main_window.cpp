@@ -128,14 +128,14 @@ void NestingWindow::AddResultCommands(QToolBar& toolbar)
     };
     toolbar.addSeparator();
     toolbar.addActions(
-        {MakeCommand("export", u"Excel Export"_s, exportGrid, ToolIcon(NestingPicture::Workbook)),
+        {MakeCommand("export", Say("Excel Export"), exportGrid, ToolIcon(NestingPicture::Workbook)),
          MakeCommand("print", Say(u"인쇄 (&P)...", u"&Print..."), printGrid,
                      ToolIcon(NestingPicture::Printer)),
          MakeCommand(
-             "drawAtCad", u"Draw at CAD"_s, [this] { DrawAtCad(); }, ToolIcon(NestingPicture::Drawing))});
+             "drawAtCad", Say("Draw at CAD"), [this] { DrawAtCad(); }, ToolIcon(NestingPicture::Drawing))});
     toolbar.addSeparator();
     toolbar.addAction(MakeCommand(
-        "optimize", u"Order Length Optimize"_s, [this] { Optimize(); }, ToolIcon(NestingPicture::Optimize)));
+        "optimize", Say("Order Length Optimize"), [this] { Optimize(); }, ToolIcon(NestingPicture::Optimize)));
 }
 
 void NestingWindow::AddViewAndHelpCommands(QToolBar& toolbar)
@@ -189,7 +189,7 @@ void NestingWindow::OpenRecentFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
         data_.RemoveRecentFile(path);
-        ShowWarning(this, {}, u"File not found. -%1"_s.arg(path));
+        ShowWarning(this, {}, Say("File not found. -%1").arg(path));
     } else if (data_.QuerySave() && data_.Open(path)) {
         ShowProject();
     }
@@ -207,7 +207,7 @@ void NestingWindow::ImportExchange()
 void NestingWindow::Optimize()
 {
     if (data_.project.combined.IsEmpty()) {
-        ShowWarning(this, {}, u"No data for optimize. (Current data is empty.)"_s);
+        ShowWarning(this, {}, Say("No data for optimize. (Current data is empty.)"));
         return;
     }
     CBarOrderLenDlg dialog(data_.project, data_.barDb, !std::exchange(hasOfferedLengths_, true), this);
@@ -218,7 +218,7 @@ void NestingWindow::Optimize()
 void NestingWindow::DrawAtCad()
 {
     if (FindPartnerWindow() == EndpointToken::None) {
-        ShowWarning(this, {}, u"This Command is only available at CAD. (Qtv)"_s);
+        ShowWarning(this, {}, Say("This Command is only available at CAD. (Qtv)"));
         return;
     }
     if (!AskYesNo(this, {},
@@ -235,7 +235,7 @@ void NestingWindow::OpenManual()
 {
     const QString path = GetDataFolder() + u"/Mollivar_Manual.pdf"_s;
     if (!QFileInfo::exists(path))
-        ShowWarning(this, {}, u"File not found. -%1"_s.arg(path));
+        ShowWarning(this, {}, Say("File not found. -%1").arg(path));
     else if (!OpenWithShell(path))
         ShowWarning(this, {},
                     Say(u"PDF 파일을 여는 프로그램이 없습니다.\n- %1", u"No program opens PDF files.\n- %1").arg(path));

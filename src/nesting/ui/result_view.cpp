@@ -28,7 +28,7 @@ CGridView::CGridView(WovAppData& data)
     : data_(data), barGrid_(Make<ResultGrid>("barGrid", true)),
       totalGrid_(Make<ResultGrid>("totalGrid", true)), patternGrid_(Make<ResultGrid>("patternGrid", false)),
       tabs_(Make<QTabBar>("tabs")), grids_(new QStackedWidget), sheetButtons_(new QButtonGroup(this)),
-      addButton_(MakeButton("addSheet", u"Add Sheet"_s)),
+      addButton_(MakeButton("addSheet", Say("Add Sheet"))),
       removeButton_(MakeButton("removeSheet", u"Remove"_s)),
       sortByMark_(MakeCheck("sortByMark", Say(u"부호순으로 정렬", u"Sort by Mark"))),
       codeLabel_(MakeLabel("codeLabel")), sheetControls_(MakeSheetControls())

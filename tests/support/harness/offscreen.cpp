@@ -24,7 +24,8 @@ std::shared_ptr<void> ConfigureScreen(const QByteArray& size)
     if (!file->open())
         qFatal("The screen's settings could not be written.");
     file->write(R"({"windowFrameMargins": true, "screens": [{"name": "test", "x": 0, "y": 0, "width": )" +
-                sides[0] + R"(, "height": )" + sides[1] + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+                sides[0] + R"(, "height": )" + sides[1] +
+                R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file->flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file->fileName()));
     return file;

@@ -2,6 +2,7 @@
 // and runs a prepared update once the hosts are closed. One action per start.
 #include "launchers/plugin/launcher_actions.h"
 #include "launchers/start/command_arguments.h"
+#include "platform/program_language.h"
 #include "platform/qt_translations.h"
 #include "platform/screen_fit.h"
 #include "widgets/windows/window_prompts.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     kestrane::InstallQtTranslations();
+    kestrane::InstallProgramTranslations();
     kestrane::KeepWindowsOnScreen();
     const kestrane::WindowPrompts prompts;
     kestrane::RunPluginLauncher(kestrane::GetCommandArguments(QApplication::arguments()),

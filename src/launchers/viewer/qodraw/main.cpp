@@ -1,6 +1,7 @@
 // The drawing viewer: shows drawings in the main program's windows when no host is at hand.
 #include "launchers/viewer/viewer_argument.h"
 #include "launchers/viewer/viewer_dialog.h"
+#include "platform/program_language.h"
 #include "platform/qt_translations.h"
 #include "platform/screen_fit.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     kestrane::InstallQtTranslations();
+    kestrane::InstallProgramTranslations();
     kestrane::KeepWindowsOnScreen();
     const QString title = kestrane::GetViewerArgument(QApplication::arguments());
     if (title.isEmpty())

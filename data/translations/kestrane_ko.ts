@@ -1,0 +1,180 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR" sourcelanguage="en">
+<!-- Prompt: the lines that the host's command line shows, without their ">> " and " : ". -->
+<context>
+    <name>Prompt</name>
+    <message>
+        <source>Input base point.</source>
+        <translation>기준점을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Input base point for new tag</source>
+        <translation>새 태그의 기준점을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Enter to continue.</source>
+        <translation>계속하려면 Enter를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>Enter to continue. &lt;Esc : Cancel&gt;</source>
+        <translation>계속하려면 Enter를 누르십시오. &lt;Esc : 취소&gt;</translation>
+    </message>
+    <message>
+        <source>기준점을 변경합니다. Enter to continue. &lt;Esc : Cancel&gt;</source>
+        <translation>기준점을 변경합니다. 계속하려면 Enter를 누르십시오. &lt;Esc : 취소&gt;</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Change completed!</source>
+        <translation>변경을 마쳤습니다.</translation>
+    </message>
+    <message>
+        <source>Select Entity</source>
+        <translation>객체를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Input Start point.</source>
+        <translation>시작점을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Input Start point. &lt;S=Select mode&gt;</source>
+        <translation>시작점을 입력하십시오. &lt;S=선택 모드&gt;</translation>
+    </message>
+    <message>
+        <source>Input arc end point</source>
+        <translation>호의 끝점을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Input next datum point &lt;Enter:Default&gt;</source>
+        <translation>다음 기준점을 입력하십시오 &lt;Enter:기본값&gt;</translation>
+    </message>
+    <message>
+        <source>Select Arrow polyline</source>
+        <translation>화살표 폴리라인을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Select Line or Pline</source>
+        <translation>선 또는 폴리라인을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Select Polyline/Line/Arc ...</source>
+        <translation>폴리라인/선/호를 선택하십시오 ...</translation>
+    </message>
+    <message>
+        <source>Select boundary polyline</source>
+        <translation>경계 폴리라인을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Select face</source>
+        <translation>면을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Select fcae</source>
+        <translation>면을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Select face &lt;Ctrl Key:4P input&gt;</source>
+        <translation>면을 선택하십시오 &lt;Ctrl 키:4점 입력&gt;</translation>
+    </message>
+    <message>
+        <source>Select hatch</source>
+        <translation>해치를 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Select polyline</source>
+        <translation>폴리라인을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Select polyline [H:select hatch/P:input points]</source>
+        <translation>폴리라인을 선택하십시오 [H:해치 선택/P:점 입력]</translation>
+    </message>
+    <message>
+        <source>Select next polyline [U:undo/D:draw polyline/P:input points/C:close/X:cross]</source>
+        <translation>다음 폴리라인을 선택하십시오 [U:취소/D:폴리라인 그리기/P:점 입력/C:닫기/X:교차]</translation>
+    </message>
+    <message>
+        <source>Select rebar tag</source>
+        <translation>철근 태그를 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Select text</source>
+        <translation>문자를 선택하십시오</translation>
+    </message>
+</context>
+<!-- Nesting: the texts of the nesting program. -->
+<context>
+    <name>Nesting</name>
+    <message>
+        <source>Mollivar: the start argument must be @TIME;HOST;Nest</source>
+        <translation>Mollivar: 시작 인수는 @TIME;HOST;Nest 꼴이어야 합니다</translation>
+    </message>
+    <message>
+        <source>This program is protected by law against unauthorised copying and distribution.</source>
+        <translation>이 프로그램은 무단 복제와 배포로부터 법으로 보호됩니다.</translation>
+    </message>
+    <message>
+        <source>ReadOnly file.</source>
+        <translation>읽기 전용 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Import DB</source>
+        <translation>DB 가져오기</translation>
+    </message>
+    <message>
+        <source>Add Size</source>
+        <translation>규격 추가</translation>
+    </message>
+    <message>
+        <source>Edit Size</source>
+        <translation>규격 수정</translation>
+    </message>
+    <message>
+        <source>Rebar Size</source>
+        <translation>철근 규격</translation>
+    </message>
+    <message>
+        <source>Do you want delete the selected item ?.</source>
+        <translation>선택한 항목을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Excel Export</source>
+        <translation>엑셀 내보내기</translation>
+    </message>
+    <message>
+        <source>Draw at CAD</source>
+        <translation>CAD에 그리기</translation>
+    </message>
+    <message>
+        <source>Order Length Optimize</source>
+        <translation>장대 최적화</translation>
+    </message>
+    <message>
+        <source>File not found. -%1</source>
+        <translation>파일을 찾을 수 없습니다. -%1</translation>
+    </message>
+    <message>
+        <source>No data for optimize. (Current data is empty.)</source>
+        <translation>최적화할 자료가 없습니다. (현재 자료가 비어 있습니다.)</translation>
+    </message>
+    <message>
+        <source>This Command is only available at CAD. (Qtv)</source>
+        <translation>이 명령은 CAD에서만 쓸 수 있습니다. (Qtv)</translation>
+    </message>
+    <message>
+        <source>Add Sheet</source>
+        <translation>시트 추가</translation>
+    </message>
+    <message>
+        <source>Out of range order Length. Continue?</source>
+        <translation>장대 길이를 벗어났습니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>소계</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,57 @@
+#include "platform/program_language.h"
+
+#include "platform/user_folders.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <memory>
+
+namespace kestrane {
+namespace {
+
+constexpr auto kCatalogue = "kestrane";
+constexpr auto kCatalogueFolder = "/translations";
+
+/// A line's decoration before and after the text that is translated.
+const QRegularExpression kLineParts(QStringLiteral(R"(^(\s*(?:>>\s*)?)(.*?)(\s*:?\s*)$)"),
+                                    QRegularExpression::DotMatchesEverythingOption);
+
+QString TranslateLine(const char* context, const QString& line)
+{
+    const QRegularExpressionMatch parts = kLineParts.match(line);
+    const QString core = parts.captured(2);
+    if (core.isEmpty())
+        return line;
+    const QByteArray source = core.toUtf8();
+    const QString translated = QCoreApplication::translate(context, source.constData());
+    return translated == core ? line : parts.captured(1) + translated + parts.captured(3);
+}
+
+} // namespace
+
+bool InstallProgramTranslations()
+{
+    static QTranslator* installed = nullptr;
+    if (installed)
+        return true;
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(QLocale::system(), QString::fromLatin1(kCatalogue), QStringLiteral("_"),
+                          GetDataFolder() + QLatin1String(kCatalogueFolder)) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return false;
+    installed = translator.release();
+    return true;
+}
+
+QString TranslateLines(const char* context, const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        line = TranslateLine(context, line);
+    return lines.join(u'\n');
+}
+
+} // namespace kestrane

@@ -1,0 +1,17 @@
+/// The program's texts in the language of the system: those written in English are the source, and a
+/// catalogue of the shipped files gives them in Korean on a Korean desktop.
+#pragma once
+
+#include <QString>
+
+namespace kestrane {
+
+/// Installs the catalogue of the programs' texts for the system's languages, once; false when the system
+/// speaks none that a catalogue is shipped for, and the texts stay as written.
+bool InstallProgramTranslations();
+
+/// The text with each of its lines translated in `context`: a line's leading breaks, spaces and ">> " and
+/// its trailing " : " are kept round the translation of what lies between. Lines without a translation stay.
+QString TranslateLines(const char* context, const QString& text);
+
+} // namespace kestrane
