@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 
 #include <memory>
@@ -32,18 +33,23 @@ QString TranslateLine(const char* context, const QString& line)
 
 } // namespace
 
-bool InstallProgramTranslations()
+bool InstallCatalogue(const QLocale& locale, const QString& name, const QString& folder)
 {
-    static QTranslator* installed = nullptr;
-    if (installed)
+    static QSet<QString> installed;
+    if (installed.contains(name))
         return true;
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!translator->load(QLocale::system(), QString::fromLatin1(kCatalogue), QStringLiteral("_"),
-                          GetDataFolder() + QLatin1String(kCatalogueFolder)) ||
-        !QCoreApplication::installTranslator(translator.get()))
+    if (!translator->load(locale, name, QStringLiteral("_"), folder) ||
+        !QCoreApplication::installTranslator(translator.release()))
         return false;
-    installed = translator.release();
+    installed.insert(name);
     return true;
+}
+
+bool InstallProgramTranslations()
+{
+    return InstallCatalogue(QLocale::system(), QString::fromLatin1(kCatalogue),
+                            GetDataFolder() + QLatin1String(kCatalogueFolder));
 }
 
 QString TranslateLines(const char* context, const QString& text)

@@ -2,6 +2,7 @@
 /// catalogue of the shipped files gives them in Korean on a Korean desktop.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace kestrane {
@@ -9,6 +10,10 @@ namespace kestrane {
 /// Installs the catalogue of the programs' texts for the system's languages, once; false when the system
 /// speaks none that a catalogue is shipped for, and the texts stay as written.
 bool InstallProgramTranslations();
+
+/// Installs the catalogue `name` of `folder` for `locale` into the running application, once for each name;
+/// false when none fits the locale.
+bool InstallCatalogue(const QLocale& locale, const QString& name, const QString& folder);
 
 /// The text with each of its lines translated in `context`: a line's leading breaks, spaces and ">> " and
 /// its trailing " : " are kept round the translation of what lies between. Lines without a translation stay.

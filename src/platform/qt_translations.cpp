@@ -1,11 +1,9 @@
 #include "platform/qt_translations.h"
 
-#include <QCoreApplication>
+#include "platform/program_language.h"
+
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
-
-#include <memory>
 
 namespace kestrane {
 namespace {
@@ -17,16 +15,8 @@ constexpr auto kCatalogue = "qt";
 
 bool InstallQtTranslations()
 {
-    static QTranslator* installed = nullptr;
-    if (installed)
-        return true;
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!translator->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QString::fromLatin1(kCatalogue),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        !QCoreApplication::installTranslator(translator.get()))
-        return false;
-    installed = translator.release();
-    return true;
+    return InstallCatalogue(QLocale(QLocale::Korean, QLocale::SouthKorea), QString::fromLatin1(kCatalogue),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 } // namespace kestrane
