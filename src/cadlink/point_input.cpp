@@ -126,16 +126,38 @@ std::optional<QString> InputString(UcCadLink& link, const QString& prompt, const
     return InputValue(link, ValueKind::Text, prompt, proposed);
 }
 
-std::optional<double> InputDouble(UcCadLink& link, const QString& prompt, double proposed)
+QString PromptFieldName(const QString& prompt)
 {
-    const std::optional<QString> text = InputValue(link, ValueKind::Real, prompt, FormatDouble(proposed));
-    return text ? std::optional(ParseDouble(*text)) : std::nullopt;
+    QString name = prompt.section(u'|', 0, 0).trimmed();
+    if (name.startsWith(u">>"))
+        name = name.mid(2).trimmed();
+    for (const QStringView end : {u"를 입력", u"을 입력", u" <", u" :", u":"})
+        if (const qsizetype at = name.indexOf(end); at > 0)
+            name.truncate(at);
+    return name.trimmed();
 }
 
-std::optional<int> InputInt(UcCadLink& link, const QString& prompt, int proposed)
+std::optional<double> InputDouble(UcCadLink& link, const QString& prompt, double proposed,
+                                  const NumberRule& rule)
 {
-    const std::optional<QString> text = InputValue(link, ValueKind::Integer, prompt, FormatInt(proposed));
-    return text ? std::optional(ParseInt(*text)) : std::nullopt;
+    const ValueKind kind = rule.whole ? ValueKind::Integer : ValueKind::Real;
+    const QString proposal = rule.whole ? FormatInt(static_cast<int>(proposed)) : FormatDouble(proposed);
+    for (;;) {
+        const std::optional<QString> text = InputValue(link, kind, prompt, proposal);
+        if (!text)
+            return std::nullopt;
+        if (const std::optional<double> value = ReadNumber(*text, rule))
+            return value;
+        link.Printf(NumberRefusal(PromptFieldName(prompt), rule));
+    }
+}
+
+std::optional<int> InputInt(UcCadLink& link, const QString& prompt, int proposed, const NumberRule& rule)
+{
+    NumberRule whole = rule;
+    whole.whole = true;
+    const std::optional<double> value = InputDouble(link, prompt, proposed, whole);
+    return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
 } // namespace kestrane

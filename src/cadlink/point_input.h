@@ -2,6 +2,7 @@
 /// keywords, with blanks between them. After a failure the link's status tells Escape from Enter.
 #pragma once
 
+#include "base/number_rule.h"
 #include "geometry/point_list.h"
 #include <QStringList>
 #include <array>
@@ -79,7 +80,13 @@ std::optional<PolylineReply> InputPolyline(UcCadLink& link, const PolylineReques
 
 /// With keywords the text comes back in lower case.
 std::optional<QString> InputString(UcCadLink& link, const QString& prompt, const QString& proposed = {});
-std::optional<double> InputDouble(UcCadLink& link, const QString& prompt, double proposed);
-std::optional<int> InputInt(UcCadLink& link, const QString& prompt, int proposed);
+/// An answer that `rule` refuses is told on the command line, naming the prompt's field and the range,
+/// and asked for again; Escape gives nothing.
+std::optional<double> InputDouble(UcCadLink& link, const QString& prompt, double proposed,
+                                  const NumberRule& rule = number_rules::kAnyNumber);
+std::optional<int> InputInt(UcCadLink& link, const QString& prompt, int proposed,
+                            const NumberRule& rule = number_rules::kAnyWhole);
+/// "피트 깊이" of "\n>> 피트 깊이를 입력하십시오. <Enter=1500> : ".
+QString PromptFieldName(const QString& prompt);
 
 } // namespace kestrane

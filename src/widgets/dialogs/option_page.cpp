@@ -14,7 +14,7 @@ void OptionPage::Shown(int)
 
 bool OptionPage::Apply()
 {
-    if (!Validate())
+    if (!RefuseWrongNumbers() || !Validate())
         return false;
     StoreControls();
     SetModified(false);

@@ -5,6 +5,7 @@
 #include "widgets/controls/color_button.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QButtonGroup>
 #include <QScopedValueRollback>
@@ -45,18 +46,41 @@ void Binder::BindText(QLineEdit* edit, Field<T> field, std::function<QString(con
     Watch(edit, &QLineEdit::textChanged);
 }
 
-void Binder::Bind(QLineEdit* edit, Field<int> field)
+template <class T>
+void Binder::BindNumber(QLineEdit* edit, Field<T> field, const NumberRule& rule,
+                        std::function<QString(const T&)> format)
 {
-    BindText<int>(
-        edit, field, [](int value) { return FormatInt(value); }, ParseInt);
+    MarkNumberField(edit, rule);
+    const auto shown = [field, format] {
+        const std::optional<T> value = field.get();
+        return value ? format(*value) : QString();
+    };
+    numberChecks_.push_back([=] {
+        if (edit->text() == shown() || IsAllowedNumberText(edit->text(), rule))
+            return true;
+        RefuseNumberField(edit, rule);
+        return false;
+    });
+    // An empty text that the rule allows leaves the value as it is.
+    BindText<T>(edit, field, format, [rule, field](const QString& text) {
+        const std::optional<double> value = ReadNumber(text, rule);
+        return value ? static_cast<T>(*value) : field.get().value_or(T{});
+    });
 }
 
-void Binder::Bind(QLineEdit* edit, Field<double> field, int decimals)
+void Binder::Bind(QLineEdit* edit, Field<int> field, const NumberRule& rule)
+{
+    NumberRule whole = rule;
+    whole.whole = true;
+    BindNumber<int>(edit, field, whole, [](int value) { return FormatInt(value); });
+}
+
+void Binder::Bind(QLineEdit* edit, Field<double> field, const NumberRule& rule, int decimals)
 {
     const auto format = [decimals](double value) {
         return decimals != 0 ? FormatDecimal(value, decimals) : FormatDouble(value);
     };
-    BindText<double>(edit, field, format, ParseDouble);
+    BindNumber<double>(edit, field, rule, format);
 }
 
 void Binder::Bind(QLineEdit* edit, Field<QString> field)
@@ -81,6 +105,27 @@ void Binder::Bind(QComboBox* list, Field<int> field)
     BindValue<int>(
         field, [list](std::optional<int> value) { SetListValue(list, value); },
         [list] { return GetListValue(list); });
+    Watch(list, &QComboBox::currentIndexChanged);
+    Watch(list, &QComboBox::editTextChanged);
+}
+
+void Binder::Bind(QComboBox* list, Field<int> field, const NumberRule& rule)
+{
+    MarkNumberField(list, rule);
+    const auto allowed = [list, rule, field] {
+        const bool mixedShown = list->currentText().isEmpty() && !field.get();
+        return mixedShown || !list->isEditable() || list->findText(list->currentText()) >= 0 ||
+               IsAllowedNumberText(TypedNumberText(list), rule);
+    };
+    numberChecks_.push_back([list, rule, allowed] {
+        if (allowed())
+            return true;
+        RefuseNumberField(list, rule);
+        return false;
+    });
+    BindValue<int>(
+        field, [list](std::optional<int> value) { SetListValue(list, value); },
+        [list, allowed] { return allowed() ? GetListValue(list) : std::nullopt; });
     Watch(list, &QComboBox::currentIndexChanged);
     Watch(list, &QComboBox::editTextChanged);
 }
@@ -171,6 +216,11 @@ void Binder::LoadControls()
     const QScopedValueRollback quiet(quiet_, true);
     RunAll(loads_);
     RunAll(refreshes_);
+}
+
+bool Binder::RefuseWrongNumbers()
+{
+    return std::ranges::all_of(numberChecks_, [](const auto& check) { return check(); });
 }
 
 void Binder::StoreControls()

@@ -1,6 +1,7 @@
 /// Ties controls to values once, so that loading, storing and noticing changes need no further code.
 #pragma once
 
+#include "base/number_rule.h"
 #include "widgets/forms/field.h"
 
 #include <QObject>
@@ -33,13 +34,17 @@ class Binder {
 public:
     virtual ~Binder() = default;
 
-    /// Otherwise an empty edit stores 0.
-    void Bind(QLineEdit* edit, Field<int> field);
-    void Bind(QLineEdit* edit, Field<double> field, int decimals = 0);
+    /// A number that `rule` refuses, letters and an empty text among them, is refused by
+    /// `RefuseWrongNumbers` once typed; what the edit showed when loaded passes as it is.
+    void Bind(QLineEdit* edit, Field<int> field, const NumberRule& rule = number_rules::kAnyWhole);
+    void Bind(QLineEdit* edit, Field<double> field, const NumberRule& rule = number_rules::kAnyNumber,
+              int decimals = 0);
     void Bind(QLineEdit* edit, Field<QString> field);
     void Bind(QCheckBox* check, Field<int> field);
     /// The value is that of `GetListValue`.
     void Bind(QComboBox* list, Field<int> field);
+    /// A typed text that is no entry of the list must be a number that `rule` takes.
+    void Bind(QComboBox* list, Field<int> field, const NumberRule& rule);
     void Bind(QComboBox* list, Field<double> field);
     void Bind(QComboBox* list, Field<QString> field);
     void Bind(CSetColorButton* button, Field<int> colorIndex);
@@ -73,6 +78,9 @@ public:
     template <class Control, class Key>
     requires std::is_enum_v<Key>
     void Bind(Control* control, Key key) { Bind(control, Option(key)); }
+    template <class Control, class Key>
+    requires std::is_enum_v<Key>
+    void Bind(Control* control, Key key, const NumberRule& rule) { Bind(control, Option(key), rule); }
 
     /// Keeps `control` enabled exactly while `condition` holds, or while `button` is checked.
     void EnableWhen(QWidget* control, std::function<bool()> condition);
@@ -81,6 +89,8 @@ public:
     void OnRefresh(std::function<void()> refresh);
 
     void LoadControls();
+    /// Nothing is stored after a refusal; the refused field has the focus.
+    bool RefuseWrongNumbers();
     void StoreControls();
 
 protected:
@@ -94,11 +104,15 @@ private:
     template <class T>
     void BindText(QLineEdit* edit, Field<T> field, std::function<QString(const T&)> format,
                   std::function<T(const QString&)> parse);
+    template <class T>
+    void BindNumber(QLineEdit* edit, Field<T> field, const NumberRule& rule,
+                    std::function<QString(const T&)> format);
     void NoteChange();
 
     std::vector<std::function<void()>> loads_;
     std::vector<std::function<void()>> stores_;
     std::vector<std::function<void()>> refreshes_;
+    std::vector<std::function<bool()>> numberChecks_;
     std::function<int(int)> getOption_;
     std::function<void(int, int)> setOption_;
     bool quiet_ = false;

@@ -120,6 +120,21 @@ QComboBox* WithOther(QComboBox* list, const QString& caption, int min, int max,
     return list;
 }
 
+QString TypedNumberText(const QComboBox* list)
+{
+    QString text = list->currentText().trimmed();
+    const QString format = list->property(kNumberFormat).toString();
+    if (format.isEmpty())
+        return text;
+    const QString prefix = format.section(kPlaceholder, 0, 0);
+    const QString suffix = format.section(kPlaceholder, 1);
+    if (!prefix.isEmpty() && text.startsWith(prefix))
+        text.remove(0, prefix.size());
+    if (!suffix.isEmpty() && text.endsWith(suffix))
+        text.chop(suffix.size());
+    return text.trimmed();
+}
+
 std::optional<int> GetListValue(const QComboBox* list)
 {
     const QString text = list->currentText();

@@ -60,6 +60,8 @@ QComboBox* Editable(QComboBox* list);
 QComboBox* WithOther(QComboBox* list, const QString& caption, int min, int max,
                      std::optional<int> unsetProposal = std::nullopt, const QString& refusal = {});
 
+/// The typed text of a number list without the list's format around the number.
+QString TypedNumberText(const QComboBox* list);
 /// The value of a list made above, or of the typed text. Nothing when the list shows none.
 std::optional<int> GetListValue(const QComboBox* list);
 void SetListValue(QComboBox* list, std::optional<int> value);

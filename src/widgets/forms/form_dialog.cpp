@@ -49,7 +49,7 @@ void FormDialog::setVisible(bool visible)
 
 void FormDialog::accept()
 {
-    if (!Validate())
+    if (!RefuseWrongNumbers() || !Validate())
         return;
     StoreControls();
     QDialog::accept();

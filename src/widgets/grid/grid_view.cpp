@@ -94,7 +94,10 @@ public:
             return;
         const int row = index.row();
         const int col = index.column();
-        grid_.SetItemText(row, col, combo ? combo->currentText() : editor->property("text").toString());
+        const QString text = combo ? combo->currentText() : editor->property("text").toString();
+        if (!grid_.AcceptCellText(row, col, text))
+            return;
+        grid_.SetItemText(row, col, text);
         emit grid_.CellEdited(row, col);
     }
 
@@ -541,6 +544,14 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         return true;
     }
     return QTableView::edit(index, trigger, event);
+}
+
+void GridView::EditCell(int row, int col)
+{
+    const QModelIndex index = model()->index(row, col);
+    setCurrentIndex(index);
+    setFocus();
+    QTableView::edit(index);
 }
 
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

@@ -60,6 +60,8 @@ public:
     QRect GetCellRect(int row, int col);
     /// The selected range, with tabs between the columns; Ctrl+C copies it.
     QString GetSelectedText() const;
+    /// Opens the cell's editor, with the focus, as a click on the cell would.
+    void EditCell(int row, int col);
 
     void doItemsLayout() override;
 
@@ -77,6 +79,8 @@ signals:
 protected:
     /// Subclasses may refuse further cells.
     virtual bool CanEditCell(int row, int col) const;
+    /// False keeps the cell's text as it was, and reports no edit.
+    virtual bool AcceptCellText(int /*row*/, int /*col*/, const QString& /*text*/) { return true; }
     /// A line edit, or a combo box.
     virtual QWidget* CreateCellEditor(int row, int col, QWidget* parent);
     /// The user, or `Click`, has clicked a cell that is not fixed.

@@ -1,6 +1,10 @@
 #include "widgets/grid/property_grid.h"
 
 #include "widgets/pictures/stock_pictures.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -22,6 +26,31 @@ void KtPropertyGridCtrl::AddItem(const QString& caption, int key, std::optional<
 {
     items_.push_back(
         {key, static_cast<int>(items_.size()), caption, captionButton, std::move(choices), style});
+}
+
+void KtPropertyGridCtrl::AddNumberItem(const QString& caption, int key, const NumberRule& rule,
+                                       std::optional<QStringList> choices, ComboStyle style)
+{
+    AddItem(caption, key, std::move(choices), style);
+    items_.back().number = rule;
+}
+
+bool KtPropertyGridCtrl::AcceptCellText(int row, int col, const QString& text)
+{
+    const auto item = std::ranges::find(items_, row, &PropertyItem::row);
+    if (col != kValueColumn || item == items_.end() || !item->number ||
+        (item->choices && item->choices->contains(text)) || IsAllowedNumberText(text, *item->number))
+        return true;
+    // Told once the editor has closed, and the cell is edited again with what was typed.
+    const QString refusal = NumberRefusal(item->caption, *item->number);
+    QTimer::singleShot(0, this, [grid = QPointer(this), row, refusal] {
+        if (!grid)
+            return;
+        ShowWarning(grid->window(), {}, refusal);
+        if (grid && row < grid->GetRowCount())
+            grid->EditCell(row, kValueColumn);
+    });
+    return false;
 }
 
 void KtPropertyGridCtrl::BuildGrid(int markerWidth, int captionWidth, int valueWidth)

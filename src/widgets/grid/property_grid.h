@@ -1,6 +1,7 @@
 /// A grid of named properties under group headings: marker, caption and value.
 #pragma once
 
+#include "base/number_rule.h"
 #include "widgets/grid/grid.h"
 
 namespace kestrane {
@@ -14,6 +15,8 @@ struct PropertyItem {
     bool captionButton = false;
     std::optional<QStringList> choices;
     ComboStyle choiceStyle = ComboStyle::ListOnly;
+    /// A typed value that this refuses is not taken; an entry of `choices` always is.
+    std::optional<NumberRule> number{};
 };
 
 /// Add groups and items in order, call `BuildGrid`, then fill the value cells by `RowOfKey`.
@@ -29,6 +32,8 @@ public:
     void AddGroup(const QString& caption);
     void AddItem(const QString& caption, int key, std::optional<QStringList> choices = {},
                  ComboStyle style = ComboStyle::ListOnly, bool captionButton = false);
+    void AddNumberItem(const QString& caption, int key, const NumberRule& rule,
+                       std::optional<QStringList> choices = {}, ComboStyle style = ComboStyle::Editable);
     void RemoveAllItems() { items_.clear(); }
     void BuildGrid(int markerWidth = 18, int captionWidth = 75, int valueWidth = 74);
 
@@ -41,6 +46,9 @@ public:
     const PropertyItem* GetGroupItem(int group, int n) const;
     /// The first and the last row of the group.
     std::optional<std::pair<int, int>> GetGroupRows(int group) const;
+
+protected:
+    bool AcceptCellText(int row, int col, const QString& text) override;
 
 private:
     void BuildGroup(int first, int last);

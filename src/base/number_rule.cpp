@@ -1,0 +1,75 @@
+#include "base/number_rule.h"
+
+#include "base/number_format.h"
+#include "base/number_parse.h"
+
+#include <cmath>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QString Noun(const NumberRule& rule)
+{
+    return rule.whole ? u"정수"_s : u"수"_s;
+}
+
+bool HasDigit(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
+
+bool NumberRule::Allows(double value) const
+{
+    if (!std::isfinite(value))
+        return false;
+    return (value > least || (leastAllowed && value == least)) && value <= most;
+}
+
+QString NumberRule::Describe() const
+{
+    const bool low = least > -kUnbounded;
+    const bool high = most < kUnbounded;
+    if (low && high)
+        return u"%1~%2 사이의 %3"_s.arg(FormatDouble(least), FormatDouble(most), Noun(*this));
+    if (low)
+        return (leastAllowed ? u"%1 이상의 %2"_s : u"%1보다 큰 %2"_s).arg(FormatDouble(least), Noun(*this));
+    if (high)
+        return u"%1 이하의 %2"_s.arg(FormatDouble(most), Noun(*this));
+    return Noun(*this);
+}
+
+std::optional<double> ReadNumberText(QStringView text, bool whole)
+{
+    const QString plain = text.trimmed().toString().remove(u',');
+    const qsizetype sign = plain.startsWith(u'-') || plain.startsWith(u'+') ? 1 : 0;
+    if (!HasDigit(plain) || plain.count(u'.') > 1 || IsNumberText(plain) != plain.size() - sign)
+        return std::nullopt;
+    const double value = whole ? ParseInt(plain) : ParseDouble(plain);
+    return std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+std::optional<double> ReadNumber(QStringView text, const NumberRule& rule)
+{
+    const std::optional<double> value = ReadNumberText(text, rule.whole);
+    return value && rule.Allows(*value) ? value : std::nullopt;
+}
+
+bool IsAllowedNumberText(QStringView text, const NumberRule& rule)
+{
+    return (rule.mayBeEmpty && text.trimmed().isEmpty()) || ReadNumber(text, rule);
+}
+
+QString NumberRefusal(const QString& field, const NumberRule& rule)
+{
+    QString name = field.trimmed();
+    while (name.endsWith(u':') || name.endsWith(u'='))
+        name.chop(1);
+    const QString ask = u"%1를 입력하십시오."_s.arg(rule.Describe());
+    return name.isEmpty() ? ask : u"%1: %2"_s.arg(name.trimmed(), ask);
+}
+
+} // namespace kestrane

@@ -1,0 +1,164 @@
+#include "widgets/forms/number_fields.h"
+
+#include "platform/strings.h"
+#include "widgets/forms/control_values.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVariant>
+
+namespace kestrane {
+namespace {
+
+constexpr const char* kRuleProperty = "numberRule";
+
+/// The layout below `layout` that holds `control` itself, and the index of its item there.
+std::pair<QLayout*, int> HoldingLayout(QLayout* layout, const QWidget* control)
+{
+    if (!layout)
+        return {nullptr, -1};
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == control)
+            return {layout, i};
+        if (const auto found = HoldingLayout(item->layout(), control); found.first)
+            return found;
+    }
+    return {nullptr, -1};
+}
+
+QString LabelText(const QLayoutItem* item)
+{
+    const auto* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+    return label ? label->text().remove(u'&').trimmed() : QString();
+}
+
+/// The nearest label before the control: to its left in a grid, or before it in a row.
+QString LabelBefore(QLayout* layout, int index)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        for (int left = column - 1; left >= 0; --left)
+            if (const QString text = LabelText(grid->itemAtPosition(row, left)); !text.isEmpty())
+                return text;
+        return {};
+    }
+    for (int before = index - 1; before >= 0; --before)
+        if (const QString text = LabelText(layout->itemAt(before)); !text.isEmpty())
+            return text;
+    return {};
+}
+
+QString GroupTitle(const QWidget* control)
+{
+    for (const QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget())
+        if (const auto* group = qobject_cast<const QGroupBox*>(parent); group && !group->title().isEmpty())
+            return group->title();
+    return {};
+}
+
+QString ControlText(QWidget* control)
+{
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return list->currentText();
+    return GetCtrlText(control);
+}
+
+void SelectText(QWidget* control)
+{
+    if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit())
+        SelectCtrlText(list->lineEdit());
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        SelectCtrlText(edit);
+    control->setFocus();
+}
+
+} // namespace
+
+QString FieldName(const QWidget* control)
+{
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
+    const QWidget* parent = control->parentWidget();
+    if (parent) {
+        const auto [layout, index] = HoldingLayout(parent->layout(), control);
+        if (layout)
+            if (const QString label = LabelBefore(layout, index); !label.isEmpty())
+                return label;
+    }
+    if (const QString title = GroupTitle(control); !title.isEmpty())
+        return title;
+    return control->objectName();
+}
+
+void MarkNumberField(QWidget* control, const NumberRule& rule)
+{
+    control->setProperty(kRuleProperty, QVariantList{rule.least, rule.most, rule.leastAllowed, rule.whole,
+                                                     rule.mayBeEmpty});
+}
+
+std::optional<NumberRule> NumberFieldRule(const QWidget* control)
+{
+    const QVariantList values = control->property(kRuleProperty).toList();
+    if (values.size() != 5)
+        return std::nullopt;
+    return NumberRule{.least = values[0].toDouble(),
+                      .most = values[1].toDouble(),
+                      .leastAllowed = values[2].toBool(),
+                      .whole = values[3].toBool(),
+                      .mayBeEmpty = values[4].toBool()};
+}
+
+void RevealControl(QWidget* control)
+{
+    for (QWidget* page = control; page; page = page->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        if (!stack)
+            continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(page);
+        else
+            stack->setCurrentWidget(page);
+    }
+}
+
+void RefuseNumberField(QWidget* control, const NumberRule& rule)
+{
+    RevealControl(control);
+    ShowWarning(control->window(), {}, NumberRefusal(FieldName(control), rule));
+    SelectText(control);
+}
+
+bool CheckNumberField(QWidget* control, const NumberRule& rule)
+{
+    bool refused = false;
+    TakeNumber(control, rule, &refused);
+    return !refused;
+}
+
+std::optional<double> TakeNumber(QWidget* control, const NumberRule& rule, bool* refused)
+{
+    const QString text = ControlText(control);
+    const bool wrong = !IsAllowedNumberText(text, rule);
+    if (refused)
+        *refused = wrong;
+    if (wrong)
+        RefuseNumberField(control, rule);
+    return wrong ? std::nullopt : ReadNumber(text, rule);
+}
+
+std::optional<int> TakeWholeNumber(QWidget* control, NumberRule rule, bool* refused)
+{
+    rule.whole = true;
+    const std::optional<double> value = TakeNumber(control, rule, refused);
+    return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
+}
+
+} // namespace kestrane

@@ -1,0 +1,35 @@
+/// Number fields of any window: what each may hold, the name by which a refusal calls it, and the
+/// refusal itself, which names the field and its range and gives it the focus again.
+#pragma once
+
+#include "base/number_rule.h"
+
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace kestrane {
+
+/// Its accessible name, else the label before it in its layout, else the title of its group, else its
+/// object name.
+QString FieldName(const QWidget* control);
+
+/// Lets tests and the refusal know what the field holds.
+void MarkNumberField(QWidget* control, const NumberRule& rule);
+std::optional<NumberRule> NumberFieldRule(const QWidget* control);
+
+/// Brings the tab or page that holds `control` forward, so that the focus can reach it.
+void RevealControl(QWidget* control);
+/// Tells the user what the field must hold, then selects its text and gives it the focus.
+void RefuseNumberField(QWidget* control, const NumberRule& rule);
+
+/// True when `rule` takes the field's text; otherwise the field is refused.
+bool CheckNumberField(QWidget* control, const NumberRule& rule);
+
+/// The number of the field's text; after a refusal nothing. An empty field that `rule` lets be empty
+/// gives nothing too, without a word: `refused` tells the two apart.
+std::optional<double> TakeNumber(QWidget* control, const NumberRule& rule, bool* refused = nullptr);
+std::optional<int> TakeWholeNumber(QWidget* control, NumberRule rule, bool* refused = nullptr);
+
+} // namespace kestrane

@@ -1,0 +1,61 @@
+#include "base/number_rule.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+namespace {
+
+using namespace number_rules;
+
+TEST(NumberRule, ATypedTextIsTakenOnlyAsAWholeNumberThatTheFieldsMeaningAllows)
+{
+    struct Case {
+        QString text;
+        NumberRule rule;
+        std::optional<double> taken;
+    };
+    const Case cases[] = {
+        {u"3000"_s, kLength, 3000},
+        {u" 1,500 "_s, kDepth, 1500},
+        {u"12.5"_s, kSpacing, 12.5},
+        {u"abc"_s, kLength, std::nullopt},
+        {u"12abc"_s, kLength, std::nullopt},
+        {u""_s, kThickness, std::nullopt},
+        {u"-"_s, kLevel, std::nullopt},
+        {u"."_s, kLevel, std::nullopt},
+        {u"1.2.3"_s, kLevel, std::nullopt},
+        {u"-200"_s, kThickness, std::nullopt},
+        {u"0"_s, kScale, std::nullopt},
+        {u"0"_s, kNotNegative, 0},
+        {u"-1500"_s, kLevel, -1500},
+        {u"+20"_s, kOffset, 20},
+        {u"-3"_s, kCount, std::nullopt},
+        {u"0.5"_s, kCount, std::nullopt},  // by integer parsing, 0
+        {u"2.5"_s, kCount, 2},
+        {u"21"_s, Between(2, 20, true), std::nullopt},
+        {u"20"_s, Between(2, 20, true), 20},
+        {u"1e3"_s, kLength, std::nullopt}, // no sign after the E: not a number's form
+        {u"1E+3"_s, kLength, 1000},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(ReadNumber(test.text, test.rule), test.taken) << test.text.toStdString();
+    EXPECT_TRUE(IsAllowedNumberText(u" "_s, MayBeEmpty(kLength)));
+    EXPECT_FALSE(IsAllowedNumberText(u" "_s, kLength));
+    EXPECT_FALSE(IsAllowedNumberText(u"x"_s, MayBeEmpty(kLength)));
+}
+
+TEST(NumberRule, TheRefusalNamesTheFieldAndItsRange)
+{
+    EXPECT_EQ(NumberRefusal(u" 층고"_s, kLength), u"층고: 0보다 큰 수를 입력하십시오."_s);
+    EXPECT_EQ(NumberRefusal(u"기초두께 :"_s, kThickness), u"기초두께: 0보다 큰 수를 입력하십시오."_s);
+    EXPECT_EQ(NumberRefusal(u"L1="_s, kCount), u"L1: 0보다 큰 정수를 입력하십시오."_s);
+    EXPECT_EQ(NumberRefusal(u"단수"_s, Between(2, 20, true)), u"단수: 2~20 사이의 정수를 입력하십시오."_s);
+    EXPECT_EQ(NumberRefusal(u"이격"_s, kNotNegative), u"이격: 0 이상의 수를 입력하십시오."_s);
+    EXPECT_EQ(NumberRefusal(u"레벨"_s, kLevel), u"레벨: 수를 입력하십시오."_s);
+    EXPECT_EQ(NumberRefusal({}, kLevel), u"수를 입력하십시오."_s);
+}
+
+} // namespace
+} // namespace kestrane

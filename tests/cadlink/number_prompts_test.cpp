@@ -1,0 +1,62 @@
+// The integer and real prompts of the host's command line, answered by a user who types a wrong number
+// first: it is refused on the command line, naming the field and its range, and asked for again.
+#include "cadlink/point_input.h"
+#include "support/cad/test_cad.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+const QString kDepthPrompt = u"\n>> 피트 깊이를 입력하십시오. <Enter=1500> : "_s;
+const QString kScalePrompt = u"\n>> 축척을 입력하십시오 <1> : "_s;
+
+TEST(NumberPrompts, AnIntegerPromptRefusesWhatTheFieldCannotBeAndAsksAgain)
+{
+    TestCad cad;
+    cad.user.Type(u"-1500"_s).Type(u"0"_s).Type(u"1200"_s);
+    const std::optional<int> depth =
+        cad.FromCommand([&] { return InputInt(cad.link, kDepthPrompt, 1500, number_rules::kDepth); });
+    EXPECT_EQ(depth, 1200);
+    EXPECT_EQ(cad.printed.count(u"피트 깊이: 0보다 큰 정수를 입력하십시오."_s), 2) << cad.printed.toStdString();
+    EXPECT_TRUE(cad.user.IsSpent());
+}
+
+TEST(NumberPrompts, ARealPromptRefusesWhatTheFieldCannotBeAndAsksAgain)
+{
+    TestCad cad;
+    cad.user.Type(u"-2"_s).Type(u"2.5"_s);
+    const std::optional<double> scale =
+        cad.FromCommand([&] { return InputDouble(cad.link, kScalePrompt, 1, number_rules::kScale); });
+    EXPECT_EQ(scale, 2.5);
+    EXPECT_TRUE(cad.printed.contains(u"축척: 0보다 큰 수를 입력하십시오."_s)) << cad.printed.toStdString();
+}
+
+TEST(NumberPrompts, AnEscapeAfterARefusalCancelsAndALevelMayBeBelowZero)
+{
+    TestCad cad;
+    cad.user.Type(u"-3"_s).Escape();
+    EXPECT_FALSE(cad.FromCommand(
+        [&] { return InputInt(cad.link, u"\n>> 1번째 계단의 단수를 입력하십시오. <Enter=10> : "_s, 10,
+                              Between(2, 20, true)); }));
+    EXPECT_TRUE(cad.printed.contains(u"1번째 계단의 단수: 2~20 사이의 정수를 입력하십시오."_s));
+
+    cad.user.Type(u"-300"_s);
+    EXPECT_EQ(cad.FromCommand([&] {
+                  return InputInt(cad.link, u"\n>> 계단참의 바닥 높이를 입력하십시오. : "_s, 0, number_rules::kLevel);
+              }),
+              -300);
+}
+
+TEST(NumberPrompts, TheFieldIsNamedByThePromptBeforeItsQuestion)
+{
+    EXPECT_EQ(PromptFieldName(kDepthPrompt), u"피트 깊이"_s);
+    EXPECT_EQ(PromptFieldName(u"\n>> 상부층 보춤 : <600> : "_s), u"상부층 보춤"_s);
+    EXPECT_EQ(PromptFieldName(u"\n>> 두께값을 입력하세요 : <Enter=현제값, 0=실선> : "_s), u"두께값"_s);
+}
+
+} // namespace
+} // namespace kestrane
