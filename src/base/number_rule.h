@@ -49,6 +49,13 @@ constexpr NumberRule Between(double least, double most, bool whole = false)
     return {.least = least, .most = most, .whole = whole};
 }
 
+/// Read by integer parsing.
+constexpr NumberRule Whole(NumberRule rule)
+{
+    rule.whole = true;
+    return rule;
+}
+
 constexpr NumberRule MayBeEmpty(NumberRule rule)
 {
     rule.mayBeEmpty = true;

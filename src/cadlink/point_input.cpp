@@ -154,9 +154,7 @@ std::optional<double> InputDouble(UcCadLink& link, const QString& prompt, double
 
 std::optional<int> InputInt(UcCadLink& link, const QString& prompt, int proposed, const NumberRule& rule)
 {
-    NumberRule whole = rule;
-    whole.whole = true;
-    const std::optional<double> value = InputDouble(link, prompt, proposed, whole);
+    const std::optional<double> value = InputDouble(link, prompt, proposed, Whole(rule));
     return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 

@@ -303,7 +303,11 @@ bool COptionMainDlg::SendToPages(const std::function<bool(OptionPage&)>& call, b
             continue;
         called << entry.page;
         if (!call(*entry.page) && stopOnRefusal) {
+            // A page that refused a field gave it the focus, which showing the page must leave there.
+            const QPointer<QWidget> refused = focusWidget();
             SelectPage(entry.treeItem);
+            if (refused && entry.page->isAncestorOf(refused))
+                refused->setFocus();
             return false;
         }
     }

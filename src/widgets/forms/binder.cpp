@@ -8,6 +8,8 @@
 #include "widgets/forms/number_fields.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 namespace kestrane {
@@ -70,9 +72,7 @@ void Binder::BindNumber(QLineEdit* edit, Field<T> field, const NumberRule& rule,
 
 void Binder::Bind(QLineEdit* edit, Field<int> field, const NumberRule& rule)
 {
-    NumberRule whole = rule;
-    whole.whole = true;
-    BindNumber<int>(edit, field, whole, [](int value) { return FormatInt(value); });
+    BindNumber<int>(edit, field, Whole(rule), [](int value) { return FormatInt(value); });
 }
 
 void Binder::Bind(QLineEdit* edit, Field<double> field, const NumberRule& rule, int decimals)
@@ -195,6 +195,23 @@ void Binder::BindCustom(std::function<void()> load, std::function<void()> store)
     stores_.push_back(std::move(store));
 }
 
+void Binder::CheckNumber(QWidget* control, const NumberRule& rule, const QStringList& words)
+{
+    MarkNumberField(control, rule);
+    loadedTexts_.emplace_back(control, QString());
+    const std::size_t index = loadedTexts_.size() - 1;
+    numberChecks_.push_back([this, control, rule, words, index] {
+        const auto* list = qobject_cast<const QComboBox*>(control);
+        const QLineEdit* edit = list ? list->lineEdit() : qobject_cast<const QLineEdit*>(control);
+        const QString text = GetCtrlText(control);
+        if (!edit || !control->isEnabled() || edit->isReadOnly() || text == loadedTexts_[index].second ||
+            words.contains(text.trimmed()) || IsAllowedNumberText(text, rule))
+            return true;
+        RefuseNumberField(control, rule);
+        return false;
+    });
+}
+
 void Binder::EnableWhen(QWidget* control, std::function<bool()> condition)
 {
     OnRefresh([control, condition] { control->setEnabled(condition()); });
@@ -216,6 +233,8 @@ void Binder::LoadControls()
     const QScopedValueRollback quiet(quiet_, true);
     RunAll(loads_);
     RunAll(refreshes_);
+    for (auto& [control, text] : loadedTexts_)
+        text = GetCtrlText(control);
 }
 
 bool Binder::RefuseWrongNumbers()

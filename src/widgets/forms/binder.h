@@ -53,6 +53,9 @@ public:
 
     /// For any other control, or several that make one value. Pass their change signals to `Watch`.
     void BindCustom(std::function<void()> load, std::function<void()> store);
+    /// A field that `BindCustom` serves is refused as `Bind` refuses, unless it is disabled or read-only,
+    /// shows what it was loaded with, or holds one of `words` ("Auto").
+    void CheckNumber(QWidget* control, const NumberRule& rule, const QStringList& words = {});
 
     template <class Control, class Signal>
     void Watch(Control* control, Signal signal)
@@ -113,6 +116,7 @@ private:
     std::vector<std::function<void()>> stores_;
     std::vector<std::function<void()>> refreshes_;
     std::vector<std::function<bool()>> numberChecks_;
+    std::vector<std::pair<QWidget*, QString>> loadedTexts_; ///< Of the fields that `CheckNumber` watches.
     std::function<int(int)> getOption_;
     std::function<void(int, int)> setOption_;
     bool quiet_ = false;

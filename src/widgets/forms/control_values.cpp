@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "base/number_parse.h"
+#include "base/number_rule.h"
 #include "widgets/controls/picture_combos.h"
 #include "widgets/forms/controls.h"
 
@@ -64,8 +65,8 @@ void SetCtrlNumberOrBlank(QWidget* control, double value, int unset)
 
 std::optional<int> ReadCtrlInt(const QWidget* control)
 {
-    const QString text = GetCtrlText(control);
-    return text.isEmpty() ? std::nullopt : std::optional(ParseInt(text));
+    const std::optional<double> value = ReadNumberText(GetCtrlText(control), true);
+    return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
 void SelectCtrlText(QLineEdit* edit)

@@ -100,8 +100,8 @@ QString FieldName(const QWidget* control)
 
 void MarkNumberField(QWidget* control, const NumberRule& rule)
 {
-    control->setProperty(kRuleProperty, QVariantList{rule.least, rule.most, rule.leastAllowed, rule.whole,
-                                                     rule.mayBeEmpty});
+    control->setProperty(kRuleProperty,
+                         QVariantList{rule.least, rule.most, rule.leastAllowed, rule.whole, rule.mayBeEmpty});
 }
 
 std::optional<NumberRule> NumberFieldRule(const QWidget* control)
@@ -156,8 +156,7 @@ std::optional<double> TakeNumber(QWidget* control, const NumberRule& rule, bool*
 
 std::optional<int> TakeWholeNumber(QWidget* control, NumberRule rule, bool* refused)
 {
-    rule.whole = true;
-    const std::optional<double> value = TakeNumber(control, rule, refused);
+    const std::optional<double> value = TakeNumber(control, Whole(rule), refused);
     return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 

@@ -59,7 +59,7 @@ QWidget* OptionForm::MakeControl(const OptionRow& row)
     switch (row.show) {
     case OptionShow::Edit: {
         QLineEdit* edit = MakeEdit(row.name, row.characters);
-        binder_.Bind(edit, field);
+        binder_.Bind(edit, field, row.number);
         return edit;
     }
     case OptionShow::Check:
@@ -82,7 +82,10 @@ QWidget* OptionForm::MakeControl(const OptionRow& row)
                                                                  : row.other->caption;
             WithOther(list, caption, row.other->min, row.other->max, row.other->unsetProposal);
         }
-        binder_.Bind(list, field);
+        if (row.editable)
+            binder_.Bind(list, field, row.number);
+        else
+            binder_.Bind(list, field);
         return list;
     }
     case OptionShow::Scaled: {

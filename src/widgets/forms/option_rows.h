@@ -46,6 +46,8 @@ struct OptionRow {
     int scale = 1;
     int decimals = 0;
     int characters = 8; ///< The width of an edit.
+    /// What an edit, or a number list that takes typed text, may be given.
+    NumberRule number = number_rules::kAnyWhole;
     bool negativeAsFirst = false; ///< A list shows a negative value as its first entry.
 };
 
