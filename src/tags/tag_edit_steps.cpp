@@ -169,7 +169,7 @@ void TagEditor::MergeLoadedTags(bool intoFirst)
 
 bool TagEditor::AskTagScale()
 {
-    const auto value = InputDouble(link, kScalePrompt, kDefaultScaleInput);
+    const auto value = InputDouble(link, kScalePrompt, kDefaultScaleInput, number_rules::kScale);
     if (!value || *value <= 0)
         return false;
     layoutState = TagLayoutState::NewScale;

@@ -32,7 +32,7 @@ TEST(NumberRule, ATypedTextIsTakenOnlyAsAWholeNumberThatTheFieldsMeaningAllows)
         {u"-1500"_s, kLevel, -1500},
         {u"+20"_s, kOffset, 20},
         {u"-3"_s, kCount, std::nullopt},
-        {u"0.5"_s, kCount, std::nullopt},  // by integer parsing, 0
+        {u"0.5"_s, kCount, std::nullopt}, // by integer parsing, 0
         {u"2.5"_s, kCount, 2},
         {u"21"_s, Between(2, 20, true), std::nullopt},
         {u"20"_s, Between(2, 20, true), 20},

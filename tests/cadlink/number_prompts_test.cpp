@@ -21,7 +21,8 @@ TEST(NumberPrompts, AnIntegerPromptRefusesWhatTheFieldCannotBeAndAsksAgain)
     const std::optional<int> depth =
         cad.FromCommand([&] { return InputInt(cad.link, kDepthPrompt, 1500, number_rules::kDepth); });
     EXPECT_EQ(depth, 1200);
-    EXPECT_EQ(cad.printed.count(u"피트 깊이: 0보다 큰 정수를 입력하십시오."_s), 2) << cad.printed.toStdString();
+    EXPECT_EQ(cad.printed.count(u"피트 깊이: 0보다 큰 정수를 입력하십시오."_s), 2)
+        << cad.printed.toStdString();
     EXPECT_TRUE(cad.user.IsSpent());
 }
 
@@ -39,15 +40,16 @@ TEST(NumberPrompts, AnEscapeAfterARefusalCancelsAndALevelMayBeBelowZero)
 {
     TestCad cad;
     cad.user.Type(u"-3"_s).Escape();
-    EXPECT_FALSE(cad.FromCommand(
-        [&] { return InputInt(cad.link, u"\n>> 1번째 계단의 단수를 입력하십시오. <Enter=10> : "_s, 10,
-                              Between(2, 20, true)); }));
+    EXPECT_FALSE(cad.FromCommand([&] {
+        return InputInt(cad.link, u"\n>> 1번째 계단의 단수를 입력하십시오. <Enter=10> : "_s, 10,
+                        Between(2, 20, true));
+    }));
     EXPECT_TRUE(cad.printed.contains(u"1번째 계단의 단수: 2~20 사이의 정수를 입력하십시오."_s));
 
     cad.user.Type(u"-300"_s);
     EXPECT_EQ(cad.FromCommand([&] {
-                  return InputInt(cad.link, u"\n>> 계단참의 바닥 높이를 입력하십시오. : "_s, 0, number_rules::kLevel);
-              }),
+        return InputInt(cad.link, u"\n>> 계단참의 바닥 높이를 입력하십시오. : "_s, 0, number_rules::kLevel);
+    }),
               -300);
 }
 

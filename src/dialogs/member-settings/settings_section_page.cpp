@@ -32,7 +32,7 @@ void SettingsSectionPage::Load(const std::any& data, qint64 extra)
 
 bool SettingsSectionPage::Apply()
 {
-    if (!Validate())
+    if (!RefuseWrongNumbers() || !Validate())
         return false;
     StoreControls();
     if (building_) {

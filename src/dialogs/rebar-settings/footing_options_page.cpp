@@ -16,8 +16,10 @@ constexpr int kPackedTens = 10;
 std::vector<OptionRow> FootingRows()
 {
     return {
-        {.key = int(FootingHeight), .name = "footingHeight", .label = u"기초높이 :"_s},
-        {.key = int(FootingTopBarThickness), .name = "topBarThickness", .label = u"상부근 적용두께  :"_s},
+        {.key = int(FootingHeight), .name = "footingHeight", .label = u"기초높이 :"_s,
+         .number = number_rules::kNotNegative},
+        {.key = int(FootingTopBarThickness), .name = "topBarThickness", .label = u"상부근 적용두께  :"_s,
+         .number = number_rules::kNotNegative},
         {.key = int(ArcStraightLength), .name = "arcStraightLength", .label = u"ARC부분 직선처리 :"_s,
          .show = Numbers, .numbers = Steps(300, 1500, 100)},
         {.key = int(ArcCorrectionAngle), .name = "arcCorrectionAngle", .label = u"ARC부분 보정각도 :"_s,
@@ -26,8 +28,10 @@ std::vector<OptionRow> FootingRows()
          .show = Check},
         {.key = int(ChairL3Diameter), .name = "chairL3Diameter", .label = u"L3 = "_s, .show = Numbers,
          .numbers = GetBarTable().GetDiameters()},
-        {.key = int(ChairL3LengthAbove), .name = "chairL3Above", .label = u"L3 = "_s},
-        {.key = int(ChairL3LengthBelow), .name = "chairL3Below", .label = u"L3 = "_s},
+        {.key = int(ChairL3LengthAbove), .name = "chairL3Above", .label = u"L3 = "_s,
+         .number = number_rules::kNotNegative},
+        {.key = int(ChairL3LengthBelow), .name = "chairL3Below", .label = u"L3 = "_s,
+         .number = number_rules::kNotNegative},
     };
 }
 

@@ -74,20 +74,24 @@ std::vector<OptionRow> FirstTabRows()
          .numbers = bottomRatios, .scale = 1000, .decimals = 3},
         {.key = int(GirderBottomMiddleRatio), .name = "bottomMiddleRatio", .label = u"하부 중앙부 비율 :"_s,
          .show = Scaled, .numbers = bottomRatios, .scale = 1000, .decimals = 3},
-        {.key = int(GirderZShapeExtraCover), .name = "zShapeExtraCover", .label = u"Z형상 추가 피복두께 :"_s},
+        {.key = int(GirderZShapeExtraCover), .name = "zShapeExtraCover", .label = u"Z형상 추가 피복두께 :"_s,
+         .number = number_rules::kNotNegative},
         {.key = int(GirderCouplerEndMinLength), .name = "couplerEndMinLength", .label = u"CL="_s, .show = Numbers,
          .numbers = {300, 500, 700, 1000}},
-        {.key = int(GirderDoubleAnchorJointLength), .name = "doubleAnchorJointLength", .label = u"L ="_s},
+        {.key = int(GirderDoubleAnchorJointLength), .name = "doubleAnchorJointLength", .label = u"L ="_s,
+         .number = number_rules::kNotNegative},
         {.key = int(GirderStepStirrupSameHeight), .name = "stepStirrupSameHeight", .label = u"동일한\n높이로 처리"_s,
          .show = Check},
         {.key = int(GirderYLBarExtraLength), .name = "ylBarExtraLength", .label = u"YL 보강근 "_s, .show = Numbers,
-         .numbers = Steps(0, 10), .format = u"%1 mm"_s, .editable = true},
+         .numbers = Steps(0, 10), .format = u"%1 mm"_s, .editable = true,
+         .number = number_rules::kNotNegative},
         {.key = int(GirderCrossStirrupDeduction), .name = "crossStirrupDeduction", .label = u"교차보 스터럽 공제 :"_s,
          .show = List, .choices = {{u"No"_s, 0}, {u"Yes"_s, 1}}},
         {.key = int(GirderMaxContinuousAngle), .name = "maxContinuousAngle", .label = u"연속보 최고각도 :"_s,
          .show = Numbers, .numbers = Steps(0, 30)},
         {.key = int(GirderRecognitionDistance), .name = "recognitionDistance", .label = u"연속보 인식거리 :"_s,
-         .show = Numbers, .numbers = {1000, 1500, 2000}, .editable = true},
+         .show = Numbers, .numbers = {1000, 1500, 2000}, .editable = true,
+         .number = number_rules::kNotNegative},
         {.key = int(GirderMainBarContinuitySpacing), .name = "mainBarContinuitySpacing",
          .label = u"주근연속 기준간격  :"_s, .show = Numbers, .numbers = Steps(5, 100, 5)},
         {.key = int(GirderEndFace), .name = "endFace", .label = u"단부면  :"_s, .show = Numbers,
@@ -142,9 +146,16 @@ QString EndValueText(int value, int mode)
     return mode == StraightAnchor && value == 0 ? kAuto : QString::number(value);
 }
 
-int ReadEndValue(const QLineEdit* edit)
+/// A hook's offset or an anchorage length; "Auto" stands for 0.
+const NumberRule kEndValueRule = number_rules::kNotNegative;
+
+/// `kept` for a text that holds no number.
+int ReadEndValue(const QLineEdit* edit, int kept)
 {
-    return edit->text() == kAuto ? 0 : ParseInt(QString(edit->text()).remove(u','));
+    if (edit->text() == kAuto)
+        return 0;
+    const std::optional<double> value = ReadNumberText(edit->text(), true);
+    return value ? static_cast<int>(*value) : kept;
 }
 
 void FillConditionList(QComboBox* list, bool split)
@@ -291,9 +302,9 @@ void CSetRbGirderDlg::BindMainBarEnds()
                     set(keysOf(1 - shownSide_));
             };
             if (shownMainMode_ != HookAnchor) {
-                const int value = ReadEndValue(mainValue_);
                 forSides([&](const SideKeys& keys) {
-                    O().SetInt(shownMainMode_ == HookOffset ? keys.offset : keys.straight, value);
+                    const GirderOption key = shownMainMode_ == HookOffset ? keys.offset : keys.straight;
+                    O().SetInt(key, ReadEndValue(mainValue_, O().GetInt(key)));
                 });
             }
             const int mode = std::max(mainMode_->currentIndex(), 0);
@@ -307,6 +318,7 @@ void CSetRbGirderDlg::BindMainBarEnds()
     EnableWhen(topSide_, [this] { return !sameEnds_->isChecked(); });
     EnableWhen(bottomSide_, [this] { return !sameEnds_->isChecked(); });
     Watch(mainValue_, &QLineEdit::textEdited);
+    CheckNumber(mainValue_, kEndValueRule, {kAuto});
 }
 
 void CSetRbGirderDlg::BindSideBarEnds()
@@ -322,15 +334,18 @@ void CSetRbGirderDlg::BindSideBarEnds()
             sidePicture_->setPixmap(DrawEndTreatmentPicture(shownSideMode_));
         },
         [this] {
-            if (shownSideMode_ != HookAnchor)
-                O().SetInt(shownSideMode_ == HookOffset ? GirderSideBarHookClearance : GirderSideBarAnchorLength,
-                           ReadEndValue(sideValue_));
+            if (shownSideMode_ != HookAnchor) {
+                const auto key =
+                    shownSideMode_ == HookOffset ? GirderSideBarHookClearance : GirderSideBarAnchorLength;
+                O().SetInt(key, ReadEndValue(sideValue_, O().GetInt(key)));
+            }
             const int mode = std::max(sideMode_->currentIndex(), 0);
             O().SetInt(GirderSideBarEndMode, mode);
             if (mode == StraightAnchor && changedBy_ == sideMode_ && O().GetInt(GirderSideBarAnchorLength) == kAutoMarker)
                 O().SetInt(GirderSideBarAnchorLength, 0);
         });
     Watch(sideValue_, &QLineEdit::textEdited);
+    CheckNumber(sideValue_, kEndValueRule, {kAuto});
 }
 
 void CSetRbGirderDlg::BindJointConditions()
@@ -478,6 +493,7 @@ void CSetRbGirderDlg::BindWidthBars()
             O().SetInt(GirderWidthBarMiddleCount, middle);
         });
     Watch(widthSpacing_, &QLineEdit::textEdited);
+    CheckNumber(widthSpacing_, number_rules::kSpacing);
 }
 
 void CSetRbGirderDlg::BindCapBars(const CapControls& bars, bool withEnds)

@@ -157,6 +157,7 @@ void OtherOptionsPage::BindJointLength()
                        Options().SetInt(DoubleAnchorJointInitial, *length);
                });
     Watch(jointLength_, &QLineEdit::textEdited);
+    CheckNumber(jointLength_, number_rules::kNotNegative);
 }
 
 void OtherOptionsPage::BindTagSettings()

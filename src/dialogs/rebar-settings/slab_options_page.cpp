@@ -52,17 +52,20 @@ std::vector<OptionRow> SlabRows()
         {.key = int(SlabStraightBars), .name = "straightBars", .label = u"직선처리"_s, .show = Check},
         {.key = int(SlabCutBars), .name = "cutBars", .label = u"커트바 처리"_s, .show = Check},
         {.key = int(SlabSingleSpan), .name = "singleSpan", .label = u"단일스판"_s, .show = Check},
-        {.key = int(SlabContinuityDistance), .name = "continuityDistance", .label = u"슬라브 연속조건 :"_s},
+        {.key = int(SlabContinuityDistance), .name = "continuityDistance", .label = u"슬라브 연속조건 :"_s,
+         .number = number_rules::kNotNegative},
         {.key = int(SlabFirstBarDistance), .name = "firstBarDistance", .label = u"첫단거리 (S1) :"_s,
          .show = Numbers, .choices = {{u"S/2"_s, kHalfSpacing}}, .numbers = {50}, .other = OtherRange{1, 500}},
         {.key = int(SlabTransitionDelta), .name = "transitionDelta", .label = u"변화구간 Delta :"_s, .show = Numbers,
          .numbers = {500, 1000, 2000}, .other = OtherRange{500, 8000}},
-        {.key = int(SlabTopBarThickness), .name = "topBarThickness", .label = u"상부근 적용두께 :"_s},
+        {.key = int(SlabTopBarThickness), .name = "topBarThickness", .label = u"상부근 적용두께 :"_s,
+         .number = number_rules::kNotNegative},
         {.key = int(SlabTolerance1), .name = "tolerance1", .label = u"오차 1 :"_s, .show = Numbers,
          .numbers = {10, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 300, 350, 400}},
         {.key = int(SlabTolerance2), .name = "tolerance2", .label = u"오차 2 :"_s, .show = Numbers,
          .numbers = Steps(100, 1000, 100)},
-        {.key = int(SlabEdgeLineRange), .name = "edgeLineRange", .label = u"외단선 인식범위 :"_s},
+        {.key = int(SlabEdgeLineRange), .name = "edgeLineRange", .label = u"외단선 인식범위 :"_s,
+         .number = number_rules::kNotNegative},
     };
 }
 

@@ -264,7 +264,7 @@ void CSetSysDrawingDlg::BindControls()
                [this] { working_.SetInt(HatchTransparency, ReadScaled(hatchTransparency_)); });
     Watch(hatchTransparency_, &QComboBox::activated);
     Bind(dotBarsRealSpacing_, DotBarsRealSpacing);
-    Bind(tagScale_, TagScale);
+    Bind(tagScale_, TagScale, number_rules::kScale);
     Bind(dynamicInputOff_, DynamicInputOff);
     BindCustom([this] { tagReactor_->setChecked(working_.GetBool(TagReactor)); },
                [this] { working_.SetInt(TagReactor, kTagReactorAlways); });
@@ -294,6 +294,8 @@ void CSetSysDrawingDlg::Rework(const std::function<void()>& change)
 
 bool CSetSysDrawingDlg::Apply()
 {
+    if (!RefuseWrongNumbers())
+        return false;
     StoreControls();
     if (IsModified()) {
         WithoutBuildingOptions(environment_, [this] {

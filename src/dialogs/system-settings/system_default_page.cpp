@@ -303,6 +303,8 @@ bool CSetSysDefaultDlg::AnyPageModified() const
 
 bool CSetSysDefaultDlg::Apply()
 {
+    if (!RefuseWrongNumbers())
+        return false;
     StoreControls();
     if (!EnsureWorkFolder())
         return false;

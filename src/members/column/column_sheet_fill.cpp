@@ -188,11 +188,13 @@ bool RbColumn::DrawContinuousDrawing(UcCadLink& link, QoEntMake& maker)
     if (upper == this) {
         clone->OnFloorChanged(GetOwnFloor(), GetUpperFloor());
         const std::optional<int> storey = InputInt(
-            link, QStringLiteral("\n>> 상부층 층고 : <%1> : ").arg(clone->storeyHeight), clone->storeyHeight);
+            link, QStringLiteral("\n>> 상부층 층고 : <%1> : ").arg(clone->storeyHeight), clone->storeyHeight,
+            number_rules::kLength);
         if (!storey)
             return false;
         const std::optional<int> depth =
-            InputInt(link, QStringLiteral("\n>> 상부층 보춤 : <%1> : ").arg(clone->beamDepth), clone->beamDepth);
+            InputInt(link, QStringLiteral("\n>> 상부층 보춤 : <%1> : ").arg(clone->beamDepth), clone->beamDepth,
+                     number_rules::kNotNegative);
         if (!depth)
             return false;
         clone->storeyHeight = *storey;

@@ -8,6 +8,7 @@
 /// bottom level the end level against the storey height.
 #pragma once
 
+#include "base/number_rule.h"
 #include "geometry/dbl_line.h"
 #include "members/stair/stair_solids.h"
 #include "model/qo_object.h"
@@ -23,6 +24,9 @@ namespace kestrane {
 class KtDrawLib;
 class UcCadLink;
 struct MbStairType;
+
+/// The steps of one flight, as the member sheet lists them.
+inline constexpr NumberRule kFlightStepsRule = Between(2, 20, true);
 
 /// One level change drawn on a landing: its edge runs between two vertices of the landing's outline.
 struct StairLandingStep {

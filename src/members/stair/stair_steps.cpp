@@ -49,8 +49,8 @@ QString Proposal(int value)
 
 std::optional<int> AskFlightSteps(UcCadLink& link, int flight, int proposed)
 {
-    return InputInt(link, FormatMessageText(Message::EnterFlightSteps, flight) + Proposal(proposed),
-                    proposed);
+    return InputInt(link, FormatMessageText(Message::EnterFlightSteps, flight) + Proposal(proposed), proposed,
+                    kFlightStepsRule);
 }
 
 } // namespace
@@ -81,12 +81,14 @@ bool QoStair::AskStepCounts(UcCadLink& link)
         return false;
     stepCount = {*first, *second};
     const std::optional<int> height =
-        InputInt(link, GetMessageText(Message::EnterStoreyHeight) + Proposal(storeyHeight), storeyHeight);
+        InputInt(link, GetMessageText(Message::EnterStoreyHeight) + Proposal(storeyHeight), storeyHeight,
+                 number_rules::kLength);
     if (!height)
         return false;
     storeyHeight = *height;
-    const std::optional<int> level = InputInt(
-        link, FormatMessageText(Message::EnterLandingLevel, 1) + Proposal(landingLevel), landingLevel);
+    const std::optional<int> level =
+        InputInt(link, FormatMessageText(Message::EnterLandingLevel, 1) + Proposal(landingLevel),
+                 landingLevel, number_rules::kLevel);
     if (!level)
         return false;
     landingLevel = *level;

@@ -159,12 +159,12 @@ bool VyShopWallElev::PickOpening(UcCadLink& link)
     HighlightOpenings(link, {openings.GetCount()});
     const std::optional<int> sill =
         InputInt(link, kProposedPrompt.arg(GetMessageText(Message::EnterSillHeight)).arg(kProposedSill),
-                 kProposedSill);
+                 kProposedSill, number_rules::kNotNegative);
     if (!sill)
         return true;
     const std::optional<int> height = InputInt(
         link, kProposedPrompt.arg(GetMessageText(Message::EnterOpeningHeight)).arg(kProposedOpeningHeight),
-        kProposedOpeningHeight);
+        kProposedOpeningHeight, number_rules::kLength);
     if (!height)
         return true;
     WallOpening& added = openings[openings.GetCount() - 1];

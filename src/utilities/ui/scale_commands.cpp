@@ -47,7 +47,7 @@ const QString kDimensionTitle = u"치수선 작도"_s;
 /// False when an input was cancelled.
 bool ApplyScale(UcCadLink& link, ScaleAction action, const EntIdList& ids)
 {
-    const std::optional<double> factor = InputDouble(link, kFactorPrompt, kDefaultFactor);
+    const std::optional<double> factor = InputDouble(link, kFactorPrompt, kDefaultFactor, number_rules::kScale);
     if (!factor)
         return false;
     if (action != ScaleAction::Entities) {

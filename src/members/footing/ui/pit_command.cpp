@@ -71,14 +71,14 @@ void RunPitCommand(UcCadLink& link, QWidget* parent)
         CreatePitFromDrawing(link, RegionMethod::Rectangle, QString(), QoPITPtrArray());
     if (!pit)
         return;
-    const std::optional<int> depth =
-        InputInt(link, NumberPrompt(Message::EnterPitDepth, kProposedDepth), kProposedDepth);
+    const std::optional<int> depth = InputInt(link, NumberPrompt(Message::EnterPitDepth, kProposedDepth),
+                                              kProposedDepth, number_rules::kDepth);
     if (!depth)
         return;
     const BuildingObject* building = GetCurrentBuilding();
     const int proposed = building ? building->settings.Get(FootingOption::FootingHeight) : 0;
-    const std::optional<int> thickness =
-        InputInt(link, NumberPrompt(Message::EnterFootingThickness, proposed), proposed);
+    const std::optional<int> thickness = InputInt(
+        link, NumberPrompt(Message::EnterFootingThickness, proposed), proposed, number_rules::kThickness);
     if (!thickness)
         return;
     pit->SetTopLevel(0);

@@ -239,10 +239,12 @@ CRbPITSub0Dlg::CRbPITSub0Dlg(QoPIT& pit, QWidget* parent)
         for (const MbPitType& type : GetSchedules(building->settings).pits)
             mark_->addItem(type.mark);
     mark_->setCurrentText(copy_.GetName());
-    Bind(wallThickness_, OrMixed(copy_.wallThickness));
-    Bind(depth_, Field<int>([this]() -> std::optional<int> { return copy_.GetHeight(); },
-                            [this](const int& depth) { copy_.SetHeight(depth); }));
-    Bind(footingThickness_, OrMixed(copy_.footingThickness));
+    Bind(wallThickness_, OrMixed(copy_.wallThickness), number_rules::kThickness);
+    Bind(depth_,
+         Field<int>([this]() -> std::optional<int> { return copy_.GetHeight(); },
+                    [this](const int& depth) { copy_.SetHeight(depth); }),
+         number_rules::kDepth);
+    Bind(footingThickness_, OrMixed(copy_.footingThickness), number_rules::kThickness);
     LoadControls();
     filled_ = true;
     connect(mark_, &QComboBox::editTextChanged, this, [this] {
@@ -258,6 +260,8 @@ bool CRbPITSub0Dlg::IsModified() const
 
 bool CRbPITSub0Dlg::Apply()
 {
+    if (!RefuseWrongNumbers())
+        return false;
     StoreControls();
     if (const QString mark = mark_->currentText().trimmed(); !mark.isEmpty())
         copy_.SetName(mark);
@@ -340,9 +344,9 @@ CRbPITSub2Dlg::CRbPITSub2Dlg(RbPIT& rebar, QWidget* parent)
     Bind(diameter_, OrMixed(rebar_.chair.diameter));
     Bind(spacingX_, OrMixed(rebar_.chair.spacingX));
     Bind(spacingY_, OrMixed(rebar_.chair.spacingY));
-    Bind(lengthA, OrMixed(rebar_.chair.lengthA));
-    Bind(lengthC, OrMixed(rebar_.chair.lengthC));
-    Bind(lengthE, OrMixed(rebar_.chair.lengthE));
+    Bind(lengthA, OrMixed(rebar_.chair.lengthA), number_rules::kLength);
+    Bind(lengthC, OrMixed(rebar_.chair.lengthC), number_rules::kLength);
+    Bind(lengthE, OrMixed(rebar_.chair.lengthE), number_rules::kLength);
     Bind(topLayers, OrMixed(rebar_.chair.topLayers));
     Bind(bottomLayers, OrMixed(rebar_.chair.bottomLayers));
     BindCustom([this] { ShowHeight(); }, [this] { StoreHeight(); });

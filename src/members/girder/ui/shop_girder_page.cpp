@@ -65,12 +65,12 @@ const std::vector<OptionRow>& Rows()
 {
     static const std::vector<OptionRow> rows{
         {.key = int(Key::StartNumber), .name = "startNumber", .label = u"시작번호 : "_s, .show = OptionShow::Numbers,
-         .numbers = Steps(1, 100), .editable = true},
+         .numbers = Steps(1, 100), .editable = true, .number = number_rules::kCount},
         {.key = int(Key::NumberTextSize), .name = "numberTextSize", .label = u"문자크기/색상 :"_s,
          .show = OptionShow::Numbers, .numbers = Steps(1, 10)},
         {.key = int(Key::HatchScale), .name = "hatchScale", .label = u"키플랜 해치 :"_s, .show = OptionShow::Numbers,
          .choices = {{u"SCALE : Auto"_s, 0}}, .numbers = {100, 200, 500, 700, 1000, 1200},
-         .format = u"SCALE : %1"_s, .editable = true},
+         .format = u"SCALE : %1"_s, .editable = true, .number = number_rules::kNotNegative},
         {.key = int(Key::MinScale), .name = "minScale", .label = u"최소적용 축척 :"_s, .show = OptionShow::Numbers,
          .numbers = Steps(50, 100, 10), .format = u"1/%1"_s},
         {.key = int(Key::TagMemberName), .name = "tagMemberName", .label = u"태그부호"_s, .show = OptionShow::Check},

@@ -9,8 +9,11 @@
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "widgets/dialogs/option_sheet.h"
+#include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
+#include "widgets/windows/message_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,10 +39,23 @@ const QString kGroupCaption = u"구조물"_s;
 const QString kPageKey = u"11"_s;
 const QString kPageCaption = u"부재속성"_s;
 
+const NumberRule kLevelRule = number_rules::kLevel;
+const NumberRule kThicknessRule = number_rules::kThickness;
+/// The width of the step's haunch or of its vertical face.
+const NumberRule kStepWidthRule = number_rules::kNotNegative;
+
+/// Nothing for a text that holds no number, which `CheckControls` refuses before anything is stored.
 std::optional<int> ReadEdit(const QLineEdit* edit)
 {
-    const QString text = edit->text().trimmed();
-    return text.isEmpty() ? std::nullopt : std::optional(ParseInt(text));
+    const std::optional<double> value = ReadNumberText(edit->text(), true);
+    return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
+}
+
+/// An empty edit stands for values that differ across the regions, where they do.
+bool IsNumberGiven(QLineEdit* edit, NumberRule rule, int value)
+{
+    rule.mayBeEmpty = value == kMixedValue;
+    return CheckNumberField(edit, rule);
 }
 
 QString ShowValue(int value)
@@ -76,6 +92,9 @@ CRbFlatRegionDlg::CRbFlatRegionDlg(XREGION& region, MemberKind kind, QWidget* pa
                                          {thicknessLabel_, thickness_},
                                          {foundationLabel_, foundation_}})}));
     setLayout(Column({member, boundary_, Stretch()}));
+    MarkNumberField(top_, kLevelRule);
+    MarkNumberField(thickness_, kThicknessRule);
+    MarkNumberField(width_, kStepWidthRule);
     foundationLabel_->setVisible(IsMat());
     foundation_->setVisible(IsMat());
     ShowRegion();
@@ -142,7 +161,7 @@ void CRbFlatRegionDlg::ReadTemplate()
     if (edit_.stepTemplate.angle == StepForm::None)
         return;
     edit_.stepTemplate.angle = haunch_->isChecked() ? StepForm::Haunch : StepForm::Vertical;
-    edit_.stepTemplate.width = ReadEdit(width_).value_or(0);
+    edit_.stepTemplate.width = ReadEdit(width_).value_or(edit_.stepTemplate.width);
 }
 
 void CRbFlatRegionDlg::SetWidthByFactor(double factor)
@@ -155,8 +174,23 @@ void CRbFlatRegionDlg::SetWidthByFactor(double factor)
     SetModified();
 }
 
+bool CRbFlatRegionDlg::CheckControls()
+{
+    // Several regions with different marks show none, and keep theirs.
+    if (name_->text().trimmed().isEmpty() && !edit_.name.isEmpty()) {
+        ShowWarning(window(), {}, u"부호를 입력하십시오."_s);
+        SelectCtrlText(name_);
+        return false;
+    }
+    return IsNumberGiven(top_, kLevelRule, edit_.top) &&
+           IsNumberGiven(thickness_, kThicknessRule, edit_.thickness) &&
+           (!boundary_->isVisibleTo(this) || IsNumberGiven(width_, kStepWidthRule, 0));
+}
+
 bool CRbFlatRegionDlg::Apply()
 {
+    if (!CheckControls())
+        return false;
     ReadControls();
     ReadTemplate();
     region_ = edit_;

@@ -27,6 +27,8 @@ private:
     void ShowRegion();
     void ShowTemplate();
     /// The code, levels, Fck and foundation type from the controls into the working copy.
+    /// False after telling the user which field is wrong.
+    bool CheckControls();
     void ReadControls();
     void ReadTemplate();
     void SetWidthByFactor(double factor);

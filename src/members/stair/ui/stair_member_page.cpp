@@ -43,8 +43,8 @@ using namespace Qt::StringLiterals;
 
 const QString kOther = u"Other"_s;
 const QString kEndLevelZero = u"FH + 0"_s;
-constexpr int kLeastSteps = 2;
-constexpr int kMostSteps = 20;
+constexpr int kLeastSteps = static_cast<int>(kFlightStepsRule.least);
+constexpr int kMostSteps = static_cast<int>(kFlightStepsRule.most);
 const QSize kPreviewSize(300, 240);
 const QSize kSolidSize(220, 170);
 constexpr GlColor kConcrete = MakeGlColor(200, 200, 205);

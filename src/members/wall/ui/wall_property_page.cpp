@@ -209,11 +209,11 @@ void CRbWallSub1Dlg::AddFaceRows(int face)
         return;
     grid_->AddItem(u" 상부층 연결"_s, rows.connection, kConnections);
     if (wall_->GetTopEndType(face) == kBentTop) {
-        grid_->AddItem(u"   - SD 길이"_s, rows.crankOffset);
-        grid_->AddItem(u"   - SL 길이"_s, rows.crankLegs);
+        grid_->AddNumberItem(u"   - SD 길이"_s, rows.crankOffset, number_rules::kNotNegative);
+        grid_->AddNumberItem(u"   - SL 길이"_s, rows.crankLegs, number_rules::kNotNegative);
     } else {
-        grid_->AddItem(u"   - Hook 길이"_s, rows.hook);
-        grid_->AddItem(u"   - Hook 피복"_s, rows.hookCover);
+        grid_->AddNumberItem(u"   - Hook 길이"_s, rows.hook, number_rules::kNotNegative);
+        grid_->AddNumberItem(u"   - Hook 피복"_s, rows.hookCover, number_rules::kNotNegative);
     }
     grid_->AddItem(u" 상부 Dowel"_s, rows.dowel, kDowels);
     grid_->AddItem(u"   - Dowel 상세정보"_s, rows.dowelDetail);
@@ -228,13 +228,14 @@ void CRbWallSub1Dlg::AddWallRows()
                    wall_->GetFloor() == kFoundationFloor ? QStringList{u"DOWEL"_s}
                                                          : QStringList{u"일반층"_s, u"최상층"_s});
     if (!dowel) {
-        grid_->AddItem(u" 층고"_s, StoreyHeight);
-        grid_->AddItem(u" 보춤"_s, GirderDepth);
-        grid_->AddItem(u" 슬라브"_s, Slab);
-        grid_->AddItem(u" 상단이격"_s, TopGap);
-        grid_->AddItem(u" 하단이격"_s, BottomGap);
+        // A wall without a girder or a slab above has 0 for them.
+        grid_->AddNumberItem(u" 층고"_s, StoreyHeight, number_rules::kLength);
+        grid_->AddNumberItem(u" 보춤"_s, GirderDepth, number_rules::kNotNegative);
+        grid_->AddNumberItem(u" 슬라브"_s, Slab, number_rules::kNotNegative);
+        grid_->AddNumberItem(u" 상단이격"_s, TopGap, number_rules::kOffset);
+        grid_->AddNumberItem(u" 하단이격"_s, BottomGap, number_rules::kOffset);
     } else {
-        grid_->AddItem(u" 기초깊이"_s, FootingDepth);
+        grid_->AddNumberItem(u" 기초깊이"_s, FootingDepth, number_rules::kDepth);
     }
     if (!wall_->IsBalcony() && twoLayers) {
         grid_->AddItem(u" 수평근 배근옵션"_s, HorzOption);
@@ -274,7 +275,7 @@ void CRbWallSub1Dlg::AddBalconyRows()
     for (const Part& part : parts) {
         grid_->AddGroup(QString::fromUtf16(part.heading));
         if (part.storey > 0)
-            grid_->AddItem(u" 층고"_s, part.storey);
+            grid_->AddNumberItem(u" 층고"_s, part.storey, number_rules::kLength);
         const int slab = part.upper ? wall_->upperBeamDepth : wall_->upperSlabThickness;
         grid_->AddItem(
             u" 상부높이"_s, part.top,
@@ -285,9 +286,9 @@ void CRbWallSub1Dlg::AddBalconyRows()
             QStringList{kNone, QString::number(slab),
                         HeightChoice(wall_->GetBalconyBottomHeight(part.upper, false), typeBottom)},
             ComboStyle::Editable);
-        grid_->AddItem(u" 상부이격"_s, part.topGap);
-        grid_->AddItem(u" 하부이격"_s, part.bottomGap);
-        grid_->AddItem(u" 슬라브"_s, part.slab);
+        grid_->AddNumberItem(u" 상부이격"_s, part.topGap, number_rules::kOffset);
+        grid_->AddNumberItem(u" 하부이격"_s, part.bottomGap, number_rules::kOffset);
+        grid_->AddNumberItem(u" 슬라브"_s, part.slab, number_rules::kNotNegative);
         grid_->AddItem(u" 수직근 상부타입"_s, part.topType, kBalconyBarTypes);
         grid_->AddItem(QString::fromUtf16(part.detailLabel), part.topDetail);
         grid_->AddItem(u" 수직근 하부타입"_s, part.bottomType, kBalconyBarTypes);

@@ -40,7 +40,7 @@ std::optional<int> AskDiameter(UcCadLink& link)
 {
     const QString prompt = GetPromptText(Message::EnterBarSize) +
                            QStringLiteral(" [10,13,16,19..] <%1> : ").arg(kProposedDiameter);
-    return InputInt(link, prompt, kProposedDiameter);
+    return InputInt(link, prompt, kProposedDiameter, number_rules::kAboveZero);
 }
 
 /// The tags among `tags` whose groups are laid with bars of `diameter`.

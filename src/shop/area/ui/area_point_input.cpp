@@ -340,7 +340,7 @@ bool CShopRectRebarDlg::InputBarLine(int kind)
     if (kind == kCount) {
         const QString prompt =
             GetPromptText(Message::EnterBarCount) + QStringLiteral(" <1> [개수 0=구간지정] :");
-        const std::optional<int> count = InputInt(link, prompt, 1);
+        const std::optional<int> count = InputInt(link, prompt, 1, number_rules::kNotNegative);
         if (!count) {
             eraseLine();
             return false;

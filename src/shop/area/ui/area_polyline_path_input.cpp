@@ -78,7 +78,9 @@ bool CShopRectRebarDlg::SelectPolylinePath()
     const auto eraseShown = [&] { EraseEnts(link, EntSet(EntIdSpan(shown))); };
     a.regionMode = area_kind::kPolyline;
     const QString tail = paths.line ? QStringLiteral(" <1> [개수 0=구간지정] :") : QStringLiteral(" <1> :");
-    const std::optional<int> count = InputInt(link, GetPromptText(Message::EnterBarCount) + tail, 1);
+    // 0 picks a stretch, where there is a line to pick it on.
+    const NumberRule rule = paths.line ? number_rules::kNotNegative : number_rules::kCount;
+    const std::optional<int> count = InputInt(link, GetPromptText(Message::EnterBarCount) + tail, 1, rule);
     if (!count || (*count < 1 && !paths.line)) {
         eraseShown();
         return false;

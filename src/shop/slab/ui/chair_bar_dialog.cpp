@@ -30,6 +30,7 @@
 #include "widgets/application_services.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -83,10 +84,15 @@ QComboBox* MakeSpacingList(const char* name)
 /// A text without a number leaves the value as it was.
 std::optional<int> ReadInt(const QString& text)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional(value) : std::nullopt;
+    const std::optional<double> value = ReadNumberText(text, true);
+    return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
+
+const NumberRule kDimensionRule = Whole(number_rules::kLength);
+const NumberRule kChairSpacingRule = Whole(number_rules::kSpacing);
+const NumberRule kClearanceRule = Whole(number_rules::kNotNegative);
+/// 0 or less, or none, draws no symbol.
+const NumberRule kChairScaleRule = MayBeEmpty(number_rules::kAnyWhole);
 
 /// In place of a number of a list: none shown.
 constexpr int kShownBlank = -1;
@@ -122,6 +128,13 @@ CShopDrawWoomaDlg::CShopDrawWoomaDlg(QWidget* parent)
     shapePicture_->setFlat(true);
     LoadChairSettings(cfgPath_, settings_);
     FillLists();
+    for (QLineEdit* edit : dimensions_)
+        MarkNumberField(edit, kDimensionRule);
+    MarkNumberField(spacingAlong_, kChairSpacingRule);
+    MarkNumberField(spacingAcross_, kChairSpacingRule);
+    MarkNumberField(clearanceX_, kClearanceRule);
+    MarkNumberField(clearanceY_, kClearanceRule);
+    MarkNumberField(chairScale_, kChairScaleRule);
     SetContent(LayOut(), {tags_});
     OkButton()->setText(u"영역배근"_s);
     CancelButton()->setText(u"종료"_s);
@@ -251,8 +264,28 @@ void CShopDrawWoomaDlg::ShowMethodPicture()
     methodPicture_->setPixmap(DrawChairAreaPicture(settings_.drawMethod, kMethodPictureSize));
 }
 
+bool CShopDrawWoomaDlg::CheckControls()
+{
+    const int segments = settings_.bar.segments.GetCount();
+    for (int i = 0; i < static_cast<int>(dimensions_.size()); ++i) {
+        QLineEdit* edit = dimensions_[static_cast<std::size_t>(i)];
+        // A leg that the shape has is needed; a further one may stay empty.
+        const NumberRule rule = i < segments ? kDimensionRule : MayBeEmpty(kDimensionRule);
+        if (edit->isEnabled() && !CheckNumberField(edit, rule))
+            return false;
+    }
+    const bool clearances = clearanceOn_->isChecked();
+    return CheckNumberField(spacingAlong_, kChairSpacingRule) &&
+           CheckNumberField(spacingAcross_, kChairSpacingRule) &&
+           (!clearances || (CheckNumberField(clearanceX_, kClearanceRule) &&
+                            CheckNumberField(clearanceY_, kClearanceRule))) &&
+           CheckNumberField(chairScale_, kChairScaleRule);
+}
+
 void CShopDrawWoomaDlg::accept()
 {
+    if (!CheckControls())
+        return;
     ReadControls();
     const bool allowed = GetSlabShopSettings().IsGradeAllowed(settings_.bar.barSize, MemberKind::Any, 0);
     if (!allowed && AskConfirmation(this, Confirmation::UnregisteredBarSize) != Answer::Yes)

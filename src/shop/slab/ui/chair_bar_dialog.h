@@ -45,6 +45,8 @@ public:
 private:
     void FillLists();
     QLayout* LayOut();
+    /// False after telling the user which field is wrong.
+    bool CheckControls();
     void ReadControls();
     void WriteControls();
     void OnBarTypeChanged(int shapeCode);

@@ -20,6 +20,7 @@
 #include "widgets/application_services.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 
 #include <QCheckBox>
@@ -49,12 +50,13 @@ UcCadLink& CurrentLink()
     return theCore ? theCore->GetLink() : GetCadLink();
 }
 
+const NumberRule kBarLengthRule = Whole(number_rules::kLength);
+
 /// A text without a number leaves the value as it was.
 std::optional<int> ReadInt(const QString& text)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional(value) : std::nullopt;
+    const std::optional<double> value = ReadNumberText(text, true);
+    return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
 /// The list shows the line width with two decimals, trailing zeros kept.
@@ -77,6 +79,8 @@ CShopDrawAddBarDlg::CShopDrawAddBarDlg(QWidget* parent)
     enterAccepts_ = true;
     LoadOpeningBarSettings(cfgPath_, settings_);
     FillLists();
+    MarkNumberField(lengthL1_, kBarLengthRule);
+    MarkNumberField(lengthL2_, kBarLengthRule);
     auto* picture = MakePicture("picture", DrawOpeningBarPicture(kPictureSize));
     picture->setStyleSheet(u"border: 2px solid black"_s);
     SetContent(
@@ -121,8 +125,8 @@ void CShopDrawAddBarDlg::ReadControls()
     s.bar2Diameter = ReadInt(GetComboTextUnstarred(bar2Size_)).value_or(s.bar2Diameter);
     s.bar1Count = ReadInt(bar1Count_->currentText()).value_or(s.bar1Count);
     s.bar2Count = ReadInt(bar2Count_->currentText()).value_or(s.bar2Count);
-    s.lengthL1 = ReadInt(lengthL1_->text()).value_or(0);
-    s.lengthL2 = ReadInt(lengthL2_->text()).value_or(0);
+    s.lengthL1 = ReadInt(lengthL1_->text()).value_or(s.lengthL1);
+    s.lengthL2 = ReadInt(lengthL2_->text()).value_or(s.lengthL2);
     if (const auto scale = ParseSheetScaleText(scale_->currentText()))
         s.drawingScale = scale->scale;
     s.roundingModule = ReadInt(rounding_->currentText()).value_or(s.roundingModule);
@@ -174,9 +178,9 @@ void CShopDrawAddBarDlg::OnInitDialog()
 
 void CShopDrawAddBarDlg::accept()
 {
-    ReadControls();
-    if (settings_.lengthL1 <= 0 || settings_.lengthL2 <= 0)
+    if (!TakeWholeNumber(lengthL1_, kBarLengthRule) || !TakeWholeNumber(lengthL2_, kBarLengthRule))
         return;
+    ReadControls();
     const bool allowed = GetSlabShopSettings().IsGradeAllowed(settings_.bar1, MemberKind::Any, 0);
     if (!allowed && AskConfirmation(this, Confirmation::UnregisteredBarSize) != Answer::Yes)
         return;

@@ -31,6 +31,7 @@
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/property_grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -101,6 +102,42 @@ TEST_F(WallSheetPages, TheSectionPageOfW1ShowsItsStoreyAndLocksTheOuterFaceRows)
         }
     }
     EXPECT_FALSE(page.Preview()->canvas.figures.polylines.empty());
+}
+
+TEST_F(WallSheetPages, AStoreyOrSlabThatIsNoSizeIsRefusedAndTheSectionKeepsItsValues)
+{
+    CRbWallSub1Dlg page(&wall);
+    page.resize(760, 560);
+    Show(page);
+    constexpr int kStorey = 3;
+    constexpr int kSlab = 5;
+    struct Case {
+        int property;
+        QString typed;
+        QString told;
+    };
+    const Case cases[] = {
+        {kStorey, u"abc"_s, u"층고: 0보다 큰 수를 입력하십시오."_s},
+        {kStorey, u""_s, u"층고: 0보다 큰 수를 입력하십시오."_s},
+        {kSlab, u"-200"_s, u"슬라브: 0 이상의 수를 입력하십시오."_s},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.typed.toStdString());
+        const QString before = wall.GetPropertyText(each.property);
+        const std::size_t figures = page.Preview()->canvas.figures.polylines.size();
+        const int row = page.Grid()->RowOfKey(each.property);
+        EditGridCell(*page.Grid(), row, kValue, each.typed);
+        QApplication::processEvents();
+        ASSERT_FALSE(prompts.Texts().isEmpty());
+        EXPECT_EQ(prompts.Texts().back(), each.told);
+        EXPECT_EQ(wall.GetPropertyText(each.property), before);
+        EXPECT_EQ(Cell(page, each.property), before);
+        EXPECT_EQ(page.Preview()->canvas.figures.polylines.size(), figures)
+            << "the section is drawn as before";
+        EXPECT_EQ(page.Grid()->currentIndex().row(), row) << "the cell is edited again";
+    }
+    EditGridCell(*page.Grid(), page.Grid()->RowOfKey(kSlab), kValue, u"0"_s);
+    EXPECT_EQ(wall.GetPropertyText(kSlab), u"0"_s) << "a wall without a slab above";
 }
 
 TEST_F(WallSheetPages, ASpliceChoiceStoresItsCodeOnBothFacesAndTheWeldStaysOnTheTopFloor)

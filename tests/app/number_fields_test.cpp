@@ -1,0 +1,333 @@
+// The number fields of every option sheet, found from the sheets' own lists of pages, and of the windows
+// where wrong numbers were met: "abc", "-1" and an empty text typed into each, then OK pressed. What the
+// field's meaning refuses must be refused with a message that names it, the window must stay open with
+// the field in focus, and the building, the settings or the member must stay as they were.
+#include "app/features.h"
+#include "core/commands.h"
+#include "dialogs/member-settings/building_settings_window.h"
+#include "dialogs/system-settings/system_settings_sheet.h"
+#include "members/mat/mat_region.h"
+#include "members/mat/ui/region_dialog.h"
+#include "model/building_object.h"
+#include "records/typed_buffer.h"
+#include "settings/drawing/drawing_environment.h"
+#include "shop/slab/chair_grid.h"
+#include "shop/slab/opening_bars.h"
+#include "shop/slab/slab_shop_context.h"
+#include "shop/slab/ui/chair_bar_dialog.h"
+#include "shop/slab/ui/opening_bar_dialog.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/dialogs/option_sheet.h"
+#include "widgets/forms/control_values.h"
+#include "widgets/forms/number_fields.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+const QStringList kWrongTexts{u"abc"_s, u"-1"_s, u""_s};
+
+/// A program without a server.
+struct LocalHost final : SystemDefaultsHost {
+    SystemDefaults defaults;
+    SystemDefaults GetDefaults() const override { return defaults; }
+    bool SetDefaults(const SystemDefaults& given) override
+    {
+        defaults = given;
+        return true;
+    }
+    void WatchFunctionKey(int, bool) override {}
+    void RebuildSiteTree() override {}
+    QString SystemText() const override { return {}; }
+    QString ReleasedText() const override { return {}; }
+    bool IsServerMode() const override { return false; }
+    bool IsSiblingServer() const override { return false; }
+    std::optional<UserAccount> GetAccount() const override { return std::nullopt; }
+    bool IsLoginIdFree(const QString&) const override { return false; }
+    bool WriteAccount(const AccountChange&) override { return false; }
+};
+
+QLineEdit* TextEditOf(QWidget* control)
+{
+    auto* list = qobject_cast<QComboBox*>(control);
+    return list ? list->lineEdit() : qobject_cast<QLineEdit*>(control);
+}
+
+void TypeInto(QWidget* control, const QString& text)
+{
+    QLineEdit* edit = TextEditOf(control);
+    RevealControl(control);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+/// The fields that say what number they hold, and the edits that show a number without saying so.
+std::vector<QWidget*> NumberFields(QWidget& page)
+{
+    std::vector<QWidget*> fields;
+    for (QWidget* control : page.findChildren<QWidget*>()) {
+        QLineEdit* edit = TextEditOf(control);
+        if (!edit || edit->isReadOnly() || !control->isEnabled())
+            continue;
+        RevealControl(control);
+        if (!control->isVisibleTo(&page))
+            continue;
+        const bool inList = qobject_cast<QComboBox*>(control->parentWidget());
+        const bool shownNumber = !inList && qobject_cast<QLineEdit*>(control) && ReadNumberText(edit->text());
+        if (NumberFieldRule(control) || shownNumber)
+            fields.push_back(control);
+    }
+    return fields;
+}
+
+QString Describe(const QString& where, QWidget* field, const QString& typed)
+{
+    return u"%1 / %2 (%3) \"%4\""_s.arg(where, FieldName(field), field->objectName(), typed);
+}
+
+/// One wrong text in one field, OK pressed: what came of it.
+struct Try {
+    QString what;
+    bool refused = false;   ///< A message named the field and the window stayed.
+    bool focused = false;   ///< The field had the focus afterwards.
+    bool unchanged = false; ///< What the window edits was left as it was.
+};
+
+/// The steps of one window: open it, snapshot what it edits, press OK.
+struct Window {
+    std::function<void(const std::function<void(QWidget&)>&)> run;
+    std::function<QByteArray()> snapshot;
+    /// The pages of an option sheet; the window itself when empty.
+    bool sheet = true;
+};
+
+std::vector<QWidget*> Pages(QWidget& window, bool sheet)
+{
+    std::vector<QWidget*> pages;
+    if (!sheet)
+        return {&window};
+    auto& options = dynamic_cast<COptionMainDlg&>(window);
+    for (const OptionPageEntry& entry : options.Pages())
+        if (entry.page && std::ranges::find(pages, entry.page.data()) == pages.end())
+            pages.push_back(entry.page.data());
+    return pages;
+}
+
+void ShowPage(QWidget& window, QWidget* page)
+{
+    auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+    for (const OptionPageEntry& entry : sheet.Pages())
+        if (entry.page == page) {
+            sheet.SelectPage(entry.treeItem);
+            return;
+        }
+}
+
+/// Walks every number field of every page; the window is opened again after a text was taken, which
+/// closes it.
+std::vector<Try> WalkWindow(const Window& window, ScriptedPrompts& prompts)
+{
+    std::vector<Try> tries;
+    std::set<QString> done;
+    // What a page makes of its values on its first Apply is no typed number's doing.
+    window.run([](QWidget& shown) { Click(shown, "ok"); });
+    for (bool more = true; more;) {
+        more = false;
+        window.run([&](QWidget& shown) {
+            for (QWidget* page : Pages(shown, window.sheet)) {
+                if (window.sheet)
+                    ShowPage(shown, page);
+                for (QWidget* field : NumberFields(*page)) {
+                    const NumberRule rule = NumberFieldRule(field).value_or(number_rules::kAnyWhole);
+                    const QString original = TextEditOf(field)->text();
+                    for (const QString& text : kWrongTexts) {
+                        const QString what = Describe(
+                            page->objectName() + u' ' + page->metaObject()->className(), field, text);
+                        if (IsAllowedNumberText(text, rule) || !done.insert(what).second)
+                            continue;
+                        TypeInto(field, text);
+                        const std::size_t told = prompts.Messages().size();
+                        const QByteArray before = window.snapshot();
+                        Click(shown, "ok");
+                        QApplication::processEvents();
+                        Try result{what};
+                        result.refused =
+                            shown.isVisible() && prompts.Messages().size() == told + 1 &&
+                            prompts.Messages().back().text == NumberRefusal(FieldName(field), rule);
+                        const QWidget* focus = shown.focusWidget();
+                        result.focused = focus == field || focus == TextEditOf(field);
+                        result.unchanged = window.snapshot() == before;
+                        tries.push_back(result);
+                        if (!shown.isVisible()) {
+                            more = true;
+                            return;
+                        }
+                        TypeInto(field, original);
+                    }
+                }
+            }
+            prompts.WillAnswer(Answer::No); // to the question whether to keep the changes
+            Click(shown, "cancel");
+        });
+    }
+    return tries;
+}
+
+void ExpectEveryWrongTextRefused(const std::vector<Try>& tries, std::size_t least)
+{
+    EXPECT_GE(tries.size(), least) << "the number fields are found";
+    for (const Try& each : tries) {
+        EXPECT_TRUE(each.refused) << "not refused: " << each.what.toStdString();
+        EXPECT_TRUE(each.focused) << "not in focus: " << each.what.toStdString();
+        EXPECT_TRUE(each.unchanged) << "stored: " << each.what.toStdString();
+    }
+}
+
+/// Runs `act` on the modal window that `open` shows.
+template <class Open>
+auto ModalRun(ScriptedPrompts& prompts, Open open)
+{
+    return [&prompts, open](const std::function<void(QWidget&)>& act) {
+        ModalScript script({[&](QWidget& window) { act(window); }});
+        open();
+        QApplication::processEvents();
+    };
+}
+
+/// Shows a window that is not modal, acts on it, and closes it.
+template <class Dialog>
+auto ShownRun()
+{
+    return [](const std::function<void(QWidget&)>& act) {
+        Dialog dialog;
+        Show(dialog);
+        act(dialog);
+        dialog.hide();
+    };
+}
+
+QByteArray FileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray RegionSnapshot(const XREGION& region)
+{
+    UcTypedBuffer buffer;
+    region.Write(buffer);
+    return buffer.Serialize();
+}
+
+struct NumberFieldsTest : testing::Test {
+    TestSite site{{-1, 1, 2, 3}};
+    ScriptedPrompts prompts;
+
+    NumberFieldsTest() { RegisterFeatures(GetCommandTable()); }
+};
+
+TEST_F(NumberFieldsTest, EveryPageOfTheBuildingSettingsRefusesWhatItsNumberFieldsCannotHold)
+{
+    BuildingObject& building = site.GetBuilding();
+    const Window window{
+        ModalRun(prompts,
+                 [&] { ShowBuildingSettingsWindow(building, nullptr, SettingsGroup::All, 0, true); }),
+        [&] {
+            UcTypedBuffer buffer;
+            building.settings.Write(buffer);
+            return buffer.Serialize();
+        }};
+    ExpectEveryWrongTextRefused(WalkWindow(window, prompts), 20);
+}
+
+TEST_F(NumberFieldsTest, EveryPageOfTheSystemSettingsRefusesWhatItsNumberFieldsCannotHold)
+{
+    LocalHost host;
+    DrawingEnvironment environment;
+    CommandTable commands;
+    const Window window{
+        ModalRun(prompts, [&] { RunSystemSettingsSheet(host, environment, {}, commands, nullptr); }), [&] {
+            UcTypedBuffer buffer;
+            environment.options.Write(buffer);
+            return buffer.Serialize();
+        }};
+    const std::vector<Try> tries = WalkWindow(window, prompts);
+    ExpectEveryWrongTextRefused(tries, 3);
+    EXPECT_TRUE(
+        std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"태그 도면축척"_s); }));
+}
+
+TEST_F(NumberFieldsTest, TheMatAndFlatSlabRegionsRefuseWrongNumbersAndAnEmptyMark)
+{
+    for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        XREGION region;
+        region.name = u"MAT1"_s;
+        region.top = -1500;
+        region.thickness = 800;
+        const Window window{ModalRun(prompts, [&] { ShowRegionDialog(region, kind, nullptr); }),
+                            [&] { return RegionSnapshot(region); }};
+        const std::vector<Try> tries = WalkWindow(window, prompts);
+        ExpectEveryWrongTextRefused(tries, 5);
+        EXPECT_TRUE(std::ranges::none_of(tries, [](const Try& each) {
+            return each.what.contains(u"레벨"_s) && each.what.endsWith(u"\"-1\""_s);
+        })) << "a level may lie below zero";
+
+        const QByteArray before = RegionSnapshot(region);
+        bool stayed = false;
+        QString told;
+        window.run([&](QWidget& shown) {
+            TypeInto(Find(shown, "name"), {});
+            Click(shown, "ok");
+            stayed = shown.isVisible();
+            told = prompts.Texts().value(prompts.Texts().size() - 1);
+            prompts.WillAnswer(Answer::No);
+            Click(shown, "cancel");
+        });
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(told, u"부호를 입력하십시오."_s);
+        EXPECT_EQ(RegionSnapshot(region), before) << "the mark stays MAT1, as the user did not give another";
+    }
+}
+
+TEST_F(NumberFieldsTest, TheOpeningBarsRefuseWrongLengthsWithAMessage)
+{
+    const QString settingsFile = GetSlabShopCfgPath(kOpeningBarFileName);
+    const Window window{ShownRun<CShopDrawAddBarDlg>(), [&] { return FileContent(settingsFile); }, false};
+    const std::vector<Try> tries = WalkWindow(window, prompts);
+    ExpectEveryWrongTextRefused(tries, 6);
+    EXPECT_TRUE(std::ranges::any_of(
+        tries, [](const Try& each) { return each.what.contains(u"L1= (lengthL1) \"abc\""_s); }));
+    EXPECT_TRUE(std::ranges::any_of(
+        tries, [](const Try& each) { return each.what.contains(u"L2= (lengthL2) \"-1\""_s); }));
+}
+
+TEST_F(NumberFieldsTest, TheChairsRefuseAWrongSizeBeforeAnythingIsDrawn)
+{
+    const QString settingsFile = GetSlabShopCfgPath(kChairFileName);
+    const Window window{ShownRun<CShopDrawWoomaDlg>(), [&] { return FileContent(settingsFile); }, false};
+    const std::vector<Try> tries = WalkWindow(window, prompts);
+    ExpectEveryWrongTextRefused(tries, 8);
+    EXPECT_TRUE(
+        std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"(dimA) \"abc\""_s); }));
+}
+
+} // namespace
+} // namespace kestrane
