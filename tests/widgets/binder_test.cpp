@@ -34,9 +34,9 @@ public:
                          {u"피복"_s, cover_},
                          {seismic_, tie_},
                          {Row({twice_, thrice_})}}));
-        Bind(spacing_, Across(selection, &Hoops::spacing));
+        Bind(spacing_, Across(selection, &Hoops::spacing), number_rules::kSpacing);
         Bind(offset_, Across(selection, &Hoops::offset));
-        Bind(cover_, Across(selection, &Hoops::cover), 1);
+        Bind(cover_, Across(selection, &Hoops::cover), number_rules::kNotNegative, 1);
         Bind(seismic_, Across(selection, &Hoops::seismic));
         Bind(tie_, Across(selection, &Hoops::tie));
         Bind({{twice_, -2}, {thrice_, -3}}, Across(selection, &Hoops::gap));
@@ -90,6 +90,43 @@ TEST(Binder, LeavesDifferingValuesUnlessTheUserGivesOne)
     Click(dialog, "ok");
     EXPECT_EQ(hoops,
               (std::vector<Hoops>{{.cover = 55, .seismic = true}, {200, 50, 55, true, -3, Tie::Plain}}));
+}
+
+TEST(Binder, RefusesWhatTheFieldCannotHoldNamingItAndItsRangeAndStoresNothing)
+{
+    ScriptedPrompts prompts;
+    std::vector<Hoops> hoops(1);
+    HoopDialog dialog(hoops);
+    Show(dialog);
+    struct Case {
+        const char* field;
+        QString typed;
+        QString told;
+    };
+    const Case cases[] = {
+        {"cover", u"abc"_s, u"피복: 0 이상의 수를 입력하십시오."_s},
+        {"cover", u"-5"_s, u"피복: 0 이상의 수를 입력하십시오."_s},
+        {"cover", u""_s, u"피복: 0 이상의 수를 입력하십시오."_s},
+        {"spacing", u"@0"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
+        {"spacing", u"@x"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.typed.toStdString());
+        const QString shown = TextOf(dialog, each.field);
+        Type(dialog, each.field, each.typed);
+        Click(dialog, "ok");
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(prompts.Texts().value(prompts.Texts().size() - 1), each.told);
+        QWidget* focus = dialog.focusWidget();
+        EXPECT_TRUE(focus == Find(dialog, each.field) || focus->parentWidget() == Find(dialog, each.field));
+        EXPECT_EQ(hoops[0], Hoops{});
+        Type(dialog, each.field, shown);
+    }
+    Type(dialog, "cover", u"0"_s);
+    Type(dialog, "spacing", u"@125"_s);
+    Click(dialog, "ok");
+    EXPECT_EQ(hoops[0], (Hoops{.spacing = 125, .cover = 0}));
+    EXPECT_EQ(prompts.Texts().size(), std::size(cases));
 }
 
 TEST(Binder, OtherAsksUntilTheNumberIsInRange)

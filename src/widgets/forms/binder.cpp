@@ -109,8 +109,9 @@ void Binder::Bind(QComboBox* list, Field<int> field)
     Watch(list, &QComboBox::editTextChanged);
 }
 
-void Binder::Bind(QComboBox* list, Field<int> field, const NumberRule& rule)
+void Binder::Bind(QComboBox* list, Field<int> field, const NumberRule& given)
 {
+    const NumberRule rule = Whole(given);
     MarkNumberField(list, rule);
     const auto allowed = [list, rule, field] {
         const bool mixedShown = list->currentText().isEmpty() && !field.get();

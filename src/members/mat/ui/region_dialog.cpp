@@ -41,8 +41,8 @@ const QString kPageCaption = u"부재속성"_s;
 
 const NumberRule kLevelRule = number_rules::kLevel;
 const NumberRule kThicknessRule = number_rules::kThickness;
-/// The width of the step's haunch or of its vertical face.
-const NumberRule kStepWidthRule = number_rules::kNotNegative;
+/// The width of the step's haunch or of its vertical face; left empty, 0.
+const NumberRule kStepWidthRule = MayBeEmpty(number_rules::kNotNegative);
 
 /// Nothing for a text that holds no number, which `CheckControls` refuses before anything is stored.
 std::optional<int> ReadEdit(const QLineEdit* edit)
@@ -54,7 +54,7 @@ std::optional<int> ReadEdit(const QLineEdit* edit)
 /// An empty edit stands for values that differ across the regions, where they do.
 bool IsNumberGiven(QLineEdit* edit, NumberRule rule, int value)
 {
-    rule.mayBeEmpty = value == kMixedValue;
+    rule.mayBeEmpty = rule.mayBeEmpty || value == kMixedValue;
     return CheckNumberField(edit, rule);
 }
 
@@ -161,7 +161,8 @@ void CRbFlatRegionDlg::ReadTemplate()
     if (edit_.stepTemplate.angle == StepForm::None)
         return;
     edit_.stepTemplate.angle = haunch_->isChecked() ? StepForm::Haunch : StepForm::Vertical;
-    edit_.stepTemplate.width = ReadEdit(width_).value_or(edit_.stepTemplate.width);
+    const bool empty = width_->text().trimmed().isEmpty();
+    edit_.stepTemplate.width = empty ? 0 : ReadEdit(width_).value_or(edit_.stepTemplate.width);
 }
 
 void CRbFlatRegionDlg::SetWidthByFactor(double factor)

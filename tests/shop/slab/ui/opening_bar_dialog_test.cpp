@@ -54,14 +54,15 @@ TEST_F(OpeningBarDialog, TheLineWidthBoxSwitchesTheWidthAtOnce)
     EXPECT_TRUE(Find<QCheckBox>(dialog, "lineWidthOn")->isChecked());
 }
 
-TEST_F(OpeningBarDialog, OkWithoutALengthDoesNothing)
+TEST_F(OpeningBarDialog, OkWithoutALengthSaysWhichLengthIsMissingAndDrawsNothing)
 {
     CShopDrawAddBarDlg dialog;
     test::Show(dialog);
     test::Type(dialog, "lengthL2", u"0"_s);
     Click(dialog, "ok");
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(prompts.Texts(), QStringList{u"L2: 0보다 큰 정수를 입력하십시오."_s});
+    EXPECT_EQ(dialog.focusWidget(), test::Find(dialog, "lengthL2"));
 }
 
 } // namespace
