@@ -2,6 +2,7 @@
 
 #include "widgets/grid/cell_painter.h"
 #include "widgets/grid/grid_model.h"
+#include "widgets/windows/message_boxes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <numeric>
 
@@ -544,6 +546,36 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         return true;
     }
     return QTableView::edit(index, trigger, event);
+}
+
+std::optional<NumberRule> GridView::GetColumnNumberRule(int col) const
+{
+    const auto rule = numberColumns_.find(col);
+    return rule != numberColumns_.end() ? std::optional(rule->second) : std::nullopt;
+}
+
+bool GridView::AcceptCellText(int row, int col, const QString& text)
+{
+    const std::optional<NumberRule> rule = GetColumnNumberRule(col);
+    if (!rule || row < GetFixedRowCount() || IsAllowedNumberText(text, *rule))
+        return true;
+    QString heading;
+    for (int above = GetFixedRowCount() - 1; above >= 0 && heading.isEmpty(); --above)
+        heading = GetItemText(above, col).simplified();
+    RefuseCellText(row, col, heading, *rule);
+    return false;
+}
+
+void GridView::RefuseCellText(int row, int col, const QString& field, const NumberRule& rule)
+{
+    const QString refusal = NumberRefusal(field, rule);
+    QTimer::singleShot(0, this, [grid = QPointer(this), row, col, refusal] {
+        if (!grid)
+            return;
+        ShowWarning(grid->window(), {}, refusal);
+        if (grid && row < grid->GetRowCount())
+            grid->EditCell(row, col);
+    });
 }
 
 void GridView::EditCell(int row, int col)

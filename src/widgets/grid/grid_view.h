@@ -1,11 +1,14 @@
 /// The table view under every grid: cells, sizes, headings that stay in place, editing and its signals.
 #pragma once
 
+#include "base/number_rule.h"
 #include "widgets/grid/grid_cell.h"
 
 #include <QTableView>
 
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace kestrane {
 
@@ -62,6 +65,10 @@ public:
     QString GetSelectedText() const;
     /// Opens the cell's editor, with the focus, as a click on the cell would.
     void EditCell(int row, int col);
+    /// A text typed into a cell of the column below its headings that `rule` refuses is not taken: the
+    /// user is told, by the column's heading, and the cell is edited again.
+    void SetColumnNumberRule(int col, const NumberRule& rule) { numberColumns_[col] = rule; }
+    std::optional<NumberRule> GetColumnNumberRule(int col) const;
 
     void doItemsLayout() override;
 
@@ -80,7 +87,9 @@ protected:
     /// Subclasses may refuse further cells.
     virtual bool CanEditCell(int row, int col) const;
     /// False keeps the cell's text as it was, and reports no edit.
-    virtual bool AcceptCellText(int /*row*/, int /*col*/, const QString& /*text*/) { return true; }
+    virtual bool AcceptCellText(int row, int col, const QString& text);
+    /// Tells the user once the editor has closed, then edits the cell again.
+    void RefuseCellText(int row, int col, const QString& field, const NumberRule& rule);
     /// A line edit, or a combo box.
     virtual QWidget* CreateCellEditor(int row, int col, QWidget* parent);
     /// The user, or `Click`, has clicked a cell that is not fixed.
@@ -136,6 +145,7 @@ private:
     bool editable_ = false;
     bool layoutValid_ = true;
     bool quiet_ = false;
+    std::map<int, NumberRule> numberColumns_;
     bool selectionUnreported_ = false;
     bool mouseDown_ = false;
 };

@@ -1,10 +1,6 @@
 #include "widgets/grid/property_grid.h"
 
 #include "widgets/pictures/stock_pictures.h"
-#include "widgets/windows/message_boxes.h"
-
-#include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -38,18 +34,11 @@ void KtPropertyGridCtrl::AddNumberItem(const QString& caption, int key, const Nu
 bool KtPropertyGridCtrl::AcceptCellText(int row, int col, const QString& text)
 {
     const auto item = std::ranges::find(items_, row, &PropertyItem::row);
-    if (col != kValueColumn || item == items_.end() || !item->number ||
-        (item->choices && item->choices->contains(text)) || IsAllowedNumberText(text, *item->number))
+    if (col != kValueColumn || item == items_.end() || !item->number)
+        return KtGridCtrl::AcceptCellText(row, col, text);
+    if ((item->choices && item->choices->contains(text)) || IsAllowedNumberText(text, *item->number))
         return true;
-    // Told once the editor has closed, and the cell is edited again with what was typed.
-    const QString refusal = NumberRefusal(item->caption, *item->number);
-    QTimer::singleShot(0, this, [grid = QPointer(this), row, refusal] {
-        if (!grid)
-            return;
-        ShowWarning(grid->window(), {}, refusal);
-        if (grid && row < grid->GetRowCount())
-            grid->EditCell(row, kValueColumn);
-    });
+    RefuseCellText(row, col, item->caption, *item->number);
     return false;
 }
 

@@ -76,6 +76,7 @@ CSetHook2Dlg::CSetHook2Dlg() : neckAnchor_(MakeList("neckAnchor", kNeckAnchorCho
         const QString title = TableAt(table).title.toString();
         auto* grid = Make<KtGridCtrl>(qPrintable(u"lengthGrid%1"_s.arg(table)));
         grid->CreateGrid({{u"규격"_s, 40}, {u"길이A"_s, 40}});
+        grid->SetColumnNumberRule(1, number_rules::kNotNegative);
         grid->ShowGridScrollBar(Qt::Horizontal, false);
         grid->setMinimumSize(140, 200);
         grids_.at(static_cast<std::size_t>(table)) = grid;

@@ -102,8 +102,12 @@ CSetHookDlg::CSetHookDlg() : tabs_(Make<QTabWidget>("hookTabs"))
         std::initializer_list<KtGridCtrl::Column> none{};
         table->CreateGrid(none);
         table->AddColumn(u"규격"_s, each.keyWidth);
-        for (const HookColumn& column : each.columns)
+        for (const HookColumn& column : each.columns) {
             table->AddColumn(column.heading.toString(), column.width);
+            // The bend angle is chosen from its list.
+            if (column.kind && *column.kind != VerticalEndBendAngle)
+                table->SetColumnNumberRule(table->GetColumnCount() - 1, number_rules::kNotNegative);
+        }
         table->ShowGridScrollBar(Qt::Horizontal, false);
         table->ShowGridScrollBar(Qt::Vertical, true);
         table->setMinimumSize(260, 130);
