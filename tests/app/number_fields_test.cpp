@@ -18,10 +18,12 @@
 #include "shop/slab/ui/opening_bar_dialog.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/system/local_system_host.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/number_fields.h"
+#include "widgets/grid/grid_view.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,26 +42,6 @@ using namespace Qt::StringLiterals;
 using namespace test;
 
 const QStringList kWrongTexts{u"abc"_s, u"-1"_s, u""_s};
-
-/// A program without a server.
-struct LocalHost final : SystemDefaultsHost {
-    SystemDefaults defaults;
-    SystemDefaults GetDefaults() const override { return defaults; }
-    bool SetDefaults(const SystemDefaults& given) override
-    {
-        defaults = given;
-        return true;
-    }
-    void WatchFunctionKey(int, bool) override {}
-    void RebuildSiteTree() override {}
-    QString SystemText() const override { return {}; }
-    QString ReleasedText() const override { return {}; }
-    bool IsServerMode() const override { return false; }
-    bool IsSiblingServer() const override { return false; }
-    std::optional<UserAccount> GetAccount() const override { return std::nullopt; }
-    bool IsLoginIdFree(const QString&) const override { return false; }
-    bool WriteAccount(const AccountChange&) override { return false; }
-};
 
 QLineEdit* TextEditOf(QWidget* control)
 {
@@ -190,6 +172,48 @@ std::vector<Try> WalkWindow(const Window& window, ScriptedPrompts& prompts)
     return tries;
 }
 
+/// The grids' number columns: one cell of each, typed wrong. The cell keeps its text.
+std::vector<Try> WalkGrids(const Window& window, ScriptedPrompts& prompts)
+{
+    std::vector<Try> tries;
+    window.run([&](QWidget& shown) {
+        for (QWidget* page : Pages(shown, window.sheet)) {
+            ShowPage(shown, page);
+            for (GridView* grid : page->findChildren<GridView*>()) {
+                for (int col = 0; col < grid->GetColumnCount(); ++col) {
+                    const std::optional<NumberRule> rule = grid->GetColumnNumberRule(col);
+                    const int row = grid->GetFixedRowCount();
+                    if (!rule || row >= grid->GetRowCount())
+                        continue;
+                    for (const QString& text : kWrongTexts) {
+                        if (IsAllowedNumberText(text, *rule))
+                            continue;
+                        const QString before = grid->GetItemText(row, col);
+                        const std::size_t told = prompts.Messages().size();
+                        Try result{u"%1 %2 column %3 \"%4\""_s.arg(page->metaObject()->className(),
+                                                                     grid->objectName())
+                                       .arg(col)
+                                       .arg(text)};
+                        if (!EditGridCell(*grid, row, col, text))
+                            continue;
+                        QApplication::processEvents();
+                        result.refused = prompts.Messages().size() == told + 1 &&
+                                         prompts.Messages().back().text.endsWith(rule->Describe() + u"를 입력하십시오."_s);
+                        result.focused = grid->currentIndex().row() == row && grid->currentIndex().column() == col;
+                        result.unchanged = grid->GetItemText(row, col) == before;
+                        tries.push_back(result);
+                        if (QWidget* editor = grid->indexWidget(grid->model()->index(row, col)))
+                            QTest::keyClick(editor, Qt::Key_Escape); // ends the editor opened again
+                    }
+                }
+            }
+        }
+        prompts.WillAnswer(Answer::No);
+        Click(shown, "cancel");
+    });
+    return tries;
+}
+
 void ExpectEveryWrongTextRefused(const std::vector<Try>& tries, std::size_t least)
 {
     EXPECT_GE(tries.size(), least) << "the number fields are found";
@@ -255,11 +279,12 @@ TEST_F(NumberFieldsTest, EveryPageOfTheBuildingSettingsRefusesWhatItsNumberField
             return buffer.Serialize();
         }};
     ExpectEveryWrongTextRefused(WalkWindow(window, prompts), 20);
+    ExpectEveryWrongTextRefused(WalkGrids(window, prompts), 6);
 }
 
 TEST_F(NumberFieldsTest, EveryPageOfTheSystemSettingsRefusesWhatItsNumberFieldsCannotHold)
 {
-    LocalHost host;
+    LocalSystemHost host;
     DrawingEnvironment environment;
     CommandTable commands;
     const Window window{

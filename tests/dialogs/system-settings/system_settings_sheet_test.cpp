@@ -3,6 +3,7 @@
 #include "platform/strings.h"
 #include "settings/drawing/environment_paths.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/system/local_system_host.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 
@@ -16,26 +17,6 @@ namespace {
 
 using namespace test;
 
-/// A program without a server, whose settings file always writes.
-struct LocalHost final : SystemDefaultsHost {
-    SystemDefaults defaults;
-    SystemDefaults GetDefaults() const override { return defaults; }
-    bool SetDefaults(const SystemDefaults& given) override
-    {
-        defaults = given;
-        return true;
-    }
-    void WatchFunctionKey(int, bool) override {}
-    void RebuildSiteTree() override {}
-    QString SystemText() const override { return {}; }
-    QString ReleasedText() const override { return {}; }
-    bool IsServerMode() const override { return false; }
-    bool IsSiblingServer() const override { return false; }
-    std::optional<UserAccount> GetAccount() const override { return std::nullopt; }
-    bool IsLoginIdFree(const QString&) const override { return false; }
-    bool WriteAccount(const AccountChange&) override { return false; }
-};
-
 /// Shows the page of that caption, as a click in the tree does.
 void ShowPage(QWidget& window, const QString& caption)
 {
@@ -47,7 +28,7 @@ void ShowPage(QWidget& window, const QString& caption)
 }
 
 struct SystemSheet : testing::Test {
-    LocalHost host;
+    LocalSystemHost host;
     DrawingEnvironment environment;
     CommandTable commands;
 
