@@ -569,6 +569,7 @@ bool GridView::AcceptCellText(int row, int col, const QString& text)
 void GridView::RefuseCellText(int row, int col, const QString& field, const NumberRule& rule)
 {
     const QString refusal = NumberRefusal(field, rule);
+    cellRefused_ = true;
     QTimer::singleShot(0, this, [grid = QPointer(this), row, col, refusal] {
         if (!grid)
             return;
@@ -589,7 +590,8 @@ void GridView::EditCell(int row, int col)
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableView::closeEditor(editor, hint);
-    if (hint == QAbstractItemDelegate::SubmitModelCache && currentIndex().isValid())
+    const bool refused = std::exchange(cellRefused_, false);
+    if (hint == QAbstractItemDelegate::SubmitModelCache && !refused && currentIndex().isValid())
         setCurrentIndex(moveCursor(MoveDown, Qt::NoModifier));
 }
 

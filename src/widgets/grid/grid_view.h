@@ -146,6 +146,7 @@ private:
     bool layoutValid_ = true;
     bool quiet_ = false;
     std::map<int, NumberRule> numberColumns_;
+    bool cellRefused_ = false; ///< The cursor stays on a refused cell.
     bool selectionUnreported_ = false;
     bool mouseDown_ = false;
 };
