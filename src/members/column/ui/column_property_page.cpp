@@ -148,14 +148,17 @@ void CRbColumnSub1Dlg::AddRows()
     grid_->AddItem(u"층타입"_s, id(ColumnProperty::FloorKind),
                    FloorKindChoices(column_.IsOnFoundationFloor()));
     if (anyDowel) {
-        grid_->AddItem(u"기초깊이"_s, id(ColumnProperty::FootingDepth), autoList(26), ComboStyle::Editable);
-        grid_->AddItem(u"하부피복"_s, id(ColumnProperty::BottomCover));
+        grid_->AddNumberItem(u"기초깊이"_s, id(ColumnProperty::FootingDepth), number_rules::kNotNegative,
+                             autoList(26), ComboStyle::Editable);
+        grid_->AddNumberItem(u"하부피복"_s, id(ColumnProperty::BottomCover), number_rules::kNotNegative);
     }
     if (!dowel) {
-        grid_->AddItem(u"층고"_s, id(ColumnProperty::StoreyHeight), autoList(1), ComboStyle::Editable);
-        grid_->AddItem(u"슬래브 두께"_s, id(ColumnProperty::SlabThickness), autoList(2),
-                       ComboStyle::Editable);
-        grid_->AddItem(u"보춤"_s, id(ColumnProperty::BeamDepth), autoList(3), ComboStyle::Editable);
+        grid_->AddNumberItem(u"층고"_s, id(ColumnProperty::StoreyHeight), number_rules::kLength, autoList(1),
+                             ComboStyle::Editable);
+        grid_->AddNumberItem(u"슬래브 두께"_s, id(ColumnProperty::SlabThickness), number_rules::kNotNegative,
+                             autoList(2), ComboStyle::Editable);
+        grid_->AddNumberItem(u"보춤"_s, id(ColumnProperty::BeamDepth), number_rules::kNotNegative,
+                             autoList(3), ComboStyle::Editable);
     }
     grid_->AddGroup(u"주근 (Main-Bar)"_s);
     grid_->AddItem(u"커플러 / 압접"_s, id(ColumnProperty::SpliceCode), SpliceChoices(kind));
@@ -166,13 +169,16 @@ void CRbColumnSub1Dlg::AddRows()
                    QStringList{u"0"_s, QString::number(buffer_.upperSpliceLength)}, ComboStyle::Editable);
     const bool dowelHookFirst = dowel || kind == static_cast<int>(ColumnFloorKind::DowelAndMiddle);
     if (dowelHookFirst)
-        grid_->AddItem(u"Dowel HOOK"_s, id(ColumnProperty::DowelHookLength));
+        grid_->AddNumberItem(u"Dowel HOOK"_s, id(ColumnProperty::DowelHookLength),
+                             number_rules::kNotNegative);
     else
-        grid_->AddItem(u"주근 HOOK"_s, id(ColumnProperty::MainHookLength));
+        grid_->AddNumberItem(u"주근 HOOK"_s, id(ColumnProperty::MainHookLength), number_rules::kNotNegative);
     if (kind == static_cast<int>(ColumnFloorKind::DowelAndTop))
-        grid_->AddItem(u"Dowel HOOK"_s, id(ColumnProperty::DowelHookLength));
+        grid_->AddNumberItem(u"Dowel HOOK"_s, id(ColumnProperty::DowelHookLength),
+                             number_rules::kNotNegative);
     if (!dowel)
-        grid_->AddItem(u"상부면 간격이격"_s, id(ColumnProperty::TopClearance));
+        grid_->AddNumberItem(u"상부면 간격이격"_s, id(ColumnProperty::TopClearance),
+                             number_rules::kNotNegative);
     if (!dowel && kind != static_cast<int>(ColumnFloorKind::DowelAndTop)) {
         grid_->AddItem(u"Dowel ldb1"_s, id(ColumnProperty::DowelDevLength1));
         grid_->AddItem(u"Dowel ldb2"_s, id(ColumnProperty::DowelDevLength2));
@@ -189,25 +195,31 @@ void CRbColumnSub1Dlg::AddRows()
     }
     grid_->AddGroup(u"늑근 (Hoop-Bar)"_s);
     if (dowel) {
-        grid_->AddItem(u"기초늑근 개수"_s, id(ColumnProperty::FootingHoopCount));
-        grid_->AddItem(u"지지늑근 개수"_s, id(ColumnProperty::SupportHoopCount));
+        grid_->AddNumberItem(u"기초늑근 개수"_s, id(ColumnProperty::FootingHoopCount),
+                             number_rules::kNotNegative);
+        grid_->AddNumberItem(u"지지늑근 개수"_s, id(ColumnProperty::SupportHoopCount),
+                             number_rules::kNotNegative);
     } else {
         grid_->AddItem(u"내진설계"_s, id(ColumnProperty::Seismic), kNoYes);
         grid_->AddItem(u"단부비율 또는 길이"_s, id(ColumnProperty::EndZone),
                        QStringList{u"1/4"_s, u"1/6"_s, QString::number(buffer_.GetEndZoneLength())},
                        ComboStyle::Editable);
-        grid_->AddItem(u"늑근 상단이격"_s, id(ColumnProperty::HoopTopClearance));
+        grid_->AddNumberItem(u"늑근 상단이격"_s, id(ColumnProperty::HoopTopClearance),
+                             number_rules::kNotNegative);
         grid_->AddItem(u"외부기둥"_s, id(ColumnProperty::ExteriorColumn), kNoYes);
         grid_->AddItem(u"보 교차부분 늑근타입"_s, id(ColumnProperty::CrossingHoopType),
                        QStringList{u"Hoop"_s, u"UBAR"_s, u"FULL"_s, u"None"_s});
-        grid_->AddItem(u"보 교차부분 늑근개수"_s, id(ColumnProperty::CrossingHoopCount));
+        grid_->AddNumberItem(u"보 교차부분 늑근개수"_s, id(ColumnProperty::CrossingHoopCount),
+                             number_rules::kNotNegative);
         if (kind == static_cast<int>(ColumnFloorKind::DowelAndTop) ||
             kind == static_cast<int>(ColumnFloorKind::DowelAndMiddle))
-            grid_->AddItem(u"기초늑근 개수"_s, id(ColumnProperty::FootingHoopCount));
+            grid_->AddNumberItem(u"기초늑근 개수"_s, id(ColumnProperty::FootingHoopCount),
+                                 number_rules::kNotNegative);
     }
     if (dowel || kind == static_cast<int>(ColumnFloorKind::DowelAndMiddle)) {
         grid_->AddGroup(u"시공용 철근"_s);
-        grid_->AddItem(u"지지근 개수"_s, id(ColumnProperty::SupportBarCount));
+        grid_->AddNumberItem(u"지지근 개수"_s, id(ColumnProperty::SupportBarCount),
+                             number_rules::kNotNegative);
         grid_->AddItem(u"지지근 규격"_s, id(ColumnProperty::SupportBarDiameter),
                        GetBarTable().FillDiameterList());
         grid_->AddItem(u"지지근 길이 L1"_s, id(ColumnProperty::SupportBarLength1));
@@ -216,7 +228,8 @@ void CRbColumnSub1Dlg::AddRows()
         grid_->AddGroup(u"최상층"_s);
         grid_->AddItem(u"상단 결속방법"_s, id(ColumnProperty::TopTieMethod),
                        QStringList{u"0=일반정착"_s, u"1=UBAR"_s, u"2=목앙카"_s});
-        grid_->AddItem(u"단부 결속길이"_s, id(ColumnProperty::EndTieLength));
+        grid_->AddNumberItem(u"단부 결속길이"_s, id(ColumnProperty::EndTieLength),
+                             number_rules::kNotNegative);
     }
 }
 

@@ -77,25 +77,25 @@ void CRbRampSub1Dlg::BuildGrid()
     grid_->RemoveAllItems();
     grid_->AddGroup(u"단면설정"_s);
     grid_->AddItem(u" 벽체두께"_s, key::kWallThickness, kAutoOther);
-    grid_->AddItem(u" 벽체 단부이격"_s, key::kWallEndClearance);
-    grid_->AddItem(u" 부재 피복두께"_s, key::kRampCover);
+    grid_->AddNumberItem(u" 벽체 단부이격"_s, key::kWallEndClearance, number_rules::kNotNegative);
+    grid_->AddNumberItem(u" 부재 피복두께"_s, key::kRampCover, number_rules::kNotNegative);
     grid_->AddGroup(u"단변근 설정"_s);
     grid_->AddItem(u" 목앙카"_s, key::kWallEndAnchor, kAnchorChoices);
-    grid_->AddItem(u" 단변길이 (SL)"_s, key::kShortBarLength);
+    grid_->AddNumberItem(u" 단변길이 (SL)"_s, key::kShortBarLength, number_rules::kNotNegative);
     grid_->AddItem(u" 이음길이 (LAP)"_s, key::kShortLapLength, kLengthChoices);
     grid_->AddGroup(u"장변근 설정"_s);
     grid_->AddItem(u" 내민길이 (DL)"_s, key::kProjectLength, kLengthChoices);
-    grid_->AddItem(u" 그룹개수 (GN)"_s, key::kGroupCount);
+    grid_->AddNumberItem(u" 그룹개수 (GN)"_s, key::kGroupCount, number_rules::kNotNegative);
     grid_->AddItem(u" 원호 직선처리"_s, key::kArcAsStraight, kNoYes);
     grid_->AddItem(u" 장대 주문길이"_s, key::kLongOrderLength, kAutoOther);
     grid_->AddItem(u" 단척조정 길이"_s, key::kShortAdjustLength, kAutoOther);
     const UcArrayTemplate<int> diameters = rebar_.GetDiameterList();
     grid_->AddGroup(u"후크길이"_s);
     for (const int d : diameters)
-        grid_->AddItem(u" D%1"_s.arg(d), key::kHookLength + d);
+        grid_->AddNumberItem(u" D%1"_s.arg(d), key::kHookLength + d, number_rules::kNotNegative);
     grid_->AddGroup(u"목앙카 길이"_s);
     for (const int d : diameters)
-        grid_->AddItem(u" D%1"_s.arg(d), key::kNeckAnchorLength + d);
+        grid_->AddNumberItem(u" D%1"_s.arg(d), key::kNeckAnchorLength + d, number_rules::kNotNegative);
     grid_->BuildGrid(kMarkerWidth, kCaptionWidth, kValueWidth);
     const int button = grid_->RowOfKey(key::kWallEndClearance);
     grid_->SetCellButton(button, KtPropertyGridCtrl::kValueColumn);

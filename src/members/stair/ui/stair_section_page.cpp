@@ -154,22 +154,24 @@ void CRbStairSub1Dlg::BuildGrid()
     grid_->RemoveAllItems();
     grid_->AddGroup(u"단면설정"_s);
     grid_->AddItem(u" 벽체두께"_s, setting::kWallThickness, QStringList{kAuto, kOther});
-    grid_->AddItem(u" 벽체 단부이격"_s, setting::kWallEndClearance);
-    grid_->AddItem(u" 계단 피복두께"_s, setting::kStairCover);
+    grid_->AddNumberItem(u" 벽체 단부이격"_s, setting::kWallEndClearance, number_rules::kNotNegative);
+    grid_->AddNumberItem(u" 계단 피복두께"_s, setting::kStairCover, number_rules::kNotNegative);
     grid_->AddGroup(u"배근설정"_s);
     grid_->AddItem(u" 단부 목앙카"_s, setting::kWallEndAnchor, kAnchorChoices);
-    grid_->AddItem(u" 하단이격"_s, setting::kBottomClearance);
-    grid_->AddItem(u" 이음길이1"_s, setting::kLapLength1);
-    grid_->AddItem(u" 이음길이2"_s, setting::kLapLength2);
-    grid_->AddItem(u" 이음길이3"_s, setting::kLapLength3);
+    grid_->AddNumberItem(u" 하단이격"_s, setting::kBottomClearance, number_rules::kNotNegative);
+    grid_->AddNumberItem(u" 이음길이1"_s, setting::kLapLength1, number_rules::kNotNegative);
+    grid_->AddNumberItem(u" 이음길이2"_s, setting::kLapLength2, number_rules::kNotNegative);
+    grid_->AddNumberItem(u" 이음길이3"_s, setting::kLapLength3, number_rules::kNotNegative);
     // Without a type there are no diameters, and both groups stay empty.
     const UcArrayTemplate<int> diameters = rebar_.stairType ? rebar_.GetHookDiameters() : UcArrayTemplate<int>();
     grid_->AddGroup(u"후크길이"_s);
     for (const int diameter : diameters)
-        grid_->AddItem(u" D%1"_s.arg(diameter), setting::kHookLength + diameter);
+        grid_->AddNumberItem(u" D%1"_s.arg(diameter), setting::kHookLength + diameter,
+                             number_rules::kNotNegative);
     grid_->AddGroup(u"목앙카 길이"_s);
     for (const int diameter : diameters)
-        grid_->AddItem(u" D%1"_s.arg(diameter), setting::kNeckAnchorLength + diameter);
+        grid_->AddNumberItem(u" D%1"_s.arg(diameter), setting::kNeckAnchorLength + diameter,
+                             number_rules::kNotNegative);
     grid_->BuildGrid(kMarkerWidth, kCaptionWidth, kValueWidth);
 
     const int column = KtPropertyGridCtrl::kValueColumn;
