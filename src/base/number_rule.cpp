@@ -52,6 +52,15 @@ std::optional<double> ReadNumberText(QStringView text, bool whole)
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
+std::optional<int> ReadLeadingInt(QStringView text)
+{
+    const QStringView plain = text.trimmed();
+    const QStringView digits = plain.startsWith(u'-') || plain.startsWith(u'+') ? plain.sliced(1) : plain;
+    if (digits.isEmpty() || !digits.front().isDigit())
+        return std::nullopt;
+    return ParseInt(plain);
+}
+
 std::optional<double> ReadNumber(QStringView text, const NumberRule& rule)
 {
     const std::optional<double> value = ReadNumberText(text, rule.whole);

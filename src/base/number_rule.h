@@ -64,6 +64,9 @@ constexpr NumberRule MayBeEmpty(NumberRule rule)
 
 /// The number of a text that holds one and nothing else, blanks and thousands commas aside.
 std::optional<double> ReadNumberText(QStringView text, bool whole = false);
+/// By integer parsing, which stops at the first character that does not belong ("100*" gives 100);
+/// nothing where no digit leads, as in "abc" or an empty text.
+std::optional<int> ReadLeadingInt(QStringView text);
 /// Nothing for a text that holds no number, or one that `rule` refuses; an empty text too.
 std::optional<double> ReadNumber(QStringView text, const NumberRule& rule);
 /// Whether `rule` takes the text, an empty one included where it may be empty.

@@ -41,6 +41,11 @@ TEST(NumberRule, ATypedTextIsTakenOnlyAsAWholeNumberThatTheFieldsMeaningAllows)
     };
     for (const Case& test : cases)
         EXPECT_EQ(ReadNumber(test.text, test.rule), test.taken) << test.text.toStdString();
+    EXPECT_EQ(ReadLeadingInt(u"100*"_s), 100);
+    EXPECT_EQ(ReadLeadingInt(u" -1,500 "_s), -1500);
+    EXPECT_EQ(ReadLeadingInt(u"abc"_s), std::nullopt);
+    EXPECT_EQ(ReadLeadingInt(u"-"_s), std::nullopt);
+    EXPECT_EQ(ReadLeadingInt(u""_s), std::nullopt);
     EXPECT_TRUE(IsAllowedNumberText(u" "_s, MayBeEmpty(kLength)));
     EXPECT_FALSE(IsAllowedNumberText(u" "_s, kLength));
     EXPECT_FALSE(IsAllowedNumberText(u"x"_s, MayBeEmpty(kLength)));

@@ -65,8 +65,7 @@ void SetCtrlNumberOrBlank(QWidget* control, double value, int unset)
 
 std::optional<int> ReadCtrlInt(const QWidget* control)
 {
-    const std::optional<double> value = ReadNumberText(GetCtrlText(control), true);
-    return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
+    return ReadLeadingInt(GetCtrlText(control));
 }
 
 void SelectCtrlText(QLineEdit* edit)

@@ -18,7 +18,7 @@ void SetCtrlText(QWidget* control, const QString& text);
 /// 0 `decimals` writes as many as the value has; a negative count keeps trailing zeros.
 void SetCtrlNumber(QWidget* control, double value, int decimals = 0);
 void SetCtrlNumberOrBlank(QWidget* control, double value, int unset);
-/// Nothing for a text that holds no number, an empty one too.
+/// By integer parsing; nothing for a text that begins with no number, an empty one too.
 std::optional<int> ReadCtrlInt(const QWidget* control);
 /// Selects the text and gives the edit the focus, as after a refused entry.
 void SelectCtrlText(QLineEdit* edit);
