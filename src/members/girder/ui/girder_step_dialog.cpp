@@ -13,6 +13,7 @@
 #include "model/project_object.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/step_aside.h"
 
 #include <QButtonGroup>
@@ -134,21 +135,22 @@ void CRbGirderStepDlg::ShowValues()
     filling_ = false;
 }
 
+/// A text that begins with no number leaves its value, which OK then refuses by name.
 void CRbGirderStepDlg::ReadValues()
 {
-    values_.position = ParseInt(position_->text());
-    values_.height = ParseInt(height_->text());
-    values_.offset = ParseInt(offset_->text());
+    values_.position = ReadLeadingInt(position_->text()).value_or(values_.position);
+    values_.height = ReadLeadingInt(height_->text()).value_or(values_.height);
+    values_.offset = ReadLeadingInt(offset_->text()).value_or(values_.offset);
     const bool wasSystem = values_.system;
     values_.system = system_->isChecked();
     if (wasSystem && !values_.system) {
         if (const RbGirderSpan* span = Span())
             values_.TakeStandardLengths(*span, Fck());
     } else if (!values_.system) {
-        values_.topLength = ParseInt(topLength_->text());
-        values_.topExtension = ParseInt(topExtension_->text());
-        values_.bottomLength = ParseInt(bottomLength_->text());
-        values_.bottomExtension = ParseInt(bottomExtension_->text());
+        values_.topLength = ReadLeadingInt(topLength_->text()).value_or(values_.topLength);
+        values_.topExtension = ReadLeadingInt(topExtension_->text()).value_or(values_.topExtension);
+        values_.bottomLength = ReadLeadingInt(bottomLength_->text()).value_or(values_.bottomLength);
+        values_.bottomExtension = ReadLeadingInt(bottomExtension_->text()).value_or(values_.bottomExtension);
     }
     values_.angle = haunch_->isChecked() ? kHaunchAngle : kStraightStepAngle;
     if (left_->isChecked())
@@ -201,6 +203,13 @@ void CRbGirderStepDlg::Focus(QLineEdit* edit)
 
 bool CRbGirderStepDlg::Validate()
 {
+    // A step goes up or down, by a height and an offset that its own checks judge; the bar lengths are sizes.
+    for (QLineEdit* edit : {height_, offset_})
+        if (!CheckNumberField(edit, number_rules::kAnyWhole))
+            return false;
+    for (QLineEdit* edit : {topLength_, topExtension_, bottomLength_, bottomExtension_})
+        if (!edit->isReadOnly() && !CheckNumberField(edit, Whole(number_rules::kNotNegative)))
+            return false;
     ReadValues();
     const RbGirderSpan* span = Span();
     if (!span)

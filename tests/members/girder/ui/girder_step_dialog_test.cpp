@@ -6,6 +6,7 @@
 #include "members/girder/ui/girder_step_picture.h"
 #include "support/cad/test_cad.h"
 #include "support/girder/test_girders.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QCheckBox>
@@ -92,6 +93,28 @@ TEST_F(GirderStepDialog, OkIsRefusedOnTheFieldAtFaultAndAddsTheStepOtherwise)
             EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(dialog, c.fault));
         }
     }
+}
+
+TEST_F(GirderStepDialog, LettersForTheHeightOrANegativeBarLengthAreRefusedByName)
+{
+    ScriptedPrompts prompts;
+    CRbGirderStepDlg dialog(&girder, 0);
+    Enter(dialog, 3000, 300, "right", 600);
+    // Typed as the user types, into the edit with the focus, which the picture's refresh leaves alone.
+    Find<QLineEdit>(dialog, "height")->setFocus();
+    Type(dialog, "height", u"abc"_s);
+    Click(dialog, "ok");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(prompts.Texts(), QStringList{u"단차 SH: 정수를 입력하십시오."_s});
+    EXPECT_EQ(dialog.focusWidget(), Find<QWidget>(dialog, "height"));
+
+    Type(dialog, "height", u"300"_s);
+    Click(dialog, "system");
+    Type(dialog, "topLength", u"-1"_s);
+    Click(dialog, "ok");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(prompts.Texts().value(1), u"상부근 TL1: 0 이상의 정수를 입력하십시오."_s);
+    EXPECT_FALSE(HasTopStep(girder));
 }
 
 TEST_F(GirderStepDialog, AHaunchReachesTheHeightFurtherInTheChecksAndTheStep)
