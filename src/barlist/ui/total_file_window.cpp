@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +37,8 @@ const QString kCaption = u"총물량 집계"_s;
 constexpr int kPumpMilliseconds = 200;
 constexpr int kTotalFileWindowId = 30453;
 const QString kUnreadNotice = u"다음 도면의 물량파일을 읽지 못해 집계에서 뺐습니다."_s;
+const QString kNoFolderNotice = u"폴더를 찾을 수 없습니다.\n%1"_s;
+const QString kNoFilesNotice = u"집계할 물량파일이 없습니다. 폴더를 고르거나 파일을 추가하십시오."_s;
 
 QPointer<CTotalFilePathDlg>& OpenWindow()
 {
@@ -58,7 +61,8 @@ CTotalFilePathDlg::CTotalFilePathDlg(QWidget* parent)
       progress_(Make<QProgressBar>("progress"))
 {
     setWindowTitle(kCaption);
-    folder_->setReadOnly(true);
+    // Typed, the folder is searched on Enter, which then does not run the totals.
+    folder_->installEventFilter(this);
     run_->setDefault(true);
     progress_->hide();
     auto* layout = new QGridLayout(this);
@@ -146,6 +150,28 @@ void CTotalFilePathDlg::ChooseFolder(const QString& folder)
     }
     ShowFileList();
     SaveSettings();
+}
+
+void CTotalFilePathDlg::ChooseTypedFolder()
+{
+    const QString typed = folder_->text().trimmed();
+    if (!QFileInfo(typed).isDir()) {
+        ShowWarning(this, kProgramCaption, kNoFolderNotice.arg(typed));
+        folder_->setFocus();
+        return;
+    }
+    ChooseFolder(QFileInfo(typed).absoluteFilePath());
+}
+
+bool CTotalFilePathDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != folder_ || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    ChooseTypedFolder();
+    return true;
 }
 
 void CTotalFilePathDlg::OnAddFiles()
@@ -253,7 +279,11 @@ void CTotalFilePathDlg::OnOK()
         list_.Clear();
         list_.ReadText(files_->toPlainText());
     }
-    if (!list_.GetFiles().isEmpty()) {
+    if (list_.GetFiles().isEmpty()) {
+        ShowWarning(this, kProgramCaption, kNoFilesNotice);
+        return;
+    }
+    {
         CTotalManager totals(parentWidget());
         totals.View().Collect(list_.GetFiles(), settings_.byStructure);
         totals.View().Fill();

@@ -27,6 +27,8 @@ public:
 
     void OnBrowseFolder();
     void ChooseFolder(const QString& folder);
+    /// Enter in the folder box: searches the folder typed there, or says that there is none such.
+    void ChooseTypedFolder();
     void OnAddFiles();
     void AddFiles(const QStringList& drawings);
     void OnClearList();
@@ -40,6 +42,9 @@ public:
     void reject() override;
 
     std::function<void(QDialog&)> showTotals;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowFileList();

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,41 @@ TEST_F(TotalWindows, KeepTheFolderAndChoicesPerBuilding)
     again.AddFiles({bare});
     EXPECT_TRUE(again.GetList().GetFiles().isEmpty());
     EXPECT_EQ(prompts.Texts(), QStringList{u"1개의 파일이 제외 되었습니다."_s});
+}
+
+TEST_F(TotalWindows, TakeATypedFolderOnEnterAndSayWhatIsMissing)
+{
+    const QString plan = WriteScheduledDrawing(folder.path(), u"plan.dxf"_s, 5);
+    CTotalFilePathDlg window;
+    window.SetSettingsPath(settingsPath);
+    Show(window);
+    bool totalled = false;
+    window.showTotals = [&](QDialog&) { totalled = true; };
+
+    // With nothing listed, OK says so and the window stays.
+    Click(window, "ok");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(totalled);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages()[0].text.startsWith(u"집계할 물량파일이 없습니다."_s));
+
+    // A folder that is not there is named, and Enter neither searches nor runs the totals.
+    const QString missing = folder.filePath(u"nowhere"_s);
+    Type(window, "folder", missing);
+    QTest::keyClick(Find(window, "folder"), Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(TextOf(window, "folder"), missing) << "what was typed shows";
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_TRUE(prompts.Messages()[1].text.contains(missing));
+    EXPECT_TRUE(Find(window, "folder")->hasFocus());
+
+    Type(window, "folder", folder.path());
+    QTest::keyClick(Find(window, "folder"), Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(totalled);
+    EXPECT_EQ(window.GetSettings().folder, folder.path());
+    EXPECT_EQ(window.GetList().GetFiles(), QStringList{plan});
+    EXPECT_EQ(prompts.Messages().size(), 2u);
 }
 
 } // namespace
