@@ -51,6 +51,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace kestrane {
@@ -354,6 +355,8 @@ BarListStart CShopBarListDlg::StartNew(bool fullCommandBar)
         ShowCommandBar(link, barTitle, items);
     else
         ShowCommandBarItem(link, barTitle, items[0]);
+    // The bar offers the choices of the selection, and goes with it however it ends.
+    const auto closeBar = qScopeGuard([&link] { CloseCommandBar(link); });
 
     constexpr int kKeywordBase = 100;
     int current = 1;
@@ -393,6 +396,7 @@ BarListStart CShopBarListDlg::StartEdit(UcEntList* tables)
             return BarListStart::Cancelled;
     } else if (list_.selection.IsEmpty()) {
         ShowCommandBarItem(GetCadLink(), u"[철근 집계표]"_s, u"집계표 수정"_s);
+        const auto closeBar = qScopeGuard([] { CloseCommandBar(GetCadLink()); });
         if (list_.SelectEntities(nullptr, 2) != 1 || !list_.CollectSelection(std::nullopt, 2))
             return BarListStart::Cancelled;
     }

@@ -3,8 +3,11 @@
 #include "barlist/ui/grid_texts.h"
 #include "core/commands.h"
 #include "platform/strings.h"
+#include "plugin/command_window.h"
+#include "plugin/ui/command_bar.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/building/test_building.h"
+#include "support/cad/test_cad.h"
 #include "support/harness/paths.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -180,6 +183,21 @@ TEST_F(BarListDialog, AddsABarByHandAndEditsSelectedRowsTogether)
     EXPECT_EQ(dialog.Grid().GetItemText(2, 3), u"SD500"_s);
     EXPECT_EQ(dialog.Grid().GetItemText(3, 3), u"SD400"_s);
     EXPECT_EQ(dialog.Grid().GetItemText(2, 8), u"10"_s);
+}
+
+TEST(BarListCommands, TheirCommandBarGoesWhenTheSelectionEnds)
+{
+    TestBuilding building;
+    TestCad cad;
+    for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        cad.user.Escape();
+        const BarListStart start =
+            cad.FromCommand([&] { return OpenBarListDialog(mode, nullptr, nullptr).second; });
+        cad.Settle();
+        EXPECT_EQ(start, BarListStart::Cancelled);
+        EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr) << "[철근 집계표] is closed";
+    }
 }
 
 TEST(BarListCommands, RegisterTheScheduleAndTotalCommands)

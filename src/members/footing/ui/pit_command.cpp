@@ -18,6 +18,7 @@
 #include "widgets/dialogs/option_sheet.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <memory>
@@ -67,6 +68,7 @@ void ShowPitCommandDialog(QWidget* parent, PitCommandState& state)
 void RunPitCommand(UcCadLink& link, QWidget* parent)
 {
     ShowCommandBarItem(link, u"%1 %2"_s.arg(u"[부재 관리]"_s, u"배근도"_s), u"단일 배근도"_s);
+    const auto closeBar = qScopeGuard([&link] { CloseCommandBar(link); });
     std::unique_ptr<QoPIT> pit =
         CreatePitFromDrawing(link, RegionMethod::Rectangle, QString(), QoPITPtrArray());
     if (!pit)

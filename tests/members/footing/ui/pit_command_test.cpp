@@ -8,6 +8,8 @@
 #include "members/footing/rb_pit.h"
 #include "members/footing/ui/pit_command.h"
 #include "model/object_edit_state.h"
+#include "plugin/command_window.h"
+#include "plugin/ui/command_bar.h"
 #include "rebar/rebar.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/cad/test_cad.h"
@@ -148,6 +150,23 @@ TEST_F(PitCommand, APitGivenInTheHostOpensItsDialogWithItsDepthAndThickness)
     EXPECT_TRUE(fixture.GetFloor().GetMemberCount() == 0);
 }
 
+TEST_F(PitCommand, ItsCommandBarGoesWhenTheCommandEnds)
+{
+    for (const bool escaped : {true, false}) {
+        SCOPED_TRACE(escaped);
+        if (escaped)
+            cad.user.Escape();
+        else
+            cad.user.Click({0, 0}).Click({2000, 1500}).Escape();
+        cad.FromCommand([&] {
+            RunPitCommand(cad.link, nullptr);
+            return 0;
+        });
+        cad.Settle();
+        EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr);
+    }
+}
+
 TEST_F(PitCommand, TheDrawingButtonDrawsTheNinePanelSheetWhereTheUserDragsItAndEndsTheDialog)
 {
     cad.user.Click({0, 0}).Click({2000, 1500}).Enter().Enter().Type(u"400"_s);
@@ -181,8 +200,9 @@ TEST_F(PitCommand, TheDrawingButtonDrawsTheNinePanelSheetWhereTheUserDragsItAndE
         ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 30000));
     }
     EXPECT_TRUE(drawEnabled);
-    for (const char16_t* title : {u"[구조평면]", u"[기초 상부근]", u"[기초 하부근]", u"[SECTION]", u"[벽체 내측수평근]",
-                                  u"[벽체 외측수평근]", u"[벽체 수직근]", u"[우마근]", u"[시공철근]"})
+    for (const char16_t* title :
+         {u"[구조평면]", u"[기초 상부근]", u"[기초 하부근]", u"[SECTION]", u"[벽체 내측수평근]",
+          u"[벽체 외측수평근]", u"[벽체 수직근]", u"[우마근]", u"[시공철근]"})
         EXPECT_TRUE(HasText(QString::fromUtf16(title))) << QString::fromUtf16(title).toStdString();
     // The seven plans: the outer outline 2800 x 2300 round the walls of 400.
     for (const long length : {2800L, 2300L, 2000L, 1500L, 400L})
@@ -201,11 +221,13 @@ TEST_F(PitCommand, TheDrawingButtonDrawsTheNinePanelSheetWhereTheUserDragsItAndE
     constexpr int kShearShape = u"G2006"_shape;
     EXPECT_TRUE(has({kAnchorShape, 13, 2600, 2})) << ::testing::PrintToString(rows);
     EXPECT_TRUE(has({kAnchorShape, 13, 2100, 2})) << ::testing::PrintToString(rows);
-    EXPECT_TRUE(std::ranges::any_of(rows, [](const Row& row) { return row.shape == kWidthShape && row.count == 8; }))
-        << ::testing::PrintToString(rows);
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const Row& row) {
+        return row.shape == kWidthShape && row.count == 8;
+    })) << ::testing::PrintToString(rows);
     // The wall shear bars on a grid of 600 over the 7000 of the walls and the whole depth.
-    EXPECT_TRUE(std::ranges::any_of(rows, [](const Row& row) { return row.shape == kShearShape && row.count == 36; }))
-        << ::testing::PrintToString(rows);
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const Row& row) {
+        return row.shape == kShearShape && row.count == 36;
+    })) << ::testing::PrintToString(rows);
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"pit_sheet_a1"_s, {2000, 1420}, 0.02));
     EXPECT_EQ(fixture.GetFloor().GetMemberCount(), 0) << "the pit stays off the floor";
 }
@@ -223,11 +245,13 @@ TEST_F(PitCommand, OnA3TheSheetIsHalfAsLargeAndPlacingOnlyDrawsNothing)
     UcPoint point;
     const std::size_t before = cad.Db().Entities().size();
     cad.user.Click({5000, 5000});
-    EXPECT_TRUE(cad.FromCommand([&] { return rebar.DrawPitSheet(cad.link, nullptr, point, PitSheetMode::PlaceOnly); }));
+    EXPECT_TRUE(cad.FromCommand(
+        [&] { return rebar.DrawPitSheet(cad.link, nullptr, point, PitSheetMode::PlaceOnly); }));
     EXPECT_EQ(point, UcPoint(5000, 5000));
     EXPECT_EQ(cad.Db().Entities().size(), before);
 
-    EXPECT_TRUE(cad.FromCommand([&] { return rebar.DrawPitSheet(cad.link, nullptr, point, PitSheetMode::AtPoint); }));
+    EXPECT_TRUE(
+        cad.FromCommand([&] { return rebar.DrawPitSheet(cad.link, nullptr, point, PitSheetMode::AtPoint); }));
     // The plan of 2800 x 2300 with its dimensions fits a panel of A3 at 1:50 too.
     EXPECT_NEAR(point.x, 5000 + kPitSheetWidth * 0.5 * 50, 1e-6) << "the next sheet goes to the right";
     EXPECT_NEAR(LongestLine(), 3 * kPitPanelWidth * 0.5 * 50, 1);
