@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <charconv>
 
 #include "host/database/hatch.h"
 #include "host/database/transform.h"
 #include "host/dxf/drawing_file.h"
+#include "platform/safe_file.h"
 #include "support/harness/paths.h"
 #include "support/harness/process_memory.h"
 
@@ -73,6 +75,38 @@ double Seconds(const auto& work)
     return timer.nsecsElapsed() * 1e-9;
 }
 
+bool HoldsReal(int code)
+{
+    constexpr std::pair<int, int> kReals[] = {{10, 59}, {110, 149}, {210, 239}, {460, 469}, {1010, 1059}};
+    return std::ranges::any_of(kReals, [&](auto range) { return code >= range.first && code <= range.second; });
+}
+
+/// The least that any reader does: the file read and cut into its group codes and values, each number of a
+/// real's group parsed. Returns the sum of the numbers, that the work is not left out.
+double Tokenize(const QString& path)
+{
+    const auto content = kestrane::ReadWholeFile(path);
+    std::string_view rest = content ? std::string_view(content->data(), content->size()) : std::string_view();
+    const auto takeLine = [&] {
+        std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+        while (line.starts_with(' '))
+            line.remove_prefix(1);
+        return line;
+    };
+    double sum = 0;
+    while (!rest.empty()) {
+        const std::string_view digits = takeLine();
+        const std::string_view value = takeLine();
+        int code = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), code);
+        double real = 0;
+        if (HoldsReal(code) && std::from_chars(value.data(), value.data() + value.size(), real).ec == std::errc())
+            sum += real;
+    }
+    return sum;
+}
+
 /// Opening includes building the index. The peak covers making, opening and saving the drawing; the peak of
 /// the opening is its own, once the drawing made has been freed and handed back.
 void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int))
@@ -84,7 +118,9 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     double open = 0;
     double openPeak = 0;
     double save = 0;
+    double floor = 0;
     for (auto _ : state) {
+        floor = Seconds([&] { benchmark::DoNotOptimize(Tokenize(path)); });
         LoadedDrawing loaded;
         kestrane::test::ResetHighWater();
         open = Seconds([&] { (loaded = LoadDrawing(path)).database->DrawingExtents(); });
@@ -102,10 +138,13 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     const QList<QByteArray> times = peer.readAllStandardOutput().simplified().split(' ');
     if (!error.isEmpty() || times.size() != 2)
         return state.SkipWithError("The drawing could not be saved, or ezdxf could not read it");
-    state.counters["file_MB"] = QFile(path).size() / kMegabyte;
+    const double fileMegabytes = QFile(path).size() / kMegabyte;
+    state.counters["file_MB"] = fileMegabytes;
     state.counters["peak_MB"] = peak;
     state.counters["open_peak_MB"] = openPeak;
+    state.counters["open_peak_vs_file"] = openPeak / fileMegabytes;
     state.counters["open_s"] = open;
+    state.counters["open_vs_floor"] = open / floor;
     state.counters["open_vs_ezdxf"] = times[0].toDouble() / open;
     state.counters["save_vs_ezdxf"] = times[1].toDouble() / save;
 }
