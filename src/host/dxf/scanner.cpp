@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "host/dxf/group_codes.h"
 #include "platform/strings.h"
@@ -25,14 +26,13 @@ public:
     {
         if (rest_.empty())
             return std::nullopt;
-        const std::string_view digits = Trimmed(TakeLine());
-        int code = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
-        if (error != std::errc() || end != digits.data() + digits.size() || code < 0 || code > kHighestCode ||
-            rest_.empty())
+        std::optional<int> code = PlainCode();
+        if (!code)
+            code = CodeOf(Trimmed(TakeLine()));
+        if (!code || rest_.empty())
             return std::nullopt;
         const std::string_view value = TakeLine();
-        return GroupText{code, value, line_};
+        return GroupText{*code, value, line_};
     }
 
     const char* Position() const { return rest_.data(); }
@@ -40,14 +40,53 @@ public:
     bool AtEnd() const { return rest_.empty(); }
 
 private:
+    static std::optional<int> CodeOf(std::string_view digits)
+    {
+        int code = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+        if (error != std::errc() || end != digits.data() + digits.size() || code < 0 || code > kHighestCode)
+            return std::nullopt;
+        return code;
+    }
+
+    /// Takes the line of the code where it is only digits between blanks, as nearly every line is, without
+    /// searching for its end first; else leaves it for `CodeOf`.
+    std::optional<int> PlainCode()
+    {
+        constexpr int kMostDigits = 6;
+        const char* at = rest_.data();
+        const char* const end = at + rest_.size();
+        const auto skip = [&](auto... bytes) {
+            while (at != end && ((*at == bytes) || ...))
+                ++at;
+        };
+        skip(' ', '\t');
+        const char* const digits = at;
+        int code = 0;
+        for (; at != end && at - digits < kMostDigits && *at >= '0' && *at <= '9'; ++at)
+            code = code * 10 + (*at - '0');
+        if (at == digits || code > kHighestCode)
+            return std::nullopt;
+        skip(' ', '\t');
+        skip('\r');
+        if (at == end || *at != '\n')
+            return std::nullopt;
+        ++line_;
+        rest_.remove_prefix(at + 1 - rest_.data());
+        return code;
+    }
+
     std::string_view TakeLine()
     {
         ++line_;
-        std::string_view line = rest_.substr(0, rest_.find('\n'));
-        rest_.remove_prefix(std::min(line.size() + 1, rest_.size()));
-        while (line.ends_with('\r'))
-            line.remove_suffix(1);
-        return line;
+        const char* const begin = rest_.data();
+        const char* const end = begin + rest_.size();
+        const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', rest_.size()));
+        const char* last = newline ? newline : end;
+        rest_ = newline ? std::string_view(newline + 1, end) : std::string_view(end, end);
+        while (last != begin && last[-1] == '\r')
+            --last;
+        return {begin, last};
     }
 
     std::string_view rest_;

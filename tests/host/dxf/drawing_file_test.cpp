@@ -275,6 +275,30 @@ TEST(DrawingFile, ErrorsNameTheFileAndTheLine)
     EXPECT_TRUE(LoadDrawing(u"missing.dxf"_s).error.startsWith(u"missing.dxf"));
 }
 
+/// A line with the layer's group code as given, in a file that is otherwise plain.
+LoadedDrawing LineWithLayerCode(const QByteArray& code)
+{
+    return Parse(Groups("0 SECTION|2 ENTITIES|0 LINE") + code + "\nWALL\n" +
+                 Groups("10 0|20 0|11 1|21 1|0 ENDSEC"));
+}
+
+TEST(DrawingFile, CodeLinesAreReadInEveryFormThatWritersGive)
+{
+    for (const char* code : {"8", "  8", "008", "\t8 ", "8\r", "8 \r\r", "0000000008"}) {
+        const LoadedDrawing loaded = LineWithLayerCode(code);
+        ASSERT_TRUE(loaded.database) << code;
+        const ObjectIds ids = loaded.database->Entities();
+        ASSERT_EQ(ids.size(), 1u) << code;
+        const Entity* line = loaded.database->Find(ids[0]);
+        EXPECT_EQ(line->properties.layer, u"WALL"_s) << code;
+    }
+    for (const char* code : {"1072", "8x", "-8", "", "8\r ", "8 8"}) {
+        const LoadedDrawing loaded = LineWithLayerCode(code);
+        EXPECT_FALSE(loaded.database) << code;
+        EXPECT_THAT(loaded.error.toStdString(), HasSubstr("plan.dxf, 7행")) << code;
+    }
+}
+
 /// Some writers end the header after its first variables and write the others after its end.
 QString EarlyHeaderEnd()
 {
