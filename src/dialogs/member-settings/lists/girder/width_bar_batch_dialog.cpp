@@ -9,6 +9,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,8 +141,9 @@ void CSetWFixAutoDlg::FillControls()
 void CSetWFixAutoDlg::ReadControls()
 {
     diameter_ = ParseInt(diameterList_->currentText());
-    height_ = ParseInt(heightEdit_->text());
-    clearance_ = ParseInt(clearanceEdit_->text());
+    // A text that begins with no number leaves its value, which OK then refuses by name.
+    height_ = ReadLeadingInt(heightEdit_->text()).value_or(height_);
+    clearance_ = ReadLeadingInt(clearanceEdit_->text()).value_or(clearance_);
     if (straightSupport)
         supportDiameter = ParseInt(supportList_->currentText());
     straightSupport = straightCheck_->isChecked();
@@ -150,7 +152,7 @@ void CSetWFixAutoDlg::ReadControls()
         endCount_ = CountOf(endCountList_);
         middleCount_ = CountOf(middleCountList_);
     } else {
-        spacing_ = ParseInt(spacingEdit_->text());
+        spacing_ = ReadLeadingInt(spacingEdit_->text()).value_or(spacing_);
     }
     byCount_ = byCountRadio_->isChecked();
     std::tie(endCount_, middleCount_) = StoredCounts(endCount_, middleCount_, byCount_);
@@ -158,6 +160,11 @@ void CSetWFixAutoDlg::ReadControls()
 
 bool CSetWFixAutoDlg::Validate()
 {
+    // The bar's own height is a size; its clearance may be 0.
+    if ((spacingEdit_->isEnabled() && !CheckNumberField(spacingEdit_, Whole(number_rules::kSpacing))) ||
+        !CheckNumberField(heightEdit_, Whole(number_rules::kLength)) ||
+        !CheckNumberField(clearanceEdit_, Whole(number_rules::kNotNegative)))
+        return false;
     ReadControls();
     settings_.Set(GirderOption::GirderWidthBarDiameter, diameter_);
     settings_.Set(GirderOption::GirderWidthBarSpacing, spacing_);

@@ -130,6 +130,30 @@ TEST(WidthBarBatchDialog, SwitchingToCountsShowsTheUsualCountsAndSpacingStoresTh
     EXPECT_EQ(CSetWFixAutoDlg::StoredCounts(-3, 5, true), std::pair(3, 5));
 }
 
+TEST(WidthBarBatchDialog, ASpacingOrHeightThatIsNoSizeIsRefusedByNameAndNothingIsStored)
+{
+    TestSite site({1, 2, 3});
+    ScriptedPrompts prompts;
+    StdSettingsDB& settings = site.GetBuilding().settings;
+    settings.Set(GirderOption::GirderWidthBarEndCount, 0);
+    settings.Set(GirderOption::GirderWidthBarMiddleCount, 0);
+    settings.Set(GirderOption::GirderWidthBarSpacing, 1200);
+    const StdSettingsDB before = settings;
+    CSetWFixAutoDlg dialog(settings);
+    Show(dialog);
+    Click(dialog, "bySpacing");
+    Type(dialog, "spacingEdit", u"abc"_s);
+    Click(dialog, "ok");
+    Type(dialog, "spacingEdit", u"1000"_s);
+    Type(dialog, "heightEdit", u"-1"_s);
+    Click(dialog, "ok");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(prompts.Texts(), (QStringList{u"배치간격: 0보다 큰 정수를 입력하십시오."_s,
+                                            u"높이 (H1): 0보다 큰 정수를 입력하십시오."_s}));
+    EXPECT_EQ(settings.Get(GirderOption::GirderWidthBarSpacing), 1200);
+    EXPECT_EQ(settings.Get(GirderOption::GirderWidthBarHeight), before.Get(GirderOption::GirderWidthBarHeight));
+}
+
 } // namespace
 } // namespace kestrane
 
