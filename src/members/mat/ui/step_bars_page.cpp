@@ -14,6 +14,7 @@
 #include "widgets/dialogs/picture_picker.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -333,8 +334,9 @@ void CQoIntPLNSub1Dlg::ReadControls()
         edit_.girder.spotBarSize = ParseInt(spotBar_->currentText());
         edit_.girder.stirrupBarSize = ParseInt(stirrupBar_->currentText());
         edit_.girder.stirrupSpacing = ParseInt(stirrupSpacing_->currentText());
-        edit_.girder.coverTopBottom = ParseInt(coverTopBottom_->text());
-        edit_.girder.coverLeftRight = ParseInt(coverLeftRight_->text());
+        // A cover that begins with no number stays, and Apply refuses it by name.
+        edit_.girder.coverTopBottom = ReadLeadingInt(coverTopBottom_->text()).value_or(edit_.girder.coverTopBottom);
+        edit_.girder.coverLeftRight = ReadLeadingInt(coverLeftRight_->text()).value_or(edit_.girder.coverLeftRight);
         return;
     }
     edit_.top.hk1 = ReadCode(top_.hk1);
@@ -444,6 +446,10 @@ void CQoIntPLNSub1Dlg::Shown(int subPage)
 
 bool CQoIntPLNSub1Dlg::Apply()
 {
+    if (edit_.HasGirder())
+        for (QLineEdit* cover : {coverTopBottom_, coverLeftRight_})
+            if (!CheckNumberField(cover, Whole(number_rules::kNotNegative)))
+                return false;
     ReadControls();
     chain_.CopyBarSettings(edit_, false);
     return OptionPage::Apply();

@@ -11,6 +11,7 @@
 #include "members/mat/ui/region_page.h"
 #include "members/mat/ui/step_pictures.h"
 #include "model/building_object.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
@@ -158,6 +159,12 @@ TEST(StepDialog, TheGirderIsOfferedOnlyWhereBothFacesStepAndThenTakesTheBarEnds)
     EXPECT_FALSE(wall.Working().HasWall());
     Find<QCheckBox>(wall, "wall")->click();
     EXPECT_FALSE(wall.Working().HasWall()) << "이미 단차보가 설정되어 있습니다.";
+    ScriptedPrompts prompts;
+    test::Type(bars, "coverTopBottom", u"abc"_s);
+    EXPECT_FALSE(bars.Apply());
+    EXPECT_EQ(prompts.Texts(), QStringList{u"피복 (상/하): 0 이상의 정수를 입력하십시오."_s});
+    EXPECT_FALSE(site.chain.HasGirder()) << "nothing is stored";
+    test::Type(bars, "coverTopBottom", u"40"_s);
     bars.Apply();
     EXPECT_TRUE(site.chain.HasGirder());
 }
