@@ -9,6 +9,7 @@
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/pictures/scan_tolerance_picture.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -161,9 +162,10 @@ void CRbScanOptDlg::ReadOptions()
     options_.nameKeywords = keywords_->text();
     if (beamKeywords_)
         options_.beamKeywords = beamKeywords_->text();
-    options_.searchRange = ParseInt(range_->text());
-    options_.minSize = ParseInt(minimum_->text());
-    options_.maxSize = ParseInt(maximum_->text());
+    // A text that begins with no number stays, and Apply refuses it by name.
+    options_.searchRange = ReadLeadingInt(range_->text()).value_or(options_.searchRange);
+    options_.minSize = ReadLeadingInt(minimum_->text()).value_or(options_.minSize);
+    options_.maxSize = ReadLeadingInt(maximum_->text()).value_or(options_.maxSize);
     if (longSideRatio_)
         options_.maxAspect = ReadTenths(longSideRatio_->currentText());
     options_.markColor = color_->GetColorIndex();
@@ -171,6 +173,13 @@ void CRbScanOptDlg::ReadOptions()
 
 bool CRbScanOptDlg::Apply()
 {
+    // Tolerances, the search range and the sizes are distances, none below 0.
+    for (QLineEdit* edit : {angleTolerance_, pointTolerance_})
+        if (!CheckNumberField(edit, number_rules::kNotNegative))
+            return false;
+    for (QLineEdit* edit : {range_, minimum_, maximum_})
+        if (!CheckNumberField(edit, Whole(number_rules::kNotNegative)))
+            return false;
     ReadOptions();
     if (options_ == Stored())
         return true;

@@ -92,6 +92,23 @@ TEST_F(BandKindPage, ApplyingStoresTheKindsRecordAndResetGivesItsDefaults)
     EXPECT_EQ(TextOf(page, "keywords"), u"W"_s);
 }
 
+TEST_F(BandKindPage, ARangeOrToleranceThatIsNoDistanceIsRefusedByNameAndNothingIsSaved)
+{
+    ScriptedPrompts prompts;
+    CRbScanOptDlg page(Building(), kTestKind);
+    Show(page);
+    const MemberScanOptions before = Building().settings.wallScan;
+    Type(page, "maximum", u"abc"_s);
+    EXPECT_FALSE(page.Apply());
+    Type(page, "maximum", u"1000"_s);
+    Type(page, "angleTolerance", u"-1"_s);
+    EXPECT_FALSE(page.Apply());
+    ASSERT_EQ(prompts.Texts().size(), 2);
+    EXPECT_TRUE(prompts.Texts()[0].endsWith(u": 0 이상의 정수를 입력하십시오."_s));
+    EXPECT_TRUE(prompts.Texts()[1].endsWith(u": 0 이상의 수를 입력하십시오."_s));
+    EXPECT_EQ(Building().settings.wallScan, before);
+}
+
 TEST(MemberScanOptionsPage, TheGirderAndOutlineFormsShowTheirOwnFields)
 {
     TestSite site;
