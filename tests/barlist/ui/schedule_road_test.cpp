@@ -5,6 +5,8 @@
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/bar_list_dialog.h"
 #include "barlist/ui/grid_texts.h"
+#include "barlist/ui/rebar_detail_view.h"
+#include "barlist/ui/view_manager.h"
 #include "core/command_selection.h"
 #include "core/commands.h"
 #include "rebar/dwg_rebar_list.h"
@@ -48,6 +50,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -258,7 +261,7 @@ print('sum', round(sum(c.value for c in numbers[:-1]), 3), 'total', numbers[-1].
     return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
 }
 
-TEST_F(ScheduleInHost, TheScheduleAndTotalsWorkbooksHoldTheirWeightsAsNumbersThatAddUpToTheirTotals)
+TEST_F(ScheduleInHost, TheScheduleDetailAndTotalsWorkbooksHoldTheirWeightsAsNumbersThatAddUpToTheirTotals)
 {
     // Two rows of a tonne and more beside the fixture's, which weigh 125 kg: D22 12 m x 30, D25 12 m x 40.
     cad.InCommand([&] {
@@ -281,6 +284,20 @@ TEST_F(ScheduleInHost, TheScheduleAndTotalsWorkbooksHoldTheirWeightsAsNumbersTha
     const QString workbook = folder.filePath(u"schedule.xlsx"_s);
     dialog->OnExcel(workbook);
     EXPECT_EQ(ReadWorkbookNumbers(workbook, u"총중량 (Kg)"_s), u"texts []\nsum 3129 total 3129 #,##0\n"_s);
+    // "상세 리스트 Form 2": each bar's weight, then each size's below them, the last D25's 1,910 kg.
+    const QString detailBook = folder.filePath(u"detail.xlsx"_s);
+    QTimer::singleShot(0, [&] {
+        auto* view = FindOpenWindow<CViewManager>();
+        ASSERT_NE(view, nullptr);
+        auto* detail = view->findChild<CSubViewRebarDetail*>();
+        ASSERT_NE(detail, nullptr);
+        EXPECT_TRUE(detail->ExportToExcel(detailBook));
+        Click(*detail, "close");
+    });
+    dialog->OnDetailList(2);
+    EXPECT_EQ(ReadWorkbookNumbers(detailBook, u"중량 (Kg)"_s), u"texts []\nsum 4348 total 1910 #,##0\n"_s)
+        << "3,129 of the bars and 125 + 1,094 of the sizes above D25's; "
+        << ReadWorkbookRows(detailBook).toStdString();
     // "집계표 작성": the table that the totals read.
     cad.user.Click({30000, 0}).Enter();
     cad.InCommand([&] { EXPECT_TRUE(dialog->OnMakeTable()); });

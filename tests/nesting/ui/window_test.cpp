@@ -170,6 +170,29 @@ TEST_F(NestingWindowTest, AListIsImportedCutSavedAndOpenedAgain)
     EXPECT_EQ(RowText(window_, "totalGrid", 1), ordered);
 }
 
+/// What openpyxl finds in a workbook: the texts that read as numbers, and of the rightmost column that holds
+/// numbers, the sum over the rows of bars (those not headed by a subtotal or total) and its last number.
+QString ReadWorkbookNumbers(const QString& path)
+{
+    QProcess python;
+    python.start(PythonPath(), {u"-c"_s, uR"(
+import re, sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).active
+looks = re.compile(r'-?[0-9]{1,3}(,[0-9]{3})+([.][0-9]+)?$|-?[0-9]+([.][0-9]+)?$')
+rows = [[c for c in row if c.value is not None] for row in sheet.iter_rows()]
+rows = [row for row in rows if row]
+texts = [c.value for row in rows for c in row if isinstance(c.value, str) and looks.match(c.value)]
+column = max(c.column for row in rows for c in row if isinstance(c.value, (int, float)))
+summed = lambda row: not str(row[0].value).lower().startswith(('sub', 'total'))
+numbers = [(summed(row), c.value) for row in rows for c in row
+           if c.column == column and isinstance(c.value, (int, float))]
+print('texts', texts, 'sum', round(sum(v for bar, v in numbers if bar), 3), 'last', numbers[-1][1])
+)"_s,
+                                path});
+    python.waitForFinished();
+    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError()).trimmed();
+}
+
 TEST_F(NestingWindowTest, EachResultTabIsExportedAsTheWorkbookOfItsRows)
 {
     Import(WriteFile(u"list.asc"_s, kBarList));
@@ -196,6 +219,9 @@ TEST_F(NestingWindowTest, EachResultTabIsExportedAsTheWorkbookOfItsRows)
         {u"SD400|D16|11000|5|A (3,000) x 2 / B (5,000) x 1|0|0"_s, u"SD400|D16|11000|2|B (5,000) x 2|1|2"_s,
          u"SD400|D16|11000|1|B (5,000) x 1|6|6"_s, u"subtotal||||||8|loss rate=9.1%"_s},
     };
+    // Read by another reader: no number is a text, and the tons and the loss add up to their totals.
+    const QString tabNumbers[] = {u"texts [] sum 0.125 last 0.125"_s, u"texts [] sum 0.137 last 0.137"_s,
+                                  u"texts [] sum 8 last 8"_s};
     for (int tab = 0; tab < std::ssize(tabRows); ++tab) {
         SCOPED_TRACE(tab);
         Find<QTabBar>(window_, "tabs")->setCurrentIndex(tab);
@@ -212,6 +238,7 @@ TEST_F(NestingWindowTest, EachResultTabIsExportedAsTheWorkbookOfItsRows)
         EXPECT_TRUE(rows[0].startsWith(Find<QTabBar>(window_, "tabs")->tabText(tab) + u'|'));
         for (const QString& row : tabRows[tab])
             EXPECT_TRUE(rows.contains(row)) << row.toStdString() << " in\n" << rows.join(u'\n').toStdString();
+        EXPECT_EQ(ReadWorkbookNumbers(opened[0]), tabNumbers[tab]) << rows.join(u'\n').toStdString();
     }
 
     // Without a program for workbooks, the workbook stays where the message says; the question starts
