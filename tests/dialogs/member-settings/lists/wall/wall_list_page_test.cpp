@@ -5,6 +5,7 @@
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
 #include "schedule/member_schedules.h"
+#include "support/harness/paths.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -302,6 +304,22 @@ TEST_F(WallListPageTest, TheWorkbookExportOffersWorkbooksAndTabbedText)
     // Pairs of a description and its patterns, as every file question of the program takes them.
     EXPECT_EQ(prompts.FilePrompts()[0].filter, u"Excel Files(*.xlsx)|*.xlsx|Tabled Files(*.tab)|*.tab||"_s);
     EXPECT_TRUE(QFile::exists(file));
+
+    // A workbook read by another reader holds the list's numbers as numbers.
+    const QString book = site.GetFolder() + u"/wall.xlsx"_s;
+    prompts.WillChoose(book);
+    page.ExportExcel();
+    QProcess python;
+    python.start(test::PythonPath(), {u"-c"_s, uR"(
+import re, sys, openpyxl
+looks = re.compile(r'-?[0-9][0-9,]*([.][0-9]+)?$')
+cells = [c.value for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows() for c in row]
+print([v for v in cells if isinstance(v, str) and looks.match(v)], 200 in cells)
+)"_s,
+                                      book});
+    ASSERT_TRUE(python.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError()).trimmed(),
+              u"[] True"_s);
 }
 
 TEST_F(WallListPageTest, TheBoxFormatOffersTheBoxColourWhichTheScanTakesAndTheNextGalleryShows)
