@@ -177,4 +177,114 @@
         <translation>소계</translation>
     </message>
 </context>
+<!-- Message: the texts of the message boxes, line by line, and the captions written in English. -->
+<context>
+    <name>Message</name>
+    <message>
+        <source>ERROR</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>There is no selected item.</source>
+        <translation>선택된 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Ok!</source>
+        <translation>완료했습니다.</translation>
+    </message>
+    <message>
+        <source>Ok.</source>
+        <translation>완료했습니다.</translation>
+    </message>
+    <message>
+        <source>Ok Done.</source>
+        <translation>완료했습니다.</translation>
+    </message>
+    <message>
+        <source>Ok! Done.</source>
+        <translation>완료했습니다.</translation>
+    </message>
+    <message>
+        <source>Ok Changed !</source>
+        <translation>변경했습니다.</translation>
+    </message>
+    <message>
+        <source>Fail to delete.</source>
+        <translation>삭제하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>실패했습니다.</translation>
+    </message>
+    <message>
+        <source>failed - Arc Info</source>
+        <translation>원호 정보를 만들지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Error !</source>
+        <translation>오류가 생겼습니다.</translation>
+    </message>
+    <message>
+        <source>Wrong !</source>
+        <translation>잘못된 값입니다.</translation>
+    </message>
+    <message>
+        <source>Invalid data!</source>
+        <translation>잘못된 데이터입니다.</translation>
+    </message>
+    <message>
+        <source>Invalid point!</source>
+        <translation>잘못된 점입니다.</translation>
+    </message>
+    <message>
+        <source>Overflow!</source>
+        <translation>범위를 넘는 값이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Can't be change.</source>
+        <translation>변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Clear all item ?</source>
+        <translation>모든 항목을 지우겠습니까?</translation>
+    </message>
+    <message>
+        <source>Be valid input range!</source>
+        <translation>입력 범위 안의 값을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Be valid input range! (0 ~ 1)</source>
+        <translation>입력 범위 안의 값을 입력하십시오. (0 ~ 1)</translation>
+    </message>
+    <message>
+        <source>Given value is out of range.</source>
+        <translation>입력한 값이 범위를 벗어났습니다.</translation>
+    </message>
+    <message>
+        <source>Characters must be a number.</source>
+        <translation>숫자를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The length of the name must be less than 30.</source>
+        <translation>이름은 30자보다 짧아야 합니다.</translation>
+    </message>
+    <message>
+        <source>The drawing was opened Sucessfully.</source>
+        <translation>도면을 열었습니다.</translation>
+    </message>
+    <message>
+        <source>fatal error - Access violation on array.</source>
+        <translation>심각한 오류 - 배열 밖을 읽었습니다.</translation>
+    </message>
+    <message>
+        <source>File not found - %1</source>
+        <translation>파일을 찾을 수 없습니다 - %1</translation>
+    </message>
+    <message>
+        <source>Faile to read file - %1
+</source>
+        <translation>파일을 읽지 못했습니다 - %1
+</translation>
+    </message>
+</context>
 </TS>

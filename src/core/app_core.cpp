@@ -9,11 +9,13 @@
 #include "cadlink/host_requests.h"
 #include "core/progress_displays.h"
 #include "platform/processes.h"
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "platform/user_folders.h"
 #include "rebar/shape_catalogue.h"
 #include "widgets/dialogs/option_sheet.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -45,9 +47,7 @@ constexpr int kRelinkDelayMs = 500;
 } // namespace
 
 CAppCore::CAppCore(RunMode runMode, int serverIndex)
-    : runMode_(runMode),
-      serverIndex_(serverIndex),
-      programFolder_(GetModuleFolder()),
+    : runMode_(runMode), serverIndex_(serverIndex), programFolder_(GetModuleFolder()),
       settingsContext_([this] { return static_cast<const BuildingView*>(project.GetCurrentBuilding()); }),
       modelParts_(std::make_unique<ModelParts>())
 {
@@ -83,10 +83,12 @@ CAppCore::~CAppCore()
 
 void CAppCore::ReportUnreadableFile(const QString& path, QWidget* owner) const
 {
-    CurrentPrompts().ShowMessage({.text = u"Faile to read file - %1\n"_s.arg(QFileInfo(path).fileName()),
-                                  .icon = MessageIcon::Error,
-                                  .caption = kProgramCaption,
-                                  .owner = owner});
+    CurrentPrompts().ShowMessage(
+        {.text = QCoreApplication::translate(kMessageContext, "Faile to read file - %1\n")
+                     .arg(QFileInfo(path).fileName()),
+         .icon = MessageIcon::Error,
+         .caption = kProgramCaption,
+         .owner = owner});
 }
 
 bool CAppCore::Initialize(QWidget* parent)

@@ -7,6 +7,9 @@
 
 namespace kestrane {
 
+/// Where the catalogue holds the texts of the message boxes that are written in English.
+inline constexpr auto kMessageContext = "Message";
+
 /// Installs the catalogue of the programs' texts for the system's languages, once; false when the system
 /// speaks none that a catalogue is shipped for, and the texts stay as written.
 bool InstallProgramTranslations();

@@ -1,3 +1,5 @@
+#include "platform/program_language.h"
+#include "platform/user_folders.h"
 #include "support/harness/decimal_comma.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +203,40 @@ TEST(WindowPrompts, MessageBoxTakesTheOwnersTitleAndEscapeDeclines)
          [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); }});
     EXPECT_EQ(AskYesNoCancel(&owner, {}, u"저장?"_s), Answer::Cancel);
     EXPECT_TRUE(AskYesNo(&owner, {}, u"저장?"_s));
+}
+
+TEST(WindowPrompts, AKoreanSystemReadsTheMessagesWrittenInEnglishInKorean)
+{
+    QTranslator korean;
+    ASSERT_TRUE(korean.load(QLocale(QLocale::Korean, QLocale::SouthKorea), u"kestrane"_s, u"_"_s,
+                            GetDataFolder() + u"/translations"_s));
+    QCoreApplication::installTranslator(&korean);
+    const WindowPrompts prompts;
+    const struct {
+        QString caption, text, shownCaption, shownText;
+    } cases[] = {
+        {u"ERROR"_s, u"Overflow!"_s, u"오류"_s, u"범위를 넘는 값이 있습니다."_s},
+        {u"Kestrane"_s, u"Given value is out of range.\n"_s, u"Kestrane"_s,
+         u"입력한 값이 범위를 벗어났습니다.\n"_s},
+        {u"Kestrane"_s, u"The drawing was opened Sucessfully."_s, u"Kestrane"_s, u"도면을 열었습니다."_s},
+        {u"Kestrane"_s, u"Ok! Done."_s, u"Kestrane"_s, u"완료했습니다."_s},
+        {u"Kestrane"_s, u"저장했습니다."_s, u"Kestrane"_s, u"저장했습니다."_s},
+    };
+    const auto shown = [](const QString& caption, const QString& text) {
+        QString read;
+        const ModalScript script({[&read](QWidget& box) {
+            read = box.windowTitle() + u'|' + static_cast<QMessageBox&>(box).text();
+            static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+        }});
+        ShowWarning(nullptr, caption, text);
+        return read;
+    };
+    for (const auto& [caption, text, shownCaption, shownText] : cases)
+        EXPECT_EQ(shown(caption, text), shownCaption + u'|' + shownText) << text.toStdString();
+    EXPECT_EQ(QCoreApplication::translate(kMessageContext, "File not found - %1").arg(u"a.dwg"_s),
+              u"파일을 찾을 수 없습니다 - a.dwg"_s);
+    QCoreApplication::removeTranslator(&korean);
+    EXPECT_EQ(shown(u"ERROR"_s, u"Overflow!"_s), u"ERROR|Overflow!"_s) << "elsewhere as written";
 }
 
 TEST(WindowPrompts, SaveDialogAddsTheExtension)

@@ -4,6 +4,7 @@
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "drafting/title_sheet_window_settings.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "utilities/ui/cover_sheet_page.h"
 #include "utilities/ui/serial_number_command.h"
@@ -15,6 +16,7 @@
 #include "widgets/windows/popup_menu.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -91,7 +93,9 @@ void CUtilDrawSheetDlg::OnTabChanged()
     UpdateOk();
     const bool hasTemplate = page_ == SheetPage::Cover ? cover_->HasTemplate() : title_->HasTemplate();
     if (!hasTemplate)
-        ShowWarning(this, kProgramCaption, u"File not found - "_s + QFileInfo(GetShippedSheetTemplate(page_)).fileName());
+        ShowWarning(this, kProgramCaption,
+                    QCoreApplication::translate(kMessageContext, "File not found - %1")
+                        .arg(QFileInfo(GetShippedSheetTemplate(page_)).fileName()));
 }
 
 void CUtilDrawSheetDlg::UpdateOk()
@@ -123,7 +127,8 @@ void CUtilDrawSheetDlg::Draw()
     }
     hide();
     const QString path = GetSheetTemplatePath(page_, true, TemplateCopy::Shipped, context_.place);
-    const bool drawn = page_ == SheetPage::Title ? title_->Draw(link_, path) : cover_->Draw(link_, path, group_);
+    const bool drawn =
+        page_ == SheetPage::Title ? title_->Draw(link_, path) : cover_->Draw(link_, path, group_);
     // A placement that the user gave up is no failure; a drawing closed under the window is.
     if (!drawn && !link_.WasCancelled())
         ShowWarning(this, kProgramCaption, GetMessageText(Message::CannotPerform));
@@ -154,8 +159,9 @@ void CUtilDrawSheetDlg::OpenTemplate()
 void CUtilDrawSheetDlg::ShowTemplateMenu()
 {
     const bool ownExists = QFileInfo::exists(GetProjectSheetTemplate(page_, context_.place));
-    const int choice = ShowPopupMenu(this, {u"=== Kestrane ====="_s, u"프로젝트 전용으로 블럭편집"_s, u"프로젝트 전용블럭 삭제"_s},
-                                     {kMenuTitle, kEditOwn, ownExists ? kDeleteOwn : -kDeleteOwn});
+    const int choice = ShowPopupMenu(
+        this, {u"=== Kestrane ====="_s, u"프로젝트 전용으로 블럭편집"_s, u"프로젝트 전용블럭 삭제"_s},
+        {kMenuTitle, kEditOwn, ownExists ? kDeleteOwn : -kDeleteOwn});
     if (choice == kEditOwn && context_.place.siteNumber) {
         projectTemplate_ = true;
         OpenTemplate();
@@ -169,7 +175,8 @@ void CUtilDrawSheetDlg::DeleteProjectTemplate()
     if (!AskYesNo(this, kProgramCaption, u"프로젝트 전용블럭 파일을 삭제합니다."_s))
         return;
     const bool deleted = QFile::remove(GetProjectSheetTemplate(page_, context_.place));
-    ShowMessageBoxAt(this, kProgramCaption, deleted ? u"Ok Done."_s : u"Fail to delete."_s, MessageIcon::Information);
+    ShowMessageBoxAt(this, kProgramCaption, deleted ? u"Ok Done."_s : u"Fail to delete."_s,
+                     MessageIcon::Information);
 }
 
 } // namespace kestrane

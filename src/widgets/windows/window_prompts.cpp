@@ -1,5 +1,6 @@
 #include "widgets/windows/window_prompts.h"
 
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"
 #include "widgets/application_services.h"
@@ -214,9 +215,10 @@ WindowPrompts::~WindowPrompts()
 Answer WindowPrompts::ShowMessage(const MessagePrompt& prompt)
 {
     QWidget* owner = OwnerWindow(prompt.owner);
-    const QString caption =
-        prompt.caption.value_or(owner ? owner->windowTitle().section(u'-', 0, 0) : QString());
-    QMessageBox box(IconOf(prompt.icon), caption, prompt.text, QMessageBox::NoButton, owner);
+    const QString caption = prompt.caption ? TranslateLines(kMessageContext, *prompt.caption)
+                                           : (owner ? owner->windowTitle().section(u'-', 0, 0) : QString());
+    QMessageBox box(IconOf(prompt.icon), caption, TranslateLines(kMessageContext, prompt.text),
+                    QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     // A progress window stays on top, and would otherwise hide the box that the work is waiting for.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, IsWorkShowing());

@@ -1,6 +1,6 @@
 #include "base/messages.h"
-#include "dialogs/member-settings/lists/schedule_commands.h"
 #include "dialogs/member-settings/lists/scan_formats.h"
+#include "dialogs/member-settings/lists/schedule_commands.h"
 #include "dialogs/member-settings/lists/wall/wall_list_page.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
@@ -141,11 +141,11 @@ TEST_F(WallListPageTest, AnOverlappingNewEntryIsRefused)
     Stored().AddCopy(Wall(u"W1"_s, {Entry(3, 5, 200)}));
     Open();
     ModalScript script({[](QWidget& dialog) {
-                            Type(dialog, "markEdit", u"W1"_s);
-                            Type(dialog, "floorEdit", u"5~7"_s);
-                            Click(dialog, "ok");
-                            Click(dialog, "cancel");
-                        }});
+        Type(dialog, "markEdit", u"W1"_s);
+        Type(dialog, "floorEdit", u"5~7"_s);
+        Click(dialog, "ok");
+        Click(dialog, "cancel");
+    }});
     page.AddEntry();
     EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::FloorsOverlap)});
     EXPECT_EQ(page.GetList()[0].rebars.GetCount(), 1);
@@ -208,8 +208,7 @@ TEST_F(WallListPageTest, BatchChangesTheThicknessOfEverySelectedRowAndIgnoresBad
     Open();
     for (const QString& value : {u"0"_s, u"abc"_s, u"300"_s}) {
         SelectRows({1, 3});
-        ModalScript script({PickFromMenu(u"두께 일괄변경"_s),
-                            [&](QWidget& box) {
+        ModalScript script({PickFromMenu(u"두께 일괄변경"_s), [&](QWidget& box) {
                                 Type(box, "value", value);
                                 Click(box, "ok");
                             }});
@@ -239,11 +238,11 @@ TEST_F(WallListPageTest, SingleTypesAreThoseOfOneThicknessNotAboveTheInput)
     Stored().AddCopy(Wall(u"W2"_s, {Entry(1, 1, 180), Entry(2, 7, 180)}));
     Stored().AddCopy(Wall(u"W3"_s, {Entry(1, 1, 300)}));
     Open();
-    ModalScript script({PickFromMenu(u"입력한 두께 이하의 벽체를 싱글벽체로 일괄 변경합니다."_s),
-                        [](QWidget& box) {
-                            Type(box, "value", u"250"_s);
-                            Click(box, "ok");
-                        }});
+    ModalScript script(
+        {PickFromMenu(u"입력한 두께 이하의 벽체를 싱글벽체로 일괄 변경합니다."_s), [](QWidget& box) {
+             Type(box, "value", u"250"_s);
+             Click(box, "ok");
+         }});
     page.PressExtraButton(ExtraButton::Second);
     EXPECT_EQ(page.GetList()[0].layerKind, kOrdinaryWall);
     EXPECT_EQ(page.GetList()[1].layerKind, kSingleLayerWall);
@@ -348,8 +347,8 @@ TEST_F(WallListPageTest, TheBoxFormatOffersTheBoxColourWhichTheScanTakesAndTheNe
         ModalScript script({toBoxes});
         Click(page, "scanButton");
     }
-    EXPECT_EQ(captions, (QStringList{u"일람표 형식1"_s, u"일람표 형식2"_s, u"일람표 형식3"_s, u"일람표 형식4"_s,
-                                     u"Excel Import"_s}));
+    EXPECT_EQ(captions, (QStringList{u"일람표 형식1"_s, u"일람표 형식2"_s, u"일람표 형식3"_s,
+                                     u"일람표 형식4"_s, u"Excel Import"_s}));
     EXPECT_TRUE(designateShown);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].format, kWallColourFormat - 1);
