@@ -409,9 +409,11 @@ Answer AgentService::RefuseLogin(QSqlDatabase& connection, TableStore& store, co
     const QString shown = Printable(login);
     QStringList notes{u"login failed: ID %1 from %2"_s.arg(shown, address)};
     if (failure.lockedLogin)
-        notes.push_back(u"login locked until %1: ID %2"_s.arg(UtcText(failure.until), shown));
+        notes.push_back(
+            u"login locked until %1: ID %2 from %3"_s.arg(UtcText(failure.until), shown, address));
     if (failure.lockedAddress)
-        notes.push_back(u"address locked until %1: %2"_s.arg(UtcText(failure.until), address));
+        notes.push_back(
+            u"address locked until %1: %2 guessing ID %3"_s.arg(UtcText(failure.until), address, shown));
     const qint64 worker = verdict.worker ? RowInteger(*verdict.worker, u"ID") : 0;
     const Answer logged = InTransaction(connection, true, [&] {
         for (const QString& note : notes) {

@@ -79,7 +79,7 @@ TEST_P(LoginFlood, WrongPasswordsSlowTheIdThenLockItAgainstTheRightOneToo)
     EXPECT_EQ(notes.filter(u"login failed: ID \"mem01\" from 10.1.2.3"_s).size(), 9);
     EXPECT_EQ(notes.filter(u"login failed: ID \"MEM01\" from 10.1.2.3"_s).size(), 1);
     EXPECT_EQ(notes.filter(u"login locked until"_s).size(), 1) << notes.join(u'\n').toStdString();
-    EXPECT_TRUE(notes.filter(u"login locked until"_s).value(0).endsWith(u"ID \"MEM01\""_s));
+    EXPECT_TRUE(notes.filter(u"login locked until"_s).value(0).endsWith(u"ID \"MEM01\" from 10.1.2.3"_s));
 }
 
 TEST_P(LoginFlood, ARightPasswordBeforeTheLockStartsTheCountAgain)
@@ -107,7 +107,9 @@ TEST_P(LoginFlood, OneAddressGuessingManyIdsIsLockedWhileOthersLogIn)
         << "the fifth wrong login from the address, each for another ID, locks the address";
     EXPECT_EQ(LoginFrom(u"mem01"_s, u"pwmem01x"_s, guesser).error, ServerError::LoginLocked);
     EXPECT_TRUE(LoginFrom(u"mem01"_s, u"pwmem01x"_s, u"fd00::1"_s).IsOk()) << "another address";
-    EXPECT_EQ(LogNotes().filter(u"address locked until"_s).size(), 1);
+    const QStringList locks = LogNotes().filter(u"address locked until"_s);
+    ASSERT_EQ(locks.size(), 1);
+    EXPECT_TRUE(locks.front().endsWith(u"fd00::66 guessing ID \"nobody9\""_s)) << locks.front().toStdString();
 }
 
 TEST_P(LoginFlood, PasswordChecksPastTheGateAreAnsweredBusyAndNoneHoldsTheDatabase)
