@@ -298,6 +298,12 @@ private:
     int descriptor_ = -1;
 };
 
+/// The `index`th loopback address of a block of 254: 127.0.`block`.1 and on.
+std::string LoopbackAddress(int block, int index)
+{
+    return "127.0." + std::to_string(block) + "." + std::to_string(index + 1);
+}
+
 void ProbeUnderSlowClients(benchmark::State& state)
 {
     LoadServer server(SqlDialect::Sqlite);
@@ -315,10 +321,12 @@ void ProbeUnderSlowClients(benchmark::State& state)
             std::string(kBoundary) +
             "\r\nContent-Length: " + std::to_string(fields.size() + end.size() + 10 * 1024 * 1024) +
             "\r\n\r\n" + fields;
+        // Each from an address of its own, so that no address's share of connections refuses any of them.
         for (int i = 0; i < kTricklers; ++i)
-            still.push_back(std::make_unique<StillClient>(server.Port(), "127.0.0.1", head));
+            still.push_back(
+                std::make_unique<StillClient>(server.Port(), LoopbackAddress(1, i).c_str(), head));
         for (int i = 0; i < kIdleConnections; ++i)
-            still.push_back(std::make_unique<StillClient>(server.Port(), "127.0.0.1"));
+            still.push_back(std::make_unique<StillClient>(server.Port(), LoopbackAddress(2, i).c_str()));
         std::this_thread::sleep_for(200ms);
         double longest = 0;
         int answered = 0;
