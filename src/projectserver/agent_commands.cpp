@@ -137,7 +137,7 @@ Answer AgentService::DeleteBuilding(Context& context)
     const QString code = data.value(u"CODE"_s).toString();
     const bool force = data.value(u"FORCE"_s).toBool();
     TableStore& store = context.store;
-    if (code.isEmpty() || context.caller.IsReduced() || !SeesSite(store, context.caller, siteId))
+    if (code.isEmpty() || !WritesSite(store, context.caller, siteId))
         return Answer::Failure(ServerError::Forbidden);
     // Only the workers that the server names may skip the in-use check; a client cannot ask for it.
     if (force && !config_.forcedDeleteWorkers.contains(context.caller.id))

@@ -185,13 +185,6 @@ std::optional<qint64> CountCompanyWorkers(TableStore& store, qint64 company)
         *rows.value, [](const Row& row) { return KindOfNum(RowInteger(row, u"NUM")) <= Kind::Manager; });
 }
 
-/// Whether the caller may write the rows tied to the site, its guests among them: a site that he sees
-/// himself, and neither guest nor subcontractor.
-bool WritesSite(TableStore& store, const Caller& caller, qint64 siteId)
-{
-    return !caller.IsReduced() && SeesSite(store, caller, siteId);
-}
-
 ServerError CheckWorkerInsert(TableStore& store, const Caller& caller, const Row& row)
 {
     const Kind kind = KindOfNum(RowInteger(row, u"NUM"));
@@ -407,6 +400,11 @@ bool SeesSite(TableStore& store, const Caller& caller, qint64 siteId)
     const Stored<qint64> count =
         store.Count(sites, WhereEquals(sites, u"ID", static_cast<double>(siteId)), VisibleSitesScope(caller));
     return count && *count.value > 0;
+}
+
+bool WritesSite(TableStore& store, const Caller& caller, qint64 siteId)
+{
+    return !caller.IsReduced() && SeesSite(store, caller, siteId);
 }
 
 qint64 SiteOfRow(TableStore& store, Table table, const Row& row)

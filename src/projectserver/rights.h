@@ -29,6 +29,10 @@ protocol::ServerError CheckPasswordChange(const Caller& caller, const protocol::
 /// Whether the caller may see the site.
 bool SeesSite(TableStore& store, const Caller& caller, qint64 siteId);
 
+/// Whether the caller may write the rows tied to the site, its guests among them: a site that he sees
+/// himself, and neither guest nor subcontractor.
+bool WritesSite(TableStore& store, const Caller& caller, qint64 siteId);
+
 /// The site that a row of a site's table belongs to; 0 for a table of no site.
 qint64 SiteOfRow(TableStore& store, protocol::Table table, const protocol::Row& row);
 

@@ -86,6 +86,14 @@ TEST_P(SiteRights, AMemberWritesNoGuestOrRowOfASiteHeCannotSee)
         const Answer answer = CallTable(mem01_, request.table, request.operation, request.data);
         EXPECT_EQ(answer.error, ServerError::Forbidden) << request.what;
     }
+    const qint64 classRow =
+        Insert(mgr01_, Table::ClassRow, {{u"SITE_ID"_s, hidden_}, {u"CODE"_s, u"1111A"_s}});
+    EXPECT_EQ(Call(mem01_, static_cast<int>(AgentCommand::DeleteBuilding),
+                   {{u"SITE_ID"_s, hidden_}, {u"CODE"_s, u"1111A"_s}})
+                  .error,
+              ServerError::Forbidden)
+        << "a building of it removed";
+    EXPECT_TRUE(Peek(Table::ClassRow, classRow));
     EXPECT_EQ(CountRows(Table::Worker), workers);
     EXPECT_EQ(RowText(*Peek(Table::Worker, guest_), u"NAME"), QString());
     EXPECT_EQ(RowInteger(*Peek(Table::Worker, guest_), u"TEAM_ID"), hidden_);
