@@ -4,9 +4,12 @@
 #include "projectserver/account_secrets.h"
 #include "projectserver/peer_lookup.h"
 #include "projectserver/rights.h"
+#include "projectserver/write_failure.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
@@ -112,6 +115,20 @@ const QString& UnknownIdHash()
     return hash;
 }
 
+/// A write as the log names it: the table and what was done to it, or the command, and by whom.
+QString DescribeWrite(const AgentRequest& request, const Caller& caller)
+{
+    static constexpr std::array<QStringView, kTableOperationCount> kOperations{
+        u"read", u"select", u"insert", u"update", u"delete", u"delete where", u"count"};
+    QString what = u"command %1"_s.arg(request.command);
+    if (const std::optional<protocol::TableRequest> table = DecodeTableCommand(request.command)) {
+        const auto operation = static_cast<std::size_t>(table->operation);
+        what = u"%1 of %2"_s.arg(operation < kOperations.size() ? kOperations[operation].toString() : what,
+                                 GetTableSpec(table->table).name.toString());
+    }
+    return u"%1 by account %2"_s.arg(what).arg(caller.id);
+}
+
 quint32 ReportedAddress(const QJsonObject& data)
 {
     const double value = data.value(u"IP2"_s).toDouble();
@@ -148,7 +165,11 @@ Answer AgentService::Serve(QSqlDatabase& connection, TableStore& store, const Ag
     if (const Answer opened = OpenAndTouch(connection, store, request.session, session); !opened.IsOk())
         return opened;
     Context context{store, request, session->caller};
-    return InTransaction(connection, !IsReadOnly(request), [&] { return Dispatch(context); });
+    const bool writes = !IsReadOnly(request);
+    Answer answer = InTransaction(connection, writes, [&] { return Dispatch(context); });
+    if (writes && !answer.IsOk())
+        LogRefusedWrite(DescribeWrite(request, session->caller), TellingFullDisk(store, answer));
+    return answer;
 }
 
 Answer AgentService::OpenAndTouch(QSqlDatabase& connection, TableStore& store, const QString& token,
@@ -191,13 +212,13 @@ std::optional<Caller> AgentService::OpenCaller(const QString& database, const QS
     return session->caller;
 }
 
-qint64 AgentService::CompanyOfVisibleSite(const Caller& caller, qint64 siteId)
+std::optional<qint64> AgentService::CompanyOfVisibleSite(const Caller& caller, qint64 siteId)
 {
     QSqlDatabase connection = database_.Connection();
     if (!connection.isOpen())
-        return 0;
+        return std::nullopt;
     TableStore store(connection);
-    qint64 company = 0;
+    std::optional<qint64> company;
     InTransaction(connection, false, [&] {
         if (SeesSite(store, caller, siteId))
             if (const std::optional<Row> site = store.ReadById(GetTableSpec(Table::Site), siteId))

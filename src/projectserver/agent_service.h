@@ -47,8 +47,9 @@ public:
     /// agent request is; nothing, with the error, for a wrong database or a missing, unknown or expired one.
     std::optional<Caller> OpenCaller(const QString& database, const QString& token,
                                      protocol::ServerError* error);
-    /// The company of a site that the caller may see; 0 for a site it may not see or that is not.
-    qint64 CompanyOfVisibleSite(const Caller& caller, qint64 siteId);
+    /// The company of a site that the caller may see, 0 for an operator's site that no company holds;
+    /// none for a site it may not see or that is not.
+    std::optional<qint64> CompanyOfVisibleSite(const Caller& caller, qint64 siteId);
 
 private:
     struct Context {

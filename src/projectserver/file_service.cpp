@@ -149,6 +149,18 @@ QString FileService::StoreRoot() const
 
 FileReply FileService::Handle(const FileRequest& request)
 {
+    FileReply reply = Serve(request);
+    if (!reply.answer.IsOk() && IsKnownCommand(request.command) &&
+        IsChangingCommand(static_cast<FileCommand>(request.command)))
+        LogRefusedWrite(u"file command %1 in site %2 on \"%3\""_s.arg(request.command)
+                            .arg(request.site)
+                            .arg(request.path),
+                        reply.answer);
+    return reply;
+}
+
+FileReply FileService::Serve(const FileRequest& request)
+{
     ServerError error = ServerError::None;
     const std::optional<Caller> caller = agent_.OpenCaller(request.database, request.session, &error);
     if (!caller)
@@ -158,14 +170,17 @@ FileReply FileService::Handle(const FileRequest& request)
     const auto command = static_cast<FileCommand>(request.command);
     if (command == FileCommand::FolderSize)
         return {CompanyFolderSize(*caller, request)};
-    const qint64 company = agent_.CompanyOfVisibleSite(*caller, request.site);
+    // An operator's site that no company holds keeps its files under company 0.
+    const std::optional<qint64> company = agent_.CompanyOfVisibleSite(*caller, request.site);
     // The site's files are written by those who write its rows: who sees the site, guests and
     // subcontractors but reading.
-    if (company <= 0 || (IsChangingCommand(command) && caller->IsReduced()))
-        return {Fail(ServerError::Forbidden)};
-    if (const std::optional<Answer> failed = MakeFolders(SitePath(company, request.site)))
+    if (!company || *company < 0)
+        return {Fail(ServerError::Forbidden, u"the account does not see the site"_s)};
+    if (IsChangingCommand(command) && caller->IsReduced())
+        return {Fail(ServerError::Forbidden, u"guests and subcontractors only read"_s)};
+    if (const std::optional<Answer> failed = MakeFolders(SitePath(*company, request.site)))
         return {*failed};
-    const QString siteFolder = SiteFolder(company, request.site);
+    const QString siteFolder = SiteFolder(*company, request.site);
     if (siteFolder.isEmpty())
         return {Fail(ServerError::Internal)};
     const std::optional<QString> path = ResolveInFolder(siteFolder, request.path);

@@ -52,6 +52,7 @@ public:
     int RemoveStaleUploads(qint64 quietSeconds);
 
 private:
+    FileReply Serve(const FileRequest& request);
     protocol::Answer List(const QString& path);
     protocol::Answer Upload(const QString& path, const FileRequest& request);
     /// Appends the request's chunk to the part file, which holds the request's offset.

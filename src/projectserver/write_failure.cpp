@@ -26,6 +26,19 @@ Answer Logged(const QString& what, const QString& cause, bool full)
 
 } // namespace
 
+void LogRefusedWrite(const QString& what, const Answer& answer)
+{
+    // The server's own failures are logged where they happen, with the system's cause.
+    if (answer.error == ServerError::Internal || answer.error == ServerError::NoSpace)
+        return;
+    const QString cause = GetServerErrorText(answer.error);
+    if (answer.message.isEmpty())
+        qWarning("project server: refused %s: %s", qPrintable(what), qPrintable(cause));
+    else
+        qWarning("project server: refused %s: %s (%s)", qPrintable(what), qPrintable(cause),
+                 qPrintable(answer.message));
+}
+
 Answer FailedWrite(const QString& what, const std::error_code& cause)
 {
     return Logged(what, QString::fromStdString(cause.message()), IsFull(cause));

@@ -15,6 +15,10 @@ protocol::Answer FailedWrite(const QString& what, const std::error_code& cause);
 /// The same for a file that did not open, take its bytes or flush them.
 protocol::Answer FailedWrite(const QString& what, const QFileDevice& file);
 
+/// Logs a write that the server refused, what it was and the answer's cause; its own failures, logged where
+/// they happened, are not logged again.
+void LogRefusedWrite(const QString& what, const protocol::Answer& answer);
+
 /// Makes the folder and those above it; the failure, logged and answered, when it cannot.
 std::optional<protocol::Answer> MakeFolders(const QString& path);
 
