@@ -23,11 +23,14 @@ const QString kRegisterText = u"도면 등록 ..."_s;
 const QString kStateText = u"작업상태 변경"_s;
 const QString kOpenText = u"도면 열기"_s;
 const QString kMemberPartCaption = u"구조물 선택"_s;
+const QString kNoFloorText =
+    u"도면을 등록할 층이 선택되지 않았습니다. 도면 트리에서 빌딩의 층을 선택하십시오."_s;
 
 } // namespace
 
-CDrawingRegisterActions::CDrawingRegisterActions(SiteServerData& data, UcCadLink& link, PlaceOfSelection place,
-                                                 QWidget* owner, DrawingRegister::Clock clock)
+CDrawingRegisterActions::CDrawingRegisterActions(SiteServerData& data, UcCadLink& link,
+                                                 PlaceOfSelection place, QWidget* owner,
+                                                 DrawingRegister::Clock clock)
     : QObject(owner), data_(data), link_(link), place_(std::move(place)), owner_(owner),
       register_(data, std::move(clock))
 {
@@ -45,7 +48,8 @@ std::unique_ptr<QMenu> CDrawingRegisterActions::MakeRowMenu(const DwgItem* item)
     menu->setObjectName(u"drawingRowMenu"_s);
     const bool writes = register_.CanWrite();
     QAction* registering = menu->addAction(kRegisterText, this, [this] { RegisterOpenDrawing(); });
-    registering->setEnabled(writes && place_ && place_().has_value());
+    // Without a floor chosen the choice stays, and says what it misses.
+    registering->setEnabled(writes);
     QMenu* states = menu->addMenu(kStateText);
     states->setObjectName(u"drawingStateMenu"_s);
     states->setEnabled(writes && item);
@@ -80,6 +84,11 @@ void CDrawingRegisterActions::Warn(Message message)
     ShowWarning(owner_, kProgramCaption, GetMessageText(message));
 }
 
+void CDrawingRegisterActions::WarnRefused(Message message)
+{
+    ShowWarning(owner_, kProgramCaption, data_.DescribeFailure(message));
+}
+
 std::optional<int> CDrawingRegisterActions::AskMemberPart()
 {
     QStringList names;
@@ -96,8 +105,12 @@ bool CDrawingRegisterActions::RegisterOpenDrawing()
 {
     const SiteRow* site = data_.GetCurrentSite();
     std::optional<DrawingPlace> place = place_ ? place_() : std::nullopt;
-    if (!register_.CanWrite() || !site || !place)
+    if (!register_.CanWrite() || !site)
         return false;
+    if (!place) {
+        ShowWarning(owner_, kProgramCaption, kNoFloorText);
+        return false;
+    }
     const std::optional<QString> path = GetCadVarString(link_, kDrawingPathVariable);
     if (!path || path->isEmpty()) {
         Warn(Message::DrawingFileMissing);
@@ -115,7 +128,7 @@ bool CDrawingRegisterActions::RegisterOpenDrawing()
         return false;
     const auto registered = register_.Register(*site, *path, *place, existing ? &*existing : nullptr);
     if (const Message* refused = std::get_if<Message>(&registered)) {
-        Warn(*refused);
+        WarnRefused(*refused);
         return false;
     }
     emit RegisterChanged();
@@ -128,7 +141,7 @@ bool CDrawingRegisterActions::ChangeState(const DwgItem& item, int state)
         return false;
     DwgItem changed = item;
     if (const std::optional<Message> refused = register_.SetState(changed, state)) {
-        Warn(*refused);
+        WarnRefused(*refused);
         return false;
     }
     emit RegisterChanged();
@@ -142,7 +155,7 @@ bool CDrawingRegisterActions::OpenRegisteredDrawing(const DwgItem& item)
         return false;
     const auto fetched = register_.FetchDrawing(*site, item);
     if (const Message* refused = std::get_if<Message>(&fetched)) {
-        Warn(*refused);
+        WarnRefused(*refused);
         return false;
     }
     if (!OpenDrawing(link_, std::get<QString>(fetched))) {

@@ -22,7 +22,7 @@ constexpr int kServerWorkMode = 1;
 
 QString DescribeFailure(const AgentReply& reply)
 {
-    return GetMessageText(GetAgentFailureMessage(reply).value_or(Message::DatabaseSaveFailed));
+    return DescribeAgentFailure(reply, Message::DatabaseSaveFailed);
 }
 
 
@@ -67,7 +67,7 @@ QString ServerSiteCatalog::AddSite(const SiteRecord& site)
     data.LoadSites(kServerWorkMode);
     SiteRow* made = data.FindSiteByName(name);
     if (!made)
-        return GetMessageText(Message::DatabaseSaveFailed);
+        return data.DescribeFailure(Message::DatabaseSaveFailed);
     QDir().mkpath(data.GetSiteFolder(*made));
     core_.UpdateSiteInfo(*made);
     if (SiteRow* again = data.FindSiteByName(keep))

@@ -113,7 +113,7 @@ void CSetSubFolderDlg::Add()
         }
         const std::variant<QString, Message> made = siteData_.AddFolder(site_, code_, typed);
         if (const Message* why = std::get_if<Message>(&made))
-            ShowMessageBoxAt(this, kProgramCaption, GetMessageText(*why), MessageIcon::Warning);
+            ShowMessageBoxAt(this, kProgramCaption, siteData_.DescribeFailure(*why), MessageIcon::Warning);
         Fill();
         return;
     }
@@ -138,7 +138,7 @@ void CSetSubFolderDlg::Rename()
             continue;
         }
         if (const std::optional<Message> why = siteData_.RenameFolder(site_, code, typed)) {
-            ShowMessageBoxAt(this, kProgramCaption, GetMessageText(*why), MessageIcon::Warning);
+            ShowMessageBoxAt(this, kProgramCaption, siteData_.DescribeFailure(*why), MessageIcon::Warning);
             return;
         }
         if (foldersRenamed_)
@@ -165,7 +165,7 @@ void CSetSubFolderDlg::Delete()
     std::optional<Message> refused =
         building ? deleteBuilding_(code, folders) : siteData_.DeleteFolder(site_, code);
     if (refused)
-        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(*refused), MessageIcon::Warning);
+        ShowMessageBoxAt(this, kProgramCaption, siteData_.DescribeFailure(*refused), MessageIcon::Warning);
     Fill();
 }
 

@@ -146,7 +146,7 @@ constexpr MessageRow kMessages[] = {
     {SelectRebarTag, u"\n>> 철근태그를 선택 하십시오."},
     {ExplodeTagGroup, u"선택한 태그그룹을 폭파 합니다."},
     {EnterOffset, u"\n>> %sOffset 값을 입력 하십시오."},
-    {LoginFailed, u"로그인실패 (initQo)"},
+    {LoginFailed, u"아이디 또는 비밀번호가 틀렸습니다."},
     {AddNamed, u"%s을 추가 합니다."},
     {DeleteNamed, u"%s을 삭제 합니다."},
     {CountDuplicates, u"%d개의 중복이 있습니다."},

@@ -213,7 +213,7 @@ BuildingObject* CAppCore::CreateBuilding(BuildingRecord record, QString* error)
         std::erase_if(site->floorRows, [&key](const FloorProgressRow& row) { return row.classText == key; });
         project.RemoveBuilding(building);
         RefreshAfterBuildingsChanged();
-        return refuse(GetMessageText(Message::DatabaseSaveFailed));
+        return refuse(siteData.DescribeFailure(Message::DatabaseSaveFailed));
     }
     return building;
 }

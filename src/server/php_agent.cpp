@@ -1,5 +1,8 @@
 #include "server/php_agent.h"
 
+#include "base/messages.h"
+#include "server/server_refusal.h"
+
 #include <QJsonDocument>
 
 #include <vector>
@@ -19,14 +22,16 @@ QByteArray Compact(const QJsonObject& data)
 AgentReply ReplyOf(const HttpResponse& response)
 {
     AgentReply reply;
-    if (!response.IsOk()) {
+    // A page that answers something else is no agent of ours: as good as no server.
+    const QJsonDocument document = QJsonDocument::fromJson(response.body);
+    const bool ours = document.isObject() && document.object().value(u"ok"_s).isBool();
+    // The file page answers a refusal under a status of its own (401, 403, 404), and it is still its answer.
+    if (!response.IsOk() && !(response.failure == HttpFailure::Status && ours)) {
         reply.answer = Answer::Failure(ServerError::Internal, response.error);
         return reply;
     }
     reply.answer = DecodeAnswer(response.body);
-    // A page that answers something else is no agent of ours: as good as no server.
-    const QJsonDocument document = QJsonDocument::fromJson(response.body);
-    reply.reached = document.isObject() && document.object().value(u"ok"_s).isBool();
+    reply.reached = ours;
     return reply;
 }
 
@@ -48,6 +53,19 @@ std::optional<Message> GetAgentFailureMessage(const AgentReply& reply)
     default:
         return std::nullopt;
     }
+}
+
+QString DescribeAgentFailure(const AgentReply& reply, Message fallback)
+{
+    if (const std::optional<Message> known = GetAgentFailureMessage(reply))
+        return GetMessageText(*known);
+    const QString text = GetMessageText(fallback);
+    if (reply.answer.IsOk())
+        return text;
+    QString reason = GetServerRefusalText(reply.answer.error);
+    if (!reply.answer.message.isEmpty())
+        reason += u" (%1)"_s.arg(reply.answer.message);
+    return u"%1\n서버: %2"_s.arg(text, reason);
 }
 
 void PhpAgent::SetAddress(const QString& host, const QString& page, const QString& database)
@@ -76,7 +94,8 @@ AgentReply PhpAgent::Post(QStringView page, int command, std::span<const HttpFor
         {kFieldCommand, QByteArray::number(command), {}},
     };
     form.insert(form.end(), fields.begin(), fields.end());
-    return ReplyOf(http_.PostForm(GetPageUrl(page), form));
+    latest_ = ReplyOf(http_.PostForm(GetPageUrl(page), form));
+    return latest_;
 }
 
 AgentReply PhpAgent::Send(int command, const QJsonObject& data) const

@@ -25,6 +25,10 @@ struct AgentReply {
 /// 106 for an account in use elsewhere, 169 for a session the server no longer knows.
 std::optional<Message> GetAgentFailureMessage(const AgentReply& reply);
 
+/// What the user is told of a failed request: the message that names its cause where there is one
+/// (`GetAgentFailureMessage`), else `fallback` with the server's reason beneath it.
+QString DescribeAgentFailure(const AgentReply& reply, Message fallback);
+
 class PhpAgent {
 public:
     /// `host` is "scheme://address:port" or "address:port" (then http); `page` the agent page's path.
@@ -53,6 +57,8 @@ public:
     HttpResponse FetchFile(int siteId, const QString& path) const;
     /// The plain text of one of the server's pages.
     std::optional<QString> GetPageText(QStringView path) const;
+    /// The answer to the latest request of the agent or file page, which tells why a step that sent it failed.
+    const AgentReply& LatestReply() const { return latest_; }
 
 private:
     AgentReply Post(QStringView page, int command, std::span<const HttpFormField> fields) const;
@@ -62,6 +68,7 @@ private:
     QString database_ = protocol::kDefaultDatabaseName.toString();
     QString session_;
     HttpClient http_;
+    mutable AgentReply latest_;
 };
 
 } // namespace kestrane

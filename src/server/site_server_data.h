@@ -149,6 +149,9 @@ public:
     /// The agent of the current server, addressed from the settings (`ConfigureAgent`).
     PhpAgent& Agent() { return agent_; }
     const PhpAgent& Agent() const { return agent_; }
+    /// The text of `message`, a failure of a step that asked the server, with the server's reason beneath it
+    /// when the latest request was refused or not answered.
+    QString DescribeFailure(Message message) const;
     /// Makes the server of that index current (0 or 1) and addresses the agent to it; false for an index that
     /// names no server of the deployment and no [DB] override.
     bool SelectServer(int index);

@@ -2,6 +2,8 @@
 // sites the user may see, and file transfers.
 #include "server/site_server_data.h"
 
+#include "base/messages.h"
+
 #include "platform/files.h"
 #include "platform/ip_address.h"
 #include "platform/safe_file.h"
@@ -163,6 +165,15 @@ bool SiteServerData::CheckServer()
             outdatedFlag = kProgramOutdated;
     }
     return true;
+}
+
+QString SiteServerData::DescribeFailure(Message message) const
+{
+    const AgentReply& latest = agent_.LatestReply();
+    // A step that failed here, after the server had taken its request, has no reason of the server's.
+    if (IsLocalMode() || latest.IsOk() || GetAgentFailureMessage(latest) == message)
+        return GetMessageText(message);
+    return DescribeAgentFailure(latest, message);
 }
 
 void SiteServerData::RecordLogin(int login)

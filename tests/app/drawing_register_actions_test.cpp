@@ -48,8 +48,8 @@ protected:
         cad_.editor.Docs().Save(cad_.editor.Doc(), path);
         EXPECT_TRUE(WriteFileSafely(
             path + u".rbs"_s,
-            ToCp949(u"#Kestrane;1;0\r\n#Sheet;0;기둥;6\r\n1;C1;SD400;D13;3000;11;10;3000; ;%1;A:3000;\r\n"_s.arg(
-                kilograms))));
+            ToCp949(u"#Kestrane;1;0\r\n#Sheet;0;기둥;6\r\n1;C1;SD400;D13;3000;11;10;3000; ;%1;A:3000;\r\n"_s
+                        .arg(kilograms))));
         EXPECT_EQ(GetCadVarString(cad_.link, kDrawingPathVariable), path);
         return path;
     }
@@ -57,7 +57,8 @@ protected:
     std::vector<DwgItem> Register()
     {
         std::vector<DwgItem> drawings;
-        EXPECT_TRUE(data_->LoadDrawings(static_cast<int>(siteId_), SiteServerData::kAllDrawings, false, drawings));
+        EXPECT_TRUE(
+            data_->LoadDrawings(static_cast<int>(siteId_), SiteServerData::kAllDrawings, false, drawings));
         return drawings;
     }
 
@@ -77,10 +78,12 @@ protected:
     std::optional<DrawingPlace> place_ = DrawingPlace{kBuilding, 2, 0};
 };
 
-TEST_F(DrawingRegisterActionsOnServer, TheHostsDrawingIsRegisteredUnderTheChosenFloorAndReplacedOnlyWhenTheUserSaysSo)
+TEST_F(DrawingRegisterActionsOnServer,
+       TheHostsDrawingIsRegisteredUnderTheChosenFloorAndReplacedOnlyWhenTheUserSaysSo)
 {
     ScriptedPrompts prompts;
-    CDrawingRegisterActions actions(*data_, cad_.link, [this] { return place_; }, &owner_);
+    CDrawingRegisterActions actions(
+        *data_, cad_.link, [this] { return place_; }, &owner_);
     int changes = 0;
     QObject::connect(&actions, &CDrawingRegisterActions::RegisterChanged, [&changes] { ++changes; });
     ShowDrawingInHost(u"D2.dxf"_s, 500);
@@ -113,17 +116,23 @@ TEST_F(DrawingRegisterActionsOnServer, TheHostsDrawingIsRegisteredUnderTheChosen
     EXPECT_EQ(drawings[0].rebar.sizeTotals.Total(), 700);
     EXPECT_EQ(changes, 2);
 
-    // Above a floor the entry is off, and nothing is registered.
+    // Above a floor the entry stays and says that a floor is to be chosen; nothing is registered.
     place_.reset();
     const std::unique_ptr<QMenu> menu = actions.MakeRowMenu(&drawings[0]);
-    EXPECT_EQ(Texts(*menu, true), (QStringList{u"작업상태 변경"_s, u"도면 열기"_s}));
+    EXPECT_EQ(Texts(*menu, true), (QStringList{u"도면 등록 ..."_s, u"작업상태 변경"_s, u"도면 열기"_s}));
+    const qsizetype asked = prompts.Texts().size();
     EXPECT_FALSE(actions.RegisterOpenDrawing());
+    ASSERT_EQ(prompts.Texts().size(), asked + 1);
+    EXPECT_TRUE(prompts.Texts().back().contains(u"층이 선택되지 않았습니다"_s))
+        << prompts.Texts().back().toStdString();
+    EXPECT_EQ(Register().size(), 1u);
 }
 
 TEST_F(DrawingRegisterActionsOnServer, TheRowMenuMovesTheDrawingsStateAndOpensItFromTheServerInTheHost)
 {
     ScriptedPrompts prompts;
-    CDrawingRegisterActions actions(*data_, cad_.link, [this] { return place_; }, &owner_);
+    CDrawingRegisterActions actions(
+        *data_, cad_.link, [this] { return place_; }, &owner_);
     place_->structPosition = kColumn;
     const QString original = ShowDrawingInHost(u"D4.dxf"_s, 250);
     ASSERT_TRUE(actions.RegisterOpenDrawing());
@@ -164,11 +173,17 @@ TEST_F(DrawingRegisterActionsOnServer, TheRowMenuMovesTheDrawingsStateAndOpensIt
 TEST_F(DrawingRegisterActionsOnServer, AGuestOfTheSiteOnlyOpensDrawings)
 {
     Insert(admin_->Agent(), Table::Worker,
-           {{u"LOG_ID"_s, u"guest1"_s}, {u"NAME"_s, u"1"_s}, {u"NUM"_s, 5}, {u"SECT_ID"_s, company_},
-            {u"TEAM_ID"_s, siteId_}, {u"USERMODE"_s, 1}, {u"PASSWORD"_s, u"guestpw1"_s}});
+           {{u"LOG_ID"_s, u"guest1"_s},
+            {u"NAME"_s, u"1"_s},
+            {u"NUM"_s, 5},
+            {u"SECT_ID"_s, company_},
+            {u"TEAM_ID"_s, siteId_},
+            {u"USERMODE"_s, 1},
+            {u"PASSWORD"_s, u"guestpw1"_s}});
     std::unique_ptr<SiteServerData> guest = MakeSiteData();
     ASSERT_EQ(guest->LogIn(u"guest1"_s, u"guestpw1"_s), std::nullopt);
-    CDrawingRegisterActions actions(*guest, cad_.link, [this] { return place_; }, &owner_);
+    CDrawingRegisterActions actions(
+        *guest, cad_.link, [this] { return place_; }, &owner_);
     DwgItem drawing;
     drawing.id = 1;
     drawing.siteId = static_cast<int>(siteId_);

@@ -1,0 +1,49 @@
+#include "server/server_refusal.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using kestrane::protocol::ServerError;
+
+namespace kestrane {
+
+namespace {
+
+/// Each code the server answers with, and what the user reads. A code that the server adds gets its row here.
+constexpr std::array<std::pair<ServerError, QStringView>,
+                     static_cast<std::size_t>(protocol::kLastServerError)>
+    kRefusals{{
+        {ServerError::BadRequest, u"요청을 읽을 수 없습니다."},
+        {ServerError::UnknownCommand,
+         u"서버가 모르는 요청입니다. 프로그램과 서버의 판이 맞는지 확인하십시오."},
+        {ServerError::WrongDatabase, u"서버의 데이터베이스 이름이 설정과 다릅니다."},
+        {ServerError::NotLoggedIn, u"로그인이 끝났습니다."},
+        {ServerError::LoginFailed, u"아이디 또는 비밀번호가 틀렸습니다."},
+        {ServerError::InUseElsewhere, u"다른 PC에서 아이디가 사용중입니다."},
+        {ServerError::Forbidden, u"이 계정에는 그 권한이 없습니다."},
+        {ServerError::NotFound, u"서버에 없는 항목입니다."},
+        {ServerError::Duplicate, u"이미 있는 이름 또는 번호입니다."},
+        {ServerError::TooLarge, u"서버가 받는 크기보다 큽니다."},
+        {ServerError::InUse, u"아직 도면이 있어 지울 수 없습니다."},
+        {ServerError::BadPath, u"쓸 수 없는 경로 또는 이름입니다."},
+        {ServerError::Limit, u"회사의 계정 또는 팀 수가 한도에 이르렀습니다."},
+        {ServerError::Internal, u"서버에서 오류가 났습니다. 서버의 기록을 확인하십시오."},
+        {ServerError::NoPeer, u"회사의 다른 서버가 응답하지 않습니다."},
+        {ServerError::NoSpace, u"서버의 디스크가 가득 찼습니다."},
+    }};
+static_assert(std::ranges::none_of(kRefusals, [](const auto& row) { return row.first == ServerError::None; }),
+              "every code the server answers with has its text");
+
+} // namespace
+
+QString GetServerRefusalText(ServerError error)
+{
+    for (const auto& [code, text] : kRefusals)
+        if (code == error)
+            return text.toString();
+    return error == ServerError::None ? QString() : u"서버 오류 %1"_s.arg(static_cast<int>(error));
+}
+
+} // namespace kestrane

@@ -1,0 +1,75 @@
+// Writes to the real server from the program: what the operator of a first start makes alone, and how a
+// refused write is told on both sides.
+#include "app/firm_fixture.h"
+
+#include "base/messages.h"
+#include "server/table_record.h"
+
+#include <QDirIterator>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+using ServerWrites = test::ServerProgramOnBoth;
+
+TEST_P(ServerWrites, TheFirstOperatorAloneMakesASiteAndABuildingWhoseFileTheServerKeeps)
+{
+    // The firm's own session of admin1 ends first: the operator works alone, in no company.
+    admin_->RecordLogin(0);
+    QTemporaryDir home;
+    Workstation operatorDesk(home.path(), port_);
+    ASSERT_TRUE(operatorDesk.LogIn(u"admin1"_s, u"pass9x77"_s));
+    ServerSiteCatalog sites(operatorDesk.core);
+    ASSERT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4, .barStandard = 0, .shapeCodeSet = 0}),
+              QString());
+    ASSERT_EQ(sites.OpenSite(u"S1"_s), QString());
+    BuildingRecord record;
+    record.levelNames[3] = u"101동"_s;
+    record.schedule.SetCounts(kBasements, kFloors, 0);
+    QString error;
+    EXPECT_TRUE(operatorDesk.core.CreateBuilding(record, &error)) << error.toStdString();
+    QDirIterator stored(FolderPath(u"files"_s), {u"Building.dbf"_s}, QDir::Files,
+                        QDirIterator::Subdirectories);
+    ASSERT_TRUE(stored.hasNext());
+    EXPECT_TRUE(stored.next().endsWith(u"101동/Building.dbf"_s));
+}
+
+TEST_P(ServerWrites, ARefusedWriteIsLoggedWithItsCauseAndTheProgramShowsTheServersReason)
+{
+    const std::unique_ptr<SiteServerData> member = MakeSiteData();
+    ASSERT_EQ(member->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
+    server_->readAllStandardError();
+    // A member writes neither the row nor the files of a site that names him nowhere.
+    const qint64 unseen = InsertSite(u"S2"_s);
+    const SiteTable sites(member->Agent());
+    EXPECT_FALSE(sites.Update({{u"ID"_s, unseen}, {u"CLASS_HEAD"_s, 2}}));
+    const QString told = member->DescribeFailure(Message::DatabaseSaveFailed);
+    EXPECT_TRUE(told.startsWith(GetMessageText(Message::DatabaseSaveFailed))) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"권한이 없습니다"_s)) << told.toStdString();
+    EXPECT_FALSE(FileAgent(member->Agent()).MakeFolder(unseen, u"A"_s));
+    EXPECT_TRUE(member->DescribeFailure(Message::DatabaseSaveFailed).contains(u"권한이 없습니다"_s))
+        << member->DescribeFailure(Message::DatabaseSaveFailed).toStdString();
+
+    QString logged = QString::fromUtf8(server_->readAllStandardError());
+    while (logged.count(u"refused"_s) < 2 &&
+           server_->waitForReadyRead(test::Stretched(test::kStartMilliseconds)))
+        logged += QString::fromUtf8(server_->readAllStandardError());
+    EXPECT_TRUE(logged.contains(u"refused update of SITE by account %1: not allowed"_s.arg(mem01_)))
+        << logged.toStdString();
+    EXPECT_TRUE(logged.contains(u"refused file command 94 in site"_s)) << logged.toStdString();
+
+    // A write that the server took leaves no reason behind for a step that failed afterwards.
+    EXPECT_TRUE(member->Agent().Send(AgentCommand::VisibleSites, {}).IsOk());
+    EXPECT_EQ(member->DescribeFailure(Message::DatabaseSaveFailed),
+              GetMessageText(Message::DatabaseSaveFailed));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ServerWrites, test::kBothServerDatabases, test::ServerDatabaseName);
+
+} // namespace
+} // namespace kestrane
