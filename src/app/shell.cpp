@@ -207,7 +207,8 @@ QString KestraneShell::LoginFilePath() const
 
 void KestraneShell::SayLoginFailure(Message message)
 {
-    ShowMessageBoxAt(main_.get(), kProgramCaption, GetMessageText(message), MessageIcon::Warning);
+    ShowMessageBoxAt(main_.get(), kProgramCaption, core_.siteData.DescribeFailure(message),
+                     MessageIcon::Warning);
 }
 
 bool KestraneShell::LogInToServer(int serverIndex, const QString& loginId, const QString& password,

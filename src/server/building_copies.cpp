@@ -92,13 +92,15 @@ std::vector<WorkerCopy> MatchWorkerCopies(const std::vector<ServerFile>& files, 
 
 std::vector<WorkerCopy> BuildingCopies::ListWorkerCopies() const
 {
-    const std::optional<std::vector<ServerFile>> files = FileAgent(data_.Agent()).List(site_.id, ServerFolder());
+    const std::optional<std::vector<ServerFile>> files =
+        FileAgent(data_.Agent()).List(site_.id, ServerFolder());
     return files ? MatchWorkerCopies(*files, data_.workers) : std::vector<WorkerCopy>{};
 }
 
 std::int64_t BuildingCopies::GetWorkerCopyTime(int workerId) const
 {
-    const std::optional<std::vector<ServerFile>> files = FileAgent(data_.Agent()).List(site_.id, ServerFolder());
+    const std::optional<std::vector<ServerFile>> files =
+        FileAgent(data_.Agent()).List(site_.id, ServerFolder());
     if (!files)
         return 0;
     const QString name = GetWorkerCopyName(workerId);

@@ -15,7 +15,8 @@ const QString kKeepAliveData = u"LOG_ID='test'"_s;
 } // namespace
 
 KeepAlive::KeepAlive(QUrl query, HttpSettings settings, std::function<int()> countSibling, QObject* parent)
-    : QObject(parent), query_(std::move(query)), sender_(std::move(settings)), countSibling_(std::move(countSibling))
+    : QObject(parent), query_(std::move(query)), sender_(std::move(settings)),
+      countSibling_(std::move(countSibling))
 {
     connect(&timer_, &QTimer::timeout, this, &KeepAlive::Round);
 }

@@ -18,8 +18,8 @@ namespace {
 constexpr QByteArrayView kTag = "KESTRANE_LOGIN 1";
 constexpr qsizetype kLargestFile = 4096;
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                             QFileDevice::ReadOther | QFileDevice::WriteOther;
+constexpr QFileDevice::Permissions kOthers =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
 
 bool IsOwnPrivateFile(const QString& path)
 {

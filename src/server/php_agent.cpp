@@ -60,12 +60,12 @@ QString DescribeAgentFailure(const AgentReply& reply, Message fallback)
     if (const std::optional<Message> known = GetAgentFailureMessage(reply))
         return GetMessageText(*known);
     const QString text = GetMessageText(fallback);
-    if (reply.answer.IsOk())
+    if (!reply.reached || reply.answer.IsOk())
         return text;
     QString reason = GetServerRefusalText(reply.answer.error);
     if (!reply.answer.message.isEmpty())
         reason += u" (%1)"_s.arg(reply.answer.message);
-    return u"%1\n서버: %2"_s.arg(text, reason);
+    return IsRefusalOfItsOwn(reply.answer.error) ? reason : u"%1\n서버: %2"_s.arg(text, reason);
 }
 
 void PhpAgent::SetAddress(const QString& host, const QString& page, const QString& database)

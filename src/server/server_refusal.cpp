@@ -32,11 +32,19 @@ constexpr std::array<std::pair<ServerError, QStringView>,
         {ServerError::Internal, u"서버에서 오류가 났습니다. 서버의 기록을 확인하십시오."},
         {ServerError::NoPeer, u"회사의 다른 서버가 응답하지 않습니다."},
         {ServerError::NoSpace, u"서버의 디스크가 가득 찼습니다."},
+        {ServerError::Busy, u"서버가 다른 로그인을 확인하고 있습니다. 잠시 후 다시 로그인하십시오."},
+        {ServerError::LoginLocked,
+         u"비밀번호가 여러 번 틀려 로그인이 잠시 막혔습니다. 기다렸다가 다시 로그인하십시오."},
     }};
 static_assert(std::ranges::none_of(kRefusals, [](const auto& row) { return row.first == ServerError::None; }),
               "every code the server answers with has its text");
 
 } // namespace
+
+bool IsRefusalOfItsOwn(ServerError error)
+{
+    return error == ServerError::Busy || error == ServerError::LoginLocked;
+}
 
 QString GetServerRefusalText(ServerError error)
 {

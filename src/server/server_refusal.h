@@ -9,5 +9,8 @@ namespace kestrane {
 
 /// The reason for `error`, a sentence in Korean; empty for no error.
 QString GetServerRefusalText(protocol::ServerError error);
+/// Whether the reason says all by itself, in place of the message of the step that failed: a login that
+/// the server holds back for wrong passwords or while it is busy was not told that it was wrong.
+bool IsRefusalOfItsOwn(protocol::ServerError error);
 
 } // namespace kestrane

@@ -44,7 +44,8 @@ QString SiteServerData::GetItemFolderPath(const SiteRow& site, const QString& co
     QString folder = GetSiteFolder(site);
     const std::array<QString, 4> names = site.GetLevelNamesOfKey(code);
     for (int level = 1; level < code.size() && level <= static_cast<int>(ClassLevel::Building); ++level)
-        folder += u"/[%1]%2"_s.arg(code[level].unicode() - u'0').arg(names[static_cast<std::size_t>(level - 1)]);
+        folder +=
+            u"/[%1]%2"_s.arg(code[level].unicode() - u'0').arg(names[static_cast<std::size_t>(level - 1)]);
     if (create)
         QDir().mkpath(folder);
     return folder;
@@ -52,7 +53,8 @@ QString SiteServerData::GetItemFolderPath(const SiteRow& site, const QString& co
 
 std::optional<qint64> SiteServerData::CountClassDrawings(const SiteRow& site, const QString& code) const
 {
-    const AgentReply reply = agent_.Send(AgentCommand::CountClassDrawings, {{u"SITE_ID"_s, site.id}, {u"CODE"_s, code}});
+    const AgentReply reply =
+        agent_.Send(AgentCommand::CountClassDrawings, {{u"SITE_ID"_s, site.id}, {u"CODE"_s, code}});
     if (!reply.IsOk())
         return std::nullopt;
     return reply.answer.id;
@@ -74,7 +76,8 @@ QStringList SiteServerData::GetChildNames(const SiteRow& site, const QString& co
     return names;
 }
 
-std::variant<QString, Message> SiteServerData::AddFolder(SiteRow& site, const QString& parentCode, const QString& name)
+std::variant<QString, Message> SiteServerData::AddFolder(SiteRow& site, const QString& parentCode,
+                                                         const QString& name)
 {
     const QString trimmed = name.trimmed();
     const int level = static_cast<int>(parentCode.size());
@@ -90,8 +93,8 @@ std::variant<QString, Message> SiteServerData::AddFolder(SiteRow& site, const QS
         site.SetLevelName(level, position, trimmed);
     }
     const QString code = parentCode + QChar(u'0' + position);
-    const Row row{{u"SITE_ID"_s, site.id}, {u"CODE"_s, code},  {u"FLOOR_NUM"_s, 0},
-                  {u"ORD"_s, 0},          {u"STIME"_s, 0},    {u"BLD_ID"_s, 0}, {u"BLD_FLAG"_s, 0}};
+    const Row row{{u"SITE_ID"_s, site.id}, {u"CODE"_s, code}, {u"FLOOR_NUM"_s, 0}, {u"ORD"_s, 0},
+                  {u"STIME"_s, 0},         {u"BLD_ID"_s, 0},  {u"BLD_FLAG"_s, 0}};
     const ClassRowTable rows(agent_);
     if (!rows.Insert(row) || !SiteTable(agent_).Update(WriteSiteRow(site)))
         return GetAgentFailureMessage(rows.LastReply()).value_or(Message::DatabaseSaveFailed);
@@ -135,8 +138,8 @@ std::optional<Message> SiteServerData::RenameFolder(SiteRow& site, const QString
 
 std::optional<Message> SiteServerData::DeleteFolder(SiteRow& site, const QString& code)
 {
-    const AgentReply reply =
-        agent_.Send(AgentCommand::DeleteBuilding, {{u"SITE_ID"_s, site.id}, {u"CODE"_s, code}, {u"FORCE"_s, false}});
+    const AgentReply reply = agent_.Send(AgentCommand::DeleteBuilding,
+                                         {{u"SITE_ID"_s, site.id}, {u"CODE"_s, code}, {u"FORCE"_s, false}});
     if (!reply.IsOk()) {
         if (reply.reached && reply.answer.error == ServerError::InUse)
             return Message::CannotDeleteWithItems;
@@ -147,7 +150,8 @@ std::optional<Message> SiteServerData::DeleteFolder(SiteRow& site, const QString
     if (!files.Remove(site.id, QDir(GetSiteFolder(site)).relativeFilePath(local)) &&
         files.LastReply().answer.error != ServerError::NotFound)
         return Message::DatabaseSaveFailed;
-    std::erase_if(site.floorRows, [&code](const FloorProgressRow& row) { return row.classText.startsWith(code); });
+    std::erase_if(site.floorRows,
+                  [&code](const FloorProgressRow& row) { return row.classText.startsWith(code); });
     // Only a folder inside the site's is ever removed here.
     const QString siteFolder = QDir::cleanPath(GetSiteFolder(site));
     if (QDir::cleanPath(local).startsWith(siteFolder + u'/'))

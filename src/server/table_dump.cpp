@@ -90,7 +90,8 @@ QString GetSiblingDumpPath(const QString& dumpPath, Table table)
     // The stamp follows the first underscore of the name.
     const QFileInfo dump(dumpPath);
     const QString title = dump.completeBaseName();
-    return dump.dir().filePath(u"Db%1_%2.db"_s.arg(GetTableSpec(table).name, title.mid(title.indexOf(u'_') + 1)));
+    return dump.dir().filePath(
+        u"Db%1_%2.db"_s.arg(GetTableSpec(table).name, title.mid(title.indexOf(u'_') + 1)));
 }
 
 std::optional<UnixTime> ParseDumpStamp(const QString& path)

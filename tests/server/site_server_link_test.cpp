@@ -66,9 +66,21 @@ TEST_P(SiteServerLink, RefusedLoginsSayWhy)
 {
     const auto data = MakeSiteData();
     EXPECT_EQ(data->LogIn(u"mgr01"_s, u"wrong99"_s), Message::LoginFailed);
+    const QString wrongPassword = data->DescribeFailure(Message::LoginFailed);
     EXPECT_EQ(data->LogIn(u"nobody"_s, u"pwmgr01x"_s), Message::LoginFailed);
     EXPECT_FALSE(data->loggedIn);
     EXPECT_FALSE(data->Agent().HasSession());
+    // One text for both, which tells nothing of which IDs there are.
+    EXPECT_EQ(data->DescribeFailure(Message::LoginFailed), wrongPassword);
+    EXPECT_EQ(wrongPassword, u"아이디 또는 비밀번호가 틀렸습니다."_s);
+
+    // After three wrong passwords the ID waits before its next try; one tried at once is told so.
+    for (int attempt = 0; attempt < 3; ++attempt)
+        data->LogIn(u"mgr01"_s, u"wrong99"_s);
+    EXPECT_EQ(data->LogIn(u"mgr01"_s, u"wrong99"_s), Message::LoginFailed);
+    EXPECT_EQ(data->Agent().LatestReply().answer.error, ServerError::LoginLocked);
+    EXPECT_TRUE(data->DescribeFailure(Message::LoginFailed).startsWith(u"비밀번호가 여러 번 틀려"_s))
+        << data->DescribeFailure(Message::LoginFailed).toStdString();
 
     ASSERT_EQ(data->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
     const auto second = MakeSiteData();
@@ -353,9 +365,9 @@ TEST_P(SiteServerLink, OverHttpsTheProgramTrustsOnlyItsCertificateAuthority)
     };
     WriteFile(u"san.ext"_s, "subjectAltName=IP:127.0.0.1\n");
     for (const QString& ca : {u"ca"_s, u"other"_s})
-        ASSERT_TRUE(openssl({u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s, u"2"_s,
-                             u"-subj"_s, u"/CN=Test %1"_s.arg(ca), u"-keyout"_s, ca + u".key"_s, u"-out"_s,
-                             ca + u".pem"_s}));
+        ASSERT_TRUE(openssl({u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s,
+                             u"2"_s, u"-subj"_s, u"/CN=Test %1"_s.arg(ca), u"-keyout"_s, ca + u".key"_s,
+                             u"-out"_s, ca + u".pem"_s}));
     ASSERT_TRUE(openssl({u"req"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-subj"_s, u"/CN=127.0.0.1"_s,
                          u"-keyout"_s, u"server.key"_s, u"-out"_s, u"server.csr"_s}));
     ASSERT_TRUE(openssl({u"x509"_s, u"-req"_s, u"-in"_s, u"server.csr"_s, u"-CA"_s, u"ca.pem"_s, u"-CAkey"_s,
