@@ -28,10 +28,10 @@ constexpr int kHostWatchPeriodMs = 1000;
 } // namespace
 
 CAppMainDlg::CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, QWidget* parent)
-    : QDialog(parent), handlers_(std::move(handlers)), cadWindow_(cadWindow), server_(MakeList("server", {kLocalChoice})),
-      user_(MakeEdit("user", 0)), password_(MakeEdit("password", 0)),
-      autoLogin_(MakeCheck("autoLogin", u"자동 로그인"_s)), login_(MakeButton("login", u"로그인"_s)),
-      quit_(MakeButton("quit", u"종료"_s))
+    : QDialog(parent), handlers_(std::move(handlers)), cadWindow_(cadWindow),
+      server_(MakeList("server", {kLocalChoice})), user_(MakeEdit("user", 0)),
+      password_(MakeEdit("password", 0)), autoLogin_(MakeCheck("autoLogin", u"자동 로그인"_s)),
+      login_(MakeButton("login", u"로그인"_s)), quit_(MakeButton("quit", u"종료"_s))
 {
     setWindowTitle(kTitle);
     server_->setItemData(0, kLocalServerIndex);
@@ -45,10 +45,9 @@ CAppMainDlg::CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, Q
     bold.setBold(true);
     banner->setFont(bold);
     setMinimumWidth(kMinimumWidth);
-    setLayout(Column({banner,
-                      Form({{u"접속 :"_s, server_}, {u"아이디 :"_s, user_}, {u"비밀번호 :"_s, password_}}),
-                      autoLogin_,
-                      Row({Stretch(), login_, quit_})}));
+    setLayout(
+        Column({banner, Form({{u"접속 :"_s, server_}, {u"아이디 :"_s, user_}, {u"비밀번호 :"_s, password_}}),
+                autoLogin_, Row({Stretch(), login_, quit_})}));
     connect(server_, &QComboBox::currentIndexChanged, this, &CAppMainDlg::OnChoiceChanged);
     connect(login_, &QPushButton::clicked, this, &CAppMainDlg::LogIn);
     connect(quit_, &QPushButton::clicked, this, &QDialog::reject);
@@ -57,7 +56,8 @@ CAppMainDlg::CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, Q
     EndpointInfo info;
     info.title = kTitle;
     info.parent = cadWindow;
-    endpoint_ = std::make_unique<Endpoint>(info, [this](const PeerMessage& message) { return OnMessage(message); });
+    endpoint_ =
+        std::make_unique<Endpoint>(info, [this](const PeerMessage& message) { return OnMessage(message); });
     if (cadWindow != EndpointToken::None) {
         hostWatch_ = new QTimer(this);
         hostWatch_->setInterval(kHostWatchPeriodMs);
@@ -203,7 +203,10 @@ qint64 CAppMainDlg::OnMessage(const PeerMessage& message)
     case ProgramMessage::QueryLogin:
         return handlers_.isLoggedIn && handlers_.isLoggedIn() ? 1 : 0;
     case ProgramMessage::Close:
-        reject();
+        if (handlers_.close)
+            handlers_.close();
+        else
+            reject();
         return kHandled;
     default:
         return 0;

@@ -41,6 +41,8 @@ struct MainWindowHandlers {
     std::function<void()> nestingTable;
     /// The host that started the program has ended without closing it.
     std::function<void()> hostGone;
+    /// The plug-in closes the program, as when the host ends: the session ends with it.
+    std::function<void()> close;
 };
 
 class CAppMainDlg : public QDialog {

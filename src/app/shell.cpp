@@ -149,6 +149,8 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
     handlers.drawingEvent = [this](DrawingEvent event) { return OnDrawingEvent(event); };
     handlers.functionKey = [this](int key) { OnFunctionKey(key); };
     handlers.hostGone = [this] { EndProgram(false); };
+    // Out of the message's handler: the logout asks the server, and the plug-in waits a while for the end.
+    handlers.close = [this] { QTimer::singleShot(0, this, [this] { EndProgram(false); }); };
     main_ = std::make_unique<CAppMainDlg>(arguments_.cadWindow, std::move(handlers));
     core_.SetMainWindow(main_.get());
     core_.GetLink().SetOwnWnd(main_->Token());

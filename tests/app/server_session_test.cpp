@@ -1,31 +1,33 @@
 #include "app/core_system_defaults.h"
-#include "app/server_catalogs.h"
-#include "core/commands.h"
-#include "dialogs/object-manager/object_manager_dialog.h"
-#include "model/building_object.h"
-#include "model/building_record.h"
 #include "app/login_window.h"
-#include "dialogs/system-settings/system_default_page.h"
-#include "settings/drawing/drawing_environment.h"
+#include "app/server_catalogs.h"
 #include "app/shell.h"
 #include "app/workspace_window.h"
 #include "base/messages.h"
 #include "base/text_file.h"
 #include "core/app_core.h"
+#include "core/commands.h"
 #include "core/progress_displays.h"
-#include "widgets/progress/progress_windows.h"
-#include "server/login_file.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
+#include "dialogs/system-settings/system_default_page.h"
+#include "model/building_object.h"
+#include "model/building_record.h"
+#include "platform/messenger.h"
 #include "platform/safe_file.h"
+#include "records/program_message.h"
+#include "server/login_file.h"
 #include "server/server_rows.h"
 #include "server/table_record.h"
-#include "support/prompts/scripted_prompts.h"
+#include "settings/drawing/drawing_environment.h"
 #include "support/members/test_member.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/server_program/server_program.h"
 #include "support/widgets/driver.h"
+#include "widgets/progress/progress_windows.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,7 +45,8 @@ const QString kServerName = u"시험 서버"_s;
 /// the running server as server 0.
 struct Program {
     Program(const QString& home, int port, const QString& argument = u"@0_$1"_s)
-        : core(RunMode::StandAlone, 0), shell((Prepare(core, home, port), core), StartArguments::Parse(argument))
+        : core(RunMode::StandAlone, 0),
+          shell((Prepare(core, home, port), core), StartArguments::Parse(argument))
     {
         theCore = &core;
         shell.SetLoginFolder(home);
@@ -54,8 +57,9 @@ struct Program {
     {
         QDir().mkpath(home + u"/program"_s);
         QDir().mkpath(home + u"/cfg"_s);
-        [[maybe_unused]] const bool written = WriteTextFile(home + u"/program/Kestrane.cfg"_s,
-                      u"[Server0]\nNAME=%1\nURL=127.0.0.1:%2\n"_s.arg(kServerName).arg(port));
+        [[maybe_unused]] const bool written =
+            WriteTextFile(home + u"/program/Kestrane.cfg"_s,
+                          u"[Server0]\nNAME=%1\nURL=127.0.0.1:%2\n"_s.arg(kServerName).arg(port));
         QFile settings(home + u"/cfg/Kestrane.cfg"_s);
         if (!settings.exists() && settings.open(QIODevice::WriteOnly))
             settings.write(u"[Main]\nLocal=%1/sites\nSvThread=1\n"_s.arg(home).toUtf8());
@@ -73,7 +77,8 @@ protected:
 
     std::optional<protocol::Row> ReadWorker(qint64 id)
     {
-        const AgentReply reply = admin_->Agent().SendTable(Table::Worker, TableOperation::ReadById, {{u"ID"_s, id}});
+        const AgentReply reply =
+            admin_->Agent().SendTable(Table::Worker, TableOperation::ReadById, {{u"ID"_s, id}});
         if (!reply.IsOk() || reply.answer.rows.empty())
             return std::nullopt;
         return reply.answer.rows.front();
@@ -182,6 +187,28 @@ TEST_P(ServerSession, ClosingTheWorkspaceWindowEndsTheSessionOnTheServer)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_GT(RowInteger(rows[0], u"LOGOUT_TIME"), 0);
     EXPECT_TRUE(prompts.Texts().isEmpty()) << "a closed window asks nothing";
+}
+
+TEST_P(ServerSession, TheCloseThatThePluginSendsEndsTheSessionSoThatTheNextLoginGoesInAtOnce)
+{
+    ScriptedPrompts prompts;
+    {
+        Program program(Home(u"home1"_s), port_, u"@0"_s);
+        program.shell.Start();
+        TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+        ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+        QSignalSpy finished(&program.shell, &KestraneShell::Finished);
+        // As the plug-in closes the program when the host ends.
+        ASSERT_TRUE(Post(program.shell.MainWindow().Token(), MakeMessage(ProgramMessage::Close)));
+        ASSERT_TRUE(finished.wait(test::Stretched(test::kStartMilliseconds)));
+        const std::vector<protocol::Row> rows = LoginRows(mgr01_);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_GT(RowInteger(rows[0], u"LOGOUT_TIME"), 0);
+    }
+    Program again(Home(u"home2"_s), port_, u"@0"_s);
+    again.shell.Start();
+    TypeLogin(again.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+    EXPECT_TRUE(again.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
 }
 
 TEST_P(ServerSession, TheAutomaticLoginUsesTheSavedTokenUntilThePasswordChanges)
@@ -313,7 +340,6 @@ TEST_P(ServerSession, TheKeepAliveMovesTheAccountsCheckTime)
     QTRY_VERIFY_WITH_TIMEOUT(RowInteger(*ReadWorker(mem01_), u"CHK_TIME") > before, 5000);
     EXPECT_GE(keepAlive->SentCount(), 1);
     program.core.StopKeepAlive();
-
 }
 
 TEST_P(ServerSession, AnOperatorsRegistrationEndIsTakenOnceAtTheLogin)
@@ -407,7 +433,8 @@ TEST_P(ServerSession, ReloadingTheServersDataClosesTheMemberManagerBeforeItsBuil
     TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
     ASSERT_TRUE(program.core.siteData.loggedIn);
     ServerSiteCatalog sites(program.core);
-    ASSERT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4, .barStandard = 0, .shapeCodeSet = 0}), QString());
+    ASSERT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4, .barStandard = 0, .shapeCodeSet = 0}),
+              QString());
     ASSERT_EQ(sites.OpenSite(u"S1"_s), QString());
     BuildingRecord record;
     record.levelNames[3] = u"101동"_s;
