@@ -1,9 +1,12 @@
 #include "app/login_window.h"
 
+#include "app/server_dialog.h"
 #include "app/start_arguments.h"
+#include "base/program_caption.h"
 #include "records/nesting_link.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/windows/message_boxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,9 +32,11 @@ constexpr int kHostWatchPeriodMs = 1000;
 
 CAppMainDlg::CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, QWidget* parent)
     : QDialog(parent), handlers_(std::move(handlers)), cadWindow_(cadWindow),
-      server_(MakeList("server", {kLocalChoice})), user_(MakeEdit("user", 0)),
-      password_(MakeEdit("password", 0)), autoLogin_(MakeCheck("autoLogin", u"자동 로그인"_s)),
-      login_(MakeButton("login", u"로그인"_s)), quit_(MakeButton("quit", u"종료"_s))
+      server_(MakeList("server", {kLocalChoice})), addServer_(MakeButton("addServer", u"추가"_s)),
+      editServer_(MakeButton("editServer", u"편집"_s)), removeServer_(MakeButton("removeServer", u"삭제"_s)),
+      user_(MakeEdit("user", 0)), password_(MakeEdit("password", 0)),
+      autoLogin_(MakeCheck("autoLogin", u"자동 로그인"_s)), login_(MakeButton("login", u"로그인"_s)),
+      quit_(MakeButton("quit", u"종료"_s))
 {
     setWindowTitle(kTitle);
     server_->setItemData(0, kLocalServerIndex);
@@ -45,11 +50,17 @@ CAppMainDlg::CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, Q
     bold.setBold(true);
     banner->setFont(bold);
     setMinimumWidth(kMinimumWidth);
-    setLayout(
-        Column({banner, Form({{u"접속 :"_s, server_}, {u"아이디 :"_s, user_}, {u"비밀번호 :"_s, password_}}),
-                autoLogin_, Row({Stretch(), login_, quit_})}));
+    setLayout(Column({banner,
+                      Form({{u"접속 :"_s, server_},
+                            {u""_s, Row({addServer_, editServer_, removeServer_, Stretch()})},
+                            {u"아이디 :"_s, user_},
+                            {u"비밀번호 :"_s, password_}}),
+                      autoLogin_, Row({Stretch(), login_, quit_})}));
     connect(server_, &QComboBox::currentIndexChanged, this, &CAppMainDlg::OnChoiceChanged);
     connect(login_, &QPushButton::clicked, this, &CAppMainDlg::LogIn);
+    connect(addServer_, &QPushButton::clicked, this, &CAppMainDlg::AddServer);
+    connect(editServer_, &QPushButton::clicked, this, &CAppMainDlg::EditServer);
+    connect(removeServer_, &QPushButton::clicked, this, &CAppMainDlg::RemoveServer);
     connect(quit_, &QPushButton::clicked, this, &QDialog::reject);
     OnChoiceChanged();
 
@@ -109,6 +120,7 @@ void CAppMainDlg::ShowLogin()
 
 void CAppMainDlg::SetServers(const ServerDeployment& deployment)
 {
+    deployment_ = deployment;
     const QSignalBlocker quiet(server_);
     server_->clear();
     for (int index = 0; index < kServerCount; ++index) {
@@ -155,6 +167,46 @@ void CAppMainDlg::OnChoiceChanged()
     user_->setEnabled(!local);
     password_->setEnabled(!local);
     autoLogin_->setEnabled(!local);
+    const ServerHost* chosen = deployment_.Find(ChosenServer());
+    editServer_->setEnabled(chosen && chosen->IsSet());
+    // The deployment's servers are the program folder's: only the user's own go.
+    removeServer_->setEnabled(chosen && chosen->own);
+}
+
+void CAppMainDlg::AddServer()
+{
+    const auto free =
+        std::ranges::find_if(deployment_.servers, [](const ServerHost& s) { return !s.IsSet(); });
+    if (free == deployment_.servers.end()) {
+        ShowWarning(this, kProgramCaption,
+                    u"서버는 %1개까지 둘 수 있습니다. 목록의 서버 하나를 편집하십시오."_s.arg(kServerCount));
+        return;
+    }
+    CServerDlg dialog(ServerHost{}, this);
+    if (dialog.exec() == QDialog::Accepted)
+        emit ServerEdited(static_cast<int>(free - deployment_.servers.begin()), dialog.Server());
+}
+
+void CAppMainDlg::EditServer()
+{
+    const int index = ChosenServer();
+    const ServerHost* chosen = deployment_.Find(index);
+    if (!chosen || !chosen->IsSet())
+        return;
+    // A deployment's server changed here becomes the user's own in its place.
+    CServerDlg dialog(*chosen, this);
+    if (dialog.exec() == QDialog::Accepted)
+        emit ServerEdited(index, dialog.Server());
+}
+
+void CAppMainDlg::RemoveServer()
+{
+    const int index = ChosenServer();
+    const ServerHost* chosen = deployment_.Find(index);
+    if (!chosen || !chosen->own)
+        return;
+    if (AskYesNo(this, kProgramCaption, u"서버 \"%1\"을(를) 목록에서 지웁니까?"_s.arg(chosen->name)))
+        emit ServerEdited(index, ServerHost{});
 }
 
 void CAppMainDlg::LogIn()

@@ -73,7 +73,12 @@ public:
     void SetLoginId(const QString& loginId);
     void SetAutoLogin(bool on);
 
+    /// The servers listed, as the last `SetServers` gave them.
+    const ServerDeployment& Servers() const { return deployment_; }
+
 signals:
+    /// The user added or changed the server of that place, or removed his own (an unset `server`).
+    void ServerEdited(int serverIndex, const ServerHost& server);
     /// The user chose to work without a server.
     void LoggedIn(int serverIndex);
     /// The user asks to log in on a server with the typed ID and password.
@@ -84,6 +89,9 @@ private:
     qint64 OnLinkMessage(const PeerMessage& message);
     void LogIn();
     void OnChoiceChanged();
+    void AddServer();
+    void EditServer();
+    void RemoveServer();
 
     void WatchHost();
 
@@ -93,7 +101,11 @@ private:
     /// The host is gone and the program was told to end.
     bool hostGoneTold_ = false;
     std::unique_ptr<Endpoint> endpoint_;
+    ServerDeployment deployment_;
     QComboBox* server_;
+    QPushButton* addServer_;
+    QPushButton* editServer_;
+    QPushButton* removeServer_;
     QLineEdit* user_;
     QLineEdit* password_;
     QCheckBox* autoLogin_;

@@ -161,6 +161,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
             [this](int server, const QString& id, const QString& password, bool autoLogin) {
                 LogInToServer(server, id, password, autoLogin);
             });
+    connect(main_.get(), &CAppMainDlg::ServerEdited, this, &KestraneShell::KeepServer);
     connect(main_.get(), &QDialog::rejected, this, [this] {
         if (!loggedIn_)
             emit Finished();
@@ -193,6 +194,19 @@ void KestraneShell::Start()
     if (arguments_.IsLocal())
         main_->ChooseServer(kLocalServerIndex);
     main_->ShowLogin();
+}
+
+void KestraneShell::KeepServer(int serverIndex, const ServerHost& server)
+{
+    if (!core_.WriteOwnServer(serverIndex, server)) {
+        ShowMessageBoxAt(main_.get(), kProgramCaption,
+                         u"설정 파일에 쓸 수 없습니다: %1"_s.arg(core_.GetSettingsFilePath()),
+                         MessageIcon::Warning);
+        return;
+    }
+    main_->SetServers(core_.ReadDeployment());
+    // The server added or changed is the one to log in on; with the user's own gone, the first.
+    main_->ChooseServer(serverIndex);
 }
 
 bool KestraneShell::LogInLocal()

@@ -5,9 +5,9 @@
 
 #include "app/start_arguments.h"
 #include "app/workspace_window.h"
+#include "base/message_id.h"
 #include "core/commands.h"
 #include "model/member_id.h"
-#include "base/message_id.h"
 #include "records/ent_list.h"
 #include "records/link_request.h"
 #include "records/program_message.h"
@@ -62,6 +62,8 @@ public:
     void Start();
     /// As the login window's local choice does.
     bool LogInLocal();
+    /// Keeps the server that the login window added, changed or removed, and lists the servers again.
+    void KeepServer(int serverIndex, const ServerHost& server);
     /// As the login window does with the typed ID and password; false, after saying why, when the server
     /// refused or was not reached, and the login shows again.
     bool LogInToServer(int serverIndex, const QString& loginId, const QString& password, bool autoLogin);

@@ -137,6 +137,7 @@ public:
 
     // The settings file.
 
+    /// The user's settings file; in the user's config folder until another settings folder is set.
     QString GetSettingsFilePath() const;
     /// The settings folder, the settings, and a work folder that exists.
     bool PrepareSettings();
@@ -149,8 +150,12 @@ public:
     void ReadProgramFolderSettings(int& updateSwitch) const;
     /// The outside programs' places that the copy beside the program names; empty ones when none.
     ToolSettings ReadToolSettings() const;
-    /// The servers and keys that the copy beside the program names; none when there is none.
+    /// The servers and keys that the copy beside the program names, with the servers of the user's own copy in
+    /// the places they take; none when there is none.
     ServerDeployment ReadDeployment() const;
+    /// Keeps the server that the user added or changed in the login window in place `index` of the user's
+    /// settings; an unset one removes the user's own. False when the file cannot be written.
+    bool WriteOwnServer(int index, const ServerHost& server);
     /// 0 without a work folder; else 1, after telling the user when it lies on no local disk.
     int CheckWorkFolderDrive() const;
     bool IsStandardEnabled(int standard) const;

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -55,8 +57,9 @@ std::pair<QString, QString> SplitSetting(const QString& line)
 }
 
 /// The lines of a settings file by section, in their order; false when it cannot be read.
-bool ForEachSetting(const QString& path,
-                    const std::function<void(const QString& section, const QString& key, const QString& value)>& take)
+bool ForEachSetting(
+    const QString& path,
+    const std::function<void(const QString& section, const QString& key, const QString& value)>& take)
 {
     const std::optional<QString> text = ReadTextFile(path);
     if (!text)
@@ -73,6 +76,59 @@ bool ForEachSetting(const QString& path,
         take(section, key, value);
     }
     return true;
+}
+
+/// The servers that a settings file names in its sections "[Server0]" and "[Server1]".
+std::array<ServerHost, kServerCount> ReadServerSections(const QString& path)
+{
+    std::array<ServerHost, kServerCount> servers;
+    ForEachSetting(path, [&servers](const QString& section, const QString& key, const QString& value) {
+        for (int index = 0; index < kServerCount; ++index) {
+            if (section != kServerHostSections[index])
+                continue;
+            ServerHost& server = servers[static_cast<std::size_t>(index)];
+            if (key == u"NAME")
+                server.name = value.trimmed();
+            else if (key == u"URL")
+                server.host = value.trimmed();
+            else if (key == u"PAGE")
+                server.page = value.trimmed();
+            else if (key == u"PDB")
+                server.database = value.trimmed();
+        }
+    });
+    return servers;
+}
+
+/// The sections of the servers that are set, as a settings file holds them.
+QStringList ServerSectionLines(const std::array<ServerHost, kServerCount>& servers)
+{
+    QStringList lines;
+    for (int index = 0; index < kServerCount; ++index) {
+        const ServerHost& server = servers[static_cast<std::size_t>(index)];
+        if (!server.IsSet())
+            continue;
+        lines << kServerHostSections[index] << u"NAME=%1"_s.arg(server.name) << u"URL=%1"_s.arg(server.host);
+        if (!server.page.isEmpty())
+            lines << u"PAGE=%1"_s.arg(server.page);
+        if (!server.database.isEmpty())
+            lines << u"PDB=%1"_s.arg(server.database);
+    }
+    return lines;
+}
+
+/// A settings file's lines without its server sections.
+QStringList WithoutServerSections(const QString& text)
+{
+    QStringList kept;
+    bool inServer = false;
+    for (const QString& line : text.split(u'\n')) {
+        if (line.startsWith(u'['))
+            inServer = std::ranges::find(kServerHostSections, line) != std::end(kServerHostSections);
+        if (!inServer && !line.isEmpty())
+            kept << line;
+    }
+    return kept;
 }
 
 /// Takes the path before the last comma and the number after it; without a comma, the path alone.
@@ -93,10 +149,10 @@ struct IntKey {
 };
 
 constexpr IntKey kSiteIntKeys[] = {
-    {u"AutoRef", &SiteSettings::autoRef}, {u"svUpload", &SiteSettings::svUpload},
+    {u"AutoRef", &SiteSettings::autoRef},   {u"svUpload", &SiteSettings::svUpload},
     {u"SvThread", &SiteSettings::svThread}, {u"SD60", &SiteSettings::sd60},
-    {u"SHCode", &SiteSettings::shCode},   {u"UPRate", &SiteSettings::upRate},
-    {u"UPMode", &SiteSettings::upMode},   {u"DNMode", &SiteSettings::dnMode},
+    {u"SHCode", &SiteSettings::shCode},     {u"UPRate", &SiteSettings::upRate},
+    {u"UPMode", &SiteSettings::upMode},     {u"DNMode", &SiteSettings::dnMode},
     {u"FtpPasv", &SiteSettings::ftpPasv},
 };
 
@@ -115,7 +171,8 @@ constexpr int kStandardBits[] = {0, 1, 2, 4, 8};
 
 bool ReadSettingsFile(const QString& path, bool allDbSections, SiteSettings& values, CoreSettings& settings)
 {
-    const bool read = ForEachSetting(path, [&](const QString& section, const QString& key, const QString& value) {
+    const bool read = ForEachSetting(path, [&](const QString& section, const QString& key,
+                                               const QString& value) {
         if (section == kMainSection) {
             if (key == u"Local")
                 values.workFolder = QDir::fromNativeSeparators(value);
@@ -165,7 +222,7 @@ bool CAppCore::ReadSettings(bool allDbSections)
 
 QString CAppCore::GetSettingsFilePath() const
 {
-    return settingsFolder_ + u'/' + kSettingsFileName;
+    return (settingsFolder_.isEmpty() ? GetConfigFolder() : settingsFolder_) + u'/' + kSettingsFileName;
 }
 
 bool CAppCore::PrepareSettings()
@@ -214,10 +271,11 @@ bool CAppCore::WriteSettings() const
     if (overrideInForce) {
         lines << kServerSection << u"URL=%1"_s.arg(values.serverHost) << u"PAGE=%1"_s.arg(values.agentPage);
     } else if (!parkedHost.isEmpty()) {
-        lines << kParkedServerSection << u"URL=%1"_s.arg(parkedHost)
-              << u"PAGE=%1"_s.arg(stored.agentPage);
+        lines << kParkedServerSection << u"URL=%1"_s.arg(parkedHost) << u"PAGE=%1"_s.arg(stored.agentPage);
     }
     lines << kUpdateSection << u"qtvUpdate=%1"_s.arg(settings.updateSwitch);
+    // The servers that the user added in the login window stay.
+    lines << ServerSectionLines(ReadServerSections(GetSettingsFilePath()));
     QDir().mkpath(settingsFolder_);
     return WriteTextFile(GetSettingsFilePath(), lines.join(u'\n') + u'\n');
 }
@@ -225,11 +283,12 @@ bool CAppCore::WriteSettings() const
 void CAppCore::ReadProgramFolderSettings(int& updateSwitch) const
 {
     int found = 1;
-    const bool read = ForEachSetting(MakeProgramPath(kSettingsFileName),
-                                     [&found](const QString& section, const QString& key, const QString& value) {
-                                         if (section == kUpdateSection && key == u"qtvUpdate")
-                                             found = ParseInt(value);
-                                     });
+    const bool read =
+        ForEachSetting(MakeProgramPath(kSettingsFileName),
+                       [&found](const QString& section, const QString& key, const QString& value) {
+                           if (section == kUpdateSection && key == u"qtvUpdate")
+                               found = ParseInt(value);
+                       });
     if (read)
         updateSwitch = found;
 }
@@ -259,19 +318,9 @@ ToolSettings CAppCore::ReadToolSettings() const
 ServerDeployment CAppCore::ReadDeployment() const
 {
     ServerDeployment deployment;
+    deployment.servers = ReadServerSections(MakeProgramPath(kSettingsFileName));
     ForEachSetting(MakeProgramPath(kSettingsFileName),
                    [&deployment](const QString& section, const QString& key, const QString& value) {
-                       for (int index = 0; index < kServerCount; ++index) {
-                           if (section != kServerHostSections[index])
-                               continue;
-                           ServerHost& server = deployment.servers[static_cast<std::size_t>(index)];
-                           if (key == u"NAME")
-                               server.name = value.trimmed();
-                           else if (key == u"URL")
-                               server.host = value.trimmed();
-                           else if (key == u"PAGE")
-                               server.page = value.trimmed();
-                       }
                        if (section != kDeploymentSection)
                            return;
                        for (const DeploymentKey& entry : kDeploymentKeys) {
@@ -279,10 +328,31 @@ ServerDeployment CAppCore::ReadDeployment() const
                                deployment.*entry.field = value.trimmed();
                        }
                    });
+    // The user's own servers take their places over the deployment's.
+    const std::array<ServerHost, kServerCount> own = ReadServerSections(GetSettingsFilePath());
+    for (std::size_t index = 0; index < own.size(); ++index) {
+        if (own[index].IsSet()) {
+            deployment.servers[index] = own[index];
+            deployment.servers[index].own = true;
+        }
+    }
     // A CA file named by the deployment lies beside the program unless its path says otherwise.
     if (!deployment.caFile.isEmpty() && QFileInfo(deployment.caFile).isRelative())
         deployment.caFile = MakeProgramPath(deployment.caFile);
     return deployment;
+}
+
+bool CAppCore::WriteOwnServer(int index, const ServerHost& server)
+{
+    if (index < 0 || index >= kServerCount)
+        return false;
+    std::array<ServerHost, kServerCount> own = ReadServerSections(GetSettingsFilePath());
+    own[static_cast<std::size_t>(index)] = server;
+    const QString path = GetSettingsFilePath();
+    QStringList lines = WithoutServerSections(ReadTextFile(path).value_or(QString()));
+    lines << ServerSectionLines(own);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return WriteTextFile(path, lines.join(u'\n') + u'\n');
 }
 
 int CAppCore::CheckWorkFolderDrive() const

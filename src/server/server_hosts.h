@@ -18,6 +18,10 @@ struct ServerHost {
     QString host;
     /// The agent page's path; empty for the default.
     QString page;
+    /// The database name that the server serves (its `databaseName`); empty for the default.
+    QString database;
+    /// Added by the user in the login window, in the user's own settings, rather than by the deployment.
+    bool own = false;
 
     bool IsSet() const { return !host.isEmpty(); }
 };

@@ -92,12 +92,16 @@ bool SiteServerData::IsSiblingServer() const
 
 void SiteServerData::ConfigureAgent()
 {
-    // An override names its own page; the deployment's server may name one.
+    // An override names its own page; the deployment's server may name one, and its database.
     QString page = settings.agentPage;
-    if (const ServerHost* server = deployment.Find(serverIndex);
-        server && settings.serverHost.isEmpty() && !server->page.isEmpty())
-        page = server->page;
-    agent_.SetAddress(GetServerHost(), page, settings.databaseName);
+    QString database = settings.databaseName;
+    if (const ServerHost* server = deployment.Find(serverIndex); server && settings.serverHost.isEmpty()) {
+        if (!server->page.isEmpty())
+            page = server->page;
+        if (!server->database.isEmpty())
+            database = server->database;
+    }
+    agent_.SetAddress(GetServerHost(), page, database);
     agent_.SetHttpSettings({.timeoutMilliseconds = settings.requestTimeoutMilliseconds,
                             .caFile = settings.caFile.isEmpty() ? deployment.caFile : settings.caFile});
     UpdateUploadRate();

@@ -28,6 +28,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,9 +46,10 @@ const QString kServerName = u"시험 서버"_s;
 /// The program as a user starts it alone, with a home of its own and a program folder whose settings name
 /// the running server as server 0.
 struct Program {
-    Program(const QString& home, int port, const QString& argument = u"@0_$1"_s)
+    /// Without `deployed` the program folder names no server, as a fresh build's does not.
+    Program(const QString& home, int port, const QString& argument = u"@0_$1"_s, bool deployed = true)
         : core(RunMode::StandAlone, 0),
-          shell((Prepare(core, home, port), core), StartArguments::Parse(argument))
+          shell((Prepare(core, home, deployed ? port : 0), core), StartArguments::Parse(argument))
     {
         theCore = &core;
         shell.SetLoginFolder(home);
@@ -57,9 +60,10 @@ struct Program {
     {
         QDir().mkpath(home + u"/program"_s);
         QDir().mkpath(home + u"/cfg"_s);
-        [[maybe_unused]] const bool written =
-            WriteTextFile(home + u"/program/Kestrane.cfg"_s,
-                          u"[Server0]\nNAME=%1\nURL=127.0.0.1:%2\n"_s.arg(kServerName).arg(port));
+        if (port > 0) [[maybe_unused]]
+            const bool written =
+                WriteTextFile(home + u"/program/Kestrane.cfg"_s,
+                              u"[Server0]\nNAME=%1\nURL=127.0.0.1:%2\n"_s.arg(kServerName).arg(port));
         QFile settings(home + u"/cfg/Kestrane.cfg"_s);
         if (!settings.exists() && settings.open(QIODevice::WriteOnly))
             settings.write(u"[Main]\nLocal=%1/sites\nSvThread=1\n"_s.arg(home).toUtf8());
@@ -187,6 +191,56 @@ TEST_P(ServerSession, ClosingTheWorkspaceWindowEndsTheSessionOnTheServer)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_GT(RowInteger(rows[0], u"LOGOUT_TIME"), 0);
     EXPECT_TRUE(prompts.Texts().isEmpty()) << "a closed window asks nothing";
+}
+
+TEST_P(ServerSession, AServerAddedInTheLoginWindowIsKeptInTheUsersSettingsAndLoggedInOn)
+{
+    ScriptedPrompts prompts;
+    const QString home = Home(u"home1"_s);
+    {
+        Program program(home, port_, u"@0_$1"_s, false);
+        program.shell.Start();
+        CAppMainDlg& login = program.shell.MainWindow();
+        EXPECT_EQ(test::TextOf(login, "server"), CAppMainDlg::kLocalChoice) << "no server yet";
+        EXPECT_FALSE(test::Find<QPushButton>(login, "removeServer")->isEnabled());
+
+        // A port that is no number is refused on its field; the address typed with its port fills both.
+        const test::ModalScript script({[&](QWidget& dialog) {
+            test::Type(dialog, "serverName", u"본사"_s);
+            test::Type(dialog, "serverAddress", u"127.0.0.1"_s);
+            test::Type(dialog, "serverPort", u"abc"_s);
+            test::Click(dialog, "ok");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(test::Find<QLineEdit>(dialog, "serverPort")->hasFocus());
+            test::CheckLooks(dialog, u"login_server"_s);
+            test::Type(dialog, "serverAddress", u"127.0.0.1:%1"_s.arg(port_));
+            test::Click(dialog, "ok");
+        }});
+        test::Click(login, "addServer");
+        EXPECT_TRUE(prompts.Texts().value(0).contains(u"1에서 65535"_s))
+            << prompts.Texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(test::TextOf(login, "server"), u"본사"_s);
+        EXPECT_TRUE(test::Find<QPushButton>(login, "removeServer")->isEnabled());
+        test::CheckLooks(login, u"login_with_server"_s);
+        TypeLogin(login, u"mgr01"_s, u"pwmgr01x"_s, false);
+        ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+        prompts.WillAnswer(Answer::Yes);
+        program.shell.ExitProgram(nullptr);
+    }
+    const QString settings = ReadTextFile(home + u"/cfg/Kestrane.cfg"_s).value_or(QString());
+    EXPECT_TRUE(settings.contains(u"[Server0]\nNAME=본사\nURL=127.0.0.1:%1"_s.arg(port_)))
+        << settings.toStdString();
+    EXPECT_TRUE(settings.contains(u"LastSite="_s)) << "the program's own settings beside it";
+
+    // The next start lists it; removed, only the local choice is left, and the file forgets it.
+    Program again(home, port_, u"@0_$1"_s, false);
+    again.shell.Start();
+    CAppMainDlg& login = again.shell.MainWindow();
+    EXPECT_EQ(test::TextOf(login, "server"), u"본사"_s);
+    prompts.WillAnswer(Answer::Yes);
+    test::Click(login, "removeServer");
+    EXPECT_EQ(test::TextOf(login, "server"), CAppMainDlg::kLocalChoice);
+    EXPECT_FALSE(ReadTextFile(home + u"/cfg/Kestrane.cfg"_s).value_or(QString()).contains(u"[Server0]"_s));
 }
 
 TEST_P(ServerSession, TheCloseThatThePluginSendsEndsTheSessionSoThatTheNextLoginGoesInAtOnce)
