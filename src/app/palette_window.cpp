@@ -1,12 +1,13 @@
 #include "app/palette_window.h"
+#include "app/worked_floors.h"
 
 #include "base/floor_code.h"
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "core/commands.h"
-#include "widgets/trees/tree.h"
 #include "model/building_object.h"
 #include "records/program_message.h"
+#include "widgets/trees/tree.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -45,7 +46,8 @@ void PaletteWindow::Publish()
     if (endpoint_)
         endpoint_->SetInfo(info);
     else
-        endpoint_ = std::make_unique<Endpoint>(info, [this](const PeerMessage& message) { return OnMessage(message); });
+        endpoint_ = std::make_unique<Endpoint>(
+            info, [this](const PeerMessage& message) { return OnMessage(message); });
 }
 
 qint64 PaletteWindow::OnMessage(const PeerMessage& message)
@@ -108,25 +110,6 @@ void PaletteWindow::ReleaseDialog(QWidget* dialog)
     palette_->Tree()->show();
 }
 
-std::vector<int> PaletteWindow::ListedFloors(const BuildingObject& building)
-{
-    const std::span<const int> storeys = building.GetFloorList();
-    std::vector<int> floors(storeys.rbegin(), storeys.rend());
-    // The storeys leave out the foundation: it is listed below them wherever the building has one, as the
-    // mat and the footings on it are worked on there.
-    if (!floors.empty() && building.settings.floorTable.FindRow(kFoundationFloor))
-        floors.push_back(kFoundationFloor);
-    // The pit level is left out too; the one worked on is listed all the same, at its place from the top,
-    // or the list would show no floor at all.
-    const int current = building.GetCurrentFloorNo();
-    if (!floors.empty() && std::ranges::find(floors, current) == floors.end()) {
-        const auto below =
-            std::ranges::find_if(floors, [current](int floor) { return FloorRank(floor) < FloorRank(current); });
-        floors.insert(below, current);
-    }
-    return floors;
-}
-
 void PaletteWindow::RefreshBuilding()
 {
     const BuildingObject* building = core_.project.GetCurrentBuilding();
@@ -137,7 +120,7 @@ void PaletteWindow::RefreshBuilding()
                            building ? building->GetName() : QString());
     std::vector<PaletteFloor> floors;
     if (building) {
-        for (const int floor : ListedFloors(*building))
+        for (const int floor : ListWorkedFloors(*building))
             floors.push_back({floor, building->GetFloorName(floor, true)});
     }
     palette_->SetFloors(floors, building ? building->GetCurrentFloorNo() : 0);

@@ -44,9 +44,6 @@ public:
     void SetFloor(int floor) override;
 
 private:
-    /// The floors of the list from the top: the building's storeys, and the floor worked on where they
-    /// leave it out.
-    static std::vector<int> ListedFloors(const BuildingObject& building);
     void Publish();
     qint64 OnMessage(const PeerMessage& message);
 

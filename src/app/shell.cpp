@@ -355,19 +355,7 @@ void KestraneShell::CreateCommandWindow()
 
     AddMenuActions(*dialog.Menu(), palette_->GetWidget());
     if (arguments_.runMode != RunMode::FromPlugin) {
-        workspace_ = new WorkspaceWindow(core_, palette_->GetWidget());
-        QMenu* file = workspace_->menuBar()->addMenu(u"파일(&F)"_s);
-        AddMenuActions(*file, workspace_);
-        workspace_->AddListActions(*file, [this](int command) { RunCommand({command, 0, 0, workspace_}); });
-        connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::FloorChosen, this,
-                &KestraneShell::OnFloorChosen);
-        connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::MemberKindChosen, this,
-                &KestraneShell::OnMemberKindChosen);
-        // Closing the window ends the session as the menu's exit does, once the window is out of its close.
-        connect(workspace_, &WorkspaceWindow::Closed, this,
-                [this] { QTimer::singleShot(0, this, [this] { EndProgram(true); }); });
-        connect(workspace_, &WorkspaceWindow::BuildingCommandChosen, this,
-                [this] { OpenBuildingManager(workspace_); });
+        MakeWorkspace(palette_->GetWidget());
         workspace_->show();
     }
     core_.workspace.refreshBuildingSelectors = [this] {
@@ -386,6 +374,41 @@ void KestraneShell::CreateCommandWindow()
         if (workspace_)
             workspace_->ShowWorkspacePage(page, option);
     };
+}
+
+void KestraneShell::MakeWorkspace(QWidget* palette)
+{
+    workspace_ = new WorkspaceWindow(core_, palette);
+    QMenu* file = workspace_->menuBar()->addMenu(u"파일(&F)"_s);
+    AddMenuActions(*file, workspace_);
+    workspace_->AddListActions(*file, [this](int command) { RunCommand({command, 0, 0, workspace_}); });
+    connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::FloorChosen, this, &KestraneShell::OnFloorChosen);
+    connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::MemberKindChosen, this,
+            &KestraneShell::OnMemberKindChosen);
+    connect(workspace_, &WorkspaceWindow::BuildingCommandChosen, this,
+            [this] { OpenBuildingManager(workspace_); });
+    // Alone, closing the window ends the session as the menu's exit does, once the window is out of its
+    // close; beside the host it only goes, and the palette opens it again.
+    if (palette)
+        connect(workspace_, &WorkspaceWindow::Closed, this,
+                [this] { QTimer::singleShot(0, this, [this] { EndProgram(true); }); });
+}
+
+void KestraneShell::ShowWorkspaceTab(WorkspaceWindow::Tab tab)
+{
+    if (!loggedIn_)
+        return;
+    if (!workspace_) {
+        MakeWorkspace(nullptr);
+        workspace_->RefreshTrees();
+        workspace_->RefreshWorkspace(true);
+    }
+    workspace_->ShowWorkspacePage(static_cast<int>(tab), WorkspaceWindow::ShowList);
+    workspace_->show();
+    workspace_->raise();
+    workspace_->activateWindow();
+    if (tab == WorkspaceWindow::Tab::Model)
+        core_.RefreshModelView();
 }
 
 void KestraneShell::TakeRegistrationEnd()
@@ -638,6 +661,10 @@ void KestraneShell::RegisterCommands()
               [this](const CommandCall& call) { OpenProjectManager(call.parent); }});
     Register({static_cast<int>(ShellCommand::BuildingManager), u"빌딩 관리"_s, project, CommandNeed::Site,
               [this](const CommandCall& call) { OpenBuildingManager(call.parent); }});
+    Register({static_cast<int>(ShellCommand::DrawingRegister), u"도면 등록대장"_s, project, CommandNeed::Site,
+              [this](const CommandCall&) { ShowWorkspaceTab(WorkspaceWindow::Tab::Drawings); }});
+    Register({static_cast<int>(ShellCommand::ModelView), u"3D 모델 보기"_s, project, CommandNeed::Site,
+              [this](const CommandCall&) { ShowWorkspaceTab(WorkspaceWindow::Tab::Model); }});
     Register({static_cast<int>(ShellCommand::SystemSettings), u"설정"_s, project, CommandNeed::None,
               [this](const CommandCall& call) { OpenSystemSettings(call.parent); }});
     Register({static_cast<int>(ShellCommand::SystemSheet), u"시스템 설정"_s, project, CommandNeed::None,

@@ -45,6 +45,9 @@ enum class ShellCommand : int {
     ProgramUpdate = 32851,
     InstallPlugin = 32767,
     Exit = 57665,
+    /// The workspace's register of the site's drawings, and its 3-D model view of the current floor.
+    DrawingRegister = 32844,
+    ModelView = 32845,
 };
 
 /// The palette groups of the shell's commands. The palette lists groups by number: the project's come
@@ -64,6 +67,8 @@ public:
     bool LogInLocal();
     /// Keeps the server that the login window added, changed or removed, and lists the servers again.
     void KeepServer(int serverIndex, const ServerHost& server);
+    /// Shows the workspace's register or model view; beside the host the palette makes the window first.
+    void ShowWorkspaceTab(WorkspaceWindow::Tab tab);
     /// As the login window does with the typed ID and password; false, after saying why, when the server
     /// refused or was not reached, and the login shows again.
     bool LogInToServer(int serverIndex, const QString& loginId, const QString& password, bool autoLogin);
@@ -136,6 +141,8 @@ private:
     /// Where the member manager and the kinds' own windows open unless the user chose otherwise.
     Placement MemberWindowPlacement() const;
     void CreateCommandWindow();
+    /// The workspace window, beside `palette`, or without it (null) beside the host.
+    void MakeWorkspace(QWidget* palette);
     void AddMenuActions(QMenu& menu, QWidget* parent);
     void RegisterCommands();
     /// Keeps the number, so that the shell takes its commands away when it ends.

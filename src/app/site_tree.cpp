@@ -1,13 +1,14 @@
 #include "app/site_tree.h"
 
-#include "base/messages.h"
-#include "model/building_object.h"
-#include "model/project_object.h"
-#include "server/site_server_data.h"
 #include "app/forced_deletion.h"
 #include "app/sub_folder_dialog.h"
+#include "app/worked_floors.h"
+#include "base/messages.h"
 #include "base/program_caption.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
 #include "platform/shell.h"
+#include "server/site_server_data.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
@@ -15,7 +16,6 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-
 
 using namespace Qt::StringLiterals;
 
@@ -30,11 +30,10 @@ struct StatusList {
 
 /// The stage lists of a reduced user's site item, by the work state they list or the totals page.
 constexpr StatusList kStatusLists[] = {
-    {kCheckedStage, u"[검토완료] 리스트"},       {kConfirmedStage, u"[검수확인] 리스트"},
-    {kOrderedStage, u"[가공요청] 리스트"},       {kDeliveredStage, u"[입고확정] 리스트"},
+    {kCheckedStage, u"[검토완료] 리스트"},         {kConfirmedStage, u"[검수확인] 리스트"},
+    {kOrderedStage, u"[가공요청] 리스트"},         {kDeliveredStage, u"[입고확정] 리스트"},
     {kTotalsByDateStage, u"총물량 집계 (일자별)"}, {kTotalsByMemberStage, u"총물량 집계 (부재별)"},
 };
-
 
 constexpr int kNumberRole = Qt::UserRole;
 constexpr int kMenuSettleMs = 100;
@@ -100,7 +99,8 @@ void CSiteTreeCtrl::Reset()
     FillRoots();
 }
 
-QTreeWidgetItem* CSiteTreeCtrl::AddItem(QTreeWidgetItem* parent, const QString& text, int number, bool hasChildren)
+QTreeWidgetItem* CSiteTreeCtrl::AddItem(QTreeWidgetItem* parent, const QString& text, int number,
+                                        bool hasChildren)
 {
     auto* item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(this, {text});
     item->setData(0, kNumberRole, number);
@@ -190,8 +190,8 @@ QTreeWidgetItem* CSiteTreeCtrl::SelectByLevelNumbers(const std::array<int, 5>& n
         return nullptr;
     const bool wasReady = std::exchange(ready_, false);
     QTreeWidgetItem* item = topLevelItem(0);
-    for (auto level = static_cast<std::size_t>(site->GetClassDepthMask().size() - 1); level < numbers.size() && item;
-         ++level) {
+    for (auto level = static_cast<std::size_t>(site->GetClassDepthMask().size() - 1);
+         level < numbers.size() && item; ++level) {
         item->setExpanded(true);
         if (numbers[level] == 0)
             break;
@@ -272,9 +272,16 @@ void CSiteTreeCtrl::FillLevel(QTreeWidgetItem* item, const SiteRow& site, const 
 
 void CSiteTreeCtrl::FillFloors(QTreeWidgetItem* item, const BuildingObject& building)
 {
+    // The model tree lists the floors as the palette does, the foundation with its mat among them; drawings
+    // are registered on the storeys.
+    if (mode_ == Mode::Model) {
+        for (const int floor : ListWorkedFloors(building))
+            AddItem(item, building.GetFloorName(floor, true), floor, true);
+        return;
+    }
     const std::span<const int> floors = building.GetFloorList();
     for (auto floor = floors.rbegin(); floor != floors.rend(); ++floor)
-        AddItem(item, building.GetFloorName(*floor, true), *floor, mode_ == Mode::Model);
+        AddItem(item, building.GetFloorName(*floor, true), *floor, false);
 }
 
 void CSiteTreeCtrl::ShowMemberKinds(QTreeWidgetItem*, int) {}
@@ -335,7 +342,8 @@ std::optional<int> CSiteTreeCtrl::GetStatusStage(const QTreeWidgetItem* item) co
     if (!item || std::ranges::find(statusItems_, item) == statusItems_.end())
         return std::nullopt;
     const QString text = item->text(0);
-    const auto list = std::ranges::find_if(kStatusLists, [&](const StatusList& entry) { return entry.text == text; });
+    const auto list =
+        std::ranges::find_if(kStatusLists, [&](const StatusList& entry) { return entry.text == text; });
     return list == std::end(kStatusLists) ? std::nullopt : std::optional(list->stage);
 }
 
@@ -360,9 +368,10 @@ void CSiteTreeCtrl::FillLevelFromRows(QTreeWidgetItem* item, SiteRow& site, cons
         const int number = LastLevelNumber({row->classText});
         if (row->floor != 0 || name.isEmpty() || number <= 0)
             continue;
-        const bool hasChildren = row->classText.size() < kBuildingCodeLength
-                                     ? rows.HasChildren(row->classText) || row->classText.size() + 1 < kBuildingCodeLength
-                                     : FindBuildingByCode(row->classText) != nullptr;
+        const bool hasChildren =
+            row->classText.size() < kBuildingCodeLength
+                ? rows.HasChildren(row->classText) || row->classText.size() + 1 < kBuildingCodeLength
+                : FindBuildingByCode(row->classText) != nullptr;
         AddItem(item, name, number, hasChildren);
         siteData_.GetItemFolderPath(site, row->classText, true);
     }
@@ -483,7 +492,8 @@ void CSiteTreeCtrl::keyPressEvent(QKeyEvent* event)
     const bool remove = event->key() == Qt::Key_Delete;
     if ((rename || remove) && item && IsOnServer()) {
         for (const SiteTreeMenuEntry& entry : GetMenu(item)) {
-            const bool wanted = entry.command == (rename ? SiteTreeCommand::RenameFolder : SiteTreeCommand::DeleteFolder);
+            const bool wanted =
+                entry.command == (rename ? SiteTreeCommand::RenameFolder : SiteTreeCommand::DeleteFolder);
             if (wanted && entry.enabled)
                 RunMenuCommand(entry.command, item);
         }
@@ -537,7 +547,8 @@ void CSiteTreeCtrl::RenameItemFolder(QTreeWidgetItem* item)
     SiteRow* site = GetSite();
     const QString code = GetItemClassKey(item).code;
     QStringList choices;
-    for (int position = 1; position <= site->GetLevelList(static_cast<int>(code.size()) - 1).size(); ++position) {
+    for (int position = 1; position <= site->GetLevelList(static_cast<int>(code.size()) - 1).size();
+         ++position) {
         const QString name = site->GetLevelName(static_cast<int>(code.size()) - 1, position);
         if (!name.isEmpty())
             choices << name;
@@ -575,13 +586,15 @@ void CSiteTreeCtrl::DeleteItemFolder(QTreeWidgetItem* item)
 {
     SiteRow* site = GetSite();
     const QString code = GetItemClassKey(item).code;
-    const bool building = code.size() == kBuildingCodeLength && FindBuildingByCode(code) && hooks_.deleteBuilding;
+    const bool building =
+        code.size() == kBuildingCodeLength && FindBuildingByCode(code) && hooks_.deleteBuilding;
     PumpMessages(kMenuSettleMs);
     // A forced-delete account is asked about the folders first; its deletions pass the drawings' check.
     const FolderRemoval folders = building ? AskFolderRemoval(siteData_, this) : FolderRemoval::Now;
     // A folder that the server holds drawings under is refused before the question.
     if (!siteData_.CanDeleteBuilding(*site, code)) {
-        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::CannotDeleteWithItems), MessageIcon::Warning);
+        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::CannotDeleteWithItems),
+                         MessageIcon::Warning);
         return;
     }
     if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))

@@ -26,9 +26,10 @@ using namespace Qt::StringLiterals;
 namespace kestrane {
 
 WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent)
-    : QMainWindow(parent), core_(core), pages_(new QStackedWidget), tabs_(new QTabWidget), emptyPage_(new QWidget),
-      modelTree_(new CWsModelTreeCtrl(core.siteData, core.project)),
-      modelView_(new KtGLView), drawingTree_(new CWsDwgTreeCtrl(core.siteData, core.project)), totals_(new CTotalSumTab({
+    : QMainWindow(parent), core_(core), pages_(new QStackedWidget), tabs_(new QTabWidget),
+      emptyPage_(new QWidget), modelTree_(new CWsModelTreeCtrl(core.siteData, core.project)),
+      modelView_(new KtGLView), drawingTree_(new CWsDwgTreeCtrl(core.siteData, core.project)),
+      totals_(new CTotalSumTab({
           .data = &core.siteData,
           .site = [this] { return GetSummationSite(); },
           .floorName = [&core](int floor) { return core.GetFloorName(floor, true); },
@@ -36,7 +37,8 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
           .mainWindow = [this] { return static_cast<QWidget*>(this); },
           .classFilter = [this] { return GetTreeClassFilter(); },
       })),
-      drawingPage_(new CDrawingListPage(false, [&core](int floor) { return core.GetFloorName(floor, true); })),
+      drawingPage_(
+          new CDrawingListPage(false, [&core](int floor) { return core.GetFloorName(floor, true); })),
       stagePage_(new CDrawingListPage(true, [&core](int floor) { return core.GetFloorName(floor, true); })),
       reports_(std::make_unique<CReportManager>()),
       registerActions_(new CDrawingRegisterActions(
@@ -88,7 +90,8 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
     pages_->setObjectName(u"workspacePages"_s);
     pages_->addWidget(tabs_);
     pages_->addWidget(emptyPage_);
-    setCentralWidget(Panel(Row({palette, Grow(pages_)})));
+    // Beside the host the palette is docked there, and the window holds the pages alone.
+    setCentralWidget(palette ? Panel(Row({palette, Grow(pages_)})) : Panel(Row({Grow(pages_)})));
     resize(960, 560);
     // The view is the core's model view while the workspace stands.
     core_.SetModelView(modelView_);

@@ -1,6 +1,7 @@
 /// The workspace of a program started alone: the palette beside the model tree, with the current
 /// building down to its floors and member kinds, and the 3-D model view of the current floor; and the
-/// drawing tree of the site.
+/// drawing tree of the site. Beside the host the palette opens it without itself, for the drawing register
+/// and the model view.
 #pragma once
 
 #include <QMainWindow>
@@ -44,6 +45,7 @@ public:
     /// How `ShowWorkspacePage` treats a list page: as it is, or with the list read again.
     enum PageOption : int { KeepList = 0, ShowList = 1 };
 
+    /// `palette` is null beside the host, where the palette docks into the host's window.
     WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent = nullptr);
     ~WorkspaceWindow() override;
 

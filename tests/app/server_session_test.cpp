@@ -93,6 +93,9 @@ protected:
         Query query;
         query.conditions.push_back(
             {FindColumn(GetTableSpec(Table::WorkerLog), u"WORKER_ID"), ConditionOperator::Equal, worker});
+        // The sessions' rows, not those of the wrong passwords, which the server logs too.
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::WorkerLog), u"LOGIN_TIME"), ConditionOperator::Greater, 0});
         return admin_->Agent().Select(Table::WorkerLog, query).answer.rows;
     }
 

@@ -137,5 +137,35 @@ TEST(ModelTree, TheFoundationOffersOnlyTheMatAndAKindLeavesTheFloorAsItIs)
     EXPECT_EQ(kinds[0][0].value<MemberKind>(), MemberKind::Girder);
 }
 
+TEST(ModelTree, TheFoundationStandsBelowTheStoreysAndChosenOffersItsMat)
+{
+    SiteWithBuilding fixture;
+    ASSERT_TRUE(fixture.building->settings.floorTable.FindRow(kFoundationFloor))
+        << "the building has a foundation";
+    CWsModelTreeCtrl tree(fixture.core.siteData, fixture.core.project);
+    tree.FillRoots();
+    QTreeWidgetItem* building = tree.FindItemByKey({fixture.building->GetClassPath()});
+    ASSERT_TRUE(building);
+    building->setExpanded(true);
+    QStringList floors;
+    for (int row = 0; row < building->childCount(); ++row)
+        floors << building->child(row)->text(0);
+    // The storeys from the top, then the foundation.
+    QStringList expected;
+    const std::span<const int> storeys = fixture.building->GetFloorList();
+    for (auto floor = storeys.rbegin(); floor != storeys.rend(); ++floor)
+        expected << fixture.building->GetFloorName(*floor, true);
+    ASSERT_FALSE(expected.contains(fixture.building->GetFloorName(kFoundationFloor, true)));
+    expected << fixture.building->GetFloorName(kFoundationFloor, true);
+    EXPECT_EQ(floors, expected) << floors.join(u" "_s).toStdString();
+
+    QTreeWidgetItem* bottom = building->child(building->childCount() - 1);
+    tree.setCurrentItem(bottom);
+    EXPECT_EQ(fixture.building->GetCurrentFloorNo(), kFoundationFloor);
+    bottom->setExpanded(true);
+    ASSERT_EQ(bottom->childCount(), 1);
+    EXPECT_EQ(bottom->child(0)->text(0), u"기초 슬라브"_s);
+}
+
 } // namespace
 } // namespace kestrane

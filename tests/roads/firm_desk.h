@@ -94,6 +94,9 @@ protected:
         Query query;
         query.conditions.push_back(
             {FindColumn(GetTableSpec(Table::WorkerLog), u"WORKER_ID"), ConditionOperator::Equal, worker});
+        // The sessions' rows, not those of the wrong passwords, which the server logs too.
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::WorkerLog), u"LOGIN_TIME"), ConditionOperator::Greater, 0});
         return admin_->Agent().Select(Table::WorkerLog, query).answer.rows;
     }
 
@@ -111,7 +114,8 @@ protected:
 
     /// Chooses a command on the palette as the detailer does: a click into its list, the first letters of
     /// the command's name, Enter; then waits for its window. Letters typed while the program was busy for
-    /// longer than the list's search waits begin a new search: whatever that chose is closed, and chosen again.
+    /// longer than the list's search waits begin a new search: whatever that chose is closed, and chosen
+    /// again.
     void ChooseOnPalette(const QString& firstLetters, const QString& window)
     {
         for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
@@ -142,7 +146,8 @@ protected:
     std::optional<protocol::Row> SiteRowNamed(const QString& name)
     {
         Query query;
-        query.conditions.push_back({FindColumn(GetTableSpec(Table::Site), u"NAME"), ConditionOperator::Equal, name});
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::Site), u"NAME"), ConditionOperator::Equal, name});
         const std::vector<protocol::Row> rows = admin_->Agent().Select(Table::Site, query).answer.rows;
         return rows.size() == 1 ? std::optional(rows.front()) : std::nullopt;
     }
@@ -190,12 +195,14 @@ protected:
         ASSERT_TRUE(desk_.Click(kBuildingDialogTitle, kBuildingOkX, kBuildingOkY));
         ASSERT_TRUE(desk_.AwaitGone(kBuildingDialogTitle, kStepMs)) << desk_.Account().toStdString();
         Query buildings;
-        buildings.conditions.push_back(
-            {FindColumn(GetTableSpec(Table::Building), u"SITE_ID"), ConditionOperator::Equal, RowInteger(*site, u"ID")});
+        buildings.conditions.push_back({FindColumn(GetTableSpec(Table::Building), u"SITE_ID"),
+                                        ConditionOperator::Equal, RowInteger(*site, u"ID")});
         // The manager's program writes the row once the dialog has closed.
         std::vector<protocol::Row> rows;
         ASSERT_TRUE(WaitUntil(
-            [&] { return (rows = admin_->Agent().Select(Table::Building, buildings).answer.rows).size() == 1; },
+            [&] {
+                return (rows = admin_->Agent().Select(Table::Building, buildings).answer.rows).size() == 1;
+            },
             kStepMs));
         EXPECT_EQ(RowText(rows.front(), u"NAME"), u"101동"_s);
         desk_.Picture(u"firm-building-manager"_s);
@@ -237,8 +244,9 @@ protected:
     {
         std::vector<QByteArray> texts;
         for (const int y : {kSiteListY, kBuildingListY, kFloorListY}) {
-            const QImage shown = desk_.Look(kWorkspaceTitle, QRect(kListTextX, y - kListTextHalfHeight, kListTextWidth,
-                                                                   2 * kListTextHalfHeight + 1));
+            const QImage shown =
+                desk_.Look(kWorkspaceTitle, QRect(kListTextX, y - kListTextHalfHeight, kListTextWidth,
+                                                  2 * kListTextHalfHeight + 1));
             QByteArray dark;
             for (int row = 0; row < shown.height(); ++row)
                 for (int column = 0; column < shown.width(); ++column)

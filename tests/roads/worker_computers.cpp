@@ -24,7 +24,7 @@ const QString kLocalBuildingFile = u"Building.dbf"_s;
 const QString kTypingDelay = u"30"_s;
 /// The login window's ID box, in its pixels.
 constexpr int kIdBoxX = 207;
-constexpr int kIdBoxY = 71;
+constexpr int kIdBoxY = 98;
 
 /// The desk's display with the computer's home, whose folders the programs take for their own.
 QProcessEnvironment ComputerEnvironment(const Desk& desk, const Computer& computer)
@@ -39,10 +39,22 @@ QProcessEnvironment ComputerEnvironment(const Desk& desk, const Computer& comput
 
 } // namespace
 
-QString Computer::ProgramFolder() const { return home + u"/program"_s; }
-QString Computer::SettingsFolder() const { return home + u"/.config/Kestrane"_s; }
-QString Computer::SitesFolder() const { return home + u"/sites"_s; }
-QString Computer::SettingsFile() const { return SettingsFolder() + u"/Kestrane.cfg"_s; }
+QString Computer::ProgramFolder() const
+{
+    return home + u"/program"_s;
+}
+QString Computer::SettingsFolder() const
+{
+    return home + u"/.config/Kestrane"_s;
+}
+QString Computer::SitesFolder() const
+{
+    return home + u"/sites"_s;
+}
+QString Computer::SettingsFile() const
+{
+    return SettingsFolder() + u"/Kestrane.cfg"_s;
+}
 
 QStringList Computer::BuildingFiles() const
 {
@@ -94,8 +106,10 @@ std::vector<qint64> WorkerComputers::ProgramsOfHosts() const
         if (!number || !command.open(QIODevice::ReadOnly))
             continue;
         const QString first = QFile::decodeName(command.readAll().split('\0').value(0));
-        const bool started = std::ranges::any_of(programs_, [pid](const auto& program) { return program->processId() == pid; });
-        if (first.startsWith(programs) && first.endsWith(u"/program/Kestrane"_s) && !started && IsRunning(pid))
+        const bool started = std::ranges::any_of(
+            programs_, [pid](const auto& program) { return program->processId() == pid; });
+        if (first.startsWith(programs) && first.endsWith(u"/program/Kestrane"_s) && !started &&
+            IsRunning(pid))
             found.push_back(pid);
     }
     return found;
@@ -111,8 +125,8 @@ Computer WorkerComputers::Make(const QString& name, int port, const QString& set
     EXPECT_TRUE(QFile::copy(ProgramPath(u"Kestrane"_s), computer.ProgramFolder() + u"/Kestrane"_s));
     EXPECT_TRUE(WriteTextFile(computer.ProgramFolder() + u"/Kestrane.cfg"_s,
                               u"[Server0]\nNAME=시험\nURL=127.0.0.1:%1\n"_s.arg(port)));
-    EXPECT_TRUE(
-        WriteTextFile(computer.SettingsFile(), u"[Main]\nLocal=%1\n%2"_s.arg(computer.SitesFolder(), settings)));
+    EXPECT_TRUE(WriteTextFile(computer.SettingsFile(),
+                              u"[Main]\nLocal=%1\n%2"_s.arg(computer.SitesFolder(), settings)));
     return computer;
 }
 
@@ -157,7 +171,8 @@ bool WorkerComputers::LogIn(const QString& id, const QString& password, bool aut
     // the new window the keyboard, or take it away once more as the program raises the window itself.
     if (!desk_.Activate(kLoginTitle) || !desk_.Click(kLoginTitle, kIdBoxX, kIdBoxY) ||
         !desk_.Keys(kLoginTitle, {u"ctrl+a"_s}) || !desk_.TypeIn(kLoginTitle, id, kTypingDelay) ||
-        !desk_.Keys(kLoginTitle, {u"Tab"_s, u"ctrl+a"_s}) || !desk_.TypeIn(kLoginTitle, password, kTypingDelay))
+        !desk_.Keys(kLoginTitle, {u"Tab"_s, u"ctrl+a"_s}) ||
+        !desk_.TypeIn(kLoginTitle, password, kTypingDelay))
         return fail(u"the ID and password not typed"_s);
     if (automatic && !desk_.Keys(kLoginTitle, {u"Tab"_s, u"space"_s}))
         return fail(u"the automatic login not ticked"_s);
