@@ -161,6 +161,33 @@ TEST(Shell, ASavedDrawingTakesACopyOfTheCurrentBuildingAlong)
     EXPECT_FALSE(QFileInfo::exists(BuildingNoticePath(id))) << "the notice is read once";
 }
 
+TEST(Shell, BesideTheHostThePaletteOpensTheDrawingRegisterAndTheModelView)
+{
+    ShellInHost program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    ASSERT_TRUE(OpenSiteWithBuilding(program.core));
+    EXPECT_FALSE(program.shell.Workspace()) << "beside the host the palette is the program's face";
+    const std::vector<int> listed = program.shell.Palette()->Palette().ListedCommands();
+    for (const ShellCommand way : {ShellCommand::DrawingRegister, ShellCommand::ModelView})
+        EXPECT_NE(std::ranges::find(listed, static_cast<int>(way)), listed.end()) << static_cast<int>(way);
+
+    program.shell.RunCommand({static_cast<int>(ShellCommand::DrawingRegister), 0, 0, nullptr});
+    WorkspaceWindow* workspace = program.shell.Workspace();
+    ASSERT_TRUE(workspace);
+    EXPECT_TRUE(workspace->isVisible());
+    EXPECT_EQ(workspace->GetShownPage(), static_cast<int>(WorkspaceWindow::Tab::Drawings));
+    program.shell.RunCommand({static_cast<int>(ShellCommand::ModelView), 0, 0, nullptr});
+    EXPECT_EQ(program.shell.Workspace(), workspace) << "one window";
+    EXPECT_EQ(workspace->GetShownPage(), static_cast<int>(WorkspaceWindow::Tab::Model));
+
+    // Closed, it goes without ending the program, and comes back.
+    workspace->close();
+    EXPECT_TRUE(program.shell.Palette());
+    program.shell.RunCommand({static_cast<int>(ShellCommand::DrawingRegister), 0, 0, nullptr});
+    ASSERT_TRUE(program.shell.Workspace());
+    EXPECT_TRUE(program.shell.Workspace()->isVisible());
+}
+
 /// The program started alone, in the test's home.
 struct ShellAlone {
     ShellAlone() : core(RunMode::StandAlone, 0), shell(core, StartArguments{}) { theCore = &core; }

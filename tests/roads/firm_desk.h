@@ -71,7 +71,11 @@ protected:
         ServerProgramOnBoth::TearDown();
     }
 
-    Computer MakeComputer(const QString& name) { return computers_->Make(name, port_); }
+    /// A worker's computer, its installation naming the server unless `port` says 0 (none).
+    Computer MakeComputer(const QString& name, std::optional<int> port = {})
+    {
+        return computers_->Make(name, port.value_or(port_));
+    }
     QProcess& StartProgram(const Computer& computer, const QString& argument)
     {
         return computers_->Start(computer, argument);
@@ -155,8 +159,14 @@ protected:
     /// What the manager makes in his program, through its project and building managers: S1 (depth 4, KS),
     /// in whose first work slot the test names mem01 through the agent, and 101동 with B1 and 1F-3F, whose
     /// 2F he chooses on the palette.
-    void MakeSiteAndBuilding(const Computer& computer)
+    void MakeSiteAndBuilding(const Computer& computer) { MakeSiteAndBuilding(computer, company_); }
+
+    /// The same for an account of `company`, 0 for the operator, whose sites no company holds. While the
+    /// test's admin1 is logged out, as when the program's user is admin1, the rows are left unchecked and the
+    /// work slot unnamed.
+    void MakeSiteAndBuilding(const Computer& computer, qint64 company)
     {
+        const bool observed = admin_->Agent().HasSession();
         ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"프로젝트"_s, kProjectManagerTitle));
         desk_.Picture(u"firm-project-manager"_s);
         ASSERT_TRUE(desk_.Click(kProjectManagerTitle, kManagerButtonX, kAddButtonY));
@@ -171,12 +181,14 @@ protected:
         ASSERT_TRUE(desk_.Click(kSiteDialogTitle, kSiteOkX, kSiteOkY));
         ASSERT_TRUE(desk_.AwaitGone(kSiteDialogTitle, kStepMs)) << desk_.Account().toStdString();
         std::optional<protocol::Row> site;
-        ASSERT_TRUE(WaitUntil([&] { return (site = SiteRowNamed(u"S1"_s)).has_value(); }, kStepMs));
-        EXPECT_EQ(RowInteger(*site, u"CLASS_HEAD"), kSiteClassDepth);
-        EXPECT_EQ(RowInteger(*site, u"REBAR_CODE"), 0) << "KS";
-        EXPECT_EQ(RowInteger(*site, u"SECT_ID"), company_);
-        protocol::Row slot{{u"ID"_s, RowInteger(*site, u"ID")}, {u"WORK_ID1"_s, mem01_}};
-        ASSERT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Update, slot).IsOk());
+        if (observed) {
+            ASSERT_TRUE(WaitUntil([&] { return (site = SiteRowNamed(u"S1"_s)).has_value(); }, kStepMs));
+            EXPECT_EQ(RowInteger(*site, u"CLASS_HEAD"), kSiteClassDepth);
+            EXPECT_EQ(RowInteger(*site, u"REBAR_CODE"), 0) << "KS";
+            EXPECT_EQ(RowInteger(*site, u"SECT_ID"), company);
+            protocol::Row slot{{u"ID"_s, RowInteger(*site, u"ID")}, {u"WORK_ID1"_s, mem01_}};
+            ASSERT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Update, slot).IsOk());
+        }
         desk_.Picture(u"firm-project-manager-site"_s);
         // The new site is the one chosen: it opens.
         ASSERT_TRUE(desk_.Click(kProjectManagerTitle, kManagerButtonX, kOpenButtonY));
@@ -194,17 +206,19 @@ protected:
         desk_.Picture(u"firm-building-dialog"_s);
         ASSERT_TRUE(desk_.Click(kBuildingDialogTitle, kBuildingOkX, kBuildingOkY));
         ASSERT_TRUE(desk_.AwaitGone(kBuildingDialogTitle, kStepMs)) << desk_.Account().toStdString();
-        Query buildings;
-        buildings.conditions.push_back({FindColumn(GetTableSpec(Table::Building), u"SITE_ID"),
-                                        ConditionOperator::Equal, RowInteger(*site, u"ID")});
-        // The manager's program writes the row once the dialog has closed.
-        std::vector<protocol::Row> rows;
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                return (rows = admin_->Agent().Select(Table::Building, buildings).answer.rows).size() == 1;
-            },
-            kStepMs));
-        EXPECT_EQ(RowText(rows.front(), u"NAME"), u"101동"_s);
+        if (observed) {
+            Query buildings;
+            buildings.conditions.push_back({FindColumn(GetTableSpec(Table::Building), u"SITE_ID"),
+                                            ConditionOperator::Equal, RowInteger(*site, u"ID")});
+            // The manager's program writes the row once the dialog has closed.
+            std::vector<protocol::Row> rows;
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    return (rows = admin_->Agent().Select(Table::Building, buildings).answer.rows).size() == 1;
+                },
+                kStepMs));
+            EXPECT_EQ(RowText(rows.front(), u"NAME"), u"101동"_s);
+        }
         desk_.Picture(u"firm-building-manager"_s);
         ASSERT_TRUE(desk_.Click(kBuildingManagerTitle, kManagerButtonX, kOpenButtonY));
         ASSERT_TRUE(desk_.AwaitGone(kBuildingManagerTitle, kStepMs)) << desk_.Account().toStdString();

@@ -123,8 +123,10 @@ Computer WorkerComputers::Make(const QString& name, int port, const QString& set
     QDir().mkpath(computer.home + u"/tmp"_s);
     // A copy of the program, as installed, finds its deployment's settings beside it.
     EXPECT_TRUE(QFile::copy(ProgramPath(u"Kestrane"_s), computer.ProgramFolder() + u"/Kestrane"_s));
-    EXPECT_TRUE(WriteTextFile(computer.ProgramFolder() + u"/Kestrane.cfg"_s,
-                              u"[Server0]\nNAME=시험\nURL=127.0.0.1:%1\n"_s.arg(port)));
+    if (port > 0) {
+        EXPECT_TRUE(WriteTextFile(computer.ProgramFolder() + u"/Kestrane.cfg"_s,
+                                  u"[Server0]\nNAME=시험\nURL=127.0.0.1:%1\n"_s.arg(port)));
+    }
     EXPECT_TRUE(WriteTextFile(computer.SettingsFile(),
                               u"[Main]\nLocal=%1\n%2"_s.arg(computer.SitesFolder(), settings)));
     return computer;

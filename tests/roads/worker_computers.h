@@ -43,8 +43,8 @@ public:
     WorkerComputers(Desk& desk, QString folder);
     ~WorkerComputers();
 
-    /// A home named so with a copy of the program, its deployment naming the server on `port` and its
-    /// settings `settings` lines of "[Main]" beside the sites' folder.
+    /// A home named so with a copy of the program, its deployment naming the server on `port` (none for 0) and
+    /// its settings `settings` lines of "[Main]" beside the sites' folder.
     Computer Make(const QString& name, int port, const QString& settings = {}) const;
     /// The program of that computer with its one argument ("@0" for the first server).
     QProcess& Start(const Computer& computer, const QString& argument);
