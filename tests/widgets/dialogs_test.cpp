@@ -15,6 +15,7 @@
 #include "widgets/windows/window_tools.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,35 @@ TEST(WindowPrompts, SaveDialogAddsTheExtension)
             << current.toStdString();
     }
     QDir::setCurrent(before);
+}
+
+TEST(WindowPrompts, TheFileDialogShowsEachColumnWhole)
+{
+    const WindowPrompts prompts;
+    const QTemporaryDir folder;
+    QFile drawing(folder.filePath(u"a drawing with a long name of its floor.dxf"_s));
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.write(QByteArray(26 * 1024 + 300, ' '));
+    drawing.close();
+    QStringList cut;
+    const ModalScript script({[&](QWidget& dialog) {
+        auto* details = dialog.findChild<QTreeView*>(u"treeView"_s);
+        ASSERT_NE(details, nullptr);
+        const QModelIndex root = details->rootIndex();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return details->model()->rowCount(root) > 0; }));
+        QCoreApplication::processEvents();
+        const QModelIndex row = details->model()->index(0, 0, root);
+        for (int column = 1; column < details->model()->columnCount(root); ++column) {
+            if (details->isColumnHidden(column))
+                continue;
+            const QString text = row.siblingAtColumn(column).data().toString();
+            if (details->columnWidth(column) < details->fontMetrics().horizontalAdvance(text))
+                cut << text;
+        }
+        static_cast<QDialog&>(dialog).reject();
+    }});
+    BrowseOpenFile(u"*.dxf"_s, folder.filePath(u"a.dxf"_s), u"DXF Files(*.dxf)|*.dxf||"_s);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_s).toStdString();
 }
 
 TEST(ProgressWindows, ThePercentageReadsTheSameUnderALocaleOfDecimalCommas)

@@ -2,6 +2,7 @@
 
 #include "host/editor/editor.h"
 #include "host/window/drawing_view.h"
+#include "platform/file_dialog_columns.h"
 
 #include <QEventLoop>
 #include <QFileDialog>
@@ -24,6 +25,7 @@ InputEvent ChooseDrawing(QWidget* owner, const Prompt& prompt)
     dialog.setLabelText(QFileDialog::LookIn, u"위치:"_s);
     dialog.setLabelText(QFileDialog::FileName, u"파일 이름:"_s);
     dialog.setLabelText(QFileDialog::FileType, u"파일 형식:"_s);
+    kestrane::FitFileDialogColumns(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }

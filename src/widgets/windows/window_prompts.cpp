@@ -1,5 +1,6 @@
 #include "widgets/windows/window_prompts.h"
 
+#include "platform/file_dialog_columns.h"
 #include "platform/program_language.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"
@@ -184,6 +185,7 @@ QStringList RunFileDialog(const FilePrompt& prompt, QFileDialog::FileMode openMo
         if (!offered.isDir() && !offered.fileName().contains(u'*'))
             dialog.selectFile(offered.fileName());
     }
+    FitFileDialogColumns(dialog);
     const QPointer<QWidget> returnTo(dialog.parentWidget());
     const int shown = dialog.exec();
     ReturnTo(returnTo);
