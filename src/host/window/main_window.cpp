@@ -23,6 +23,8 @@ namespace {
 
 constexpr QSize kInitialSize(1400, 900);
 constexpr int kCommandLineHeight = 110;
+/// The handle between a docked palette and the drawing, wide enough to grab.
+constexpr auto kPaneHandleStyle = "QMainWindow::separator { width: 8px; height: 8px; }";
 
 // The bits of SHORTCUTMENU: without a selection, and with one.
 constexpr int kDefaultMenu = 1;
@@ -80,6 +82,7 @@ void MainWindow::LayOut()
     splitter->setStretchFactor(0, 1);
     splitter->setSizes({kInitialSize.height(), kCommandLineHeight});
     setCentralWidget(splitter);
+    setStyleSheet(QString::fromLatin1(kPaneHandleStyle));
     setStatusBar(status_);
     setContextMenuPolicy(Qt::NoContextMenu);
     FillMenuBar(*menuBar(), *commandLine_);

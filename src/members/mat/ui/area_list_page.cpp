@@ -3,8 +3,8 @@
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
-#include "cadlink/previews.h"
 #include "cadlink/face_input.h"
+#include "cadlink/previews.h"
 #include "cadlink/region_input.h"
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
@@ -54,8 +54,10 @@ MatAreaListPage::MatAreaListPage(CRbFootSlabDlg& window, const char* name, const
     grid_->setToolTip(caption);
     connect(add_, &QPushButton::clicked, this, &MatAreaListPage::ShowAddMenu);
     connect(properties_, &QPushButton::clicked, this, [this] { EditProperties(); });
-    connect(selectAtScreen_, &QPushButton::clicked, this, [this] { Window().RunInHost([this] { PickAtScreen(false); }); });
-    connect(deleteAtScreen_, &QPushButton::clicked, this, [this] { Window().RunInHost([this] { PickAtScreen(true); }); });
+    connect(selectAtScreen_, &QPushButton::clicked, this,
+            [this] { Window().RunInHost([this] { PickAtScreen(false); }); });
+    connect(deleteAtScreen_, &QPushButton::clicked, this,
+            [this] { Window().RunInHost([this] { PickAtScreen(true); }); });
     connect(delete_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(selectAll_, &QPushButton::clicked, this, &MatAreaListPage::SelectAllRows);
     for (QCheckBox* multi : {selectMulti_, deleteMulti_})
@@ -82,7 +84,8 @@ void MatAreaListPage::SetUp(std::initializer_list<KtGridCtrl::Column> columns, Q
                             QWidget* above)
 {
     grid_->CreateGrid(columns);
-    grid_->ShowGridScrollBar(Qt::Horizontal, false);
+    // In the palette's width the columns scroll, where they would be cut.
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid_->ShowGridScrollBar(Qt::Vertical, true);
     grid_->StretchColumnToFit();
     commands->addStretch();

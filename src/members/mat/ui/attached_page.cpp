@@ -85,7 +85,8 @@ void AttachedMemberPage::Build(std::initializer_list<std::pair<QString, int>> co
     grid_->SetFixedRowCount(1);
     grid_->SetListMode(true);
     grid_->StretchColumnToFit(kRangeColumn);
-    grid_->ShowGridScrollBar(Qt::Horizontal, false);
+    // In the palette's width the columns scroll, where they would be cut.
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     drawing_->setVisible(false);
     LayoutItems buttons{add_, tools_};
     if (withRanges) {
@@ -412,7 +413,8 @@ void AttachedMemberPage::ShowAddMenu()
     PageMenu menu = GetAddMenu();
     menu.items.prepend(kMenuTitle);
     menu.ids.prepend(0);
-    const int choice = ShowPopupMenu(this, menu.items, menu.ids, add_->mapToGlobal(add_->rect().bottomLeft()));
+    const int choice =
+        ShowPopupMenu(this, menu.items, menu.ids, add_->mapToGlobal(add_->rect().bottomLeft()));
     if (choice <= 0) {
         Window().FocusCad();
         return;

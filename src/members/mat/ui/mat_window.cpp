@@ -60,6 +60,8 @@ constexpr int kAttachedItem = 1;
 
 /// The margins of the panel docked in the command window and the gap between its buttons, in pixels.
 constexpr int kDockedMargin = 3;
+/// The tabs of the docked panel keep little room round their texts.
+const QString kNarrowTabStyle = u"QTabBar::tab { padding: 3px 4px; }"_s;
 constexpr int kButtonSpacing = 2;
 const QString kCancelText = u"취소"_s;
 const QString kCloseText = u"종료"_s;
@@ -258,6 +260,20 @@ void CRbFootSlabDlg::CopyFloorPourAreas()
 
 // --- Controls -------------------------------------------------------------------------------------
 
+void CRbFootSlabDlg::FitTabsToPanel()
+{
+    // Every tab stays in sight and at hand in the palette's width, its text shortened if need be, where
+    // arrows would hide some.
+    for (QTabBar* tabs : {mainTabs_, bottomTabs_, attachedTabs_, rebarTabs_}) {
+        if (!tabs)
+            continue;
+        tabs->setUsesScrollButtons(false);
+        tabs->setExpanding(true);
+        tabs->setElideMode(Qt::ElideRight);
+        tabs->setStyleSheet(kNarrowTabStyle);
+    }
+}
+
 void CRbFootSlabDlg::BuildControls()
 {
     mainTabs_ = MakeTabs(this, u"mainTabs"_s, {u"부재설계"_s, u"철근배근"_s, u"타설영역"_s});
@@ -346,6 +362,8 @@ void CRbFootSlabDlg::BuildControls()
     editInCad_->setVisible(!IsDocked());
     apply_->setVisible(IsDocked());
 
+    if (narrow)
+        FitTabsToPanel();
     for (QTabBar* tabs : {mainTabs_, bottomTabs_, attachedTabs_, rebarTabs_}) {
         if (tabs)
             connect(tabs, &QTabBar::currentChanged, this,

@@ -127,6 +127,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FitTabsToPanel();
     void BuildControls();
     void MakePages();
     void UpdateTabs(std::optional<MatPage> page, const QTabBar* notifying);

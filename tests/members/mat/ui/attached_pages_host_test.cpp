@@ -26,10 +26,14 @@
 #include "widgets/grid/grid.h"
 
 #include "widgets/trees/multi_tree.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -46,6 +50,8 @@ using test::Show;
 constexpr int kRectangle = static_cast<int>(RegionMethod::Rectangle);
 /// The width of the palette that the window docks in.
 constexpr int kPaletteWidth = 230;
+/// A palette narrowed, or one whose font is larger than the tests': its lists and tabs do not fit.
+constexpr int kNarrowPane = 160;
 
 struct MatOverHost {
     explicit MatOverHost(MemberKind kind = MemberKind::Mat, Placement placement = Placement::OverCad)
@@ -287,8 +293,10 @@ TEST(MatAttachedPagesInHost, ARegionTakesTheMarkDrawnWithinItsOutlineAndNotTheNo
     girder.mark = u"G2"_s;
     girder.floors = FloorSet::All();
     schedules.girders.AddCopy(girder);
-    for (const auto& [text, at] : {std::pair{u"THK=1000"_s, UcPoint(13500, 4200)}, {u"M2"_s, UcPoint(13000, 5000)},
-                                   {u"G2"_s, UcPoint(13400, 4500)}, {u"M9"_s, UcPoint(20000, 4200)}}) {
+    for (const auto& [text, at] : {std::pair{u"THK=1000"_s, UcPoint(13500, 4200)},
+                                   {u"M2"_s, UcPoint(13000, 5000)},
+                                   {u"G2"_s, UcPoint(13400, 4500)},
+                                   {u"M9"_s, UcPoint(20000, 4200)}}) {
         drafter::Text drawn{.text = text, .position = at, .height = 200};
         drawn.alignmentPoint = drawn.position;
         host.cad.Db().Append(drafter::Entity{drawn});
@@ -305,7 +313,8 @@ TEST(MatAttachedPagesInHost, ARegionTakesTheMarkDrawnWithinItsOutlineAndNotTheNo
                                    CRbFootSlabSub1Dlg::AddInput::SelectPolyline);
         });
     }
-    EXPECT_EQ(offered, u"M2"_s) << "the mat's mark, not the note or the girder's at the middle nor one outside";
+    EXPECT_EQ(offered, u"M2"_s)
+        << "the mat's mark, not the note or the girder's at the middle nor one outside";
     QoFSlab& mat = host.window->EditMat();
     ASSERT_EQ(mat.GetRegionCount(), 2);
     EXPECT_EQ(mat.GetRegion(1)->name, u"M2"_s);
@@ -327,6 +336,38 @@ TEST(MatAttachedPagesInHost, TheFlatSlabsTreeShowsItsRootWholeInThePalette)
     EXPECT_GE(tree.columnWidth(0) - shown.left(), tree.fontMetrics().horizontalAdvance(root->text(0)))
         << "the root's text is not cut short";
     CheckLooks(*host.window, u"flat_slab_regions_in_palette"_s);
+}
+
+TEST(MatAttachedPagesInHost, InThePaletteEveryTabIsInSightAndTheListsScrollToEveryColumn)
+{
+    MatOverHost host(MemberKind::Mat, Placement::InCommandWindow);
+    // The pane holds the window at its own width.
+    host.window->setFixedWidth(kNarrowPane);
+    Show(*host.window);
+    for (const MatPage page : {MatPage::Towers, MatPage::RebarAreas, MatPage::Pits}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        host.window->ShowPage(page);
+        QCoreApplication::processEvents();
+        for (const QTabBar* tabs : host.window->findChildren<QTabBar*>()) {
+            if (!tabs->isVisible() || tabs->count() == 0)
+                continue;
+            EXPECT_LE(tabs->mapTo(host.window.get(), tabs->tabRect(tabs->count() - 1).topRight()).x(),
+                      kNarrowPane)
+                << tabs->objectName().toStdString();
+            for (const QToolButton* arrow : tabs->findChildren<QToolButton*>())
+                EXPECT_FALSE(arrow->isVisible()) << tabs->objectName().toStdString() << " needs arrows";
+        }
+        for (const KtGridCtrl* grid : host.window->GetPage(page)->findChildren<KtGridCtrl*>()) {
+            if (!grid->isVisible())
+                continue;
+            int columns = 0;
+            for (int col = 0; col < grid->GetColumnCount(); ++col)
+                columns += grid->columnWidth(col);
+            EXPECT_TRUE(columns <= grid->viewport()->width() ||
+                        grid->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                << "cut at " << grid->viewport()->width() << " of " << columns;
+        }
+    }
 }
 
 TEST(MatAttachedPagesInHost, TheMarkCheckOutlinesARightFootingAndMarksOneOfAnotherSizeUntilEscape)
