@@ -109,6 +109,14 @@
 <context>
     <name>Nesting</name>
     <message>
+        <source>Remove</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Rebar Code : %1</source>
+        <translation>철근 규격 : %1</translation>
+    </message>
+    <message>
         <source>Mollivar: the start argument must be @TIME;HOST;Nest</source>
         <translation>Mollivar: 시작 인수는 @TIME;HOST;Nest 꼴이어야 합니다</translation>
     </message>

@@ -45,7 +45,7 @@ CProjectSubDlg::CProjectSubDlg(const WovProjectSettings& settings, const CBarDB&
         {GetInvitation(),
          Row({Grow(list_), Column({button("addSize", Say("Add Size"), &CProjectSubDlg::AddSize),
                                    button("editSize", Say("Edit Size"), &CProjectSubDlg::EditSize),
-                                   button("remove", u"Remove"_s, &CProjectSubDlg::Remove), Stretch()})}),
+                                   button("remove", Say("Remove"), &CProjectSubDlg::Remove), Stretch()})}),
          lengths_}));
     connect(list_, &QListWidget::currentRowChanged, this, &CProjectSubDlg::ShowSelected);
     FillList(kDefaultLine);

@@ -29,7 +29,7 @@ CGridView::CGridView(WovAppData& data)
       totalGrid_(Make<ResultGrid>("totalGrid", true)), patternGrid_(Make<ResultGrid>("patternGrid", false)),
       tabs_(Make<QTabBar>("tabs")), grids_(new QStackedWidget), sheetButtons_(new QButtonGroup(this)),
       addButton_(MakeButton("addSheet", Say("Add Sheet"))),
-      removeButton_(MakeButton("removeSheet", u"Remove"_s)),
+      removeButton_(MakeButton("removeSheet", Say("Remove"))),
       sortByMark_(MakeCheck("sortByMark", Say(u"부호순으로 정렬", u"Sort by Mark"))),
       codeLabel_(MakeLabel("codeLabel")), sheetControls_(MakeSheetControls())
 {
@@ -83,7 +83,7 @@ void CGridView::RefreshAll(Tab tab)
     RefillBarList();
     totalGrid_->Refill(MakeOrderTable(data_.project, data_.barDb));
     patternGrid_->Refill(MakeLayoutTable(data_.project));
-    codeLabel_->setText(u"Rebar Code : %1"_s.arg(data_.project.GetStandardText()));
+    codeLabel_->setText(Say("Rebar Code : %1").arg(data_.project.GetStandardText()));
     tabs_->setCurrentIndex(static_cast<int>(tab));
     ShowTabControls();
 }
