@@ -90,6 +90,7 @@ TEST_F(WindowsOnScreen, EveryPageOfTheBuildingSettingsLiesWithinTheScreen)
     ModalScript script({[&](QWidget& window) {
         auto& sheet = dynamic_cast<COptionMainDlg&>(window);
         ExpectInside(window, u"opened"_s);
+        CheckLooks(window, u"building_settings_"_s + qEnvironmentVariable(kScreenVariable));
         for (const OptionPageEntry& entry : sheet.Pages()) {
             sheet.SelectPage(entry.treeItem);
             QApplication::processEvents();

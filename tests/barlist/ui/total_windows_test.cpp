@@ -186,6 +186,7 @@ TEST_F(TotalWindows, TakeATypedFolderOnEnterAndSayWhatIsMissing)
     EXPECT_EQ(window.GetSettings().folder, folder.path());
     EXPECT_EQ(window.GetList().GetFiles(), QStringList{plan});
     EXPECT_EQ(prompts.Messages().size(), 2u);
+    CheckLooks(window, u"total_files_typed"_s);
 }
 
 } // namespace
