@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/pick_requests.h"
+#include "cadlink/window_requests.h"
 #include "geometry/bound_poly.h"
 #include "geometry/boundary_tracer.h"
 #include "geometry/dynamic_box_index.h"
@@ -24,6 +25,9 @@
 namespace kestrane {
 
 namespace {
+
+constexpr char16_t kNothingSelectedNotice[] =
+    u"선택한 객체가 없습니다. 인식할 독립기초의 선과 부재명 문자를 도면에서 선택하십시오.";
 
 /// A mark is a text box: more points than a bare insertion point.
 constexpr std::size_t kMinMarkPoints = 3;
@@ -207,7 +211,8 @@ private:
     }
 
     /// Whether a region that a mark took lies near the text, its lines gone from the scan. The taken regions
-    /// are filed by their boxes when a mark first asks: a scan whose marks all find their outlines files none.
+    /// are filed by their boxes when a mark first asks: a scan whose marks all find their outlines files
+    /// none.
     bool IsNearTakenRegion(PointSpan textPoints)
     {
         if (!takenIndexed_) {
@@ -216,10 +221,11 @@ private:
             takenIndexed_ = true;
         }
         const Extents textBox = GetExtents(textPoints);
-        return std::ranges::any_of(takenIndex_.FindOverlapping(textBox, options_.searchRange), [&](int index) {
-            return IsNearText(GetExtents(CornersOf(regions_[static_cast<std::size_t>(index)])),
-                              options_.searchRange, textPoints);
-        });
+        return std::ranges::any_of(
+            takenIndex_.FindOverlapping(textBox, options_.searchRange), [&](int index) {
+                return IsNearText(GetExtents(CornersOf(regions_[static_cast<std::size_t>(index)])),
+                                  options_.searchRange, textPoints);
+            });
     }
 
     bool IsLive(const Region& region) const
@@ -263,8 +269,12 @@ int ScanIsoFootings(UcCadLink& link, const MemberScanOptions& options, const QoI
 {
     UserSelection picked = SelectEnts(link, GetMessageText(Message::SelectObjects),
                                       {EntKind::Text, EntKind::Line, EntKind::LwPolyline, EntKind::Polyline});
-    if (picked.ents.IsEmpty())
+    if (picked.ents.IsEmpty()) {
+        // Giving up the selection is told nothing; an empty one is.
+        if (!link.WasCancelled())
+            MessageBox(link, QString::fromUtf16(kNothingSelectedNotice));
         return 0;
+    }
     return ScanIsoEntities(std::move(picked.ents), options, templateFooting, out, refuse);
 }
 

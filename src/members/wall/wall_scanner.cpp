@@ -41,6 +41,8 @@ constexpr double kCornerAngle = 10 * kDegree;
 /// The outline of a new candidate's faces is divided into this many pieces to find its turning sense.
 constexpr double kOutlineDivisions = 20;
 constexpr int kMinMarkPoints = 3;
+constexpr char16_t kNothingSelectedNotice[] =
+    u"선택한 객체가 없습니다. 인식할 벽체의 선과 부재명 문자를 도면에서 선택하십시오.";
 
 UcPoint Flat(const UcPoint& p)
 {
@@ -195,6 +197,9 @@ int WallScanner::ScanSelection(UcCadLink& link, const QoWall& templateWall, NewW
     ReadOptions read;
     read.application = kXDataApplication.toString();
     UserSelection picked = SelectEnts(link, GetMessageText(Message::SelectObjects), kinds, read);
+    // Giving up the selection is told nothing; an empty one is.
+    if (!picked && !link.WasCancelled())
+        MessageBox(link, QString::fromUtf16(kNothingSelectedNotice));
     if (!picked)
         return 0;
     return ScanEntities(picked.ents, templateWall, out, existing, [&link] {
@@ -284,12 +289,11 @@ int GetNearness(std::optional<ScanRefusal> why)
 
 } // namespace
 
-MemberScanReport WallScanner::MakeReport(std::vector<MemberScanReport::UnusedMark> marks, int lines, int made) const
+MemberScanReport WallScanner::MakeReport(std::vector<MemberScanReport::UnusedMark> marks, int lines,
+                                         int made) const
 {
-    MemberScanReport report{.kind = MemberKind::Wall,
-                      .marks = static_cast<int>(marks.size()),
-                      .outlines = lines,
-                      .made = made};
+    MemberScanReport report{
+        .kind = MemberKind::Wall, .marks = static_cast<int>(marks.size()), .outlines = lines, .made = made};
     std::set<int> usedLines;
     for (const CandidateOutcome& outcome : outcomes_) {
         if (outcome.why)
@@ -529,7 +533,8 @@ void WallScanner::AssignSecondLine(WallCandidate& candidate, const std::vector<b
         if (candidate.lines.size() == 1) {
             const bool sameSide = GetPointSide(first.start, first.end, candidate.markPos) ==
                                   GetPointSide(segment.start, segment.end, candidate.markPos);
-            if (*distance <= options.searchRange || (sameSide && *distance - candidate.bestDist <= options.maxSize))
+            if (*distance <= options.searchRange ||
+                (sameSide && *distance - candidate.bestDist <= options.maxSize))
                 candidate.lines.push_back(index);
         } else if (first.IsLine()) {
             const UcCurve& second = segments_[candidate.lines[1]];
