@@ -80,6 +80,24 @@ void SelectText(QWidget* control)
     control->setFocus();
 }
 
+/// Hidden by nothing but being on a page of a stack or tabs that is not in front.
+bool IsShownWithin(const QWidget* control, const QWidget* container)
+{
+    for (const QWidget* widget = control; widget && widget != container; widget = widget->parentWidget()) {
+        const bool stackPage = qobject_cast<const QStackedWidget*>(widget->parentWidget());
+        if (widget->isHidden() && !stackPage)
+            return false;
+    }
+    return true;
+}
+
+bool IsTypedInto(const QWidget* control, const QWidget* container)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(control);
+    return control->isEnabledTo(container) && !(edit && edit->isReadOnly()) &&
+           IsShownWithin(control, container);
+}
+
 } // namespace
 
 QString FieldName(const QWidget* control)
@@ -158,6 +176,16 @@ std::optional<int> TakeWholeNumber(QWidget* control, NumberRule rule, bool* refu
 {
     const std::optional<double> value = TakeNumber(control, Whole(rule), refused);
     return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
+}
+
+bool CheckNumberFields(QWidget* container)
+{
+    for (QWidget* control : container->findChildren<QWidget*>()) {
+        const std::optional<NumberRule> rule = NumberFieldRule(control);
+        if (rule && IsTypedInto(control, container) && !CheckNumberField(control, *rule))
+            return false;
+    }
+    return true;
 }
 
 } // namespace kestrane

@@ -32,4 +32,8 @@ bool CheckNumberField(QWidget* control, const NumberRule& rule);
 std::optional<double> TakeNumber(QWidget* control, const NumberRule& rule, bool* refused = nullptr);
 std::optional<int> TakeWholeNumber(QWidget* control, NumberRule rule, bool* refused = nullptr);
 
+/// Checks every marked field within `container` that the user can type into: shown (on whichever of
+/// its tabs), enabled and not read-only. The first refused one has the focus.
+bool CheckNumberFields(QWidget* container);
+
 } // namespace kestrane

@@ -15,6 +15,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QLabel>
@@ -408,6 +409,8 @@ bool MemberListPage::StoreControls(bool strict)
 bool MemberListPage::CheckEdit(bool strict)
 {
     if (editMode_ == EditMode::Browse)
+        return false;
+    if (strict && !CheckNumberFields(this))
         return false;
     if (!StoreControls(strict))
         return false;

@@ -19,6 +19,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -144,6 +145,11 @@ QLayout* CSetMbColumnDlg::MakeFields()
         connect(radio, &QRadioButton::clicked, this, &CSetMbColumnDlg::OnKindClicked);
     connect(pickOutline_, &QPushButton::clicked, this, &CSetMbColumnDlg::OnPickOutline);
     connect(shapeDetail_, &QPushButton::clicked, this, &CSetMbColumnDlg::OpenShapeEditor);
+    sizeX_->setAccessibleName(u"단면"_s);
+    sizeY_->setAccessibleName(u"단면 (Y)"_s);
+    MarkNumberField(sizeX_, Whole(number_rules::kLength));
+    // A second side left empty or 0 makes a square.
+    MarkNumberField(sizeY_, MayBeEmpty(Whole(number_rules::kNotNegative)));
     for (QLineEdit* edit : {sizeX_, sizeY_}) {
         connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
         connect(edit, &QLineEdit::editingFinished, this, &CSetMbColumnDlg::OnSizeLeft);

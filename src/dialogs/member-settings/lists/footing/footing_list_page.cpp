@@ -13,6 +13,7 @@
 #include "widgets/canvas/preview.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -128,6 +129,9 @@ QLayout* CSetMbFootDlg::MakeFields()
         OnFieldEdited();
         ShowTab(tabs_->currentIndex());
     });
+    MarkNumberField(lx_, Whole(number_rules::kLength));
+    MarkNumberField(ly_, Whole(number_rules::kLength));
+    MarkNumberField(depth_, Whole(number_rules::kDepth));
     for (QLineEdit* edit : {lx_, ly_, depth_})
         connect(edit, &QLineEdit::editingFinished, this, &CSetMbFootDlg::OnFieldEdited);
     connect(ground_, &QComboBox::activated, this, &CSetMbFootDlg::OnFieldEdited);

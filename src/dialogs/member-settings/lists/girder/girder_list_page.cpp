@@ -12,6 +12,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -212,6 +213,10 @@ QLayout* CSetMbGirderDlg::MakeFields()
     connect(precast_, &QCheckBox::clicked, this, &CSetMbGirderDlg::OnArrangementClicked);
     connect(pickOuterEnd_, &QPushButton::clicked, this, &CSetMbGirderDlg::PickOuterEndRule);
     connect(explainOuterEnd_, &QPushButton::clicked, this, &CSetMbGirderDlg::ExplainOuterEndRule);
+    widthEdit_->setAccessibleName(u"SIZE (폭)"_s);
+    depthEdit_->setAccessibleName(u"SIZE (춤)"_s);
+    MarkNumberField(widthEdit_, Whole(number_rules::kLength));
+    MarkNumberField(depthEdit_, Whole(number_rules::kDepth));
     for (QLineEdit* edit : {widthEdit_, depthEdit_, outerEndEdit_})
         connect(edit, &QLineEdit::editingFinished, this, [this] {
             if (IsFilling() || GetEditMode() == EditMode::Browse)

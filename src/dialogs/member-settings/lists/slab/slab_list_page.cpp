@@ -14,6 +14,7 @@
 #include "widgets/canvas/preview.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 
@@ -210,6 +211,7 @@ QLayout* CSetMbSlabDlg::MakeFields()
         StoreControls(false);
         RefreshShown();
     });
+    MarkNumberField(thickness_, Whole(number_rules::kThickness));
     connect(thickness_, &QLineEdit::editingFinished, this, [this] {
         if (!IsFilling() && GetEditMode() != EditMode::Browse)
             MarkModified();
