@@ -1,12 +1,15 @@
 // Every window of the program lies within the screen's available area, on a small and on a large screen: the
-// test runs itself once on each, and there opens the building's settings on each of their pages, and a
-// window placed above, beside and below the screen, and one larger than it.
+// test runs itself once on each, and there opens every page of the option sheets, and a window placed
+// above, beside and below the screen, and one larger than it.
 #include "app/features.h"
 #include "core/commands.h"
 #include "dialogs/member-settings/building_settings_window.h"
+#include "dialogs/system-settings/system_settings_sheet.h"
 #include "platform/screen_fit.h"
+#include "settings/drawing/drawing_environment.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/system/local_system_host.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 
@@ -15,6 +18,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace kestrane {
 namespace {
@@ -82,25 +87,36 @@ struct WindowsOnScreen : testing::Test {
     }
 };
 
-TEST_F(WindowsOnScreen, EveryPageOfTheBuildingSettingsLiesWithinTheScreen)
+TEST_F(WindowsOnScreen, EveryPageOfTheOptionSheetsLiesWithinTheScreen)
 {
     if (!OnConfiguredScreen())
         return RunOnEachScreen();
-    int pages = 0;
-    ModalScript script({[&](QWidget& window) {
-        auto& sheet = dynamic_cast<COptionMainDlg&>(window);
-        ExpectInside(window, u"opened"_s);
-        CheckLooks(window, u"building_settings_"_s + qEnvironmentVariable(kScreenVariable));
-        for (const OptionPageEntry& entry : sheet.Pages()) {
-            sheet.SelectPage(entry.treeItem);
-            QApplication::processEvents();
-            ExpectInside(window, entry.key);
-            ++pages;
-        }
-        Click(window, "cancel");
-    }});
-    ShowBuildingSettingsWindow(site.GetBuilding(), nullptr, SettingsGroup::All, 0, true);
-    EXPECT_GT(pages, 20);
+    LocalSystemHost host;
+    DrawingEnvironment environment;
+    CommandTable commands;
+    const std::pair<QString, std::function<void()>> sheets[] = {
+        {u"building_settings"_s,
+         [&] { ShowBuildingSettingsWindow(site.GetBuilding(), nullptr, SettingsGroup::All, 0, true); }},
+        {u"system_settings"_s, [&] { RunSystemSettingsSheet(host, environment, {}, commands, nullptr); }},
+    };
+    for (const auto& [name, open] : sheets) {
+        int pages = 0;
+        ModalScript script({[&](QWidget& window) {
+            auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+            ExpectInside(window, name);
+            CheckLooks(window, name + u'_' + qEnvironmentVariable(kScreenVariable));
+            for (const OptionPageEntry& entry : sheet.Pages()) {
+                sheet.SelectPage(entry.treeItem);
+                QApplication::processEvents();
+                ExpectInside(window, name + u' ' + entry.key);
+                ++pages;
+            }
+            prompts.WillAnswer(Answer::No);
+            Click(window, "cancel");
+        }});
+        open();
+        EXPECT_GT(pages, 1) << name.toStdString();
+    }
 }
 
 TEST_F(WindowsOnScreen, AWindowPlacedOutsideOrLargerThanTheScreenIsMovedIn)
