@@ -4,6 +4,7 @@
 #include "app/features.h"
 #include "core/commands.h"
 #include "dialogs/member-settings/building_settings_window.h"
+#include "dialogs/member-settings/lists/member_info_dialog.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "platform/screen_fit.h"
 #include "settings/drawing/drawing_environment.h"
@@ -116,6 +117,25 @@ TEST_F(WindowsOnScreen, EveryPageOfTheOptionSheetsLiesWithinTheScreen)
         }});
         open();
         EXPECT_GT(pages, 1) << name.toStdString();
+    }
+}
+
+TEST_F(WindowsOnScreen, TheMemberInformationOfEachKindOpensWithinTheScreenWhereverItIsPlaced)
+{
+    if (!OnConfiguredScreen())
+        return RunOnEachScreen();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // Beside a list near the screen's lower right corner, as the member lists place it.
+    const QPoint besideAList = available.bottomRight() - QPoint(120, 40);
+    for (int number = static_cast<int>(MemberKind::Mat); number <= static_cast<int>(MemberKind::Opening);
+         ++number) {
+        const auto kind = static_cast<MemberKind>(number);
+        if (kind == MemberKind::Any)
+            continue;
+        CSetMbDataDlg dialog(kind, nullptr);
+        dialog.position = besideAList;
+        Show(dialog);
+        ExpectInside(dialog, u"부재정보 of kind %1"_s.arg(number));
     }
 }
 
