@@ -27,6 +27,13 @@ constexpr int kLargestSpacing = 5000;
 constexpr int kLargestCount = 9999;
 constexpr int kLargestPlaces = 999;
 constexpr int kLargestAddition = 1000;
+constexpr NumberRule kSpacingRule = Between(1, kLargestSpacing, true);
+constexpr NumberRule kCountRule = Between(1, kLargestCount, true);
+constexpr NumberRule kPlacesRule = Between(1, kLargestPlaces, true);
+/// Bars or places taken away as well as added; 0 changes nothing and is refused after.
+constexpr NumberRule kAdditionRule = Between(1 - kLargestAddition, kLargestAddition - 1, true);
+/// 0 stands for the colour of the bar's size.
+constexpr NumberRule kColorRule = number_rules::kNotNegative;
 
 const QString kScalePrompt =
     QStringLiteral("\n>> 축척(또는 배율)을 입력하십시오. [축척=100,150,200,.. or 배율=0.5,1.5 ..] : ");
@@ -182,10 +189,12 @@ bool TagEditor::AskTagScale()
 bool TagEditor::AskTagValue(int kind, UcRebar* change)
 {
     UcRebar& bar = singleTag.bar;
-    const auto ask = [this](const QString& prompt, int proposed) { return InputInt(link, prompt, proposed); };
+    const auto ask = [this](const QString& prompt, int proposed, const NumberRule& rule) {
+        return InputInt(link, prompt, proposed, rule);
+    };
     switch (kind) {
     case 1: {
-        const auto value = ask(kGradePrompt, 400);
+        const auto value = ask(kGradePrompt, 400, number_rules::kAboveZero);
         const int grade = value ? ParseSteelGrade(u"SD"_qs + QString::number(*value)) : 0;
         if (grade == 0)
             return false;
@@ -195,7 +204,7 @@ bool TagEditor::AskTagValue(int kind, UcRebar* change)
         break;
     }
     case 2: {
-        const auto value = ask(GetPromptText(Message::EnterBarSize) + u" [10,13,16,19..] : "_qs, 10);
+        const auto value = ask(GetPromptText(Message::EnterBarSize) + u" [10,13,16,19..] : "_qs, 10, number_rules::kLength);
         const std::vector<int> diameters = GetBarTable().GetDiameters();
         if (!value || std::ranges::find(diameters, *value) == diameters.end())
             return false;
@@ -205,8 +214,8 @@ bool TagEditor::AskTagValue(int kind, UcRebar* change)
         break;
     }
     case 3: {
-        const auto value = ask(GetPromptText(Message::EnterBarSpacing) + u" [100,200,300..] : "_qs, 100);
-        if (!value || *value < 1 || *value > kLargestSpacing)
+        const auto value = ask(GetPromptText(Message::EnterBarSpacing) + u" [100,200,300..] : "_qs, 100, kSpacingRule);
+        if (!value)
             return false;
         bar.spacing = *value;
         options.showSpacing = static_cast<int>(TextState::Shown);
@@ -215,8 +224,8 @@ bool TagEditor::AskTagValue(int kind, UcRebar* change)
         break;
     }
     case 4: {
-        const auto value = ask(GetPromptText(Message::EnterQuantity) + u" : "_qs, 1);
-        if (!value || *value < 1 || *value > kLargestCount)
+        const auto value = ask(GetPromptText(Message::EnterQuantity) + u" : "_qs, 1, kCountRule);
+        if (!value)
             return false;
         bar.count = *value;
         if (change)
@@ -224,8 +233,8 @@ bool TagEditor::AskTagValue(int kind, UcRebar* change)
         break;
     }
     case 5: {
-        const auto value = ask(kPlacesPrompt, 1);
-        if (!value || *value < 1 || *value > kLargestPlaces)
+        const auto value = ask(kPlacesPrompt, 1, kPlacesRule);
+        if (!value)
             return false;
         bar.SetMultiplier(*value);
         if (change)
@@ -234,8 +243,8 @@ bool TagEditor::AskTagValue(int kind, UcRebar* change)
     }
     case 6:
     case 7: {
-        const auto value = ask(kind == 6 ? kAddCountPrompt : kAddPlacesPrompt, 1);
-        if (!value || *value == 0 || std::abs(*value) >= kLargestAddition)
+        const auto value = ask(kind == 6 ? kAddCountPrompt : kAddPlacesPrompt, 1, kAdditionRule);
+        if (!value || *value == 0)
             return false;
         if (kind == 6) {
             options.addCount = *value;
@@ -257,7 +266,7 @@ bool TagEditor::AskTagValue(int kind, UcRebar* change)
 
 void TagEditor::ChangeTagColor()
 {
-    const auto value = InputInt(link, kColorPrompt, 0);
+    const auto value = InputInt(link, kColorPrompt, 0, kColorRule);
     HighlightEnts(link, EntSet(tagEnts.GetHandles()), HighlightMode::Off);
     if (!value)
         return;

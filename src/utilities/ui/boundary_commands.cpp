@@ -22,6 +22,8 @@ namespace {
 
 constexpr double kBoundaryWidth = 100.0;
 constexpr int kKeepWidth = -1;
+/// A width of 0 or more, or the one that keeps the boundary as drawn.
+constexpr NumberRule kLineWidthRule{.least = kKeepWidth, .whole = true};
 constexpr int kByLayer = -1;
 constexpr int kTemporaryColour = 6;
 constexpr double kPickWidth = -1.0;
@@ -126,7 +128,8 @@ void DrawBoundaryPolyline(UcCadLink& link, const QString& name)
         DrawPolylineBulge(link, points, bulges, false, kByLayer, kBoundaryWidth);
     if (!drawn)
         return;
-    const std::optional<int> width = InputInt(link, GetMessageText(Message::EnterLineWidth), kKeepWidth);
+    const std::optional<int> width = InputInt(link, GetMessageText(Message::EnterLineWidth), kKeepWidth,
+                                                kLineWidthRule);
     if (!width) {
         if (link.WasCancelled())
             EraseEnt(link, *drawn);

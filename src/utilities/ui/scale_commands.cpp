@@ -38,6 +38,8 @@ const QString kFactorPrompt = u"\n>> Specify scale factor <2.0> :"_s;
 const QString kJustifyPrompt = u"\n>> Specify justify (1~9) <5> :"_s;
 constexpr double kDefaultFactor = 2.0;
 constexpr int kDefaultJustification = 5;
+/// The nine points of a box, as a keypad has them.
+constexpr NumberRule kJustificationRule = Between(1, 9, true);
 
 constexpr std::array kDimensionScales{25, 50, 75, 100, 200};
 const NumberedItems kDimensionItems{u"Scale=25"_s, u"Scale=50"_s, u"Scale=75"_s, u"Scale=100"_s,
@@ -55,7 +57,7 @@ bool ApplyScale(UcCadLink& link, ScaleAction action, const EntIdList& ids)
                                                                         : DimensionScaling::MultiplyScale;
         return ScaleDimensions(link, ids, operation, *factor);
     }
-    const std::optional<int> justification = InputInt(link, kJustifyPrompt, kDefaultJustification);
+    const std::optional<int> justification = InputInt(link, kJustifyPrompt, kDefaultJustification, kJustificationRule);
     if (!justification)
         return false;
     return ScaleEntsAbout(link, ids, *factor, *justification);

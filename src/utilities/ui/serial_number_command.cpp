@@ -30,7 +30,7 @@ void RenumberSerials(UcCadLink& link, const QString& title)
     const std::vector<const UcEnt*> serials = OrderSerialTexts(selection.ents);
     if (serials.empty())
         return;
-    const std::optional<int> start = InputInt(link, kStartPrompt, kFirstSerial);
+    const std::optional<int> start = InputInt(link, kStartPrompt, kFirstSerial, number_rules::kNotNegative);
     if (!start)
         return;
     EntIdList ids;

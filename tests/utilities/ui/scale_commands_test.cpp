@@ -50,12 +50,33 @@ TEST(ScaledDimension, TheParameterChoosesTheScaleWhichTheNextRunStartsAt)
     });
 }
 
+drafter::ObjectId AddText(TestCad& cad)
+{
+    return cad.Add(drafter::Text{.text = u"ABC"_s, .position = {0, 0}, .alignmentPoint = {0, 0}, .height = 250});
+}
+
+TEST(MultiScale, AJustificationOutsideTheKeypadIsRefusedAndAskedAgain)
+{
+    ResetRememberedModes();
+    TestCad cad;
+    const drafter::ObjectId text = AddText(cad);
+    const drafter::Extents before = cad.Db().EntityExtents(text);
+    cad.user.Type(u"2."_s).Click({-100, -100}).Click({2000, 500}).Enter().Type(u"2"_s);
+    cad.user.Type(u"10"_s).Type(u"-5"_s).Type(u"5"_s);
+    cad.InCommand([&] { MultiScale(cad.link, 0, u"멀티스케일"_s); });
+
+    EXPECT_EQ(cad.printed.count(u"1~9 사이의 정수를 입력하십시오."_s), 2) << cad.printed.toStdString();
+    EXPECT_TRUE(cad.user.IsSpent());
+    EXPECT_DOUBLE_EQ(cad.Db().FindShape<drafter::Text>(text)->height, 500);
+    const drafter::Extents after = cad.Db().EntityExtents(text);
+    EXPECT_NEAR((after.min.x + after.max.x) / 2, (before.min.x + before.max.x) / 2, 1e-3);
+}
+
 TEST(MultiScale, ATextGrowsAboutThePointOfItsBoxThatTheJustificationNames)
 {
     ResetRememberedModes();
     TestCad cad;
-    const drafter::ObjectId text =
-        cad.Add(drafter::Text{.text = u"ABC"_s, .position = {0, 0}, .alignmentPoint = {0, 0}, .height = 250});
+    const drafter::ObjectId text = AddText(cad);
     const drafter::Extents before = cad.Db().EntityExtents(text);
     cad.user.Type(u"2."_s).Click({-100, -100}).Click({2000, 500}).Enter().Type(u"2"_s).Type(u"5"_s);
     cad.InCommand([&] { MultiScale(cad.link, 0, u"멀티스케일"_s); });

@@ -181,7 +181,7 @@ void CRbGirderStepDlg::EnterStation()
     {
         const StepAside aside(this);
         const QString prompt = u"\n>> "_s + kPositionLabel + u" : "_s;
-        while (const std::optional<int> station = InputInt(link, prompt, kProposedStation)) {
+        while (const std::optional<int> station = InputInt(link, prompt, kProposedStation, number_rules::kNotNegative)) {
             const GirderPlace place = girder_->spans.Locate(*station);
             if (*station >= 0 && place.kind == GirderPlace::InSpan) {
                 values_.position = RoundToInt(*station - girder_->spans.GetSpanStart(place.index));

@@ -79,7 +79,7 @@ std::optional<int> AskOffset(UcCadLink& link, const QString& label, int proposed
 {
     const QString prompt = FormatText(GetPromptText(Message::EnterOffset), label + u' ') +
                            QStringLiteral(" <%1> : ").arg(proposed);
-    return InputInt(link, prompt, proposed);
+    return InputInt(link, prompt, proposed, number_rules::kOffset);
 }
 
 /// The stagger factor, offered as the last one given; nothing for a cancel.
@@ -318,7 +318,7 @@ void ExtendToBoundariesCommand(UcCadLink& link)
         if (picked.keyword == kTagGroupKeywordBase + static_cast<int>(ExtendKeyword::Diameter)) {
             const std::optional<int> diameter = InputInt(
                 link, GetPromptText(Message::EnterBarSize) + QStringLiteral(" [10,13,16,19..] <13> : "),
-                kProposedDiameter);
+                kProposedDiameter, number_rules::kLength);
             if (diameter)
                 how.diameter = *diameter;
             continue;

@@ -230,7 +230,7 @@ bool CShopSpotRebarDlg::ConvertToSpacingLines(UcEntList& selection)
     if (!spot_.ReadSelection(link, selection))
         return false;
     const std::optional<int> length =
-        InputInt(link, kSpacingLinePrompt.arg(spacingLineLength), spacingLineLength);
+        InputInt(link, kSpacingLinePrompt.arg(spacingLineLength), spacingLineLength, number_rules::kLength);
     const EntIdList markers = spot_.selectedMarkers.GetHandles();
     if (!length) {
         HighlightEnts(link, EntSet(markers), HighlightMode::Off);

@@ -68,6 +68,8 @@ constexpr int kNoticeDelay = 200;
 /// Why a picked drawing cannot be edited linked.
 constexpr int kMissingType = 1;
 constexpr int kOtherBuilding = 100;
+/// 0, as Enter gives, stands for the spacing of each selected wall.
+constexpr NumberRule kSpacingOrAllRule = number_rules::kNotNegative;
 
 // Run-wide: the menu's last choice and the utilities' last answers.
 int lastChoice = CShopWallHBarDlg::kTwoCornersItem;
@@ -118,8 +120,9 @@ std::optional<int> ChooseValue(UcCadLink& link, const QString& prompt, const std
 
 std::optional<int> AskCapValue(UcCadLink& link, const QString& prompt, int& last)
 {
-    const std::optional<int> value = InputInt(link, prompt.arg(last), last);
-    if (!value || *value < kMinCapValue || *value > kMaxCapValue)
+    const std::optional<int> value =
+        InputInt(link, prompt.arg(last), last, Between(kMinCapValue, kMaxCapValue, true));
+    if (!value)
         return std::nullopt;
     last = *value;
     return value;
@@ -458,7 +461,7 @@ int RunWallAddLevels(UcCadLink& link)
     const auto unhighlight = [&] {
         HighlightEnts(link, EntSet(wall.selEnts.GetHandles()), HighlightMode::Off);
     };
-    const std::optional<int> spacing = InputInt(link, wall_hbar_command::kSpacingPrompt, 0);
+    const std::optional<int> spacing = InputInt(link, wall_hbar_command::kSpacingPrompt, 0, kSpacingOrAllRule);
     if (!spacing) {
         unhighlight();
         return 0;

@@ -274,7 +274,8 @@ bool WallBarInformationCommand(UcCadLink& link)
 
 bool SelectWallGroupsBySizeCommand(UcCadLink& link, QWidget* parent)
 {
-    const std::optional<int> diameter = InputInt(link, kSizePrompt.arg(kProposedDiameter), kProposedDiameter);
+    const std::optional<int> diameter = InputInt(link, kSizePrompt.arg(kProposedDiameter), kProposedDiameter,
+                                                 number_rules::kLength);
     if (!diameter)
         return false;
     TagGroupSelection picked = SelectTagGroups(link, {.several = true});
