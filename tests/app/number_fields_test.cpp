@@ -5,10 +5,7 @@
 #include "app/features.h"
 #include "core/commands.h"
 #include "dialogs/member-settings/building_settings_window.h"
-#include "dialogs/member-settings/lists/column/column_list_page.h"
-#include "dialogs/member-settings/lists/footing/footing_list_page.h"
-#include "dialogs/member-settings/lists/girder/girder_list_page.h"
-#include "dialogs/member-settings/lists/slab/slab_list_page.h"
+#include "dialogs/member-settings/lists/member_list_page.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "members/mat/mat_region.h"
 #include "members/mat/ui/region_dialog.h"
@@ -359,53 +356,57 @@ TEST_F(NumberFieldsTest, TheChairsRefuseAWrongSizeBeforeAnythingIsDrawn)
 }
 
 
-/// A new type of a member schedule, each of its size fields typed wrong and accepted: the list keeps
-/// only the types it had.
-template <class Page>
-std::vector<Try> WalkNewScheduleType(Page& page, BuildingObject& building, ScriptedPrompts& prompts)
+/// A new type on each member schedule of the window, each of its number fields typed wrong and accepted:
+/// the type stays in the making, unsaved.
+std::vector<Try> WalkNewScheduleTypes(const Window& window, ScriptedPrompts& prompts)
 {
-    page.Load(&building, 0);
-    page.resize(1000, 700);
-    Show(page);
-    Click(page, "newButton");
     std::vector<Try> tries;
-    const auto count = page.GetList().GetCount();
-    for (QWidget* field : NumberFields(page)) {
-        const std::optional<NumberRule> rule = NumberFieldRule(field);
-        if (!rule)
-            continue;
-        const QString original = TextEditOf(field)->text();
-        for (const QString& text : kWrongTexts) {
-            if (IsAllowedNumberText(text, *rule))
+    window.run([&](QWidget& shown) {
+        for (QWidget* listed : Pages(shown, window.sheet)) {
+            auto* page = dynamic_cast<MemberListPage*>(listed);
+            if (!page)
                 continue;
-            TypeInto(field, text);
-            const std::size_t told = prompts.Messages().size();
-            Click(page, "acceptButton");
-            QApplication::processEvents();
-            Try result{Describe(page.metaObject()->className(), field, text)};
-            result.refused = prompts.Messages().size() == told + 1 &&
-                             prompts.Messages().back().text == NumberRefusal(FieldName(field), *rule);
-            const QWidget* focus = page.focusWidget();
-            result.focused = focus == field || focus == TextEditOf(field);
-            result.unchanged = page.GetList().GetCount() == count;
-            tries.push_back(result);
-            TypeInto(field, original);
+            ShowPage(shown, page);
+            Click(*page, "newButton");
+            for (QWidget* field : NumberFields(*page)) {
+                const std::optional<NumberRule> rule = NumberFieldRule(field);
+                if (!rule)
+                    continue;
+                const QString original = TextEditOf(field)->text();
+                for (const QString& text : kWrongTexts) {
+                    if (IsAllowedNumberText(text, *rule))
+                        continue;
+                    TypeInto(field, text);
+                    const std::size_t told = prompts.Messages().size();
+                    Click(*page, "acceptButton");
+                    QApplication::processEvents();
+                    Try result{Describe(page->metaObject()->className(), field, text)};
+                    result.refused = prompts.Messages().size() == told + 1 &&
+                                     prompts.Messages().back().text == NumberRefusal(FieldName(field), *rule);
+                    const QWidget* focus = shown.focusWidget();
+                    result.focused = focus == field || focus == TextEditOf(field);
+                    result.unchanged = page->GetEditMode() == MemberListPage::EditMode::Adding;
+                    tries.push_back(result);
+                    TypeInto(field, original);
+                }
+            }
+            Click(*page, "cancelButton");
         }
-    }
+        prompts.WillAnswer(Answer::No);
+        Click(shown, "cancel");
+    });
     return tries;
 }
 
-TEST_F(NumberFieldsTest, TheMemberSchedulesRefuseAWrongSizeOfANewType)
+TEST_F(NumberFieldsTest, EveryMemberScheduleOfTheBuildingSettingsRefusesAWrongNumberOfANewType)
 {
     BuildingObject& building = site.GetBuilding();
-    CSetMbColumnDlg columns;
-    ExpectEveryWrongTextRefused(WalkNewScheduleType(columns, building, prompts), 5);
-    CSetMbFootDlg footings(MemberKind::IsolatedFooting);
-    ExpectEveryWrongTextRefused(WalkNewScheduleType(footings, building, prompts), 9);
-    CSetMbGirderDlg girders;
-    ExpectEveryWrongTextRefused(WalkNewScheduleType(girders, building, prompts), 6);
-    CSetMbSlabDlg slabs;
-    ExpectEveryWrongTextRefused(WalkNewScheduleType(slabs, building, prompts), 3);
+    const Window window{
+        ModalRun(prompts, [&] { ShowBuildingSettingsWindow(building, nullptr, SettingsGroup::All, 0, true); }),
+        {}};
+    // The column's two sides, the footing's Lx, Ly and depth, the girder's width and depth, the slab's
+    // thickness, each of them at least "abc" and "-1".
+    ExpectEveryWrongTextRefused(WalkNewScheduleTypes(window, prompts), 16);
 }
 
 } // namespace
