@@ -43,10 +43,7 @@ protected:
         return files_->Handle(request).answer;
     }
 
-    QString Stored(const QString& path) const
-    {
-        return u"%1/files/%2/%3/%4"_s.arg(database_->DataFolder()).arg(company1_).arg(site_).arg(path);
-    }
+    QString Stored(const QString& path) const { return SiteFolder(company1_, site_) + u'/' + path; }
 
     std::unique_ptr<FileService> files_;
     qint64 site_ = 0;

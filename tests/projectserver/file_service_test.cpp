@@ -27,12 +27,7 @@ protected:
         site1_ = Insert(mgr01_, Table::Site,
                         {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company1_}, {u"WORK_ID1"_s, mem01Id_}});
         site2_ = Insert(mgr02_, Table::Site, {{u"NAME"_s, u"S2"_s}, {u"SECT_ID"_s, company2_}});
-        ASSERT_TRUE(QDir().mkpath(SitePath(company1_, site1_)));
-    }
-
-    QString SitePath(qint64 company, qint64 site) const
-    {
-        return u"%1/files/%2/%3"_s.arg(database_->DataFolder()).arg(company).arg(site);
+        ASSERT_TRUE(QDir().mkpath(SiteFolder(company1_, site1_)));
     }
 
     FileReply Call(const QString& session, FileCommand command, qint64 site, const QString& path,
@@ -73,7 +68,7 @@ TEST_P(FileStore, UploadsInChunksUnderATemporaryNameAndDownloadsWhatWasStored)
     const Answer first = Upload(mgr01_, site1_, path, 0, 10, "01234");
     ASSERT_TRUE(first.IsOk()) << first.message.toStdString();
     EXPECT_EQ(first.id, 0) << "no stored size before the last chunk";
-    EXPECT_FALSE(QFile::exists(SitePath(company1_, site1_) + u'/' + path));
+    EXPECT_FALSE(QFile::exists(SiteFolder(company1_, site1_) + u'/' + path));
     EXPECT_EQ(Call(mgr01_, FileCommand::List, site1_, u"[1]A블럭/[1]101동"_s).answer.rows.size(), 0u)
         << "a growing upload is not listed";
 
@@ -108,7 +103,7 @@ TEST_P(FileStore, RefusesPathsThatLeaveTheStoreAndLargeUploadsWithNothingWritten
 {
     const QString outside = QDir(database_->DataFolder()).filePath(u"../outside"_s);
     ASSERT_TRUE(QDir().mkpath(outside));
-    ASSERT_TRUE(QFile::link(outside, SitePath(company1_, site1_) + u"/link"_s));
+    ASSERT_TRUE(QFile::link(outside, SiteFolder(company1_, site1_) + u"/link"_s));
     const QStringList before = FilesAround();
     const QString paths[] = {
         u"../x"_s,     u"a/../../b"_s,         u"/etc/passwd"_s, u"a\\b"_s, u"a"_s + QChar(0) + u"b"_s,
@@ -126,7 +121,7 @@ TEST_P(FileStore, RefusesPathsThatLeaveTheStoreAndLargeUploadsWithNothingWritten
     EXPECT_EQ(Upload(mgr01_, site1_, u"big"_s, 0, kLargestUpload + 1, "x").error, ServerError::TooLarge);
     EXPECT_TRUE(QDir(outside).isEmpty());
     EXPECT_EQ(FilesAround(), before);
-    EXPECT_FALSE(QFile::exists(SitePath(company1_, site1_) + u"/big"_s + kUploadSuffix.toString()));
+    EXPECT_FALSE(QFile::exists(SiteFolder(company1_, site1_) + u"/big"_s + kUploadSuffix.toString()));
 }
 
 TEST_P(FileStore, ChecksTheSessionAndTheRightToTheSite)
@@ -173,7 +168,7 @@ TEST_P(FileStore, ChecksTheSessionAndTheRightToTheSite)
     ASSERT_TRUE(ServerWorld::Call(mgr01_, static_cast<int>(AgentCommand::Logout), {}).IsOk());
     EXPECT_EQ(Call(mgr01_, FileCommand::List, site1_, {}).answer.error, ServerError::NotLoggedIn)
         << "a session after its logout";
-    EXPECT_FALSE(QDir(SitePath(company2_, site1_)).exists());
+    EXPECT_FALSE(QDir(SiteFolder(company2_, site1_)).exists());
 }
 
 TEST_P(FileStore, MakesRenamesAndRemovesFoldersInTheSite)
@@ -192,7 +187,7 @@ TEST_P(FileStore, MakesRenamesAndRemovesFoldersInTheSite)
     EXPECT_EQ(Call(mgr01_, FileCommand::Remove, site1_, {}).answer.error, ServerError::BadPath)
         << "the site's own folder";
     ASSERT_TRUE(Call(mgr01_, FileCommand::Remove, site1_, u"[1]C동"_s).answer.IsOk());
-    EXPECT_FALSE(QFileInfo::exists(SitePath(company1_, site1_) + u"/[1]C동"_s));
+    EXPECT_FALSE(QFileInfo::exists(SiteFolder(company1_, site1_) + u"/[1]C동"_s));
     EXPECT_EQ(Call(mem01_, FileCommand::MakeFolder, site2_, u"x"_s).answer.error, ServerError::Forbidden);
 }
 
@@ -221,7 +216,7 @@ TEST_P(FileStore, MeasuresACompanysOwnFolderByItsIdAlone)
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     big.write(QByteArray(4096, 'b'));
     big.close();
-    ASSERT_TRUE(QFile::link(outside, SitePath(company1_, site1_) + u"/link"_s));
+    ASSERT_TRUE(QFile::link(outside, SiteFolder(company1_, site1_) + u"/link"_s));
 
     const Answer size = Call(mgr01_, FileCommand::FolderSize, 0, {}, QByteArray::number(company1_)).answer;
     ASSERT_TRUE(size.IsOk()) << size.message.toStdString();

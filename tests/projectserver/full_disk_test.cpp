@@ -58,10 +58,7 @@ protected:
         site_ = Insert(mgr01_, Table::Site, {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company1_}});
     }
 
-    QString SitePath() const
-    {
-        return u"%1/files/%2/%3"_s.arg(database_->DataFolder()).arg(company1_).arg(site_);
-    }
+    QString SitePath() const { return SiteFolder(company1_, site_); }
 
     std::unique_ptr<FileService> files_;
     qint64 site_ = 0;

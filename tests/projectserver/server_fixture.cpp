@@ -112,6 +112,11 @@ void ServerWorld::SetUp()
     mem02_ = LogIn(u"mem02"_s, u"pwmem02x"_s);
 }
 
+QString ServerWorld::SiteFolder(qint64 company, qint64 site) const
+{
+    return u"%1/files/%2/%3"_s.arg(database_->DataFolder()).arg(company).arg(site);
+}
+
 void ServerWorld::TearDown()
 {
     agent_.reset();

@@ -64,6 +64,8 @@ protected:
     std::optional<protocol::Row> Peek(protocol::Table table, qint64 id);
     qint64 CountRows(protocol::Table table);
     void MoveClock(qint64 seconds) { now_ += seconds; }
+    /// Where the server keeps a site's files: the data folder's files/<company>/<site>.
+    QString SiteFolder(qint64 company, qint64 site) const;
 
     std::unique_ptr<TestDatabase> database_;
     std::unique_ptr<ServerDatabase> server_;

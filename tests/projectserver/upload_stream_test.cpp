@@ -35,7 +35,7 @@ protected:
         port_ = http_->Start(nullptr);
         ASSERT_GT(port_, 0);
         site_ = Insert(mgr01_, Table::Site, {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company1_}});
-        folder_ = u"%1/files/%2/%3"_s.arg(database_->DataFolder()).arg(company1_).arg(site_);
+        folder_ = SiteFolder(company1_, site_);
     }
 
     void TearDown() override
