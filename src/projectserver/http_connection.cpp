@@ -118,17 +118,6 @@ qint64 HttpConnection::ReadUntil(char* data, qint64 size, Clock::time_point dead
     }
 }
 
-bool HttpConnection::WriteAll(QByteArrayView bytes, Clock::time_point deadline)
-{
-    while (!bytes.isEmpty()) {
-        const qint64 written = WriteSome(bytes.data(), bytes.size());
-        if (written < 0 || (written == 0 && !Wait(deadline)))
-            return false;
-        bytes = bytes.sliced(written);
-    }
-    return true;
-}
-
 bool HttpConnection::HoldsDecrypted() const
 {
     return tls_ && SSL_pending(tls_) > 0;

@@ -50,9 +50,10 @@ public:
     qint64 WriteSome(const char* data, qint64 size);
     /// The same, waiting for bytes until the deadline; below 0 past it or when the connection ends.
     qint64 ReadUntil(char* data, qint64 size, Clock::time_point deadline);
-    bool WriteAll(QByteArrayView bytes, Clock::time_point deadline);
     /// The poll events that the last call that found nothing waits for.
     short WaitEvents() const { return wantsWrite_ ? POLLOUT : POLLIN; }
+    /// The next wait is for room to write, as after a write that the socket did not take.
+    void WaitToWrite() { wantsWrite_ = true; }
     /// No more writing: the client reads the end after what it was sent.
     void EndWriting();
 
@@ -63,7 +64,7 @@ public:
     const QString& Peer() const { return peer_; }
 
     /// Where the connection is in its request, as the server's loop keeps it.
-    enum class Phase { Idle, Head, Body, Held, Draining };
+    enum class Phase { Idle, Head, Body, Held, Sending, Draining };
     Phase phase = Phase::Idle;
     Clock::time_point deadline;
     Clock::time_point requestStart;
@@ -73,6 +74,12 @@ public:
     /// A reply held back until the deadline, and whether the connection ends once it is out.
     QByteArray held;
     bool closeAfterHeld = false;
+    /// What the connections' thread still writes of a reply that the socket did not take at once, from
+    /// `sendingAt` on; then the connection waits for the next request, drains, or ends.
+    QByteArray sending;
+    qsizetype sendingAt = 0;
+    enum class AfterSending { Close, KeepAlive, Drain };
+    AfterSending afterSending = AfterSending::Close;
     /// The page that serves the request, an index in the server's pages.
     int page = -1;
 

@@ -140,6 +140,9 @@ private:
     int PollTimeout() const;
     void ExpireDeadlines();
     void SendHeld(Owned connection);
+    /// Whether the connection stays with the connections' thread.
+    bool SendMore(Owned& connection);
+    bool AfterSent(Owned& connection);
 
     // The workers.
     void Dispatch(Owned connection, bool bodyArrived);
@@ -256,7 +259,7 @@ bool HttpServer::Impl::Listen()
         TakeBack();
         const short accepting = Clock::now() >= acceptAgain_ ? POLLIN : 0;
         std::vector<pollfd> polled{{wake_[0], POLLIN, 0}, {listener_, accepting, 0}};
-        // A held reply's connection is not read until its reply is out.
+        // A held or sending reply's connection is not read until its reply is out.
         for (const Owned& connection : waiting_)
             polled.push_back(
                 {connection->Descriptor(),
@@ -278,7 +281,12 @@ bool HttpServer::Impl::Listen()
             const bool ready =
                 connection->phase != HttpConnection::Phase::Held &&
                 (i + 2 >= polled.size() || polled[i + 2].revents != 0 || connection->HoldsDecrypted());
-            if (!ready || (OnReadable(*connection) && Advance(connection)))
+            if (!ready)
+                staying.push_back(std::move(connection));
+            else if (connection->phase == HttpConnection::Phase::Sending
+                         ? SendMore(connection) &&
+                               (connection->phase != HttpConnection::Phase::Idle || Advance(connection))
+                         : OnReadable(*connection) && Advance(connection))
                 staying.push_back(std::move(connection));
         }
         waiting_ = std::move(staying);
@@ -486,6 +494,7 @@ void HttpServer::Impl::TakeBack()
     }
     for (Owned& connection : back) {
         if (connection->phase == HttpConnection::Phase::Held ||
+            connection->phase == HttpConnection::Phase::Sending ||
             connection->phase == HttpConnection::Phase::Draining) {
             waiting_.push_back(std::move(connection));
             continue;
@@ -662,17 +671,58 @@ void HttpServer::Impl::Serve(Owned connection)
         GiveBack(std::move(connection));
         return;
     }
-    const Clock::time_point deadline = DeadlineFor(Clock::now(), reply.body.size());
-    const bool sent = c.WriteAll(head, deadline) && c.WriteAll(reply.body, deadline);
-    if (sent && keepAlive) {
+    // A slow reader holds no worker: what the socket does not take at once, the connections' thread sends.
+    c.sending = head + reply.body;
+    c.sendingAt = 0;
+    c.afterSending = keepAlive                           ? HttpConnection::AfterSending::KeepAlive
+                     : !body.Broken() && body.Left() > 0 ? HttpConnection::AfterSending::Drain
+                                                         : HttpConnection::AfterSending::Close;
+    c.phase = HttpConnection::Phase::Sending;
+    c.deadline = DeadlineFor(Clock::now(), c.sending.size());
+    if (SendMore(connection))
         GiveBack(std::move(connection));
-    } else if (sent && !body.Broken() && body.Left() > 0) {
+}
+
+bool HttpServer::Impl::SendMore(Owned& connection)
+{
+    HttpConnection& c = *connection;
+    for (int writes = 0; writes < kReadsPerTurn && c.sendingAt < c.sending.size(); ++writes) {
+        const qint64 written =
+            c.WriteSome(c.sending.constData() + c.sendingAt, c.sending.size() - c.sendingAt);
+        if (written < 0)
+            return false;
+        if (written == 0)
+            return true;
+        c.sendingAt += written;
+    }
+    if (c.sendingAt < c.sending.size()) {
+        // A turn's share is out; the rest goes once the socket has room again.
+        c.WaitToWrite();
+        return true;
+    }
+    return AfterSent(connection);
+}
+
+bool HttpServer::Impl::AfterSent(Owned& connection)
+{
+    HttpConnection& c = *connection;
+    c.sending = {};
+    c.sendingAt = 0;
+    switch (c.afterSending) {
+    case HttpConnection::AfterSending::KeepAlive:
+        c.phase = HttpConnection::Phase::Idle;
+        c.deadline = Clock::now() + std::chrono::seconds(settings.keepAliveSeconds);
+        return true;
+    case HttpConnection::AfterSending::Drain:
         c.EndWriting();
         c.phase = HttpConnection::Phase::Draining;
         c.buffer.clear();
         c.deadline = Clock::now() + kDrainTime;
-        GiveBack(std::move(connection));
+        return true;
+    case HttpConnection::AfterSending::Close:
+        break;
     }
+    return false;
 }
 
 void HttpServer::Impl::GiveBack(Owned connection)

@@ -18,6 +18,9 @@ using namespace Qt::StringLiterals;
 namespace kestrane::projectserver::test {
 namespace {
 
+/// More than a socket takes at once, so that a client that does not read holds the rest back.
+constexpr qsizetype kLargeReplyBytes = 32 * 1024 * 1024;
+
 class HttpLimits : public ::testing::Test {
 protected:
     void Start(HttpSettings settings)
@@ -32,6 +35,9 @@ protected:
             HttpReply reply = HttpReply::Text(u"held"_s);
             reply.holdBack = std::chrono::milliseconds(500);
             return reply;
+        });
+        server_->Get(u"/large"_s, [](const HttpRequest&) {
+            return HttpReply{200, "application/octet-stream", QByteArray(kLargeReplyBytes, 'r')};
         });
         server_->Post(u"/upload"_s, [this](const HttpRequest& request) { return Upload(request); },
                       {64 * 1024 * 1024, "CHUNK", {"NON"}});
@@ -173,6 +179,29 @@ TEST_F(HttpLimits, SlowAndIdleClientsLeaveTheProbeAnswered)
         clients.push_back(std::make_unique<RawClient>(port_));
     EXPECT_TRUE(ProbeAnswers());
     EXPECT_TRUE(ProbeAnswers("127.0.0.1")) << "the address's share is not taken";
+}
+
+TEST_F(HttpLimits, ClientsThatDoNotReadTheirLargeRepliesHoldNoWorker)
+{
+    Start({.threads = 3});
+    // More clients than workers ask for a large reply, each from an address of its own, and read none of it.
+    std::vector<std::unique_ptr<RawClient>> stalled;
+    for (int i = 0; i < 6; ++i) {
+        const std::string from = "127.0.5." + std::to_string(i + 1);
+        stalled.push_back(std::make_unique<RawClient>(port_, from.c_str()));
+        ASSERT_TRUE(stalled.back()->Send("GET /large HTTP/1.1\r\nHost: x\r\n\r\n"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(ProbeAnswers());
+
+    // One that reads gets the whole reply, and its connection serves the next request.
+    const RawClient reader(port_, "127.0.5.100");
+    ASSERT_TRUE(reader.Send("GET /large HTTP/1.1\r\nHost: x\r\n\r\n"));
+    const std::string reply = reader.Read();
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200 "));
+    EXPECT_EQ(reply.size() - (reply.find("\r\n\r\n") + 4), static_cast<std::size_t>(kLargeReplyBytes));
+    ASSERT_TRUE(reader.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_TRUE(reader.Read().ends_with("\r\n\r\nok"));
 }
 
 TEST_F(HttpLimits, ARequestThatDoesNotArriveInTimeAndAnIdleConnectionAreEnded)

@@ -16,6 +16,8 @@ namespace kestrane::projectserver::test {
 inline constexpr char kBoundary[] = "b0undary";
 /// Far beyond every deadline that the tests set: a read that waits this long has waited for nothing.
 inline constexpr int kPatienceSeconds = 10;
+/// Enough digits for any Content-Length that a test reads.
+inline constexpr std::size_t kLengthDigits = 20;
 
 /// A client's socket, from a loopback address of its choice.
 class RawClient {
@@ -55,7 +57,7 @@ public:
             const std::size_t end = reply.find("\r\n\r\n");
             const std::size_t length = reply.find("Content-Length: ");
             if (end != std::string::npos && length != std::string::npos &&
-                reply.size() >= end + 4 + std::stoul(reply.substr(length + 16)))
+                reply.size() >= end + 4 + std::stoul(reply.substr(length + 16, kLengthDigits)))
                 return reply;
         }
     }
