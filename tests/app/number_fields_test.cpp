@@ -9,6 +9,8 @@
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "members/mat/mat_region.h"
 #include "members/mat/ui/region_dialog.h"
+#include "members/wall/ui/wall_opening_dialog.h"
+#include "members/wall/ui/wall_step_dialog.h"
 #include "model/building_object.h"
 #include "records/typed_buffer.h"
 #include "settings/drawing/drawing_environment.h"
@@ -407,6 +409,37 @@ TEST_F(NumberFieldsTest, EveryMemberScheduleOfTheBuildingSettingsRefusesAWrongNu
     // The column's two sides, the footing's Lx, Ly and depth, the girder's width and depth, the slab's
     // thickness, each of them at least "abc" and "-1".
     ExpectEveryWrongTextRefused(WalkNewScheduleTypes(window, prompts), 16);
+}
+
+/// Shows a dialog placed at a point 1000 along its wall, acts on it, and closes it.
+template <class Dialog>
+auto ShownAtAPointRun(Dialog& dialog)
+{
+    return [&dialog](const std::function<void(QWidget&)>& act) {
+        dialog.pointDistance = 1000;
+        Show(dialog);
+        act(dialog);
+        dialog.hide();
+    };
+}
+
+TEST_F(NumberFieldsTest, TheWallsOpeningsAndStepsRefuseWrongSizesWithAMessage)
+{
+    CRbWallOpenDlg opening;
+    opening.values.pointDistance = 1000;
+    const Window openingWindow{[&](const std::function<void(QWidget&)>& act) {
+                                   Show(opening);
+                                   act(opening);
+                                   opening.hide();
+                               },
+                               [&] { return QByteArray::number(opening.result()); }, false};
+    // Letters and an empty text in the distance, width, sill and height; sizes out of range have a message
+    // of the window's own.
+    ExpectEveryWrongTextRefused(WalkWindow(openingWindow, prompts), 8);
+
+    CRbWallStepDlg step;
+    const Window stepWindow{ShownAtAPointRun(step), [&] { return QByteArray::number(step.result()); }, false};
+    ExpectEveryWrongTextRefused(WalkWindow(stepWindow, prompts), 4);
 }
 
 } // namespace

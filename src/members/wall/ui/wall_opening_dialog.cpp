@@ -6,6 +6,7 @@
 #include "core/notices.h"
 #include "members/wall/ui/wall_elevation_pictures.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QButtonGroup>
@@ -60,6 +61,9 @@ CRbWallOpenDlg::CRbWallOpenDlg(QWidget* parent)
                                   {sillLabel_, sill_},
                                   {u"높이 H :"_s, height_}}),
                             pick_, Stretch()})}));
+    // What lies outside each field's range `Validate` tells with the window's own words.
+    for (QLineEdit* edit : {distance_, width_, sill_, height_})
+        MarkNumberField(edit, number_rules::kAnyWhole);
     connect(window_, &QRadioButton::clicked, this, &CRbWallOpenDlg::OnKind);
     connect(door_, &QRadioButton::clicked, this, &CRbWallOpenDlg::OnKind);
     connect(pick_, &QPushButton::clicked, this, [this] { done(kPickPointResult); });
@@ -125,6 +129,8 @@ void CRbWallOpenDlg::Refuse(QLineEdit* edit, bool distance)
 
 bool CRbWallOpenDlg::Validate()
 {
+    if (!CheckNumberFields(this))
+        return false;
     ReadValues();
     if (values.pointDistance <= 0) {
         Refuse(distance_, true);

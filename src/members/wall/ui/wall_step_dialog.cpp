@@ -5,6 +5,7 @@
 #include "members/wall/ui/wall_elevation_pictures.h"
 #include "members/wall/ui/wall_opening_dialog.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QLabel>
@@ -30,6 +31,9 @@ CRbWallStepDlg::CRbWallStepDlg(QWidget* parent)
     picture_->setFixedSize(kPictureSize);
     SetContent(
         Column({picture_, Form({{u"지점거리 (PL) : "_s, distance_, pick_}, {u"단차 SH : "_s, height_}})}));
+    // A distance of 0 or less `Validate` tells with the window's own words; a step falls as well as rises.
+    MarkNumberField(distance_, number_rules::kAnyWhole);
+    MarkNumberField(height_, Whole(number_rules::kOffset));
     connect(pick_, &QPushButton::clicked, this, [this] { done(kPickPointResult); });
     connect(height_, &QLineEdit::textEdited, this, [this] {
         ReadValues();
@@ -69,6 +73,8 @@ void CRbWallStepDlg::ChoosePicture()
 
 bool CRbWallStepDlg::Validate()
 {
+    if (!CheckNumberFields(this))
+        return false;
     ReadValues();
     if (pointFixed || pointDistance > 0)
         return true;
