@@ -1,8 +1,14 @@
 // A firm's first day on its project server, in real programs: the server made by its first start, the program
-// of a computer whose installation names no server, the server added in its login window, the operator's site,
-// building and floor made through the project and building managers, and the program closed and opened again,
+// of a computer whose installation names no server, the server added in its login window, the operator's
+// site, building and floor made through the project and building managers, a drawing with its sheet file
+// registered from the register that the palette opens in the host, and the program closed and opened again,
 // which logs in at once.
 #include "roads/firm_desk.h"
+
+#include "platform/code_page.h"
+#include "platform/safe_file.h"
+#include "rebar/bar_size.h"
+#include "server/dwg_item.h"
 
 #include <QDirIterator>
 
@@ -21,9 +27,112 @@ constexpr int kServerOkX = 219;
 constexpr int kServerOkY = 131;
 inline const QString kServerDialogTitle = QStringLiteral("서버 설정");
 
-class FirstDay : public FirmDesk {};
+/// The palette docked in the host once its program has logged in, and a point of its command tree in the
+/// host's pixels.
+inline const QString kPaletteInHost = QStringLiteral("QTV_COMMAND1");
+constexpr int kHostPaletteX = 100;
+constexpr int kHostPaletteY = 800;
+inline const QString kRegisterCommand = QStringLiteral("도면 등록대장");
+inline const QString kMemberPartTitle = QStringLiteral("구조물 선택");
+/// The register's drawing tree and its list of drawings, in the workspace's pixels.
+constexpr int kDrawingTreeX = 60;
+constexpr int kDrawingTreeY = 60;
+constexpr int kDrawingListX = 600;
+constexpr int kDrawingListY = 200;
+/// The first row's number, "1" once the register lists a drawing.
+inline constexpr QRect kFirstRowNumber{266, 71, 32, 11};
+constexpr int kTextGray = 80;
+constexpr int kPaperGray = 200;
 
-TEST_P(FirstDay, TheOperatorAddsTheServerMakesASiteBuildingAndFloorAndComesBackAtOnce)
+/// The sheet file that the bending schedule of the plan wrote beside it: two girder rows of D13 and a column
+/// row of D16, in kilograms.
+const QString kPlanSheet = u"#Kestrane;1;0\r\n"
+                           "#Sheet;0;보;5\r\n"
+                           "1;1;SD400;D13;9000;G1001;2;9000; ;18;A:9000;\r\n"
+                           "1;2;SD400;D13;6000;G1001;10;6000; ;60;A:6000;\r\n"
+                           "#Sheet;1;기둥;6\r\n"
+                           "1;1;SD400;D16;3000;C1001;10;3000; ;47;A:3000;\r\n"_s;
+
+struct SteelRow {
+    QString kind;
+    QString size;
+    double kilograms;
+
+    bool operator==(const SteelRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SteelRow& row)
+{
+    return out << row.kind.toStdString() << ' ' << row.size.toStdString() << ' ' << row.kilograms << "kg";
+}
+
+const std::vector<SteelRow> kPlanSizes{{{}, u"SD400 D13"_s, 78}, {{}, u"SD400 D16"_s, 47}};
+const std::vector<SteelRow> kPlanBars{
+    {u"보"_s, u"SD400 D13"_s, 18}, {u"보"_s, u"SD400 D13"_s, 60}, {u"기둥"_s, u"SD400 D16"_s, 47}};
+
+class FirstDay : public FirmDesk {
+protected:
+    /// The sample's plan copied onto the computer, with its sheet file beside it.
+    QString PlanWithSheet(const Computer& computer)
+    {
+        const QString folder = computer.home + u"/drawings"_s;
+        EXPECT_TRUE(QDir().mkpath(folder));
+        const QString plan = folder + u"/plan.dxf"_s;
+        EXPECT_TRUE(QFile::copy(desk_.Plan(), plan));
+        EXPECT_TRUE(WriteFileSafely(plan + u".rbs"_s, ToCp949(kPlanSheet)));
+        return plan;
+    }
+
+    /// Chooses a command on the palette docked in the host: its name typed into the tree, and Enter.
+    void ChooseInHost(const QString& command, const QString& window)
+    {
+        for (int attempt = 0; attempt < firm::kChooseAttempts; ++attempt) {
+            ASSERT_TRUE(desk_.Activate(kHostTitle));
+            ASSERT_TRUE(desk_.Click(kHostTitle, kHostPaletteX, kHostPaletteY));
+            // A click on the palette does not always give its program the keyboard.
+            ASSERT_TRUE(desk_.GiveKeyboard(kPaletteInHost));
+            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, command}));
+            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+            if (desk_.AwaitShown(window, firm::kChooseMs))
+                return;
+        }
+        FAIL() << "no window " << window.toStdString() << ": " << desk_.Account().toStdString();
+    }
+
+    std::vector<protocol::Row> RowsOf(protocol::Table table, const QString& column, qint64 value)
+    {
+        protocol::Query query;
+        query.conditions.push_back({protocol::FindColumn(protocol::GetTableSpec(table), column),
+                                    protocol::ConditionOperator::Equal, value});
+        query.order.push_back({protocol::FindColumn(protocol::GetTableSpec(table), u"ID"), false});
+        return admin_->Agent().Select(table, query).answer.rows;
+    }
+
+    /// Whether the register's first row shows its number: dark text on the list's light face, which an
+    /// empty list shows alone, or all in the colour of a chosen row while it has the keyboard.
+    bool ListsADrawing() const
+    {
+        const QImage shown = desk_.Look(kWorkspaceTitle, kFirstRowNumber);
+        bool text = false;
+        bool paper = false;
+        for (int row = 0; row < shown.height(); ++row)
+            for (int column = 0; column < shown.width(); ++column) {
+                const int gray = qGray(shown.pixel(column, row));
+                text = text || gray < kTextGray;
+                paper = paper || gray > kPaperGray;
+            }
+        return text && paper;
+    }
+
+    static SteelRow ReadSteelRow(const protocol::Row& row, const QString& kind, const QString& kilograms)
+    {
+        return {kind.isEmpty() ? QString() : RowText(row, kind),
+                UnpackBarSize(RowInteger(row, u"BAR_SIZE")).FormatGradeAndDiameter(true),
+                row.value(kilograms).toDouble()};
+    }
+};
+
+TEST_P(FirstDay, TheOperatorAddsTheServerMakesASiteBuildingAndFloorRegistersADrawingAndComesBackAtOnce)
 {
     ASSERT_TRUE(desk_.HasScreen());
     // Only the operator of the first start works on this server today.
@@ -42,8 +151,9 @@ TEST_P(FirstDay, TheOperatorAddsTheServerMakesASiteBuildingAndFloorAndComesBackA
     ASSERT_TRUE(desk_.Click(kServerDialogTitle, kServerOkX, kServerOkY));
     ASSERT_TRUE(desk_.AwaitGone(kServerDialogTitle, kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"first-day-login-server"_s);
-    ASSERT_TRUE(WaitUntil([&] { return ReadTextFile(office.SettingsFile()).value_or(QString()).contains(u"[Server0]"_s); },
-                          kStepMs))
+    ASSERT_TRUE(WaitUntil(
+        [&] { return ReadTextFile(office.SettingsFile()).value_or(QString()).contains(u"[Server0]"_s); },
+        kStepMs))
         << "the server is kept in the user's settings";
 
     LogInThroughWindow(u"admin1"_s, u"pass9x77"_s, true);
@@ -58,13 +168,70 @@ TEST_P(FirstDay, TheOperatorAddsTheServerMakesASiteBuildingAndFloorAndComesBackA
     ASSERT_TRUE(site);
     EXPECT_EQ(RowInteger(*site, u"SECT_ID"), 0);
     protocol::Query buildings;
-    buildings.conditions.push_back({protocol::FindColumn(protocol::GetTableSpec(protocol::Table::Building), u"SITE_ID"),
-                                    protocol::ConditionOperator::Equal, RowInteger(*site, u"ID")});
-    const std::vector<protocol::Row> rows = admin_->Agent().Select(protocol::Table::Building, buildings).answer.rows;
+    buildings.conditions.push_back(
+        {protocol::FindColumn(protocol::GetTableSpec(protocol::Table::Building), u"SITE_ID"),
+         protocol::ConditionOperator::Equal, RowInteger(*site, u"ID")});
+    const std::vector<protocol::Row> rows =
+        admin_->Agent().Select(protocol::Table::Building, buildings).answer.rows;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(RowText(rows.front(), u"NAME"), u"101동"_s);
-    QDirIterator stored(FolderPath(u"files/0"_s), {u"Building.dbf"_s}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator stored(FolderPath(u"files/0"_s), {u"Building.dbf"_s}, QDir::Files,
+                        QDirIterator::Subdirectories);
     EXPECT_TRUE(stored.hasNext()) << AllFiles(FolderPath(u"files"_s)).toStdString();
+    admin_->RecordLogin(0);
+
+    // In the host on the plan, whose plug-in starts the program with its saved login, the palette opens the
+    // register; on 2F of the tree the row menu registers the plan, under the member part that he chooses.
+    const QString plan = PlanWithSheet(office);
+    QProcess& host = computers_->StartHost(office, plan);
+    ASSERT_TRUE(desk_.AwaitShown(kPaletteInHost, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.AwaitShown(kHostTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_NO_FATAL_FAILURE(ChooseInHost(kRegisterCommand, kWorkspaceTitle));
+    ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
+    desk_.Picture(u"first-day-register"_s);
+    ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kDrawingTreeX, kDrawingTreeY));
+    // The tree lists the site, the building and its floors from the top: RF, 3F, 2F.
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kWorkspaceTitle, {u"Home"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s}));
+    desk_.Picture(u"first-day-register-floor"_s);
+    ASSERT_FALSE(ListsADrawing());
+    ASSERT_TRUE(desk_.OpenMenu(kWorkspaceTitle, kDrawingListX, kDrawingListY, kRightButton, kStepMs))
+        << desk_.Account().toStdString();
+    desk_.Picture(u"first-day-register-menu"_s);
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"120"_s, u"Down"_s, u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kMemberPartTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"first-day-member-part"_s);
+    // The question offers the member parts from the first; he takes the second, "기둥".
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kMemberPartTitle, {u"Down"_s}));
+    desk_.Picture(u"first-day-member-part-chosen"_s);
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kMemberPartTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitGone(kMemberPartTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"first-day-registering"_s);
+    ASSERT_TRUE(WaitUntil([&] { return ListsADrawing(); }, kStepMs))
+        << "the register lists the plan: " << desk_.Account().toStdString();
+    desk_.Picture(u"first-day-registered"_s);
+
+    // The host closed takes its program along, which ends the session: admin1 is let in at once and finds
+    // the plan under 2F with the steel of its sheet file.
+    ASSERT_TRUE(desk_.TypeInHost(u"QUIT"_s));
+    ASSERT_TRUE(host.waitForFinished(kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return computers_->ProgramsOfHosts().empty(); }, kStepMs))
+        << desk_.Account().toStdString();
+    ASSERT_EQ(admin_->LogIn(u"admin1"_s, u"pass9x77"_s), std::nullopt);
+    const std::vector<protocol::Row> drawings =
+        RowsOf(protocol::Table::Dwg, u"SITE_ID"_s, RowInteger(*site, u"ID"));
+    ASSERT_EQ(drawings.size(), 1u);
+    const DwgItem registered = ReadDwgItem(drawings.front());
+    EXPECT_EQ(registered.fileName, u"plan.dxf"_s);
+    EXPECT_EQ(registered.classes.back(), QString::number(firm::kChosenFloor));
+    EXPECT_EQ(registered.structId, u"2"_s) << "the second member part";
+    std::vector<SteelRow> sizes;
+    for (const protocol::Row& row : RowsOf(protocol::Table::DwgSize, u"DWG_ID"_s, registered.id))
+        sizes.push_back(ReadSteelRow(row, {}, u"KG"_s));
+    EXPECT_EQ(sizes, kPlanSizes);
+    std::vector<SteelRow> bars;
+    for (const protocol::Row& row : RowsOf(protocol::Table::DwgRebar, u"DWG_ID"_s, registered.id))
+        bars.push_back(ReadSteelRow(row, u"GROUP_NAME"_s, u"WEIGHT"_s));
+    EXPECT_EQ(bars, kPlanBars);
     admin_->RecordLogin(0);
 
     // Opened again with its saved login, the program goes in at once: closing it ended its session.

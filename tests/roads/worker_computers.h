@@ -43,8 +43,8 @@ public:
     WorkerComputers(Desk& desk, QString folder);
     ~WorkerComputers();
 
-    /// A home named so with a copy of the program, its deployment naming the server on `port` (none for 0) and
-    /// its settings `settings` lines of "[Main]" beside the sites' folder.
+    /// A home named so with a copy of the program, its deployment naming the server on `port` (none for 0)
+    /// and its settings `settings` lines of "[Main]" beside the sites' folder.
     Computer Make(const QString& name, int port, const QString& settings = {}) const;
     /// The program of that computer with its one argument ("@0" for the first server).
     QProcess& Start(const Computer& computer, const QString& argument);
@@ -57,10 +57,10 @@ public:
     /// Closes the program's window; whether the program then ended by itself with exit code 0.
     bool Close(QProcess& program) const;
 
-private:
-    /// The programs that the computers' hosts started, by their process ids.
+    /// The programs that the computers' hosts started and that still run, by their process ids.
     std::vector<qint64> ProgramsOfHosts() const;
 
+private:
     Desk& desk_;
     QString folder_;
     std::vector<std::unique_ptr<QProcess>> programs_;
