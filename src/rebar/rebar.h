@@ -21,6 +21,8 @@ inline constexpr int kBarCountDiffers = -9999;
 inline constexpr int kPositiveSpacingsDiffer = 999;
 inline constexpr int kSpacingSignsDiffer = -999;
 inline constexpr QStringView kMemberNamesDiffer = u"#####";
+/// The member name of a bar that belongs to no member, as the shop drawings' bars are named: a tag shows none.
+inline constexpr QStringView kNoMemberName = u"-";
 /// Leads a text whose bars also differ in being hidden.
 inline constexpr char16_t kVisibilityDiffersPrefix = u'@';
 

@@ -59,7 +59,8 @@ QString UcRebar::GetSizeSpacingText(bool withCount, bool withMemberName) const
 QString UcRebar::PrefixMemberName(const QString& text) const
 {
     const QString name = memberName.trimmed();
-    return name.isEmpty() || name.startsWith(kHiddenTextPrefix) ? text : name + u": "_s + text;
+    const bool none = name.isEmpty() || name == kNoMemberName || name.startsWith(kHiddenTextPrefix);
+    return none ? text : name + u": "_s + text;
 }
 
 QString UcRebar::GetDimensionText() const

@@ -28,6 +28,10 @@ TEST(RebarStream, KeepsItsItemOrder)
     TypedReader reader(written);
     ASSERT_TRUE(read.Read(reader));
     EXPECT_EQ(read.GetTagText(true, false, true), u"G1: 5-HD13@200-1500\n300+1200"_s);
+    // A bar of no member, as the opening bars are, shows no name before its count.
+    read.SetMemberName(kNoMemberName.toString());
+    read.ShowMemberName(true);
+    EXPECT_EQ(read.GetTagText(false, false, true), u"5-HD13@200-1500"_s);
     EXPECT_EQ(read.mark, u"12"_s);
     EXPECT_EQ(read.GetHValue(1), 40);
 }
