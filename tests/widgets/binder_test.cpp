@@ -98,19 +98,14 @@ TEST(Binder, RefusesWhatTheFieldCannotHoldNamingItAndItsRangeAndStoresNothing)
     std::vector<Hoops> hoops(1);
     HoopDialog dialog(hoops);
     Show(dialog);
-    struct Case {
-        const char* field;
-        QString typed;
-        QString told;
-    };
-    const Case cases[] = {
+    const TypedCase cases[] = {
         {"cover", u"abc"_s, u"피복: 0 이상의 수를 입력하십시오."_s},
         {"cover", u"-5"_s, u"피복: 0 이상의 수를 입력하십시오."_s},
         {"cover", u""_s, u"피복: 0 이상의 수를 입력하십시오."_s},
         {"spacing", u"@0"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
         {"spacing", u"@x"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
     };
-    for (const Case& each : cases) {
+    for (const TypedCase& each : cases) {
         SCOPED_TRACE(each.typed.toStdString());
         const QString shown = TextOf(dialog, each.field);
         Type(dialog, each.field, each.typed);

@@ -12,6 +12,7 @@
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 
@@ -110,7 +111,8 @@ QString CUtilDrawSheetDlg::GetTemplatePath() const
 
 void CUtilDrawSheetDlg::accept()
 {
-    if (!ok_->isEnabled())
+    QWidget* page = page_ == SheetPage::Title ? static_cast<QWidget*>(title_) : cover_;
+    if (!ok_->isEnabled() || !CheckNumberFields(page))
         return;
     RunInCadContext(this, [this] { Draw(); });
 }

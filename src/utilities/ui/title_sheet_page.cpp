@@ -10,6 +10,7 @@
 #include "settings/std_settings_db.h"
 #include "utilities/ui/sheet_preview_label.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QComboBox>
@@ -72,6 +73,12 @@ CUtilDrawSheet2Dlg::CUtilDrawSheet2Dlg(SheetDialogContext context, QWidget* pare
                             {new QLabel(u"부재타입 :"_s, this), kind_},
                             {new QLabel(u"Fck :"_s, this), fck_}}),
                       MakeSheetPreview(kTitleSheetTemplate, this), Stretch()}));
+    serial_->setAccessibleName(u"일련번호"_s);
+    number_->setAccessibleName(u"일련번호 (번호)"_s);
+    MarkNumberField(serial_, Whole(number_rules::kAboveZero));
+    MarkNumberField(number_, Whole(number_rules::kNotNegative));
+    // Without an fck above 0 the page is not valid and OK stays disabled.
+    MarkNumberField(fck_, Whole(number_rules::kAboveZero));
     FillCombos();
     WriteControls();
     OnKindChanged();

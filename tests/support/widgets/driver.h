@@ -31,6 +31,13 @@ void Show(QWidget& window);
 void Click(const QWidget& window, const char* name);
 /// Replaces the text of an edit or an editable list, key by key.
 void Type(const QWidget& window, const char* name, const QString& text);
+
+/// A text typed into the field of that name, and what the window tells of it.
+struct TypedCase {
+    const char* field;
+    QString typed;
+    QString told;
+};
 /// Picks the entry of a list.
 void Choose(const QWidget& window, const char* name, const QString& entry);
 

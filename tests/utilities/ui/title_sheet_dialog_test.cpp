@@ -184,6 +184,35 @@ TEST_F(TitleSheetWindow, TheTitlePageFillsTheBlockAndPutsItOnTheTitleLayer)
     EXPECT_EQ(stored.kind, sheet_kind::kGirder);
 }
 
+TEST_F(TitleSheetWindow, AWrongSerialNumberIsRefusedAndNothingDrawnOrKept)
+{
+    const TypedCase cases[] = {
+        {"serial", u"abc"_s, u"일련번호: 0보다 큰 정수를 입력하십시오."_s},
+        {"serial", u"0"_s, u"일련번호: 0보다 큰 정수를 입력하십시오."_s},
+        {"number", u"-1"_s, u"일련번호 (번호): 0 이상의 정수를 입력하십시오."_s},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        const UcEntId before = GetLastEnt(cad.link).value_or(UcEntId());
+        const std::size_t told = prompts.Texts().size();
+        const int result = Run(
+            [&](QWidget& window) {
+                ShowPage(window, SheetPage::Title);
+                Type(window, "title", u"First"_s);
+                Type(window, c.field, c.typed);
+                Click(window, "ok");
+                EXPECT_TRUE(window.isVisible());
+                Click(window, "cancel");
+            },
+            false);
+        EXPECT_EQ(result, QDialog::Rejected);
+        ASSERT_EQ(prompts.Texts().size(), told + 1);
+        EXPECT_EQ(prompts.Texts().back(), c.told);
+        EXPECT_TRUE(Texts(before).empty());
+        EXPECT_FALSE(QFile::exists(Context().cfgPath(kTitleSheetSettings)));
+    }
+}
+
 TEST_F(TitleSheetWindow, TheBlockIsScaledByTheDrawingScaleAndHalvedOnA3)
 {
     // The scale over 100, halved on an A3 sheet: 1/100 on A1 draws the template at its own size.
