@@ -49,6 +49,7 @@ HttpConnection::HttpConnection(int descriptor, ssl_st* tls, QString peer, Connec
 
 HttpConnection::~HttpConnection()
 {
+    ReleaseSending();
     registry_.Give(peer_, descriptor_);
     if (tls_) {
         SSL_shutdown(tls_);
@@ -116,6 +117,33 @@ qint64 HttpConnection::ReadUntil(char* data, qint64 size, Clock::time_point dead
         if (!Wait(deadline))
             return -1;
     }
+}
+
+bool HttpConnection::WriteAll(QByteArrayView bytes, Clock::time_point deadline)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = WriteSome(bytes.data(), bytes.size());
+        if (written < 0 || (written == 0 && !Wait(deadline)))
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+void HttpConnection::CountSending(std::atomic<qint64>& held)
+{
+    ReleaseSending();
+    sendingHeld_ = &held;
+    sendingCounted_ = sending.size();
+    held += sendingCounted_;
+}
+
+void HttpConnection::ReleaseSending()
+{
+    if (sendingHeld_)
+        *sendingHeld_ -= sendingCounted_;
+    sendingHeld_ = nullptr;
+    sendingCounted_ = 0;
 }
 
 bool HttpConnection::HoldsDecrypted() const

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 
@@ -50,6 +51,7 @@ public:
     qint64 WriteSome(const char* data, qint64 size);
     /// The same, waiting for bytes until the deadline; below 0 past it or when the connection ends.
     qint64 ReadUntil(char* data, qint64 size, Clock::time_point deadline);
+    bool WriteAll(QByteArrayView bytes, Clock::time_point deadline);
     /// The poll events that the last call that found nothing waits for.
     short WaitEvents() const { return wantsWrite_ ? POLLOUT : POLLIN; }
     /// The next wait is for room to write, as after a write that the socket did not take.
@@ -80,6 +82,10 @@ public:
     qsizetype sendingAt = 0;
     enum class AfterSending { Close, KeepAlive, Drain };
     AfterSending afterSending = AfterSending::Close;
+    /// Counts the bytes of `sending` among those that the connections' thread holds for all, until they
+    /// are out or the connection ends.
+    void CountSending(std::atomic<qint64>& held);
+    void ReleaseSending();
     /// The page that serves the request, an index in the server's pages.
     int page = -1;
 
@@ -92,6 +98,8 @@ private:
     QString peer_;
     ConnectionRegistry& registry_;
     bool wantsWrite_ = false;
+    std::atomic<qint64>* sendingHeld_ = nullptr;
+    qint64 sendingCounted_ = 0;
 };
 
 } // namespace kestrane::projectserver

@@ -49,6 +49,9 @@ constexpr int kReadsPerTurn = 16;
 constexpr qint64 kReadPiece = 64 * 1024;
 /// A reply that is held back goes out in one write, which a socket always takes of this size.
 constexpr qsizetype kHeldReplyBytes = 4096;
+/// The bytes of replies that the connections' thread sends for clients that read slowly, at most; past
+/// them a worker sends its reply itself, as its memory is the worker's to hold.
+constexpr qint64 kLoopSendingBytes = 256 * 1024 * 1024;
 constexpr QByteArrayView kHeadEnd = "\r\n\r\n";
 constexpr QByteArrayView kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr QByteArrayView kFormType = "application/x-www-form-urlencoded";
@@ -167,6 +170,7 @@ private:
     std::deque<Owned> arrived_;
     std::deque<Owned> arriving_;
     int workersReading_ = 0;
+    std::atomic<qint64> loopSending_ = 0;
     std::deque<Owned> returned_;
     std::vector<std::thread> workers_;
 };
@@ -679,8 +683,17 @@ void HttpServer::Impl::Serve(Owned connection)
                                                          : HttpConnection::AfterSending::Close;
     c.phase = HttpConnection::Phase::Sending;
     c.deadline = DeadlineFor(Clock::now(), c.sending.size());
-    if (SendMore(connection))
-        GiveBack(std::move(connection));
+    if (!SendMore(connection))
+        return;
+    if (c.phase == HttpConnection::Phase::Sending) {
+        if (loopSending_ + c.sending.size() <= kLoopSendingBytes) {
+            c.CountSending(loopSending_);
+        } else if (!c.WriteAll(QByteArrayView(c.sending).sliced(c.sendingAt), c.deadline) ||
+                   !AfterSent(connection)) {
+            return;
+        }
+    }
+    GiveBack(std::move(connection));
 }
 
 bool HttpServer::Impl::SendMore(Owned& connection)
@@ -706,6 +719,7 @@ bool HttpServer::Impl::SendMore(Owned& connection)
 bool HttpServer::Impl::AfterSent(Owned& connection)
 {
     HttpConnection& c = *connection;
+    c.ReleaseSending();
     c.sending = {};
     c.sendingAt = 0;
     switch (c.afterSending) {

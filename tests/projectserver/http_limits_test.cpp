@@ -184,15 +184,18 @@ TEST_F(HttpLimits, SlowAndIdleClientsLeaveTheProbeAnswered)
 TEST_F(HttpLimits, ClientsThatDoNotReadTheirLargeRepliesHoldNoWorker)
 {
     Start({.threads = 3});
-    // More clients than workers ask for a large reply, each from an address of its own, and read none of it.
-    std::vector<std::unique_ptr<RawClient>> stalled;
-    for (int i = 0; i < 6; ++i) {
-        const std::string from = "127.0.5." + std::to_string(i + 1);
-        stalled.push_back(std::make_unique<RawClient>(port_, from.c_str()));
-        ASSERT_TRUE(stalled.back()->Send("GET /large HTTP/1.1\r\nHost: x\r\n\r\n"));
+    // More clients than workers ask for a large reply, each from an address of its own, and read none of it;
+    // twice, so that the replies of the first, gone, leave their room to the second.
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::unique_ptr<RawClient>> stalled;
+        for (int i = 0; i < 6; ++i) {
+            const std::string from = "127.0.5." + std::to_string(i + 1);
+            stalled.push_back(std::make_unique<RawClient>(port_, from.c_str()));
+            ASSERT_TRUE(stalled.back()->Send("GET /large HTTP/1.1\r\nHost: x\r\n\r\n"));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(ProbeAnswers()) << "round " << round;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_TRUE(ProbeAnswers());
 
     // One that reads gets the whole reply, and its connection serves the next request.
     const RawClient reader(port_, "127.0.5.100");
