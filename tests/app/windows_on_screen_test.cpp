@@ -6,7 +6,7 @@
 #include "dialogs/member-settings/building_settings_window.h"
 #include "dialogs/member-settings/lists/member_info_dialog.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
-#include "platform/screen_fit.h"
+#include "platform/ui/screen_fit.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"

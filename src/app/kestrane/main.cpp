@@ -1,7 +1,7 @@
 #include "app/application.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"
-#include "platform/screen_fit.h"
+#include "platform/ui/screen_fit.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 #include "host/window/main_window.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"
-#include "platform/screen_fit.h"
+#include "platform/ui/screen_fit.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -2,7 +2,7 @@
 
 #include "host/editor/editor.h"
 #include "host/window/drawing_view.h"
-#include "platform/file_dialog_columns.h"
+#include "platform/ui/file_dialog_columns.h"
 
 #include <QEventLoop>
 #include <QFileDialog>

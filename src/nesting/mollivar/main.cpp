@@ -2,7 +2,7 @@
 #include "nesting/ui/main_window.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"
-#include "platform/screen_fit.h"
+#include "platform/ui/screen_fit.h"
 #include "records/nesting_link.h"
 #include "widgets/windows/window_prompts.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/windows/window_prompts.h"
 
-#include "platform/file_dialog_columns.h"
+#include "platform/ui/file_dialog_columns.h"
 #include "platform/program_language.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"

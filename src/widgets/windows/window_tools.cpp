@@ -1,6 +1,6 @@
 #include "widgets/windows/window_tools.h"
 
-#include "platform/screen_fit.h"
+#include "platform/ui/screen_fit.h"
 #include "platform/shell.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"

@@ -1,6 +1,7 @@
 #include "admin/ui/disk_usage_page.h"
 #include "admin/ui/system_manager.h"
 #include "admin/ui/team_tree_ctrl.h"
+#include "platform/ui/screen_fit.h"
 #include "server/table_record.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/server_program/server_program.h"
@@ -142,7 +143,8 @@ TEST_F(ServerProgram, AManagerWorksInTheLargeWindowAndAMemberInTheDialogsOwnSize
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == kManagerWindowSize; }));
         const QRect screen = window.screen()->availableVirtualGeometry();
         const QPoint corner = program.frameGeometry().center() - QRect({}, window.frameSize()).center();
-        EXPECT_EQ(window.pos(), QPoint(std::max(corner.x(), screen.left()), std::max(corner.y(), screen.top())));
+        EXPECT_EQ(window.pos(), FitFrameWithin(QRect(corner, window.frameSize()), screen).topLeft())
+            << "centred over the program, and moved in where that runs past the screen";
     }
     const auto member = MakeSiteData();
     ASSERT_EQ(member->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);

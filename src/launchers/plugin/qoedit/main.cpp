@@ -4,7 +4,7 @@
 #include "launchers/start/command_arguments.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"
-#include "platform/screen_fit.h"
+#include "platform/ui/screen_fit.h"
 #include "widgets/windows/window_prompts.h"
 
 #include <QApplication>

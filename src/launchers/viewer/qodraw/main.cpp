@@ -3,7 +3,7 @@
 #include "launchers/viewer/viewer_dialog.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"
-#include "platform/screen_fit.h"
+#include "platform/ui/screen_fit.h"
 
 #include <QApplication>
 

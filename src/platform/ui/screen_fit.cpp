@@ -1,4 +1,4 @@
-#include "platform/screen_fit.h"
+#include "platform/ui/screen_fit.h"
 
 #include <QCoreApplication>
 #include <QEvent>

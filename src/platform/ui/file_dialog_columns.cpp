@@ -1,4 +1,4 @@
-#include "platform/file_dialog_columns.h"
+#include "platform/ui/file_dialog_columns.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
