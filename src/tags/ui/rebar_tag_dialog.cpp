@@ -62,6 +62,29 @@ bool HasSwappedLegs(const XShapeCode& shape, const UcBarGeo& bar)
     return codes.contains(shape.GetCodeText()) && bar.segments.GetCount() == 2;
 }
 
+/// What each number row may hold; letters are refused in all of them.
+constexpr NumberRule kLengthRowRule = MayBeEmpty(Whole(number_rules::kNotNegative)); ///< 0 keeps the length.
+constexpr NumberRule kSpacingRowRule = MayBeEmpty(Whole(number_rules::kNotNegative)); ///< 0 for none.
+constexpr NumberRule kCountRowRule = MayBeEmpty(number_rules::kCount); ///< Empty where the bars differ.
+constexpr NumberRule kPieceCountRowRule = number_rules::kCount;
+/// Legs, angles and radii as the shape takes them, some of them below 0; "S" is a fraction.
+constexpr NumberRule kDimensionRowRule = number_rules::kAnyWhole;
+constexpr NumberRule kFractionRowRule = number_rules::kAnyNumber;
+
+/// A row's text that its rule took; an empty one is 0.
+int WholeOf(const QString& text)
+{
+    return static_cast<int>(ReadNumberText(text, true).value_or(0));
+}
+
+/// "S1", whose value has decimals.
+bool IsFractionLabel(QString name)
+{
+    if (name.startsWith(u'&'))
+        name = name.mid(1);
+    return name.size() == 2 && name[0].toUpper() == u'S' && name[1].isDigit();
+}
+
 /// The keys of dimension rows: A = 200 .. O = 1600, A1 = 10200, R1 = 20200 and so on.
 int DimensionKey(QString name)
 {
@@ -309,6 +332,9 @@ void CSetRebarTagDlg::BuildRows()
 {
     using enum TagRow;
     const auto item = [this](const QString& caption, TagRow key) { barGrid_->AddItem(caption, static_cast<int>(key)); };
+    const auto number = [this](const QString& caption, TagRow key, const NumberRule& rule) {
+        barGrid_->AddNumberItem(caption, static_cast<int>(key), rule, std::nullopt, ComboStyle::ListOnly);
+    };
     barGrid_->RemoveAllItems();
     barGrid_->AddGroup(u"철근정보"_qs);
     const bool single = !editor.groupMode;
@@ -318,10 +344,10 @@ void CSetRebarTagDlg::BuildRows()
     item(u"강종"_qs, Grade);
     item(u"규격"_qs, Size);
     if (single)
-        item(u"계산길이"_qs, Length);
-    item(u"배근간격"_qs, Spacing);
+        number(u"계산길이"_qs, Length, kLengthRowRule);
+    number(u"배근간격"_qs, Spacing, kSpacingRowRule);
     if (single || IsFixedPlacesGroup()) {
-        item(u"수량"_qs, Count);
+        number(u"수량"_qs, Count, kCountRowRule);
         item(u"개소"_qs, Places);
     }
     if (single) {
@@ -330,17 +356,19 @@ void CSetRebarTagDlg::BuildRows()
         barGrid_->AddGroup(u"개별정보"_qs);
         item(u"부호"_qs, Mark);
         if (IsFixedPlacesGroup()) {
-            item(u"요소개수"_qs, PieceCount);
+            number(u"요소개수"_qs, PieceCount, kPieceCountRowRule);
         } else {
-            item(u"수량"_qs, Count);
+            number(u"수량"_qs, Count, kCountRowRule);
             item(u"개소"_qs, Places);
         }
-        item(u"계산길이"_qs, Length);
+        number(u"계산길이"_qs, Length, kLengthRowRule);
     }
     if (editor.editBar.shapeCode > 0) {
         const LabelLists labels = shape_.GetLabelLists(editor.editBar, DerivedLabels::Marked, AngleSign::Degree);
         for (int i = 0; i < labels.names.size(); ++i)
-            barGrid_->AddItem(labels.names[i], DimensionKey(labels.names[i]));
+            barGrid_->AddNumberItem(labels.names[i], DimensionKey(labels.names[i]),
+                                    IsFractionLabel(labels.names[i]) ? kFractionRowRule : kDimensionRowRule,
+                                    std::nullopt, ComboStyle::ListOnly);
     }
     if (IsUBarShape(editor.editBar.shapeCode))
         barGrid_->AddItem(u"UBAR"_qs, static_cast<int>(UBar), QStringList(std::begin(kUBarChoices), std::end(kUBarChoices)));
@@ -548,7 +576,7 @@ bool CSetRebarTagDlg::ConfirmLargeCount(int value)
 void CSetRebarTagDlg::ApplyDimension(const QString& caption, const QString& text)
 {
     UcRebar& bar = editor.editBar;
-    const int value = text.toInt();
+    const int value = WholeOf(text);
     QString name = caption.startsWith(u'&') ? caption.mid(1) : caption;
     if (name.size() == 1) {
         const int position = name[0].toUpper().unicode() - 64;
@@ -602,11 +630,11 @@ void CSetRebarTagDlg::OnBarCellEdited(int row)
         spread = editor.groupMode;
         break;
     case Length:
-        if (shape_.IsCodeM0001() && text.toInt() != 0)
-            bar.SetSegment(1, text.toInt());
+        if (shape_.IsCodeM0001() && WholeOf(text) != 0)
+            bar.SetSegment(1, WholeOf(text));
         break;
     case Spacing: {
-        const int spacing = text.toInt();
+        const int spacing = WholeOf(text);
         if (!editor.groupMode && bar.spacing == 0 && spacing > 0)
             editor.layoutState = TagLayoutState::Renew;
         bar.spacing = spacing;
@@ -616,7 +644,7 @@ void CSetRebarTagDlg::OnBarCellEdited(int row)
         break;
     }
     case Count: {
-        const int count = text.isEmpty() ? kBarCountDiffers : text.toInt();
+        const int count = text.isEmpty() ? kBarCountDiffers : WholeOf(text);
         if (!ConfirmLargeCount(count)) {
             ShowRowValues();
             return;
@@ -650,7 +678,7 @@ void CSetRebarTagDlg::OnBarCellEdited(int row)
     }
     case PieceCount:
         if (IsFixedPlacesGroup())
-            bar.count = text.toInt();
+            bar.count = WholeOf(text);
         break;
     case UBar: {
         const int state = text.left(1).toInt();

@@ -7,6 +7,8 @@
 #include "support/widgets/driver.h"
 #include "widgets/grid/property_grid.h"
 
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -64,6 +66,37 @@ TEST_F(RebarTagDialog, ACountAboveTheWarningIsKeptOnlyWhenTheUserAgrees)
     EXPECT_EQ(dialog.editor.editBar.count, 1500);
     ASSERT_EQ(prompts.Messages().size(), 2u);
     EXPECT_TRUE(prompts.Messages()[0].text.contains(u"1000"_s));
+}
+
+TEST_F(RebarTagDialog, ANumberRowRefusesWhatItCannotHoldAndKeepsTheBar)
+{
+    constexpr auto kLegA = static_cast<TagRow>(200); // the row of the leg "A"
+    struct Case {
+        TagRow row;
+        QString typed;
+        QString told;
+    };
+    const Case cases[] = {
+        {TagRow::Count, u"-3"_s, u"수량: 0보다 큰 정수를 입력하십시오."_s},
+        {TagRow::Count, u"x"_s, u"수량: 0보다 큰 정수를 입력하십시오."_s},
+        {kLegA, u"abc"_s, u"A: 정수를 입력하십시오."_s},
+        {kLegA, u""_s, u"A: 정수를 입력하십시오."_s},
+    };
+    UcRebar bar = Bar(13, 6000, 4, u"1"_s);
+    CSetRebarTagDlg dialog(link, nullptr, false);
+    dialog.SetSingleBar(&bar);
+    Show(dialog);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const std::size_t told = prompts.Messages().size();
+        ASSERT_TRUE(Edit(dialog, c.row, c.typed));
+        QApplication::processEvents(); // the refusal, which opens the cell again
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_EQ(prompts.Messages().size(), told + 1);
+        EXPECT_EQ(prompts.Messages().back().text, c.told);
+        EXPECT_EQ(dialog.editor.editBar.count, 4);
+        EXPECT_EQ(dialog.editor.editBar.GetLength(), 6000);
+    }
 }
 
 TEST_F(RebarTagDialog, AGroupListsItsBarsAndMovesAndDeletesThem)
