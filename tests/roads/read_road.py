@@ -208,9 +208,18 @@ def column_schedule(doc):
     return types
 
 
+# A text that a spreadsheet would not add up although it reads as a number, with or without thousands commas.
+NUMBER_TEXT = re.compile(r"-?(\d{1,3}(,\d{3})+|\d+)(\.\d+)?")
+# The texts of every workbook read that look like numbers, as "BOOK: TEXT".
+number_texts = []
+
+
 def sheet_rows(path):
     book = openpyxl.load_workbook(path, data_only=True)
-    return [[cell for cell in row] for sheet in book.worksheets for row in sheet.iter_rows(values_only=True)]
+    rows = [[cell for cell in row] for sheet in book.worksheets for row in sheet.iter_rows(values_only=True)]
+    number_texts.extend(f"{os.path.basename(path)}: {value}" for row in rows for value in row
+                        if isinstance(value, str) and NUMBER_TEXT.fullmatch(value.strip()))
+    return rows
 
 
 def schedule_book_rows(path, kind):
@@ -347,6 +356,7 @@ def main(arguments):
         result["cutting_bars"] = cutting_bar_rows(given.cutting_bars)
     if given.totals:
         result["totals"] = totals_rows(given.totals, os.path.basename(given.drawing))
+    result["number_texts"] = number_texts
     quantity_file = given.drawing + ".rbs"
     if os.path.exists(quantity_file):
         result["quantity_file"], result["quantity_file_said"] = quantity_file_rows(quantity_file)

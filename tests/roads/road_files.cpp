@@ -30,10 +30,14 @@ DrawnColumn DrawnColumnOf(const QJsonObject& cell)
 {
     const QJsonArray main = cell.value(u"main_bars"_s).toArray();
     const QJsonArray hoops = cell.value(u"hoops"_s).toArray();
-    return {cell.value(u"mark"_s).toString(),     cell.value(u"floors"_s).toString(),
-            main.at(0).toInt(),                   main.at(1).toInt(),
-            hoops.at(0).toInt(),                  hoops.at(1).toInt(),
-            cell.value(u"end_spacing"_s).toInt(), cell.value(u"width"_s).toInt(),
+    return {cell.value(u"mark"_s).toString(),
+            cell.value(u"floors"_s).toString(),
+            main.at(0).toInt(),
+            main.at(1).toInt(),
+            hoops.at(0).toInt(),
+            hoops.at(1).toInt(),
+            cell.value(u"end_spacing"_s).toInt(),
+            cell.value(u"width"_s).toInt(),
             cell.value(u"depth"_s).toInt()};
 }
 
@@ -78,6 +82,8 @@ RoadReading ReadRoadFiles(const QString& drawing, const RoadBooks& books)
         reading.quantityFile = Rows(read.value(u"quantity_file"_s).toArray());
     for (const QJsonValue& said : read.value(u"quantity_file_said"_s).toArray())
         reading.quantityFileSaid += said.toString() + u'\n';
+    for (const QJsonValue& text : read.value(u"number_texts"_s).toArray())
+        reading.numberTexts << text.toString();
     for (const QJsonValue& value : read.value(u"column_schedule"_s).toArray())
         reading.columnSchedule.push_back(DrawnColumnOf(value.toObject()));
     return reading;

@@ -22,7 +22,8 @@ struct BarRow {
     int count = 0;
     /// Kilograms as a row prints them; 0 where the file gives none.
     double kilograms = 0;
-    /// The member kind that the row's sheet is booked under, by its code; `kNoKind` where the file names none.
+    /// The member kind that the row's sheet is booked under, by its code; `kNoKind` where the file names
+    /// none.
     int kind = kNoKind;
 };
 
@@ -81,7 +82,8 @@ struct RoadReading {
     std::vector<BarRow> cuttingStock;
     /// The design lengths that the cutting plan lists, with the kilograms that its tons print.
     std::vector<BarRow> cuttingBars;
-    /// The rows of the quantity file saved beside the drawing, when there is one, with the kind of their sheet.
+    /// The rows of the quantity file saved beside the drawing, when there is one, with the kind of their
+    /// sheet.
     std::optional<std::vector<BarRow>> quantityFile;
     /// The totals' kilograms of the drawing by member kind and diameter, as its tons print them.
     std::vector<BarRow> totals;
@@ -89,12 +91,14 @@ struct RoadReading {
     QString quantityFileSaid;
     /// The column types of the drawing's column schedule, in the order of its cells.
     std::vector<DrawnColumn> columnSchedule;
+    /// The texts of the workbooks read that look like numbers, each after its workbook's name.
+    QStringList numberTexts;
     /// The member kinds that the road booked its bending schedules under, in the order it made them.
     std::vector<int> bookedKinds;
 };
 
-/// Reads the saved drawing with ezdxf, the workbooks with openpyxl and the quantity file as its bytes, through
-/// the test's own script. Workbooks not named are not read.
+/// Reads the saved drawing with ezdxf, the workbooks with openpyxl and the quantity file as its bytes,
+/// through the test's own script. Workbooks not named are not read.
 RoadReading ReadRoadFiles(const QString& drawing, const RoadBooks& books = {});
 
 /// Rows as a list compares them: diameter, length, count and kilograms.

@@ -49,8 +49,8 @@ const QString kSizeLengthTitle = u"Set Order Length"_s;
 const QString kWorkbookMessage = u"Excel"_s;
 const QString kSaveQuestionTitle = u"통합 문서 저장"_s;
 /// What the user names the workbooks: letters that every keyboard has, unlike the other files' names.
-/// By the kind the schedule is booked under and its place among the road's schedules: two schedules of one kind
-/// keep a workbook each.
+/// By the kind the schedule is booked under and its place among the road's schedules: two schedules of one
+/// kind keep a workbook each.
 const QString kScheduleBook = u"workbook-schedule-%1-%2.xlsx"_s;
 const QString kTotalsBook = u"workbook-totals.xlsx"_s;
 const QString kCuttingPlanBook = u"workbook-cutting-plan.xlsx"_s;
@@ -145,7 +145,8 @@ void ExpectKindsAgree(const RoadReading& read)
         EXPECT_EQ(totalsKilograms.size(), quantityKilograms.size())
             << "the totals of kind " << kind << " have a cell for each of its sizes";
         for (const auto& [diameter, kilograms] : quantityKilograms) {
-            ASSERT_TRUE(totalsKilograms.contains(diameter)) << "the totals of kind " << kind << ", D" << diameter;
+            ASSERT_TRUE(totalsKilograms.contains(diameter))
+                << "the totals of kind " << kind << ", D" << diameter;
             EXPECT_NEAR(totalsKilograms.at(diameter), kilograms, kRowRounding)
                 << "the totals of kind " << kind << ", D" << diameter;
             const auto rows = std::ranges::count(table, diameter, &BarRow::diameter);
@@ -165,18 +166,21 @@ void PictureIfNamed(const Desk& desk, const QString& name)
 } // namespace
 
 RoadReading ScheduleRoad::WalkFromTheTags(ScheduleKind kind, const QString& tablePoint,
-                                          const SchedulePictures& pictures, const ScheduleQuestions& questions)
+                                          const SchedulePictures& pictures,
+                                          const ScheduleQuestions& questions)
 {
     return WalkFromTheTags({{kind, tablePoint}}, pictures, questions);
 }
 
 RoadReading ScheduleRoad::WalkFromTheTags(const std::vector<KindSchedule>& schedules,
-                                          const SchedulePictures& pictures, const ScheduleQuestions& questions)
+                                          const SchedulePictures& pictures,
+                                          const ScheduleQuestions& questions)
 {
     books_ = {};
     for (const KindSchedule& schedule : schedules) {
         books_.tagWindows.push_back({static_cast<int>(schedule.kind), schedule.corner, schedule.otherCorner});
-        MakeBendingSchedule(schedule, &schedule == &schedules.front() ? pictures : SchedulePictures{}, questions);
+        MakeBendingSchedule(schedule, &schedule == &schedules.front() ? pictures : SchedulePictures{},
+                            questions);
         if (HasFatalFailure())
             return {};
     }
@@ -246,7 +250,8 @@ void ScheduleRoad::MakeBendingSchedule(const KindSchedule& schedule, const Sched
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
     if (questions.redrawnSheet) {
-        ASSERT_TRUE(desk_.AwaitShown(kQuestionTitle, kStepLimitMs)) << "the schedule asks of a sheet drawn again";
+        ASSERT_TRUE(desk_.AwaitShown(kQuestionTitle, kStepLimitMs))
+            << "the schedule asks of a sheet drawn again";
         Picture(u"redrawn-sheet-question"_s, kQuestionTitle);
         // "아니요(&N)": the sheet was drawn once.
         ASSERT_TRUE(desk_.Keys(kQuestionTitle, {u"alt+n"_s}));
@@ -367,7 +372,8 @@ void ScheduleRoad::MakeCuttingPlan(const SchedulePictures& pictures)
     ASSERT_TRUE(desk_.AwaitGone(kOrderLengthTitle, kStepLimitMs));
     // The design lengths that it cuts, with their weights, then the layout of the cuts.
     Click(kNestingTitle, nesting::kDesignLengthTab);
-    books_.cuttingBars = ExportWorkbook(kNestingTitle, nesting::kExport, NestingExportFolder(), kCuttingBarsBook);
+    books_.cuttingBars =
+        ExportWorkbook(kNestingTitle, nesting::kExport, NestingExportFolder(), kCuttingBarsBook);
     ASSERT_FALSE(books_.cuttingBars.isEmpty()) << "the workbook of the cutting plan's design lengths";
     Click(kNestingTitle, nesting::kCuttingTab);
     PictureIfNamed(desk_, pictures.cuttingPlan);
@@ -391,6 +397,7 @@ void ExpectFilesAgree(const RoadReading& read)
         SCOPED_TRACE(u"the tags of kind %1"_s.arg(kind).toStdString());
         ExpectTagsAgree(RowsOfKind(tagsByKind, kind), RowsOfKind(tablesByKind, kind));
     }
+    EXPECT_EQ(read.numberTexts, QStringList()) << "every number of the workbooks is a number";
     EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedules' workbooks";
     EXPECT_EQ(CountByBar(read.cuttingPlan), CountByBar(read.table)) << "the pieces of the cutting plan";
     EXPECT_EQ(CountByBar(read.cuttingBars), CountByBar(read.table)) << "the cutting plan's design lengths";
