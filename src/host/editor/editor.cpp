@@ -225,8 +225,9 @@ InputEvent Editor::NextInput(const Prompt& prompt)
         event = WaitForInput(prompt);
     }
     cancelled_ = event.kind == InputEvent::Kind::Escape;
-    const QString message = prompt.message.trimmed();
-    Print(u'\n' + message + u' ' + (cancelled_ ? u"*취소*"_s : event.text));
+    // The prompt apart from its answer, so that the command line shows each line of it in the user's language.
+    Print(u'\n' + prompt.message.trimmed());
+    Print(u' ' + (cancelled_ ? u"*취소*"_s : event.text));
     NotifyState();
     return event;
 }

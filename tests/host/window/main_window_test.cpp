@@ -3,12 +3,15 @@
 #include "host/commands/host_commands.h"
 #include "host/editor/document.h"
 #include "host/editor/editor.h"
+#include "platform/user_folders.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 namespace drafter {
 namespace {
@@ -115,11 +118,32 @@ TEST_F(Window, APromptTakesTheKeyboardFromAnotherWindow)
     ASSERT_TRUE(search->hasFocus());
 
     // A command chosen in the palette prompts here: what the user types next answers it.
-    Play({[&] { editor.Queue(u"LINE\n"_s); }, [&] { EXPECT_TRUE(window.isActiveWindow()); }, Keys("0,0 100,0 "),
-          [&] { editor.Queue(QString(QChar(0x1b))); }});
+    Play({[&] { editor.Queue(u"LINE\n"_s); }, [&] { EXPECT_TRUE(window.isActiveWindow()); },
+          Keys("0,0 100,0 "), [&] { editor.Queue(QString(QChar(0x1b))); }});
     EXPECT_TRUE(search->text().isEmpty());
     ASSERT_EQ(Db().EntityCount(), 1U);
     EXPECT_TRUE(Db().FindShape<Line>(Db().LastEntity())->end.IsWithin({100, 0}, 1));
+}
+
+TEST_F(Window, AnAnsweredPromptStaysInTheHistoryInTheUsersLanguage)
+{
+    QTranslator korean;
+    ASSERT_TRUE(korean.load(QLocale(QLocale::Korean, QLocale::SouthKorea), u"kestrane"_s, u"_"_s,
+                            kestrane::GetDataFolder() + u"/translations"_s));
+    QCoreApplication::installTranslator(&korean);
+    // The prompts wait for the keys, which come from the event loop meanwhile.
+    Play({[&] {
+        QTimer::singleShot(50,
+                           [] { qobject_cast<QLineEdit*>(QApplication::focusWidget())->insert(u"완료"_s); });
+        QTimer::singleShot(100, Key(Qt::Key_Return));
+        QTimer::singleShot(200, Key(Qt::Key_Escape));
+        EXPECT_EQ(editor.NextInput({.message = u"\n>> Continue:"_s}).text, u"완료"_s);
+        EXPECT_EQ(editor.NextInput({.message = u"\n>> Input base point."_s}).kind, InputEvent::Kind::Escape);
+    }});
+    QCoreApplication::removeTranslator(&korean);
+    const QString history = window.findChild<QPlainTextEdit*>(u"history"_s)->toPlainText();
+    EXPECT_TRUE(history.endsWith(u">> 계속: 완료\n>> 기준점을 입력하십시오. *취소*"_s))
+        << history.toStdString();
 }
 
 TEST_F(Window, LongWorkShowsItsProgressInTheStatusBarOnceItHasTakenAMoment)
@@ -127,7 +151,8 @@ TEST_F(Window, LongWorkShowsItsProgressInTheStatusBarOnceItHasTakenAMoment)
     auto* const bar = window.findChild<QProgressBar*>(u"progress_"_s);
     ASSERT_TRUE(bar);
     const auto tell = [&](double share) {
-        editor.Notify([&](EditorListener& listener) { listener.WorkProgressed(u"큰 도면.dxf 저장 중"_s, share); });
+        editor.Notify(
+            [&](EditorListener& listener) { listener.WorkProgressed(u"큰 도면.dxf 저장 중"_s, share); });
     };
     tell(0);
     tell(0.1);
