@@ -252,6 +252,9 @@ bool MultipartReader::ReadHeaders()
         if (Pending().size() > kMaxPartHeadBytes || !Fill(Pending().size() + 1))
             return Fail();
     }
+    // However the bytes arrived, a longer head is refused alike.
+    if (end > kMaxPartHeadBytes)
+        return Fail();
     name_.clear();
     for (const QByteArrayView line : QByteArray(Pending().first(end).toByteArray()).split('\n')) {
         const qsizetype colon = line.indexOf(':');
