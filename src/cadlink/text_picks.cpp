@@ -255,7 +255,8 @@ bool MayBeMarkOf(const QString& text, MemberKind kind, int floor)
 
 } // namespace
 
-QString FindMarkWithin(UcCadLink& link, PointSpan outline, MemberKind kind, int floor)
+QString FindMarkWithin(UcCadLink& link, PointSpan outline, MemberKind kind, int floor,
+                       const QStringList& othersMarks)
 {
     // "THK=600" or "B.L -1500" beside a mark are notes of the member, not its name.
     static const QRegularExpression kNote(uR"([\s=])"_s);
@@ -268,7 +269,8 @@ QString FindMarkWithin(UcCadLink& link, PointSpan outline, MemberKind kind, int 
     for (const UcEnt& text :
          SelectEntsInWindow(link, box.min, box.max, {EntKind::Text}).value_or(UcEntList())) {
         const QString content = GetContent(text).trimmed();
-        if (content.isEmpty() || content.contains(kNote) || !MayBeMarkOf(content, kind, floor))
+        if (content.isEmpty() || content.contains(kNote) || othersMarks.contains(content) ||
+            !MayBeMarkOf(content, kind, floor))
             continue;
         const auto extents = GetEntExtents(link, text.handle);
         if (!extents || TestPointInPolygon(extents->Center(), outline) == PointLocation::Outside)

@@ -7,6 +7,8 @@
 #include "geometry/point_list.h"
 #include "rebar/bar_size.h"
 
+#include <QStringList>
+
 namespace kestrane {
 
 class UcCadLink;
@@ -43,9 +45,10 @@ QString FindTextNearPolygon(UcCadLink& link, PointSpan polygon, const QString& p
 
 /// The mark drawn within the outline, for a new member of `kind` on `floor` to take: of the texts inside it
 /// that read as one word, the one nearest its middle. A kind that the schedule lists takes only the marks of
-/// its types; another takes none of the marks of the schedule's members, such as a girder's drawn beside.
-/// Empty when none is drawn.
-QString FindMarkWithin(UcCadLink& link, PointSpan outline, MemberKind kind, int floor);
+/// its types; another takes none of the marks of the schedule's members, such as a girder's drawn beside,
+/// nor any of `othersMarks`, the marks of the members that it lies in. Empty when none is drawn.
+QString FindMarkWithin(UcCadLink& link, PointSpan outline, MemberKind kind, int floor,
+                       const QStringList& othersMarks = {});
 
 /// The centres of the bars that the user selects or, with `inArea`, that lie in a picked polyline, which is
 /// then the link's last picked entity. Their diameters are in z.

@@ -33,10 +33,11 @@ bool IsTypeOnFootingFloor(MemberKind kind, const QString& mark)
 /// The mark of a new member of `kind`, typed or picked, offered as the one drawn within the outline, else as
 /// `fallback`; asked again
 /// while it is empty or, with `typeKind`, no type of the footing floor. Nothing when the user cancels.
+/// `othersMarks` are those of the members it lies in, which name them, not it, where drawn within it.
 std::optional<QString> AskMark(UcCadLink& link, PointSpan outline, MemberKind kind, const QString& fallback,
-                               std::optional<MemberKind> typeKind)
+                               std::optional<MemberKind> typeKind, const QStringList& othersMarks = {})
 {
-    const QString drawn = FindMarkWithin(link, outline, kind, kFoundationFloor);
+    const QString drawn = FindMarkWithin(link, outline, kind, kFoundationFloor, othersMarks);
     const QString& proposed = drawn.isEmpty() ? fallback : drawn;
     for (;;) {
         const std::optional<QString> mark = InputText(link, proposed);
@@ -89,7 +90,8 @@ std::unique_ptr<QoPIT> CreatePitFromDrawing(UcCadLink& link, RegionMethod method
 }
 
 std::unique_ptr<QoOPN> CreateOpeningFromInput(UcCadLink& link, RegionMethod method,
-                                              const QString& defaultName, bool byBoundary)
+                                              const QString& defaultName, bool byBoundary,
+                                              const QStringList& regionMarks)
 {
     std::optional<PointList> points;
     if (byBoundary) {
@@ -103,7 +105,7 @@ std::unique_ptr<QoOPN> CreateOpeningFromInput(UcCadLink& link, RegionMethod meth
     OutlinePreview preview(link);
     preview.DrawPreview(*points);
     const std::optional<QString> mark =
-        AskMark(link, *points, MemberKind::Opening, defaultName, std::nullopt);
+        AskMark(link, *points, MemberKind::Opening, defaultName, std::nullopt, regionMarks);
     return mark ? MakePolygonMember<QoOPN>(*mark, *points, byBoundary) : nullptr;
 }
 

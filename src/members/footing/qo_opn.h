@@ -4,6 +4,8 @@
 
 #include "members/footing/polygon_member.h"
 
+#include <QStringList>
+
 namespace kestrane {
 
 class UcCadLink;
@@ -24,9 +26,11 @@ using QoOPNPtrArray = UcArrayTemplate<QoOPN*>;
 QString NextOpeningName(const QoOPNPtrArray& openings);
 
 /// The boundary and the mark from the user: an outline drawn or taken from entities with `byBoundary` (a
-/// mat), else a region picked between faces (a flat slab). Floor 999 and the building's Fck; null when the
-/// user cancels.
+/// mat), else a region picked between faces (a flat slab). The mark offered is the one drawn within the
+/// outline unless it is one of `regionMarks`, the marks of the regions of the mat or flat slab that holds it, else
+/// `defaultName`. Floor 999 and the building's Fck; null when the user cancels.
 std::unique_ptr<QoOPN> CreateOpeningFromInput(UcCadLink& link, RegionMethod method,
-                                              const QString& defaultName, bool byBoundary);
+                                              const QString& defaultName, bool byBoundary,
+                                              const QStringList& regionMarks = {});
 
 } // namespace kestrane

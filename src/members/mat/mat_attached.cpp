@@ -354,8 +354,12 @@ MatAddition<QoLNF> QoFSlab::AddStripFooting(UcCadLink& link, RegionMethod method
 
 MatAddition<QoOPN> QoFSlab::AddOpening(UcCadLink& link, RegionMethod method)
 {
+    // The region's own mark drawn within the opening names the region, not the opening.
+    QStringList regionMarks;
+    for (const XREGION& region : regions)
+        regionMarks << region.name;
     std::unique_ptr<QoOPN> opening = CreateOpeningFromInput(link, method, NextOpeningName(Pointers(openings)),
-                                                            GetKind() == MemberKind::Mat);
+                                                            GetKind() == MemberKind::Mat, regionMarks);
     if (opening)
         SettleAttached(*opening, QoOPN::kMatHeight);
     return Attach(std::move(opening), openings);

@@ -320,6 +320,39 @@ TEST(MatAttachedPagesInHost, ARegionTakesTheMarkDrawnWithinItsOutlineAndNotTheNo
     EXPECT_EQ(mat.GetRegion(1)->name, u"M2"_s);
 }
 
+TEST(MatAttachedPagesInHost, AnOpeningRoundTheFlatSlabsOwnMarkIsOfferedItsOwnMarkOrTheNextNumber)
+{
+    struct Case {
+        std::vector<std::pair<QString, UcPoint>> drawn;
+        QString offered;
+    };
+    // The opening's outline runs from (4000, 3000) to (8000, 5400), round the middle of the region FS1.
+    const std::vector<Case> cases{
+        {{{u"FS1"_s, UcPoint(6000, 4200)}}, u"#1"_s},
+        {{{u"FS1"_s, UcPoint(6000, 4200)}, {u"OP1"_s, UcPoint(4500, 3500)}}, u"OP1"_s},
+    };
+    for (const Case& each : cases) {
+        MatOverHost host(MemberKind::FlatSlab);
+        host.window->EditMat().GetRegion(0)->name = u"FS1"_s;
+        for (const auto& [text, at] : each.drawn) {
+            drafter::Text drawn{.text = text, .position = at, .height = 200};
+            drawn.alignmentPoint = drawn.position;
+            host.cad.Db().Append(drafter::Entity{drawn});
+        }
+        auto& holes = *dynamic_cast<AttachedMemberPage*>(host.window->GetPage(MatPage::InnerHoles));
+        const ModalScript script({[](QWidget& sheet) { static_cast<QDialog&>(sheet).accept(); }});
+        host.cad.user.Click({4000, 3000}).Click({8000, 3000}).Click({8000, 5400}).Click({4000, 5400}).Type(u"C"_s);
+        host.cad.user.Enter();
+        host.cad.InCommand([&] { holes.AddInHost(static_cast<int>(RegionMethod::Polygon)); });
+        host.Settle();
+        QoFSlab& mat = host.window->EditMat();
+        ASSERT_EQ(mat.openings.size(), 1u) << each.offered.toStdString();
+        EXPECT_EQ(mat.openings.front()->GetName(), each.offered);
+        EXPECT_TRUE(host.cad.printed.contains(u"<"_s + each.offered + u">"_s))
+            << host.cad.printed.right(300).toStdString();
+    }
+}
+
 TEST(MatAttachedPagesInHost, TheFlatSlabsTreeShowsItsRootWholeInThePalette)
 {
     MatOverHost host(MemberKind::FlatSlab, Placement::InCommandWindow);
