@@ -2,6 +2,7 @@
 // where wrong numbers were met: "abc", "-1" and an empty text typed into each, then OK pressed. What the
 // field's meaning refuses must be refused with a message that names it, the window must stay open with
 // the field in focus, and the building, the settings or the member must stay as they were.
+#include "admin/ui/sector_dialog.h"
 #include "app/features.h"
 #include "core/commands.h"
 #include "dialogs/member-settings/building_settings_window.h"
@@ -9,10 +10,12 @@
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "members/mat/mat_region.h"
 #include "members/mat/ui/region_dialog.h"
+#include "members/wall/ui/wall_length_dialog.h"
 #include "members/wall/ui/wall_opening_dialog.h"
 #include "members/wall/ui/wall_step_dialog.h"
 #include "model/building_object.h"
 #include "records/typed_buffer.h"
+#include "server/admin_rows.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/slab/chair_grid.h"
 #include "shop/slab/opening_bars.h"
@@ -411,12 +414,11 @@ TEST_F(NumberFieldsTest, EveryMemberScheduleOfTheBuildingSettingsRefusesAWrongNu
     ExpectEveryWrongTextRefused(WalkNewScheduleTypes(window, prompts), 16);
 }
 
-/// Shows a dialog placed at a point 1000 along its wall, acts on it, and closes it.
+/// Shows `dialog`, acts on it, and hides it again.
 template <class Dialog>
-auto ShownAtAPointRun(Dialog& dialog)
+auto ShownDialogRun(Dialog& dialog)
 {
     return [&dialog](const std::function<void(QWidget&)>& act) {
-        dialog.pointDistance = 1000;
         Show(dialog);
         act(dialog);
         dialog.hide();
@@ -427,19 +429,43 @@ TEST_F(NumberFieldsTest, TheWallsOpeningsAndStepsRefuseWrongSizesWithAMessage)
 {
     CRbWallOpenDlg opening;
     opening.values.pointDistance = 1000;
-    const Window openingWindow{[&](const std::function<void(QWidget&)>& act) {
-                                   Show(opening);
-                                   act(opening);
-                                   opening.hide();
-                               },
-                               [&] { return QByteArray::number(opening.result()); }, false};
+    const Window openingWindow{ShownDialogRun(opening), [&] { return QByteArray::number(opening.result()); },
+                               false};
     // Letters and an empty text in the distance, width, sill and height; sizes out of range have a message
     // of the window's own.
     ExpectEveryWrongTextRefused(WalkWindow(openingWindow, prompts), 8);
 
     CRbWallStepDlg step;
-    const Window stepWindow{ShownAtAPointRun(step), [&] { return QByteArray::number(step.result()); }, false};
+    step.pointDistance = 1000;
+    const Window stepWindow{ShownDialogRun(step), [&] { return QByteArray::number(step.result()); }, false};
     ExpectEveryWrongTextRefused(WalkWindow(stepWindow, prompts), 4);
+}
+
+TEST_F(NumberFieldsTest, TheWallBarLengthsAndTheCompanyRefuseWrongNumbers)
+{
+    CRbWallSubFuncDlg lengths(u"길이"_s);
+    lengths.SetTopLength(400, WallBarLength::Editable);
+    lengths.SetSideDepth(200, WallBarLength::Editable);
+    lengths.barRow = true;
+    lengths.barSize.diameter = 13;
+    lengths.spacing = 200;
+    const Window lengthsWindow{ShownDialogRun(lengths),
+                               [&] { return QByteArray::number(lengths.lengths.top.value) +
+                                            QByteArray::number(lengths.spacing); },
+                               false};
+    // TL and SD "abc", the spacing "abc", "-1" and empty.
+    ExpectEveryWrongTextRefused(WalkWindow(lengthsWindow, prompts), 5);
+
+    CompanyRow company;
+    company.projectLimit = 10;
+    company.userLimit = 5;
+    CSetSectorDlg sector(company);
+    const Window sectorWindow{ShownDialogRun(sector),
+                              [&] { return QByteArray::number(company.projectLimit) +
+                                           QByteArray::number(company.userLimit); },
+                              false};
+    // The sites and users "abc", "-1" and empty, the logo's time "abc" and "-1".
+    ExpectEveryWrongTextRefused(WalkWindow(sectorWindow, prompts), 8);
 }
 
 } // namespace

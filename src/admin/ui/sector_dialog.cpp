@@ -3,6 +3,7 @@
 #include "admin/disk_text.h"
 #include "base/number_parse.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,6 +32,10 @@ CSetSectorDlg::CSetSectorDlg(CompanyRow& company, QWidget* parent)
                      {u"철근형상 :"_s, shapes_},
                      {u"비고 :"_s, note_},
                      {u"로고파일 수정일"_s, logoTime_}}));
+    MarkNumberField(sites_, Whole(number_rules::kNotNegative));
+    MarkNumberField(users_, Whole(number_rules::kNotNegative));
+    // An empty box keeps the logo's time.
+    MarkNumberField(logoTime_, MayBeEmpty(Whole(number_rules::kNotNegative)));
 }
 
 void CSetSectorDlg::OnInitDialog()
@@ -46,6 +51,8 @@ void CSetSectorDlg::OnInitDialog()
 
 bool CSetSectorDlg::Validate()
 {
+    if (!CheckNumberFields(this))
+        return false;
     company_.name = name_->text();
     company_.reserve = note_->text();
     company_.projectLimit = ParseInt(sites_->text());

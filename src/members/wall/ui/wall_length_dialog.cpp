@@ -6,6 +6,7 @@
 #include "rebar/bar_table.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,6 +24,9 @@ const QSize kPictureSize = kVBarTypePictureSize * 2;
 constexpr int kFirstSpacing = 100;
 constexpr int kLastSpacing = 500;
 constexpr int kSpacingStep = 50;
+/// The bars' lengths and depths, which run either way (a crank's side goes down), and of which 0, as an
+/// empty edit reads, draws none.
+constexpr NumberRule kLengthRule = MayBeEmpty(number_rules::kAnyWhole);
 
 constexpr std::array<const char16_t*, 6> kLabels{u"TL :", u"BL :", u"TD :", u"BD :", u"SL :", u"SD :"};
 constexpr std::array<const char*, 6> kNames{"topLength",   "bottomLength", "topDepth",
@@ -35,8 +39,11 @@ CRbWallSubFuncDlg::CRbWallSubFuncDlg(const QString& caption, QWidget* anchor)
       barLabel_(MakeLabel("barLabel", u"배근 :"_s)), diameters_(MakeList("barSize")),
       atLabel_(MakeLabel("atLabel", u"@"_s)), spacings_(Editable(MakeList("spacing")))
 {
-    for (std::size_t i = 0; i < edits_.size(); ++i)
+    for (std::size_t i = 0; i < edits_.size(); ++i) {
         edits_[i] = MakeEdit(kNames[i]);
+        MarkNumberField(edits_[i], kLengthRule);
+    }
+    MarkNumberField(spacings_, Whole(number_rules::kSpacing));
     picture_->setFixedSize(kPictureSize);
     picture_->setAlignment(Qt::AlignCenter);
     picture_->setAutoFillBackground(true);
@@ -85,6 +92,8 @@ void CRbWallSubFuncDlg::OnInitDialog()
 
 bool CRbWallSubFuncDlg::Validate()
 {
+    if (!CheckNumberFields(this))
+        return false;
     const auto values = Lengths();
     for (std::size_t i = 0; i < edits_.size(); ++i)
         if (values[i]->state > 0)
