@@ -48,6 +48,26 @@ TEST(InputBox, NeedsBothPartsAndJoinsThem)
     EXPECT_EQ(box.value, u"400x650"_s);
 }
 
+TEST(InputBox, ABoxAskingForANumberRefusesWhatItCannotHoldNamingItsCaption)
+{
+    ScriptedPrompts prompts;
+    CSetDlg box(InputMode::Text, u"Default Fck :"_s, u"24"_s);
+    box.number = Whole(number_rules::kAboveZero);
+    Show(box);
+    for (const QString& wrong : {u"abc"_s, u"-21"_s, QString()}) {
+        Type(box, "value", wrong);
+        Click(box, "ok");
+        EXPECT_TRUE(box.isVisible()) << wrong.toStdString();
+        EXPECT_EQ(prompts.Texts().value(prompts.Texts().size() - 1),
+                  u"Default Fck: 0보다 큰 정수를 입력하십시오."_s);
+    }
+    EXPECT_EQ(prompts.Texts().size(), 3);
+    Type(box, "value", u"27"_s);
+    Click(box, "ok");
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+    EXPECT_EQ(box.value, u"27"_s);
+}
+
 TEST(InputBox, EachModeShowsItsOwnControls)
 {
     CSetDlg choose(InputMode::Choose, u"층"_s, u"3F"_s);

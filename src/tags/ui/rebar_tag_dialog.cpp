@@ -661,7 +661,8 @@ void CSetRebarTagDlg::OnBarCellEdited(int row)
         int places = text.toInt();
         if (text == kOtherPlaces) {
             CSetDlg box(InputMode::Text, u"개소"_qs, QString::number(std::max(1, current)), this);
-            places = box.exec() == QDialog::Accepted ? box.value.toInt() : current;
+            box.number = number_rules::kCount;
+            places = box.exec() == QDialog::Accepted ? WholeOf(box.value) : current;
         }
         if (places <= 0 || !ConfirmLargeCount(places)) {
             ShowRowValues();

@@ -7,6 +7,7 @@
 #include "widgets/controls/button.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/window_tools.h"
@@ -106,11 +107,24 @@ bool CSetDlg::Validate()
 {
     if (!input_)
         return true;
+    if (number && !CheckNumber())
+        return false;
     const QString text = GetCtrlText(input_);
     if (text.isEmpty() || (secondPart_ && secondPart_->text().isEmpty()))
         return false;
     value = secondPart_ ? QString(text + separator + secondPart_->text()) : text;
     return true;
+}
+
+bool CSetDlg::CheckNumber()
+{
+    if (input_->accessibleName().isEmpty()) {
+        QString name = windowTitle().trimmed();
+        if (name.endsWith(u':'))
+            name.chop(1);
+        input_->setAccessibleName(name.trimmed());
+    }
+    return CheckNumberField(input_, *number);
 }
 
 std::optional<int> AskNumberInRange(QWidget* parent, const QString& caption, std::optional<int> proposed,

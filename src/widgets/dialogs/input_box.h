@@ -1,6 +1,7 @@
 /// The small box that asks the user for one value.
 #pragma once
 
+#include "base/number_rule.h"
 #include "platform/strings.h"
 #include "widgets/forms/form_dialog.h"
 
@@ -37,6 +38,8 @@ public:
     QChar separator = u'x';
     QPoint position; ///< On the screen, when neither coordinate is 0; else the box is centred.
     bool activateInCad = false;
+    /// For a box that asks for a number: what it may hold. OK refuses the rest, naming the caption.
+    std::optional<NumberRule> number;
 
 protected:
     void OnInitDialog() override;
@@ -47,6 +50,7 @@ private:
     LayoutItem MakeMessage();
     LayoutItem MakeChoices();
     LayoutItem MakeTwoParts();
+    bool CheckNumber();
 
     InputMode mode_;
     QWidget* input_ = nullptr;

@@ -223,12 +223,10 @@ void CSetFckDlg::OnDefault()
 {
     CSetDlg box(InputMode::Text, u"Default Fck :"_s, QString::number(WorkingCopy().fckTable.defaultFck),
                 this);
+    box.number = Whole(number_rules::kAboveZero);
     if (box.exec() != QDialog::Accepted)
         return;
-    bool isNumber = false;
-    const int value = box.value.trimmed().toInt(&isNumber);
-    if (!isNumber || value <= 0)
-        return;
+    const int value = static_cast<int>(ReadNumberText(box.value, true).value_or(0));
     Working().fckTable.defaultFck = value;
     default_->setText(QString::number(value));
     SetModified();
