@@ -383,6 +383,7 @@ void CSetMbGirderSub2Dlg::AddWidthBar(bool top)
     SectionBarItem& item = type_->bars[index];
     CSetDlg input(InputMode::Text, u"B값 (높이)"_s,
                   QString::number(std::abs(item.GetSegment(kWidthBarHeightSegment))), this);
+    input.number = Whole(number_rules::kLength);
     if (input.exec() == QDialog::Accepted) {
         item.SetSegment(kWidthBarHeightSegment, -ParseInt(input.value));
         if (std::abs(item.GetSegment(kWidthBarHeightSegment)) >= kLeastWidthBarHeight) {
@@ -518,6 +519,7 @@ void CSetMbGirderSub2Dlg::OnSpacingEntered()
         } else {
             filling_ = true;
             CSetDlg input(InputMode::Text, u"배근개수"_s, {}, this);
+            input.number = number_rules::kCount;
             const bool accepted = input.exec() == QDialog::Accepted;
             filling_ = false;
             if (accepted && ParseInt(input.value) > 0)
