@@ -66,7 +66,7 @@ HttpReply ServeFile(FileService& files, const HttpRequest& http)
     if (!reply.answer.IsOk())
         return {StatusOf(reply.answer.error), "application/json; charset=utf-8", EncodeAnswer(reply.answer)};
     if (reply.isDownload)
-        return {200, kBytesType.toByteArray(), reply.bytes};
+        return {200, kBytesType.toByteArray(), {}, {}, reply.file};
     return {200, "application/json; charset=utf-8", EncodeAnswer(reply.answer)};
 }
 
@@ -74,10 +74,10 @@ HttpReply ServePatchFile(const QString& patchFolder, const HttpRequest& http)
 {
     const QString relative = http.path.mid(kPatchFolderPage.size());
     const std::optional<QString> path = ResolveInFolder(patchFolder, relative);
-    QFile file(path.value_or(QString()));
-    if (!path || !QFileInfo(*path).isFile() || !file.open(QIODevice::ReadOnly))
+    auto file = std::make_shared<QFile>(path.value_or(QString()));
+    if (!path || !QFileInfo(*path).isFile() || !file->open(QIODevice::ReadOnly))
         return HttpReply::NotFound();
-    return {200, kBytesType.toByteArray(), file.readAll()};
+    return {200, kBytesType.toByteArray(), {}, {}, std::move(file)};
 }
 
 HttpReply ServePatchList(const QString& patchFolder)

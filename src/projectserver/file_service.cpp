@@ -361,11 +361,11 @@ int FileService::RemoveStaleUploads(qint64 quietSeconds)
 
 FileReply FileService::Download(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    auto file = std::make_shared<QFile>(path);
+    if (!QFileInfo(path).isFile() || !file->open(QIODevice::ReadOnly))
         return {Fail(ServerError::NotFound)};
     FileReply reply;
-    reply.bytes = file.readAll();
+    reply.file = std::move(file);
     reply.isDownload = true;
     return reply;
 }

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 
 namespace kestrane::projectserver {
 
@@ -31,8 +32,8 @@ struct FileRequest {
 
 struct FileReply {
     protocol::Answer answer;
-    /// A download's bytes, when the answer is good.
-    QByteArray bytes;
+    /// A download's file, open for reading, when the answer is good.
+    std::shared_ptr<QFile> file;
     bool isDownload = false;
 };
 

@@ -6,12 +6,14 @@
 #include "projectserver/http_message.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QString>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 
 #include <poll.h>
@@ -80,6 +82,11 @@ public:
     /// `sendingAt` on; then the connection waits for the next request, drains, or ends.
     QByteArray sending;
     qsizetype sendingAt = 0;
+    /// The file whose next `fileLeft` bytes follow `sending`, read a piece at a time as the socket takes
+    /// them; and when the whole reply must be out, while each piece must go within the request's time.
+    std::shared_ptr<QFile> sendingFile;
+    qint64 fileLeft = 0;
+    Clock::time_point sendingEnd;
     enum class AfterSending { Close, KeepAlive, Drain };
     AfterSending afterSending = AfterSending::Close;
     /// Counts the bytes of `sending` among those that the connections' thread holds for all, until they

@@ -52,6 +52,9 @@ constexpr qsizetype kHeldReplyBytes = 4096;
 /// The bytes of replies that the connections' thread sends for clients that read slowly, at most; past
 /// them a worker sends its reply itself, as its memory is the worker's to hold.
 constexpr qint64 kLoopSendingBytes = 256 * 1024 * 1024;
+/// A reply from a file is read this much at a time, as the socket takes what was read before; it is all
+/// that such a reply holds in memory, however slowly its client reads.
+constexpr qint64 kFilePieceBytes = 64 * 1024;
 constexpr QByteArrayView kHeadEnd = "\r\n\r\n";
 constexpr QByteArrayView kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr QByteArrayView kFormType = "application/x-www-form-urlencoded";
@@ -145,6 +148,8 @@ private:
     void SendHeld(Owned connection);
     /// Whether the connection stays with the connections' thread.
     bool SendMore(Owned& connection);
+    /// Whether the next piece of a file reply, when the last is out, read whole.
+    bool ReadFilePiece(HttpConnection& connection) const;
     bool AfterSent(Owned& connection);
 
     // The workers.
@@ -185,8 +190,9 @@ HttpServer::Impl::Impl(HttpSettings settings) : settings(std::move(settings))
         wake_[0] = wake_[1] = -1;
     rlimit descriptors{};
     const rlim_t allowed = ::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 ? descriptors.rlim_cur : 1024;
+    // A connection may hold the file that it sends as well as its socket.
     maxConnections_ =
-        static_cast<int>(std::clamp<rlim_t>(allowed, 2 * kKeptDescriptors, 1 << 20) - kKeptDescriptors);
+        static_cast<int>(std::clamp<rlim_t>(allowed, 2 * kKeptDescriptors, 1 << 20) - kKeptDescriptors) / 2;
 }
 
 HttpServer::Impl::~Impl()
@@ -665,9 +671,12 @@ void HttpServer::Impl::Serve(Owned connection)
     // A large rest is not waited for: the connection closes once the reply is out.
     const bool bodyRead = !body.Broken() && body.Left() <= kInlineBodyBytes && body.Skip();
     const bool keepAlive = c.head.keepAlive && bodyRead;
-    const QByteArray head = FormatReplyHead(reply.status, reply.contentType, reply.body.size(), keepAlive);
+    const qint64 fileBytes = reply.file ? std::max<qint64>(0, reply.file->size() - reply.file->pos()) : 0;
+    const qint64 bodyBytes = reply.file ? fileBytes : reply.body.size();
+    const QByteArray head = FormatReplyHead(reply.status, reply.contentType, bodyBytes, keepAlive);
     // Held for a client that closes after each reply as well, which would otherwise ask again at once.
-    if (bodyRead && reply.holdBack.count() > 0 && head.size() + reply.body.size() <= kHeldReplyBytes) {
+    if (!reply.file && bodyRead && reply.holdBack.count() > 0 &&
+        head.size() + reply.body.size() <= kHeldReplyBytes) {
         c.held = head + reply.body;
         c.closeAfterHeld = !keepAlive;
         c.phase = HttpConnection::Phase::Held;
@@ -676,19 +685,23 @@ void HttpServer::Impl::Serve(Owned connection)
         return;
     }
     // A slow reader holds no worker: what the socket does not take at once, the connections' thread sends.
-    c.sending = head + reply.body;
+    c.sending = reply.file ? head : head + reply.body;
     c.sendingAt = 0;
+    c.sendingFile = fileBytes > 0 ? reply.file : nullptr;
+    c.fileLeft = fileBytes;
     c.afterSending = keepAlive                           ? HttpConnection::AfterSending::KeepAlive
                      : !body.Broken() && body.Left() > 0 ? HttpConnection::AfterSending::Drain
                                                          : HttpConnection::AfterSending::Close;
     c.phase = HttpConnection::Phase::Sending;
-    c.deadline = DeadlineFor(Clock::now(), c.sending.size());
+    c.sendingEnd = DeadlineFor(Clock::now(), head.size() + bodyBytes);
+    c.deadline = std::min(c.sendingEnd, Clock::now() + std::chrono::seconds(settings.requestSeconds));
     if (!SendMore(connection))
         return;
-    if (c.phase == HttpConnection::Phase::Sending) {
+    // A file reply holds a piece of the file at a time, which the connections' thread always takes.
+    if (c.phase == HttpConnection::Phase::Sending && !c.sendingFile) {
         if (loopSending_ + c.sending.size() <= kLoopSendingBytes) {
             c.CountSending(loopSending_);
-        } else if (!c.WriteAll(QByteArrayView(c.sending).sliced(c.sendingAt), c.deadline) ||
+        } else if (!c.WriteAll(QByteArrayView(c.sending).sliced(c.sendingAt), c.sendingEnd) ||
                    !AfterSent(connection)) {
             return;
         }
@@ -699,7 +712,11 @@ void HttpServer::Impl::Serve(Owned connection)
 bool HttpServer::Impl::SendMore(Owned& connection)
 {
     HttpConnection& c = *connection;
-    for (int writes = 0; writes < kReadsPerTurn && c.sendingAt < c.sending.size(); ++writes) {
+    for (int writes = 0; writes < kReadsPerTurn; ++writes) {
+        if (!ReadFilePiece(c))
+            return false;
+        if (c.sendingAt == c.sending.size())
+            break;
         const qint64 written =
             c.WriteSome(c.sending.constData() + c.sendingAt, c.sending.size() - c.sendingAt);
         if (written < 0)
@@ -707,7 +724,11 @@ bool HttpServer::Impl::SendMore(Owned& connection)
         if (written == 0)
             return true;
         c.sendingAt += written;
+        // A reader that takes nothing for the request's time is gone, however long its reply may take.
+        c.deadline = std::min(c.sendingEnd, Clock::now() + std::chrono::seconds(settings.requestSeconds));
     }
+    if (!ReadFilePiece(c))
+        return false;
     if (c.sendingAt < c.sending.size()) {
         // A turn's share is out; the rest goes once the socket has room again.
         c.WaitToWrite();
@@ -716,12 +737,30 @@ bool HttpServer::Impl::SendMore(Owned& connection)
     return AfterSent(connection);
 }
 
+bool HttpServer::Impl::ReadFilePiece(HttpConnection& c) const
+{
+    if (c.sendingAt < c.sending.size() || c.fileLeft == 0)
+        return true;
+    const qint64 piece = std::min(kFilePieceBytes, c.fileLeft);
+    c.sending.resize(piece);
+    c.sendingAt = 0;
+    // A file that shrank or broke cannot give the length that the head announced: the connection ends.
+    if (c.sendingFile->read(c.sending.data(), piece) != piece)
+        return false;
+    c.fileLeft -= piece;
+    if (c.fileLeft == 0)
+        c.sendingFile.reset();
+    return true;
+}
+
 bool HttpServer::Impl::AfterSent(Owned& connection)
 {
     HttpConnection& c = *connection;
     c.ReleaseSending();
     c.sending = {};
     c.sendingAt = 0;
+    c.sendingFile.reset();
+    c.fileLeft = 0;
     switch (c.afterSending) {
     case HttpConnection::AfterSending::KeepAlive:
         c.phase = HttpConnection::Phase::Idle;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -49,6 +50,10 @@ struct HttpReply {
     /// How long the reply is held back before it goes out, while no worker waits for it: for a refusal
     /// that a client would otherwise ask again at once, over and over.
     std::chrono::milliseconds holdBack{0};
+    /// An open file whose bytes, from where it stands to its end, are the body in place of `body`: sent in
+    /// pieces as the client takes them, so that a large download holds neither a worker nor its size in
+    /// memory.
+    std::shared_ptr<QFile> file;
 
     static HttpReply Text(const QString& text);
     static HttpReply NotFound();

@@ -13,6 +13,12 @@ using namespace kestrane::protocol;
 namespace kestrane::projectserver::test {
 namespace {
 
+/// What a download sends: its file's bytes, or nothing for a refusal.
+QByteArray Bytes(const FileReply& reply)
+{
+    return reply.file ? reply.file->readAll() : QByteArray();
+}
+
 constexpr qint64 kLargestUpload = 64;
 
 class FileStore : public ServerWorld {
@@ -80,7 +86,7 @@ TEST_P(FileStore, UploadsInChunksUnderATemporaryNameAndDownloadsWhatWasStored)
 
     const FileReply download = Call(mem01_, FileCommand::Download, site1_, path);
     ASSERT_TRUE(download.answer.IsOk());
-    EXPECT_EQ(download.bytes, "0123456789");
+    EXPECT_EQ(Bytes(download), "0123456789");
     const Answer list = Call(mem01_, FileCommand::List, site1_, u"[1]A블럭/[1]101동"_s).answer;
     ASSERT_EQ(list.rows.size(), 1u);
     EXPECT_EQ(RowText(list.rows[0], u"NAME"), u"Building_dbf.%1"_s.arg(mgr01Id_));
@@ -89,14 +95,14 @@ TEST_P(FileStore, UploadsInChunksUnderATemporaryNameAndDownloadsWhatWasStored)
 
     // A second upload replaces the file only once it is whole.
     ASSERT_TRUE(Upload(mgr01_, site1_, path, 0, 3, "ab").IsOk());
-    EXPECT_EQ(Call(mem01_, FileCommand::Download, site1_, path).bytes, "0123456789");
+    EXPECT_EQ(Bytes(Call(mem01_, FileCommand::Download, site1_, path)), "0123456789");
     EXPECT_EQ(Upload(mgr01_, site1_, path, 2, 3, "cd").error, ServerError::BadRequest) << "beyond the total";
     // An offset whose chunk would end past the largest number is beyond the total too, not a sum that wraps.
     const Answer far = Upload(mgr01_, site1_, path, std::numeric_limits<qint64>::max(), 10, "01234");
     EXPECT_EQ(far.error, ServerError::BadRequest);
     EXPECT_EQ(far.message.toStdString(), "the chunk goes beyond the announced size");
     EXPECT_EQ(Upload(mgr01_, site1_, path, 2, 3, "c").id, 3);
-    EXPECT_EQ(Call(mem01_, FileCommand::Download, site1_, path).bytes, "abc");
+    EXPECT_EQ(Bytes(Call(mem01_, FileCommand::Download, site1_, path)), "abc");
 }
 
 TEST_P(FileStore, RefusesPathsThatLeaveTheStoreAndLargeUploadsWithNothingWritten)
@@ -181,7 +187,7 @@ TEST_P(FileStore, MakesRenamesAndRemovesFoldersInTheSite)
     ASSERT_TRUE(Call(mgr01_, FileCommand::Rename, site1_, u"[1]A동"_s, "[1]a동").answer.IsOk())
         << "a change of letter case only";
     ASSERT_TRUE(Call(mgr01_, FileCommand::Rename, site1_, u"[1]a동"_s, "[1]C동").answer.IsOk());
-    EXPECT_EQ(Call(mgr01_, FileCommand::Download, site1_, u"[1]C동/Building.dbf"_s).bytes, "ok");
+    EXPECT_EQ(Bytes(Call(mgr01_, FileCommand::Download, site1_, u"[1]C동/Building.dbf"_s)), "ok");
     EXPECT_EQ(Call(mgr01_, FileCommand::Rename, site1_, u"[1]C동"_s, "[1]C동/in").answer.error,
               ServerError::BadPath);
     EXPECT_EQ(Call(mgr01_, FileCommand::Remove, site1_, {}).answer.error, ServerError::BadPath)
@@ -203,9 +209,9 @@ TEST_P(FileStore, LetsOnlyItsWorkerWriteAWorkerCopy)
               ServerError::Forbidden);
     EXPECT_EQ(Call(mem01_, FileCommand::Rename, site1_, own, others.toUtf8()).answer.error,
               ServerError::Forbidden);
-    EXPECT_EQ(Call(mem01_, FileCommand::Download, site1_, others).bytes, "g")
+    EXPECT_EQ(Bytes(Call(mem01_, FileCommand::Download, site1_, others)), "g")
         << "every worker reads the copies";
-    EXPECT_EQ(Call(mem01_, FileCommand::Download, site1_, own).bytes, "m");
+    EXPECT_EQ(Bytes(Call(mem01_, FileCommand::Download, site1_, own)), "m");
 }
 
 TEST_P(FileStore, MeasuresACompanysOwnFolderByItsIdAlone)

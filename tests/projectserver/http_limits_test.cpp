@@ -3,6 +3,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryFile>
 
 #include <sys/socket.h>
 
@@ -39,6 +40,11 @@ protected:
         server_->Get(u"/large"_s, [](const HttpRequest&) {
             return HttpReply{200, "application/octet-stream", QByteArray(kLargeReplyBytes, 'r')};
         });
+        server_->Get(u"/file"_s, [this](const HttpRequest&) {
+            auto file = std::make_shared<QFile>(largeFile_.fileName());
+            file->open(QIODevice::ReadOnly);
+            return HttpReply{200, "application/octet-stream", {}, {}, std::move(file)};
+        });
         server_->Post(u"/upload"_s, [this](const HttpRequest& request) { return Upload(request); },
                       {64 * 1024 * 1024, "CHUNK", {"NON"}});
         port_ = server_->Start(nullptr);
@@ -74,6 +80,14 @@ protected:
         return probe.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n") && probe.Read().ends_with("\r\n\r\nok");
     }
 
+    void SetUp() override
+    {
+        ASSERT_TRUE(largeFile_.open());
+        ASSERT_EQ(largeFile_.write(QByteArray(kLargeReplyBytes, 'f')), kLargeReplyBytes);
+        largeFile_.close();
+    }
+
+    QTemporaryFile largeFile_;
     std::unique_ptr<HttpServer> server_;
     int port_ = 0;
 };
@@ -205,6 +219,24 @@ TEST_F(HttpLimits, ClientsThatDoNotReadTheirLargeRepliesHoldNoWorker)
     EXPECT_EQ(reply.size() - (reply.find("\r\n\r\n") + 4), static_cast<std::size_t>(kLargeReplyBytes));
     ASSERT_TRUE(reader.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_TRUE(reader.Read().ends_with("\r\n\r\nok"));
+}
+
+TEST_F(HttpLimits, AReaderThatTakesNothingOfAFileForTheRequestTimeIsClosed)
+{
+    // The whole reply may take far longer than the request time at the slowest rate.
+    Start({.requestSeconds = 1});
+    const RawClient stalled(port_);
+    ASSERT_TRUE(stalled.Send("GET /file HTTP/1.1\r\nHost: x\r\n\r\n"));
+    const RawClient reader(port_);
+    ASSERT_TRUE(reader.Send("GET /file HTTP/1.1\r\nHost: x\r\n\r\n"));
+    const std::string whole = reader.Read();
+    EXPECT_EQ(whole.size() - (whole.find("\r\n\r\n") + 4), static_cast<std::size_t>(kLargeReplyBytes));
+    EXPECT_EQ(whole.find_first_not_of('f', whole.find("\r\n\r\n") + 4), std::string::npos);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    const std::string cut = stalled.Read();
+    EXPECT_TRUE(cut.starts_with("HTTP/1.1 200 OK\r\n"));
+    EXPECT_LT(cut.size(), static_cast<std::size_t>(kLargeReplyBytes)) << "the stalled reader was closed";
 }
 
 TEST_F(HttpLimits, ARequestThatDoesNotArriveInTimeAndAnIdleConnectionAreEnded)

@@ -1,10 +1,14 @@
 #include "projectserver/file_service.h"
+#include "raw_client.h"
 #include "server_fixture.h"
 #include "support/harness/paths.h"
 
 #include <httplib.h>
 
 #include <array>
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include <QDir>
 #include <QFile>
@@ -334,6 +338,87 @@ TEST_P(KestraneServerProgram, SpeaksOnlyTlsWithACertificateAndKey)
     plain.set_read_timeout(5, 0);
     const httplib::Result answer = plain.Get(kInfoPage.toString().toStdString());
     EXPECT_TRUE(!answer || answer->status != 200) << "the plain port is not served";
+}
+
+/// The memory that a process holds, in bytes, as the kernel counts it; 0 when it cannot be read.
+qint64 ResidentBytes(qint64 pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stoll(line.substr(6)) * 1024;
+    return 0;
+}
+
+/// Bytes that no two pieces of a file repeat alike, so that a piece out of place shows.
+QByteArray Numbered(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
+    return bytes;
+}
+
+std::string PatchRequest(const char* name)
+{
+    return std::string("GET /patch/") + name + " HTTP/1.1\r\nHost: x\r\n\r\n";
+}
+
+TEST_P(KestraneServerProgram, UnreadDownloadsHoldNeitherWorkersNorTheirSizeInMemory)
+{
+    constexpr qsizetype kLargeBytes = 40 * 1024 * 1024;
+    constexpr int kStalledClients = 32;
+    constexpr qint64 kMostResidentBytes = 256 * 1024 * 1024;
+    WriteFile(u"patch/large.zip"_s, QByteArray(kLargeBytes, 'z'));
+    const int port = Start();
+    ASSERT_GT(port, 0);
+    std::vector<std::unique_ptr<RawClient>> stalled;
+    for (int i = 0; i < kStalledClients; ++i) {
+        stalled.push_back(std::make_unique<RawClient>(port));
+        ASSERT_TRUE(stalled.back()->Send(PatchRequest("large.zip")));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    for (int probe = 0; probe < 3; ++probe) {
+        const auto start = std::chrono::steady_clock::now();
+        const RawClient client(port, "127.0.0.2");
+        ASSERT_TRUE(client.Send("GET /qtvPatchFile.php HTTP/1.1\r\nHost: x\r\n\r\n"));
+        const std::string reply = client.Read();
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200 OK\r\n")) << reply;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "probe " << probe;
+    }
+    const qint64 resident = ResidentBytes(server_->processId());
+    EXPECT_GT(resident, 0);
+    EXPECT_LT(resident, kMostResidentBytes) << "the server holds " << resident << " bytes";
+}
+
+TEST_P(KestraneServerProgram, ASlowButSteadyReaderGetsTheWholeDownloadByteForByte)
+{
+    constexpr qsizetype kBytes = 8 * 1024 * 1024;
+    constexpr auto kPause = std::chrono::microseconds(500);
+    const QByteArray content = Numbered(kBytes);
+    WriteFile(u"patch/steady.zip"_s, content);
+    const int port = Start();
+    ASSERT_GT(port, 0);
+    const RawClient client(port);
+    ASSERT_TRUE(client.Send(PatchRequest("steady.zip")));
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                             std::to_string(kBytes) +
+                             "\r\nCache-Control: no-store\r\nConnection: keep-alive\r\n\r\n";
+    std::string reply;
+    while (reply.size() < head.size() + kBytes) {
+        // A few kilobytes at a time, with a pause between: the server waits for room over and over.
+        const std::string piece = client.ReadOnce();
+        ASSERT_FALSE(piece.empty()) << "the reply broke off after " << reply.size() << " bytes";
+        reply += piece;
+        std::this_thread::sleep_for(kPause);
+    }
+    ASSERT_EQ(reply.substr(0, head.size()), head);
+    EXPECT_TRUE(reply.substr(head.size()) == content.toStdString()) << "the body differs";
+
+    // The connection serves the next request once the file is out.
+    ASSERT_TRUE(client.Send(PatchRequest("missing.zip")));
+    EXPECT_TRUE(client.Read().starts_with("HTTP/1.1 404 ")) << "keep-alive after a file";
 }
 
 INSTANTIATE_TEST_SUITE_P(, KestraneServerProgram, ::testing::ValuesIn(TestDialects()), DialectName);
