@@ -8,6 +8,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <functional>
 #include <limits>
@@ -41,15 +42,61 @@ bool TerminateProcessById(ProcessId id)
     return id > 0 && id <= std::numeric_limits<pid_t>::max() && kill(static_cast<pid_t>(id), SIGKILL) == 0;
 }
 
+namespace {
+
+constexpr std::array<QByteArrayView, 2> kDisplayVariables{"DISPLAY", "WAYLAND_DISPLAY"};
+
+/// ":1" and ":1.0" name the same display; only the screen differs.
+QByteArray WithoutScreen(QByteArray display)
+{
+    const qsizetype colon = display.lastIndexOf(':');
+    const qsizetype dot = display.lastIndexOf('.');
+    if (colon >= 0 && dot > colon)
+        display.truncate(dot);
+    return display;
+}
+
+/// The displays that a process was started with, in the order of `kDisplayVariables`; nothing when its
+/// environment cannot be read.
+std::optional<std::array<QByteArray, 2>> DisplaysOf(const QString& processFolder)
+{
+    QFile file(processFolder + u"/environ"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::array<QByteArray, 2> displays;
+    for (const QByteArray& entry : file.readAll().split('\0')) {
+        for (std::size_t i = 0; i < kDisplayVariables.size(); ++i) {
+            const QByteArrayView variable = kDisplayVariables[i];
+            if (entry.size() > variable.size() && entry.startsWith(variable) && entry[variable.size()] == '=')
+                displays[i] = WithoutScreen(entry.mid(variable.size() + 1));
+        }
+    }
+    return displays;
+}
+
+std::array<QByteArray, 2> OwnDisplays()
+{
+    std::array<QByteArray, 2> displays;
+    for (std::size_t i = 0; i < kDisplayVariables.size(); ++i)
+        displays[i] = WithoutScreen(qgetenv(kDisplayVariables[i].data()));
+    return displays;
+}
+
+} // namespace
+
 std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact)
 {
+    const std::array<QByteArray, 2> own = OwnDisplays();
     std::vector<ProcessId> ids;
     for (const QFileInfo& process : QDir(u"/proc"_s).entryInfoList({u"[0-9]*"_s}, QDir::Dirs)) {
         const QString file = QFileInfo(QFile::symLinkTarget(process.filePath() + u"/exe"_s)).fileName();
         const bool matches =
             file.startsWith(name, Qt::CaseInsensitive) && (!exact || file.size() == name.size());
-        if (matches && !file.isEmpty() && process.ownerId() == geteuid())
-            ids.push_back(process.fileName().toLongLong());
+        // This process is on this desktop whatever it was started with.
+        const ProcessId id = process.fileName().toLongLong();
+        if (matches && !file.isEmpty() && process.ownerId() == geteuid() &&
+            (id == getpid() || DisplaysOf(process.filePath()) == own))
+            ids.push_back(id);
     }
     std::ranges::sort(ids);
     return ids;
@@ -67,8 +114,7 @@ std::vector<ProcessId> FindProcessesOfProgram(const QString& programPath)
 
 namespace {
 
-/// Of this user's processes of that name, the ones that hold a top-level endpoint of this desktop's
-/// directory that `wanted` accepts.
+/// Of this desktop's processes of that name, the ones that hold a top-level endpoint that `wanted` accepts.
 std::vector<ProcessId> FindProcessesWithEndpoint(const QString& name, bool exact,
                                                  const std::function<bool(const EndpointInfo&)>& wanted)
 {

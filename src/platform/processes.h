@@ -21,20 +21,20 @@ bool RunAndWait(const QString& program, const QStringList& arguments = {});
 
 bool TerminateProcessById(ProcessId id);
 
-/// This user's running processes whose program file has that name (`exact`) or one that begins with it,
-/// in any letter case.
+/// This user's running processes on this desktop whose program file has that name (`exact`) or one that
+/// begins with it, in any letter case. A process belongs to the desktop whose display it was started on:
+/// the programs of the user's other desktops are neither counted, nor ended, nor waited for.
 std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact);
 int CountProcesses(const QString& name, bool exact);
 
-/// This user's running processes of that very program file.
+/// This user's running processes on this desktop of that very program file.
 std::vector<ProcessId> FindProcessesOfProgram(const QString& programPath);
 
 /// Of those, the ones that show a top-level endpoint whose title holds `titlePart`, as it stands or in lower
 /// case.
 std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact, const QString& titlePart);
 
-/// Of this user's processes of that name, the ones with a top-level window on this desktop: a host of
-/// another desktop, or one still starting, is not among them.
+/// Of those, the ones with a top-level window: one still starting is not among them.
 std::vector<ProcessId> FindProcessesWithWindow(const QString& name, bool exact);
 
 } // namespace kestrane

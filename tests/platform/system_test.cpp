@@ -9,10 +9,15 @@
 #include "support/prompts/scripted_prompts.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace kestrane {
 namespace {
@@ -26,6 +31,50 @@ TEST(Processes, ArgumentsArriveUntouchedAndAMissingProgramFails)
     EXPECT_TRUE(RunAndWait(u"false"_s));
     EXPECT_FALSE(RunAndWait(folder.filePath(u"missing"_s)));
     EXPECT_FALSE(StartProgram(folder.filePath(u"missing"_s)));
+}
+
+/// A program of that file name that waits until it is ended, started on `display`.
+class Sleeper {
+public:
+    Sleeper(const QString& program, const QByteArray& display)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"DISPLAY"_s, QString::fromLatin1(display));
+        process_.setProcessEnvironment(environment);
+        process_.start(program, {u"600"_s});
+        EXPECT_TRUE(process_.waitForStarted());
+    }
+    ~Sleeper()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    ProcessId Id() const { return process_.processId(); }
+
+private:
+    QProcess process_;
+};
+
+TEST(Processes, OnlyThoseOfThisDesktopAreFound)
+{
+    const QTemporaryDir folder;
+    const QString program = folder.filePath(u"desk-sleeper"_s);
+    ASSERT_TRUE(QFile::copy(u"/bin/sleep"_s, program));
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    const QByteArray saved = qgetenv("DISPLAY");
+    const std::shared_ptr<void> restore(nullptr, [&saved](void*) { qputenv("DISPLAY", saved); });
+    qputenv("DISPLAY", ":4711");
+    const Sleeper here(program, ":4711");
+    const Sleeper sameScreenless(program, ":4711.0");
+    const Sleeper elsewhere(program, ":4712");
+
+    std::vector<ProcessId> ours{here.Id(), sameScreenless.Id()};
+    std::ranges::sort(ours);
+    const std::vector<ProcessId> found = FindProcessesByName(u"desk-sleeper"_s, true);
+    EXPECT_EQ(found, ours)
+        << "the same display with its screen named is this desktop; another display is not";
+    EXPECT_EQ(FindProcessesOfProgram(program), found);
+    EXPECT_EQ(CountProcesses(u"DESK-SLEEP"_s, false), 2);
 }
 
 TEST(Modules, AreFoundByAnAddressInThem)

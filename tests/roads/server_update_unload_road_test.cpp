@@ -53,9 +53,12 @@ protected:
         ServerProgram::SetUp();
         ASSERT_TRUE(desk_.HasScreen());
         ASSERT_GE(sodium_init(), 0);
-        // This process finds the host's windows where the programs of the desk publish theirs.
+        // This process finds the host's windows where the programs of the desk publish theirs, and the
+        // desk's programs by its display, as a program of the desk.
         savedTemporary_ = qgetenv("TMPDIR");
+        savedDisplay_ = qgetenv("DISPLAY");
         qputenv("TMPDIR", QFile::encodeName(desk_.TemporaryFolder()));
+        qputenv("DISPLAY", desk_.Environment().value(u"DISPLAY"_s).toLocal8Bit());
         crypto_sign_keypair(publicKey_, secretKey_);
         for (const QString& folder : {u"program"_s, u"cfg"_s, u"patch"_s})
             QDir().mkpath(FolderPath(folder));
@@ -79,6 +82,7 @@ protected:
             std::cerr << "What the desk showed at the end:\n" << desk_.Account().toStdString() << '\n';
         ServerProgram::TearDown();
         qputenv("TMPDIR", savedTemporary_);
+        qputenv("DISPLAY", savedDisplay_);
     }
 
     static bool ShowsDrawing(EndpointToken token)
@@ -110,6 +114,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(temporary));
         QProcessEnvironment environment = desk_.Environment();
         environment.insert(u"TMPDIR"_s, temporary);
+        environment.insert(u"DISPLAY"_s, u"other-desktop"_s);
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         otherHost_.setProcessEnvironment(environment);
         otherHost_.setProcessChannelMode(QProcess::MergedChannels);
@@ -148,6 +153,7 @@ protected:
     Desk desk_{true};
     QProcess otherHost_;
     QByteArray savedTemporary_;
+    QByteArray savedDisplay_;
     unsigned char publicKey_[crypto_sign_PUBLICKEYBYTES]{};
     unsigned char secretKey_[crypto_sign_SECRETKEYBYTES]{};
 };

@@ -35,6 +35,10 @@ std::shared_ptr<void> ConfigureScreen(const QByteArray& size)
 
 std::shared_ptr<void> OpenScreen()
 {
+    // A desktop of its own, that no server answers: the processes that the test starts are told from
+    // those of the user's desktops and of the tests beside it.
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("DISPLAY", "offscreen-" + QByteArray::number(QCoreApplication::applicationPid()));
     printMessage = qInstallMessageHandler(DropDisplayComplaints);
     if (const QByteArray size = qgetenv("KESTRANE_TEST_SCREEN"); !size.isEmpty())
         return ConfigureScreen(size);

@@ -13,6 +13,7 @@ std::shared_ptr<void> OpenScreen()
     if (!server || std::fscanf(server, "%d", &display) != 1)
         qFatal("This test needs Xvfb, which did not start.");
     qputenv("DISPLAY", ":" + QByteArray::number(display));
+    qunsetenv("WAYLAND_DISPLAY");
     qputenv("QT_QPA_PLATFORM", "xcb");
     return std::shared_ptr<FILE>(server, pclose);
 }
