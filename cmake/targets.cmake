@@ -127,6 +127,9 @@ endfunction()
 
 function(_kestrane_make_test_target target)
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+    # Failed assertions print Qt's texts readably in every test, whatever it includes.
+    target_compile_options(${target} PRIVATE
+        "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/harness/qt_printers.h")
     target_link_libraries(${target} PUBLIC harness_paths Qt6::Gui Qt6::Test GTest::gmock)
     set_target_properties(${target} PROPERTIES KESTRANE_FOR_TESTS ON)
 endfunction()

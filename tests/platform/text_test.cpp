@@ -12,6 +12,13 @@
 namespace kestrane {
 namespace {
 
+TEST(TestOutput, QtTextsPrintAsTheirWordsInAFailedAssertion)
+{
+    EXPECT_EQ(testing::PrintToString(u"벽체 \"W1\"\\\n\t"_s), R"("벽체 \"W1\"\\\n\x09")");
+    EXPECT_EQ(testing::PrintToString(QStringList{u"철근"_s, QString()}), R"({ "철근", "" })");
+    EXPECT_EQ(testing::PrintToString(QStringList{}), "{}");
+}
+
 TEST(CodePage, CarriesAllHangulAndMarksWhatItLacks)
 {
     const QByteArray stored = "D10 \xC3\xB6\xB1\xD9\x8C\x63";
