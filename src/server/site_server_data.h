@@ -63,8 +63,6 @@ struct SiteSettings {
     /// PEM certificates trusted for https:// besides the system's.
     QString caFile;
     int requestTimeoutMilliseconds = kDefaultHttpTimeoutMilliseconds;
-    /// 0 where the system has no such class.
-    int windowsVersion = 0;
 };
 
 /// What a new local site is made with.

@@ -129,7 +129,6 @@ void ApplyFootingBarEnds(const RbBarEndSpec& end, HookedEnds hooked, bool withSp
     const bool hooks = hooked == HookedEnds::AllButStraight
                            ? end.type != static_cast<int>(BarEndType::Straight)
                            : end.type == static_cast<int>(BarEndType::Hooked);
-    item.startHookOn = item.endHookOn = hooks ? 1 : 0;
     // Hooked ends are anchored by their bends, which the drawing shows only when the record says so.
     constexpr int kBothEnds = static_cast<int>(ShopEndBit::Start) | static_cast<int>(ShopEndBit::End);
     item.endState = hooks ? kBothEnds : 0;

@@ -175,38 +175,6 @@ int RbRamp::GetShortAdjustLength(bool useSetting) const
     return settings ? settings->GetRoundingStep(RoundingGroup::Slab) : kDefaultShortAdjust;
 }
 
-namespace {
-
-/// Positions 3 and 4 of the direction's groups of both layers take the pair's values, at one end or both.
-void ApplyEndValues(RbRamp& rebar, RampDirection direction, const std::array<int, RbRamp::kSides>& values,
-                    int end)
-{
-    for (auto& layer : rebar.barGroups) {
-        StairBarGroupList& groups = layer[static_cast<int>(direction)];
-        for (int i = 0; i < groups.GetCount(); ++i) {
-            UcArrayTemplate<int>& positions = groups[i].positions;
-            if (positions.GetCount() < ramp_position::kCount)
-                continue;
-            if (end <= 0)
-                positions[ramp_position::kStartEnd] = values[0];
-            if (end != 0)
-                positions[ramp_position::kEndEnd] = values[1];
-        }
-    }
-}
-
-} // namespace
-
-void RbRamp::ApplyClearanceToShortGroups(int side)
-{
-    ApplyEndValues(*this, RampDirection::Short, wallEndClearance, side);
-}
-
-void RbRamp::ApplyProjectionToLongGroups(int end)
-{
-    ApplyEndValues(*this, RampDirection::Long, projectLength, end);
-}
-
 void RbRamp::ClearBarGroups()
 {
     for (auto& layer : barGroups) {

@@ -178,10 +178,6 @@ public:
     /// The short bars' setting as stored, or the long bar's lap.
     int GetLongLapLength(bool longBar, int layer) const;
     int GetShortAdjustLength(bool useSetting) const;
-    /// Puts the end settings into the groups of one side or end, or of both for -1, without laying them
-    /// again.
-    void ApplyClearanceToShortGroups(int side);
-    void ApplyProjectionToLongGroups(int end);
 
     // Generation.
 

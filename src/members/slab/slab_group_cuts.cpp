@@ -257,13 +257,11 @@ int InitGroupBarItem(const CSlabRegionGroup& group, RbShopInfo& context, const U
     context.orderLength = RbShopInfo::kDefaultOrderLength;
     context.name.clear();
     context.endState = 0;
-    context.slabFlag = 0;
     context.parityDirections = 1;
     context.barSize = {kGradeSD400, kDefaultDiameter};
     context.spacing = kDefaultSpacing;
     context.startLength = 0;
     context.endLength = 0;
-    context.slabValue = 0;
     context.optionB = 0;
     context.firstBarOn = 1;
     context.lastBarOn = 1;

@@ -67,7 +67,6 @@ struct RbShopInfo {
     /// `ShopEndBit`s.
     int endState = 0;
     double barAngle = 0;
-    int slabFlag = 0;
     UcBarSize barSize;
     int spacing = 0;
     /// Beyond the end line when positive, a set-back when negative.
@@ -79,7 +78,6 @@ struct RbShopInfo {
     /// Second legs; a positive one is drawn.
     int startLeg = 0;
     int endLeg = 0;
-    int slabValue = 0;
     /// The development length in force: of top bars or plain.
     int anchorLength = 0;
     int devLength = 0;
@@ -101,7 +99,6 @@ struct RbShopInfo {
     int noRounding = 0;
     /// 1 when the top-bar lengths are in force.
     int topBarRule = 0;
-    int slabMark = 0;
     /// The slab's end rules have settled the start or the end.
     int slabStartDone = 0;
     int slabEndDone = 0;
@@ -141,9 +138,6 @@ struct RbShopInfo {
     const CSlabRegionGroup* currentGroup = nullptr;
     /// The value of the bar-size table for the diameter.
     int diameterValue = 0;
-    /// Whether the start and the end get their hooks.
-    int startHookOn = 0;
-    int endHookOn = 0;
     /// The bar and the lines at its two sides.
     UcCurve barLine;
     std::array<UcCurve, 2> sideLines;

@@ -110,7 +110,6 @@ public:
     int drawingGroup = 0;
     /// Not owned. Null, or an outline that is not closed, limits nothing.
     const PourArea* pourArea = nullptr;
-    int clipToPourArea = 0;
     UcPoint origin;
     UcPoint extentsMin;
     UcPoint extentsMax;

@@ -166,12 +166,6 @@ QString GetTagConverterPath(const ToolSettings& tools, const QString& programFol
     return tools.tagConverter.isEmpty() ? programFolder + u'/' + kConverterName : tools.tagConverter;
 }
 
-bool ReadConvertedTags(UcCadLink& link, UcTextFile& file, UcBarList& schedule)
-{
-    std::vector<UcEntList> tags;
-    return ReadConvertedTagLists(file, tags) && AddConvertedTags(link, tags, schedule);
-}
-
 bool SameBarTotals(const UcBarList& schedule, const UcEntList& tags, int startIndex)
 {
     UcBarList fromTags;

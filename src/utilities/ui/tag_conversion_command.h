@@ -11,14 +11,10 @@ namespace kestrane {
 class UcBarList;
 class UcCadLink;
 class UcEntList;
-class UcTextFile;
 
 /// The configured converter, else the one in the program folder.
 QString GetTagConverterPath(const ToolSettings& tools, const QString& programFolder);
 
-/// The bars of the converted tags in `file`, a count and then an entity list for each, added to `schedule`;
-/// true only when every tag read and converted.
-bool ReadConvertedTags(UcCadLink& link, UcTextFile& file, UcBarList& schedule);
 /// Whether the bars of `tags` from `startIndex` on total what `schedule` totals.
 bool SameBarTotals(const UcBarList& schedule, const UcEntList& tags, int startIndex);
 

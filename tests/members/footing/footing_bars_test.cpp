@@ -277,7 +277,6 @@ TEST_F(FootingBars, BarEndsGoToTheShopItemOfTheirFace)
                 stripRebar.SetShopBarEnds(item);
             else
                 rebar.SetShopBarEnds(item);
-            EXPECT_EQ(item.startHookOn, c.hooksOn) << c.end.type;
             // Hooked ends are bent ends in the drawing.
             EXPECT_EQ(item.endState, c.hooksOn ? 3 : 0) << c.end.type;
             EXPECT_EQ(item.endHook, c.hook) << c.end.type;

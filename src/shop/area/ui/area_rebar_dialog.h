@@ -215,7 +215,6 @@ private:
     void OnAlternate();
     void OnLapSettings();
     void ApplyPresetSelection(int index);
-    bool PromptLengthOther(QComboBox* list, const QString& caption, int oldValue);
 
     // Work in the host's command context.
     /// Runs a preview there, and afterwards enables `reenable` or clicks `click`.
