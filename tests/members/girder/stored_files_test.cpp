@@ -76,13 +76,21 @@ TEST(StoredFiles, DamagedFloorsWithGradesBelowZeroAreReadWithoutOverflow)
     RegisterColumnKind();
     for (const QString& name :
          {u"damaged-floor-grade-1.dbf"_s, u"damaged-floor-grade-2.dbf"_s, u"damaged-floor-grade-3.dbf"_s}) {
+        SCOPED_TRACE(name.toStdString());
         TestGirders site;
         FloorObject floor(&site.GetBuilding(), TestGirders::kFloor);
-        if (!floor.LoadFile(test::SourcePath(u"tests/members/girder/data/"_s + name)).IsOk())
+        const FileResult loaded = floor.LoadFile(test::SourcePath(u"tests/members/girder/data/"_s + name));
+        ASSERT_TRUE(loaded.IsOk() || loaded.status == FileStatus::Damaged)
+            << DescribeFileResult(loaded).toStdString();
+        if (!loaded.IsOk())
             continue;
         (void)floor.RefreshRebarObjects();
-        UcTypedBuffer written;
-        floor.Write(written);
+        const QTemporaryDir folder;
+        const QString again = folder.filePath(u"floor.dbf"_s);
+        ASSERT_TRUE(floor.SaveTo(again));
+        FloorObject reread(&site.GetBuilding(), TestGirders::kFloor);
+        EXPECT_TRUE(reread.LoadFile(again).IsOk()) << "what was read whole is written whole";
+        EXPECT_EQ(reread.GetRbObjectCount(), floor.GetRbObjectCount());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "base/messages.h"
 #include "dialogs/member-settings/lists/column/column_list_page.h"
+#include "dialogs/member-settings/lists/column/column_main_bar_page.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
 #include "support/members/test_site.h"
@@ -79,10 +80,25 @@ TEST_F(ColumnListPageTest, ClosingThePageWhileACountIsTypedStoresIntoNoGoneType)
     Open(*page);
     Click(*page, "newButton");
     auto* count = Find<QLineEdit>(*page, "countX");
+    int storedWhileOpen = 0;
+    int storedWhileClosing = 0;
+    // The page's pointer is cleared before the page is destroyed: a store that it meets then is one
+    // into the gone type.
+    QObject::connect(page->findChild<CSetMbColumnSub1Dlg*>(u"mainBarPage"_s), &CSetMbColumnSub1Dlg::Redraw,
+                     [&] { ++(page ? storedWhileOpen : storedWhileClosing); });
     count->setFocus();
+    count->selectAll();
     QTest::keyClicks(count, u"6"_s);
+    Find<QLineEdit>(*page, "markEdit")->setFocus();
+    EXPECT_EQ(storedWhileOpen, 1) << "leaving the count while the page stays stores it";
+    EXPECT_EQ(TextOf(*page, "countX"), u"6"_s);
+
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, u"8"_s);
     page.reset();
-    SUCCEED();
+    EXPECT_EQ(storedWhileClosing, 0);
+    EXPECT_EQ(prompts.Texts(), QStringList{});
 }
 
 TEST_F(ColumnListPageTest, NewProposesABoxOf800UnderAFreeMarkAndTheBuildingKeepsIt)
