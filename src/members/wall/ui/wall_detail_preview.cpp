@@ -1,11 +1,13 @@
 #include "members/wall/ui/wall_detail_preview.h"
 
+#include "geometry/plane.h"
 #include "geometry/poly_set.h"
 #include "geometry/polygon.h"
 #include "members/wall/rb_wall.h"
 #include "records/canvas/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -340,6 +342,79 @@ void DrawElevationBase(Preview& p)
                          kDarkGrey);
 }
 
+/// The bars of an opening over its outline in the preview: they reach past the opening by their
+/// anchorages, or are as long as the record's fixed lengths; a diagonal reaches its anchorage to either side
+/// of its corner.
+WallOpeningBarRequest MakeOpeningBarRequest(const WallJunctionBars& bars, const Extents& opening)
+{
+    using Bars = WallJunctionBars;
+    const auto on = [&bars](Bars::Value value) { return bars[value] > 0; };
+    const auto length = [&bars](Bars::Value value) { return static_cast<double>(std::max(bars[value], 0)); };
+    return {.start = opening.min.x,
+            .end = opening.max.x,
+            .bottom = opening.min.y,
+            .height = opening.Height(),
+            .diagonalLength = length(Bars::kDiagAnchorage),
+            .horzExtension = length(Bars::kHorzAnchorage),
+            .vertExtension = length(Bars::kVertAnchorage),
+            .horzLength = length(Bars::kXLength),
+            .vertLength = length(Bars::kYLength),
+            .top = on(Bars::kTop),
+            .bottomBar = on(Bars::kBottom),
+            .left = on(Bars::kLeft),
+            .right = on(Bars::kRight),
+            .upperDiagonals = on(Bars::kUpperDiagonals),
+            .lowerDiagonals = on(Bars::kLowerDiagonals)};
+}
+
+/// The tag of a bar of the preview, by the tag that the engine gives its line: "2-HD16", its row's count
+/// and size.
+QString OpeningBarTag(const WallJunctionBars& bars, int tag)
+{
+    using Bars = WallJunctionBars;
+    constexpr std::array<std::pair<Bars::Bar, Bars::Value>, 3> kRows{
+        {{Bars::kHorzBar, Bars::kHorzCount}, {Bars::kVertBar, Bars::kVertCount}, {Bars::kDiagBar, Bars::kDiagCount}}};
+    const auto& [bar, count] = kRows[static_cast<std::size_t>(tag < 2 ? 0 : tag < 4 ? 1 : 2)];
+    return bars.bars[static_cast<std::size_t>(bar)].FormatCount(bars[count]);
+}
+
+/// Each bar round the opening in magenta, its tag beside it, outside the opening: over the top bar and under
+/// the bottom one from their left ends, along the side bars and at the outer ends of the diagonals.
+void DrawOpeningBars(Preview& p, const WallJunction& opening, const PointList& outline)
+{
+    const Extents box = GetExtents(outline);
+    UcPolySet lines;
+    p.wall.GetOpeningBarPreview(MakeOpeningBarRequest(opening.bars, box), lines);
+    const double gap = 0.3 * p.m;
+    const UcPoint centre = box.Center();
+    for (const PointList& line : lines) {
+        if (line.GetCount() != 2)
+            continue;
+        const UcPoint a = Flat(line[0]);
+        const UcPoint b = Flat(line[1]);
+        p.canvas.AddLine(a, b, kCanvasMagenta);
+        const int tag = static_cast<int>(line[0].z);
+        const QString text = OpeningBarTag(opening.bars, tag);
+        const UcPoint middle = Middle(a, b);
+        const double left = std::min(a.x, b.x) + gap;
+        constexpr double kAlong = std::numbers::pi / 2;
+        if (tag == 0)
+            p.canvas.AddText({left, middle.y + gap, 0}, text, p.m, kCanvasWhite, 0, Keypad::BottomLeft);
+        else if (tag == 1)
+            p.canvas.AddText({left, middle.y - gap, 0}, text, p.m, kCanvasWhite, 0, Keypad::TopLeft);
+        else if (tag == 2)
+            p.canvas.AddText({middle.x - gap, middle.y, 0}, text, p.m, kCanvasWhite, kAlong, Keypad::BottomCentre);
+        else if (tag == 3)
+            p.canvas.AddText({middle.x + gap, middle.y, 0}, text, p.m, kCanvasWhite, kAlong, Keypad::TopCentre);
+        else {
+            const UcPoint outer = GetDistance(a, centre) > GetDistance(b, centre) ? a : b;
+            const bool rightSide = outer.x > centre.x;
+            p.canvas.AddText({outer.x + (rightSide ? gap : -gap), outer.y, 0}, text, p.m, kCanvasWhite, 0,
+                             rightSide ? Keypad::MiddleLeft : Keypad::MiddleRight);
+        }
+    }
+}
+
 void DrawOpeningDetails(Preview& p, const WallTabPage& page)
 {
     p.AddLengthDimension(-1, false);
@@ -366,8 +441,10 @@ void DrawOpeningDetails(Preview& p, const WallTabPage& page)
                 p.Dimension(from, to, {from.x + 1.5 * m, from.y, 0}, 8);
             }
         }
-        if (i < outlines.GetCount())
+        if (i < outlines.GetCount()) {
             p.Outline(outlines[i], kCanvasRed);
+            DrawOpeningBars(p, *openings[i], outlines[i]);
+        }
     }
 }
 

@@ -1,12 +1,15 @@
 // The elevation design page on W1: an opening added through its dialog, the steps of the wall's edges kept
 // in the order of their stations, and the opening bars edited for the selected openings.
+#include "members/wall/ui/wall_detail_preview.h"
 #include "members/wall/ui/wall_elevation_page.h"
 #include "members/wall/ui/wall_page_host.h"
+#include "records/canvas/canvas.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
 #include "schedule/member_schedules.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/canvas/preview.h"
 #include "widgets/grid/grid.h"
 
 #include <QCheckBox>
@@ -14,6 +17,9 @@
 #include <QTabBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace kestrane {
 namespace {
@@ -113,6 +119,60 @@ TEST_F(WallElevationPage, TheOpeningBarsOfTheSelectionAreEditedAndMarkTheSheet)
     EXPECT_EQ(host.wall.junctions[0].bars[WallJunctionBars::kTop], 0);
     EXPECT_EQ(host.wall.junctions[0].bars[WallJunctionBars::kBottom], 1);
     EXPECT_GT(host.changes, before);
+}
+
+TEST_F(WallElevationPage, ThePreviewDrawsTheSelectedOpeningsBarsWithTheirTags)
+{
+    Show(*page);
+    AddWindow(1000, 1500, 1000, 1000);
+    WallJunction& window = host.wall.junctions[0];
+    window.bars.bars = {UcBarSize{kGradeSD400, 13}, UcBarSize{kGradeSD400, 16}, UcBarSize{kGradeSD400, 19}};
+    window.bars[WallJunctionBars::kHorzCount] = 2;
+    window.bars[WallJunctionBars::kVertCount] = 3;
+    window.bars[WallJunctionBars::kDiagCount] = 1;
+    // The panel shows the record again, as the page does when the wall comes back to it.
+    page->Reload(false);
+    Grid("openings").SelectRow(1);
+    const auto draw = [&] {
+        KtDrawLib canvas;
+        DrawWallDetailPreview(canvas, QRect(0, 0, 600, 300), host.wall, host, WallPageType::ElevationDesign);
+        std::vector<CanvasLine> bars;
+        std::ranges::copy_if(canvas.figures.lines, std::back_inserter(bars),
+                             [](const CanvasLine& line) { return line.colour == kCanvasMagenta; });
+        QStringList tags;
+        for (const CanvasText& text : canvas.figures.texts)
+            if (text.text.contains(u'-'))
+                tags << text.text;
+        tags.sort();
+        return std::pair{bars, tags};
+    };
+
+    const auto [bars, tags] = draw();
+    KtDrawRect view;
+    view.resize(600, 300);
+    DrawWallDetailPreview(view.canvas, view.rect(), host.wall, host, WallPageType::ElevationDesign);
+    Show(view);
+    CheckLooks(view, u"wall_opening_bars_preview"_s);
+    ASSERT_EQ(bars.size(), 8u) << "a window's bars on its four sides and at its four corners";
+    EXPECT_EQ(tags, (QStringList{u"1-HD19"_s, u"1-HD19"_s, u"1-HD19"_s, u"1-HD19"_s, u"2-HD13"_s, u"2-HD13"_s,
+                                 u"3-HD16"_s, u"3-HD16"_s}));
+    // The window spans 1000 to 2500 from the wall's start and 1000 to 2000 up: its top bar lies above it
+    // and reaches past both sides by the horizontal anchorage.
+    const auto top = std::ranges::max_element(bars, {}, [](const CanvasLine& line) {
+        return line.start.y == line.end.y ? line.start.y : -1e9;
+    });
+    EXPECT_GT(top->start.y, 2000);
+    EXPECT_NEAR(std::abs(top->end.x - top->start.x), 1500 + 2 * window.bars[WallJunctionBars::kHorzAnchorage], 0.5);
+
+    Click(*page, "top");
+    Click(*page, "upperDiagonals");
+    const auto [fewer, fewerTags] = draw();
+    EXPECT_EQ(fewer.size(), 5u) << "the top bar and the upper diagonals switched off";
+    EXPECT_EQ(fewerTags.count(u"2-HD13"_s), 1);
+    EXPECT_EQ(fewerTags.count(u"1-HD19"_s), 2);
+
+    Grid("openings").SelectRow(kAllRows, false);
+    EXPECT_TRUE(draw().first.empty()) << "no opening selected, no bars";
 }
 
 TEST_F(WallElevationPage, AStepMovedPastItsNeighbourIsSortedAgainAndThePointAtTheStartStays)
