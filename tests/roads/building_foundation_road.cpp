@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QThread>
 
 namespace kestrane::test {
 namespace {
@@ -95,9 +94,13 @@ const QString kFlatSlabSheetTitle = u"FLAT 슬라브"_s;
 
 void BuildingFoundationRoad::ClickPalette(Spot spot, int times)
 {
-    ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y, times));
-    // The docked window's menus open later in a slower build; their keys must not come first.
-    QThread::msleep(Stretched(kPromptMs));
+    // The docked window shows what a click chose, a tab or a page, before its menus take clicks and keys; a
+    // slower build or a loaded machine shows it later.
+    if (times == 1)
+        ASSERT_TRUE(desk_.ClickAndAwaitChange(kCommandsOn, spot.x, spot.y, kPromptMs));
+    else
+        ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y, times));
+    Pause(kPromptMs);
 }
 
 void BuildingFoundationRoad::ChooseEntry(const QStringList& entries, const QString& entry)
@@ -165,7 +168,7 @@ void BuildingFoundationRoad::AttachFootingsByScan(const QString& corner, const Q
     Type(corner);
     Type(otherCorner);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-    QThread::msleep(kPromptMs);
+    Pause(kPromptMs);
     if (!attachedPicture.isEmpty())
         Picture(attachedPicture, kHostTitle);
 }

@@ -11,7 +11,6 @@
 
 #include <set>
 
-#include <QThread>
 
 namespace kestrane::test {
 namespace {

@@ -82,6 +82,11 @@ bool WaitUntil(const std::function<bool()>& done, int limitMs)
     return true;
 }
 
+void Pause(int ms)
+{
+    QThread::msleep(Stretched(ms));
+}
+
 bool IsRunning(qint64 pid)
 {
     if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0)
@@ -499,6 +504,20 @@ bool Desk::Click(const QString& title, int x, int y, int times, int button) cons
                  u"0.2"_s, u"click"_s, u"--repeat"_s, QString::number(times), u"--delay"_s, u"120"_s,
                  QString::number(button)})
                 .has_value();
+}
+
+bool Desk::ClickAndAwaitChange(const QString& title, int x, int y, int limitMs) const
+{
+    const QImage before = Look(title, {});
+    if (!Click(title, x, y))
+        return false;
+    WaitUntil(
+        [&] {
+            const QImage now = Look(title, {});
+            return !now.isNull() && now != before;
+        },
+        limitMs);
+    return true;
 }
 
 bool Desk::OpenMenu(const QString& title, int x, int y, int button, int limitMs) const

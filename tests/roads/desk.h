@@ -25,6 +25,9 @@ inline constexpr int kRightButton = 3;
 /// Polls `done` until it holds or `limitMs` has passed, a limit for the optimised build that a slower build
 /// stretches: every wait of the roads for a program comes here, with the limits below and the tests' own.
 bool WaitUntil(const std::function<bool()>& done, int limitMs);
+/// Gives the programs that long to take what they were given, where nothing that they show tells when they
+/// have; stretched as the limits are.
+void Pause(int ms);
 /// True while the process runs; one that has ended and waits for its parent counts as ended.
 bool IsRunning(qint64 pid);
 
@@ -78,6 +81,9 @@ public:
     /// Clicks at a point of a shown window, in its own pixels; twice for a double click; with button 3 the
     /// right button.
     bool Click(const QString& title, int x, int y, int times = 1, int button = 1) const;
+    /// Clicks as `Click` does, then waits until the window shows something else, at most `limitMs`: a
+    /// click that changes nothing, as on a tab already chosen, waits that long. False when the click failed.
+    bool ClickAndAwaitChange(const QString& title, int x, int y, int limitMs) const;
     /// Clicks a point of the window titled so, with `button`, and waits until a menu, or the list of a choice
     /// box, comes over the windows: keys typed before it shows go to the window beneath, or nowhere. False
     /// when none came within `limitMs`.

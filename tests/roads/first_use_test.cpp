@@ -4,7 +4,6 @@
 #include "roads/road_user.h"
 
 #include <QImage>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +32,7 @@ protected:
 
     QImage LookAtTheOption()
     {
-        QThread::msleep(kPromptMs);
+        Pause(kPromptMs);
         return desk_.Look(kSystemSettingsTitle, kScheduleMemberAttributeBox);
     }
 
@@ -77,7 +76,7 @@ TEST_F(FirstUse, WhatIsTypedAfterAPaletteCommandThatAsksInTheHostAnswersTheHost)
     Choose(u"집계표"_s);
     ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, u"ALL"_s}).has_value());
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
-    QThread::msleep(kPromptMs);
+    Pause(kPromptMs);
     const QStringList lines = ReadCommandLine();
     EXPECT_TRUE(std::ranges::any_of(lines, [](const QString& line) { return line.startsWith(u"객체 선택: ALL"_s); }))
         << "the host took the answer:\n" << lines.join(u'\n').toStdString();

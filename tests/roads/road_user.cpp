@@ -1,6 +1,5 @@
 #include "roads/road_user.h"
 
-#include <QThread>
 
 #include <iostream>
 #include <map>
@@ -73,7 +72,7 @@ void RoadTest::TearDown()
 void RoadTest::Picture(const QString& name, const QString& window)
 {
     desk_.Activate(window);
-    QThread::msleep(kPromptMs);
+    Pause(kPromptMs);
     desk_.Picture(name);
 }
 
@@ -144,7 +143,7 @@ void RoadTest::AwaitIdle()
         [&] {
             if (!idle())
                 return false;
-            QThread::msleep(kPromptMs);
+            Pause(kPromptMs);
             return idle();
         },
         kStepLimitMs))
@@ -181,7 +180,7 @@ void RoadTest::OpenMenu(const QString& window, Spot spot)
 {
     ASSERT_TRUE(desk_.OpenMenu(window, spot.x, spot.y, kLeftButton, kStepLimitMs))
         << "the menu that a click on " << window.toStdString() << " opens shows";
-    QThread::msleep(kPromptMs);
+    Pause(kPromptMs);
 }
 
 void RoadTest::Confirm(const QString& window)
@@ -195,7 +194,7 @@ void RoadTest::Type(const QString& text)
 {
     Click(kHostTitle, host::kCommandLine);
     ASSERT_TRUE(desk_.TypeInHost(text));
-    QThread::msleep(kPromptMs);
+    Pause(kPromptMs);
 }
 
 void RoadTest::AnswerYes()
@@ -210,7 +209,7 @@ QString RoadTest::ReadMessage(const QString& title)
 {
     if (!desk_.Activate(title) || !desk_.Keys(title, {u"ctrl+c"_s}))
         return {};
-    QThread::msleep(kPromptMs);
+    Pause(kPromptMs);
     // The title, the text and the buttons, each between two rules.
     const QStringList lines = desk_.ClipboardText().value_or(QString()).split(u'\n');
     QStringList text;
@@ -233,11 +232,11 @@ QStringList RoadTest::ReadCommandLine()
     for (const QString& entry : {u"Up"_s, u"Down"_s}) {
         if (!desk_.OpenMenu(kHostTitle, host::kHistory.x, host::kHistory.y, kRightButton, kStepLimitMs))
             return {};
-        QThread::msleep(kPromptMs);
+        Pause(kPromptMs);
         if (!desk_.Xdo({u"key"_s, u"--delay"_s, kMenuKeyDelayMs, entry, u"Return"_s}))
             return {};
     }
-    QThread::msleep(kPromptMs);
+    Pause(kPromptMs);
     return desk_.ClipboardText().value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
 }
 
@@ -367,7 +366,7 @@ void RoadTest::TakeFromOutlines(const QString& manager, const QString& corner, c
     Type(otherCorner);
     // The end of the selection, and the mark offered.
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-    QThread::msleep(kPromptMs);
+    Pause(kPromptMs);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     AwaitAnswering(manager, manager::kOk);
 }
@@ -379,7 +378,7 @@ void RoadTest::PickByPoints(const QString& manager, const QStringList& points)
     for (const QString& point : points) {
         Type(point);
         ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-        QThread::msleep(kPromptMs);
+        Pause(kPromptMs);
     }
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     AwaitAnswering(manager, manager::kOk);
