@@ -146,14 +146,15 @@ enum class Take { Scan, Outlines, Picks, SlabPlanStair, SlabPanels, Region, Type
 constexpr Spot kDockedAdd{165, 205};
 constexpr Spot kDockedOk{93, 809};
 constexpr Spot kDockedClose{174, 809};
-/// The bottom tab "부속부재", "피트" among its tabs, and the page's "&Add".
+/// The bottom tab "부속부재", "피트" and "타워" among its tabs, and the page's "&Add". The attached members'
+/// tabs share the palette's width: measured on a look of the docked palette, "줄기초", "피트" and "타워" span
+/// x 68-116, 117-166 and 167-216 on the row y 151-169, and "Add" y 216-236.
 constexpr Spot kAttachedTab{164, 754};
-constexpr Spot kPitTab{164, 170};
-/// The mouse's wheel turned down.
-constexpr int kWheelDown = 5;
-constexpr Spot kAttachedAdd{165, 237};
+constexpr Spot kPitTab{141, 160};
+constexpr Spot kTowerTab{191, 160};
+constexpr Spot kAttachedAdd{165, 225};
 /// The strip footings' tab among the attached members'.
-constexpr Spot kStripFootingTab{110, 170};
+constexpr Spot kStripFootingTab{92, 160};
 /// The flat slab's bottom tab "내부홀", and the hole page's "&Add".
 constexpr Spot kHoleTab{170, 754};
 constexpr Spot kHoleAdd{165, 205};
@@ -211,10 +212,8 @@ struct FloorSave {
     /// framing plan, clicked; or the points of the picks. In the mat window: the point of the region's
     /// polyline, then the corners of a box of the attached member whose tab is given, and its mark.
     QStringList points = {};
-    /// The tab of the attached members' page, among "부속부재", that the user clicks, and the turns of the
-    /// wheel over it that go on to the tab of the box's member, hidden behind the tabs' arrows.
+    /// The tab of the attached members' page, among "부속부재", that the user clicks.
     std::optional<Spot> attachedTab = {};
-    int wheelTurns = 0;
     /// The attached member's sheet.
     QString sheet = {};
     /// A member added by its polygon typed after the region, in the docked window.
@@ -249,26 +248,26 @@ const FloorSave kFloorSaves[] = {
      Take::Region, {u"-1000,3000"_s}},
     // The same with the pit PIT1 added in it by the corners of its box and its mark typed.
     {"Pits", u"기초 관리"_s, {}, MemberKind::Pit, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor,
-     Take::Region, {u"-1000,3000"_s, u"2400,2100"_s, u"4800,3900"_s, u"i"_s, u"PIT1"_s}, kPitTab, {}, u"피트"_s},
-    // And the tower-crane footing TC1, on the tab after the pits'.
+     Take::Region, {u"-1000,3000"_s, u"2400,2100"_s, u"4800,3900"_s, u"i"_s, u"PIT1"_s}, kPitTab, u"피트"_s},
+    // And the tower-crane footing TC1, on its own tab.
     {"TowerCraneFootings", u"기초 관리"_s, {}, MemberKind::TowerCraneFooting, manager::kButtons, u"foundation.dxf"_s,
      kFoundationFloor, Take::Region, {u"-1000,3000"_s, u"8800,7000"_s, u"12800,11000"_s, u"i"_s, u"TC1"_s},
-     kPitTab, 1, u"타워기초"_s},
+     kTowerTab, u"타워기초"_s},
     // And the strip footing WF1, its outline typed on its tab among the attached members and its mark typed.
     {"StripFootings", u"기초 관리"_s, {}, MemberKind::StripFooting, manager::kButtons, u"foundation.dxf"_s,
-     kFoundationFloor, Take::Region, {u"-1000,3000"_s}, {}, {}, {},
+     kFoundationFloor, Take::Region, {u"-1000,3000"_s}, {}, {},
      TypedPolygon{{kAttachedTab, kStripFootingTab}, kAttachedAdd, kStripFootingCorners, {u"i"_s, u"WF1"_s},
                   u"줄기초"_s}},
     // The slab plan's four-edge slab panels, found between its columns and girders in the slab window, whose
     // "적용" saves the floor.
     {"FourEdgeSlabs", kSlabCommand, kSlabWindowTitle, MemberKind::FourEdgeSlab, manager::kButtons, u"slab.dxf"_s, 3,
-     Take::SlabPanels, kSlabFrameCorners, {}, {}, {}, {}, OwnButtons{slab::kRegionTab, slab::kApply}},
+     Take::SlabPanels, kSlabFrameCorners, {}, {}, {}, OwnButtons{slab::kRegionTab, slab::kApply}},
     // The slab plan's flat-slab bay, its corners typed, in the window docked in the palette.
     {"FlatSlabs", u"FLAT 슬라브 관리"_s, {}, MemberKind::FlatSlab, manager::kButtons, u"slab.dxf"_s, 3,
      Take::TypedRegion, kFlatSlabCorners},
     // The same with a hole in it, typed on the page "내부홀", its mark the one offered.
     {"Openings", u"FLAT 슬라브 관리"_s, {}, MemberKind::Opening, manager::kButtons, u"slab.dxf"_s, 3,
-     Take::TypedRegion, kFlatSlabCorners, {}, {}, {},
+     Take::TypedRegion, kFlatSlabCorners, {}, {},
      TypedPolygon{{kHoleTab}, kHoleAdd, kHoleCorners, {QString()}, u"내부홀"_s}},
 };
 
@@ -469,9 +468,6 @@ protected:
         const Spot tab = *save.attachedTab;
         for (const Spot spot : {kAttachedTab, tab})
             ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y));
-        if (save.wheelTurns > 0) {
-            ASSERT_TRUE(desk_.Click(kCommandsOn, tab.x, tab.y, save.wheelTurns, kWheelDown));
-        }
         ASSERT_NO_FATAL_FAILURE(OpenMenu(kCommandsOn, kAttachedAdd));
         // The add's menu, below its title: "2P Box영역 입력".
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
