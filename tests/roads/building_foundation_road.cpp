@@ -18,14 +18,15 @@ const QString kAreaSheetTitle = u"배근속성"_s;
 const QString kTopSheetPoint = u"160000,0"_s;
 
 // In the palette's own pixels, on the mat window docked in it: where the palette's tree stands, which the
-// window takes the place of; the main tabs; "Add" on the region page and on the rebar area page; the rebar
-// area sheet's "배근 DB" list; "적용"; the pour-area page's scroll bar, whose right arrow brings its
-// buttons into the narrow palette, then "배근도 작도" and "종료".
+// window takes the place of; the main tabs; "Add" on the region page and on the rebar area page, below the
+// rebar tabs, measured on a look of the docked palette at y 216-236; the rebar area sheet's "배근 DB" list;
+// "적용"; the pour-area page's scroll bar, whose right arrow brings its buttons into the narrow palette, then
+// "배근도 작도" and "종료".
 constexpr QRect kPaletteTreeArea{10, 110, 180, 60};
 constexpr Spot kRebarTab{118, 138};
 constexpr Spot kPourTab{172, 138};
 constexpr Spot kAddRegion{166, 205};
-constexpr Spot kAddArea{166, 238};
+constexpr Spot kAddArea{166, 225};
 constexpr Spot kAreaType{357, 67};
 constexpr Spot kApply{53, 786};
 constexpr Spot kPourScrollRight{209, 816};
@@ -44,13 +45,15 @@ const QString kPickPolyline = u"폴리라인 선택"_s;
 const QString kWholeOutline = u"전체부재 경계영역 ..."_s;
 const QString kTopSheet = u"상부 배근도"_s;
 const QString kBottomSheet = u"하부 배근도"_s;
-// On the region page, the attached members' tab at its foot, the arrow that scrolls their tabs, the
-// tower-crane footings' tab brought into view by two clicks on it and its "Add", whose menu offers the ways to
-// give a footing's outline below a title that the keys step onto too.
+// On the region page, the attached members' tab at its foot; the attached members' tabs, which share the
+// palette's width, and the "Add" of their pages, whose menu offers the ways to give a member's outline below a
+// title that the keys step onto too. Measured on a look of the docked palette: the tabs "독립기초", "줄기초",
+// "피트" and "타워" span x 14-67, 68-116, 117-166 and 167-216 on the row y 151-169, and "Add" y 216-236.
 constexpr Spot kAttachedTab{164, 754};
-constexpr Spot kAttachedTabsRight{206, 170};
-constexpr Spot kTowerTab{161, 170};
-constexpr Spot kAddAttached{166, 238};
+constexpr int kAttachedTabsY = 160;
+constexpr Spot kStripTab{92, kAttachedTabsY};
+constexpr Spot kTowerTab{191, kAttachedTabsY};
+constexpr Spot kAddAttached{166, 225};
 const QStringList kTowerAddMenu{u"=== Kestrane ====="_s,    u"2P Box영역 입력"_s,        u"3P Box영역 입력"_s,
                                 u"기준면 => 상대면 선택"_s, u"폴리라인(폐영역) 선택"_s, u"폴리라인(폐영역) 좌표입력"_s};
 const QString kTwoCornerBox = u"2P Box영역 입력"_s;
@@ -78,9 +81,8 @@ constexpr Spot kAreaType{357, 66};
 constexpr Spot kHolesTab{164, 754};
 constexpr Spot kAddHole{166, 205};
 } // namespace flat
-// The strip footings' tab among the attached members' tabs, and the menus of the strip footings' and the flat
-// slab's inner holes' "Add", as the keys step through them past their separators.
-constexpr Spot kStripTab{90, 170};
+// The menus of the strip footings' and the flat slab's inner holes' "Add", as the keys step through them past
+// their separators.
 const QStringList kStripAddMenu{u"=== Kestrane ====="_s, u"면 선택+상대면 선택"_s, u"좌표입력+상대면 선택"_s,
                                 u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s};
 const QStringList kHoleAddMenu{u"=== Kestrane ====="_s, u"기준면 => 상대면 선택"_s, u"좌표입력+상대면 선택"_s,
@@ -206,7 +208,6 @@ void BuildingFoundationRoad::AttachTowerFooting(const QString& corner, const QSt
                                                 const QString& mark)
 {
     ShowAttachedMembers();
-    ClickPalette(kAttachedTabsRight, 2);
     ClickPalette(kTowerTab);
     AddAttached(kTowerAddMenu, kTwoCornerBox);
     AwaitPrompt();
