@@ -207,6 +207,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FileReply reply = server->Files().Handle(request);
     Check(server->Listing(writable) == before);
     if (reply.isDownload)
-        Check(reply.answer.IsOk() && reply.bytes.size() <= kLargestUpload);
+        Check(reply.answer.IsOk() && reply.file && reply.file->size() <= kLargestUpload);
     return 0;
 }
