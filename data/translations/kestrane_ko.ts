@@ -104,6 +104,94 @@
         <source>Select text</source>
         <translation>문자를 선택하십시오</translation>
     </message>
+    <message>
+        <source>Select Line or Pline : [d=drag point]</source>
+        <translation>선 또는 폴리라인을 선택하십시오 : [d=점 끌기]</translation>
+    </message>
+    <message>
+        <source>Make poly area. continue [Y=yes or cancel] &lt;yes&gt;</source>
+        <translation>폴리 영역을 만듭니다. 계속하시겠습니까 [Y=예 또는 취소] &lt;예&gt;</translation>
+    </message>
+    <message>
+        <source>Make poly area. continue [Y=yes/D=draw or cancel] &lt;yes&gt;</source>
+        <translation>폴리 영역을 만듭니다. 계속하시겠습니까 [Y=예/D=그리기 또는 취소] &lt;예&gt;</translation>
+    </message>
+    <message>
+        <source>Filter &gt;&gt;&gt;</source>
+        <translation>필터 &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Start point</source>
+        <translation>시작점을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>End point</source>
+        <translation>끝점을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Opened a new document synchronously.</source>
+        <translation>새 도면을 열었습니다.</translation>
+    </message>
+    <message>
+        <source>Select an entity</source>
+        <translation>객체를 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Input arc middle point [L=Line/U=Undo/D=Draw Polyline/C=Close/Enter=End]</source>
+        <translation>호의 중간점을 입력하십시오 [L=선/U=명령 취소/D=폴리라인 그리기/C=닫기/Enter=끝]</translation>
+    </message>
+    <message>
+        <source>Input arc middle point [L=Line/U=Undo/D=Draw Polyline/S=Select/C=Close/Enter=End]</source>
+        <translation>호의 중간점을 입력하십시오 [L=선/U=명령 취소/D=폴리라인 그리기/S=선택/C=닫기/Enter=끝]</translation>
+    </message>
+    <message>
+        <source>Next point [A=Arc/U=Undo/D=Draw Polyline/C=Close/Enter=End]</source>
+        <translation>다음 점을 입력하십시오 [A=호/U=명령 취소/D=폴리라인 그리기/C=닫기/Enter=끝]</translation>
+    </message>
+    <message>
+        <source>Next point [A=Arc/U=Undo/D=Draw Polyline/S=Select/C=Close/Enter=End]</source>
+        <translation>다음 점을 입력하십시오 [A=호/U=명령 취소/D=폴리라인 그리기/S=선택/C=닫기/Enter=끝]</translation>
+    </message>
+    <message>
+        <source>Select polyline [H:select hatch/P:input points/%1]</source>
+        <translation>폴리라인을 선택하십시오 [H:해치 선택/P:점 입력/%1]</translation>
+    </message>
+    <message>
+        <source>Saved rbf(%1) File.</source>
+        <translation>rbf(%1) 파일을 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 &lt;m=multi, p=poly&gt;</source>
+        <translation>%1 &lt;m=여러 개, p=폴리라인&gt;</translation>
+    </message>
+    <message>
+        <source>%1 &lt;m=multi&gt;</source>
+        <translation>%1 &lt;m=여러 개&gt;</translation>
+    </message>
+    <message>
+        <source>%1 &lt;multi mode&gt;</source>
+        <translation>%1 &lt;여러 개 모드&gt;</translation>
+    </message>
+    <message>
+        <source>%1 [f=fence, s=select dia]</source>
+        <translation>%1 [f=울타리, s=철근 직경 선택]</translation>
+    </message>
+    <message>
+        <source>Specify move factor &lt;%1&gt;</source>
+        <translation>이동 계수를 지정하십시오 &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Specify Add number &lt;Enter: +1&gt;</source>
+        <translation>더할 번호를 지정하십시오 &lt;Enter: +1&gt;</translation>
+    </message>
+    <message>
+        <source>Specify justify (1~9) &lt;5&gt;</source>
+        <translation>정렬 위치를 지정하십시오 (1~9) &lt;5&gt;</translation>
+    </message>
+    <message>
+        <source>Specify scale factor &lt;2.0&gt;</source>
+        <translation>축척 비율을 지정하십시오 &lt;2.0&gt;</translation>
+    </message>
 </context>
 <!-- Nesting: the texts of the nesting program. -->
 <context>
@@ -183,6 +271,34 @@
     <message>
         <source>Subtotal</source>
         <translation>소계</translation>
+    </message>
+    <message>
+        <source>Rebar</source>
+        <translation>철근</translation>
+    </message>
+    <message>
+        <source>Nesting</source>
+        <translation>조합</translation>
+    </message>
+    <message>
+        <source>Optimize</source>
+        <translation>최적화</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>About Mollivar</source>
+        <translation>Mollivar 정보</translation>
+    </message>
+    <message>
+        <source>Char :</source>
+        <translation>문자 :</translation>
+    </message>
+    <message>
+        <source>ex) 8,10,12</source>
+        <translation>예) 8,10,12</translation>
     </message>
 </context>
 <!-- Message: the texts of the message boxes, line by line, and the captions written in English. -->

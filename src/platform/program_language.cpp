@@ -60,4 +60,9 @@ QString TranslateLines(const char* context, const QString& text)
     return lines.join(u'\n');
 }
 
+QString PromptText(const char* source)
+{
+    return TranslateLines(kPromptContext, QString::fromUtf8(source));
+}
+
 } // namespace kestrane

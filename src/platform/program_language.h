@@ -9,6 +9,9 @@ namespace kestrane {
 
 /// Where the catalogue holds the texts of the message boxes that are written in English.
 inline constexpr auto kMessageContext = "Message";
+/// Where the catalogue holds the command line's prompts that are written in English, without their
+/// ">> " and " : ".
+inline constexpr auto kPromptContext = "Prompt";
 
 /// Installs the catalogue of the programs' texts for the system's languages, once; false when the system
 /// speaks none that a catalogue is shipped for, and the texts stay as written.
@@ -21,5 +24,9 @@ bool InstallCatalogue(const QLocale& locale, const QString& name, const QString&
 /// The text with each of its lines translated in `context`: a line's leading breaks, spaces and ">> " and
 /// its trailing " : " are kept round the translation of what lies between. Lines without a translation stay.
 QString TranslateLines(const char* context, const QString& text);
+
+/// A prompt written in English, marks and all, in the system's language. Its arguments go in afterwards, so
+/// that the catalogue holds the whole sentence: `PromptText("\n>> Specify move factor <%1> :").arg(factor)`.
+QString PromptText(const char* source);
 
 } // namespace kestrane

@@ -18,8 +18,6 @@ namespace drafter {
 namespace {
 
 constexpr int kHistoryLines = 2000;
-/// Where the catalogue holds the prompts that the plug-ins write in English.
-constexpr auto kPromptContext = "Prompt";
 
 } // namespace
 
@@ -131,7 +129,7 @@ void CommandLine::Printed(const QString& text)
 {
     QTextCursor end(history_->document());
     end.movePosition(QTextCursor::End);
-    const QString shown = kestrane::TranslateLines(kPromptContext, text);
+    const QString shown = kestrane::TranslateLines(kestrane::kPromptContext, text);
     end.insertText(end.atStart() ? shown.trimmed() : shown);
     history_->verticalScrollBar()->setValue(history_->verticalScrollBar()->maximum());
 }
@@ -140,7 +138,7 @@ void CommandLine::StateChanged()
 {
     const Prompt* prompt = editor_.OpenPrompt();
     const QString message = prompt != nullptr
-                                ? kestrane::TranslateLines(kPromptContext, prompt->message).simplified()
+                                ? kestrane::TranslateLines(kestrane::kPromptContext, prompt->message).simplified()
                                 : QString();
     promptLabel_->setText(prompt != nullptr ? message : u"명령:"_s);
     const bool opened = std::exchange(shownPrompt_, prompt) != prompt && prompt != nullptr;

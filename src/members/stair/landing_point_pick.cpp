@@ -3,6 +3,7 @@
 #include "cadlink/point_input.h"
 #include "cadlink/window_requests.h"
 #include "geometry/segments.h"
+#include "platform/program_language.h"
 
 namespace kestrane {
 
@@ -23,8 +24,8 @@ std::optional<UcPoint> PickPointOnLandingOutline(UcCadLink& link, const PointLis
         const PointReply reply =
             base ? GetPoint(
                        link,
-                       {.prompt = u"Start point : "_s, .snap = kKeepCursor, .base = base, .ortho = kOrthoOff})
-                 : GetPointKeywords(link, {.prompt = u"End point : "_s}, {});
+                       {.prompt = PromptText("Start point : "), .snap = kKeepCursor, .base = base, .ortho = kOrthoOff})
+                 : GetPointKeywords(link, {.prompt = PromptText("End point : ")}, {});
         if (!reply.point)
             return std::nullopt;
         if (FindSegmentAtPoint(*reply.point, outline, tolerance))

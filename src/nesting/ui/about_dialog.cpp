@@ -13,7 +13,7 @@ void ShowAboutMollivar(QWidget* owner)
 {
     const QString released = QFileInfo(GetModulePath()).lastModified().toString(u"yyyy.M.d");
     ShowMessageBoxAt(
-        owner, u"About Mollivar"_s,
+        owner, Say("About Mollivar"),
         u"Mollivar ver 1.0\n%1\n\n"_s.arg(released) +
             Say("This program is protected by law against unauthorised copying and distribution."),
         MessageIcon::Information);

@@ -105,7 +105,7 @@ QWidget* CImportDlg::MakeSeparatorBox()
     separator_->setCurrentIndex(current.isNull() ? -1 : separator_->findText(QString(current)));
     separator_->setEnabled(!current.isNull());
     connect(separator_, &QComboBox::currentTextChanged, this, &CImportDlg::OnSeparatorChanged);
-    return Group(Say(u"구분자", u"Spliter"), Form({{u"Char :"_s, separator_}}));
+    return Group(Say(u"구분자", u"Spliter"), Form({{Say("Char :"), separator_}}));
 }
 
 void CImportDlg::OnSeparatorChanged()

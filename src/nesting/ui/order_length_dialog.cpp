@@ -25,11 +25,11 @@ CBarOrderLenDlg::CBarOrderLenDlg(WovProjectData& project, const CBarDB& barDb, b
       panel_(new CProjectSubDlg(project.settings, barDb)), progress_(Make<QProgressBar>("progress"))
 {
     QLabel* picture = MakePicture("picture", DrawNestingPicture(NestingPicture::Optimize, kPictureSize));
-    SetContent(Row({Column({picture, u"Rebar"_s, u"Nesting"_s, u"Optimize"_s, Stretch()}), Grow(panel_)}),
+    SetContent(Row({Column({picture, Say("Rebar"), Say("Nesting"), Say("Optimize"), Stretch()}), Grow(panel_)}),
                {progress_});
     progress_->hide();
-    OkButton()->setText(u"&Ok"_s);
-    CancelButton()->setText(u"&Cancel"_s);
+    OkButton()->setText(Say(u"확인", u"&Ok"));
+    CancelButton()->setText(Say(u"취소", u"&Cancel"));
     offerPending_ = offerToEdit;
 }
 

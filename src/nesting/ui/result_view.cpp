@@ -58,8 +58,9 @@ QWidget* CGridView::MakeSheetControls()
 {
     LayoutItems items;
     for (int sheet = kAllSheets; sheet <= kMostSheets; ++sheet) {
-        const QString title = sheet == kAllSheets ? u"All"_s : u"Sheet%1"_s.arg(sheet);
-        QRadioButton* button = MakeRadio(qPrintable(title.toLower()), title);
+        const QString name = sheet == kAllSheets ? u"all"_s : u"sheet%1"_s.arg(sheet);
+        const QString title = sheet == kAllSheets ? Say("All") : u"Sheet%1"_s.arg(sheet);
+        QRadioButton* button = MakeRadio(qPrintable(name), title);
         sheetButtons_->addButton(button, sheet);
         items.emplace_back(button);
     }

@@ -15,7 +15,7 @@ CRebarSizeDlg::CRebarSizeDlg(WovStandard standard, std::vector<int> sizes, const
     FillGrades(standard);
     lengths_->setText(FormatLengths(result_.lengths, false));
     SetContent(Column(
-        {Group(Say(u"장대 철근길이 (M)", u"Order Length (M)"), Row({Grow(lengths_), u"ex) 8,10,12"_s})),
+        {Group(Say(u"장대 철근길이 (M)", u"Order Length (M)"), Row({Grow(lengths_), Say("ex) 8,10,12")})),
          Group(Say(u"철근강종", u"Grade"), grade_),
          Group(Say(u"철근규격", u"Rebar Size"), MakeSizeButtons())}));
     OkButton()->setText(Say(u"확인", u"&Ok"));

@@ -5,6 +5,7 @@
 #include "geometry/path.h"
 #include "host/editor/document.h"
 #include "host/editor/editor.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "plugin/cad/editor/views.h"
 #include "plugin/cad/entity_edits.h"
@@ -34,25 +35,35 @@ const QStringList kDrawKeywords{u"a"_s, u"l"_s, u"u"_s, u"d"_s, u"c"_s, u"s"_s};
 enum class ConfirmKey { Keep = 1, Yes };
 const QStringList kConfirmKeywords{u"D"_s, u"Y"_s};
 
+/// The caller's keywords follow the usual two in the option list, as the caller words them.
 KeywordPrompt MakeFirstPrompt(const QStringList& extraKeywords)
 {
-    KeywordPrompt prompt{u"\n>> Select polyline [H:select hatch/P:input points"_s, kFirstKeywords};
-    for (const QString& extra : extraKeywords) {
-        prompt.text += u'/' + extra;
+    if (extraKeywords.isEmpty())
+        return {PromptText("\n>> Select polyline [H:select hatch/P:input points] : "), kFirstKeywords};
+    KeywordPrompt prompt{
+        PromptText("\n>> Select polyline [H:select hatch/P:input points/%1] : ").arg(extraKeywords.join(u'/')),
+        kFirstKeywords};
+    for (const QString& extra : extraKeywords)
         prompt.keywords << (extra.endsWith(u'.') ? extra : extra.left(1)).toLower();
-    }
-    prompt.text += u"] : "_s;
     return prompt;
+}
+
+QString NextPointPrompt(bool arc, bool offerSelect)
+{
+    if (arc)
+        return offerSelect
+                   ? PromptText("\n>> Input arc middle point [L=Line/U=Undo/D=Draw Polyline/S=Select/C=Close/"
+                                "Enter=End] : ")
+                   : PromptText("\n>> Input arc middle point [L=Line/U=Undo/D=Draw Polyline/C=Close/Enter=End] : ");
+    return offerSelect
+               ? PromptText("\n>> Next point [A=Arc/U=Undo/D=Draw Polyline/S=Select/C=Close/Enter=End] : ")
+               : PromptText("\n>> Next point [A=Arc/U=Undo/D=Draw Polyline/C=Close/Enter=End] : ");
 }
 
 PointInput AskNextPoint(UserInput& input, const UcPoint& last, bool arc, bool offerSelect)
 {
-    const QString select = offerSelect ? u"S=Select/"_s : QString();
-    const QString prompt =
-        arc ? u"\n>> Input arc middle point [L=Line/U=Undo/D=Draw Polyline/%1C=Close/Enter=End] : "_s
-            : u"\n>> Next point [A=Arc/U=Undo/D=Draw Polyline/%1C=Close/Enter=End] : "_s;
     const SnapModeGuard snaps(input.editor, arc ? kSnapCorners | kSnapNearest : kSnapCorners);
-    return GetPointFrom(input, prompt.arg(select), {last.x, last.y}, kDrawKeywords);
+    return GetPointFrom(input, NextPointPrompt(arc, offerSelect), {last.x, last.y}, kDrawKeywords);
 }
 
 /// Its centre, with the diameter in z.
@@ -98,14 +109,14 @@ int BoundaryInput::Select(BoundaryMode mode, double chordLength, const QStringLi
     SetChordLength(chordLength);
     const KeywordPrompt first = MakeFirstPrompt(extraKeywords);
     const QString next =
-        u"\n>> Select next polyline [U:undo/D:draw polyline/P:input points/C:close/X:cross] : "_s;
+        PromptText("\n>> Select next polyline [U:undo/D:draw polyline/P:input points/C:close/X:cross] : ");
     bool hatchOnly = false;
 
     Ending ending = startDrawing && Points().IsEmpty() ? DrawFromSelection() : Ending();
     while (!ending) {
         drawing_ = false;
         const bool empty = Points().IsEmpty();
-        const QString prompt = hatchOnly ? u"\n>> Select hatch :"_s : empty ? first.text : next;
+        const QString prompt = hatchOnly ? PromptText("\n>> Select hatch :") : empty ? first.text : next;
         const ObjectId id = PickEntity(input_, prompt, hatchOnly ? KindSpan(kHatchKinds) : kPieceKinds,
                                        empty ? first.keywords : kNextKeywords);
         const int keyword = input_.keywordIndex;
@@ -229,8 +240,8 @@ int BoundaryInput::Draw(BoundaryMode mode, double chordLength, bool offerSelectA
     if (Points().IsEmpty()) {
         const PointInput start =
             offerSelectAtStart && !offerSelectLater
-                ? GetPoint(input_, u"\n>> Input Start point. <S=Select mode> : "_s, {u"s"_s})
-                : GetPoint(input_, u"\n>> Input Start point. : "_s);
+                ? GetPoint(input_, PromptText("\n>> Input Start point. <S=Select mode> : "), {u"s"_s})
+                : GetPoint(input_, PromptText("\n>> Input Start point. : "));
         if (!start.IsPoint())
             return start ? Select(mode, chordLength) : 0;
         outline_.AddPoint(start.point);
@@ -265,7 +276,7 @@ int BoundaryInput::DrawOn(BoundaryMode mode, bool offerSelect)
         case DrawKey::Point:
             if (!arc)
                 outline_.AddPoint(next.point);
-            else if (const PointInput end = GetPoint(input_, u"\n>> Input arc end point : "_s))
+            else if (const PointInput end = GetPoint(input_, PromptText("\n>> Input arc end point : ")))
                 arc = !AddArc(next.point, end.point);
             else
                 return FinishDrawing(mode);
@@ -315,7 +326,7 @@ bool BoundaryInput::Confirm()
     SnapModeGuard snaps(input_.editor);
     snaps.SetOsnapMode(SnapChange::Suspend);
     const PointInput answer = GetPoint(
-        input_, u"\n>>Make poly area. continue [Y=yes/D=draw or cancel] <yes> : "_s, kConfirmKeywords);
+        input_, PromptText("\n>>Make poly area. continue [Y=yes/D=draw or cancel] <yes> : "), kConfirmKeywords);
     if (ConfirmKey(answer.result) != ConfirmKey::Keep)
         return !input_.WasCancelled();
     KeepPreview(kKeptOutlineColor);

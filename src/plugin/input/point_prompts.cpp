@@ -3,6 +3,7 @@
 #include "host/editor/document.h"
 #include "host/editor/editor.h"
 #include "host/editor/prompts.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "plugin/cad/editor/views.h"
 #include "plugin/input/input_colors.h"
@@ -89,7 +90,7 @@ ObjectId PickEntity(UserInput& input, const QString& prompt, KindSpan kinds, con
     if (const ObjectIds kept = TakeKeptSelection(input, kinds); !kept.empty())
         return kept.front();
 
-    const QString message = prompt.isEmpty() ? u"\nSelect an entity: "_s : prompt;
+    const QString message = prompt.isEmpty() ? PromptText("\nSelect an entity: ") : prompt;
     for (;;) {
         const auto reply = drafter::AskEntity(input.editor, message, keywords);
         if (reply.status == InputStatus::Cancelled)

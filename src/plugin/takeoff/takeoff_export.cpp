@@ -3,6 +3,7 @@
 #include "base/text_file.h"
 #include "host/dxf/drawing_file.h"
 #include "host/editor/document.h"
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "plugin/cad/blocks.h"
 #include "plugin/cad/editor/command_line.h"
@@ -66,7 +67,7 @@ QString Say(const QString& korean, const QString& english)
 
 void ReportWrite(Editor& editor, QStringView setName, bool written)
 {
-    PrintMessage(editor, written ? u">> Saved rbf(%1) File."_s.arg(setName)
+    PrintMessage(editor, written ? PromptText(">> Saved rbf(%1) File.").arg(setName)
                                  : u">> rbf(%1) 파일을 저장하지 못했습니다."_s.arg(setName));
 }
 

@@ -1,6 +1,7 @@
 #include "members/column/ui/column_filters.h"
 
 #include "base/messages.h"
+#include "platform/program_language.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
@@ -45,7 +46,7 @@ int FilterBySize(QWidget* button, RbColumnList& columns)
 int FilterColumnsBySplice(QWidget* button, RbColumnList& columns)
 {
     const ColumnSpliceCounts counts = columns.CountSplices();
-    const QStringList items = {u">> Filter >>>"_s,
+    const QStringList items = {PromptText(">> Filter >>>"),
                                u"이음 (%1)"_s.arg(counts.laps),
                                u"커플러 (%1)"_s.arg(counts.couplers),
                                u"압접 (%1)"_s.arg(counts.welds),

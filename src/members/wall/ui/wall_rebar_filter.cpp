@@ -1,5 +1,6 @@
 #include "members/wall/ui/wall_rebar_filter.h"
 
+#include "platform/program_language.h"
 #include "widgets/windows/popup_menu.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ std::vector<WallThicknessCount> CountWallThicknesses(const RbWallPtrArray& walls
 
 QStringList GetThicknessMenuItems(const std::vector<WallThicknessCount>& counts)
 {
-    QStringList items{u">> Filter >>>"_s};
+    QStringList items{PromptText(">> Filter >>>")};
     for (const WallThicknessCount& each : counts)
         items << u"벽체두께=%1 (%2)"_s.arg(each.thickness).arg(each.count);
     return items;

@@ -2,6 +2,7 @@
 
 #include "host/editor/document.h"
 #include "platform/files.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 
 namespace kestrane {
@@ -54,7 +55,7 @@ Document* DocumentSession::NewDocument()
     if (!previous_)
         return nullptr;
     Document& document = editor_.Docs().New();
-    editor_.Print(u"\nOpened a new document synchronously.\n"_s);
+    editor_.Print(PromptText("\nOpened a new document synchronously.\n"));
     return &document;
 }
 

@@ -13,6 +13,7 @@
 #include "geometry/plane.h"
 #include "geometry/point_sets.h"
 #include "geometry/segments.h"
+#include "platform/program_language.h"
 #include "records/link_modes.h"
 #include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_rebar_dialog.h"
@@ -220,11 +221,11 @@ bool CShopRectRebarDlg::InputRectangle(int kind)
         ShowCommandBar(link, title, kRectItems, mode);
         const bool straight =
             mode == static_cast<int>(RectMode::AlongX) || mode == static_cast<int>(RectMode::AlongY);
-        const QString tail = multi      ? QStringLiteral(" <multi mode> :")
-                             : straight ? QStringLiteral(" <m=multi, p=poly>: ")
-                                        : QStringLiteral(" <m=multi>: ");
-        const PointReply reply =
-            GetPointKeywords(link, {.prompt = GetPromptText(Message::PickStartPoint) + tail}, kRectKeywords);
+        const QString prompt = multi      ? PromptText("%1 <multi mode> :")
+                               : straight ? PromptText("%1 <m=multi, p=poly>: ")
+                                          : PromptText("%1 <m=multi>: ");
+        const PointReply reply = GetPointKeywords(
+            link, {.prompt = prompt.arg(GetPromptText(Message::PickStartPoint))}, kRectKeywords);
         if (reply.point) {
             first = *reply.point;
             break;

@@ -11,6 +11,7 @@
 #include "cadlink/window_requests.h"
 #include "core/commands.h"
 #include "geometry/segments.h"
+#include "platform/program_language.h"
 #include "shop/area/area_group_commands.h"
 #include "shop/area/shop_rect.h"
 #include "shop/area/ui/area_commands.h"
@@ -87,7 +88,7 @@ std::optional<double> AskZigzagFactor(UcCadLink& link)
 {
     const double proposed = double(lastZigzagHundredths) / kHundredths;
     const QString prompt =
-        QStringLiteral("\n>> Specify move factor <%1> :")
+        PromptText("\n>> Specify move factor <%1> :")
             .arg(QString::number(proposed, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
     const std::optional<double> factor = InputDouble(link, prompt, proposed);
     if (factor)
@@ -305,8 +306,8 @@ void ExtendToBoundariesCommand(UcCadLink& link)
     TagGroupExtension how{.keepLayout = choice == static_cast<int>(ExtendChoice::KeepLayout)};
     UcEntList tags;
     PointList points;
-    const TagGroupPick pick{.prompt = GetPromptText(Message::PickBarLineExtension) +
-                                      QStringLiteral(" [f=fence, s=select dia] : "),
+    const TagGroupPick pick{.prompt = PromptText("%1 [f=fence, s=select dia] : ")
+                                          .arg(GetPromptText(Message::PickBarLineExtension)),
                             .keywords = QStringLiteral(" |f s"),
                             .barPolylines = true};
     for (;;) {

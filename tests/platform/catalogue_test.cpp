@@ -1,0 +1,179 @@
+// Every text that the code writes in English for a Korean user to read has its Korean in the catalogue.
+#include "platform/program_language.h"
+#include "platform/strings.h"
+#include "platform/user_folders.h"
+#include "support/harness/paths.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kestrane {
+namespace {
+
+/// A text of the code, in the catalogue's context that it is looked up in.
+struct SourceText {
+    QString context;
+    QString text;
+    QString place;
+    /// Looked up whole rather than line by line between the prompt marks.
+    bool whole = false;
+};
+
+/// One or more C++ string literals in a row, as `"a" "b"`.
+const QString kLiterals = uR"re(((?:"(?:[^"\\]|\\.)*"\s*)+))re"_s;
+
+/// The calls that translate their literal argument, and the context that each looks it up in.
+const struct {
+    QRegularExpression call;
+    const char* context; ///< Null: the context is the call's first argument.
+    bool whole;
+} kMarks[] = {
+    {QRegularExpression(uR"(\bPromptText\(\s*)"_s + kLiterals), kPromptContext, false},
+    {QRegularExpression(uR"(\bSay\(\s*)"_s + kLiterals), "Nesting", true},
+    {QRegularExpression(uR"(\btranslate\(\s*(\w+)\s*,\s*)"_s + kLiterals), nullptr, true},
+};
+
+/// The prompts that the host's command line translates as it shows them: a literal that begins with the
+/// prompt mark and holds English words.
+const QRegularExpression kMarkedPrompt(uR"re((?:u|QStringLiteral\()"((?:\\n)*>>[^"\\]*(?:\\.[^"\\]*)*)")re"_s);
+const QRegularExpression kEnglishWord(u"[A-Za-z]{2,}"_s);
+const QRegularExpression kHangul(u"[\uAC00-\uD7A3]"_s);
+const QRegularExpression kArgument(u"%\\d"_s);
+
+QString ContextOf(const QString& argument)
+{
+    if (argument == u"kPromptContext")
+        return QString::fromLatin1(kPromptContext);
+    if (argument == u"kMessageContext")
+        return QString::fromLatin1(kMessageContext);
+    return argument;
+}
+
+/// The text of adjacent literals, with the escapes that the code uses read.
+QString Unquote(const QString& literals)
+{
+    static const QRegularExpression piece(uR"re("((?:[^"\\]|\\.)*)")re"_s);
+    QString text;
+    for (const QRegularExpressionMatch& match : piece.globalMatch(literals))
+        text += match.captured(1);
+    text.replace(u"\\n"_s, u"\n"_s).replace(u"\\\""_s, u"\""_s).replace(u"\\\\"_s, u"\\"_s);
+    return text;
+}
+
+std::vector<SourceText> ReadSourceTexts(const QString& path, const QString& place)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString code = QString::fromUtf8(file.readAll());
+    std::vector<SourceText> found;
+    for (const auto& mark : kMarks) {
+        for (const QRegularExpressionMatch& match : mark.call.globalMatch(code)) {
+            const bool named = mark.context == nullptr;
+            const QString context = named ? ContextOf(match.captured(1)) : QString::fromLatin1(mark.context);
+            found.push_back({context, Unquote(match.captured(named ? 2 : 1)), place, mark.whole});
+        }
+    }
+    for (const QRegularExpressionMatch& match : kMarkedPrompt.globalMatch(code)) {
+        // What follows a bar are the keywords, which the plug-in takes off before it shows the prompt.
+        const QString text = Unquote(u'"' + match.captured(1) + u'"').section(u'|', 0, 0);
+        if (text.contains(kEnglishWord) && !text.contains(kHangul))
+            found.push_back({QString::fromLatin1(kPromptContext), text, place});
+    }
+    return found;
+}
+
+/// The texts of the programs that a user sees: the server has no windows of its own.
+std::vector<SourceText> ReadAllSourceTexts()
+{
+    const QString root = test::SourcePath(u"src"_s);
+    std::vector<SourceText> texts;
+    QDirIterator files(root, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString place = path.mid(root.size() + 1);
+        if (place.startsWith(u"projectserver/"))
+            continue;
+        for (SourceText& text : ReadSourceTexts(path, place))
+            texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+QString Translated(const SourceText& source)
+{
+    const QByteArray context = source.context.toLatin1();
+    if (!source.whole)
+        return TranslateLines(context.constData(), source.text);
+    return QCoreApplication::translate(context.constData(), source.text.toUtf8().constData());
+}
+
+/// The lines of `text` that are English and stay so when translated.
+QStringList UntranslatedLines(const SourceText& source)
+{
+    if (source.whole)
+        return source.text.contains(kEnglishWord) && Translated(source) == source.text ? QStringList{source.text}
+                                                                                        : QStringList();
+    QStringList left;
+    for (const QString& line : source.text.split(u'\n')) {
+        if (line.contains(kEnglishWord) && Translated({source.context, line, source.place}) == line)
+            left << line;
+    }
+    return left;
+}
+
+QStringList Arguments(const QString& text)
+{
+    QStringList arguments;
+    for (const QRegularExpressionMatch& match : kArgument.globalMatch(text))
+        arguments << match.captured();
+    arguments.sort();
+    return arguments;
+}
+
+class Catalogue : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(korean_.load(GetDataFolder() + u"/translations/kestrane_ko.qm"_s));
+        QCoreApplication::installTranslator(&korean_);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&korean_); }
+
+private:
+    QTranslator korean_;
+};
+
+TEST_F(Catalogue, EveryEnglishTextOfTheCodeHasItsKoreanWithTheSameArguments)
+{
+    const std::vector<SourceText> texts = ReadAllSourceTexts();
+    ASSERT_GT(texts.size(), 50U) << "the sources were not found";
+    for (const SourceText& source : texts) {
+        const QStringList untranslated = UntranslatedLines(source);
+        EXPECT_TRUE(untranslated.isEmpty())
+            << qPrintable(source.place) << ", context " << qPrintable(source.context) << ": "
+            << qPrintable(untranslated.join(u" / "));
+        EXPECT_EQ(Arguments(Translated(source)), Arguments(source.text)) << qPrintable(source.place) << ": " << qPrintable(source.text);
+    }
+}
+
+TEST_F(Catalogue, ATextWithArgumentsIsTranslatedWholeBeforeTheyGoIn)
+{
+    EXPECT_EQ(PromptText("\n>> Specify move factor <%1> :").arg(0.5), u"\n>> 이동 계수를 지정하십시오 <0.5> :"_s);
+    EXPECT_EQ(PromptText("%1 [f=fence, s=select dia] : ").arg(u"\n>> 철근라인의 연장위치를 선택하십시오."_s),
+              u"\n>> 철근라인의 연장위치를 선택하십시오. [f=울타리, s=철근 직경 선택] : "_s);
+}
+
+TEST(CatalogueAbsent, TextsStayAsWrittenWhereTheSystemIsNotKorean)
+{
+    EXPECT_EQ(PromptText("\n>> Specify move factor <%1> :").arg(0.5), u"\n>> Specify move factor <0.5> :"_s);
+}
+
+} // namespace
+} // namespace kestrane
