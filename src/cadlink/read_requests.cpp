@@ -93,12 +93,13 @@ std::optional<UcEntList> ReadEntsForMaker(UcCadLink& link, EntIdSpan ids)
 }
 
 std::optional<UcEntList> ReadEntsAfter(UcCadLink& link, UcEntId marker, const QString& application,
-                                       bool withMarker)
+                                       bool withMarker, const EntKinds& kinds)
 {
     LinkCall call(link, LinkRequest::ReadEntities, LinkCheck::Activate);
-    return AskForEntities(link,
-                          call.With(marker).With(Int15, MarkerMode(withMarker)).With(Text1, application))
-        .ents;
+    call.With(marker).With(Int15, MarkerMode(withMarker)).With(Text1, application);
+    if (!kinds.empty())
+        call.WithKinds(kinds);
+    return AskForEntities(link, call).ents;
 }
 
 std::optional<UcEntList> ReadKeptEnts(UcCadLink& link)

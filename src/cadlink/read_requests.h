@@ -19,8 +19,9 @@ std::optional<EntIdList> GetEntsAfter(UcCadLink& link, UcEntId marker, bool with
 std::optional<UcEntList> ReadEnts(UcCadLink& link, EntIdSpan ids, const QString& application = {});
 /// In the form in which they can be drawn again, with the definitions of their blocks.
 std::optional<UcEntList> ReadEntsForMaker(UcCadLink& link, EntIdSpan ids);
+/// Only those of `kinds`, when it names any.
 std::optional<UcEntList> ReadEntsAfter(UcCadLink& link, UcEntId marker, const QString& application = {},
-                                       bool withMarker = false);
+                                       bool withMarker = false, const EntKinds& kinds = {});
 /// What the plug-in kept of the last double click, right click or polygon pick. It is handed over once.
 std::optional<UcEntList> ReadKeptEnts(UcCadLink& link);
 /// A double click's file also holds the point clicked, when the plug-in wrote it.

@@ -12,6 +12,8 @@ class UcCadLink;
 /// Writes "TAG_XLINE" on the leaders of the list's plain tags: the partner at the same position, or
 /// the nearest 14-point polyline before each tag. Nothing without an answer for every pair.
 bool LinkTagXLines(UcCadLink& link, UcEntList& list, const UcEntPtrArray* partners = nullptr);
+/// The kinds that `LinkTagXLines` looks at: a list of only these links the same leaders as the whole drawing.
+inline const EntKinds kTagXLineKinds{EntKind::Insert, EntKind::Polyline, EntKind::LwPolyline};
 bool LinkTagXLinesByHandles(UcCadLink& link, EntIdSpan handles, const UcEntPtrArray* partners = nullptr);
 
 /// The leader of a plain tag; on success `out` holds only it.

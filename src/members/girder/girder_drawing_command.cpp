@@ -36,7 +36,7 @@ bool DrawGirderRebarAtPoint(UcCadLink& link, RbGirder& girder, int pourSegment, 
     const std::optional<UcEntId> marker = DrawEntListWithEnv(link, drawing.maker);
     if (!marker)
         return false;
-    if (std::optional<UcEntList> drawn = ReadEntsAfter(link, *marker, kTagApplication))
+    if (std::optional<UcEntList> drawn = ReadEntsAfter(link, *marker, kTagApplication, false, kTagXLineKinds))
         LinkTagXLines(link, *drawn);
     drawing.maker.Clear();
     return true;

@@ -333,7 +333,8 @@ bool GirderSheetRun::SendGirder(const SheetGirder& item, const UcPoint& at)
     const std::optional<UcEntId> marker = DrawEntListWithEnv(link_, drawing.maker);
     if (!marker)
         return false;
-    if (std::optional<UcEntList> drawn = ReadEntsAfter(link_, *marker, kTagApplication))
+    if (std::optional<UcEntList> drawn =
+            ReadEntsAfter(link_, *marker, kTagApplication, false, kTagXLineKinds))
         LinkTagXLines(link_, *drawn);
     if (!page_.pendingObjects.Contains(&girder))
         page_.pendingObjects.Add(&girder);

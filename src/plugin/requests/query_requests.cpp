@@ -407,8 +407,9 @@ bool ReadByKeys(RecordReading& reading, Request& request)
         return true;
     }
     if (mode > 99) {
-        reading.ReadPlain(
-            EntitiesAfter(db, request.Entity(), mode != static_cast<int>(ReadMode::AfterMarker)), args.text1);
+        // Of the kinds of key 6, when it names any.
+        reading.Read(EntitiesAfter(db, request.Entity(), mode != static_cast<int>(ReadMode::AfterMarker)),
+                     {.application = args.text1, .tagGroupFirst = true}, request.Kinds());
         return true;
     }
     return false;
