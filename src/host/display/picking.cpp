@@ -91,8 +91,18 @@ private:
     std::vector<QLineF> segments_;
 };
 
+/// The entities near `area` that `accept` takes, before any of their shapes is worked out.
+ObjectIds AcceptedIn(const Scene& scene, const QRectF& area, const AcceptEntity& accept)
+{
+    ObjectIds ids = scene.EntitiesIn(area);
+    if (accept) {
+        std::erase_if(ids, [&](ObjectId id) { return !accept(id); });
+    }
+    return ids;
+}
+
 /// The entities that touch `chain` or, when it is `closed`, lie inside it.
-ObjectIds FindTouching(const Scene& scene, const QPolygonF& chain, bool closed)
+ObjectIds FindTouching(const Scene& scene, const QPolygonF& chain, bool closed, const AcceptEntity& accept)
 {
     if (chain.isEmpty()) {
         return {};
@@ -104,7 +114,7 @@ ObjectIds FindTouching(const Scene& scene, const QPolygonF& chain, bool closed)
                std::ranges::any_of(edges, [&](const QLineF& edge) { return Touch(edge, segment); });
     };
     const QRectF area = Grown(chain.boundingRect(), kTouching);
-    ObjectIds ids = scene.EntitiesIn(area);
+    ObjectIds ids = AcceptedIn(scene, area, accept);
     std::erase_if(ids, [&](ObjectId id) {
         bool found = false;
         scene.ForEachPiece(id, area, [&](const Entity& piece) {
@@ -149,10 +159,11 @@ std::optional<ObjectId> PickAt(const Scene& scene, const UcPoint& point, double 
     return byLine ? byLine : byArea;
 }
 
-ObjectIds FindInWindow(const Scene& scene, const UcPoint& corner, const UcPoint& opposite)
+ObjectIds FindInWindow(const Scene& scene, const UcPoint& corner, const UcPoint& opposite,
+                       const AcceptEntity& accept)
 {
     const QRectF window = Grown({scene.Eye().Project(corner), scene.Eye().Project(opposite)}, kTouching);
-    ObjectIds ids = scene.EntitiesIn(window);
+    ObjectIds ids = AcceptedIn(scene, window, accept);
     std::erase_if(ids, [&](ObjectId id) {
         const QRectF cover = scene.Cover(scene.Db().EntityExtents(id));
         return !window.contains(cover.topLeft()) || !window.contains(cover.bottomRight());
@@ -160,24 +171,26 @@ ObjectIds FindInWindow(const Scene& scene, const UcPoint& corner, const UcPoint&
     return ids;
 }
 
-ObjectIds FindCrossing(const Scene& scene, const UcPoint& corner, const UcPoint& opposite)
+ObjectIds FindCrossing(const Scene& scene, const UcPoint& corner, const UcPoint& opposite,
+                       const AcceptEntity& accept)
 {
     return FindTouching(
-        scene, QRectF(scene.Eye().Project(corner), scene.Eye().Project(opposite)).normalized(), true);
+        scene, QRectF(scene.Eye().Project(corner), scene.Eye().Project(opposite)).normalized(), true, accept);
 }
 
-ObjectIds FindCrossingPolygon(const Scene& scene, std::span<const UcPoint> polygon)
+ObjectIds FindCrossingPolygon(const Scene& scene, std::span<const UcPoint> polygon,
+                              const AcceptEntity& accept)
 {
     QPolygonF ring = Project(scene.Eye(), polygon);
     if (!ring.isEmpty()) {
         ring << QPointF(ring.front());
     }
-    return FindTouching(scene, ring, true);
+    return FindTouching(scene, ring, true, accept);
 }
 
-ObjectIds FindOnFence(const Scene& scene, std::span<const UcPoint> fence)
+ObjectIds FindOnFence(const Scene& scene, std::span<const UcPoint> fence, const AcceptEntity& accept)
 {
-    return FindTouching(scene, Project(scene.Eye(), fence), false);
+    return FindTouching(scene, Project(scene.Eye(), fence), false, accept);
 }
 
 } // namespace drafter

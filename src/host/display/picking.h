@@ -17,15 +17,20 @@ class Scene;
 std::optional<ObjectId> PickAt(const Scene& scene, const kestrane::UcPoint& point, double aperture,
                                const std::function<bool(ObjectId)>& accept = {});
 
+/// What the finders below try: each entity near the place that `accept` takes, or every one without it.
+using AcceptEntity = std::function<bool(ObjectId)>;
+
 /// Wholly inside the rectangle between two corners.
-ObjectIds FindInWindow(const Scene& scene, const kestrane::UcPoint& corner,
-                       const kestrane::UcPoint& opposite);
+ObjectIds FindInWindow(const Scene& scene, const kestrane::UcPoint& corner, const kestrane::UcPoint& opposite,
+                       const AcceptEntity& accept = {});
 /// Inside or touching the rectangle.
-ObjectIds FindCrossing(const Scene& scene, const kestrane::UcPoint& corner,
-                       const kestrane::UcPoint& opposite);
+ObjectIds FindCrossing(const Scene& scene, const kestrane::UcPoint& corner, const kestrane::UcPoint& opposite,
+                       const AcceptEntity& accept = {});
 /// Inside or touching the polygon, which closes by itself.
-ObjectIds FindCrossingPolygon(const Scene& scene, std::span<const kestrane::UcPoint> polygon);
+ObjectIds FindCrossingPolygon(const Scene& scene, std::span<const kestrane::UcPoint> polygon,
+                              const AcceptEntity& accept = {});
 /// Touching the open chain.
-ObjectIds FindOnFence(const Scene& scene, std::span<const kestrane::UcPoint> fence);
+ObjectIds FindOnFence(const Scene& scene, std::span<const kestrane::UcPoint> fence,
+                      const AcceptEntity& accept = {});
 
 } // namespace drafter

@@ -57,7 +57,7 @@ Found AskBox(Editor& editor)
     if (second.status == InputStatus::Cancelled) {
         return std::nullopt;
     }
-    return second ? Find(editor.Doc().View(), first.value, second.value) : ObjectIds();
+    return second ? Find(editor.Doc().View(), first.value, second.value, {}) : ObjectIds();
 }
 
 template <auto Find>
@@ -78,7 +78,7 @@ Found AskChain(Editor& editor)
             return std::nullopt;
         }
         if (!reply) {
-            return Find(editor.Doc().View(), points);
+            return Find(editor.Doc().View(), points, {});
         }
         points.push_back(reply.value);
     }
@@ -115,6 +115,11 @@ bool SelectionFilter::Accepts(const Database& database, ObjectId id) const
            (layers.isEmpty() || layers.contains(entity->properties.layer, Qt::CaseInsensitive));
 }
 
+std::function<bool(ObjectId)> SelectionFilter::Acceptor(const Database& database) const
+{
+    return [this, &database](ObjectId id) { return Accepts(database, id); };
+}
+
 ObjectIds SelectionFilter::Apply(const Database& database, ObjectIds ids) const
 {
     std::erase_if(ids, [&](ObjectId id) { return !Accepts(database, id); });
@@ -129,24 +134,24 @@ ObjectIds SelectAllEntities(const Editor& editor, const SelectionFilter& filter)
 ObjectIds SelectWindow(const Editor& editor, const UcPoint& corner, const UcPoint& opposite,
                        const SelectionFilter& filter)
 {
-    return filter.Apply(editor.Doc().Db(), FindInWindow(editor.Doc().View(), corner, opposite));
+    return FindInWindow(editor.Doc().View(), corner, opposite, filter.Acceptor(editor.Doc().Db()));
 }
 
 ObjectIds SelectCrossing(const Editor& editor, const UcPoint& corner, const UcPoint& opposite,
                          const SelectionFilter& filter)
 {
-    return filter.Apply(editor.Doc().Db(), FindCrossing(editor.Doc().View(), corner, opposite));
+    return FindCrossing(editor.Doc().View(), corner, opposite, filter.Acceptor(editor.Doc().Db()));
 }
 
 ObjectIds SelectFence(const Editor& editor, std::span<const UcPoint> fence, const SelectionFilter& filter)
 {
-    return filter.Apply(editor.Doc().Db(), FindOnFence(editor.Doc().View(), fence));
+    return FindOnFence(editor.Doc().View(), fence, filter.Acceptor(editor.Doc().Db()));
 }
 
 ObjectIds SelectCrossingPolygon(const Editor& editor, std::span<const UcPoint> polygon,
                                 const SelectionFilter& filter)
 {
-    return filter.Apply(editor.Doc().Db(), FindCrossingPolygon(editor.Doc().View(), polygon));
+    return FindCrossingPolygon(editor.Doc().View(), polygon, filter.Acceptor(editor.Doc().Db()));
 }
 
 std::optional<ObjectIds> GatherByClick(Editor& editor, const ObjectIds& gathered, const UcPoint& point,

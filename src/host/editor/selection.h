@@ -3,6 +3,7 @@
 
 #include "host/editor/prompts.h"
 
+#include <functional>
 #include <span>
 
 namespace drafter {
@@ -18,6 +19,8 @@ struct SelectionFilter {
     /// False too for an erased entity.
     [[nodiscard]] bool Accepts(const Database& database, ObjectId id) const;
     [[nodiscard]] ObjectIds Apply(const Database& database, ObjectIds ids) const;
+    /// `Accepts` for one database, as long as both live.
+    [[nodiscard]] std::function<bool(ObjectId)> Acceptor(const Database& database) const;
 };
 
 /// Model space in the order of creation, hidden entities included.

@@ -94,6 +94,17 @@ TEST_F(Input, RegionsSelectByTheTrueShapeNotByItsBox)
                 ElementsAre(ring, tiny));
     EXPECT_THAT(SelectAllEntities(editor, {{u"LINE"_s, u"ARC"_s}, {u"beam"_s}}), ElementsAre(slanted));
     EXPECT_EQ(SelectAllEntities(editor).size(), 5U);
+
+    // A filter keeps the order of drawing and takes only what the shape alone would find too.
+    EXPECT_THAT(SelectCrossing(editor, {-10, -10}, {120, 320}, {{u"hatch"_s}}), ElementsAre(slab));
+    EXPECT_THAT(SelectCrossing(editor, {-10, -10}, {120, 320}, {{u"LINE"_s}}), ElementsAre(slanted, tiny));
+    EXPECT_THAT(SelectCrossing(editor, {290, 60}, {310, 70}, {{u"CIRCLE"_s}}), IsEmpty());
+    EXPECT_THAT(SelectWindow(editor, {100, 100}, {0, 0}, {{}, {u"BEAM"_s}}), ElementsAre(slanted));
+    EXPECT_THAT(SelectFence(editor, std::vector<UcPoint>{{0, 30}, {300, 30}}, {{u"CIRCLE"_s}}),
+                ElementsAre(ring));
+    EXPECT_THAT(
+        SelectCrossingPolygon(editor, std::vector<UcPoint>{{20, 0}, {270, 0}, {100, 80}}, {{u"LINE"_s}}),
+        ElementsAre(tiny));
 }
 
 TEST_F(Input, InteractiveSelectionKnowsGroupsShiftBoxesAndKeywords)
