@@ -4,9 +4,11 @@
 // the field in focus, and the building, the settings or the member must stay as they were.
 #include "admin/ui/sector_dialog.h"
 #include "app/features.h"
+#include "base/names.h"
 #include "core/commands.h"
 #include "dialogs/member-settings/building_settings_window.h"
 #include "dialogs/member-settings/lists/member_list_page.h"
+#include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "members/mat/mat_region.h"
 #include "members/mat/ui/region_dialog.h"
@@ -14,6 +16,7 @@
 #include "members/wall/ui/wall_opening_dialog.h"
 #include "members/wall/ui/wall_step_dialog.h"
 #include "model/building_object.h"
+#include "model/member_kinds.h"
 #include "records/typed_buffer.h"
 #include "server/admin_rows.h"
 #include "settings/drawing/drawing_environment.h"
@@ -466,6 +469,38 @@ TEST_F(NumberFieldsTest, TheWallBarLengthsAndTheCompanyRefuseWrongNumbers)
                               false};
     // The sites and users "abc", "-1" and empty, the logo's time "abc" and "-1".
     ExpectEveryWrongTextRefused(WalkWindow(sectorWindow, prompts), 8);
+}
+
+QByteArray MemberSnapshot(const QoObject& member)
+{
+    UcTypedBuffer buffer;
+    member.Write(buffer);
+    return buffer.Serialize();
+}
+
+TEST_F(NumberFieldsTest, EveryMemberKindsPagesRefuseWhatTheirNumberFieldsCannotHold)
+{
+    std::vector<Try> tries;
+    int kinds = 0;
+    for (const MemberKind kind : GetRegisteredMemberKinds()) {
+        const MemberKindEditor* editor = FindMemberKindEditor(kind);
+        if (!editor || !editor->editMembers)
+            continue;
+        SCOPED_TRACE(GetMemberKindName(kind).toStdString());
+        std::unique_ptr<QoObject> member = CreateMember(kind);
+        member->SetFloor(1);
+        member->SetName(u"M1"_s); // a stair without a mark is refused before its numbers are looked at
+        const Window window{ModalRun(prompts, [&] { editor->editMembers(nullptr, *member, false); }),
+                            [&] { return MemberSnapshot(*member); }};
+        std::ranges::move(WalkWindow(window, prompts), std::back_inserter(tries));
+        ++kinds;
+    }
+    EXPECT_GE(kinds, 7) << "the walls, footings, girders, columns, stairs, balconies and ramps";
+    ExpectEveryWrongTextRefused(tries, 10);
+    for (const QString& field : {u"CRbGirderSub0Dlg / 레벨 시점"_s, u"CRbColumnSub0Dlg / 층고"_s,
+                                u"CRbWallSub0Dlg / 벽체높이"_s})
+        EXPECT_TRUE(std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); }))
+            << field.toStdString();
 }
 
 } // namespace

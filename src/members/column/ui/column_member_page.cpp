@@ -3,7 +3,7 @@
 #include "base/floor_code.h"
 #include "base/messages.h"
 #include "base/mixed_value.h"
-#include "base/number_parse.h"
+#include "base/number_rule.h"
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "core/app_core.h"
@@ -41,6 +41,10 @@ using namespace Qt::StringLiterals;
 
 const QString kAuto = u"Auto"_s;
 const QString kOther = u"Other"_s;
+/// An empty level or height leaves each column's own.
+constexpr NumberRule kLevelRule = MayBeEmpty(Whole(number_rules::kLevel));
+/// The storey height, or on the foundation floor the footing's depth.
+constexpr NumberRule kHeightRule = MayBeEmpty(Whole(number_rules::kLength));
 const QString kFckCaption = u"FCK"_s;
 constexpr QSize kPictureSize{150, 190};
 
@@ -113,8 +117,12 @@ CRbColumnSub0Dlg::CRbColumnSub0Dlg(QoColumn& column, CRbScanOptDlg* scanOptions,
                                                       {footingLabel_, footing_, recognizeFooting_}})),
                            scanGroup_, Stretch()}),
                    Column({picture_, Stretch()})}));
+    CheckNumber(level_, kLevelRule);
+    CheckNumber(height_, kHeightRule, {kAuto, kOther});
     for (QComboBox* list : {mark_, fck_, height_, footing_})
         connect(list, &QComboBox::activated, this, [this] {
+            if (!RefuseWrongNumbers())
+                return;
             AskOtherHeight();
             ApplyToMember();
             ShowMember();
@@ -267,13 +275,13 @@ void CRbColumnSub0Dlg::ApplyToMember()
     sizeCheck = sizeCheck_->isChecked() ? 1 : 0;
     if (const std::optional<int> fck = TakeMemberFck(fck_, kFckCaption, column_.GetFck()))
         column_.SetFck(*fck);
-    if (!level_->text().isEmpty())
-        column_.SetTopLevel(ParseInt(level_->text()));
+    if (const std::optional<double> level = ReadNumber(level_->text(), kLevelRule))
+        column_.SetTopLevel(static_cast<int>(*level));
     const QString height = height_->currentText();
     if (height == kAuto) {
         column_.SetBottomLevel(0);
-    } else if (!height.isEmpty() && height != kOther) {
-        const int value = ParseInt(height);
+    } else if (const std::optional<double> typed = ReadNumber(height, kHeightRule)) {
+        const int value = static_cast<int>(*typed);
         column_.SetBottomLevel(column_.IsOnFoundationFloor() ? column_.GetTopLevel() - value : value);
     }
     if (column_.IsOnFoundationFloor() && footing_->currentIndex() >= 0)
@@ -297,6 +305,8 @@ bool CRbColumnSub0Dlg::Apply()
         ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
         return false;
     }
+    if (!RefuseWrongNumbers())
+        return false;
     ApplyToMember();
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "base/messages.h"
 #include "base/mixed_value.h"
-#include "base/number_parse.h"
+#include "base/number_rule.h"
 #include "core/app_core.h"
 #include "dialogs/link/color_picking.h"
 #include "dialogs/object-manager/member_fck_list.h"
@@ -40,6 +40,9 @@ void SelectOrAdd(QComboBox* list, const QString& text)
         list->addItem(text);
     list->setCurrentText(text);
 }
+
+/// A level runs either way from the floor; an empty one leaves each girder's own.
+constexpr NumberRule kLevelRule = MayBeEmpty(Whole(number_rules::kLevel));
 
 QString LevelText(int level)
 {
@@ -104,13 +107,17 @@ CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbScanOptDlg* scanOptions,
                  scanGroup_, Stretch()}),
          Column({picture_, Stretch()})}));
     connect(fck_, &QComboBox::activated, this, [this] {
+        if (!RefuseWrongNumbers())
+            return;
         ApplyToMember();
         ShowMember();
         SetModified();
     });
     connect(mark_, &QComboBox::activated, this, [this] { SetModified(); });
-    for (QLineEdit* level : {startLevel_, endLevel_})
+    for (QLineEdit* level : {startLevel_, endLevel_}) {
+        CheckNumber(level, kLevelRule);
         connect(level, &QLineEdit::textEdited, this, [this] { SetModified(); });
+    }
     connect(rampLink_, &GirderRampLink::Changed, this, [this] { SetModified(); });
     connect(reverse_, &QPushButton::clicked, this, [this] { Reverse(); });
     connect(setLarge_, &QPushButton::clicked, this, [this] { EditLetters(true); });
@@ -228,10 +235,10 @@ void CRbGirderSub0Dlg::ApplyToMember()
         girder_.SetName(mark_->currentText());
     if (const std::optional<int> fck = TakeMemberFck(fck_, u"Fck :"_s, girder_.GetFck()))
         girder_.SetFck(*fck);
-    if (!startLevel_->text().isEmpty())
-        girder_.SetTopLevel(ParseInt(startLevel_->text()));
-    if (!endLevel_->text().isEmpty())
-        girder_.SetBottomLevel(ParseInt(endLevel_->text()));
+    if (const std::optional<double> level = ReadNumber(startLevel_->text(), kLevelRule))
+        girder_.SetTopLevel(static_cast<int>(*level));
+    if (const std::optional<double> level = ReadNumber(endLevel_->text(), kLevelRule))
+        girder_.SetBottomLevel(static_cast<int>(*level));
     rampLink_->Apply(girder_);
 }
 
@@ -247,6 +254,8 @@ bool CRbGirderSub0Dlg::Apply()
             ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
         return false;
     }
+    if (!RefuseWrongNumbers())
+        return false;
     ApplyToMember();
     return true;
 }

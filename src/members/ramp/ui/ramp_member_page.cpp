@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/number_parse.h"
+#include "base/number_rule.h"
 #include "base/program_caption.h"
 #include "dialogs/object-manager/member_fck_list.h"
 #include "members/ramp/ui/ramp_pictures.h"
@@ -41,6 +42,9 @@ void SelectText(QComboBox* list, const QString& text)
     SelectComboString(list, text, ComboSelect::Yes, ComboMatch::Exact);
 }
 
+/// An empty level leaves each ramp's own.
+constexpr NumberRule kLevelRule = MayBeEmpty(Whole(number_rules::kLevel));
+
 } // namespace
 
 CRbRampSub0Dlg::CRbRampSub0Dlg(QoRamp& ramp, QWidget* parent)
@@ -75,6 +79,7 @@ CRbRampSub0Dlg::CRbRampSub0Dlg(QoRamp& ramp, QWidget* parent)
     for (QWidget* control : std::initializer_list<QWidget*>{mark_, fck_, endLevel_})
         control->setEnabled(!readOnly);
     startLevel_->setReadOnly(readOnly);
+    CheckNumber(startLevel_, kLevelRule);
     ShowValues();
     connect(endLevel_, &QComboBox::activated, this, &CRbRampSub0Dlg::AskOtherEndLevel);
 }
@@ -94,8 +99,8 @@ void CRbRampSub0Dlg::ReadBack()
         ramp_.SetFck(0);
     else if (!fck_->currentText().isEmpty())
         ramp_.SetFck(ParseInt(fck_->currentText()));
-    if (const QString start = startLevel_->text().trimmed(); !start.isEmpty())
-        ramp_.SetTopLevel(ParseInt(start));
+    if (const std::optional<double> start = ReadNumber(startLevel_->text(), kLevelRule))
+        ramp_.SetTopLevel(static_cast<int>(*start));
     // A listed end level stores its number, as one typed under "Other" does.
     if (const QString end = endLevel_->currentText(); end.startsWith(u"FH + "_s))
         SetEndLevel(ParseInt(end.mid(5)));
@@ -132,8 +137,11 @@ void CRbRampSub0Dlg::AskOtherEndLevel()
 
 bool CRbRampSub0Dlg::Apply()
 {
-    if (GetEditState().mode != EditContext::RebarObjects)
-        ReadBack();
+    if (GetEditState().mode == EditContext::RebarObjects)
+        return true;
+    if (!RefuseWrongNumbers())
+        return false;
+    ReadBack();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/number_parse.h"
+#include "base/number_rule.h"
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/view_requests.h"
@@ -57,10 +58,13 @@ QString EndLevelText(int level)
     return u"FH %1 %2"_s.arg(QChar(level < 0 ? u'-' : u'+')).arg(std::abs(level));
 }
 
-std::optional<int> ReadInt(const QLineEdit* edit)
+/// An empty level leaves each stair's own.
+constexpr NumberRule kLevelRule = MayBeEmpty(Whole(number_rules::kLevel));
+
+std::optional<int> ReadLevel(const QLineEdit* edit)
 {
-    const QString text = edit->text().trimmed();
-    return text.isEmpty() ? std::nullopt : std::optional(ParseInt(text));
+    const std::optional<double> level = ReadNumber(edit->text(), kLevelRule);
+    return level ? std::optional(static_cast<int>(*level)) : std::nullopt;
 }
 
 void SelectText(QComboBox* list, const QString& text)
@@ -139,6 +143,8 @@ void CRbStairSub0Dlg::Connect()
     connect(delete_, &QPushButton::clicked, this, &CRbStairSub0Dlg::DeleteSteps);
     for (QWidget* focusing : std::initializer_list<QWidget*>{steps1_, steps2_, landingLevel_})
         focusing->installEventFilter(this);
+    for (QLineEdit* level : {startLevel_, landingLevel_})
+        CheckNumber(level, kLevelRule);
 }
 
 bool CRbStairSub0Dlg::IsReadOnly() const
@@ -225,12 +231,12 @@ void CRbStairSub0Dlg::ReadBack()
         stair_.SetName(name);
     if (const std::optional<int> fck = TakeMemberFck(fck_, u"Fck"_s, stair_.GetOwnFck()))
         stair_.SetFck(*fck);
-    if (const std::optional<int> start = ReadInt(startLevel_))
+    if (const std::optional<int> start = ReadLevel(startLevel_))
         stair_.SetTopLevel(*start);
     if (noGeometry_)
         return;
     if (stair_.GetStairType() != StairType::B) {
-        if (const std::optional<int> level = ReadInt(landingLevel_))
+        if (const std::optional<int> level = ReadLevel(landingLevel_))
             stair_.landingLevel = *level;
     }
     if (!steps1_->currentText().isEmpty())
@@ -433,6 +439,8 @@ bool CRbStairSub0Dlg::Apply()
         ShowWarning(this, kProgramCaption, GetMessageText(Message::CannotChangeWithRebar));
         return false;
     }
+    if (!RefuseWrongNumbers())
+        return false;
     ReadBack();
     if (noGeometry_ && stair_.GetName().isEmpty()) {
         ShowWarning(this, kProgramCaption, GetMessageText(Message::SetMemberName));

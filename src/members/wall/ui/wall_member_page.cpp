@@ -54,6 +54,8 @@ using namespace Qt::StringLiterals;
 
 const QString kAuto = u"Auto"_s;
 const QString kOther = u"Other"_s;
+/// An empty height leaves each wall's own.
+constexpr NumberRule kHeightRule = MayBeEmpty(Whole(number_rules::kLength));
 const QString kFckCaption = u"Fck :"_s;
 const QString kPickFacePrompt = u"\n>> Select fcae :"_s;
 constexpr QSize kPictureSize{170, 150};
@@ -230,8 +232,11 @@ CRbWallSub0Dlg::CRbWallSub0Dlg(QoWall& wall, WallPageMode mode, CRbScanOptDlg* s
                                                     {extensionLabel_, extensions_, extensionMenu_}})),
                            subTools_, scanGroup_, Stretch()}),
                    Column({picture_, Stretch()})}));
+    CheckNumber(height_, kHeightRule, {kAuto, kOther});
     for (QComboBox* list : {fck_, height_})
         connect(list, &QComboBox::activated, this, [this, list] {
+            if (!RefuseWrongNumbers())
+                return;
             if (list == height_)
                 AskOtherHeight();
             ApplyValues();
@@ -398,8 +403,8 @@ void CRbWallSub0Dlg::ApplyValues()
     const QString height = height_->currentText();
     if (height == kAuto)
         wall_.SetBottomLevel(0);
-    else if (!height.isEmpty() && height != kOther)
-        wall_.SetBottomLevel(ParseInt(height));
+    else if (const std::optional<double> typed = ReadNumber(height, kHeightRule))
+        wall_.SetBottomLevel(static_cast<int>(*typed));
     // The page offers no single-layer choice: the wall's type stays, its layers following the schedule.
 }
 
@@ -661,6 +666,8 @@ bool CRbWallSub0Dlg::Apply()
             ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
         return false;
     }
+    if (!RefuseWrongNumbers())
+        return false;
     ApplyValues();
     return true;
 }
