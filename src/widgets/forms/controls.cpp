@@ -4,6 +4,7 @@
 #include "platform/strings.h"
 #include "widgets/controls/picture_combos.h"
 #include "widgets/dialogs/input_box.h"
+#include "widgets/forms/number_fields.h"
 
 namespace kestrane {
 namespace {
@@ -147,7 +148,10 @@ std::optional<int> GetListValue(const QComboBox* list)
     if (text.isEmpty() || text == kOtherEntry)
         return std::nullopt;
     const QString prefix = format.section(kPlaceholder, 0, 0);
-    return ParseInt(text.startsWith(prefix) ? text.mid(prefix.size()) : text);
+    // A typed text without a number, or one that the field's rule refuses, is no value.
+    const std::optional<int> value = ReadLeadingInt(text.startsWith(prefix) ? text.mid(prefix.size()) : text);
+    const std::optional<NumberRule> rule = NumberFieldRule(list);
+    return value && (!rule || rule->Allows(*value)) ? value : std::nullopt;
 }
 
 void SetListValue(QComboBox* list, std::optional<int> value)

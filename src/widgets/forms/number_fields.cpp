@@ -64,9 +64,9 @@ QString GroupTitle(const QWidget* control)
     return {};
 }
 
-QString ControlText(QWidget* control)
+QString ControlText(const QWidget* control)
 {
-    if (auto* list = qobject_cast<QComboBox*>(control))
+    if (const auto* list = qobject_cast<const QComboBox*>(control))
         return list->currentText();
     return GetCtrlText(control);
 }
@@ -132,6 +132,15 @@ std::optional<NumberRule> NumberFieldRule(const QWidget* control)
                       .leastAllowed = values[2].toBool(),
                       .whole = values[3].toBool(),
                       .mayBeEmpty = values[4].toBool()};
+}
+
+std::optional<int> ReadWholeField(const QWidget* control)
+{
+    const std::optional<NumberRule> rule = NumberFieldRule(control);
+    if (!rule)
+        return std::nullopt;
+    const std::optional<double> value = ReadNumber(ControlText(control), Whole(*rule));
+    return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
 void RevealControl(QWidget* control)

@@ -19,6 +19,10 @@ QString FieldName(const QWidget* control);
 void MarkNumberField(QWidget* control, const NumberRule& rule);
 std::optional<NumberRule> NumberFieldRule(const QWidget* control);
 
+/// The number of a marked field's text as its rule takes it, without a word; nothing for a text that the
+/// rule refuses, an empty one, or a field without a rule. For what a page reads before its OK is checked.
+std::optional<int> ReadWholeField(const QWidget* control);
+
 /// Brings the tab or page that holds `control` forward, so that the focus can reach it.
 void RevealControl(QWidget* control);
 /// Tells the user what the field must hold, then selects its text and gives it the focus.
