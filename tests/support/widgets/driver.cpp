@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace kestrane::test {
@@ -151,8 +154,16 @@ void CheckLooks(QWidget& window, const QString& name)
     }
 }
 
+namespace {
+
+/// The scripts that live, in the order they were made.
+std::vector<const ModalScript*> liveScripts;
+
+} // namespace
+
 ModalScript::ModalScript(std::deque<Step> steps) : steps_(std::move(steps))
 {
+    liveScripts.push_back(this);
     // Queued, so that the timer fires again while a step waits in a further dialog.
     QObject::connect(
         &timer_, &QTimer::timeout, &timer_, [this] { Serve(); }, Qt::QueuedConnection);
@@ -161,14 +172,20 @@ ModalScript::ModalScript(std::deque<Step> steps) : steps_(std::move(steps))
 
 ModalScript::~ModalScript()
 {
+    std::erase(liveScripts, this);
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " expected windows did not open";
 }
 
 void ModalScript::Serve()
 {
+    // Within a step, the windows that it opens are for a script that the step made.
+    if (!serving_.isEmpty() && liveScripts.back() != this)
+        return;
     QWidget* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     const QPointer<QWidget> window = menu ? menu : QApplication::activeModalWidget();
     if (!window || serving_.contains(window) || window->inherits("kestrane::WorkWindow"))
+        return;
+    if (std::ranges::any_of(liveScripts, [&](const ModalScript* other) { return other->serving_.contains(window); }))
         return;
     serving_ << window;
     if (steps_.empty()) {

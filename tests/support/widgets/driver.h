@@ -55,7 +55,8 @@ bool EditGridCell(GridView& grid, int row, int col, const QString& text);
 void CheckLooks(QWidget& window, const QString& name);
 
 /// Runs one step on each modal dialog or popup menu that opens while it lives, in order. A window that a
-/// step leaves open, or for which no step is left, fails the test and is closed.
+/// step leaves open, or for which no step is left, fails the test and is closed. The windows that a step
+/// opens while a script made within it lives are that script's.
 class ModalScript {
 public:
     using Step = std::function<void(QWidget& window)>;
