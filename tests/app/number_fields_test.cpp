@@ -18,6 +18,7 @@
 #include "model/building_object.h"
 #include "model/member_kinds.h"
 #include "records/typed_buffer.h"
+#include "schedule/member_schedules.h"
 #include "server/admin_rows.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/slab/chair_grid.h"
@@ -32,6 +33,7 @@
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/number_fields.h"
+#include "widgets/grid/grid.h"
 #include "widgets/grid/grid_view.h"
 
 #include <QApplication>
@@ -138,7 +140,13 @@ std::vector<Try> WalkWindow(const Window& window, ScriptedPrompts& prompts)
     std::vector<Try> tries;
     std::set<QString> done;
     // What a page makes of its values on its first Apply is no typed number's doing.
-    window.run([](QWidget& shown) { Click(shown, "ok"); });
+    window.run([&](QWidget& shown) {
+        Click(shown, "ok");
+        if (shown.isVisible()) {
+            prompts.WillAnswer(Answer::No);
+            Click(shown, "cancel");
+        }
+    });
     for (bool more = true; more;) {
         more = false;
         window.run([&](QWidget& shown) {
@@ -364,6 +372,20 @@ TEST_F(NumberFieldsTest, TheChairsRefuseAWrongSizeBeforeAnythingIsDrawn)
 }
 
 
+/// A schedule that adds its types in a window of its own, as the walls' does: the window that its "Add"
+/// opens on a copy of the selected type, walked. The list keeps its types.
+std::vector<Try> WalkAddedTypes(ScheduleListPage& schedule, ScriptedPrompts& prompts)
+{
+    QWidget& page = schedule.AsPage();
+    auto* grid = page.findChild<KtGridCtrl*>();
+    if (!grid || grid->GetRowCount() <= grid->GetFixedRowCount())
+        return {};
+    grid->SelectRow(grid->GetFixedRowCount());
+    const Window window{ModalRun(prompts, [&] { Click(page, "addButton"); }),
+                        [&] { return QByteArray::number(schedule.TypeCountOfList()); }, false};
+    return WalkWindow(window, prompts);
+}
+
 /// A new type on each member schedule of the window, each of its number fields typed wrong and accepted:
 /// the type stays in the making, unsaved.
 std::vector<Try> WalkNewScheduleTypes(const Window& window, ScriptedPrompts& prompts)
@@ -372,6 +394,10 @@ std::vector<Try> WalkNewScheduleTypes(const Window& window, ScriptedPrompts& pro
     window.run([&](QWidget& shown) {
         for (QWidget* listed : Pages(shown, window.sheet)) {
             auto* page = dynamic_cast<MemberListPage*>(listed);
+            if (auto* schedule = dynamic_cast<ScheduleListPage*>(listed); schedule && !page) {
+                ShowPage(shown, listed);
+                std::ranges::move(WalkAddedTypes(*schedule, prompts), std::back_inserter(tries));
+            }
             if (!page)
                 continue;
             ShowPage(shown, page);
@@ -409,12 +435,28 @@ std::vector<Try> WalkNewScheduleTypes(const Window& window, ScriptedPrompts& pro
 TEST_F(NumberFieldsTest, EveryMemberScheduleOfTheBuildingSettingsRefusesAWrongNumberOfANewType)
 {
     BuildingObject& building = site.GetBuilding();
+    // A wall type, whose copy the walls' "Add" opens with its sizes.
+    MbWallType wall;
+    wall.Reset(u"W1"_s);
+    MbWallRebar entry;
+    entry.InitDefault();
+    entry.SetFloorRange(1, 2); // "1" alone would read as a number
+    entry.thickness = 200;
+    wall.rebars.Add(entry);
+    GetSchedules(building.settings).walls.AddCopy(wall);
     const Window window{
         ModalRun(prompts, [&] { ShowBuildingSettingsWindow(building, nullptr, SettingsGroup::All, 0, true); }),
         {}};
-    // The column's two sides, the footing's Lx, Ly and depth, the girder's width and depth, the slab's
-    // thickness, each of them at least "abc" and "-1".
-    ExpectEveryWrongTextRefused(WalkNewScheduleTypes(window, prompts), 16);
+    const std::vector<Try> tries = WalkNewScheduleTypes(window, prompts);
+    // The sizes of each kind's type and the counts and spacings of its bar details, the wall's among them,
+    // each at least "abc" and "-1".
+    ExpectEveryWrongTextRefused(tries, 60);
+    for (const QString& field :
+         {u"CSetMbColumnDlg / 주근 개수 (가로)"_s, u"CSetMbColumnDlg / 전체간격"_s, u"CSetMbGirderDlg / 주근 상부1"_s,
+          u"CSetMbGirderDlg / 전단근 간격"_s, u"CSetMbFootDlg / 하면배근 간격 (Lx)"_s, u"CSetMbSlabDlg / X1 배근간격"_s,
+          u"WallRebarDialog / 벽두께"_s})
+        EXPECT_TRUE(std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); }))
+            << field.toStdString();
 }
 
 /// Shows `dialog`, acts on it, and hides it again.

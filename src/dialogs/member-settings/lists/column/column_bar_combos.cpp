@@ -4,6 +4,7 @@
 #include "rebar/bar_context.h"
 #include "rebar/steel_grade.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QComboBox>
 
@@ -27,6 +28,7 @@ QComboBox* MakeSpacingList(const char* name)
     QComboBox* list = Editable(MakeList(name));
     for (const int spacing : Steps(50, 475, 25))
         list->addItem(QString::number(spacing));
+    MarkNumberField(list, Whole(number_rules::kSpacing));
     return list;
 }
 
@@ -56,6 +58,8 @@ void ShowNumber(QComboBox* list, std::optional<int> value)
 
 std::optional<int> ReadNumber(const QComboBox* list)
 {
+    if (NumberFieldRule(list))
+        return ReadWholeField(list);
     bool ok = false;
     const int value = list->currentText().trimmed().toInt(&ok);
     return ok ? std::optional(value) : std::nullopt;

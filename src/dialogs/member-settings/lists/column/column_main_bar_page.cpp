@@ -6,6 +6,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,13 +22,6 @@ const QString kMiddleSpacing = u"중앙부 간격 :"_s;
 const QString kMiddle = u"중앙간격 :"_s;
 // A wall column has two bars on the side along which the wall runs.
 constexpr int kWallSideBars = 2;
-
-std::optional<int> ReadCount(const QLineEdit* edit)
-{
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    return ok ? std::optional(value) : std::nullopt;
-}
 
 } // namespace
 
@@ -67,7 +61,11 @@ CSetMbColumnSub1Dlg::CSetMbColumnSub1Dlg(QWidget* parent)
             if (!filling_)
                 emit Changed();
         });
+    countX_->setAccessibleName(u"주근 개수 (가로)"_s);
+    countY_->setAccessibleName(u"주근 개수 (세로)"_s);
+    // A side given 0 bars is stored with the fewest that a side takes.
     for (QLineEdit* edit : {countX_, countY_}) {
+        MarkNumberField(edit, Whole(number_rules::kNotNegative));
         connect(edit, &QLineEdit::textEdited, this, [this] { emit Changed(); });
         connect(edit, &QLineEdit::editingFinished, this, &CSetMbColumnSub1Dlg::OnCountLeft);
     }
@@ -173,9 +171,9 @@ void CSetMbColumnSub1Dlg::Store()
     type.mainBar.grade = ReadGrade(mainGrade_).value_or(type.mainBar.grade);
     type.mainBar.diameter = ReadNumber(mainDiameter_).value_or(type.mainBar.diameter);
     if (!type.IsPolygon()) {
-        if (const auto count = ReadCount(countX_); count && type.wallSide != kColumnSideX)
+        if (const auto count = ReadWholeField(countX_); count && type.wallSide != kColumnSideX)
             type.SetBarCount(kColumnSideX, *count);
-        if (const auto count = ReadCount(countY_); count && type.IsBox() && type.wallSide != kColumnSideY)
+        if (const auto count = ReadWholeField(countY_); count && type.IsBox() && type.wallSide != kColumnSideY)
             type.SetBarCount(kColumnSideY, *count);
     }
     type.hoopBar.grade = ReadGrade(hoopGrade_).value_or(type.hoopBar.grade);

@@ -6,6 +6,7 @@
 #include "schedule/footing_type.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +32,9 @@ QComboBox* MakeDiameters(const QByteArray& name)
 
 QComboBox* MakeSpacings(const QByteArray& name)
 {
-    return Editable(MakeNumberList(name.constData(), Steps(kSpacingFirst, kSpacingLast, kSpacingStep)));
+    QComboBox* list = Editable(MakeNumberList(name.constData(), Steps(kSpacingFirst, kSpacingLast, kSpacingStep)));
+    MarkNumberField(list, Whole(number_rules::kSpacing));
+    return list;
 }
 
 /// The Ly box follows a choice in the Lx box.
@@ -88,6 +91,9 @@ std::unique_ptr<FootingLayerControls> MakeLayer(bool top)
         {top ? &MbFootType::topSpacingLx : &MbFootType::bottomSpacingLx,
          top ? &MbFootType::topSpacingLy : &MbFootType::bottomSpacingLy},
         top ? &MbFootType::topAlternate : &MbFootType::bottomAlternate});
+    for (int axis = 0; axis < 2; ++axis)
+        layer->spacing[axis]->setAccessibleName(
+            u"%1 간격 (%2)"_s.arg(top ? u"상면배근"_s : u"하면배근"_s, axis == 0 ? u"Lx"_s : u"Ly"_s));
     return layer;
 }
 

@@ -5,6 +5,7 @@
 #include "schedule/footing_type.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,8 @@ enum Value : int { kDiameter, kLx, kLy, kSx, kSy, kHx, kHy, kValueCount };
 constexpr std::array<int MbFootShearBars::*, kValueCount> kFields = {
     &MbFootShearBars::diameter, &MbFootShearBars::lx, &MbFootShearBars::ly, &MbFootShearBars::sx,
     &MbFootShearBars::sy,       &MbFootShearBars::hx, &MbFootShearBars::hy};
+/// The size, the zone and the spacings: every one lies above zero.
+constexpr std::array<const char16_t*, kValueCount> kNames = {u"규격", u"Lx", u"Ly", u"Sx", u"Sy", u"hx", u"hy"};
 
 QComboBox* MakeValues(const char* name, const std::vector<int>& numbers)
 {
@@ -37,6 +40,10 @@ CSetMbFootSub2Dlg::CSetMbFootSub2Dlg(QWidget* parent)
                MakeValues("shearSy", steps),
                MakeValues("shearHx", steps),
                MakeValues("shearHy", steps)};
+    for (int value = 0; value < kValueCount; ++value) {
+        MarkNumberField(values_[value], Whole(number_rules::kAboveZero));
+        values_[value]->setAccessibleName(QString::fromUtf16(kNames[value]));
+    }
     setLayout(Column({on_,
                       Row({Form({{u"규격 : "_s, values_[kDiameter]},
                                  {u"Lx - Ly : "_s, values_[kLx], u"x"_s, values_[kLy]},

@@ -11,6 +11,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QComboBox>
@@ -94,6 +95,10 @@ QLayout* CSetMbGirderSub1Dlg::MakeMainBars()
         for (int position = 0; position < kGirderPositionCount; ++position) {
             const QByteArray name = "count" + QByteArray::number(row) + QByteArray::number(position);
             counts_[row][position] = MakeEdit(name.constData(), 4);
+            // A layer without bars holds 0.
+            MarkNumberField(counts_[row][position], Whole(number_rules::kNotNegative));
+            counts_[row][position]->setAccessibleName(
+                u"주근 %1"_s.arg(QString::fromUtf16(kRowLabels[row]).chopped(1)));
             grid->addWidget(counts_[row][position], row + 2, position + 1);
         }
     }
@@ -107,6 +112,8 @@ QLayout* CSetMbGirderSub1Dlg::MakeStirrups()
     for (int position = 0; position < kGirderPositionCount; ++position) {
         const QByteArray name = "stirrupSpacing" + QByteArray::number(position);
         spacings_[position] = Editable(MakeList(name.constData()));
+        MarkNumberField(spacings_[position], Whole(number_rules::kSpacing));
+        spacings_[position]->setAccessibleName(u"전단근 간격"_s);
         for (int spacing = 50; spacing < 500; spacing += 25)
             spacings_[position]->addItem(QString::number(spacing));
         const QByteArray head = "spacingHead" + QByteArray::number(position);
@@ -278,12 +285,14 @@ void CSetMbGirderSub1Dlg::Read()
     ReadSize(mainGrade_, mainDiameter_, type_->mainBar);
     for (int row = 0; row < kGirderRowCount; ++row)
         for (int position = 0; position < kGirderPositionCount; ++position)
-            if (counts_[row][position]->isEnabled())
-                type_->SetBarCount(position, row, ParseInt(counts_[row][position]->text()));
+            if (const std::optional<int> count = ReadWholeField(counts_[row][position]);
+                count && counts_[row][position]->isEnabled())
+                type_->SetBarCount(position, row, *count);
     ReadSize(stirrupGrade_, stirrupDiameter_, type_->stirrupBar);
     for (int position = 0; position < kGirderPositionCount; ++position)
-        if (spacings_[position]->isEnabled())
-            type_->SetStirrupSpacing(position, ParseInt(spacings_[position]->currentText()));
+        if (const std::optional<int> spacing = ReadWholeField(spacings_[position]);
+            spacing && spacings_[position]->isEnabled())
+            type_->SetStirrupSpacing(position, *spacing);
     ReadSize(sideGrade_, sideDiameter_, type_->sideBar);
     const QString count = sideCount_->currentText();
     if (!count.isEmpty() && count != kOtherEntry) {

@@ -14,6 +14,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
@@ -44,6 +45,8 @@ constexpr int kLayerReferenceCount = 6;
 constexpr int kLeastWidthBarHeight = 10;
 constexpr int kWidthBarHeightSegment = 2;
 const QString kCountPrefix = u"N="_s;
+/// A typed spacing; 0, or an empty text, lays none.
+constexpr NumberRule kSpacingRule = MayBeEmpty(Whole(number_rules::kNotNegative));
 const QString kCountFormat = u"N=%1"_s;
 const QString kCountEntry = u"N=개수지정"_s;
 constexpr int kListedSpacingFirst = 1000;
@@ -525,9 +528,13 @@ void CSetMbGirderSub2Dlg::OnSpacingEntered()
             if (accepted && ParseInt(input.value) > 0)
                 value = -ParseInt(input.value);
         }
+    } else if (text.isEmpty()) {
+        value = 0;
+    } else if (const std::optional<double> spacing = ReadNumber(text, kSpacingRule)) {
+        value = static_cast<int>(*spacing);
     } else {
-        const int spacing = ParseInt(text);
-        value = spacing > 0 ? spacing : 0;
+        RefuseNumberField(spacing_, kSpacingRule);
+        return;
     }
     const bool changed = value != item->spacing;
     item->spacing = value;

@@ -4,6 +4,7 @@
 #include "rebar/bar_context.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +78,8 @@ QWidget* CSetMbSlabSub2Dlg::MakeSpanGroup(SlabSpan span)
         row.spacing = Editable(MakeList(qPrintable(name + u"spacing"_s)));
         for (const int spacing : Steps(50, 400, 25))
             row.spacing->addItem(QString::number(spacing));
+        MarkNumberField(row.spacing, Whole(number_rules::kSpacing));
+        row.spacing->setAccessibleName(name + u" 배근간격"_s);
         if (layer == 0)
             form->addWidget(MakeLabel(qPrintable(name + u"name"_s), name + u" :"_s), layer + 1, 0);
         else
@@ -142,7 +145,7 @@ void CSetMbSlabSub2Dlg::WriteToType()
         bar.secondDiameter = bar.bar.diameter > 0 ? NumberOf(row.second) : 0;
         // A row without bars keeps the spacing of the row before, for when it is checked.
         if (bar.bar.diameter > 0)
-            spacing = NumberOf(row.spacing);
+            spacing = ReadWholeField(row.spacing).value_or(before.spacing);
         bar.spacing = spacing;
         if (row.used) {
             if (bar.bar.diameter > 0 && !row.used->isChecked())

@@ -93,6 +93,8 @@ KtGridCtrl* CSetMbSlabSub1Dlg::MakeBarGrid(const char* name, const QString& head
     grid->CreateGrid({{heading, 42}, {u"규격1"_s, 47}, {u"규격2"_s, 47}, {u"@ 간격"_s, 50}});
     grid->SetListMode(false);
     grid->SetEditable(true);
+    // A layer without bars shows no spacing.
+    grid->SetColumnNumberRule(kSpacingColumn, MayBeEmpty(Between(1, kMostSpacing, true)));
     grid->SetRowCount(kDataRows + 1);
     grid->StretchColumnToFit();
     grid->setMinimumSize(42 + 47 + 47 + 50 + 24, grid->GetDefaultRowHeight() * (kDataRows + 1) + 6);

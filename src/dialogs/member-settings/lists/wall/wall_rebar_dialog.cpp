@@ -225,6 +225,14 @@ QWidget* WallRebarDialog::MakeDetailedArea()
 
 void WallRebarDialog::ConnectEvents()
 {
+    CheckNumber(thickness_, Whole(number_rules::kThickness));
+    // A face without bars shows no spacing.
+    for (const WallBarControls* bars : {vertical_.get(), horizontal_.get()})
+        for (const WallFaceControls* face : {&bars->inner, &bars->outer}) {
+            CheckNumber(face->spacing, MayBeEmpty(Whole(number_rules::kSpacing)));
+            face->spacing->setAccessibleName(u"%1 %2 간격"_s.arg(bars->vertical ? u"수직근"_s : u"수평근"_s,
+                                                                 face == &bars->inner ? u"내측"_s : u"외측"_s));
+        }
     connect(detailButton_, &QPushButton::clicked, this, &WallRebarDialog::ToggleDetailed);
     std::vector<QCheckBox*> checks;
     std::vector<QComboBox*> lists{endFloor_, thickness_, shearRatio_, shearHRatio_};
