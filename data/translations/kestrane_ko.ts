@@ -192,6 +192,14 @@
         <source>Specify scale factor &lt;2.0&gt;</source>
         <translation>축척 비율을 지정하십시오 &lt;2.0&gt;</translation>
     </message>
+    <message>
+        <source>QoEdit CAD Plugin Loaded !.</source>
+        <translation>QoEdit CAD 플러그인을 불러왔습니다.</translation>
+    </message>
+    <message>
+        <source>QoEdit CAD Plugin unloaded.</source>
+        <translation>QoEdit CAD 플러그인을 내렸습니다.</translation>
+    </message>
 </context>
 <!-- Nesting: the texts of the nesting program. -->
 <context>
@@ -409,6 +417,86 @@
 </source>
         <translation>파일을 읽지 못했습니다 - %1
 </translation>
+    </message>
+    <message>
+        <source>Invalid Data!</source>
+        <translation>잘못된 데이터입니다.</translation>
+    </message>
+    <message>
+        <source>Be valid input number! (0,2,4,6,8,...)</source>
+        <translation>올바른 개수를 입력하십시오. (0,2,4,6,8,...)</translation>
+    </message>
+    <message>
+        <source>Be valid input range! (0~500)</source>
+        <translation>입력 범위 안의 값을 입력하십시오. (0~500)</translation>
+    </message>
+    <message>
+        <source>Be valid input range! (3000~1,6000)</source>
+        <translation>입력 범위 안의 값을 입력하십시오. (3000~1,6000)</translation>
+    </message>
+    <message>
+        <source>Be valid input range! (0~1.0)</source>
+        <translation>입력 범위 안의 값을 입력하십시오. (0~1.0)</translation>
+    </message>
+    <message>
+        <source>Be valid input range! (&gt;0)</source>
+        <translation>입력 범위 안의 값을 입력하십시오. (&gt;0)</translation>
+    </message>
+    <message>
+        <source>Be input numeric.</source>
+        <translation>숫자를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Can not be set this mode at coupler mode !</source>
+        <translation>커플러 방식에서는 이 방식을 설정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Fail to create temp file - %1</source>
+        <translation>임시 파일을 만들지 못했습니다 - %1</translation>
+    </message>
+    <message>
+        <source>Ok. Finished.</source>
+        <translation>완료했습니다.</translation>
+    </message>
+    <message>
+        <source>Wrong data !</source>
+        <translation>잘못된 데이터입니다.</translation>
+    </message>
+    <message>
+        <source>wrong data !</source>
+        <translation>잘못된 데이터입니다.</translation>
+    </message>
+    <message>
+        <source>Rebuild all data ?</source>
+        <translation>모든 데이터를 다시 만드시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Invalid name !</source>
+        <translation>잘못된 이름입니다.</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Faild !</source>
+        <translation>실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to download !</source>
+        <translation>내려받지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to detect. (%1)</source>
+        <translation>인식하지 못했습니다. (%1)</translation>
+    </message>
+    <message>
+        <source>QoEdit CAD Plugin Loaded !.</source>
+        <translation>QoEdit CAD 플러그인을 불러왔습니다.</translation>
+    </message>
+    <message>
+        <source>QoEdit CAD Plugin unloaded.</source>
+        <translation>QoEdit CAD 플러그인을 내렸습니다.</translation>
     </message>
 </context>
 </TS>

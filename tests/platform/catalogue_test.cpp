@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -42,6 +43,20 @@ const struct {
 /// The prompts that the host's command line translates as it shows them: a literal that begins with the
 /// prompt mark and holds English words.
 const QRegularExpression kMarkedPrompt(uR"re((?:u|QStringLiteral\()"((?:\\n)*>>[^"\\]*(?:\\.[^"\\]*)*)")re"_s);
+/// The calls that show a message box, through to the end of their statement; the box translates its caption
+/// and text line by line.
+const QRegularExpression kMessageCall(
+    uR"re(\b(?:ShowMessageBoxAt|ShowWarning|AskYesNo|AskYesNoCancel|MessageBox|ShowMessage)\(([^;]*);)re"_s);
+const QRegularExpression kQuotedText(uR"re((?:u|QStringLiteral\()("(?:[^"\\]|\\.)*"))re"_s);
+/// A text constant of the file, as `const QString kName = u"..."_s`.
+const QRegularExpression kTextConstant(
+    uR"re(\bQString\s+(k\w+)\s*(?:=|\{)\s*(?:u|QStringLiteral\()("(?:[^"\\]|\\.)*"))re"_s);
+const QRegularExpression kConstantName(uR"(\bk\w+)"_s);
+/// A text given in both languages, which needs no catalogue.
+const QRegularExpression kBothLanguages(
+    uR"re(\bSay\(\s*u"(?:[^"\\]|\\.)*"(?:_s\.arg\(\w+\))?\s*,\s*u"(?:[^"\\]|\\.)*"(?:_s\.arg\(\w+\))?\s*\))re"_s);
+/// The names of programs, which are no words to translate.
+const QRegularExpression kProgramName(u"^(Kestrane|Mollivar|Excel)\\b"_s);
 const QRegularExpression kEnglishWord(u"[A-Za-z]{2,}"_s);
 const QRegularExpression kHangul(u"[\uAC00-\uD7A3]"_s);
 const QRegularExpression kArgument(u"%\\d"_s);
@@ -66,6 +81,28 @@ QString Unquote(const QString& literals)
     return text;
 }
 
+/// The English texts that the message boxes of `code` show, written in the call or named by a constant.
+QStringList ReadMessageTexts(const QString& code)
+{
+    QHash<QString, QString> constants;
+    for (const QRegularExpressionMatch& match : kTextConstant.globalMatch(code))
+        constants.insert(match.captured(1), Unquote(match.captured(2)));
+    QStringList texts;
+    for (const QRegularExpressionMatch& call : kMessageCall.globalMatch(code)) {
+        const QString arguments = call.captured(1).remove(kBothLanguages);
+        for (const QRegularExpressionMatch& quoted : kQuotedText.globalMatch(arguments))
+            texts << Unquote(quoted.captured(1));
+        for (const QRegularExpressionMatch& name : kConstantName.globalMatch(arguments)) {
+            if (constants.contains(name.captured()))
+                texts << constants.value(name.captured());
+        }
+    }
+    texts.removeIf([](const QString& text) {
+        return !text.contains(kEnglishWord) || text.contains(kHangul) || text.contains(kProgramName);
+    });
+    return texts;
+}
+
 std::vector<SourceText> ReadSourceTexts(const QString& path, const QString& place)
 {
     QFile file(path);
@@ -80,6 +117,8 @@ std::vector<SourceText> ReadSourceTexts(const QString& path, const QString& plac
             found.push_back({context, Unquote(match.captured(named ? 2 : 1)), place, mark.whole});
         }
     }
+    for (const QString& text : ReadMessageTexts(code))
+        found.push_back({QString::fromLatin1(kMessageContext), text, place});
     for (const QRegularExpressionMatch& match : kMarkedPrompt.globalMatch(code)) {
         // What follows a bar are the keywords, which the plug-in takes off before it shows the prompt.
         const QString text = Unquote(u'"' + match.captured(1) + u'"').section(u'|', 0, 0);

@@ -7,6 +7,7 @@
 #include "host/window/drawing_view.h"
 #include "host/window/menus.h"
 #include "host/window/status_bar.h"
+#include "platform/program_language.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -147,7 +148,8 @@ std::optional<int> MainWindow::ChooseColor(int initialIndex)
 
 void MainWindow::Alert(const QString& message)
 {
-    QMessageBox::information(this, QGuiApplication::applicationName(), message);
+    QMessageBox::information(this, QGuiApplication::applicationName(),
+                             kestrane::TranslateLines(kestrane::kMessageContext, message));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

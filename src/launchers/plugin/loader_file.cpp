@@ -1,8 +1,10 @@
 #include "launchers/plugin/loader_file.h"
 
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "platform/user_folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -14,9 +16,13 @@ namespace kestrane {
 namespace {
 
 constexpr int kMaxFreeNameCounter = 999;
-const QString kCreateFailedText = u"Fail to create temp file - %1"_s;
 const QString kLoadedAlert = u"(alert \"QoEdit CAD Plugin Loaded !.\")"_s;
 const QString kUnloadedAlert = u"(alert \"QoEdit CAD Plugin unloaded.\")"_s;
+
+QString CreateFailedText(const QString& path)
+{
+    return QCoreApplication::translate(kMessageContext, "Fail to create temp file - %1").arg(path);
+}
 
 /// The loader's path: the usual one when it can be deleted, else the first free "v" name beside it.
 QString FreeLoaderPath(const QDir& folder)
@@ -72,7 +78,7 @@ QString WriteLoaderFile(CadHostKind kind, const QString& programFolder, LoaderMo
     const QString path = FreeLoaderPath(QDir(GetConfigFolder()));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        CurrentPrompts().ShowMessage({.text = kCreateFailedText.arg(path), .icon = MessageIcon::Error, .owner = owner});
+        CurrentPrompts().ShowMessage({.text = CreateFailedText(path), .icon = MessageIcon::Error, .owner = owner});
         return {};
     }
     QStringList statements;
@@ -83,7 +89,7 @@ QString WriteLoaderFile(CadHostKind kind, const QString& programFolder, LoaderMo
     if (!file.flush() || file.error() != QFileDevice::NoError) {
         file.close();
         QFile::remove(path);
-        CurrentPrompts().ShowMessage({.text = kCreateFailedText.arg(path), .icon = MessageIcon::Error, .owner = owner});
+        CurrentPrompts().ShowMessage({.text = CreateFailedText(path), .icon = MessageIcon::Error, .owner = owner});
         return {};
     }
     return QDir::fromNativeSeparators(path);

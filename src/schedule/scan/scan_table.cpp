@@ -1,6 +1,9 @@
 #include "schedule/scan/scan_table.h"
 
+#include "platform/program_language.h"
 #include "schedule/member_type.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -247,13 +250,14 @@ void MbScanTable::CollectCell(MbType& type, const UcGridCell* cell) const
 
 QString ReportUnreadItem(int category)
 {
-    const QString head = category < 0 ? u"Failed."_s : u"[%1] 항목을 읽을 수 없습니다."_s.arg(UnreadItemWord(category));
+    const QString head = category < 0 ? QCoreApplication::translate(kMessageContext, "Failed.")
+                                      : u"[%1] 항목을 읽을 수 없습니다."_s.arg(UnreadItemWord(category));
     return head + u"  일람표 형식을 체크하십시오."_s;
 }
 
 QString FailedToDetect(QStringView stage)
 {
-    return u"Failed to detect. (%1)"_s.arg(stage);
+    return QCoreApplication::translate(kMessageContext, "Failed to detect. (%1)").arg(stage);
 }
 
 } // namespace kestrane
