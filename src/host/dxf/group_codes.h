@@ -38,6 +38,9 @@ enum Code : int {
     kAtEnd = -2,
 };
 
+/// No group code is higher; a line with a higher number is no group code.
+inline constexpr int kHighestCode = 1071;
+
 /// Stands in `FileData::tags` for the subclass of a record that has no markers.
 inline constexpr std::string_view kUnmarked = "*";
 

@@ -6,6 +6,8 @@
 namespace drafter::dxf {
 namespace {
 
+constexpr std::uint32_t kNoGroup = UINT32_MAX;
+
 bool IsBracket(const GroupText& group, std::string_view text)
 {
     return group.code == kBracket && group.value == text;
@@ -22,12 +24,26 @@ bool IsName(int code)
 RecordReader::RecordReader(TextCodec codec, int version, std::vector<Problem>& warnings)
     : codec_(std::move(codec)), version_(version), warnings_(warnings)
 {
+    firstOfCode_.fill(kNoGroup);
+}
+
+void RecordReader::IndexCodes()
+{
+    nextOfCode_.resize(groups_.size());
+    for (std::size_t i = groups_.size(); i-- > 0;) {
+        std::uint32_t& first = firstOfCode_[groups_[i].code];
+        nextOfCode_[i] = first;
+        first = static_cast<std::uint32_t>(i);
+    }
 }
 
 void RecordReader::Open(const RecordText& record)
 {
     line_ = record.line;
+    for (const GroupText& group : groups_)
+        firstOfCode_[group.code] = kNoGroup;
     SplitGroups(record, groups_);
+    IndexCodes();
     const auto bodyEnd = std::ranges::find_if(groups_, [](const GroupText& group) {
         return group.code == kXApplication ||
                (group.code == kEmbeddedObject && group.value == "Embedded Object");
@@ -204,11 +220,9 @@ const GroupText* RecordReader::Take(int code)
     GroupText* found = nullptr;
     if (inSequence_) {
         found = CodeAhead(0) == code ? &groups_[first_++] : nullptr;
-    } else {
-        const std::span view = Groups();
-        const auto match = std::ranges::find_if(
-            view, [code](const GroupText& group) { return group.code == code && !group.used; });
-        found = match == view.end() ? nullptr : &*match;
+    } else if (code >= 0 && code <= kHighestCode) {
+        for (std::uint32_t i = firstOfCode_[code]; i != kNoGroup && i < last_ && !found; i = nextOfCode_[i])
+            found = i >= first_ && !groups_[i].used ? &groups_[i] : nullptr;
     }
     if (found)
         found->used = true;

@@ -1,6 +1,7 @@
 /// Reads the groups of one record after another, and keeps those that nobody asked for.
 #pragma once
 
+#include <array>
 #include <span>
 #include <unordered_map>
 
@@ -61,6 +62,8 @@ private:
     std::span<GroupText> TakeBracket(std::string_view name);
     Tag Value(const GroupText& group);
     Tag JoinedValue(std::span<const GroupText> pieces);
+    /// Links each group to the next of the same code, for `Take`.
+    void IndexCodes();
 
     TextCodec codec_;
     int version_;
@@ -70,6 +73,9 @@ private:
 
     int line_ = 0;
     std::vector<GroupText> groups_;
+    /// By code, the first group of the record with it, and by group, the next with the same code.
+    std::array<std::uint32_t, kHighestCode + 1> firstOfCode_;
+    std::vector<std::uint32_t> nextOfCode_;
     /// Where the first subclass starts, and where embedded objects or extended data do.
     std::size_t headEnd_ = 0;
     std::size_t bodyEnd_ = 0;

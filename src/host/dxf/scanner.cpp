@@ -15,7 +15,6 @@ using kestrane::operator""_s;
 
 /// Higher handles are taken for damage, so that new ones can never run out.
 constexpr std::uint64_t kHighestHandle = std::uint64_t{1} << 62;
-constexpr int kHighestCode = 1071;
 
 class GroupCursor {
 public:
