@@ -28,14 +28,6 @@ void ReadMeshPart(RecordReader& reader, PolyFaceMesh& mesh, int meshColor)
 
 } // namespace
 
-const RecordText& EntityReader::OpenNext()
-{
-    const RecordText& record = rest_.front();
-    rest_ = rest_.subspan(1);
-    reader_.Open(record);
-    return record;
-}
-
 void EntityReader::ReadPolylineHead(Entity& entity)
 {
     Polyline& polyline = *entity.As<Polyline>();
@@ -112,11 +104,11 @@ Entity EntityReader::ReadEntity()
     return entity;
 }
 
-void EntityReader::Read(std::span<const RecordText> records, const QString& block)
+void EntityReader::Read(RecordSource& records, const QString& block)
 {
-    rest_ = records;
-    std::int64_t read = 0;
-    while (!rest_.empty()) {
+    rest_ = &records;
+    std::int64_t stepped = opened_;
+    while (!records.AtEnd()) {
         if (NextIs("SEQEND") || NextIs("VERTEX")) {
             if (OpenNext().type == "VERTEX")
                 reader_.Warn(u"폴리선에 속하지 않은 정점을 건너뛰었습니다."_s);
@@ -130,8 +122,7 @@ void EntityReader::Read(std::span<const RecordText> records, const QString& bloc
             attribute.file.handle = database_.ClaimHandle(attribute.file.handle);
         }
         database_.Append(std::move(entity), toPaperSpace ? kPaperSpace : block);
-        progress_.Step(std::ssize(records) - std::ssize(rest_) - read);
-        read = std::ssize(records) - std::ssize(rest_);
+        progress_.Step(opened_ - std::exchange(stepped, opened_));
     }
 }
 

@@ -15,20 +15,25 @@ public:
 
     /// Appends the entities to a block; those of model space that say so go to paper space. Each record
     /// read is a step of the progress.
-    void Read(std::span<const RecordText> records, const QString& block);
+    void Read(RecordSource& records, const QString& block);
 
 private:
     Entity ReadEntity();
     void ReadPolylineHead(Entity& entity);
     void ReadVertices(Entity& entity);
-    bool NextIs(std::string_view type) const { return !rest_.empty() && rest_.front().type == type; }
-    const RecordText& OpenNext();
+    bool NextIs(std::string_view type) const { return rest_->NextIs(type); }
+    const RecordText& OpenNext()
+    {
+        ++opened_;
+        return reader_.Open(*rest_);
+    }
 
     RecordReader& reader_;
     ObjectReader& objects_;
     Database& database_;
     ProgressShare& progress_;
-    std::span<const RecordText> rest_;
+    RecordSource* rest_ = nullptr;
+    std::int64_t opened_ = 0;
     bool inPaperSpace_ = false;
     /// What the head of a POLYLINE gives its vertices.
     Vertex vertexDefaults_;

@@ -1,4 +1,5 @@
 // From the bytes of a file to a database.
+#include <QFile>
 #include <algorithm>
 #include <span>
 
@@ -6,7 +7,7 @@
 #include "host/dxf/nesting_check.h"
 #include "host/dxf/progress_share.h"
 #include "host/dxf/table_reader.h"
-#include "platform/safe_file.h"
+#include "host/dxf/text_codec.h"
 
 namespace drafter {
 namespace {
@@ -90,13 +91,15 @@ std::int64_t EntityRecords(const ScannedFile& file)
     std::int64_t count = 0;
     for (const SectionText& section : file.sections) {
         if (section.name == "BLOCKS" || section.name == "ENTITIES")
-            count += std::ssize(section.records);
+            count += section.RecordCount();
     }
     return count;
 }
 
-/// Each record of an entity read is a step of `progress`.
-void ReadSections(const ScannedFile& file, RecordReader& reader, Database& database, ProgressShare& progress)
+/// Each record of an entity read is a step of `progress`. False when the text no longer holds the
+/// records that its scan found.
+bool ReadSections(const ScannedFile& file, TextPieces& text, RecordReader& reader, Database& database,
+                  ProgressShare& progress)
 {
     ObjectReader objects(reader, database, file.Find("OBJECTS"));
     EntityReader entities(reader, objects, database, progress);
@@ -104,13 +107,23 @@ void ReadSections(const ScannedFile& file, RecordReader& reader, Database& datab
     const auto forEach = [&](std::string_view name, auto read) {
         for (const SectionText& section : file.sections) {
             if (section.name == name)
-                read(std::span(section.records).subspan(1));
+                read(section);
         }
     };
-    forEach("TABLES", [&](auto records) { tables.ReadTables(records); });
-    forEach("BLOCKS", [&](auto records) { tables.ReadBlocks(records, entities); });
+    forEach("TABLES",
+            [&](const SectionText& section) { tables.ReadTables(std::span(section.records).subspan(1)); });
+    forEach("BLOCKS", [&](const SectionText& section) {
+        tables.ReadBlocks(std::span(section.records).subspan(1), entities);
+    });
     tables.Finish();
-    forEach("ENTITIES", [&](auto records) { entities.Read(records, kModelSpace); });
+    bool whole = true;
+    forEach("ENTITIES", [&](const SectionText& section) {
+        RecordStream records(text, section.rest);
+        entities.Read(records, kModelSpace);
+        whole = whole && !records.Failed();
+    });
+    if (!whole)
+        return false;
     objects.Finish();
 
     constexpr std::string_view kRead[] = {"TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
@@ -123,24 +136,39 @@ void ReadSections(const ScannedFile& file, RecordReader& reader, Database& datab
             database.Preserved().otherSections.push_back(
                 {FromAscii(section.name), Verbatim(reader, section)});
     }
+    return true;
 }
 
-} // namespace
+/// The encoding that the bytes of the text give, read again from `start` where it is wanted.
+EncodingProbe ProbeEncoding(TextPieces& text, std::int64_t start, bool wanted, bool guessing)
+{
+    EncodingProbe probe(guessing);
+    if (wanted) {
+        ForEachRun(text, start, [&](std::string_view run) {
+            probe.Add(run);
+            return true;
+        });
+    }
+    return probe;
+}
 
-LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name, const DrawingProgress& report)
+/// The text is read from its start on.
+LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingProgress& report)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    std::string_view content(bytes.data(), bytes.size());
-    if (content.starts_with(kByteOrderMark))
-        content.remove_prefix(kByteOrderMark.size());
-    if (const QString reason = WrongFormat(content); !reason.isEmpty())
-        return {nullptr, Describe(name, {0, reason})};
+    const std::int64_t start = text.Window().starts_with(kByteOrderMark) ? std::ssize(kByteOrderMark) : 0;
+    text.Seek(start);
+    const QString unreadable = Describe(name, {0, u"파일을 열 수 없습니다."_s});
+    if (const QString reason = WrongFormat(text.Window()); !reason.isEmpty())
+        return {nullptr, text.Failed() ? unreadable : Describe(name, {0, reason})};
 
     ProgressShare progress(report);
-    progress.BeginStage(kScanShare, std::ssize(content));
-    const ScannedFile file = Scan(content, progress);
+    progress.BeginStage(kScanShare, text.Size() - start);
+    const ScannedFile file = Scan(text, progress);
+    if (text.Failed())
+        return {nullptr, unreadable};
     const SectionText* entities = file.Find("ENTITIES");
-    if (file.sections.empty() || (file.problem && (!entities || entities->records.size() < 2)))
+    if (file.sections.empty() || (file.problem && (!entities || entities->RecordCount() < 2)))
         return {nullptr, Describe(name, file.problem.value_or(Problem{0, u"DXF 파일이 아닙니다."_s}))};
     std::vector<Problem> warnings;
     if (file.mended)
@@ -149,17 +177,21 @@ LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name, const Draw
         warnings.push_back({file.problem->line, file.problem->text + u" 그 앞까지만 읽었습니다."_s});
 
     const int version = std::max<int>(RawVariable(file, "$ACADVER").mid(2).toInt(), kR12);
-    // Some programs write UTF-8 whatever the version.
-    const bool utf8 = version >= kR2007 || IsUtf8Text(content);
     QString codePage = RawVariable(file, "$DWGCODEPAGE");
+    // Some programs write UTF-8 whatever the version.
+    const EncodingProbe probe =
+        ProbeEncoding(text, start, version < kR2007 || codePage.isEmpty(), codePage.isEmpty());
+    const bool utf8 = version >= kR2007 || probe.IsUtf8Text();
     if (codePage.isEmpty())
-        codePage = GuessCodePage(content);
+        codePage = probe.GuessCodePage();
     RecordReader reader(TextCodec(codePage, utf8), version, warnings);
 
     LoadedDrawing drawing{std::make_unique<Database>()};
     drawing.database->BeginLoad(Handle{static_cast<std::uint64_t>(file.highestHandle) + 1});
     progress.BeginStage(1 - kScanShare, EntityRecords(file));
-    ReadSections(file, reader, *drawing.database, progress);
+    if (!ReadSections(file, text, reader, *drawing.database, progress) || text.Failed())
+        return {nullptr,
+                text.Failed() ? unreadable : Describe(name, {0, u"읽는 동안 파일이 바뀌었습니다."_s})};
     drawing.database->SetVariable(u"DWGCODEPAGE"_s, {3, codePage});
     RemoveUnsoundReferences(*drawing.database, warnings);
     drawing.database->EndLoad();
@@ -173,11 +205,21 @@ LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name, const Draw
     return drawing;
 }
 
+} // namespace
+
+LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name, const DrawingProgress& progress)
+{
+    TextPieces text(std::string_view(bytes.data(), bytes.size()));
+    return ReadDrawing(text, name, progress);
+}
+
 LoadedDrawing LoadDrawing(const QString& path, const DrawingProgress& progress)
 {
-    const auto content = kestrane::ReadWholeFile(path);
-    return content ? ParseDrawing(*content, path, progress)
-                   : LoadedDrawing{nullptr, Describe(path, {0, u"파일을 열 수 없습니다."_s})};
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {nullptr, Describe(path, {0, u"파일을 열 수 없습니다."_s})};
+    TextPieces text(file);
+    return ReadDrawing(text, path, progress);
 }
 
 } // namespace drafter

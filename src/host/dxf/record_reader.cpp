@@ -27,23 +27,36 @@ RecordReader::RecordReader(TextCodec codec, int version, std::vector<Problem>& w
     firstOfCode_.fill(kNoGroup);
 }
 
-void RecordReader::IndexCodes()
+void RecordReader::ForgetCodes()
 {
+    for (const GroupText& group : groups_)
+        firstOfCode_[group.code] = kNoGroup;
+}
+
+void RecordReader::Open(const RecordText& record)
+{
+    ForgetCodes();
+    SplitGroups(record, groups_);
+    Begin(record.line);
+}
+
+const RecordText& RecordReader::Open(RecordSource& source)
+{
+    ForgetCodes();
+    const RecordText& record = source.Next(groups_);
+    Begin(record.line);
+    return record;
+}
+
+void RecordReader::Begin(int line)
+{
+    line_ = line;
     nextOfCode_.resize(groups_.size());
     for (std::size_t i = groups_.size(); i-- > 0;) {
         std::uint32_t& first = firstOfCode_[groups_[i].code];
         nextOfCode_[i] = first;
         first = static_cast<std::uint32_t>(i);
     }
-}
-
-void RecordReader::Open(const RecordText& record)
-{
-    line_ = record.line;
-    for (const GroupText& group : groups_)
-        firstOfCode_[group.code] = kNoGroup;
-    SplitGroups(record, groups_);
-    IndexCodes();
     const auto bodyEnd = std::ranges::find_if(groups_, [](const GroupText& group) {
         return group.code == kXApplication ||
                (group.code == kEmbeddedObject && group.value == "Embedded Object");
@@ -247,10 +260,9 @@ QString RecordReader::Text(const GroupText& group)
 {
     if (!IsName(group.code))
         return codec_.Decode(group.value);
-    const auto [entry, isNew] = names_.try_emplace(group.value);
-    if (isNew)
-        entry->second = codec_.Decode(group.value);
-    return entry->second;
+    if (const auto found = names_.find(group.value); found != names_.end())
+        return found->second;
+    return names_.emplace(group.value, codec_.Decode(group.value)).first->second;
 }
 
 void RecordReader::Subclass(std::string_view name)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <unordered_map>
 
 #include "host/dxf/field_io.h"
@@ -17,6 +18,8 @@ public:
 
     /// Moves on to another record, with all its groups in view.
     void Open(const RecordText& record);
+    /// The same for the source's next record, which stays in view until the source moves on.
+    const RecordText& Open(RecordSource& source);
     void Warn(const QString& text);
 
     /// The handle and the reactors; returns the owner.
@@ -62,14 +65,19 @@ private:
     std::span<GroupText> TakeBracket(std::string_view name);
     Tag Value(const GroupText& group);
     Tag JoinedValue(std::span<const GroupText> pieces);
-    /// Links each group to the next of the same code, for `Take`.
-    void IndexCodes();
+    void ForgetCodes();
+    /// Links each group to the next of the same code, for `Take`, and finds the parts of the record.
+    void Begin(int line);
 
     TextCodec codec_;
     int version_;
     std::vector<Problem>& warnings_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
     /// Lets all entities share the few names that they repeat.
-    std::unordered_map<std::string_view, QString> names_;
+    std::unordered_map<std::string, QString, NameHash, std::equal_to<>> names_;
 
     int line_ = 0;
     std::vector<GroupText> groups_;

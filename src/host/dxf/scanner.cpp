@@ -18,27 +18,52 @@ constexpr std::uint64_t kHighestHandle = std::uint64_t{1} << 62;
 
 class GroupCursor {
 public:
-    GroupCursor(std::string_view text, int line) : rest_(text), line_(line) {}
-
-    /// Nothing at the end of the text, or at a line that is no group code.
-    std::optional<GroupText> Next()
+    /// A text that is not `complete` may cut a group short, and its cursor then waits for more.
+    GroupCursor(std::string_view text, int line, bool complete = true)
+        : rest_(text), line_(line), complete_(complete)
     {
+    }
+
+    /// Nothing at the end of the text, or at a line that is no group code; nor where the group runs past
+    /// the end of a text that is not complete, which `Starved` then tells, the cursor staying before it.
+    [[gnu::always_inline]] std::optional<GroupText> Next()
+    {
+        starved_ = false;
         if (rest_.empty())
-            return std::nullopt;
+            return Starve(rest_, line_);
+        const std::string_view start = rest_;
+        const int startLine = line_;
         std::optional<int> code = PlainCode();
+        std::string_view line;
+        if (!code) {
+            if (!TakeLine(line))
+                return Starve(start, startLine);
+            code = CodeOf(Trimmed(line));
+        }
+        // Whether a wrong code is the last line is known once the text after it is.
         if (!code)
-            code = CodeOf(Trimmed(TakeLine()));
-        if (!code || rest_.empty())
-            return std::nullopt;
-        const std::string_view value = TakeLine();
-        return GroupText{*code, value, line_};
+            return rest_.empty() ? Starve(start, startLine) : std::nullopt;
+        if (rest_.empty() || !TakeLine(line))
+            return Starve(start, startLine);
+        return GroupText{*code, line, line_};
     }
 
     const char* Position() const { return rest_.data(); }
     int Line() const { return line_; }
     bool AtEnd() const { return rest_.empty(); }
+    bool Starved() const { return starved_; }
 
 private:
+    std::nullopt_t Starve(std::string_view start, int line)
+    {
+        if (!complete_) {
+            starved_ = true;
+            rest_ = start;
+            line_ = line;
+        }
+        return std::nullopt;
+    }
+
     static std::optional<int> CodeOf(std::string_view digits)
     {
         int code = 0;
@@ -50,7 +75,7 @@ private:
 
     /// Takes the line of the code where it is only digits between blanks, as nearly every line is, without
     /// searching for its end first; else leaves it for `CodeOf`.
-    std::optional<int> PlainCode()
+    [[gnu::always_inline]] std::optional<int> PlainCode()
     {
         constexpr int kMostDigits = 6;
         const char* at = rest_.data();
@@ -75,21 +100,27 @@ private:
         return code;
     }
 
-    std::string_view TakeLine()
+    /// False, taking nothing, where the line may go on past a text that is not complete.
+    [[gnu::always_inline]] bool TakeLine(std::string_view& line)
     {
-        ++line_;
         const char* const begin = rest_.data();
         const char* const end = begin + rest_.size();
         const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', rest_.size()));
+        if (!newline && !complete_)
+            return false;
+        ++line_;
         const char* last = newline ? newline : end;
         rest_ = newline ? std::string_view(newline + 1, end) : std::string_view(end, end);
         while (last != begin && last[-1] == '\r')
             --last;
-        return {begin, last};
+        line = {begin, last};
+        return true;
     }
 
     std::string_view rest_;
     int line_;
+    bool complete_;
+    bool starved_ = false;
 };
 
 /// Whether the record's body begins with a header variable.
@@ -102,19 +133,27 @@ bool HoldsVariables(const RecordText& record)
     return group && group->code == kVariable;
 }
 
-/// Sorts whole records into their sections.
+/// The sections whose records are read again from the text, not kept.
+bool IsReadAgain(std::string_view section)
+{
+    return section == "ENTITIES";
+}
+
+/// Sorts whole records into their sections, keeping copies of those that are not read again.
 class SectionCollector {
 public:
     explicit SectionCollector(ScannedFile& file) : file_(file) {}
 
-    /// False for a record that has no place.
-    bool Add(const RecordText& record)
+    /// False for a record that has no place. The record stands in the text from `at` up to `end`.
+    bool Add(const RecordText& record, std::int64_t at, std::int64_t end)
     {
         if (record.type == "SECTION") {
-            const auto name = GroupCursor(record.body, 0).Next();
-            file_.sections.push_back({name ? Trimmed(name->value) : std::string_view(), {}});
+            const RecordText kept = Keep(record);
+            const auto name = GroupCursor(kept.body, 0).Next();
+            file_.sections.push_back({name ? Trimmed(name->value) : std::string_view(), {kept}});
             open_ = true;
             mending_ = false;
+            return true;
         }
         if (!open_) {
             // The end of header variables that followed an early end of the header.
@@ -126,13 +165,32 @@ public:
         if (record.type == "ENDSEC") {
             open_ = false;
             mending_ = KeepStrayVariables(record);
-        } else {
-            file_.sections.back().records.push_back(record);
+            return true;
         }
+        SectionText& section = file_.sections.back();
+        if (!IsReadAgain(section.name)) {
+            section.records.push_back(Keep(record));
+            return true;
+        }
+        RecordSpan& rest = section.rest;
+        if (rest.count++ == 0) {
+            rest.offset = at;
+            // The type's line follows that of its code.
+            rest.line = record.line - 2;
+        }
+        rest.end = end;
         return true;
     }
 
 private:
+    RecordText Keep(const RecordText& record)
+    {
+        const char* const begin = record.type.data();
+        const std::string_view kept = file_.store.Keep(
+            {begin, static_cast<std::size_t>(record.body.data() + record.body.size() - begin)});
+        return {kept.substr(0, record.type.size()), kept.substr(record.body.data() - begin), record.line};
+    }
+
     /// Some writers end the header after its first variables and write the others after the end;
     /// they are taken as the header's.
     bool KeepStrayVariables(const RecordText& record)
@@ -140,7 +198,7 @@ private:
         SectionText& section = file_.sections.back();
         if (section.name != "HEADER" || !HoldsVariables(record))
             return false;
-        section.records.push_back(record);
+        section.records.push_back(Keep(record));
         if (!file_.mended)
             file_.mended = Problem{record.line, u"HEADER 섹션이 일찍 끝나, 그 뒤에 적힌 헤더 변수를 "
                                                 u"헤더로 읽어 고쳤습니다."_s};
@@ -153,7 +211,30 @@ private:
     bool mending_ = false;
 };
 
+/// A record whose end is not yet known, by offsets into the text, which move with the window.
+struct OpenRecord {
+    std::int64_t at = 0;
+    std::int64_t type = 0;
+    std::size_t typeSize = 0;
+    std::int64_t body = 0;
+    int line = 0;
+};
+
 } // namespace
+
+std::string_view TextStore::Keep(std::string_view text)
+{
+    constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+    if (size_ - used_ < text.size()) {
+        size_ = std::max(kBlockBytes, text.size());
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size_));
+        used_ = 0;
+    }
+    char* const at = blocks_.back().get() + used_;
+    std::memcpy(at, text.data(), text.size());
+    used_ += text.size();
+    return {at, text.size()};
+}
 
 const SectionText* ScannedFile::Find(std::string_view name) const
 {
@@ -161,36 +242,135 @@ const SectionText* ScannedFile::Find(std::string_view name) const
     return found == sections.end() ? nullptr : &*found;
 }
 
-ScannedFile Scan(std::string_view content, ProgressShare& progress)
+ScannedFile Scan(TextPieces& text, ProgressShare& progress)
 {
     ScannedFile file;
     SectionCollector collector(file);
-    GroupCursor cursor(content, 0);
-    std::optional<RecordText> record;
-    const char* bodyStart = nullptr;
-    const char* counted = cursor.Position();
-    for (const char* start = cursor.Position(); const auto group = cursor.Next(); start = cursor.Position()) {
+    const auto at = [&](std::int64_t offset) {
+        return text.Window().data() + (offset - text.OffsetOf(text.Window().data()));
+    };
+    GroupCursor cursor(text.Window(), 0, text.AtEnd());
+    std::optional<OpenRecord> record;
+    std::int64_t counted = 0;
+    while (true) {
+        const char* const start = cursor.Position();
+        const auto group = cursor.Next();
+        if (!group && cursor.Starved()) {
+            // Reads on, keeping the record that is not yet whole.
+            const std::int64_t resume = text.OffsetOf(start);
+            text.More(record ? at(record->at) : start);
+            cursor = GroupCursor({at(resume), text.Window().data() + text.Window().size()}, cursor.Line(),
+                                 text.AtEnd());
+            continue;
+        }
+        if (!group)
+            break;
         if (group->code == kHandle || group->code == kDimStyleHandle)
             file.highestHandle = std::max(file.highestHandle, ToHandle(group->value));
         if (group->code != kType)
             continue;
-        progress.Step(cursor.Position() - counted);
-        counted = cursor.Position();
+        const std::int64_t groupAt = text.OffsetOf(start);
+        const std::int64_t after = text.OffsetOf(cursor.Position());
+        progress.Step(after - counted);
+        counted = after;
         if (record) {
-            record->body = {bodyStart, start};
-            if (!collector.Add(*record)) {
+            const RecordText done{
+                {at(record->type), record->typeSize}, {at(record->body), start}, record->line};
+            if (!collector.Add(done, record->at, groupAt)) {
                 file.problem = {record->line, u"섹션 밖에 자료가 있습니다."_s};
                 return file;
             }
         }
-        record = RecordText{Trimmed(group->value), {}, group->line};
-        bodyStart = cursor.Position();
-        if (record->type.starts_with("EOF"))
+        const std::string_view type = Trimmed(group->value);
+        record = OpenRecord{groupAt, text.OffsetOf(type.data()), type.size(), after, group->line};
+        if (type.starts_with("EOF"))
             return file;
     }
     file.problem = {cursor.Line(),
                     cursor.AtEnd() ? u"파일이 중간에 끊어졌습니다."_s : u"그룹 코드가 올바르지 않습니다."_s};
     return file;
+}
+
+const RecordText& RecordList::Next(std::vector<GroupText>& groups)
+{
+    const RecordText& record = rest_.front();
+    rest_ = rest_.subspan(1);
+    SplitGroups(record, groups);
+    return record;
+}
+
+RecordStream::RecordStream(TextPieces& text, const RecordSpan& span)
+    : text_(text), left_(span.count), end_(span.end), nextAt_(span.offset), nextLine_(span.line)
+{
+    if (left_ == 0)
+        return;
+    text_.Seek(nextAt_);
+    while (!ReadType())
+        text_.More(At(nextAt_));
+}
+
+const char* RecordStream::At(std::int64_t offset) const
+{
+    const std::string_view window = text_.Window();
+    return window.data() + (offset - text_.OffsetOf(window.data()));
+}
+
+bool RecordStream::ReadType()
+{
+    const std::string_view window = text_.Window();
+    GroupCursor cursor({At(nextAt_), window.data() + window.size()}, nextLine_, text_.AtEnd());
+    const auto type = cursor.Next();
+    if (!type && cursor.Starved())
+        return false;
+    failed_ = !type || type->code != kType;
+    nextType_ = type ? Trimmed(type->value) : std::string_view();
+    return true;
+}
+
+bool RecordStream::Fail(bool starved, std::vector<GroupText>& groups)
+{
+    if (starved)
+        return false;
+    failed_ = true;
+    groups.clear();
+    record_ = {};
+    return true;
+}
+
+bool RecordStream::Split(std::vector<GroupText>& groups)
+{
+    const std::string_view window = text_.Window();
+    GroupCursor cursor({At(nextAt_), window.data() + window.size()}, nextLine_, text_.AtEnd());
+    const auto type = cursor.Next();
+    if (!type)
+        return Fail(cursor.Starved(), groups);
+    const char* const body = cursor.Position();
+    groups.clear();
+    for (const char* start = body;; start = cursor.Position()) {
+        const auto group = cursor.Next();
+        if (!group)
+            return Fail(cursor.Starved(), groups);
+        if (group->code == kComment)
+            continue;
+        if (group->code != kType) {
+            groups.push_back(*group);
+            continue;
+        }
+        record_ = {Trimmed(type->value), {body, start}, type->line};
+        nextType_ = Trimmed(group->value);
+        nextAt_ = text_.OffsetOf(start);
+        nextLine_ = group->line - 2;
+        return true;
+    }
+}
+
+const RecordText& RecordStream::Next(std::vector<GroupText>& groups)
+{
+    while (!Split(groups))
+        text_.More(At(nextAt_));
+    // A file that changed since its scan holds other records, or ends elsewhere.
+    failed_ |= --left_ == 0 && nextAt_ != end_;
+    return record_;
 }
 
 void SplitGroups(const RecordText& record, std::vector<GroupText>& groups)

@@ -194,7 +194,8 @@ void TableReader::ReadBlocks(std::span<const RecordText> records, EntityReader& 
             block.end.SetKept(reader_.Leftovers());
         }
         database_.Put(block);
-        entities.Read(content, block.name);
+        RecordList list(content);
+        entities.Read(list, block.name);
     }
 }
 

@@ -72,20 +72,29 @@ void AppendEscaped(QStringView units, std::string& out)
 
 } // namespace
 
-QString GuessCodePage(std::string_view bytes)
+void EncodingProbe::Add(std::string_view run)
 {
-    const bool korean = IsAscii(bytes) || IsUtf8Text(bytes) ||
-                        !kestrane::FromCp949(QByteArrayView(bytes.data(), std::ssize(bytes)))
-                             .contains(QChar::ReplacementCharacter);
-    return korean ? kKorean : u"ANSI_1252"_s;
-}
-
-bool IsUtf8Text(std::string_view bytes)
-{
+    if (IsAscii(run))
+        return;
+    ascii_ = false;
+    const QByteArrayView bytes(run.data(), std::ssize(run));
     // A few Korean letters in code page 949 can pass for two-byte sequences, which Hangul never is.
     const auto startsLongSequence = [](char c) { return static_cast<unsigned char>(c) >= 0xE0; };
-    return std::ranges::any_of(bytes, startsLongSequence) &&
-           QByteArrayView(bytes.data(), std::ssize(bytes)).isValidUtf8();
+    longSequence_ = longSequence_ || std::ranges::any_of(run, startsLongSequence);
+    validUtf8_ = validUtf8_ && bytes.isValidUtf8();
+    // No letter of two bytes holds a line feed, so each run decodes as it would within the whole.
+    if (guessing_ && korean_)
+        korean_ = !kestrane::FromCp949(bytes).contains(QChar::ReplacementCharacter);
+}
+
+bool EncodingProbe::IsUtf8Text() const
+{
+    return longSequence_ && validUtf8_;
+}
+
+QString EncodingProbe::GuessCodePage() const
+{
+    return ascii_ || IsUtf8Text() || korean_ ? kKorean : u"ANSI_1252"_s;
 }
 
 TextCodec::TextCodec(const QString& codePage, bool utf8)

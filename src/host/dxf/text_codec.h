@@ -31,9 +31,24 @@ private:
     QStringEncoder encoder_;
 };
 
-/// For a file that names no code page: Korean if all its text can be, else Western.
-QString GuessCodePage(std::string_view bytes);
-/// Whether a file that names a code page is UTF-8 all the same.
-bool IsUtf8Text(std::string_view bytes);
+/// What the bytes of a file tell of their encoding, gathered a run at a time; runs end after a line feed.
+class EncodingProbe {
+public:
+    /// Whether `GuessCodePage` is wanted, which costs a decoding of what is not ASCII.
+    explicit EncodingProbe(bool guessing) : guessing_(guessing) {}
+
+    void Add(std::string_view run);
+    /// Whether a file that names a code page is UTF-8 all the same.
+    bool IsUtf8Text() const;
+    /// For a file that names no code page: Korean if all its text can be, else Western.
+    QString GuessCodePage() const;
+
+private:
+    bool guessing_;
+    bool ascii_ = true;
+    bool longSequence_ = false;
+    bool validUtf8_ = true;
+    bool korean_ = true;
+};
 
 } // namespace drafter::dxf

@@ -326,7 +326,8 @@ TEST(DrawingFile, VariablesAfterAnEarlyEndOfTheHeaderAreTakenAsTheHeadersAndTheU
     const LoadedDrawing loaded = LoadDrawing(EarlyHeaderEnd());
     ASSERT_TRUE(loaded.database) << loaded.error.toStdString();
     ASSERT_EQ(loaded.warnings.size(), 1);
-    EXPECT_THAT(loaded.warnings[0].toStdString(), HasSubstr("early_header_end.dxf, 34행: HEADER 섹션이 일찍 끝나"));
+    EXPECT_THAT(loaded.warnings[0].toStdString(),
+                HasSubstr("early_header_end.dxf, 34행: HEADER 섹션이 일찍 끝나"));
     ExpectEveryPartOfTheEarlyHeaderEnd(*loaded.database);
 
     const LoadedDrawing again = ParseDrawing(FormatDrawing(*loaded.database), {});
@@ -434,10 +435,9 @@ std::unique_ptr<Database> LargeDrawing()
     const Entity tag = *db->Find(db->Entities()[10]);
     for (int i = 0; i < 20'000; ++i) {
         const UcPoint at(i % 150 * 100.0, i / 150 * 100.0);
-        const Shape shapes[] = {Line{at, at + UcPoint(60, 0)},
-                                Text{u"D%1"_s.arg(i % 40), at},
-                                Polyline{{{at}, {at + UcPoint(0, 50)}, {at + UcPoint(50, 50)}}, false, 0,
-                                         Polyline::Form::Space}};
+        const Shape shapes[] = {
+            Line{at, at + UcPoint(60, 0)}, Text{u"D%1"_s.arg(i % 40), at},
+            Polyline{{{at}, {at + UcPoint(0, 50)}, {at + UcPoint(50, 50)}}, false, 0, Polyline::Form::Space}};
         db->Append({shapes[i % std::size(shapes)], {u"철근"_s}});
         if (i % 100 == 0) {
             Entity copy = tag;
@@ -471,8 +471,29 @@ TEST(DrawingFile, ALargeDrawingTellsItsProgressAndIsWrittenAndReadAsWithout)
     ASSERT_TRUE(loaded.database);
     loading.ExpectRisingToTheEnd();
     ExpectSameObjects(*db, *loaded.database);
-    EXPECT_TRUE(FormatDrawing(*ParseDrawing(plain, {}).database) ==
-                FormatDrawing(*loaded.database));
+    EXPECT_TRUE(FormatDrawing(*ParseDrawing(plain, {}).database) == FormatDrawing(*loaded.database));
+}
+
+TEST(DrawingFile, AFileCutShortWhileItsEntitiesAreReadIsRefusedNotHalfRead)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"large.dxf"_s);
+    ASSERT_EQ(SaveDrawing(*LargeDrawing(), path), QString());
+    const qint64 size = QFile(path).size();
+    // The entities are read after the whole file has been scanned once, in the last four fifths.
+    constexpr double kEntitiesBegun = 0.5;
+    for (const qint64 left : {size / 2, qint64{0}}) {
+        ASSERT_EQ(SaveDrawing(*LargeDrawing(), path), QString());
+        bool cut = false;
+        const LoadedDrawing loaded = LoadDrawing(path, [&](double share) {
+            if (share > kEntitiesBegun && !std::exchange(cut, true)) {
+                EXPECT_TRUE(QFile::resize(path, left));
+            }
+        });
+        EXPECT_TRUE(cut);
+        EXPECT_FALSE(loaded.database) << left;
+        EXPECT_THAT(loaded.error.toStdString(), HasSubstr("읽는 동안 파일이 바뀌었습니다")) << left;
+    }
 }
 
 TEST(DrawingFile, AFailedReadOrWriteNeverTellsItEnded)
