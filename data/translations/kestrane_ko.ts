@@ -200,6 +200,30 @@
         <source>QoEdit CAD Plugin unloaded.</source>
         <translation>QoEdit CAD 플러그인을 내렸습니다.</translation>
     </message>
+    <message>
+        <source>%1 &lt;m:multi&gt;</source>
+        <translation>%1 &lt;m:여러 개&gt;</translation>
+    </message>
+    <message>
+        <source>%1 [+Control Key=two point / P=two Point]</source>
+        <translation>%1 [+Control 키=두 점 / P=두 점]</translation>
+    </message>
+    <message>
+        <source>%1 [+Control Key=two point]</source>
+        <translation>%1 [+Control 키=두 점]</translation>
+    </message>
+    <message>
+        <source>%1 &lt;Esc : Cancel&gt;</source>
+        <translation>%1 &lt;Esc : 취소&gt;</translation>
+    </message>
+    <message>
+        <source>%1&gt;&gt; Enter to continue. &lt;Esc : Cancel&gt;</source>
+        <translation>%1&gt;&gt; 계속하려면 Enter를 누르십시오. &lt;Esc : 취소&gt;</translation>
+    </message>
+    <message>
+        <source>%1&gt;&gt; Enter to continue.</source>
+        <translation>%1&gt;&gt; 계속하려면 Enter를 누르십시오.</translation>
+    </message>
 </context>
 <!-- Nesting: the texts of the nesting program. -->
 <context>

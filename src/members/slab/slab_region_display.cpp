@@ -10,6 +10,7 @@
 #include "cadlink/read_requests.h"
 #include "geometry/polygon_measures.h"
 #include "model/member_link.h"
+#include "platform/program_language.h"
 #include "records/ent_forms.h"
 #include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
@@ -103,12 +104,9 @@ UcPoint MarkPoint(const CSlabRegion& region)
 
 int CSlabRegionPtrArray::PickRegion(UcCadLink& link, bool multi) const
 {
-    QString prompt = GetMessageText(Message::PickPoint);
-    QStringList keywords;
-    if (multi) {
-        prompt += u" <m:multi> :"_s;
-        keywords << kMultiKeyword;
-    }
+    const QString prompt = multi ? PromptText("%1 <m:multi> :").arg(GetMessageText(Message::PickPoint))
+                                 : GetMessageText(Message::PickPoint);
+    const QStringList keywords = multi ? QStringList{kMultiKeyword} : QStringList();
     for (;;) {
         const PointReply reply = GetPointKeywords(link, {.prompt = prompt}, keywords);
         if (reply.keyword != 0)

@@ -2,6 +2,7 @@
 #include "geometry/plane.h"
 #include "geometry/segments.h"
 #include "host/editor/document.h"
+#include "platform/program_language.h"
 #include "plugin/cad/editor/views.h"
 #include "plugin/cad/entity_geometry.h"
 #include "plugin/cad/entity_reader.h"
@@ -18,8 +19,6 @@ namespace {
 
 using enum LinkKey;
 
-const QString kTwoPointHint = QStringLiteral(" [+Control Key=two point / P=two Point] : ");
-const QString kControlHint = QStringLiteral(" [+Control Key=two point] : ");
 const QString kTwoPointKeyword = QStringLiteral("P");
 constexpr double kOnSegment = 0.1;
 constexpr double kFootSlack = 1;
@@ -119,7 +118,9 @@ void PickEdge(Request& request)
     const bool defaultKeywords = !text.contains(u'|');
     const KeywordPrompt split = SplitPrompt(text);
     const QStringList keywords = defaultKeywords ? QStringList{kTwoPointKeyword} : split.keywords;
-    const QString prompt = split.text + (defaultKeywords ? kTwoPointHint : kControlHint);
+    const QString asked = TranslateLines(kPromptContext, split.text);
+    const QString prompt = defaultKeywords ? PromptText("%1 [+Control Key=two point / P=two Point] : ").arg(asked)
+                                           : PromptText("%1 [+Control Key=two point] : ").arg(asked);
     const double aperture = request.args.real9 > 0 ? request.args.real9 : GetPickTolerance(request.editor);
     SnapModeGuard snaps(request.editor);
     const bool controlAtStart = request.editor.Modifiers().testFlag(Qt::ControlModifier);

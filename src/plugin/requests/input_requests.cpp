@@ -4,6 +4,7 @@
 #include "geometry/angles.h"
 #include "geometry/plane.h"
 #include "host/editor/document.h"
+#include "platform/program_language.h"
 #include "plugin/cad/editor/command_line.h"
 #include "plugin/cad/editor/views.h"
 #include "plugin/cad/entity_edits.h"
@@ -28,8 +29,6 @@ constexpr int kStartWithPoint = 100;
 constexpr int kEnterAloneResult = static_cast<int>(PointOutcome::EnterAlone);
 constexpr double kSideTolerance = 0.1;
 constexpr double kClosedTolerance = 0.1;
-const QString kEnterPrompt = QStringLiteral(">> Enter to continue.");
-const QString kEscapeHint = QStringLiteral(" <Esc : Cancel> :");
 
 /// Puts the snaps of keys 14 and 9 and the ORTHOMODE of key 7 into effect until the request ends.
 class InputSwitches {
@@ -56,15 +55,23 @@ void AnswerPoints(Request& request, int result, const PointList& points)
         request.answer.AddKeyPointList(Points11, points);
 }
 
+/// The caller's text, followed by "Enter to continue." unless it ends its line, and the Escape when it is
+/// offered: one sentence of the catalogue, with the caller's text translated as the command line would.
+QString EnterPrompt(const QString& text, bool offerEscape)
+{
+    if (text.isEmpty())
+        return offerEscape ? PromptText("\n>> Enter to continue. <Esc : Cancel> :")
+                           : PromptText("\n>> Enter to continue.");
+    const QString asked = TranslateLines(kPromptContext, text);
+    if (text.endsWith(u'\n'))
+        return offerEscape ? PromptText("%1 <Esc : Cancel> :").arg(asked) : asked;
+    return offerEscape ? PromptText("%1>> Enter to continue. <Esc : Cancel> :").arg(asked)
+                       : PromptText("%1>> Enter to continue.").arg(asked);
+}
+
 void WaitForEnter(Request& request)
 {
-    QString prompt = request.args.text1;
-    if (prompt.isEmpty())
-        prompt = u'\n' + kEnterPrompt;
-    else if (!prompt.endsWith(u'\n'))
-        prompt += kEnterPrompt;
-    if (request.args.int7 != 0)
-        prompt += kEscapeHint;
+    const QString prompt = EnterPrompt(request.args.text1, request.args.int7 != 0);
     request.input.status = LinkInputStatus::Normal;
     WaitForPoint(request.input, prompt, true);
     request.Result(!request.input.WasCancelled());

@@ -1,6 +1,7 @@
 // On a Korean system the command line asks in Korean, also where a prompt takes a number or is made of
 // the caller's words and the options that apply.
 #include "cadlink/face_input.h"
+#include "cadlink/view_requests.h"
 #include "platform/program_language.h"
 #include "platform/user_folders.h"
 #include "shop/area/drawn_area_groups.h"
@@ -69,6 +70,35 @@ TEST_F(KoreanPrompts, AnOutlineAsksInKoreanWithTheCallersKeywordsAndEveryOption)
     EXPECT_EQ(shown[0], u">> 폴리라인을 선택하십시오 [H:해치 선택/P:점 입력/R:사각형] : "_s);
     EXPECT_TRUE(shown.contains(u">> 호의 끝점을 입력하십시오 : "_s)) << qPrintable(shown.join(u" | "));
     EXPECT_TRUE(EnglishPrompts().isEmpty()) << qPrintable(EnglishPrompts().join(u" | "));
+}
+
+TEST_F(KoreanPrompts, TheQuestionsThatAddTheirOptionsToTheCallersTextAskInKorean)
+{
+    const struct {
+        const char* name;
+        std::function<void(UcCadLink&)> ask;
+        QString shown;
+    } cases[] = {
+        {"a wait that offers Escape after the caller's line",
+         [](UcCadLink& link) { WaitForEnter(link, u"\n>> 철근을 확인하십시오."_s, true); },
+         u">> 철근을 확인하십시오.>> 계속하려면 Enter를 누르십시오. <Esc : 취소> :"_s},
+        {"a wait without a text of its own", [](UcCadLink& link) { WaitForEnter(link, {}, true); },
+         u">> 계속하려면 Enter를 누르십시오. <Esc : 취소> :"_s},
+        {"a wait whose English text the program gave",
+         [](UcCadLink& link) { WaitForEnter(link, u"\n>> Enter to continue."_s, false); },
+         u">> 계속하려면 Enter를 누르십시오.>> 계속하려면 Enter를 누르십시오."_s},
+        {"a face with the two-point option", [](UcCadLink& link) { PickFaceSegment(link); },
+         u">> 면을 선택하십시오 :  [+Control 키=두 점 / P=두 점] : "_s},
+    };
+    for (const auto& test : cases) {
+        test::TestCad fresh;
+        fresh.user.Escape();
+        fresh.InCommand([&] { test.ask(fresh.link); });
+        QStringList shown;
+        for (const QString& message : fresh.user.Messages())
+            shown << TranslateLines(kPromptContext, message).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(shown, QStringList{test.shown}) << test.name;
+    }
 }
 
 TEST_F(KoreanPrompts, TheZigzagOfTagLinesOffersItsFactorInTheSentence)
