@@ -26,6 +26,16 @@ constexpr double kLeaderReach = 2;
 /// The shape mode that lays the shapes out in a row after the text.
 constexpr int kShapeRowMode = 66;
 const QString kPlusText = QStringLiteral("+");
+/// In text heights: how far the old layout starts a shape past its point and hangs its top line below it.
+constexpr double kOldShapeLead = 0.4;
+constexpr double kOldShapeDrop = 1.5;
+/// In text heights: without marks the shapes start this much nearer the text.
+constexpr double kHiddenMarkPullBack = 0.5;
+/// In text heights: the room kept between the text line and a shape whose edge there is a text.
+constexpr double kTextEdgeGap = 0.125;
+constexpr double kHorizontalTolerance = 1;
+constexpr int kBottomLevel = 2;
+constexpr int kTopLevel = 8;
 
 double ArcFactor()
 {
@@ -388,6 +398,7 @@ void UcMRebarTag::DrawBarShapes(const UcEnt& textEnt, UcPoint position, double a
                                      settings.textValue / 3 * maker.scale / 10, 1, 0, maker.textStyle,
                                      kDefaultEntColor);
         }
+        const double direction = size < 0 ? -1 : 1;
         if (!bars.bars.IsPlusGroup() && !extents.IsEmpty()) {
             const UcPoint middle = GetMidPoint(extents.min, extents.max);
             if (bar.mirrorCode / 10 % 10 == 1)
@@ -396,14 +407,15 @@ void UcMRebarTag::DrawBarShapes(const UcEnt& textEnt, UcPoint position, double a
             if (bar.mirrorCode % 10 == 1)
                 for (int k = *start + 1; k < maker.GetCount(); ++k)
                     MirrorEnt(maker[k], {middle.x, extents.min.y}, {middle.x, extents.max.y});
+            SetShapeBesidePoint(textEnt, *start + 1, position, extents, angle, direction);
         }
         if (angle != 0)
             for (int k = *start; k < maker.GetCount(); ++k)
                 RotateEnt(maker[k], position, position, angle);
         const double width = extents.IsEmpty() ? 0 : extents.max.x - extents.min.x;
-        position = GetPolarPoint(position, angle, width + 0.25 * h + (mode ? 0 : settings.GetStep(maker.scale)));
+        position = GetPolarPoint(position, angle,
+                                 (width + 0.25 * h) * direction + (mode ? 0 : settings.GetStep(maker.scale)));
     }
-    (void)textEnt;
     if (bars.bars.IsPlusGroup() || shapeStarts.size() < 2 || IsOldLayout())
         return;
     // Shapes line up on the nearest of their main lines.
@@ -435,6 +447,40 @@ void UcMRebarTag::DrawBarShapes(const UcEnt& textEnt, UcPoint position, double a
         for (int k = shapeStarts[s]; k < end; ++k)
             maker[k].Move(shift);
     }
+}
+
+void UcMRebarTag::SetShapeBesidePoint(const UcEnt& textEnt, int first, const UcPoint& point,
+                                      const Extents& extents, double angle, double direction)
+{
+    const double h = maker.GetTextHeight();
+    const UcPoint centre = extents.Center();
+    double along = point.x - centre.x + direction * extents.Width() / 2;
+    if (IsOldLayout() && direction > 0)
+        along += kOldShapeLead * h;
+    else if (!IsOldLayout() && IsMarkHidden(bars.bars))
+        along -= kHiddenMarkPullBack * h;
+
+    const EntRefs shape = maker.CollectRange(first, maker.GetCount() - 1);
+    double across = 0;
+    if (IsOldLayout()) {
+        UcPoint top;
+        UcPoint topEnd;
+        FindTopHorizontalSegment(shape, top, topEnd, kHorizontalTolerance, 1);
+        across = point.y - kOldShapeDrop * h - top.y;
+    } else {
+        const UcPoint textPoint = ReadText(textEnt).value_or(TextInfo()).point;
+        const bool onNearSide =
+            GetPointSide(textPoint, GetPolarPoint(textPoint, angle, 1), point) == LineSide::Left;
+        if (onNearSide)
+            across =
+                point.y - extents.min.y +
+                (HasTextAtLevel(shape, extents.min, extents.max, kBottomLevel, h) ? kTextEdgeGap * h : 0);
+        else
+            across = point.y - extents.max.y -
+                     (HasTextAtLevel(shape, extents.min, extents.max, kTopLevel, h) ? kTextEdgeGap * h : 0);
+    }
+    for (int k = first; k < maker.GetCount(); ++k)
+        maker[k].Move({along, across, 0});
 }
 
 UcEnt* UcMRebarTag::RebuildFromDrawnTag(UcCadLink& link, const UcEnt& drawnTag, EntIdList* handles)

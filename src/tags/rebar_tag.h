@@ -181,6 +181,10 @@ public:
     void DrawBarShapes(const UcEnt& textEnt, UcPoint position, double angle, int mode);
 
 private:
+    /// Moves the shape drawn about `point` in the text's axes, its entities from `first` on within
+    /// `extents`: its near end to the point, its edge to the point's level on its side of the text line.
+    void SetShapeBesidePoint(const UcEnt& textEnt, int first, const UcPoint& point, const Extents& extents,
+                             double angle, double direction);
     void CompactDrawnBars();
     UcEnt* BuildPlus(const UcPoint& at);
     void DrawShapesBeside(const UcEnt& ref, const UcEnt& textEnt, const UcPoint& basePoint, double angle,

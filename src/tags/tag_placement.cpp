@@ -22,6 +22,9 @@ constexpr double kOutlineSideReach = 10;
 constexpr double kTouchTolerance = 0.1;
 constexpr double kLevelTolerance = 0.1;
 constexpr double kHorizontalTolerance = 1;
+/// A box must be this many sizes high before a text can make its edge.
+constexpr double kTextLevelHeights = 1.5;
+constexpr int kBottomSide = 2;
 constexpr int kMarkerIdNone = -1;
 
 bool HasSegments(const UcEnt& ent)
@@ -373,6 +376,28 @@ void FindTopHorizontalSegment(std::span<const UcEnt* const> ents, UcPoint& start
         return;
     start = {extents.min.x, (extents.min.y + extents.max.y) / 2, 0};
     end = {extents.max.x, end.y, 0};
+}
+
+bool HasTextAtLevel(std::span<const UcEnt* const> ents, const UcPoint& lower, const UcPoint& upper, int side,
+                    double size)
+{
+    if (kTextLevelHeights * size > upper.y - lower.y)
+        return false;
+    const bool bottom = side == kBottomSide;
+    const double level = bottom ? lower.y : upper.y;
+    bool lineAtLevel = false;
+    ForEachSegment(ents, [&](const UcEnt&, const UcPoint& s, const UcPoint& e) {
+        if (std::abs(s.y - level) <= kLevelTolerance && std::abs(e.y - level) <= kLevelTolerance)
+            lineAtLevel = true;
+    });
+    if (lineAtLevel)
+        return false;
+    return std::ranges::any_of(ents, [&](const UcEnt* ent) {
+        if (!ent || !IsTextKind(ent->kind))
+            return false;
+        const Extents box = GetExtents(GetTextRecordBox(*ent));
+        return !box.IsEmpty() && std::abs((bottom ? box.min.y : box.max.y) - level) <= size / 3;
+    });
 }
 
 bool FindDirectionSegment(std::span<const UcEnt* const> ents, UcPoint& start, UcPoint& end, double angle)

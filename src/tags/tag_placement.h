@@ -52,6 +52,11 @@ int CompareLegDirections(PointSpan points);
 /// The highest horizontal segment, the longest of those at one height; the extents without one.
 void FindTopHorizontalSegment(std::span<const UcEnt* const> ents, UcPoint& start, UcPoint& end, double tolerance,
                               double factor);
+/// Whether the edge of a text, and no line, makes the bottom (`side` 2) or else the top of the box from
+/// `lower` to `upper`: a text whose edge lies within a third of `size` of it. Never for a box lower than
+/// 1.5 `size`.
+bool HasTextAtLevel(std::span<const UcEnt* const> ents, const UcPoint& lower, const UcPoint& upper, int side,
+                    double size);
 /// The longest segment along `angle`, pointing that way, with the reach of the drawing to its right in
 /// the start's z and to its left in the end's z.
 bool FindDirectionSegment(std::span<const UcEnt* const> ents, UcPoint& start, UcPoint& end, double angle);

@@ -118,6 +118,20 @@ TEST_F(TagPlacement, TheDirectionSegmentPointsAlongTheAngleAndMeasuresBothSides)
     EXPECT_FALSE(FindDirectionSegment(list.CollectFrom(0), start, end, kPi / 4));
 }
 
+TEST_F(TagPlacement, ATextMakesAShapesEdgeOnlyWhereNoLineRunsAlongIt)
+{
+    // A shape 300 high: its bottom line at 0, a dimension text on top whose box reaches 300.
+    list.AddLine({0, 0}, {200, 0});
+    list.AddText(u"1200"_s, {100, 285}, 30, kMiddleCenter, 0, {});
+    const UcPoint lower{0, 0};
+    const UcPoint upper{200, 300};
+    EXPECT_TRUE(HasTextAtLevel(list.CollectFrom(0), lower, upper, 8, 60));
+    EXPECT_FALSE(HasTextAtLevel(list.CollectFrom(0), lower, upper, 2, 60)) << "a line makes the bottom";
+    EXPECT_FALSE(HasTextAtLevel(list.CollectFrom(0), lower, upper, 8, 250)) << "lower than 1.5 sizes";
+    list.AddLine({0, 300}, {50, 300});
+    EXPECT_FALSE(HasTextAtLevel(list.CollectFrom(0), lower, upper, 8, 60)) << "a line makes the top";
+}
+
 TEST_F(TagPlacement, SegmentsTouchOrLineUpAtTheirStarts)
 {
     EXPECT_EQ(SegmentsTouchOrAlign({0, 0}, {100, 0}, {50, -10}, {50, 10}, 0.1), 2);

@@ -4,6 +4,7 @@
 #include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
+#include "geometry/plane.h"
 #include "geometry/rounding.h"
 #include "members/girder/rb_girder.h"
 #include "members/slab/slab_fixture.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -136,6 +138,77 @@ TEST(SlabPlansInTheHost, TopPlansStandSideBySideAQuarterOfTheirWidthApart)
     EXPECT_EQ(lines[1].count, 21);
     // D10 weighs 0.56 kg/m.
     EXPECT_NEAR(lines[0].weight + lines[1].weight, 0.56 * (31 * 5.080 + 21 * 7.080), 0.5);
+}
+
+/// The mark circles of the tags drawn, as centres with their radii in z, and the texts of their shapes.
+struct DrawnTagParts {
+    PointList circles;
+    std::vector<UcEntId> dimensions;
+};
+
+DrawnTagParts ReadTagParts(test::TestCad& cad, const UcEntList& drawn)
+{
+    // The texts of each drawn shape follow its marker; the circles stand in the tags' blocks.
+    DrawnTagParts parts;
+    bool inShape = false;
+    for (const UcEnt& ent : drawn) {
+        if (IsShapeMarker(ent))
+            inShape = true;
+        else if (ent.kind == EntKind::Insert)
+            inShape = false;
+        else if (inShape && ent.kind == EntKind::Text)
+            parts.dimensions.push_back(ent.handle);
+        if (ent.kind != EntKind::Insert)
+            continue;
+        const std::optional<BlockRefEnts> block = ReadBlockRefEnts(cad.link, ent.handle);
+        EXPECT_TRUE(block);
+        for (const UcEnt& member : block ? block->ents : UcEntList()) {
+            if (member.kind != EntKind::Circle)
+                continue;
+            UcPoint centre = RotatePoint(member.points[0], block->insertionPoint, block->rotation);
+            centre.z = GetDistance(member.points[0], member.points[1]);
+            parts.circles.Add(centre);
+        }
+    }
+    return parts;
+}
+
+double GetDistanceToBox(const UcPoint& p, const Extents& box)
+{
+    const double dx = std::max({box.min.x - p.x, 0.0, p.x - box.max.x});
+    const double dy = std::max({box.min.y - p.y, 0.0, p.y - box.max.y});
+    return std::hypot(dx, dy);
+}
+
+TEST(SlabPlansInTheHost, TheShapesDimensionsStandClearOfTheMarkCircles)
+{
+    // S1's top bars hook down at both ends; S2 adds bent and cut bars, and its bottom bars run straight.
+    const std::pair<const char16_t*, int> plans[] = {{u"S1", 1}, {u"S2", 1}, {u"S2", 2}};
+    for (const auto& [mark, kind] : plans) {
+        test::TestCad cad;
+        PlanFixture plan(QString::fromUtf16(mark));
+        cad.InCommand([&] {
+            ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {}));
+        });
+        SlabPlanResult result;
+        const std::optional<UcEntList> drawn = DrawPlans(cad, plan.object, kind, result);
+        ASSERT_TRUE(drawn);
+        const DrawnTagParts parts = ReadTagParts(cad, *drawn);
+        ASSERT_FALSE(parts.circles.IsEmpty());
+        ASSERT_FALSE(parts.dimensions.empty());
+        // Measured as the host draws them.
+        for (const UcEntId text : parts.dimensions) {
+            const std::optional<Extents> box = cad.FromCommand([&] { return GetEntExtents(cad.link, text); });
+            ASSERT_TRUE(box && !box->IsEmpty());
+            for (const UcPoint& circle : parts.circles)
+                EXPECT_GT(GetDistanceToBox(circle, *box), circle.z)
+                    << QString::fromUtf16(mark).toStdString() << " " << kind << ": the text from "
+                    << box->min.x << "," << box->min.y << " to " << box->max.x << "," << box->max.y
+                    << " in the circle about " << circle.x << "," << circle.y;
+        }
+        const QString picture = u"slab_tags_%1_%2"_s.arg(QString::fromUtf16(mark)).arg(kind);
+        EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), picture, {1600, 1000}, 0.05, true));
+    }
 }
 
 TEST(SlabPlansInTheHost, APlanDrawnAgainBesideTheOldOneIsFoundByTheBendingSchedule)

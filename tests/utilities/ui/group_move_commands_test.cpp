@@ -5,6 +5,8 @@
 #include "host/database/shapes.h"
 #include "cadlink/read_requests.h"
 #include "drafting/title_sheet.h"
+#include "geometry/plane.h"
+#include "settings/drawing/drawing_environment.h"
 #include "platform/strings.h"
 #include "records/ent_list.h"
 #include "shop/area/drawn_area_groups.h"
@@ -128,6 +130,19 @@ TEST(ReopenedDrawing, KeepsTheColourTableAndTitleSheetGroupsAndTheTitleCodes)
     EXPECT_EQ(reopened.max, boxes.max);
 }
 
+/// The first of `members` that is a polyline on the layer of tag shape lines.
+const drafter::Polyline* FindShapeLine(TestCad& cad, const std::set<drafter::ObjectId>& members)
+{
+    const QString layer = GetDrawingEnvironment().GetEntLayerName(EntClass::TagShapeLine);
+    for (const drafter::ObjectId id : cad.Db().Entities()) {
+        const drafter::Entity* entity = members.contains(id) ? cad.Db().Find(id) : nullptr;
+        const auto* line = entity ? entity->As<drafter::Polyline>() : nullptr;
+        if (line && entity->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
+            return line;
+    }
+    return nullptr;
+}
+
 TEST(ReopenedDrawing, ABoxRegionPickedByOneLineMovesWholeAndEachEntityOnce)
 {
     TestCad cad;
@@ -144,14 +159,13 @@ TEST(ReopenedDrawing, ABoxRegionPickedByOneLineMovesWholeAndEachEntityOnce)
             members.insert(id);
     ASSERT_FALSE(members.empty());
     std::map<drafter::ObjectId, drafter::Extents> before;
-    const drafter::Line* picked = nullptr;
-    for (const drafter::ObjectId id : cad.Db().Entities()) {
+    for (const drafter::ObjectId id : cad.Db().Entities())
         before[id] = cad.Db().EntityExtents(id);
-        if (!picked && members.contains(id))
-            picked = cad.Db().FindShape<drafter::Line>(id);
-    }
+    // The user picks the line of the shape drawn beside the tag, halfway along its first segment.
+    const drafter::Polyline* picked = FindShapeLine(cad, members);
     ASSERT_NE(picked, nullptr);
-    const UcPoint middle{(picked->start.x + picked->end.x) / 2, (picked->start.y + picked->end.y) / 2};
+    ASSERT_GE(picked->vertices.size(), 2u);
+    const UcPoint middle = GetMidPoint(picked->vertices[0].point, picked->vertices[1].point);
     constexpr double kRise = 5000;
     cad.user.Click(middle).Enter().Click({0, 0}).Click({0, kRise});
     cad.InCommand([&] { GroupElementMove(cad.link, GroupMoveOperation::Move, 1, u"이동"_s); });
