@@ -10,6 +10,7 @@
 #include "widgets/grid/framed_list_grid.h"
 
 #include <QComboBox>
+#include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -74,9 +75,35 @@ CDrawingListPage::CDrawingListPage(bool withStateBox, std::function<QString(int 
         // Row 0 holds the headings.
         emit RowMenuRequested(row >= 1 && row <= shown_ ? row - 1 : -1);
     });
+    grid_->viewport()->installEventFilter(this);
     auto* layout = Column(column);
     layout->setContentsMargins(0, 0, 0, 0);
     setLayout(layout);
+}
+
+bool CDrawingListPage::HoldsDrawingAt(const QPoint& point) const
+{
+    const int row = grid_->rowAt(point.y());
+    return row >= 1 && row <= shown_ && grid_->columnAt(point.x()) >= 0;
+}
+
+bool CDrawingListPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched != grid_->viewport() || (!press && event->type() != QEvent::MouseButtonRelease))
+        return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::RightButton || HoldsDrawingAt(mouse->position().toPoint()))
+        return QWidget::eventFilter(watched, event);
+    // Below the drawings the menu names no row: the grid is not to select the spare rows there.
+    if (press) {
+        grid_->clearSelection();
+        grid_->setCurrentIndex({});
+    } else {
+        emit RowMenuRequested(-1);
+    }
+    return true;
 }
 
 int CDrawingListPage::GetChosenState() const

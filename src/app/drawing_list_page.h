@@ -39,7 +39,13 @@ signals:
     /// A right click on the list: the index of the row's drawing in the list shown, or -1 below them.
     void RowMenuRequested(int index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    /// Whether the point of the grid's viewport lies on a row of a drawing.
+    bool HoldsDrawingAt(const QPoint& point) const;
+
     std::function<QString(int)> floorName_;
     int shown_ = 0;
     QComboBox* states_ = nullptr;
