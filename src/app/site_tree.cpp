@@ -272,11 +272,11 @@ void CSiteTreeCtrl::FillLevel(QTreeWidgetItem* item, const SiteRow& site, const 
 
 void CSiteTreeCtrl::FillFloors(QTreeWidgetItem* item, const BuildingObject& building)
 {
-    // The model tree lists the floors as the palette does, the foundation with its mat among them; drawings
-    // are registered on the storeys.
-    if (mode_ == Mode::Model) {
+    // The workspace's trees list the floors as the palette does, the foundation with its mat among them, and
+    // the model tree's floors hold their member kinds; the project manager lists the storeys.
+    if (mode_ != Mode::ProjectManager) {
         for (const int floor : ListWorkedFloors(building))
-            AddItem(item, building.GetFloorName(floor, true), floor, true);
+            AddItem(item, building.GetFloorName(floor, true), floor, mode_ == Mode::Model);
         return;
     }
     const std::span<const int> floors = building.GetFloorList();

@@ -71,15 +71,24 @@ std::optional<DrawingPlace> CWsDwgTreeCtrl::GetSelectedPlace() const
     const QTreeWidgetItem* item = TreeGetSelectedItem(*this);
     if (!item || GetStatusStage(item) || ClassifySelection() != 0)
         return std::nullopt;
+    const DrawingSelection drawings = GetSelectedDrawings();
+    if (!drawings.floor)
+        return std::nullopt;
+    return DrawingPlace{drawings.buildingKey, *drawings.floor, drawings.structPosition};
+}
+
+DrawingSelection CWsDwgTreeCtrl::GetSelectedDrawings() const
+{
+    const QTreeWidgetItem* item = TreeGetSelectedItem(*this);
     ClassKey key = GetItemClassKey(item);
     int structPosition = 0;
-    if (key.code.size() == kMemberPartCodeLength) {
+    if (item && key.code.size() == kMemberPartCodeLength) {
         structPosition = LastLevelNumber(key);
         key = GetItemClassKey(item->parent());
     }
     if (key.code.size() != kFloorCodeLength)
-        return std::nullopt;
-    return DrawingPlace{key.code.left(kBuildingCodeLength), LastLevelNumber(key), structPosition};
+        return {key.code};
+    return {key.code.left(kBuildingCodeLength), LastLevelNumber(key), structPosition};
 }
 
 CWsModelTreeCtrl::CWsModelTreeCtrl(SiteServerData& siteData, ProjectObject& project, QWidget* parent)

@@ -23,6 +23,8 @@ public:
     void FillRoots() override;
     /// Where the selected floor, or member part of a floor, registers a drawing; nothing elsewhere.
     std::optional<DrawingPlace> GetSelectedPlace() const;
+    /// The drawings that the selected item lists: those of its folder, building, floor or member part.
+    DrawingSelection GetSelectedDrawings() const;
 };
 
 /// A member kind as the model tree lists it.

@@ -212,7 +212,7 @@ void WorkspaceWindow::RefreshDrawingLists(bool reset)
     const SiteRow* site = core_.siteData.GetCurrentSite();
     const QString path = drawingTree_->GetItemClassKey().code;
     if (reset) {
-        core_.siteData.LoadDrawingsOfSelection(path);
+        core_.siteData.LoadDrawingsOfSelection(drawingTree_->GetSelectedDrawings());
         ShowWorkspacePage(static_cast<int>(Tab::Drawings), ShowList);
         return;
     }
@@ -224,7 +224,7 @@ void WorkspaceWindow::RefreshDrawingLists(bool reset)
         ShowWorkspacePage(static_cast<int>(Tab::Drawings), KeepList);
         return;
     }
-    core_.siteData.LoadDrawingsOfSelection(path);
+    core_.siteData.LoadDrawingsOfSelection(drawingTree_->GetSelectedDrawings());
     ShowWorkspacePage(static_cast<int>(Tab::Drawings), ShowList);
 }
 

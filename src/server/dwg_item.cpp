@@ -1,6 +1,8 @@
 #include "server/dwg_item.h"
 
+#include "server/drawing_register.h"
 #include "server/php_agent.h"
+#include "server/site_row.h"
 
 #include <cmath>
 #include <cstdint>
@@ -36,6 +38,15 @@ QString DwgItem::GetClassKey() const
     for (const QString& part : classes)
         key += part;
     return key + structId;
+}
+
+bool DrawingSelection::Holds(const DwgItem& item) const
+{
+    const QString key = item.GetClassKey().left(kBuildingKeyLength);
+    if (!floor)
+        return key.startsWith(buildingKey);
+    return key == buildingKey && item.classes[kDrawingClassColumns - 1] == FloorClassText(*floor) &&
+           (structPosition == 0 || item.GetStructPosition() == structPosition);
 }
 
 bool DwgItem::HasRebarRows() const

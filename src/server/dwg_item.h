@@ -46,6 +46,16 @@ struct DwgItem {
     int GetStructPosition() const;
 };
 
+/// A place of the site's classification whose drawings a list shows: the buildings whose key begins with
+/// `buildingKey`, or with a floor that building's floor, and with a member part that part of the floor.
+struct DrawingSelection {
+    QString buildingKey;
+    std::optional<int> floor;
+    int structPosition = 0;
+
+    bool Holds(const DwgItem& item) const;
+};
+
 DwgItem ReadDwgItem(const protocol::Row& row);
 /// Without ID for an insert.
 protocol::Row WriteDwgItem(const DwgItem& item, bool withId = true);

@@ -109,7 +109,7 @@ int SiteServerData::SelectDrawingsByState(std::vector<const DwgItem*>& out,
     return static_cast<int>(out.size() - before);
 }
 
-bool SiteServerData::LoadDrawingsOfSelection(const QString& classKey)
+bool SiteServerData::LoadDrawingsOfSelection(const DrawingSelection& selection)
 {
     InvalidateDrawings();
     const SiteRow* site = GetCurrentSite();
@@ -119,7 +119,7 @@ bool SiteServerData::LoadDrawingsOfSelection(const QString& classKey)
     if (!LoadDrawings(site->id, kAllDrawings, false, all))
         return false;
     for (DwgItem& item : all)
-        if (item.GetClassKey().startsWith(classKey))
+        if (selection.Holds(item))
             drawings.push_back(std::move(item));
     drawingsLoaded_ = true;
     return true;

@@ -19,6 +19,7 @@
 
 namespace kestrane {
 
+struct DrawingSelection;
 struct DwgItem;
 
 /// The server index of the command line that asks for working without the server.
@@ -229,9 +230,9 @@ public:
     bool AreDrawingsLoaded() const { return drawingsLoaded_; }
     /// The loaded drawings whose state is one of `states`, in list order; the count appended.
     int SelectDrawingsByState(std::vector<const DwgItem*>& out, std::initializer_list<int> states) const;
-    /// The drawing list of the current site in place of what it held: the drawings whose key begins with
-    /// `classKey`, the path that the site tree shows.
-    bool LoadDrawingsOfSelection(const QString& classKey);
+    /// The drawing list of the current site in place of what it held: the drawings of the place that the
+    /// site tree shows.
+    bool LoadDrawingsOfSelection(const DrawingSelection& selection);
     /// The stage list: the current site's drawings of that state.
     bool LoadStageDrawings(int state);
     /// The building keys of the site that begin with the mask, each with its floors in order.

@@ -167,5 +167,47 @@ TEST(ModelTree, TheFoundationStandsBelowTheStoreysAndChosenOffersItsMat)
     EXPECT_EQ(bottom->child(0)->text(0), u"기초 슬라브"_s);
 }
 
+QStringList FloorNames(CSiteTreeCtrl& tree, const BuildingObject& building)
+{
+    QTreeWidgetItem* item = tree.FindItemByKey({building.GetClassPath()});
+    if (!item)
+        return {};
+    item->setExpanded(true);
+    QStringList floors;
+    for (int row = 0; row < item->childCount(); ++row)
+        floors << item->child(row)->text(0);
+    return floors;
+}
+
+TEST(DrawingTree, ListsTheFloorsOfTheModelTreeAndTheFoundationChosenIsWhereADrawingGoes)
+{
+    SiteWithBuilding fixture;
+    CWsModelTreeCtrl model(fixture.core.siteData, fixture.core.project);
+    model.FillRoots();
+    CWsDwgTreeCtrl tree(fixture.core.siteData, fixture.core.project);
+    tree.FillRoots();
+    const QStringList floors = FloorNames(tree, *fixture.building);
+    EXPECT_EQ(floors, FloorNames(model, *fixture.building)) << floors.join(u" "_s).toStdString();
+    ASSERT_EQ(floors.value(floors.size() - 1), fixture.building->GetFloorName(kFoundationFloor, true));
+
+    const QString key = fixture.building->GetClassPath();
+    QTreeWidgetItem* foundation = tree.FindItemByKey({key + kLargeNumberChar, kFoundationFloor});
+    ASSERT_TRUE(foundation);
+    EXPECT_EQ(foundation->childCount(), 0) << "the drawing tree's floors hold no member kinds";
+    tree.setCurrentItem(foundation);
+    const DrawingSelection drawings = tree.GetSelectedDrawings();
+    EXPECT_EQ(drawings.buildingKey, key);
+    EXPECT_EQ(drawings.floor, kFoundationFloor);
+    const std::optional<DrawingPlace> place = tree.GetSelectedPlace();
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->buildingKey, key);
+    EXPECT_EQ(place->floor, kFoundationFloor);
+
+    tree.setCurrentItem(tree.FindItemByKey({key}));
+    EXPECT_EQ(tree.GetSelectedDrawings().buildingKey, key);
+    EXPECT_FALSE(tree.GetSelectedDrawings().floor);
+    EXPECT_FALSE(tree.GetSelectedPlace()) << "a building is no floor to register on";
+}
+
 } // namespace
 } // namespace kestrane

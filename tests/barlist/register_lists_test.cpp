@@ -24,9 +24,9 @@ QStringList NamesAndStates(const std::vector<DwgItem>& drawings)
 TEST_F(SummationOnServer, TheFloorsListHoldsItsDrawingsAndAStagesListOnlyThoseInThatState)
 {
     // 101동 is the first building of every level; its 2F holds D1-D3, 3F D4.
-    ASSERT_TRUE(data_->LoadDrawingsOfSelection(u"111112"_s));
+    ASSERT_TRUE(data_->LoadDrawingsOfSelection({u"11111"_s, 2}));
     EXPECT_EQ(NamesAndStates(data_->drawings), (QStringList{u"D1:가공요청"_s, u"D2:입고완료"_s, u"D3:검토 중"_s}));
-    ASSERT_TRUE(data_->LoadDrawingsOfSelection(u"111113"_s));
+    ASSERT_TRUE(data_->LoadDrawingsOfSelection({u"11111"_s, 3}));
     EXPECT_EQ(NamesAndStates(data_->drawings), QStringList{u"D4:작업완료"_s});
     // "[가공요청] 리스트": the drawings ordered for processing.
     ASSERT_TRUE(data_->LoadStageDrawings(static_cast<int>(WorkState::Ordered)));

@@ -151,7 +151,7 @@ TEST_P(SiteListsOnServer, TheSitesDrawingsComeWithTheirSizesAndBarsAndByState)
     ASSERT_TRUE(data->LoadSiteDrawings());
     std::vector<const DwgItem*> picked;
     EXPECT_EQ(data->SelectDrawingsByState(picked, {7, 8}), 2);
-    ASSERT_TRUE(data->LoadDrawingsOfSelection(u"1A1113"_s));
+    ASSERT_TRUE(data->LoadDrawingsOfSelection({u"1A111"_s, 3}));
     ASSERT_EQ(data->drawings.size(), 1u);
     EXPECT_EQ(data->drawings.front().fileName, u"D3"_s);
     ASSERT_TRUE(data->LoadStageDrawings(7));
