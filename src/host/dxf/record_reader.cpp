@@ -154,6 +154,8 @@ Tag RecordReader::JoinedValue(std::span<const GroupText> pieces)
 Tags RecordReader::ReadValues()
 {
     Tags tags;
+    // At most one value a group; points and joined values take fewer.
+    tags.reserve(std::ranges::count(Groups(), false, &GroupText::used));
     for (std::span rest = Groups(); !rest.empty();) {
         const int code = rest[0].code;
         std::size_t count = 1;
@@ -176,6 +178,8 @@ Tags RecordReader::ReadValues()
             group.used = true;
         rest = rest.subspan(count);
     }
+    if (tags.capacity() > tags.size() + tags.size() / 4)
+        tags.shrink_to_fit();
     return tags;
 }
 
@@ -201,7 +205,7 @@ Tags RecordReader::Leftovers()
             continue;
         }
         if (!std::exchange(named, true))
-            tags.push_back({kSubclass, codec_.Decode(subclass)});
+            tags.push_back({kSubclass, Name(subclass)});
         std::size_t end = i;
         while (end < groups_.size() && !groups_[end].used && groups_[end].code != kSubclass)
             ++end;
@@ -258,11 +262,14 @@ double RecordReader::Real(const GroupText& group)
 
 QString RecordReader::Text(const GroupText& group)
 {
-    if (!IsName(group.code))
-        return codec_.Decode(group.value);
-    if (const auto found = names_.find(group.value); found != names_.end())
+    return IsName(group.code) ? Name(group.value) : codec_.Decode(group.value);
+}
+
+const QString& RecordReader::Name(std::string_view bytes)
+{
+    if (const auto found = names_.find(bytes); found != names_.end())
         return found->second;
-    return names_.emplace(group.value, codec_.Decode(group.value)).first->second;
+    return names_.emplace(bytes, codec_.Decode(bytes)).first->second;
 }
 
 void RecordReader::Subclass(std::string_view name)

@@ -64,6 +64,8 @@ private:
     /// Marks the bracket of this name as read, and returns what it encloses.
     std::span<GroupText> TakeBracket(std::string_view name);
     Tag Value(const GroupText& group);
+    /// Decoded once for all records.
+    const QString& Name(std::string_view bytes);
     Tag JoinedValue(std::span<const GroupText> pieces);
     void ForgetCodes();
     /// Links each group to the next of the same code, for `Take`, and finds the parts of the record.
