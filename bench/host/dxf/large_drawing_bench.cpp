@@ -78,7 +78,8 @@ double Seconds(const auto& work)
 bool HoldsReal(int code)
 {
     constexpr std::pair<int, int> kReals[] = {{10, 59}, {110, 149}, {210, 239}, {460, 469}, {1010, 1059}};
-    return std::ranges::any_of(kReals, [&](auto range) { return code >= range.first && code <= range.second; });
+    return std::ranges::any_of(kReals,
+                               [&](auto range) { return code >= range.first && code <= range.second; });
 }
 
 /// The least that any reader does: the file read and cut into its group codes and values, each number of a
@@ -101,11 +102,19 @@ double Tokenize(const QString& path)
         int code = 0;
         std::from_chars(digits.data(), digits.data() + digits.size(), code);
         double real = 0;
-        if (HoldsReal(code) && std::from_chars(value.data(), value.data() + value.size(), real).ec == std::errc())
+        if (HoldsReal(code) &&
+            std::from_chars(value.data(), value.data() + value.size(), real).ec == std::errc())
             sum += real;
     }
     return sum;
 }
+
+/// What the opening is held to: its time over the floor's, and its peak over the file's size.
+constexpr double kMostOpenVsFloor = 2.5;
+constexpr double kMostPeakVsFile = 3;
+/// Opening and the floor alternate, and each keeps its fastest round, that a moment's load elsewhere
+/// tells less.
+constexpr int kOpenRounds = 3;
 
 /// Opening includes building the index. The peak covers making, opening and saving the drawing; the peak of
 /// the opening is its own, once the drawing made has been freed and handed back.
@@ -115,16 +124,19 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     const QString path = folder.filePath(u"large.dxf"_s);
     QString error = SaveDrawing(*make(kLarge), path);
     double peak = kestrane::test::HighWaterMegabytes();
-    double open = 0;
+    double open = Extents::kFar;
     double openPeak = 0;
     double save = 0;
-    double floor = 0;
+    double floor = Extents::kFar;
     for (auto _ : state) {
-        floor = Seconds([&] { benchmark::DoNotOptimize(Tokenize(path)); });
         LoadedDrawing loaded;
-        kestrane::test::ResetHighWater();
-        open = Seconds([&] { (loaded = LoadDrawing(path)).database->DrawingExtents(); });
-        openPeak = kestrane::test::HighWaterMegabytes();
+        for (int round = 0; round < kOpenRounds; ++round) {
+            floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(Tokenize(path)); }));
+            loaded = {};
+            kestrane::test::ResetHighWater();
+            open = std::min(open, Seconds([&] { (loaded = LoadDrawing(path)).database->DrawingExtents(); }));
+            openPeak = std::max(openPeak, kestrane::test::HighWaterMegabytes());
+        }
         save = Seconds([&] { error += SaveDrawing(*loaded.database, path); });
         peak = std::max(peak, kestrane::test::HighWaterMegabytes());
     }
@@ -139,14 +151,23 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     if (!error.isEmpty() || times.size() != 2)
         return state.SkipWithError("The drawing could not be saved, or ezdxf could not read it");
     const double fileMegabytes = QFile(path).size() / kMegabyte;
+    const double openVsFloor = open / floor;
+    const double peakVsFile = openPeak / fileMegabytes;
     state.counters["file_MB"] = fileMegabytes;
     state.counters["peak_MB"] = peak;
     state.counters["open_peak_MB"] = openPeak;
-    state.counters["open_peak_vs_file"] = openPeak / fileMegabytes;
+    state.counters["open_peak_vs_file"] = peakVsFile;
     state.counters["open_s"] = open;
-    state.counters["open_vs_floor"] = open / floor;
+    state.counters["open_vs_floor"] = openVsFloor;
     state.counters["open_vs_ezdxf"] = times[0].toDouble() / open;
     state.counters["save_vs_ezdxf"] = times[1].toDouble() / save;
+    const auto verdict = [](double figure, double most) { return figure <= most ? "met" : "not met"; };
+    state.SetLabel(
+        QString::asprintf("open %.1f times the floor (at most %.1f: %s), its peak %.1f times the file "
+                          "(at most %.1f: %s), %.1f times as fast as ezdxf",
+                          openVsFloor, kMostOpenVsFloor, verdict(openVsFloor, kMostOpenVsFloor), peakVsFile,
+                          kMostPeakVsFile, verdict(peakVsFile, kMostPeakVsFile), times[0].toDouble() / open)
+            .toStdString());
 }
 BENCHMARK_CAPTURE(OpenAndSave, shapes, MakeDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenAndSave, families, MakeFamiliesDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
