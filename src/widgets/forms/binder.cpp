@@ -198,7 +198,7 @@ void Binder::BindCustom(std::function<void()> load, std::function<void()> store)
 
 void Binder::CheckNumber(QWidget* control, const NumberRule& rule, const QStringList& words)
 {
-    MarkNumberField(control, rule);
+    MarkNumberField(control, rule, words);
     loadedTexts_.emplace_back(control, QString());
     const std::size_t index = loadedTexts_.size() - 1;
     numberChecks_.push_back([this, control, rule, words, index] {

@@ -17,6 +17,8 @@ namespace kestrane {
 namespace {
 
 constexpr const char* kRuleProperty = "numberRule";
+constexpr const char* kShownProperty = "shownNumberText";
+constexpr const char* kWordsProperty = "numberWords";
 
 /// The layout below `layout` that holds `control` itself, and the index of its item there.
 std::pair<QLayout*, int> HoldingLayout(QLayout* layout, const QWidget* control)
@@ -116,8 +118,10 @@ QString FieldName(const QWidget* control)
     return control->objectName();
 }
 
-void MarkNumberField(QWidget* control, const NumberRule& rule)
+void MarkNumberField(QWidget* control, const NumberRule& rule, const QStringList& words)
 {
+    if (!words.isEmpty())
+        control->setProperty(kWordsProperty, words);
     control->setProperty(kRuleProperty,
                          QVariantList{rule.least, rule.most, rule.leastAllowed, rule.whole, rule.mayBeEmpty});
 }
@@ -189,12 +193,38 @@ std::optional<int> TakeWholeNumber(QWidget* control, NumberRule rule, bool* refu
 
 bool CheckNumberFields(QWidget* container)
 {
-    for (QWidget* control : container->findChildren<QWidget*>()) {
-        const std::optional<NumberRule> rule = NumberFieldRule(control);
-        if (rule && IsTypedInto(control, container) && !CheckNumberField(control, *rule))
+    for (QWidget* control : container->findChildren<QWidget*>())
+        if (NumberFieldRule(control) && IsTypedInto(control, container) && !CheckMarkedField(control))
             return false;
-    }
     return true;
+}
+
+bool CheckMarkedField(QWidget* control)
+{
+    const std::optional<NumberRule> rule = NumberFieldRule(control);
+    if (!rule || HoldsAllowedNumber(control))
+        return true;
+    RefuseNumberField(control, *rule);
+    return false;
+}
+
+void KeepShownNumbers(QWidget* container)
+{
+    for (QWidget* control : container->findChildren<QWidget*>())
+        if (NumberFieldRule(control))
+            control->setProperty(kShownProperty, ControlText(control));
+}
+
+bool HoldsAllowedNumber(const QWidget* control)
+{
+    const std::optional<NumberRule> rule = NumberFieldRule(control);
+    if (!rule)
+        return false;
+    const QString text = ControlText(control);
+    const QVariant shown = control->property(kShownProperty);
+    return (shown.isValid() && text == shown.toString()) ||
+           control->property(kWordsProperty).toStringList().contains(text.trimmed()) ||
+           IsAllowedNumberText(text, *rule);
 }
 
 } // namespace kestrane

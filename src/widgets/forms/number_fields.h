@@ -4,6 +4,8 @@
 
 #include "base/number_rule.h"
 
+#include <QStringList>
+
 #include <optional>
 
 class QLineEdit;
@@ -15,8 +17,8 @@ namespace kestrane {
 /// object name.
 QString FieldName(const QWidget* control);
 
-/// Lets tests and the refusal know what the field holds.
-void MarkNumberField(QWidget* control, const NumberRule& rule);
+/// Lets tests and the refusal know what the field holds; `words` ("NONE", "정착") pass as well.
+void MarkNumberField(QWidget* control, const NumberRule& rule, const QStringList& words = {});
 std::optional<NumberRule> NumberFieldRule(const QWidget* control);
 
 /// The number of a marked field's text as its rule takes it, without a word; nothing for a text that the
@@ -39,5 +41,14 @@ std::optional<int> TakeWholeNumber(QWidget* control, NumberRule rule, bool* refu
 /// Checks every marked field within `container` that the user can type into: shown (on whichever of
 /// its tabs), enabled and not read-only. The first refused one has the focus.
 bool CheckNumberFields(QWidget* container);
+/// Checks one field as `CheckNumberFields` does; true for a field that is not marked.
+bool CheckMarkedField(QWidget* control);
+
+/// What the marked fields within `container` show now passes their checks as it is until it is typed
+/// over, as the blank of a value that differs across a selection. For windows that show their values
+/// again after each change.
+void KeepShownNumbers(QWidget* container);
+/// Whether the field is marked and holds a text that its rule takes, or the one kept shown.
+bool HoldsAllowedNumber(const QWidget* control);
 
 } // namespace kestrane
