@@ -7,7 +7,12 @@
 #include "geometry/extents.h"
 #include "geometry/rounding.h"
 
+#include <algorithm>
+
 namespace kestrane {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using enum LinkKey;
@@ -131,7 +136,7 @@ QString PromptFieldName(const QString& prompt)
     QString name = prompt.section(u'|', 0, 0).trimmed();
     if (name.startsWith(u">>"))
         name = name.mid(2).trimmed();
-    for (const QStringView end : {u"를 입력", u"을 입력", u" <", u" :", u":"})
+    for (const QStringView end : {u"를 입력", u"을 입력", u"를 선택", u"을 선택", u" <", u" [", u" :", u":"})
         if (const qsizetype at = name.indexOf(end); at > 0)
             name.truncate(at);
     return name.trimmed();
@@ -156,6 +161,21 @@ std::optional<int> InputInt(UcCadLink& link, const QString& prompt, int proposed
 {
     const std::optional<double> value = InputDouble(link, prompt, proposed, Whole(rule));
     return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
+}
+
+std::optional<int> InputChoice(UcCadLink& link, const QString& prompt, const std::vector<int>& values)
+{
+    if (values.size() < 2)
+        return values.empty() ? std::nullopt : std::optional(values.front());
+    QStringList listed;
+    for (const int value : values)
+        listed << FormatInt(value);
+    for (;;) {
+        const std::optional<int> answer = InputInt(link, prompt, values.front());
+        if (!answer || std::ranges::find(values, *answer) != values.end())
+            return answer;
+        link.Printf(u"%1: %2 중 하나를 입력하십시오."_s.arg(PromptFieldName(prompt), listed.join(u", "_s)));
+    }
 }
 
 } // namespace kestrane

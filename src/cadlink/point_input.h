@@ -6,6 +6,7 @@
 #include "geometry/point_list.h"
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace kestrane {
 
@@ -86,6 +87,10 @@ std::optional<double> InputDouble(UcCadLink& link, const QString& prompt, double
                                   const NumberRule& rule = number_rules::kAnyNumber);
 std::optional<int> InputInt(UcCadLink& link, const QString& prompt, int proposed,
                             const NumberRule& rule = number_rules::kAnyWhole);
+/// One of `values`, the first proposed; any other answer is told on the command line, naming the prompt's
+/// field and the values, and asked for again. The one value without asking when there is only one; nothing
+/// for none, or for Escape.
+std::optional<int> InputChoice(UcCadLink& link, const QString& prompt, const std::vector<int>& values);
 /// "피트 깊이" of "\n>> 피트 깊이를 입력하십시오. <Enter=1500> : ".
 QString PromptFieldName(const QString& prompt);
 

@@ -313,7 +313,8 @@ bool TagEditor::EditShapeLengths()
     const int letters = shape ? shape->CountLabelsOfKind(DimensionKind::Length) : bar->segments.GetCount();
     UcArrayTemplate<int> values = bar->segments;
     for (int i = 0; i < letters && i < values.GetCount() && values[i] != 0; ++i) {
-        const auto value = InputInt(link, kLengthPrompt.arg(QChar(u'A' + i)).arg(values[i]), values[i]);
+        const auto value = InputInt(link, kLengthPrompt.arg(QChar(u'A' + i)).arg(values[i]), values[i],
+                                    number_rules::kLength);
         if (!value)
             return false;
         values[i] = *value;

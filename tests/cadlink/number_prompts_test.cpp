@@ -53,11 +53,27 @@ TEST(NumberPrompts, AnEscapeAfterARefusalCancelsAndALevelMayBeBelowZero)
               -300);
 }
 
+TEST(NumberPrompts, AChoiceAmongListedValuesRefusesAnyOtherAndAsksAgain)
+{
+    TestCad cad;
+    const QString prompt = u"\n>> 변경할 대상의 벽체두께를 선택하십시오. : <200, 250> "_s;
+    cad.user.Type(u"abc"_s).Type(u"300"_s).Type(u"-1"_s).Type(u"250"_s);
+    EXPECT_EQ(cad.FromCommand([&] { return InputChoice(cad.link, prompt, {200, 250}); }), 250);
+    EXPECT_EQ(cad.printed.count(u"변경할 대상의 벽체두께: 200, 250 중 하나를 입력하십시오."_s), 2)
+        << cad.printed.toStdString();
+    EXPECT_TRUE(cad.user.IsSpent());
+
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return InputChoice(cad.link, prompt, {200, 250}); }));
+    EXPECT_EQ(cad.FromCommand([&] { return InputChoice(cad.link, prompt, {200}); }), 200) << "one is not asked";
+}
+
 TEST(NumberPrompts, TheFieldIsNamedByThePromptBeforeItsQuestion)
 {
     EXPECT_EQ(PromptFieldName(kDepthPrompt), u"피트 깊이"_s);
     EXPECT_EQ(PromptFieldName(u"\n>> 상부층 보춤 : <600> : "_s), u"상부층 보춤"_s);
     EXPECT_EQ(PromptFieldName(u"\n>> 두께값을 입력하세요 : <Enter=현제값, 0=실선> : "_s), u"두께값"_s);
+    EXPECT_EQ(PromptFieldName(u"\n>> A 길이 값 [300] : "_s), u"A 길이 값"_s) << "without the value offered";
 }
 
 } // namespace

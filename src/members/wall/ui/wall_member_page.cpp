@@ -67,6 +67,8 @@ constexpr int kMarkerCorners = 16;
 constexpr double kMarkerPickSizes = 4;
 /// What a new end extension proposes.
 constexpr double kDefaultExtension = 60;
+/// An extension below 1 mm is none, which the deletion takes away; a wall end is not cut back.
+constexpr NumberRule kExtensionRule{.least = 1};
 
 /// The items of the end-extension menu.
 enum ExtensionMenuItem : int {
@@ -587,7 +589,7 @@ void CRbWallSub0Dlg::AddEndExtension()
         drawing.Draw(marker);
         const QString prompt =
             GetMessageText(Message::EnterSpacing) + u" <%1> : "_s.arg(FormatDouble(kDefaultExtension));
-        const std::optional<double> length = InputDouble(link, prompt, kDefaultExtension);
+        const std::optional<double> length = InputDouble(link, prompt, kDefaultExtension, kExtensionRule);
         if (length) {
             const UcCurve& face = onFirst ? wall_.faces.first : wall_.faces.second;
             const bool nearStart = GetDistance(face.start, at) <= GetDistance(face.end, at);

@@ -70,6 +70,8 @@ constexpr int kMissingType = 1;
 constexpr int kOtherBuilding = 100;
 /// 0, as Enter gives, stands for the spacing of each selected wall.
 constexpr NumberRule kSpacingOrAllRule = number_rules::kNotNegative;
+/// The levels added to each wall; a drawn wall has no fewer levels than its own.
+constexpr NumberRule kAddedLevelsRule = number_rules::kCount;
 
 // Run-wide: the menu's last choice and the utilities' last answers.
 int lastChoice = CShopWallHBarDlg::kTwoCornersItem;
@@ -102,20 +104,10 @@ QString JoinValues(const std::vector<int>& values)
     return texts.join(u", "_qs);
 }
 
-/// One of `values`, asked until the answer is one of them; the first when there is one alone.
+/// One of `values`, listed in the prompt.
 std::optional<int> ChooseValue(UcCadLink& link, const QString& prompt, const std::vector<int>& values)
 {
-    if (values.empty())
-        return std::nullopt;
-    if (values.size() == 1)
-        return values.front();
-    for (;;) {
-        const std::optional<int> answer = InputInt(link, prompt.arg(JoinValues(values)), values.front());
-        if (!answer)
-            return std::nullopt;
-        if (std::ranges::find(values, *answer) != values.end())
-            return answer;
-    }
+    return InputChoice(link, prompt.arg(JoinValues(values)), values);
 }
 
 std::optional<int> AskCapValue(UcCadLink& link, const QString& prompt, int& last)
@@ -466,7 +458,7 @@ int RunWallAddLevels(UcCadLink& link)
         unhighlight();
         return 0;
     }
-    const std::optional<int> add = InputInt(link, wall_hbar_command::kAddPrompt, 1);
+    const std::optional<int> add = InputInt(link, wall_hbar_command::kAddPrompt, 1, kAddedLevelsRule);
     if (!add) {
         unhighlight();
         return 0;
