@@ -3,6 +3,7 @@
 #include "base/program_caption.h"
 #include "records/server_protocol.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QLineEdit>
@@ -53,6 +54,7 @@ CServerDlg::CServerDlg(const ServerHost& server, QWidget* parent)
                      {u"주소 :"_s, address_},
                      {u"포트 :"_s, port_},
                      {u"데이터베이스 이름 :"_s, database_}}));
+    MarkNumberField(port_, Between(1, kLargestPort, true));
 }
 
 bool CServerDlg::Refuse(QLineEdit* field, const QString& text)
@@ -74,14 +76,13 @@ bool CServerDlg::Validate()
     const QString address = typed.address;
     if (address.isEmpty() || address.contains(u' ') || address.endsWith(u':'))
         return Refuse(address_, u"서버의 주소를 입력하십시오."_s);
-    bool isNumber = false;
-    const int port = port_->text().trimmed().toInt(&isNumber);
-    if (!isNumber || port < 1 || port > kLargestPort)
-        return Refuse(port_, u"포트는 1에서 %1 사이의 정수입니다."_s.arg(kLargestPort));
+    const std::optional<int> port = TakeWholeNumber(port_, *NumberFieldRule(port_));
+    if (!port)
+        return false;
     const QString database = database_->text().trimmed();
     if (database.isEmpty())
         return Refuse(database_, u"데이터베이스 이름을 입력하십시오."_s);
-    server_.host = ServerAddress{address, port}.ToHost();
+    server_.host = ServerAddress{address, *port}.ToHost();
     server_.name = name_->text().trimmed().isEmpty() ? server_.host : name_->text().trimmed();
     server_.database = database == protocol::kDefaultDatabaseName ? QString() : database;
     server_.own = true;

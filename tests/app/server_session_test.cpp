@@ -220,7 +220,7 @@ TEST_P(ServerSession, AServerAddedInTheLoginWindowIsKeptInTheUsersSettingsAndLog
             test::Click(dialog, "ok");
         }});
         test::Click(login, "addServer");
-        EXPECT_TRUE(prompts.Texts().value(0).contains(u"1에서 65535"_s))
+        EXPECT_EQ(prompts.Texts().value(0), u"포트: 1~65535 사이의 정수를 입력하십시오."_s)
             << prompts.Texts().join(u" | "_s).toStdString();
         EXPECT_EQ(test::TextOf(login, "server"), u"본사"_s);
         EXPECT_TRUE(test::Find<QPushButton>(login, "removeServer")->isEnabled());
