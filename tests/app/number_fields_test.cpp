@@ -4,6 +4,8 @@
 // the field in focus, and the building, the settings or the member must stay as they were.
 #include "admin/ui/sector_dialog.h"
 #include "app/features.h"
+#include "app/server_dialog.h"
+#include "barlist/ui/bar_list_dialog.h"
 #include "base/names.h"
 #include "core/commands.h"
 #include "dialogs/member-settings/building_settings_window.h"
@@ -21,11 +23,17 @@
 #include "schedule/member_schedules.h"
 #include "server/admin_rows.h"
 #include "settings/drawing/drawing_environment.h"
+#include "shop/member/fslab_shop_options.h"
+#include "shop/member/shop_draw_page.h"
+#include "shop/member/ui/rebar_drawing_sheet.h"
+#include "shop/member/ui/shop_fslab_page.h"
+#include "settings/std_settings_db.h"
 #include "shop/slab/chair_grid.h"
 #include "shop/slab/opening_bars.h"
 #include "shop/slab/slab_shop_context.h"
 #include "shop/slab/ui/chair_bar_dialog.h"
 #include "shop/slab/ui/opening_bar_dialog.h"
+#include "support/members/test_member.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/system/local_system_host.h"
@@ -42,6 +50,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -543,6 +552,87 @@ TEST_F(NumberFieldsTest, EveryMemberKindsPagesRefuseWhatTheirNumberFieldsCannotH
                                 u"CRbWallSub0Dlg / 벽체높이"_s})
         EXPECT_TRUE(std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); }))
             << field.toStdString();
+}
+
+// The bar list, the shop pages and the server's window.
+
+TEST_F(NumberFieldsTest, TheBarListRefusesAWrongStartNumberOrScale)
+{
+    CShopBarListDlg dialog(CShopBarListDlg::Mode::NewSchedule);
+    dialog.Init();
+    const BarListSettings& settings = dialog.List().settings;
+    const Window window{ShownDialogRun(dialog),
+                        [&] { return QByteArray::number(settings.startNumber) + ' ' +
+                                     QByteArray::number(settings.scale); },
+                        false};
+    const std::vector<Try> tries = WalkWindow(window, prompts);
+    // The start number and the scale, each "abc", "-1" and empty.
+    ExpectEveryWrongTextRefused(tries, 6);
+    EXPECT_TRUE(
+        std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"축척 (scale) \"-1\""_s); }));
+}
+
+/// A shop option page with an OK button that applies it, as its sheet's button does.
+class PageHost : public QDialog {
+public:
+    explicit PageHost(ShopOptionPage& page)
+    {
+        auto* ok = new QPushButton(u"확인"_s);
+        ok->setObjectName(u"ok"_s);
+        auto* cancel = new QPushButton(u"취소"_s);
+        cancel->setObjectName(u"cancel"_s);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(&page);
+        layout->addWidget(ok);
+        layout->addWidget(cancel);
+        connect(ok, &QPushButton::clicked, this, [this, &page] {
+            if (page.Apply())
+                accept();
+        });
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    }
+};
+
+TEST_F(NumberFieldsTest, TheFlatSlabAndMatDrawingPagesRefuseWrongSizesAndRatios)
+{
+    TestMemberKind kind;
+    RbTestObject object;
+    FSlabShopOptions options;
+    ShopDrawPage page;
+    page.rebarObjects.Add(&object);
+    page.drawingSubKind = drawing_face::kTop;
+    StdSettingsDB& settings = site.GetBuilding().settings;
+    settings.Set(FootingOption::FootingTopBarThickness, 600);
+    settings.Set(SlabOption::SlabTopBarThickness, 300);
+    for (const bool mat : {false, true}) {
+        SCOPED_TRACE(mat);
+        auto* fslab = new CVyShopFSlabDlg(mat, [&](RbObject&) { return &options; }, FSlabDrawing{});
+        PageHost host(*fslab);
+        fslab->Load(&page, 0);
+        const Window window{ShownDialogRun(host),
+                            [&] {
+                                return QByteArray::number(options.minApplyLength) + ' ' +
+                                       QByteArray::number(options.minVariableRatio) + ' ' +
+                                       QByteArray::number(options.maxVariableLength) + ' ' +
+                                       QByteArray::number(settings.Get(FootingOption::FootingTopBarThickness)) +
+                                       ' ' + QByteArray::number(settings.Get(SlabOption::SlabTopBarThickness));
+                            },
+                            false};
+        const std::vector<Try> tries = WalkWindow(window, prompts);
+        // The top bars' thickness, the least length, the ratio and the longest length.
+        ExpectEveryWrongTextRefused(tries, 12);
+        EXPECT_TRUE(std::ranges::any_of(
+            tries, [](const Try& each) { return each.what.contains(u"(minVariableRatio) \"\""_s); }));
+    }
+}
+
+TEST_F(NumberFieldsTest, TheServerWindowRefusesAPortOutsideItsRange)
+{
+    CServerDlg dialog(ServerHost{.name = u"본사"_s, .host = u"127.0.0.1:8080"_s});
+    const Window window{ShownDialogRun(dialog), [&] { return dialog.Server().host.toUtf8(); }, false};
+    const std::vector<Try> tries = WalkWindow(window, prompts);
+    ExpectEveryWrongTextRefused(tries, 3);
+    EXPECT_TRUE(std::ranges::all_of(tries, [](const Try& each) { return each.what.contains(u"serverPort"_s); }));
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "widgets/canvas/preview.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 #include "widgets/report/report_manager.h"
 #include "widgets/windows/message_boxes.h"
@@ -56,6 +57,10 @@
 
 namespace kestrane {
 namespace {
+
+/// The marks are numbered from it.
+constexpr NumberRule kStartNumberRule = number_rules::kCount;
+constexpr NumberRule kScaleRule = Whole(number_rules::kScale);
 
 const QString kCaption = u"철근 집계표"_s;
 /// The id under which the dialog is registered with the core, one at a time.
@@ -152,6 +157,9 @@ void CShopBarListDlg::BuildControls()
     }();
     scale_->addItems(scales);
     scale_->setEditable(true);
+    scale_->setAccessibleName(u"축척"_s);
+    MarkNumberField(startNumber_, kStartNumberRule);
+    MarkNumberField(scale_, kScaleRule);
     for (int rows = 10; rows <= 100; ++rows)
         rowsPerPage_->addItem(QString::number(rows));
     quantityHeader_->addItems({u"개수 컬럼"_s, u"수량 컬럼"_s});
@@ -549,8 +557,11 @@ void CShopBarListDlg::ReadOptions()
 {
     BarListSettings& s = list_.settings;
     list_.title = title_->text();
-    s.startNumber = startNumber_->text().toInt();
-    s.scale = std::max(scale_->currentText().toInt(), 1);
+    // A number that its field refuses is refused when the table is made; until then the last one stays.
+    if (const std::optional<double> start = ReadNumber(startNumber_->text(), kStartNumberRule))
+        s.startNumber = static_cast<int>(*start);
+    if (const std::optional<double> scale = ReadNumber(scale_->currentText(), kScaleRule))
+        s.scale = static_cast<int>(*scale);
     s.rowsPerPage = rowsPerPage_->currentText().toInt();
     s.colorMemberKind = colorMemberKind_->isVisible() && colorMemberKind_->currentIndex() >= 0
                             ? colorMemberKind_->currentData().toInt()
@@ -931,6 +942,8 @@ bool CShopBarListDlg::CheckBeforeMake()
 
 bool CShopBarListDlg::OnMakeTable()
 {
+    if (!CheckNumberFields(this))
+        return false;
     if (mode_ == Mode::NewSchedule && list_.settings.IsTagUpdateOn() && !list_.CheckMultiTagSizes()) {
         ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::MultiTagOneBarSize),
                          MessageIcon::Error);

@@ -110,6 +110,7 @@ QWidget* CVyShopFSlabDlg::MakeDrawingGroup()
                        topBarThickness_ = thickness->text().trimmed().toInt();
                });
     Watch(thickness, &QLineEdit::textEdited);
+    CheckNumber(thickness, Whole(number_rules::kThickness));
     EnableWhen(thickness, [this] { return Page() && Page()->drawingSubKind == drawing_face::kTop; });
     auto* lapDim = MakeCheck("lapDim", u"이음 DIM 표시"_s);
     Bind(lapDim, OptionField(&FSlabShopOptions::shopLapDim));
@@ -163,7 +164,7 @@ QWidget* CVyShopFSlabDlg::MakeDrawingGroup()
 QWidget* CVyShopFSlabDlg::MakeVariableGroup()
 {
     auto* least = Editable(MakeNumberList("minApplyLength", {150, 200, 250}));
-    Bind(least, OptionField(&FSlabShopOptions::minApplyLength));
+    Bind(least, OptionField(&FSlabShopOptions::minApplyLength), number_rules::kLength);
     auto* ratio = Editable(MakeList("minVariableRatio", kRatios));
     BindCustom(
         [this, ratio] {
@@ -175,8 +176,9 @@ QWidget* CVyShopFSlabDlg::MakeVariableGroup()
                 options->minVariableRatio = ParseHundredths(ratio->currentText()).value_or(options->minVariableRatio);
         });
     Watch(ratio, &QComboBox::currentTextChanged);
+    CheckNumber(ratio, number_rules::kAboveZero);
     auto* longest = Editable(MakeNumberList("maxVariableLength", {1500, 2000, 2500}));
-    Bind(longest, OptionField(&FSlabShopOptions::maxVariableLength));
+    Bind(longest, OptionField(&FSlabShopOptions::maxVariableLength), number_rules::kLength);
     return Group(u"변화구간 옵션"_s, Form({{u"최소 적용길이 :"_s, least},
                                            {u"최소 가변비율 :"_s, ratio},
                                            {u"최대 가변길이 :"_s, longest}}));

@@ -8,6 +8,7 @@
 #include "shop/member/shop_draw_page.h"
 #include "support/members/test_member.h"
 #include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QComboBox>
@@ -27,6 +28,7 @@ struct ShopFSlabPage : testing::Test {
     RbTestObject object;
     FSlabShopOptions options;
     ShopDrawPage page;
+    ScriptedPrompts prompts;
 
     std::unique_ptr<CVyShopFSlabDlg> Open(bool mat, int face)
     {
@@ -54,8 +56,9 @@ TEST_F(ShopFSlabPage, AStoredWidthIsOfferedAndARatioIsKeptAsTyped)
     EXPECT_EQ(options.minVariableRatio, 107);
     EXPECT_EQ(options.shopLineWidth, 37);
     dialog->findChild<QComboBox*>(u"minVariableRatio"_s)->setEditText({});
-    ASSERT_TRUE(dialog->Apply());
-    EXPECT_EQ(options.minVariableRatio, 107) << "an empty ratio changes nothing";
+    EXPECT_FALSE(dialog->Apply()) << "an empty ratio is refused";
+    EXPECT_EQ(prompts.Texts().value(0), u"최소 가변비율: 0보다 큰 수를 입력하십시오."_s);
+    EXPECT_EQ(options.minVariableRatio, 107);
     FSlabShopOptions stored;
     ASSERT_TRUE(stored.Read(site.GetBuilding().GetCfgFilePath(u"ShopFSlab"_s)));
     EXPECT_EQ(stored.minVariableRatio, 107);
