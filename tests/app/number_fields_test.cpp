@@ -23,6 +23,7 @@
 #include "schedule/member_schedules.h"
 #include "server/admin_rows.h"
 #include "settings/drawing/drawing_environment.h"
+#include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/member/fslab_shop_options.h"
 #include "shop/member/shop_draw_page.h"
 #include "shop/member/ui/rebar_drawing_sheet.h"
@@ -633,6 +634,65 @@ TEST_F(NumberFieldsTest, TheServerWindowRefusesAPortOutsideItsRange)
     const std::vector<Try> tries = WalkWindow(window, prompts);
     ExpectEveryWrongTextRefused(tries, 3);
     EXPECT_TRUE(std::ranges::all_of(tries, [](const Try& each) { return each.what.contains(u"serverPort"_s); }));
+}
+
+// The area bars, whose dialog reads its controls after every change and draws them on OK.
+
+/// A new area on the first rectangle of the area commands, or a mat or polygon on its outline.
+std::unique_ptr<CShopRectRebarDlg> OpenAreaDialog(AreaDialogVariant variant)
+{
+    auto dialog = std::make_unique<CShopRectRebarDlg>(variant);
+    dialog->SetupKind(area_kind::kRect);
+    VyShopRect& area = dialog->GetArea();
+    area.axisStart = {0, 1080};
+    area.axisEnd = {5160, 1080};
+    if (variant == AreaDialogVariant::Area) {
+        area.startRight = {0, 0};
+        area.endRight = {5160, 0};
+        area.startLeft = {0, 2160};
+        area.endLeft = {5160, 2160};
+    } else {
+        area.boundary.AddPolyline(PointList{{0, 0}, {5160, 0}, {5160, 2160}, {0, 2160}, {0, 0}});
+    }
+    // A mat keeps the end lengths of its faces.
+    if (variant != AreaDialogVariant::Mat)
+        area.UpdateEndLengths(true);
+    dialog->InitControls();
+    dialog->UpdateTypePicture();
+    dialog->RefreshControls();
+    return dialog;
+}
+
+QByteArray AreaSnapshot(const CShopRectRebarDlg& dialog)
+{
+    const VyShopRect& a = dialog.GetArea();
+    QByteArray values;
+    for (const int value : {a.lapLength, a.bendLenStart, a.bendLenEnd, a.barCount, a.spacing, a.coverStart,
+                            a.coverEnd, a.coverSideLast, a.coverSideFirst, a.projectStart, a.projectEnd,
+                            a.neckLenStart, a.neckLenEnd})
+        values += QByteArray::number(value) + ' ';
+    return values + FileContent(dialog.GetSettingsPath());
+}
+
+TEST_F(NumberFieldsTest, TheAreaMatAndPolygonBarsRefuseWrongNumbersBeforeAnythingIsDrawn)
+{
+    for (const AreaDialogVariant variant :
+         {AreaDialogVariant::Area, AreaDialogVariant::Mat, AreaDialogVariant::Polygon}) {
+        SCOPED_TRACE(static_cast<int>(variant));
+        const CShopRectRebarDlg* shown = nullptr;
+        const Window window{[&](const std::function<void(QWidget&)>& act) {
+                                const std::unique_ptr<CShopRectRebarDlg> dialog = OpenAreaDialog(variant);
+                                shown = dialog.get();
+                                Show(*dialog);
+                                act(*dialog);
+                                shown = nullptr;
+                            },
+                            [&] { return shown ? AreaSnapshot(*shown) : QByteArray(); }, false};
+        const std::vector<Try> tries = WalkWindow(window, prompts);
+        // The lap, a bent end's length, the covers and the spacing, each at least "abc" and "-1".
+        ExpectEveryWrongTextRefused(tries, 8);
+        EXPECT_TRUE(std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"(lapEdit) \"-1\""_s); }));
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -273,6 +274,9 @@ void CShopRectRebarDlg::OnSpacingChanged()
 {
     if (ready_ == AreaDialogReady::Filling)
         return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != OkButton() && focus != CancelButton() && !CheckMarkedField(ui_->spacingList))
+        return;
     const bool counted = area_->spacing < 0;
     ReadControls();
     RefreshControls();
@@ -297,6 +301,9 @@ void CShopRectRebarDlg::OnEditCommitted(QWidget* edit)
         return;
     const QWidget* focus = QApplication::focusWidget();
     if (focus == OkButton() || focus == CancelButton())
+        return;
+    // A refused number stays as typed: told now, and by OK until it is mended.
+    if (!CheckMarkedField(edit))
         return;
     ReadControls(edit);
     RefreshControls();

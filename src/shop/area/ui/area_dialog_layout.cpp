@@ -12,6 +12,7 @@
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QStackedLayout>
 
@@ -407,6 +408,49 @@ void CShopRectRebarDlg::BuildControls()
         control->setProperty("absent", true);
         control->hide();
     }
+    MarkNumberFields();
+}
+
+void CShopRectRebarDlg::MarkNumberFields()
+{
+    using namespace number_rules;
+    AreaDialogControls& ui = *ui_;
+    struct NumberField {
+        QWidget* control;
+        const char16_t* name;
+        NumberRule rule;
+    };
+    const NumberRule length = Whole(kLength);
+    const NumberRule gap = Whole(kNotNegative);
+    const NumberField fields[] = {
+        {ui.lapEdit, u"이음길이", length},           {ui.secondLapEdit, u"이음길이", length},
+        {ui.bendStartEdit, u"단부 L", length},       {ui.bendEndEdit, u"단부 R", length},
+        {ui.countEdit, u"배근개수", kCount},          {ui.neckStartEdit, u"목앙카 SL", length},
+        {ui.neckEndEdit, u"목앙카 SR", length},      {ui.coverStartEdit, u"피복", gap},
+        {ui.coverEndEdit, u"피복", gap},             {ui.sideLastEdit, u"피복", gap},
+        {ui.sideFirstEdit, u"피복", gap},            {ui.coverEdit, u"피복", gap},
+        {ui.projectStartEdit, u"내민길이 L", length}, {ui.projectEndEdit, u"내민길이 R", length},
+        {ui.neckL1Edit, u"L1", length},              {ui.neckL2Edit, u"L2", length},
+        {ui.faceLengthEdit, nullptr, gap},           {ui.bentHeightEdit, u"벤트높이", length},
+        {ui.splitValueEdit, u"이음분리", gap},        {ui.openingProjectEdit, u"내민길이", length},
+        {ui.openingHookEdit, u"Hook", gap},          {ui.innerCoverEdit, u"피복", gap},
+        {ui.innerLengthEdit, nullptr, gap},
+    };
+    for (const NumberField& field : fields) {
+        if (!field.control)
+            continue;
+        if (field.name)
+            field.control->setAccessibleName(QString::fromUtf16(field.name));
+        MarkNumberField(field.control, field.rule);
+    }
+    ui.spacingList->setAccessibleName(u"배근간격"_s);
+    // A spacing of 0 lays no bars in a band between two arcs.
+    MarkNumberField(ui.spacingList, gap, {kNoneEntry});
+    // "정착" and "이음" stand for the development and lap lengths.
+    for (QComboBox* list : {ui.projectStartList, ui.projectEndList})
+        MarkNumberField(list, length, {u"정착"_s, u"이음"_s});
+    ui.projectStartList->setAccessibleName(u"내민길이 L"_s);
+    ui.projectEndList->setAccessibleName(u"내민길이 R"_s);
 }
 
 void CShopRectRebarDlg::FillLists()

@@ -16,6 +16,7 @@
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/control_values.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QMenu>
 
@@ -126,8 +127,9 @@ void CShopRectRebarDlg::ReadMatControls()
     if (!mat)
         return;
     const AreaDialogControls& ui = *ui_;
+    // A number that the field refuses stays unread, for OK to tell.
     const auto read = [](const QLineEdit* edit, int& value) {
-        if (const std::optional<int> number = ReadCtrlInt(edit))
+        if (const std::optional<int> number = ReadCtrlInt(edit); number && HoldsAllowedNumber(edit))
             value = *number;
     };
     if (mat->currentKind == MatFaceKind::NeckAnchor) {

@@ -9,6 +9,7 @@
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 
 #include <cmath>
 
@@ -28,18 +29,27 @@ void ReadCheck(const QCheckBox* check, int& value)
         value = check->isChecked() ? 1 : 0;
 }
 
+/// The field's number; nothing where its rule refuses it, which OK then tells.
+std::optional<int> ReadFieldInt(const QWidget* control)
+{
+    if (NumberFieldRule(control) && !HoldsAllowedNumber(control))
+        return std::nullopt;
+    return ReadCtrlInt(control);
+}
+
 void ReadNumber(const QWidget* control, int& value)
 {
     if (IsAbsent(control))
         return;
-    if (const std::optional<int> number = ReadCtrlInt(control))
+    if (const std::optional<int> number = ReadFieldInt(control))
         value = *number;
 }
 
 std::optional<int> ReadListNumber(const QComboBox* list)
 {
     const QString text = RemoveUnusedMark(list->currentText());
-    if (text.isEmpty() || (list->currentIndex() < 0 && !list->isEditable()))
+    if (text.isEmpty() || (list->currentIndex() < 0 && !list->isEditable()) ||
+        (NumberFieldRule(list) && !HoldsAllowedNumber(list)))
         return std::nullopt;
     bool ok = false;
     const int value = text.toInt(&ok);
@@ -62,7 +72,7 @@ void ReadProjection(const QComboBox* list, int& value)
         value = kDevLengthCode;
     else if (text == u"이음"_s)
         value = kLapLengthCode;
-    else if (const std::optional<int> number = ReadCtrlInt(list); number)
+    else if (const std::optional<int> number = ReadFieldInt(list); number)
         value = *number;
 }
 
@@ -143,7 +153,7 @@ void CShopRectRebarDlg::ReadBarOptions(const QWidget* changed)
                 a.barCount = 0;
         }
     }
-    if (const std::optional<int> count = ReadCtrlInt(ui.countEdit);
+    if (const std::optional<int> count = ReadFieldInt(ui.countEdit);
         count && *count > 0 && ui.countEdit->isEnabled())
         a.barCount = *count;
     if (Changed(changed, ui.countCheck) && withWidth) {
@@ -215,7 +225,7 @@ void CShopRectRebarDlg::ReadEndOptions(const QWidget* changed)
     ReadCheck(ui.fixEndCheck, a.fixEnd);
     ReadCheck(ui.couplerCheck, a.couplerOn);
 
-    if (const std::optional<int> cover = ReadCtrlInt(ui.coverEdit); cover && !IsAbsent(ui.coverEdit))
+    if (const std::optional<int> cover = ReadFieldInt(ui.coverEdit); cover && !IsAbsent(ui.coverEdit))
         a.coverStart = a.coverEnd = a.coverSideLast = a.coverSideFirst = *cover;
     ReadCheck(ui.coverStartCheck, a.coverAtStart);
     ReadCheck(ui.coverEndCheck, a.coverAtEnd);
@@ -324,7 +334,7 @@ void CShopRectRebarDlg::ReadDrawingOptions(const QWidget* changed)
             if (a.lapSplitMode != shop_lap_split::kCentreLap && ui.keepLapCheck->isChecked())
                 a.lapSplitMode = shop_lap_split::kSplitKeepingLap;
         }
-        if (const std::optional<int> value = ReadCtrlInt(ui.splitValueEdit))
+        if (const std::optional<int> value = ReadFieldInt(ui.splitValueEdit))
             a.lapSplitValue = std::abs(*value);
         a.lapSplitValue =
             a.lapSplitMode == shop_lap_split::kNone ? -std::abs(a.lapSplitValue) : std::abs(a.lapSplitValue);

@@ -9,6 +9,7 @@
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 
 namespace kestrane {
@@ -89,6 +90,7 @@ void CShopRectRebarDlg::RefreshControls()
     RefreshPolygonOptions();
     RefreshMatControls();
     blockers.clear();
+    KeepShownNumbers(this);
     ready_ = AreaDialogReady::Ready;
 }
 

@@ -20,6 +20,7 @@
 #include "widgets/controls/button.h"
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/control_values.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -221,6 +222,8 @@ void CShopRectRebarDlg::accept()
         pendingClose_ = PendingClose::Accept;
         return;
     }
+    if (!CheckNumberFields(this))
+        return;
     ReadControls();
     const AreaDialogControls& ui = *ui_;
     if (!IsAbsent(ui.countCheck) && ui.countCheck->isChecked() && ui.countEdit->isEnabled() &&

@@ -172,6 +172,8 @@ protected:
 
 private:
     void BuildControls();
+    /// What each number field holds, which OK and the leaving of the field check.
+    void MarkNumberFields();
     void ConnectControls();
     void FillLists();
     void FillPresetList();

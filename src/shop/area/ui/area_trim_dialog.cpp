@@ -24,8 +24,10 @@
 #include "widgets/application_services.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/pictures/bitmaps.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -97,7 +99,7 @@ std::optional<int> ReadLengthCode(const QComboBox* list, std::span<const int> co
     }
     bool ok = false;
     const int value = text.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return ok && HoldsAllowedNumber(list) ? std::optional<int>(value) : std::nullopt;
 }
 
 constexpr std::array kProjectCodes{kDevLengthCode, kLapLengthCode};
@@ -163,9 +165,17 @@ CShopRectTrimDlg::CShopRectTrimDlg(UcCadLink& link, QWidget* parent)
         });
     }
     connect(coverEdit_, &QLineEdit::editingFinished, this, [this] {
+        // A refused cover stays as typed, told now or by OK.
+        const QWidget* focus = QApplication::focusWidget();
+        if (NumberFieldRule(coverEdit_) && !HoldsAllowedNumber(coverEdit_)) {
+            if (focus != OkButton() && focus != CancelButton())
+                CheckMarkedField(coverEdit_);
+            return;
+        }
         ReadControls();
         UpdateControls();
     });
+    MarkNumberFields();
     LoadSettings();
 }
 
@@ -210,7 +220,7 @@ void CShopRectTrimDlg::ReadControls(const QWidget* clicked)
     if (settings.endMode == shop_opening_end::kProject) {
         if (const std::optional<int> value = ReadLengthCode(projectList_, kProjectCodes))
             settings.projection = *value;
-    } else if (const std::optional<int> cover = ReadCtrlInt(coverEdit_)) {
+    } else if (const std::optional<int> cover = ReadCtrlInt(coverEdit_); cover && HoldsAllowedNumber(coverEdit_)) {
         settings.cover = *cover;
     }
     if (settings.endMode == shop_opening_end::kHook) {
@@ -402,8 +412,20 @@ void CloseTrimLater()
 
 } // namespace
 
+void CShopRectTrimDlg::MarkNumberFields()
+{
+    projectList_->setAccessibleName(u"내민길이"_s);
+    MarkNumberField(projectList_, Whole(number_rules::kLength), {kProjectDevelopment, kProjectLap});
+    hookList_->setAccessibleName(u"Hook"_s);
+    MarkNumberField(hookList_, Whole(number_rules::kLength), {kStandardHook});
+    coverEdit_->setAccessibleName(u"피복"_s);
+    MarkNumberField(coverEdit_, Whole(number_rules::kNotNegative));
+}
+
 void CShopRectTrimDlg::accept()
 {
+    if (!CheckNumberFields(this))
+        return;
     // With no drawing open the host says that it is not ready; another drawing holds none of the groups.
     if (!link_.CheckLink(true) || !hosted_.CheckSameDrawing(cadView_, true))
         return;

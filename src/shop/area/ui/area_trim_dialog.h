@@ -52,6 +52,7 @@ public:
     void reject() override;
 
 private:
+    void MarkNumberFields();
     bool TrimAtLine(TrimMode mode, const UcPoint& first);
     /// The groups of `tags` cut at the boundary, each keeping the part on the side of its point of `kept`.
     void ApplyLineTrim(UcEntList& tags, const UcEntList& boundary, PointSpan kept);

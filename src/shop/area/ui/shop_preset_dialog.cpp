@@ -18,6 +18,7 @@
 #include "shop/area/shop_rect.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -75,11 +76,11 @@ bool HasNoFace(const VyShopData& preset)
     return kind == MemberKind::Wall || kind == MemberKind::Column;
 }
 
-int ReadNumber(const QLineEdit* edit)
+/// Leaves `value` where the field's rule refuses the text, which Save then tells.
+void ReadNumber(const QLineEdit* edit, int& value)
 {
-    QString text = edit->text().trimmed();
-    text.remove(u',');
-    return text.isEmpty() ? 0 : ParseInt(text);
+    if (HoldsAllowedNumber(edit))
+        value = ParseInt(edit->text().trimmed().remove(u','));
 }
 
 void ShowNumber(QLineEdit* edit, int value)
@@ -174,6 +175,13 @@ CShopDrawPresetDlg::CShopDrawPresetDlg(int index, QWidget* parent)
     lap_ = MakeEdit("lap");
     topBar_ = MakeCheck("topBar", u"상부 이음,정착\n         적용"_s);
     topBar_->setVisible(false);
+    MarkNumberField(cover_, Whole(number_rules::kNotNegative));
+    for (QLineEdit* length : {hookStart_, hookEnd_, projectStart_, projectEnd_, lap_})
+        MarkNumberField(length, Whole(number_rules::kLength));
+    hookStart_->setAccessibleName(u"단부후크 L"_s);
+    hookEnd_->setAccessibleName(u"단부후크 R"_s);
+    projectStart_->setAccessibleName(u"정착길이 L"_s);
+    projectEnd_->setAccessibleName(u"정착길이 R"_s);
     orderLength_ = MakeLengthList("orderLength", u"주문길이 :"_s);
     startLength_ = MakeLengthList("startLength", u"시작길이 :"_s);
     shortModule_ = MakeNumberList("shortModule", kShortModules);
@@ -340,6 +348,8 @@ void CShopDrawPresetDlg::ShowPreset()
     ShowNumber(projectStart_, preset->projectStart);
     ShowNumber(projectEnd_, preset->projectEnd);
     ShowNumber(lap_, preset->lapLength);
+    // A preset keeps what it was stored with, such as the bend length 0 of a straight end.
+    KeepShownNumbers(this);
     topBar_->setChecked(preset->IsTopBarKind() && preset->topFaceTopBar != 0);
     SetListValue(orderLength_, preset->orderLength);
     SetListValue(startLength_, preset->startLength);
@@ -376,13 +386,13 @@ void CShopDrawPresetDlg::ReadControls(QWidget* focus)
         if (const StdSettingsDB* settings = GetCurrentSettings())
             settings->AssignSteelGrade(preset->barSize, SettingsKindOf(*preset), 0);
     }
-    preset->coverStart = preset->coverEnd = preset->coverSideLast = preset->coverSideFirst =
-        ReadNumber(cover_);
-    preset->bendLenStart = ReadNumber(hookStart_);
-    preset->bendLenEnd = ReadNumber(hookEnd_);
-    preset->projectStart = ReadNumber(projectStart_);
-    preset->projectEnd = ReadNumber(projectEnd_);
-    preset->lapLength = ReadNumber(lap_);
+    ReadNumber(cover_, preset->coverStart);
+    preset->coverEnd = preset->coverSideLast = preset->coverSideFirst = preset->coverStart;
+    ReadNumber(hookStart_, preset->bendLenStart);
+    ReadNumber(hookEnd_, preset->bendLenEnd);
+    ReadNumber(projectStart_, preset->projectStart);
+    ReadNumber(projectEnd_, preset->projectEnd);
+    ReadNumber(lap_, preset->lapLength);
     if (preset->IsTopBarKind())
         preset->topFaceTopBar = topBar_->isChecked() ? 1 : 0;
     preset->orderLength = GetListValue(orderLength_).value_or(preset->orderLength);
@@ -456,6 +466,8 @@ void CShopDrawPresetDlg::EditOrSave()
         SetEditMode(true);
         return;
     }
+    if (!CheckNumberFields(this))
+        return;
     ReadControls(nullptr);
     const StdSettingsDB* settings = GetCurrentSettings();
     const bool registered = preset->barSize.grade <= 0 || !settings ||
