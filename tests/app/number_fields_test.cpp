@@ -12,6 +12,7 @@
 #include "dialogs/member-settings/lists/member_list_page.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
+#include "host/database/database.h"
 #include "members/mat/mat_region.h"
 #include "members/mat/ui/region_dialog.h"
 #include "members/wall/ui/wall_length_dialog.h"
@@ -19,6 +20,7 @@
 #include "members/wall/ui/wall_step_dialog.h"
 #include "model/building_object.h"
 #include "model/member_kinds.h"
+#include "records/link_modes.h"
 #include "records/typed_buffer.h"
 #include "schedule/member_schedules.h"
 #include "server/admin_rows.h"
@@ -34,6 +36,12 @@
 #include "shop/slab/slab_shop_context.h"
 #include "shop/slab/ui/chair_bar_dialog.h"
 #include "shop/slab/ui/opening_bar_dialog.h"
+#include "shop/wall/ui/spot_rebar_dialog.h"
+#include "shop/wall/ui/wall_hbar_dialog.h"
+#include "shop/wall/ui/wall_sadd_batch_dialog.h"
+#include "shop/wall/ui/wall_sadd_dialog.h"
+#include "shop/wall/ui/wall_vbar_dialog.h"
+#include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
@@ -50,6 +58,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -693,6 +702,70 @@ TEST_F(NumberFieldsTest, TheAreaMatAndPolygonBarsRefuseWrongNumbersBeforeAnythin
         ExpectEveryWrongTextRefused(tries, 8);
         EXPECT_TRUE(std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"(lapEdit) \"-1\""_s); }));
     }
+}
+
+// The wall shop dialogs, opened by their command menus on the drawing and confirmed in its command, as the
+// host runs their OK.
+
+int CountDrawn(TestCad& cad)
+{
+    int count = 0;
+    for (const auto id : cad.Db().Entities())
+        count += cad.Db().Find(id)->properties.layer.compare(kTemporaryLayer, Qt::CaseInsensitive) != 0 ? 1 : 0;
+    return count;
+}
+
+Window WallShopWindow(TestCad& cad, std::function<void()> picks, std::function<WallShopDialog*()> open)
+{
+    return {[&cad, picks, open](const std::function<void(QWidget&)>& act) {
+                picks();
+                const std::unique_ptr<WallShopDialog> dialog(cad.FromCommand(open));
+                ASSERT_NE(dialog, nullptr);
+                Show(*dialog);
+                cad.InCommand([&] { act(*dialog); });
+            },
+            [&cad] { return QByteArray::number(CountDrawn(cad)); }, false};
+}
+
+TEST_F(NumberFieldsTest, TheWallShopDialogsRefuseWrongNumbersBeforeAnythingIsDrawn)
+{
+    site.GetBuilding().SetCurrentFloorNo(1);
+    // The walls are not linked to the member list, which would ask about each.
+    GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 0);
+    const QScopeGuard linked([] { GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1); });
+    TestCad cad;
+    const auto twoCorners = [&] { cad.user.Click({0, 0}).Click({3000, 200}).Enter(); };
+    const struct {
+        const char* name;
+        std::function<void()> picks;
+        std::function<WallShopDialog*()> open;
+        std::size_t least;
+    } dialogs[] = {
+        {"spot bars", [&] { cad.user.Click({0, 0}).Click({2000, 0}).Click({1000, 500}); },
+         [&] { return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kLineItem, nullptr); },
+         // The storey, the spacing, the cover, both gaps and the first legs.
+         12},
+        {"vertical bars", twoCorners,
+         [&] { return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kTwoCornersItem, nullptr); },
+         12},
+        {"horizontal bars", twoCorners,
+         [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kTwoCornersItem, nullptr); },
+         // The storey, the spacing, the lap, the covers, the slab, the offsets and the wall's length.
+         20},
+        {"shear bars", [&] { cad.user.Click({2000, 200}).Type(u"i"_s).Type(u"W1"_s); },
+         [&] { return CShopWallSAddDlg::OpenNewSet(cad.link, CShopWallSAddDlg::kTwoCornersMode, {0, 0}, nullptr); },
+         // The tiers, the spacing, both gaps and the hooks and length.
+         12},
+    };
+    for (const auto& each : dialogs) {
+        SCOPED_TRACE(each.name);
+        ExpectEveryWrongTextRefused(WalkWindow(WallShopWindow(cad, each.picks, each.open), prompts), each.least);
+    }
+
+    CShopWallSAddBatchDlg batch(cad.link, nullptr, false);
+    const Window batchWindow{ShownDialogRun(batch), [&] { return QByteArray::number(CountDrawn(cad)); }, false};
+    // The storey, the slab and the spacing.
+    ExpectEveryWrongTextRefused(WalkWindow(batchWindow, prompts), 7);
 }
 
 } // namespace

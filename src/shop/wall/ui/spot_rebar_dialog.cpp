@@ -259,9 +259,9 @@ void CShopSpotRebarDlg::ReadCountAndSpacing()
 {
     const WallBarControls& c = Controls();
     if (spot_.byCount == 1) {
-        if (const auto count = TextNumber(c.countEdit->text()))
+        if (const auto count = FieldNumber(c.countEdit))
             spot_.barCount = *count;
-    } else if (const auto spacing = TextNumber(c.spacingList->currentText())) {
+    } else if (const auto spacing = FieldNumber(c.spacingList)) {
         spot_.spacing = *spacing;
     }
     if (spot_.spacing == 0)
@@ -271,11 +271,11 @@ void CShopSpotRebarDlg::ReadCountAndSpacing()
         if (spot_.byCount == 1 && spot_.barCount == 0)
             spot_.barCount = kDefaultCount;
     }
-    if (const auto gap = TextNumber(c.gapStartEdit->text()))
+    if (const auto gap = FieldNumber(c.gapStartEdit))
         (spot_.startHasGroup ? spot_.startGroupGap : spot_.endGapStart) = *gap;
-    if (const auto gap = TextNumber(c.gapEndEdit->text()))
+    if (const auto gap = FieldNumber(c.gapEndEdit))
         (spot_.endHasGroup ? spot_.endGroupGap : spot_.endGapEnd) = *gap;
-    if (const auto cover = TextNumber(c.coverList->currentText()))
+    if (const auto cover = FieldNumber(c.coverList))
         spot_.cover = *cover;
 }
 
@@ -357,13 +357,13 @@ void CShopSpotRebarDlg::ReadControls(QWidget* clicked)
     ReadShapeVariants();
     ReadSplices(clicked);
     ReadTagOptions();
-    if (const auto lap = TextNumber(c.lapAddList->currentText()))
+    if (const auto lap = FieldNumber(c.lapAddList))
         spot_.lapAdd = *lap;
     if (!IsMixed(c.adjustCheck)) {
         if (!c.adjustCheck->isChecked()) {
             spot_.shortBarAdjust = 0;
         } else {
-            spot_.shortBarAdjust = TextNumber(c.adjustList->currentText()).value_or(0);
+            spot_.shortBarAdjust = FieldNumber(c.adjustList).value_or(0);
             if (spot_.shortBarAdjust == 0)
                 spot_.shortBarAdjust = GetWallShopSettings().GetRoundingStep(RoundingGroup::WallVertical);
         }

@@ -34,6 +34,7 @@
 #include "widgets/controls/color_button.h"
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -140,7 +141,28 @@ void WallBarDialog::MakeControls()
              ui_.beamDepthCheck, ui_.depthCheck, ui_.altColorCheck, ui_.tagMarkCheck, ui_.shortTagCheck,
              ui_.tagShapeCheck, ui_.tagNameCheck, ui_.tagGroupCheck})
         AddOption(option);
+    MarkNumberFields();
     ConnectControls();
+}
+
+void WallBarDialog::MarkNumberFields()
+{
+    using namespace number_rules;
+    // The layouts label some fields by their row or leave them unlabelled.
+    ui_.spacingList->setAccessibleName(u"배근간격"_qs);
+    ui_.gapStartEdit->setAccessibleName(u"이격 L"_qs);
+    ui_.gapEndEdit->setAccessibleName(u"이격 R"_qs);
+    MarkNumberField(ui_.storeyEdit, Whole(kLength));
+    // A spacing of 0 stands for the usual 200.
+    MarkNumberField(ui_.spacingList, Whole(kNotNegative));
+    MarkNumberField(ui_.countEdit, kCount);
+    MarkNumberField(ui_.coverList, Whole(kNotNegative));
+    MarkNumberField(ui_.gapStartEdit, Whole(kNotNegative));
+    MarkNumberField(ui_.gapEndEdit, Whole(kNotNegative));
+    // The legs of a shape run either way: a crank's side goes down.
+    for (QLineEdit* leg : {ui_.tlEdit, ui_.blEdit, ui_.tdEdit, ui_.bdEdit, ui_.slEdit, ui_.sdEdit})
+        MarkNumberField(leg, kAnyWhole);
+    MarkNumberField(ui_.lapAddList, Whole(kNotNegative));
 }
 
 void WallBarDialog::AddOption(QWidget* option)

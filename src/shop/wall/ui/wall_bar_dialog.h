@@ -131,6 +131,8 @@ public:
 protected:
     /// Makes the shared controls; the dialog lays out those it uses.
     void MakeControls();
+    /// What each number field holds, which OK and the leaving of a field check.
+    void MarkNumberFields();
     WallBarControls& Ui() { return ui_; }
 
     /// The frame's part of the set-up: the lists, the pages between `firstPage` and `secondPage`.

@@ -1,8 +1,11 @@
 #include "shop/wall/ui/wall_dialog_values.h"
 
 #include "shop/wall/spot_shape.h"
+#include "widgets/forms/control_values.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace kestrane {
@@ -14,6 +17,14 @@ std::optional<int> TextNumber(const QString& text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
+std::optional<int> FieldNumber(const QWidget* control)
+{
+    if (NumberFieldRule(control) && !HoldsAllowedNumber(control))
+        return std::nullopt;
+    const auto* list = qobject_cast<const QComboBox*>(control);
+    return TextNumber(list ? list->currentText() : GetCtrlText(control));
+}
+
 QString NumberText(int value)
 {
     return value == kSpotValueDiffers ? QString() : QString::number(value);
@@ -21,7 +32,7 @@ QString NumberText(int value)
 
 void ReadNumber(const QLineEdit* edit, int& value)
 {
-    if (const auto number = TextNumber(edit->text()))
+    if (const auto number = FieldNumber(edit))
         value = *number;
 }
 

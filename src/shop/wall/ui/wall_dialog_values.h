@@ -9,11 +9,15 @@
 
 class QCheckBox;
 class QLineEdit;
+class QWidget;
 
 namespace kestrane {
 
 /// The number of a text; nothing for a blank or other text.
 std::optional<int> TextNumber(const QString& text);
+/// The number of an edit's or a list's text; nothing as well where the field's rule refuses it, which
+/// OK then tells.
+std::optional<int> FieldNumber(const QWidget* control);
 /// Blank for a value that differs.
 QString NumberText(int value);
 /// Leaves `value` when the edit holds no number.

@@ -18,6 +18,7 @@
 #include "widgets/canvas/preview.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -45,10 +46,11 @@ constexpr int kNumberSizeDecimals = -1;
 
 enum GridColumn { kNumberColumn = 0, kDistanceColumn, kBaseColumn, kSizeColumn };
 
-/// Edits whose empty text keeps the value as it was.
+/// Edits whose empty text, shown for a value that differs, keeps the value as it was, as does a number
+/// that the field refuses, which OK then tells.
 void ReadInt(const QLineEdit* edit, int& value)
 {
-    if (!edit->text().trimmed().isEmpty())
+    if (!edit->text().trimmed().isEmpty() && HoldsAllowedNumber(edit))
         value = ParseInt(edit->text());
 }
 
@@ -76,6 +78,11 @@ CShopWallElevDlg::CShopWallElevDlg(UcCadLink& link, QWidget* parent)
       horizontalBars_(MakeCheck("horizontalBars", u"수평근 배근"_s))
 {
     BuildLayout();
+    for (QLineEdit* cover : {faceCover1_, faceCover2_, bottomCover_, topCover_, endCover_})
+        MarkNumberField(cover, Whole(number_rules::kNotNegative));
+    MarkNumberField(topZone_, Whole(number_rules::kNotNegative));
+    // The numbers' size is a factor of the text height.
+    MarkNumberField(numberSize_, number_rules::kScale);
     connect(add_, &QPushButton::clicked, this, &CShopWallElevDlg::OnAdd);
     connect(delete_, &QPushButton::clicked, this, &CShopWallElevDlg::OnDelete);
     connect(set_, &QPushButton::clicked, this, &CShopWallElevDlg::OnSet);
@@ -207,7 +214,7 @@ void CShopWallElevDlg::ReadControls(QWidget*)
     elevation_.horizontalBars = horizontalBars_->isChecked();
     if (const std::optional<SheetScale> scale = ParseSheetScaleText(scale_->currentText()))
         elevation_.scale = scale->scale;
-    if (!numberSize_->currentText().trimmed().isEmpty())
+    if (!numberSize_->currentText().trimmed().isEmpty() && HoldsAllowedNumber(numberSize_))
         elevation_.numberSize = ParseDouble(numberSize_->currentText());
 }
 

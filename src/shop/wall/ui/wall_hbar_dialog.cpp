@@ -28,6 +28,7 @@
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -344,6 +345,43 @@ void CShopWallHBarDlg::MakeControls()
     realignButton_ = MakeButton("realignButton", u"태그위치 재정렬"_qs);
     lapPicture_ = MakePicture("lapPicture");
     tabs_ = Make<QTabBar>("tabs");
+    MarkNumberFields();
+}
+
+void CShopWallHBarDlg::MarkNumberFields()
+{
+    using namespace number_rules;
+    const auto mark = [](QWidget* field, const QString& name, const NumberRule& rule) {
+        field->setAccessibleName(name);
+        MarkNumberField(field, rule);
+    };
+    mark(storeyEdit_, u"층고"_qs, Whole(kLength));
+    mark(spacing2List_, u"배근간격"_qs, Whole(kSpacing));
+    mark(spacing1List_, u"배근간격"_qs, Whole(kSpacing));
+    mark(lap2Edit_, u"이음"_qs, Whole(kNotNegative));
+    mark(lap1Edit_, u"이음"_qs, Whole(kNotNegative));
+    for (QLineEdit* cover : {cover2Edit_, cover1Edit_, endCoverStartEdit_, endCoverEndEdit_})
+        mark(cover, u"피복"_qs, Whole(kNotNegative));
+    // No slab or girder above leaves none.
+    mark(topDepthEdit_, u"슬라브(보춤)"_qs, Whole(kNotNegative));
+    // The bars' first and last levels lie either way from the wall's top and bottom.
+    mark(topOffsetEdit_, u"상단 간격"_qs, Whole(kOffset));
+    mark(bottomOffsetEdit_, u"하단 간격"_qs, Whole(kOffset));
+    mark(wallLengthEdit_, u"벽체길이"_qs, Whole(kLength));
+    for (const EndControls* end : {&start_, &end_}) {
+        for (int i = 0; i < 3; ++i)
+            mark(end->dims[i], QStringLiteral("%1").arg(QChar(u'a' + i)), Whole(kNotNegative));
+        // A mirrored hoop turns the other way.
+        mark(end->angle, u"Ang"_qs, kAnyWhole);
+    }
+    mark(count1Edit_, u"단수"_qs, kCount);
+    mark(count2Edit_, u"단수"_qs, kCount);
+    mark(extraList_, u"추가"_qs, Whole(kNotNegative));
+    for (QLineEdit* overhang : {overhang2StartEdit_, overhang1StartEdit_, overhang2EndEdit_, overhang1EndEdit_})
+        mark(overhang, u"내민길이"_qs, Whole(kNotNegative));
+    // 0 is the thin line; an empty list keeps the width.
+    mark(lineWidthList_, u"선두께"_qs, MayBeEmpty(kNotNegative));
+    mark(lapOffsetEdit_, u"목앙카 분리"_qs, Whole(kOffset));
 }
 
 void CShopWallHBarDlg::BuildLayout()
@@ -1012,7 +1050,7 @@ void CShopWallHBarDlg::ReadMember(QWidget* clicked)
         wall_.dbBuildingId = dbCheck_->isChecked() && building ? building->GetId(true) : T::kNotLinked;
     }
     if (wallLengthFixed_ != 0 && IsSingleDrawing() && !wall_.HasPolylineFace()) {
-        if (const auto length = TextNumber(wallLengthEdit_->text()))
+        if (const auto length = FieldNumber(wallLengthEdit_))
             wallLength_ = *length;
     }
 }
@@ -1031,9 +1069,9 @@ void CShopWallHBarDlg::ReadBars(QWidget* clicked)
     if (wall_.bar2.grade != oldBar2.grade || wall_.bar2.diameter != oldBar2.diameter)
         wall_.UpdateLaps(2);
     if (wall_.fixedCount != 1) {
-        if (const auto spacing = TextNumber(spacing1List_->currentText()))
+        if (const auto spacing = FieldNumber(spacing1List_))
             wall_.spacing1 = *spacing;
-        if (const auto spacing = TextNumber(spacing2List_->currentText()); spacing && wall_.sameFaces != 1)
+        if (const auto spacing = FieldNumber(spacing2List_); spacing && wall_.sameFaces != 1)
             wall_.spacing2 = *spacing;
     } else {
         ReadNumber(count1Edit_, wall_.count1);
@@ -1050,7 +1088,7 @@ void CShopWallHBarDlg::ReadBars(QWidget* clicked)
             wall_.UpdateEndDims(wall_end::kBoth);
         }
     }
-    if (const auto round = TextNumber(roundList_->currentText()); round && roundList_->currentIndex() >= 0) {
+    if (const auto round = FieldNumber(roundList_); round && roundList_->currentIndex() >= 0) {
         if (!IsSingleDrawing()) {
             wall_.roundStepLapped = wall_.roundStep = *round;
         } else if (wall_.lengthClass != VyShopWallHorz::kOnePiece) {
@@ -1063,8 +1101,8 @@ void CShopWallHBarDlg::ReadBars(QWidget* clicked)
 
 void CShopWallHBarDlg::ReadLengths()
 {
-    const auto order = TextNumber(orderList_->currentText());
-    const auto start = TextNumber(startList_->currentText());
+    const auto order = FieldNumber(orderList_);
+    const auto start = FieldNumber(startList_);
     const auto set = [&](int& orderLength, int& startLength) {
         if (order)
             orderLength = *order;
@@ -1121,7 +1159,7 @@ void CShopWallHBarDlg::ReadEnds(QWidget* clicked)
     ReadCheck(countCheck_, wall_.fixedCount);
     if (clicked == countLabelCheck_)
         ReadCheck(countLabelCheck_, wall_.fixedCount);
-    if (const auto extra = TextNumber(extraList_->currentText()))
+    if (const auto extra = FieldNumber(extraList_))
         wall_.extraCount = *extra;
     const std::pair<QCheckBox*, int> wholeCodes[] = {
         {wholeHoopCheck_, 90}, {openHoopCheck_, T::kOpenHoopAtStart}, {hookedHoopCheck_, T::kHookedHoop}};
@@ -1184,7 +1222,7 @@ void CShopWallHBarDlg::ReadOptions(QWidget* clicked)
         } else if (const QString text = lineWidthList_->currentText(); !text.isEmpty()) {
             bool ok = false;
             const double width = text.toDouble(&ok);
-            if (ok)
+            if (ok && HoldsAllowedNumber(lineWidthList_))
                 wall_.lineWidthPct = RoundToInt(width * kLineWidthScale, 0.05);
             if (wall_.lineWidthPct == 0)
                 wall_.lineWidthPct = kThinLineWidth;

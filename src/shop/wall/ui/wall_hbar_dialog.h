@@ -136,6 +136,7 @@ private:
     };
 
     void MakeControls();
+    void MarkNumberFields();
     void BuildLayout();
     void ConnectControls();
     void SetDefaults();

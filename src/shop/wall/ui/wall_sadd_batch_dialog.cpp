@@ -22,6 +22,7 @@
 #include "shop/wall/wall_shop_settings.h"
 #include "tags/ui/tag_group_commands.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QLabel>
@@ -84,6 +85,11 @@ CShopWallSAddBatchDlg::CShopWallSAddBatchDlg(UcCadLink& link, QWidget* parent, b
     values_ = ShearStoreyValues::ForFloor(CurrentFloor(), settingsPath_);
     setModal(!besideDrawing);
     BuildLayout();
+    MarkNumberField(storeyEdit_, Whole(number_rules::kLength));
+    // Walls without a slab above have none.
+    MarkNumberField(slabEdit_, Whole(number_rules::kNotNegative));
+    spacingEdit_->setAccessibleName(spacingLabel_->text());
+    MarkNumberField(spacingEdit_, Whole(number_rules::kSpacing));
 }
 
 CShopWallSAddBatchDlg::~CShopWallSAddBatchDlg() = default;
@@ -259,6 +265,8 @@ void CShopWallSAddBatchDlg::accept()
         WallShopDialog::accept();
         return;
     }
+    if (!CheckNumberFields(this))
+        return;
     ReadControls(nullptr);
     QDialog::accept();
 }

@@ -41,6 +41,7 @@
 #include "shop/wall/wall_vert_edits.h"
 #include "widgets/controls/button.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -126,6 +127,21 @@ QString ShownWidth(int lineWidth)
 
 } // namespace
 
+void CShopWallSAddDlg::MarkNumberFields()
+{
+    using namespace number_rules;
+    MarkNumberField(tierEdit_, kCount);
+    MarkNumberField(spacingList_, Whole(kSpacing));
+    MarkNumberField(startGapEdit_, Whole(kNotNegative));
+    MarkNumberField(endGapEdit_, Whole(kNotNegative));
+    endGapEdit_->setAccessibleName(u"이격 R"_s);
+    MarkNumberField(countEdit_, kCount);
+    // A hook of 0 is none; the bar between them has a length.
+    MarkNumberField(hookAEdit_, Whole(kNotNegative));
+    MarkNumberField(lengthBEdit_, Whole(kLength));
+    MarkNumberField(hookCEdit_, Whole(kNotNegative));
+}
+
 CShopWallSAddDlg::CShopWallSAddDlg(UcCadLink& link, QWidget* parent)
     : WallShopDialog(kTitle, kDialogId, link, parent), markEdit_(MakeEdit("markEdit")),
       gradeList_(MakeList("gradeList")), sizeList_(MakeList("sizeList")), tierEdit_(MakeEdit("tierEdit", 4)),
@@ -157,6 +173,7 @@ CShopWallSAddDlg::CShopWallSAddDlg(UcCadLink& link, QWidget* parent)
     if (!set_.LoadSettings(GetSettingsPath()))
         set_.SetDefaults();
     BuildLayout();
+    MarkNumberFields();
     Connect();
 }
 
@@ -464,7 +481,7 @@ void CShopWallSAddDlg::ReadBar()
 void CShopWallSAddDlg::ReadLayout(QWidget* clicked)
 {
     if (set_.IsSpacingMode()) {
-        if (const std::optional<int> spacing = TextNumber(spacingList_->currentText()))
+        if (const std::optional<int> spacing = FieldNumber(spacingList_))
             set_.spacing = *spacing;
         ReadNumber(startGapEdit_, set_.startGap);
         ReadNumber(endGapEdit_, set_.endGap);

@@ -75,6 +75,7 @@ protected:
 
 private:
     void BuildLayout();
+    void MarkNumberFields();
     void Connect();
     bool StartNewSet(int mode);
     bool StartEdit();

@@ -8,6 +8,7 @@
 #include "core/core_windows.h"
 #include "records/link_modes.h"
 #include "shop/wall/wall_shop_settings.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -192,6 +193,12 @@ void WallShopDialog::OnEditKillFocus(QWidget* focus)
         return;
     if (focus && focus == CancelButton())
         return;
+    // A refused number stays as typed, to be told now, or by OK when the focus went there.
+    if (leaving_ && NumberFieldRule(leaving_) && !HoldsAllowedNumber(leaving_)) {
+        if (focus != OkButton())
+            CheckMarkedField(leaving_);
+        return;
+    }
     ReadControls(nullptr);
     UpdateControls();
     if (focus && (focus == OkButton() || RefreshesByItself(focus))) {
@@ -240,6 +247,7 @@ void WallShopDialog::Redraw(bool final, QWidget* focus)
         ShowLaidCount();
     }
     editState_ = WallEditState::Ready;
+    KeepShownNumbers(this);
     if (outer) {
         if (std::optional<PendingStep> next = std::exchange(pending_, std::nullopt))
             RunInCad(next->step, next->first, next->second.data());
@@ -266,6 +274,8 @@ void WallShopDialog::OnTabChanged(int page)
 
 void WallShopDialog::accept()
 {
+    if (!CheckNumberFields(this))
+        return;
     if (ReadsBeforeOk())
         ReadControls(nullptr);
     if (!CommitEdit())

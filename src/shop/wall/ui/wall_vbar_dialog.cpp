@@ -23,6 +23,7 @@
 #include "widgets/controls/color_button.h"
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -222,6 +223,15 @@ void CShopWallVBarDlg::ConnectOwnControls()
 void CShopWallVBarDlg::BuildLayout()
 {
     const WallBarControls& c = Controls();
+    // The outer face's spacing and count hold what the shared ones hold; its gaps keep their sign for
+    // "Fix", and its legs run either way.
+    outerSpacingList_->setAccessibleName(u"배근간격"_qs);
+    MarkNumberField(outerSpacingList_, Whole(number_rules::kNotNegative));
+    MarkNumberField(outerCountEdit_, number_rules::kCount);
+    MarkNumberField(gapBeforeEdit_, Whole(number_rules::kNotNegative));
+    MarkNumberField(gapAfterEdit_, Whole(number_rules::kNotNegative));
+    MarkNumberField(aEdit_, number_rules::kAnyWhole);
+    MarkNumberField(bEdit_, number_rules::kAnyWhole);
     QWidget* barPanel = Panel(Column({
         Form({{u"층 : "_qs, c.floorList, u"Fck :"_qs, c.fckList, u"(MPa)"_qs},
               {c.storeyLabel, c.storeyEdit, u"부재명 : "_qs, c.markEdit, markList_, c.memberDbCheck}}),
@@ -503,10 +513,10 @@ void CShopWallVBarDlg::ReadSpacing(QWidget* clicked)
 {
     const WallBarControls& c = Controls();
     if (wall_.byCount == 1) {
-        if (const auto count = TextNumber(c.countEdit->text()))
+        if (const auto count = FieldNumber(c.countEdit))
             wall_.barCount = *count;
     } else if (wall_.byCount == 0) {
-        if (const auto spacing = TextNumber(c.spacingList->currentText()))
+        if (const auto spacing = FieldNumber(c.spacingList))
             wall_.spacing = *spacing;
     }
     if (wall_.spacing == 0)
@@ -521,12 +531,12 @@ void CShopWallVBarDlg::ReadSpacing(QWidget* clicked)
 void CShopWallVBarDlg::ReadGaps()
 {
     const WallBarControls& c = Controls();
-    if (const auto gap = TextNumber(c.gapStartEdit->text()))
+    if (const auto gap = FieldNumber(c.gapStartEdit))
         (wall_.startHasGroup ? wall_.startGroupGap : wall_.endGapStart) = *gap;
-    if (const auto gap = TextNumber(c.gapEndEdit->text()))
+    if (const auto gap = FieldNumber(c.gapEndEdit))
         (wall_.endHasGroup ? wall_.endGroupGap : wall_.endGapEnd) = *gap;
     const auto read = [](const QLineEdit* edit, const QCheckBox* fix, int& gap) {
-        if (const auto typed = TextNumber(edit->text()))
+        if (const auto typed = FieldNumber(edit))
             gap = gap < 0 ? -std::abs(*typed) : std::abs(*typed);
         if (gap == kSpotValueDiffers || IsMixed(fix))
             return;
@@ -548,10 +558,10 @@ void CShopWallVBarDlg::ReadBars()
     if (wall_.IsOuterAltBarOn())
         ReadBar(wall_.outerAltBar, outerAltGradeList_, outerAltSizeList_, wall_.GetLayerKind(3));
     if (wall_.byCount == 0) {
-        if (const auto spacing = TextNumber(outerSpacingList_->currentText()))
+        if (const auto spacing = FieldNumber(outerSpacingList_))
             wall_.outerSpacing = *spacing;
     }
-    if (const auto count = TextNumber(outerCountEdit_->text()))
+    if (const auto count = FieldNumber(outerCountEdit_))
         wall_.outerBarCount = *count;
 }
 
@@ -629,9 +639,9 @@ void CShopWallVBarDlg::ReadShape(int oldCover)
     }
     SpotShape& shape = CurrentShape();
     if (IsLegsType(shape.type)) {
-        if (const auto a = TextNumber(aEdit_->text()))
+        if (const auto a = FieldNumber(aEdit_))
             shape.td = *a;
-        if (const auto b = TextNumber(bEdit_->text()))
+        if (const auto b = FieldNumber(bEdit_))
             shape.bd = *b;
     }
     const int layer = CurrentBarIndex();
@@ -691,7 +701,7 @@ void CShopWallVBarDlg::ReadControls(QWidget* clicked)
     ReadSpacing(clicked);
     ReadGaps();
     const int oldCover = wall_.cover;
-    if (const auto cover = TextNumber(c.coverList->currentText()))
+    if (const auto cover = FieldNumber(c.coverList))
         wall_.cover = *cover;
     ReadBars();
     ReadAltSwitches();
@@ -717,12 +727,12 @@ void CShopWallVBarDlg::ReadControls(QWidget* clicked)
         const BuildingObject* building = GetCurrentBuilding();
         wall_.scheduleBuildingId = c.memberDbCheck->isChecked() && building ? building->GetId(true) : 0;
     }
-    if (const auto lap = TextNumber(c.lapAddList->currentText()))
+    if (const auto lap = FieldNumber(c.lapAddList))
         wall_.lapAdd = *lap;
     if (!IsMixed(c.adjustCheck)) {
         wall_.shortBarAdjust = 0;
         if (c.adjustCheck->isChecked()) {
-            wall_.shortBarAdjust = TextNumber(c.adjustList->currentText()).value_or(0);
+            wall_.shortBarAdjust = FieldNumber(c.adjustList).value_or(0);
             if (wall_.shortBarAdjust == 0)
                 wall_.shortBarAdjust = GetWallShopSettings().GetRoundingStep(RoundingGroup::WallVertical);
         }

@@ -25,6 +25,7 @@
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QCheckBox>
@@ -100,6 +101,9 @@ CShopWallCrossBarDlg::CShopWallCrossBarDlg(UcCadLink& link, QWidget* parent)
     setObjectName(u"wallCrossBarDialog"_qs);
     barList_->setSelectionMode(QAbstractItemView::MultiSelection);
     barList_->setMaximumSize(kBarListSize);
+    MarkNumberField(rowSpacingList_, Whole(number_rules::kSpacing));
+    for (QComboBox* list : {coverBottomList_, coverTopList_, gapLeftList_, gapRightList_})
+        MarkNumberField(list, Whole(number_rules::kNotNegative));
     for (QComboBox* list : {rowSpacingList_, coverBottomList_, coverTopList_, gapLeftList_, gapRightList_}) {
         list->setEditable(true);
         WatchTyping(list);
@@ -547,7 +551,7 @@ void CShopWallCrossBarDlg::ReadSides()
 void CShopWallCrossBarDlg::ReadCovers()
 {
     if (allCoversCheck_->isChecked()) {
-        if (const auto all = TextNumber(coverTopList_->currentText()))
+        if (const auto all = FieldNumber(coverTopList_))
             cross_.cover = cross_.coverTop = cross_.endGapStart = cross_.endGapEnd = *all;
         return;
     }
@@ -556,7 +560,7 @@ void CShopWallCrossBarDlg::ReadCovers()
                                                   {gapLeftList_, &cross_.endGapStart},
                                                   {gapRightList_, &cross_.endGapEnd}};
     for (const auto& [list, value] : covers) {
-        if (const auto number = TextNumber(list->currentText()))
+        if (const auto number = FieldNumber(list))
             *value = *number;
     }
 }
@@ -586,7 +590,7 @@ void CShopWallCrossBarDlg::ReadControls(QWidget* clicked)
 {
     const WallBarControls& c = Controls();
     if (cross_.IsEndBars() && cross_.endRows != 0) {
-        if (const auto spacing = TextNumber(rowSpacingList_->currentText()))
+        if (const auto spacing = FieldNumber(rowSpacingList_))
             cross_.spacing = *spacing;
     }
     ReadSides();
@@ -630,12 +634,12 @@ void CShopWallCrossBarDlg::ReadControls(QWidget* clicked)
         cross_.endBend = 0;
     cross_.ApplyItem(GetSelectedBars(), cross_.shape, false);
     ReadTagOptions();
-    if (const auto lap = TextNumber(c.lapAddList->currentText()))
+    if (const auto lap = FieldNumber(c.lapAddList))
         cross_.lapAdd = *lap;
     if (!IsMixed(c.adjustCheck))
         cross_.shortBarAdjust =
             c.adjustCheck->isChecked()
-                ? TextNumber(c.adjustList->currentText())
+                ? FieldNumber(c.adjustList)
                       .value_or(GetWallShopSettings().GetRoundingStep(RoundingGroup::WallVertical))
                 : 0;
     if (cross_.IsCountBars())
