@@ -8,12 +8,54 @@
 #include "platform/user_folders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
+
+#include <unistd.h>
 
 namespace kestrane {
 namespace {
 
 EndpointToken exchangePartner = EndpointToken::None;
+
+/// The folder as last found, and for which partner. Everything above it was made sure of then; that it is
+/// still there and still this user's own is looked at once a file, as its parents cannot change hands
+/// without it.
+struct FoundFolder {
+    EndpointToken partner = EndpointToken::None;
+    QString path;
+
+    bool Holds(EndpointToken owner) const
+    {
+        const QFileInfo folder(path);
+        return owner == partner && !path.isEmpty() && folder.isDir() && !folder.isSymLink() &&
+               folder.ownerId() == ::geteuid();
+    }
+};
+
+/// Each thread's own, as a reader on another thread may ask for the folder while a file is written.
+FoundFolder& LastFound()
+{
+    thread_local FoundFolder found;
+    return found;
+}
+
+QString FindExchangeFolder(EndpointToken owner)
+{
+    const QString parent = owner != EndpointToken::None ? GetEndpointFolder(owner) : GetPrivateFolder();
+    const QString folder = parent + u"/exchange"_s;
+    return !parent.isEmpty() && EnsureFolder(folder) ? folder : QString();
+}
+
+/// Directly in `folder`, by its name: a path that the other side built as this side builds it.
+bool IsNamedIn(const QString& path, const QString& folder)
+{
+    if (folder.isEmpty() || path.size() <= folder.size() + 1 || !path.startsWith(folder) ||
+        path[folder.size()] != u'/')
+        return false;
+    const QStringView name = QStringView(path).sliced(folder.size() + 1);
+    return !name.contains(u'/') && name != u"." && name != u"..";
+}
 
 QString UniqueName(const QString& baseName)
 {
@@ -32,9 +74,11 @@ void UseExchangeFolderOf(EndpointToken partner)
 QString GetExchangeFolder()
 {
     const bool shared = exchangePartner != EndpointToken::None && IsEndpointAlive(exchangePartner);
-    const QString parent = shared ? GetEndpointFolder(exchangePartner) : GetPrivateFolder();
-    const QString folder = parent + u"/exchange"_s;
-    return !parent.isEmpty() && EnsureFolder(folder) ? folder : QString();
+    const EndpointToken owner = shared ? exchangePartner : EndpointToken::None;
+    FoundFolder& found = LastFound();
+    if (!found.Holds(owner))
+        found = {owner, FindExchangeFolder(owner)};
+    return found.path;
 }
 
 QString MakeExchangePath(const QString& baseName)
@@ -57,7 +101,10 @@ QString CreateExchangeFile(const QString& baseName, const std::function<void(UcT
 
 bool RemoveExchangeFile(const QString& path)
 {
-    return !path.isEmpty() && IsInsideFolder(path, GetExchangeFolder()) && QFile::remove(path);
+    if (path.isEmpty())
+        return false;
+    const QString folder = GetExchangeFolder();
+    return (IsNamedIn(path, folder) || IsInsideFolder(path, folder)) && QFile::remove(path);
 }
 
 } // namespace kestrane

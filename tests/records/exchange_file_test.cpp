@@ -156,6 +156,22 @@ TEST(ExchangeFile, FilesAreUniqueAndBelongToTheirHost)
     EXPECT_FALSE(FileExists(second));
 }
 
+TEST(ExchangeFile, AFolderTakenAwayIsMadeAgainForTheNextFile)
+{
+    std::optional<Endpoint> host(std::in_place, EndpointInfo{}, nullptr);
+    UseExchangeFolderOf(host->Token());
+    const QString folder = GetExchangeFolder();
+    ASSERT_FALSE(WriteHandleListFile(kShareFileName, {}).isEmpty());
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    const QString again = WriteHandleListFile(kShareFileName, std::array{UcEntId(3)});
+    EXPECT_EQ(QFileInfo(again).path(), folder);
+    EXPECT_EQ(LoadHandleListFile(again), (UcArrayTemplate{UcEntId(3)}));
+    EXPECT_TRUE(RemoveExchangeFile(again));
+
+    host.reset();
+}
+
 TEST(ExchangeFile, AFileFoundByNameIsReadWholeOrNotAtAllWhileItIsWrittenAgain)
 {
     constexpr int kLines = 20'000;
