@@ -52,6 +52,19 @@ void AppendAsciiWithCrLf(QByteArray& out, QStringView text)
     }
 }
 
+/// Appends `bytes` in place, the buffer grown by doubling: `QByteArray::append` goes through the general
+/// insertion, which costs more than a short line to copy.
+void AppendBytes(QByteArray& out, std::string_view bytes, std::string_view end = {})
+{
+    const qsizetype at = out.size();
+    const qsizetype size = at + static_cast<qsizetype>(bytes.size() + end.size());
+    if (size > out.capacity())
+        out.reserve(std::max(size, 2 * out.capacity()));
+    out.resize(size);
+    char* next = std::copy(bytes.begin(), bytes.end(), out.data() + at);
+    std::copy(end.begin(), end.end(), next);
+}
+
 bool CanReplace(const QString& path)
 {
     const QFileInfo file(path);
@@ -154,14 +167,14 @@ bool UcTextFile::WriteString(QStringView text)
 bool UcTextFile::WriteAscii(std::string_view text)
 {
     if (IsWriting())
-        output_.append(text.data(), static_cast<qsizetype>(text.size()));
+        AppendBytes(output_, text);
     return IsWriting();
 }
 
 bool UcTextFile::WriteAsciiLine(std::string_view line)
 {
     if (IsWriting())
-        output_.append(line.data(), static_cast<qsizetype>(line.size())).append("\r\n", 2);
+        AppendBytes(output_, line, "\r\n");
     return IsWriting();
 }
 
