@@ -4,6 +4,8 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace kestrane {
 namespace {
@@ -24,6 +26,25 @@ Converter& ThreadConverter()
     return converter;
 }
 
+/// The first byte from `from` on that is no ASCII, else the size; eight at a time.
+qsizetype FindNonAscii(QByteArrayView bytes, qsizetype from)
+{
+    constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080;
+    constexpr qsizetype kWord = sizeof(std::uint64_t);
+    const char* data = bytes.data();
+    qsizetype at = from;
+    for (std::uint64_t word = 0; at + kWord <= bytes.size(); at += kWord) {
+        std::memcpy(&word, data + at, kWord);
+        if (word & kHighBits)
+            break;
+    }
+    for (; at < bytes.size(); ++at) {
+        if (static_cast<uchar>(data[at]) >= kFirstNonAscii)
+            return at;
+    }
+    return bytes.size();
+}
+
 bool IsAscii(QStringView text)
 {
     return std::ranges::all_of(text, [](QChar c) { return c.unicode() < kFirstNonAscii; });
@@ -40,33 +61,30 @@ QByteArray ToCp949(QStringView text)
 
 QString FromCp949(QByteArrayView bytes)
 {
-    const auto isAscii = [](char c) { return static_cast<uchar>(c) < kFirstNonAscii; };
-    if (std::ranges::all_of(bytes, isAscii))
+    const qsizetype size = bytes.size();
+    qsizetype other = FindNonAscii(bytes, 0);
+    if (other == size)
         return QString::fromLatin1(bytes);
     // A file of numbers with a few texts in Korean: its runs of lines in ASCII alone are their own text.
     // A line feed is never part of a character of two bytes, so the decoder sees each of its lines whole.
     QString text;
-    text.reserve(bytes.size());
-    const auto appendRun = [&text](QByteArrayView run, bool ascii) {
-        if (ascii)
-            text.append(QLatin1StringView(run));
-        else
-            text.append(ThreadConverter<QStringDecoder>().decode(run));
-    };
-    qsizetype runStart = 0;
-    bool runIsAscii = true;
-    for (qsizetype at = 0; at < bytes.size();) {
-        const qsizetype feed = bytes.sliced(at).indexOf('\n');
-        const qsizetype end = feed < 0 ? bytes.size() : at + feed + 1;
-        const bool ascii = std::ranges::all_of(bytes.sliced(at, end - at), isAscii);
-        if (ascii != runIsAscii) {
-            appendRun(bytes.sliced(runStart, at - runStart), runIsAscii);
-            runStart = at;
-            runIsAscii = ascii;
-        }
-        at = end;
+    text.reserve(size);
+    qsizetype at = 0;
+    while (other < size) {
+        const qsizetype lineStart = bytes.first(other).lastIndexOf('\n') + 1;
+        const qsizetype runStart = std::max(lineStart, at);
+        text.append(QLatin1StringView(bytes.sliced(at, runStart - at)));
+        // The lines that follow with such bytes join the run.
+        qsizetype runEnd = runStart;
+        do {
+            const qsizetype feed = bytes.indexOf('\n', other);
+            runEnd = feed < 0 ? size : feed + 1;
+            other = FindNonAscii(bytes, runEnd);
+        } while (other < size && !bytes.sliced(runEnd, other - runEnd).contains('\n'));
+        text.append(ThreadConverter<QStringDecoder>().decode(bytes.sliced(runStart, runEnd - runStart)));
+        at = runEnd;
     }
-    appendRun(bytes.sliced(runStart), runIsAscii);
+    text.append(QLatin1StringView(bytes.sliced(at)));
     return text;
 }
 

@@ -46,6 +46,17 @@ TEST(CodePage, AFileReadsAsItsWholeTextDecodedAtOnce)
     const QString expected = whole.decode(file);
     EXPECT_EQ(FromCp949(file), expected);
     EXPECT_TRUE(expected.contains(u"철근 D10\r\n1.5,2,0"));
+
+    // Korean first, at every place of a long line of figures, on lines that follow each other, and last.
+    const QByteArray figures = "233948.4033,1991076,0";
+    for (qsizetype at = 0; at <= figures.size(); ++at) {
+        const QByteArray line = figures.first(at) + "\xC3\xB6" + figures.sliced(at);
+        for (const QByteArray& text :
+             {line + "\r\n" + figures + "\r\n", figures + "\r\n" + line + "\r\n" + line + "\r\n" + figures,
+              figures + "\n\n" + line}) {
+            EXPECT_EQ(FromCp949(text), whole.decode(text)) << text.constData();
+        }
+    }
 }
 
 TEST(TextMetric, MeasuresWhatIsPainted)
