@@ -4,10 +4,33 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace kestrane {
 namespace {
 
 constexpr qint64 kCopyChunkSize = 1 << 16;
+constexpr mode_t kOwnerOnlyMode = 0600;
+
+/// Nobody knows the name yet, so nobody meets the file before it is whole; one cut short is removed.
+bool WriteNewFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int handle =
+        open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kOwnerOnlyMode);
+    if (handle < 0)
+        return false;
+    QFile file;
+    const bool written =
+        file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) && write(file) && file.flush();
+    if (!file.isOpen())
+        close(handle);
+    file.close();
+    if (!written)
+        unlink(name.constData());
+    return written;
+}
 
 } // namespace
 
@@ -25,6 +48,8 @@ bool WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>&
 {
     if (path.isEmpty())
         return false;
+    if (durability == Durability::HandOverNew)
+        return WriteNewFile(path, write);
     DraftFile draft(path, durability);
     return draft.IsOpen() && write(draft.Device()) && draft.Commit();
 }

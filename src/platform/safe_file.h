@@ -14,7 +14,13 @@ namespace kestrane {
 /// Whether a write waits until its file is on the disk. What users keep does. A file that only carries
 /// data to another process, which reads it once and deletes it, need not: a crash loses it together with
 /// the request that named it, and no reader sees it before it is whole either way.
-enum class Durability { Synced, HandOver };
+enum class Durability {
+    Synced,
+    HandOver,
+    /// A hand-over under a new name that no reader learns before it is whole: written in its place, as a
+    /// new file that only its owner may read, and refused where a file has that name already.
+    HandOverNew,
+};
 
 /// Writes under a temporary name, checks, and renames. On failure the old file is as it was.
 [[nodiscard]] bool WriteFileSafely(const QString& path, QByteArrayView bytes,

@@ -57,11 +57,14 @@ bool IsNamedIn(const QString& path, const QString& folder)
     return !name.contains(u'/') && name != u"." && name != u"..";
 }
 
+bool IsFoundByName(const QString& baseName)
+{
+    return baseName == kDoubleClickFileName || baseName == kErasedHandlesFileName;
+}
+
 QString UniqueName(const QString& baseName)
 {
-    if (baseName == kDoubleClickFileName || baseName == kErasedHandlesFileName)
-        return baseName;
-    return baseName + u'-' + QUuid::createUuid().toString(QUuid::Id128);
+    return IsFoundByName(baseName) ? baseName : baseName + u'-' + QUuid::createUuid().toString(QUuid::Id128);
 }
 
 } // namespace
@@ -92,7 +95,8 @@ QString CreateExchangeFile(const QString& baseName, const std::function<void(UcT
     const QString path = MakeExchangePath(UniqueName(baseName));
     UcTextFile file;
     // Its reader takes it once and deletes it; it appears whole or not at all, so the disk need not wait.
-    file.SetDurability(Durability::HandOver);
+    // One of a new name is told to its reader only once it is written, and is written in its place.
+    file.SetDurability(IsFoundByName(baseName) ? Durability::HandOver : Durability::HandOverNew);
     if (!file.OpenWrite(path))
         return {};
     write(file);

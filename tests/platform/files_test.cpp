@@ -113,6 +113,26 @@ TEST_F(Files, AKeptFileKeepsItsPermissionsAndAHandedOverOneIsItsOwnersAlone)
     EXPECT_EQ(ReadWholeFile(path), "handed over");
 }
 
+TEST_F(Files, ANewHandOverIsItsOwnersAloneTakesNoNameTwiceAndLeavesNothingWhenCutShort)
+{
+    const QString path = At("qoshare-1.txt");
+    EXPECT_TRUE(WriteFileSafely(path, "handed over", Durability::HandOverNew));
+    EXPECT_EQ(ReadWholeFile(path), "handed over");
+    struct stat file {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600U);
+    EXPECT_FALSE(WriteFileSafely(path, "again", Durability::HandOverNew));
+    EXPECT_EQ(ReadWholeFile(path), "handed over");
+
+    const QString cut = At("qoshare-2.txt");
+    EXPECT_FALSE(WriteFileSafely(
+        cut, [](QIODevice& device) { return device.write("half") < 0; }, Durability::HandOverNew));
+    const QString link = At("qoshare-3.txt");
+    ASSERT_TRUE(QFile::link(At("elsewhere.txt"), link));
+    EXPECT_FALSE(WriteFileSafely(link, "through a link", Durability::HandOverNew));
+    EXPECT_THAT(FindFilesInFolder(root_.path(), u"*.*"_s), ElementsAre(path));
+}
+
 TEST_F(Files, DeletingAFolderRefusesAnEmptyPathAndFollowsNoLink)
 {
     const QString precious = Make("kept/file");
