@@ -107,13 +107,25 @@ void EntityListWriter::TakeProperties(const UcEntPtrArray& records, const UcEnt&
     properties.layer = records.GetEntLayer(record);
     properties.color = record.color;
     properties.lineweight = drafter::kLineweightByLayer;
-    if (const std::optional<LineStyle> style = ReadLineStyle(record)) {
+    if (const std::optional<LineStyle>& style = LineStyleOf(record)) {
         properties.linetype = style->lineType;
         if (style->scale > 0)
             properties.linetypeScale = style->scale;
         if (record.kind == EntKind::Polyline)
             maker_.SetLineWeightMm(style->width);
     }
+}
+
+const std::optional<LineStyle>& EntityListWriter::LineStyleOf(const UcEnt& record)
+{
+    static const std::optional<LineStyle> kNone;
+    if (!HasLineStyle(record.kind))
+        return kNone;
+    if (styleText_ != record.text) {
+        styleText_ = record.text;
+        style_ = ReadLineStyle(record);
+    }
+    return style_;
 }
 
 ObjectId EntityListWriter::Draw(const UcEnt& record)

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "plugin/cad/entity_maker.h"
+#include "records/ent_forms.h"
+
+#include <optional>
 
 namespace kestrane {
 
@@ -31,6 +34,8 @@ private:
     void DefineBlocks(const UcEntList& list);
     void DrawEntities(UcEntPtrArray& records);
     void TakeProperties(const UcEntPtrArray& records, const UcEnt& record);
+    /// Records drawn in one line style share its text, which is then read once.
+    const std::optional<LineStyle>& LineStyleOf(const UcEnt& record);
     ObjectId Draw(const UcEnt& record);
     ObjectId DrawPolyline(const UcEnt& record);
     ObjectId DrawHatch(const UcEnt& record);
@@ -44,6 +49,8 @@ private:
     CadEntityMaker maker_;
     QStringList blockNames_; ///< Of the list's definitions, in their order.
     ObjectIds backHatches_;
+    std::optional<QString> styleText_;
+    std::optional<LineStyle> style_;
 };
 
 /// The handle texts of the solids that carry data, one to a line.

@@ -25,6 +25,7 @@ constexpr std::array kLineweights = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,
 std::vector<drafter::Vertex> MakeVertices(PointSpan points, BulgeSpan bulges, std::optional<double> elevation)
 {
     std::vector<drafter::Vertex> vertices;
+    vertices.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
         vertices.push_back(
             {{points[i].x, points[i].y, elevation.value_or(points[i].z)}, GetBulgeAt(bulges, i)});
