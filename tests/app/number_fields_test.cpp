@@ -27,6 +27,7 @@
 #include "settings/drawing/drawing_environment.h"
 #include "settings/std_settings_db.h"
 #include "shop/area/ui/area_rebar_dialog.h"
+#include "shop/area/ui/area_trim_dialog.h"
 #include "shop/member/fslab_shop_options.h"
 #include "shop/member/shop_draw_page.h"
 #include "shop/member/ui/rebar_drawing_sheet.h"
@@ -701,6 +702,24 @@ TEST_F(NumberFieldsTest, TheAreaMatAndPolygonBarsRefuseWrongNumbersBeforeAnythin
         // The lap, a bent end's length, the covers and the spacing, each at least "abc" and "-1".
         ExpectEveryWrongTextRefused(tries, 8);
         EXPECT_TRUE(std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"(lapEdit) \"-1\""_s); }));
+    }
+}
+
+TEST_F(NumberFieldsTest, TheTrimOfAreaBarsRefusesAWrongCoverOrLength)
+{
+    TestCad cad;
+    for (const int mode : {shop_opening_end::kCover, shop_opening_end::kProject, shop_opening_end::kHook}) {
+        SCOPED_TRACE(mode);
+        CShopRectTrimDlg dialog(cad.link);
+        dialog.settings.endMode = mode;
+        dialog.UpdateControls();
+        const AreaTrimSettings& s = dialog.settings;
+        const Window window{ShownDialogRun(dialog),
+                            [&] { return QByteArray::number(s.projection) + ' ' + QByteArray::number(s.hook) +
+                                         ' ' + QByteArray::number(s.cover); },
+                            false};
+        // The cover, the length into the inner area or the hook's, each "abc", "-1" and empty.
+        ExpectEveryWrongTextRefused(WalkWindow(window, prompts), 3);
     }
 }
 

@@ -88,6 +88,40 @@ TEST_F(ShopPresetDialog, ANewPresetShowsTheStandardValuesAndOkKeepsIt)
     EXPECT_EQ(saved.presets[0].lapLength, 815);
 }
 
+TEST_F(ShopPresetDialog, SaveRefusesALengthOrCoverThatIsNoSizeAndKeepsEditing)
+{
+    CShopDrawPresetDlg dialog(CShopDrawPresetDlg::kManager);
+    Show(dialog);
+    {
+        ModalScript script({TypeName(u"A"_s)});
+        Click(dialog, "add");
+    }
+    const struct {
+        const char* field;
+        QString told;
+    } fields[] = {{"cover", u"피복두께: 0 이상의 정수를 입력하십시오."_s},
+                  {"hookStart", u"단부후크 L: 0보다 큰 정수를 입력하십시오."_s},
+                  {"projectEnd", u"정착길이 R: 0보다 큰 정수를 입력하십시오."_s},
+                  {"lap", u"이음길이: 0보다 큰 정수를 입력하십시오."_s}};
+    for (const auto& each : fields) {
+        const QString shown = TextOf(dialog, each.field);
+        for (const QString& wrong : {u"abc"_s, u"-1"_s, QString()}) {
+            SCOPED_TRACE((each.field + u" \""_s + wrong + u'"').toStdString());
+            Type(dialog, each.field, wrong);
+            const qsizetype told = prompts.Texts().size();
+            Click(dialog, "edit");
+            EXPECT_EQ(prompts.Texts().size(), told + 1);
+            EXPECT_EQ(prompts.Texts().value(told), each.told);
+            EXPECT_TRUE(dialog.IsEditing());
+            EXPECT_EQ(dialog.focusWidget(), Find<QLineEdit>(dialog, each.field));
+        }
+        Type(dialog, each.field, shown);
+    }
+    Click(dialog, "edit");
+    EXPECT_FALSE(dialog.IsEditing()) << "the values shown are taken";
+    EXPECT_EQ(dialog.GetPresets().presets[0].lapLength, 815);
+}
+
 TEST_F(ShopPresetDialog, ANameTakenAlreadyIsAskedAgainButAnotherCaseIsNot)
 {
     SaveList({u"A"_s});
