@@ -2,6 +2,7 @@
 
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/pictures/bitmaps.h"
 
 #include <QButtonGroup>
@@ -103,6 +104,8 @@ CShopCouplerDlg::CShopCouplerDlg(QWidget* parent)
          Group(u"설정"_s,
                Column({Row({u"단부 겹이음 처리"_s, left_, right_, Stretch()}), lapPicture_, minEndLabel_,
                        Row({minEndPrefix_, minEndList_, Stretch()}), minEndPicture_}))}));
+    minEndList_->setAccessibleName(u"커플러 단부 최소길이"_s);
+    MarkNumberField(minEndList_, Whole(number_rules::kNotNegative));
     connect(one_, &QRadioButton::clicked, this, [this] { SetCode(kOneCouplerCode); });
     connect(two_, &QRadioButton::clicked, this, [this] { SetCode(kTwoCouplersCode); });
 }
@@ -162,7 +165,7 @@ void CShopCouplerDlg::ReadValues()
     }
     leftLap = ReadLap(left_, leftLap);
     rightLap = ReadLap(right_, rightLap);
-    if (minEndList_->isEnabled())
+    if (minEndList_->isEnabled() && HoldsAllowedNumber(minEndList_))
         minEnd = GetListValue(minEndList_).value_or(minEnd);
 }
 
@@ -175,6 +178,8 @@ void CShopCouplerDlg::SetCode(int newCode)
 
 bool CShopCouplerDlg::Validate()
 {
+    if (!CheckNumberFields(this))
+        return false;
     ReadValues();
     return code % kKindDigit != 0 || code / kKindDigit % kKindDigit != 0;
 }
