@@ -27,6 +27,7 @@
 #include "settings/drawing/drawing_environment.h"
 #include "settings/std_settings_db.h"
 #include "shop/area/ui/area_rebar_dialog.h"
+#include "shop/area/ui/coupler_dialog.h"
 #include "shop/area/ui/area_trim_dialog.h"
 #include "shop/member/fslab_shop_options.h"
 #include "shop/member/shop_draw_page.h"
@@ -42,6 +43,7 @@
 #include "shop/wall/ui/wall_sadd_batch_dialog.h"
 #include "shop/wall/ui/wall_sadd_dialog.h"
 #include "shop/wall/ui/wall_vbar_dialog.h"
+#include "shop/wall/ui/wcross_bar_dialog.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
 #include "support/members/test_site.h"
@@ -723,6 +725,15 @@ TEST_F(NumberFieldsTest, TheTrimOfAreaBarsRefusesAWrongCoverOrLength)
     }
 }
 
+TEST_F(NumberFieldsTest, TheCouplersOfAreaBarsRefuseAWrongEndLength)
+{
+    CShopCouplerDlg dialog;
+    dialog.code = 32;
+    dialog.minEnd = 500;
+    const Window window{ShownDialogRun(dialog), [&] { return QByteArray::number(dialog.minEnd); }, false};
+    ExpectEveryWrongTextRefused(WalkWindow(window, prompts), 3);
+}
+
 // The wall shop dialogs, opened by their command menus on the drawing and confirmed in its command, as the
 // host runs their OK.
 
@@ -771,6 +782,12 @@ TEST_F(NumberFieldsTest, TheWallShopDialogsRefuseWrongNumbersBeforeAnythingIsDra
          [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kTwoCornersItem, nullptr); },
          // The storey, the spacing, the lap, the covers, the slab, the offsets and the wall's length.
          20},
+        {"added bars", [&] { cad.user.Click({0, 0}).Click({200, 200}); },
+         [&] {
+             return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem, nullptr);
+         },
+         // The storey and the covers.
+         6},
         {"shear bars", [&] { cad.user.Click({2000, 200}).Type(u"i"_s).Type(u"W1"_s); },
          [&] { return CShopWallSAddDlg::OpenNewSet(cad.link, CShopWallSAddDlg::kTwoCornersMode, {0, 0}, nullptr); },
          // The tiers, the spacing, both gaps and the hooks and length.
