@@ -277,8 +277,8 @@ void RecordReader::Subclass(std::string_view name)
     inSequence_ = false;
     first_ = 0;
     last_ = bodyEnd_;
-    for (std::size_t i = headEnd_; i < bodyEnd_; ++i) {
-        if (groups_[i].code != kSubclass)
+    for (std::uint32_t i = firstOfCode_[kSubclass]; i != kNoGroup && i < bodyEnd_; i = nextOfCode_[i]) {
+        if (i < headEnd_)
             continue;
         if (first_ > 0) {
             last_ = i;
@@ -309,13 +309,13 @@ void RecordReader::Field(int code, QString& value)
         value = Text(*group);
 }
 
-void RecordReader::Field(int code, double& value)
+[[gnu::flatten]] void RecordReader::Field(int code, double& value)
 {
     if (const GroupText* group = Take(code))
         value = Real(*group);
 }
 
-void RecordReader::Field(int code, int& value)
+[[gnu::flatten]] void RecordReader::Field(int code, int& value)
 {
     if (const GroupText* group = Take(code))
         value = static_cast<int>(Tag{code, Real(*group)}.Integer());
@@ -327,7 +327,7 @@ void RecordReader::Field(int code, Handle& value)
         value = ToHandle(group->value);
 }
 
-void RecordReader::Angle(int code, double& radians)
+[[gnu::flatten]] void RecordReader::Angle(int code, double& radians)
 {
     if (const GroupText* group = Take(code))
         radians = ToRadians(Real(*group));

@@ -242,7 +242,7 @@ const SectionText* ScannedFile::Find(std::string_view name) const
     return found == sections.end() ? nullptr : &*found;
 }
 
-ScannedFile Scan(TextPieces& text, ProgressShare& progress)
+[[gnu::flatten]] ScannedFile Scan(TextPieces& text, ProgressShare& progress)
 {
     ScannedFile file;
     SectionCollector collector(file);
@@ -337,7 +337,7 @@ bool RecordStream::Fail(bool starved, std::vector<GroupText>& groups)
     return true;
 }
 
-bool RecordStream::Split(std::vector<GroupText>& groups)
+[[gnu::flatten]] bool RecordStream::Split(std::vector<GroupText>& groups)
 {
     const std::string_view window = text_.Window();
     GroupCursor cursor({At(nextAt_), window.data() + window.size()}, nextLine_, text_.AtEnd());
@@ -373,7 +373,7 @@ const RecordText& RecordStream::Next(std::vector<GroupText>& groups)
     return record_;
 }
 
-void SplitGroups(const RecordText& record, std::vector<GroupText>& groups)
+[[gnu::flatten]] void SplitGroups(const RecordText& record, std::vector<GroupText>& groups)
 {
     groups.clear();
     GroupCursor cursor(record.body, record.line);
