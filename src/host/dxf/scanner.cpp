@@ -1,6 +1,7 @@
 #include "host/dxf/scanner.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -211,6 +212,41 @@ private:
     bool mending_ = false;
 };
 
+/// A decimal of up to 15 digits, without exponent, as nearly every number of a drawing is: the quotient of
+/// its digits and a power of ten, both held exactly, which rounds as the general parse does. Nothing for
+/// another text.
+std::optional<double> PlainDecimal(std::string_view text)
+{
+    constexpr int kMostDigits = 15;
+    static constexpr std::array<double, kMostDigits + 1> kPowersOfTen = [] {
+        std::array<double, kMostDigits + 1> powers{1};
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative);
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (const char c : text) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (c == '.' && !point && count > 0) {
+            point = true;
+        } else if (digit > 9 || ++count > kMostDigits) {
+            return std::nullopt;
+        } else {
+            digits = digits * 10 + digit;
+            decimals += point;
+        }
+    }
+    if (count == 0 || (point && decimals == 0))
+        return std::nullopt;
+    const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    return negative ? -value : value;
+}
+
 /// A record whose end is not yet known, by offsets into the text, which move with the window.
 struct OpenRecord {
     std::int64_t at = 0;
@@ -397,6 +433,8 @@ std::optional<double> ToReal(std::string_view text)
     text = Trimmed(text);
     if (text.starts_with('+'))
         text.remove_prefix(1);
+    if (const auto plain = PlainDecimal(text))
+        return plain;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))

@@ -1,0 +1,89 @@
+// Numbers of a drawing read as the general parse of the standard library reads them, to the last bit.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <random>
+
+#include "host/dxf/scanner.h"
+
+namespace drafter::dxf {
+namespace {
+
+/// The general parse, with what the reader allows around it.
+std::optional<double> Reference(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+void ExpectReadAsTheGeneralParse(const std::string& text)
+{
+    const auto read = ToReal(text);
+    const auto expected = Reference(text);
+    ASSERT_EQ(read.has_value(), expected.has_value()) << text;
+    if (read) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(*expected)) << text;
+    }
+}
+
+TEST(NumberReading, EveryFormReadsToTheSameBitsAsTheGeneralParse)
+{
+    for (const char* text : {"0",
+                             "-0",
+                             "0.0",
+                             "-0.0",
+                             "5.",
+                             ".5",
+                             "-.5",
+                             "+1.25",
+                             " 600.25 ",
+                             "1e5",
+                             "1E-3",
+                             "-",
+                             "",
+                             ".",
+                             "1.2.3",
+                             "12a",
+                             "123456789012345",
+                             "1234567890123456",
+                             "0.000000000000001",
+                             "000000000000000000001",
+                             "999999999999999",
+                             "-999999999999999.9",
+                             "0.1",
+                             "0.3",
+                             "2.675",
+                             "1.0000000000000002",
+                             "inf",
+                             "nan",
+                             "0x10",
+                             "1,5"})
+        ExpectReadAsTheGeneralParse(text);
+
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> spread(-1e6, 1e6);
+    char buffer[64];
+    for (int i = 0; i < 200'000; ++i) {
+        const double value = spread(random) * std::pow(10.0, static_cast<int>(random() % 12) - 6);
+        const int precision = static_cast<int>(random() % 17);
+        const auto end =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision).ptr;
+        ExpectReadAsTheGeneralParse({buffer, end});
+        ExpectReadAsTheGeneralParse({buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr});
+        // Digits as they come, with a point anywhere among them.
+        std::string digits = std::to_string(random() % 1'000'000'000'000'000'000ULL);
+        digits.insert(random() % (digits.size() + 1), ".");
+        ExpectReadAsTheGeneralParse(digits);
+    }
+}
+
+} // namespace
+} // namespace drafter::dxf
