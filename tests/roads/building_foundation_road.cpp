@@ -17,16 +17,9 @@ const QString kAreaSheetTitle = u"배근속성"_s;
 /// Where the mat's top sheet goes, right of its bottom sheet.
 const QString kTopSheetPoint = u"160000,0"_s;
 
-// In the palette's own pixels, on the mat window docked in it: where the palette's tree stands, which the
-// window takes the place of; the main tabs; "Add" on the region page and on the rebar area page, below the
-// rebar tabs, measured on a look of the docked palette at y 216-236; the rebar area sheet's "배근 DB" list;
-// "적용"; the pour-area page's scroll bar, whose right arrow brings its buttons into the narrow palette, then
-// "배근도 작도" and "종료".
-constexpr QRect kPaletteTreeArea{10, 110, 180, 60};
-constexpr Spot kRebarTab{118, 138};
-constexpr Spot kPourTab{172, 138};
-constexpr Spot kAddRegion{166, 205};
-constexpr Spot kAddArea{166, 225};
+// In the palette's own pixels, on the mat window docked in it, beside the spots that every road clicks there:
+// the rebar area sheet's "배근 DB" list; "적용"; the pour-area page's scroll bar, whose right arrow brings its
+// buttons into the narrow palette, then "배근도 작도" and "종료".
 constexpr Spot kAreaType{357, 67};
 constexpr Spot kApply{53, 786};
 constexpr Spot kPourScrollRight{209, 816};
@@ -45,15 +38,8 @@ const QString kPickPolyline = u"폴리라인 선택"_s;
 const QString kWholeOutline = u"전체부재 경계영역 ..."_s;
 const QString kTopSheet = u"상부 배근도"_s;
 const QString kBottomSheet = u"하부 배근도"_s;
-// On the region page, the attached members' tab at its foot; the attached members' tabs, which share the
-// palette's width, and the "Add" of their pages, whose menu offers the ways to give a member's outline below a
-// title that the keys step onto too. Measured on a look of the docked palette: the tabs "독립기초", "줄기초",
-// "피트" and "타워" span x 14-67, 68-116, 117-166 and 167-216 on the row y 151-169, and "Add" y 216-236.
-constexpr Spot kAttachedTab{164, 754};
-constexpr int kAttachedTabsY = 160;
-constexpr Spot kStripTab{92, kAttachedTabsY};
-constexpr Spot kTowerTab{191, kAttachedTabsY};
-constexpr Spot kAddAttached{166, 225};
+// The menu of the attached members' "Add", which offers the ways to give a member's outline below a title
+// that the keys step onto too.
 const QStringList kTowerAddMenu{u"=== Kestrane ====="_s,    u"2P Box영역 입력"_s,        u"3P Box영역 입력"_s,
                                 u"기준면 => 상대면 선택"_s, u"폴리라인(폐영역) 선택"_s, u"폴리라인(폐영역) 좌표입력"_s};
 const QString kTwoCornerBox = u"2P Box영역 입력"_s;
@@ -69,17 +55,12 @@ const QStringList kIsoFootingAddMenu{u"=== Kestrane ====="_s,    u"Auto Scan ...
                                      u"폴리라인 좌표입력"_s};
 const QString kAutoScan = u"Auto Scan ..."_s;
 
-// The window docked for the flat slab, in the palette's own pixels: the add button of the region and
-// rebar-area pages, "배근도 작도" of the pour-area page, half shown at the palette's edge, "적용" and the
-// rebar area's type on its sheet.
+// The window docked for the flat slab, in the palette's own pixels: "배근도 작도" of the pour-area page, half
+// shown at the palette's edge, "적용" and the rebar area's type on its sheet.
 namespace flat {
-constexpr Spot kAdd{168, 205};
 constexpr Spot kDraw{213, 291};
 constexpr Spot kApply{55, 784};
 constexpr Spot kAreaType{357, 66};
-// The inner holes' tab at the foot of the flat slab's region page, and its "Add".
-constexpr Spot kHolesTab{164, 754};
-constexpr Spot kAddHole{166, 205};
 } // namespace flat
 // The menus of the strip footings' and the flat slab's inner holes' "Add", as the keys step through them past
 // their separators.
@@ -121,13 +102,13 @@ void BuildingFoundationRoad::OpenMatWindow()
     QImage tree;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            tree = desk_.Look(kCommandsOn, kPaletteTreeArea);
+            tree = desk_.Look(kCommandsOn, docked::kTreeArea);
             return !tree.isNull();
         },
         kStepLimitMs))
         << "the palette's tree shows";
     ChooseUntil(kMatCommand, [&] {
-        const QImage shown = desk_.Look(kCommandsOn, kPaletteTreeArea);
+        const QImage shown = desk_.Look(kCommandsOn, docked::kTreeArea);
         return !shown.isNull() && shown != tree;
     });
 }
@@ -144,7 +125,7 @@ void BuildingFoundationRoad::DrawFace(const QString& entry, const QString& point
 void BuildingFoundationRoad::AddRegion(const QString& outlinePoint, const QString& picture)
 {
     NoteIdlePrompt();
-    OpenMenu(kCommandsOn, kAddRegion);
+    OpenMenu(kCommandsOn, docked::kAdd);
     ChooseEntry(kRegionAddMenu, kPickPolyline);
     AwaitPrompt();
     Type(outlinePoint);
@@ -177,8 +158,8 @@ void BuildingFoundationRoad::AttachFootingsByScan(const QString& corner, const Q
 
 void BuildingFoundationRoad::AddRebarArea(const QString& picture)
 {
-    ClickPalette(kRebarTab);
-    OpenMenu(kCommandsOn, kAddArea);
+    ClickPalette(docked::kRebarTab);
+    OpenMenu(kCommandsOn, docked::kAddBelowTabs);
     ChooseEntry(kAreaAddMenu, kWholeOutline);
     AwaitPrompt();
     Type(QString());
@@ -195,12 +176,12 @@ void BuildingFoundationRoad::AddRebarArea(const QString& picture)
 
 void BuildingFoundationRoad::ShowAttachedMembers()
 {
-    ClickPalette(kAttachedTab);
+    ClickPalette(docked::kAttachedTab);
 }
 
 void BuildingFoundationRoad::AddAttached(const QStringList& menu, const QString& entry)
 {
-    OpenMenu(kCommandsOn, kAddAttached);
+    OpenMenu(kCommandsOn, docked::kAddBelowTabs);
     ChooseEntry(menu, entry);
 }
 
@@ -208,7 +189,7 @@ void BuildingFoundationRoad::AttachTowerFooting(const QString& corner, const QSt
                                                 const QString& mark)
 {
     ShowAttachedMembers();
-    ClickPalette(kTowerTab);
+    ClickPalette(docked::kTowerTab);
     AddAttached(kTowerAddMenu, kTwoCornerBox);
     AwaitPrompt();
     Type(corner.isEmpty() ? kTowerCorner : corner);
@@ -241,7 +222,7 @@ void BuildingFoundationRoad::AttachStripFooting(const QString& outlinePoint, con
                                                 const QString& picture)
 {
     ShowAttachedMembers();
-    ClickPalette(kStripTab);
+    ClickPalette(docked::kStripTab);
     AddAttached(kStripAddMenu, outlinePoint.isEmpty() ? u"폴리라인 좌표입력"_s : u"폴리라인 선택"_s);
     GiveOutlineAndMark(outlinePoint, corners, kStripSheetTitle, picture);
 }
@@ -250,7 +231,7 @@ void BuildingFoundationRoad::ApplyAndDrawBothFaces(const QString& picture, const
                                                    const QString& bottomSheetPoint)
 {
     ClickPalette(kApply);
-    ClickPalette(kPourTab);
+    ClickPalette(docked::kPourTab);
     ClickPalette(kPourScrollRight, kPourScrollClicks);
     const QString bottom = bottomSheetPoint.isEmpty() ? kSheetPoint : bottomSheetPoint;
     ASSERT_NO_FATAL_FAILURE(DrawFace(kBottomSheet, bottom, picture));
@@ -267,7 +248,7 @@ void BuildingFoundationRoad::OpenFlatSlabWindow()
 
 void BuildingFoundationRoad::AddFlatSlabRegion(const QString& outlinePoint)
 {
-    OpenMenu(kCommandsOn, flat::kAdd);
+    OpenMenu(kCommandsOn, docked::kAdd);
     ChooseEntry(kRegionAddMenu, kPickPolyline);
     AwaitPrompt();
     Type(outlinePoint);
@@ -276,7 +257,7 @@ void BuildingFoundationRoad::AddFlatSlabRegion(const QString& outlinePoint)
 
 void BuildingFoundationRoad::AddFlatSlabRegionByCorners(const QStringList& corners, const QString& picture)
 {
-    OpenMenu(kCommandsOn, flat::kAdd);
+    OpenMenu(kCommandsOn, docked::kAdd);
     ChooseEntry(kRegionAddMenu, u"폴리라인 좌표입력"_s);
     AwaitPrompt();
     for (const QString& corner : corners)
@@ -290,7 +271,7 @@ void BuildingFoundationRoad::AddFlatSlabRegionByCorners(const QStringList& corne
 void BuildingFoundationRoad::AddFlatSlabRebarArea(const QString& type, const QString& picture)
 {
     ClickPalette(docked::kRebarTab);
-    OpenMenu(kCommandsOn, flat::kAdd);
+    OpenMenu(kCommandsOn, docked::kAdd);
     // "전체부재 경계영역 ..." ends the menu.
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, QString::number(kMenuKeyDelayMs), u"Up"_s, u"Return"_s}));
     AwaitPrompt();
@@ -312,8 +293,8 @@ void BuildingFoundationRoad::AddFlatSlabRebarArea(const QString& type, const QSt
 void BuildingFoundationRoad::AddFlatSlabOpening(const QString& outlinePoint, const QStringList& corners,
                                                 const QString& picture)
 {
-    ClickPalette(flat::kHolesTab);
-    OpenMenu(kCommandsOn, flat::kAddHole);
+    ClickPalette(docked::kHolesTab);
+    OpenMenu(kCommandsOn, docked::kAdd);
     ChooseEntry(kHoleAddMenu, outlinePoint.isEmpty() ? u"폴리라인(폐영역) 좌표입력"_s : u"폴리라인(폐영역) 선택"_s);
     GiveOutlineAndMark(outlinePoint, corners, kHoleSheetTitle, picture);
 }

@@ -141,23 +141,6 @@ TEST(ProcessEnd, AHostKilledWhileItSavesTheDrawingLeavesTheOldOrTheNewDrawingWho
 /// window docked in the palette, a region from the polyline picked at the point, or from the corners typed.
 enum class Take { Scan, Outlines, Picks, SlabPlanStair, SlabPanels, Region, TypedRegion };
 
-// The mat window docked in the palette, in the palette's own pixels: the region page's "&Add", and the
-// window's "확인" and "종료".
-constexpr Spot kDockedAdd{165, 205};
-constexpr Spot kDockedOk{93, 809};
-constexpr Spot kDockedClose{174, 809};
-/// The bottom tab "부속부재", "피트" and "타워" among its tabs, and the page's "&Add". The attached members'
-/// tabs share the palette's width: measured on a look of the docked palette, "줄기초", "피트" and "타워" span
-/// x 68-116, 117-166 and 167-216 on the row y 151-169, and "Add" y 216-236.
-constexpr Spot kAttachedTab{164, 754};
-constexpr Spot kPitTab{141, 160};
-constexpr Spot kTowerTab{191, 160};
-constexpr Spot kAttachedAdd{165, 225};
-/// The strip footings' tab among the attached members'.
-constexpr Spot kStripFootingTab{92, 160};
-/// The flat slab's bottom tab "내부홀", and the hole page's "&Add".
-constexpr Spot kHoleTab{170, 754};
-constexpr Spot kHoleAdd{165, 205};
 /// The keys that choose the last entry of an add menu, a polygon by its corners typed.
 const QStringList kLastEntry{u"Up"_s, u"Return"_s};
 /// The entry of the region page's add menu in the flat slab window: "폴리라인 좌표입력".
@@ -172,8 +155,6 @@ const QStringList kHoleCorners{u"17000,8000"_s, u"18200,8000"_s, u"18200,9000"_s
 /// A strip footing within the foundation plan's mat, clear of its pit and tower-crane footing.
 const QStringList kStripFootingCorners{u"1000,6500"_s, u"6000,6500"_s, u"6000,7500"_s, u"1000,7500"_s};
 const QString kFlatSlabSheetTitle = u"FLAT 슬라브"_s;
-/// Where the palette's tree stands, which a docked window takes the place of.
-constexpr QRect kPaletteTreeArea{10, 110, 180, 60};
 /// The region's sheet, titled as the mat.
 const QString kMatSheetTitle = u"기초"_s;
 
@@ -248,16 +229,17 @@ const FloorSave kFloorSaves[] = {
      Take::Region, {u"-1000,3000"_s}},
     // The same with the pit PIT1 added in it by the corners of its box and its mark typed.
     {"Pits", u"기초 관리"_s, {}, MemberKind::Pit, manager::kButtons, u"foundation.dxf"_s, kFoundationFloor,
-     Take::Region, {u"-1000,3000"_s, u"2400,2100"_s, u"4800,3900"_s, u"i"_s, u"PIT1"_s}, kPitTab, u"피트"_s},
+     Take::Region, {u"-1000,3000"_s, u"2400,2100"_s, u"4800,3900"_s, u"i"_s, u"PIT1"_s}, docked::kPitTab,
+     u"피트"_s},
     // And the tower-crane footing TC1, on its own tab.
     {"TowerCraneFootings", u"기초 관리"_s, {}, MemberKind::TowerCraneFooting, manager::kButtons, u"foundation.dxf"_s,
      kFoundationFloor, Take::Region, {u"-1000,3000"_s, u"8800,7000"_s, u"12800,11000"_s, u"i"_s, u"TC1"_s},
-     kTowerTab, u"타워기초"_s},
+     docked::kTowerTab, u"타워기초"_s},
     // And the strip footing WF1, its outline typed on its tab among the attached members and its mark typed.
     {"StripFootings", u"기초 관리"_s, {}, MemberKind::StripFooting, manager::kButtons, u"foundation.dxf"_s,
      kFoundationFloor, Take::Region, {u"-1000,3000"_s}, {}, {},
-     TypedPolygon{{kAttachedTab, kStripFootingTab}, kAttachedAdd, kStripFootingCorners, {u"i"_s, u"WF1"_s},
-                  u"줄기초"_s}},
+     TypedPolygon{{docked::kAttachedTab, docked::kStripTab}, docked::kAddBelowTabs, kStripFootingCorners,
+                  {u"i"_s, u"WF1"_s}, u"줄기초"_s}},
     // The slab plan's four-edge slab panels, found between its columns and girders in the slab window, whose
     // "적용" saves the floor.
     {"FourEdgeSlabs", kSlabCommand, kSlabWindowTitle, MemberKind::FourEdgeSlab, manager::kButtons, u"slab.dxf"_s, 3,
@@ -268,7 +250,7 @@ const FloorSave kFloorSaves[] = {
     // The same with a hole in it, typed on the page "내부홀", its mark the one offered.
     {"Openings", u"FLAT 슬라브 관리"_s, {}, MemberKind::Opening, manager::kButtons, u"slab.dxf"_s, 3,
      Take::TypedRegion, kFlatSlabCorners, {}, {},
-     TypedPolygon{{kHoleTab}, kHoleAdd, kHoleCorners, {QString()}, u"내부홀"_s}},
+     TypedPolygon{{docked::kHolesTab}, docked::kAdd, kHoleCorners, {QString()}, u"내부홀"_s}},
 };
 
 /// A floor saved by the member manager's OK, and a program killed while it saves.
@@ -290,7 +272,7 @@ protected:
         desk_.Picture(u"floor-save-%1"_s.arg(QString::fromLatin1(save.name).toLower()));
         const auto before = desk_.Digest();
         if (IsDocked(save))
-            ASSERT_TRUE(desk_.Click(kCommandsOn, kDockedOk.x, kDockedOk.y));
+            ASSERT_TRUE(desk_.Click(kCommandsOn, docked::kOk.x, docked::kOk.y));
         else
             Click(save.title, save.own ? save.own->save : save.buttons.ok);
         if (killed == Killed::MainProgram) {
@@ -357,8 +339,9 @@ protected:
             CloseManager(save.title, save.buttons);
             return;
         }
-        ASSERT_TRUE(desk_.Click(kCommandsOn, kDockedClose.x, kDockedClose.y));
-        EXPECT_TRUE(WaitUntil([&] { return desk_.Look(kCommandsOn, kPaletteTreeArea) == tree_; }, kStepLimitMs))
+        ASSERT_TRUE(desk_.Click(kCommandsOn, docked::kClose.x, docked::kClose.y));
+        EXPECT_TRUE(
+            WaitUntil([&] { return desk_.Look(kCommandsOn, docked::kTreeArea) == tree_; }, kStepLimitMs))
             << "the palette takes commands again";
     }
 
@@ -381,10 +364,10 @@ protected:
             Choose(save.command, save.title);
             return;
         }
-        tree_ = desk_.Look(kCommandsOn, kPaletteTreeArea);
+        tree_ = desk_.Look(kCommandsOn, docked::kTreeArea);
         ASSERT_FALSE(tree_.isNull()) << "the palette's tree shows";
         ChooseUntil(save.command, [&] {
-            const QImage area = desk_.Look(kCommandsOn, kPaletteTreeArea);
+            const QImage area = desk_.Look(kCommandsOn, docked::kTreeArea);
             return !area.isNull() && area != tree_;
         });
     }
@@ -437,7 +420,7 @@ protected:
     /// The flat slab's region by its corners typed.
     void AddTypedRegion(const QStringList& corners)
     {
-        ASSERT_NO_FATAL_FAILURE(OpenMenu(kCommandsOn, kDockedAdd));
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(kCommandsOn, docked::kAdd));
         TypePolygon(kTypedPolylineEntry, corners, {}, kFlatSlabSheetTitle);
     }
 
@@ -452,7 +435,7 @@ protected:
 
     void AddRegion(const QString& pick)
     {
-        ASSERT_NO_FATAL_FAILURE(OpenMenu(kCommandsOn, kDockedAdd));
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(kCommandsOn, docked::kAdd));
         // The add's menu: its first entry, "폴리라인 선택".
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Return"_s}));
         AwaitPrompt();
@@ -466,9 +449,9 @@ protected:
     void AddBox(const FloorSave& save, const QStringList& answers)
     {
         const Spot tab = *save.attachedTab;
-        for (const Spot spot : {kAttachedTab, tab})
+        for (const Spot spot : {docked::kAttachedTab, tab})
             ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y));
-        ASSERT_NO_FATAL_FAILURE(OpenMenu(kCommandsOn, kAttachedAdd));
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(kCommandsOn, docked::kAddBelowTabs));
         // The add's menu, below its title: "2P Box영역 입력".
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
         AwaitPrompt();

@@ -77,14 +77,30 @@ inline constexpr Spot kBottomPlan{463, 192};
 } // namespace slab
 
 /// The mat window docked in the palette, for mats and flat slabs, in the palette's own pixels: its main
-/// tabs, the pour-area tab half shown beside the tab bar's arrows, "종료" on the region page, and low on the
-/// region page's tree, below its items.
+/// tabs, the pour-area tab half shown beside the tab bar's arrows, "확인" and "종료" on the region page, and
+/// low on the region page's tree, below its items.
 namespace docked {
 inline constexpr Spot kDesignTab{49, 138};
 inline constexpr Spot kRebarTab{118, 138};
 inline constexpr Spot kPourTab{172, 138};
+inline constexpr Spot kOk{93, 809};
 inline constexpr Spot kClose{174, 809};
 inline constexpr Spot kRegionTree{60, 600};
+/// "Add" of the pages that have no row of tabs above it (the region page, the inner holes' page and the flat
+/// slab's rebar area page) and of those that have (the mat's rebar area page and its attached members'
+/// pages); measured on a look of the docked palette at y 196-216 and 216-236.
+inline constexpr Spot kAdd{166, 205};
+inline constexpr Spot kAddBelowTabs{166, 225};
+/// The tab at the region page's foot: the mat's attached members, "부속부재", or the flat slab's inner
+/// holes, "내부홀".
+inline constexpr Spot kAttachedTab{164, 754};
+inline constexpr Spot kHolesTab = kAttachedTab;
+/// The attached members' tabs, which share the palette's width: measured on a look of the docked palette,
+/// "독립기초", "줄기초", "피트" and "타워" span x 14-67, 68-116, 117-166 and 167-216 on the row y 151-169.
+inline constexpr int kAttachedTabsY = 160;
+inline constexpr Spot kStripTab{92, kAttachedTabsY};
+inline constexpr Spot kPitTab{141, kAttachedTabsY};
+inline constexpr Spot kTowerTab{191, kAttachedTabsY};
 /// Where the palette's tree stands, which the docked window takes the place of.
 inline constexpr QRect kTreeArea{10, 110, 180, 60};
 } // namespace docked
