@@ -2,7 +2,9 @@
 
 #include "host/dxf/drawing_file.h"
 #include "host/editor/plugin_host.h"
+#include "launchers/plugin/cad_hosts.h"
 #include "platform/endpoint_directory.h"
+#include "records/program_message.h"
 #include "support/harness/paths.h"
 #include "support/harness/slowdown.h"
 
@@ -37,30 +39,29 @@ HostProgram::HostProgram(bool drawing)
     db.Append({drafter::Line{{0, 0}, {1000, 500}}});
     const QString plan = folder_.filePath(u"plan.dxf"_s);
     EXPECT_TRUE(drafter::SaveDrawing(db, plan).isEmpty());
-    QStringList arguments{plan};
-    if (!drawing) {
-        const QString script = folder_.filePath(u"close.scr"_s);
-        QFile file(script);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("CLOSE\n");
-        file.close();
-        arguments << u"--script"_s << script;
-    }
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(ProgramPath(u"Drafter"_s), arguments);
+    process_.start(ProgramPath(u"Drafter"_s), {plan});
     EXPECT_TRUE(process_.waitForStarted(Stretched(kHostLimitMs)));
-    const auto shows = [this, drawing] {
-        for (const EndpointToken window : ListEndpoints(EndpointToken::None)) {
-            const std::optional<EndpointInfo> info = GetEndpointInfo(window);
-            if (GetWindowProcessId(window) == process_.processId() && info &&
-                info->title.contains(u"plan.dxf"_s) == drawing && info->title.contains(u"Drafter"_s)) {
-                window_ = window;
-                return true;
-            }
+    // The window shows before it opens the drawing, titled as a host without one: only a title that names
+    // the drawing tells that the start is over.
+    EXPECT_TRUE(WaitUntil([this] { return NoteWindow(true); }));
+    if (drawing || window_ == EndpointToken::None)
+        return;
+    EXPECT_EQ(SendCopyDataText(FindCommandLineWindow(window_), u"CLOSE\n"_s), 1);
+    EXPECT_TRUE(WaitUntil([this] { return NoteWindow(false); }));
+}
+
+bool HostProgram::NoteWindow(bool drawing)
+{
+    for (const EndpointToken window : ListEndpoints(EndpointToken::None)) {
+        const std::optional<EndpointInfo> info = GetEndpointInfo(window);
+        if (GetWindowProcessId(window) == process_.processId() && info &&
+            info->title.contains(u"plan.dxf"_s) == drawing && info->title.contains(u"Drafter"_s)) {
+            window_ = window;
+            return true;
         }
-        return false;
-    };
-    EXPECT_TRUE(WaitUntil(shows));
+    }
+    return false;
 }
 
 HostProgram::~HostProgram()

@@ -10,7 +10,7 @@ namespace kestrane::test {
 
 class HostProgram {
 public:
-    /// Without `drawing` every drawing is closed once the host is up.
+    /// Without `drawing` the drawing is closed on the host's command line once the host has opened it.
     explicit HostProgram(bool drawing = true);
     ~HostProgram();
 
@@ -19,6 +19,9 @@ public:
     qint64 ProcessId() const { return process_.processId(); }
 
 private:
+    /// Whether the host's window shows, with the drawing in its title or with none; notes the window.
+    bool NoteWindow(bool drawing);
+
     QTemporaryDir folder_;
     QProcess process_;
     EndpointToken window_ = EndpointToken::None;
