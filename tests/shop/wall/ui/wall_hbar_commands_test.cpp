@@ -297,8 +297,11 @@ TEST_F(WallHBarCommandsTest, AddedLevelsWithTwoEntersGiveEveryPickedDrawingOneLe
     DrawWall(0);
     DrawWall(1000);
     SelectAll();
-    cad.user.Enter().Enter();
+    // No levels and fewer are refused and asked again.
+    cad.user.Enter().Type(u"0"_s).Type(u"-2"_s).Enter();
     EXPECT_EQ(cad.FromCommand([&] { return RunWallAddLevels(cad.link); }), 2);
+    EXPECT_EQ(cad.printed.count(u"Specify Add number: 0보다 큰 정수를 입력하십시오."_s), 2)
+        << cad.printed.toStdString();
     for (const VyShopWallHorz& record : Records())
         EXPECT_EQ(record.extraCount, 1);
     const std::vector<int> counts = TagCounts();
