@@ -145,6 +145,31 @@ TEST_F(WallElevationDialogTest, AHorizontalBarTagIsAskedAgainForAVerticalOne)
         << cad.printed.right(300).toStdString();
 }
 
+TEST_F(WallElevationDialogTest, OkRefusesACoverOrZoneThatIsNoSizeAndDrawsNothing)
+{
+    ScriptedPrompts prompts;
+    Dialog dialog = OpenOnTag();
+    ASSERT_TRUE(dialog);
+    Show(*dialog);
+    const int drawn = CountDrawn();
+    for (const char* field : {"faceCover1", "faceCover2", "endCover", "topCover", "bottomCover", "topZone"}) {
+        const QString shown = TextOf(*dialog, field);
+        for (const QString& wrong : {u"abc"_s, u"-1"_s, QString()}) {
+            SCOPED_TRACE((field + u" \""_s + wrong + u'"').toStdString());
+            Type(*dialog, field, wrong);
+            const qsizetype told = prompts.Texts().size();
+            cad.InCommand([&] { Click(*dialog, "ok"); });
+            ASSERT_EQ(prompts.Texts().size(), told + 1);
+            EXPECT_TRUE(prompts.Texts().back().endsWith(u"0 이상의 정수를 입력하십시오."_s))
+                << prompts.Texts().back().toStdString();
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(dialog->focusWidget(), Find<QLineEdit>(*dialog, field));
+            EXPECT_EQ(CountDrawn(), drawn);
+        }
+        Type(*dialog, field, shown);
+    }
+}
+
 TEST_F(WallElevationDialogTest, AnOpeningStoppedAtTheSillShowsAndSetEditsIt)
 {
     Dialog dialog = OpenOnTag();
