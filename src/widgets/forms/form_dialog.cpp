@@ -2,8 +2,10 @@
 
 #include "platform/strings.h"
 #include "widgets/forms/controls.h"
+#include "widgets/windows/scrolled_content.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 
 namespace kestrane {
 
@@ -35,7 +37,12 @@ void FormDialog::SetContent(const LayoutItem& content, const LayoutItems& extraB
 {
     LayoutItems buttons = extraButtons;
     buttons.insert(buttons.end(), {Stretch(), OkButton(), CancelButton()});
-    setLayout(Column({Grow(content), Row(buttons)}));
+    // On a screen too small for it the content scrolls, so that the window fits with its buttons.
+    auto* body = new QWidget;
+    QLayout* inner = Column({Grow(content)});
+    inner->setContentsMargins({});
+    body->setLayout(inner);
+    setLayout(Column({Grow(new ScrolledContent(body)), Row(buttons)}));
 }
 
 void FormDialog::setVisible(bool visible)
