@@ -551,18 +551,21 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
 std::optional<NumberRule> GridView::GetColumnNumberRule(int col) const
 {
     const auto rule = numberColumns_.find(col);
-    return rule != numberColumns_.end() ? std::optional(rule->second) : std::nullopt;
+    return rule != numberColumns_.end() ? std::optional(rule->second.first) : std::nullopt;
 }
 
 bool GridView::AcceptCellText(int row, int col, const QString& text)
 {
-    const std::optional<NumberRule> rule = GetColumnNumberRule(col);
-    if (!rule || row < GetFixedRowCount() || IsAllowedNumberText(text, *rule))
+    const auto column = numberColumns_.find(col);
+    if (column == numberColumns_.end() || row < GetFixedRowCount())
+        return true;
+    const auto& [rule, words] = column->second;
+    if (IsAllowedNumberText(text, rule) || words.contains(text.trimmed(), Qt::CaseInsensitive))
         return true;
     QString heading;
     for (int above = GetFixedRowCount() - 1; above >= 0 && heading.isEmpty(); --above)
         heading = GetItemText(above, col).simplified();
-    RefuseCellText(row, col, heading, *rule);
+    RefuseCellText(row, col, heading, rule);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "base/number_rule.h"
 #include "widgets/grid/grid_cell.h"
 
+#include <QStringList>
 #include <QTableView>
 
 #include <functional>
@@ -65,9 +66,13 @@ public:
     QString GetSelectedText() const;
     /// Opens the cell's editor, with the focus, as a click on the cell would.
     void EditCell(int row, int col);
-    /// A text typed into a cell of the column below its headings that `rule` refuses is not taken: the
-    /// user is told, by the column's heading, and the cell is edited again.
-    void SetColumnNumberRule(int col, const NumberRule& rule) { numberColumns_[col] = rule; }
+    /// A text typed into a cell of the column below its headings that `rule` refuses, and that is none of
+    /// `words` ("Auto"), is not taken: the user is told, by the column's heading, and the cell is edited
+    /// again.
+    void SetColumnNumberRule(int col, const NumberRule& rule, const QStringList& words = {})
+    {
+        numberColumns_[col] = {rule, words};
+    }
     std::optional<NumberRule> GetColumnNumberRule(int col) const;
 
     void doItemsLayout() override;
@@ -145,7 +150,7 @@ private:
     bool editable_ = false;
     bool layoutValid_ = true;
     bool quiet_ = false;
-    std::map<int, NumberRule> numberColumns_;
+    std::map<int, std::pair<NumberRule, QStringList>> numberColumns_;
     bool cellRefused_ = false; ///< The cursor stays on a refused cell.
     bool selectionUnreported_ = false;
     bool mouseDown_ = false;

@@ -67,6 +67,9 @@ CSetMbColumnSub3Dlg::CSetMbColumnSub3Dlg(QWidget* parent)
     grid_->CreateGrid({{u"No"_s, 30}, {u"타입"_s, 90}, {u"배근부위"_s, 77}, {u"A"_s, 44}, {u"B"_s, 44},
                        {u"C"_s, 44}, {u"D"_s, 44}});
     grid_->SetEditable(true);
+    // "Auto" lets the dimension follow the section.
+    for (int col = kFirstDimension; col < kFirstDimension + kDimensions; ++col)
+        grid_->SetColumnNumberRule(col, MayBeEmpty(Whole(number_rules::kNotNegative)), {kAuto});
     grid_->StretchColumnToFit();
     grid_->setMinimumSize(30 + 90 + 77 + 4 * 44 + 24, 160);
     shape_->setToolTip(u"스터럽 형상"_s);

@@ -114,6 +114,8 @@ CSetMbGirderSub2Dlg::CSetMbGirderSub2Dlg(CSetMbGirderDlg& owner)
     grid_->CreateGrid({{u"No"_s, 30}, {u"타입"_s, 90}, {u"배근부위"_s, 79}, {u"A"_s, 44}, {u"B"_s, 44},
                        {u"C"_s, 44}, {u"D"_s, 44}});
     grid_->SetEditable(true);
+    for (int col = kFirstDimension; col < kFirstDimension + kDimensionCount; ++col)
+        grid_->SetColumnNumberRule(col, MayBeEmpty(Whole(number_rules::kNotNegative)));
     grid_->ShowGridScrollBar(Qt::Horizontal, false);
     grid_->setMinimumSize(30 + 90 + 79 + kDimensionCount * 44 + 24, 160);
     for (int spacing = kListedSpacingFirst; spacing <= kListedSpacingLast; spacing += kListedSpacingStep)
