@@ -1,13 +1,20 @@
 // Every window of the program lies within the screen's available area, on a small and on a large screen: the
-// test runs itself once on each, and there opens every page of the option sheets, and a window placed
-// above, beside and below the screen, and one larger than it.
+// test runs itself once on each, and there opens every page of the option sheets, the sheet of every member
+// kind, the girders' rebar sheet and the walls' horizontal bars from the palette's command, and a window
+// placed above, beside and below the screen, and one larger than it.
 #include "app/features.h"
+#include "base/names.h"
 #include "core/commands.h"
 #include "dialogs/member-settings/building_settings_window.h"
 #include "dialogs/member-settings/lists/member_info_dialog.h"
+#include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
+#include "model/member_kinds.h"
 #include "platform/ui/screen_fit.h"
 #include "settings/drawing/drawing_environment.h"
+#include "shop/wall/ui/wall_hbar_dialog.h"
+#include "support/cad/test_cad.h"
+#include "support/girder/test_girders.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/system/local_system_host.h"
@@ -118,6 +125,110 @@ TEST_F(WindowsOnScreen, EveryPageOfTheOptionSheetsLiesWithinTheScreen)
         open();
         EXPECT_GT(pages, 1) << name.toStdString();
     }
+}
+
+/// Every page of the option sheet `window`, each shown in turn.
+void ExpectEveryPageInside(QWidget& window, const QString& name)
+{
+    ExpectInside(window, name);
+    auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+    for (const OptionPageEntry& entry : sheet.Pages()) {
+        sheet.SelectPage(entry.treeItem);
+        QApplication::processEvents();
+        ExpectInside(window, name + u' ' + entry.key);
+    }
+}
+
+TEST_F(WindowsOnScreen, TheSheetOfEveryMemberKindLiesWithinTheScreen)
+{
+    if (!OnConfiguredScreen())
+        return RunOnEachScreen();
+    int sheets = 0;
+    for (const MemberKind kind : GetRegisteredMemberKinds()) {
+        const MemberKindEditor* editor = FindMemberKindEditor(kind);
+        if (!editor || !editor->editMembers)
+            continue;
+        std::unique_ptr<QoObject> member = CreateMember(kind);
+        member->SetFloor(1);
+        ModalScript script({[&](QWidget& window) {
+            ExpectEveryPageInside(window, GetMemberKindName(kind));
+            prompts.WillAnswer(Answer::No);
+            Click(window, "cancel");
+            ++sheets;
+        }});
+        editor->editMembers(nullptr, *member, false);
+    }
+    EXPECT_GE(sheets, 7);
+}
+
+/// The girders and their columns of `TestGirders`, and the host that the palette's commands draw in.
+struct RebarWindowsOnScreen : testing::Test {
+    TestGirders girders;
+    test::TestCad cad;
+    ScriptedPrompts prompts;
+
+    RebarWindowsOnScreen()
+    {
+        KeepWindowsOnScreen();
+        RegisterFeatures(GetCommandTable());
+        GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 0);
+    }
+    ~RebarWindowsOnScreen() override { GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1); }
+};
+
+TEST_F(RebarWindowsOnScreen, TheGirdersRebarSheetLiesWithinTheScreen)
+{
+    if (!OnConfiguredScreen())
+        return RunOnEachScreen();
+    const QoGirderPtrArray made = girders.AddMembers({.spans = {6000, 6000}});
+    std::vector<std::unique_ptr<QoColumn>> columns;
+    std::vector<QoObject*> supports;
+    for (const double x : {300.0, 6900.0, 13500.0})
+        supports.push_back(columns.emplace_back(MakeSupportColumn(x, 0)).get());
+    const std::vector<QoObject*> members(made.begin(), made.end());
+    const MemberCommandContext context{.link = cad.link, .floor = TestGirders::kFloor, .listed = members,
+                                       .supports = supports};
+    bool shown = false;
+    ModalScript script({[&](QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), u"철근배근"_s);
+        ExpectEveryPageInside(window, u"철근배근"_s);
+        prompts.WillAnswer(Answer::No);
+        Click(window, "cancel");
+        shown = true;
+    }});
+    FindMemberKindEditor(MemberKind::Girder)->makeRebar(context, members);
+    EXPECT_TRUE(shown);
+}
+
+/// The palette's command of that name.
+const Command* FindPaletteCommand(const QString& name)
+{
+    for (const int group : GetCommandTable().GetGroups())
+        for (const Command* command : GetCommandTable().GetGroup(group))
+            if (command->name == name)
+                return command;
+    return nullptr;
+}
+
+TEST_F(RebarWindowsOnScreen, TheWallsHorizontalBarsLieWithinTheScreen)
+{
+    if (!OnConfiguredScreen())
+        return RunOnEachScreen();
+    const Command* command = FindPaletteCommand(u"벽체 수평근"_s);
+    ASSERT_TRUE(command);
+    cad.user.Click({0, 0}).Click({3000, 200}).Enter();
+    cad.InCommand([&] {
+        command->handler({.number = command->number, .param1 = CShopWallHBarDlg::kTwoCornersItem});
+    });
+    QApplication::processEvents();
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<CShopWallHBarDlg*>(window) && window->isVisible()) {
+            ExpectInside(*window, command->name);
+            ++shown;
+        }
+    EXPECT_EQ(shown, 1);
+    WallShopDialog::CloseRegistered(CShopWallHBarDlg::kDialogId);
 }
 
 TEST_F(WindowsOnScreen, TheMemberInformationOfEachKindOpensWithinTheScreenWhereverItIsPlaced)
