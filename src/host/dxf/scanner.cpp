@@ -21,48 +21,57 @@ class GroupCursor {
 public:
     /// A text that is not `complete` may cut a group short, and its cursor then waits for more.
     GroupCursor(std::string_view text, int line, bool complete = true)
-        : rest_(text), line_(line), complete_(complete)
+        : at_(text.data()), end_(text.data() + text.size()), line_(line), complete_(complete)
     {
     }
 
-    /// Nothing at the end of the text, or at a line that is no group code; nor where the group runs past
+    /// False at the end of the text, or at a line that is no group code; or where the group runs past
     /// the end of a text that is not complete, which `Starved` then tells, the cursor staying before it.
-    [[gnu::always_inline]] std::optional<GroupText> Next()
+    [[gnu::always_inline]] bool Next(GroupText& group)
     {
         starved_ = false;
-        if (rest_.empty())
-            return Starve(rest_, line_);
-        const std::string_view start = rest_;
+        const char* const start = at_;
         const int startLine = line_;
-        std::optional<int> code = PlainCode();
-        std::string_view line;
-        if (!code) {
+        if (at_ == end_)
+            return Starve(start, startLine);
+        int code = 0;
+        if (!PlainCode(code)) {
+            std::string_view line;
             if (!TakeLine(line))
                 return Starve(start, startLine);
-            code = CodeOf(Trimmed(line));
+            const std::optional<int> parsed = CodeOf(Trimmed(line));
+            // Whether a wrong code is the last line is known once the text after it is.
+            if (!parsed)
+                return at_ == end_ ? Starve(start, startLine) : false;
+            code = *parsed;
         }
-        // Whether a wrong code is the last line is known once the text after it is.
-        if (!code)
-            return rest_.empty() ? Starve(start, startLine) : std::nullopt;
-        if (rest_.empty() || !TakeLine(line))
+        std::string_view value;
+        if (at_ == end_ || !TakeLine(value))
             return Starve(start, startLine);
-        return GroupText{*code, line, line_};
+        group = {code, value, line_};
+        return true;
     }
 
-    const char* Position() const { return rest_.data(); }
+    std::optional<GroupText> Next()
+    {
+        GroupText group;
+        return Next(group) ? std::optional(group) : std::nullopt;
+    }
+
+    const char* Position() const { return at_; }
     int Line() const { return line_; }
-    bool AtEnd() const { return rest_.empty(); }
+    bool AtEnd() const { return at_ == end_; }
     bool Starved() const { return starved_; }
 
 private:
-    std::nullopt_t Starve(std::string_view start, int line)
+    bool Starve(const char* start, int line)
     {
         if (!complete_) {
             starved_ = true;
-            rest_ = start;
+            at_ = start;
             line_ = line;
         }
-        return std::nullopt;
+        return false;
     }
 
     static std::optional<int> CodeOf(std::string_view digits)
@@ -76,49 +85,49 @@ private:
 
     /// Takes the line of the code where it is only digits between blanks, as nearly every line is, without
     /// searching for its end first; else leaves it for `CodeOf`.
-    [[gnu::always_inline]] std::optional<int> PlainCode()
+    [[gnu::always_inline]] bool PlainCode(int& code)
     {
         constexpr int kMostDigits = 6;
-        const char* at = rest_.data();
-        const char* const end = at + rest_.size();
-        const auto skip = [&](auto... bytes) {
-            while (at != end && ((*at == bytes) || ...))
+        const char* at = at_;
+        const auto skipBlanks = [&] {
+            while (at != end_ && (*at == ' ' || *at == '\t'))
                 ++at;
         };
-        skip(' ', '\t');
+        skipBlanks();
         const char* const digits = at;
-        int code = 0;
-        for (; at != end && at - digits < kMostDigits && *at >= '0' && *at <= '9'; ++at)
+        code = 0;
+        for (; at != end_ && at - digits < kMostDigits && static_cast<unsigned char>(*at - '0') < 10; ++at)
             code = code * 10 + (*at - '0');
         if (at == digits || code > kHighestCode)
-            return std::nullopt;
-        skip(' ', '\t');
-        skip('\r');
-        if (at == end || *at != '\n')
-            return std::nullopt;
+            return false;
+        skipBlanks();
+        while (at != end_ && *at == '\r')
+            ++at;
+        if (at == end_ || *at != '\n')
+            return false;
         ++line_;
-        rest_.remove_prefix(at + 1 - rest_.data());
-        return code;
+        at_ = at + 1;
+        return true;
     }
 
     /// False, taking nothing, where the line may go on past a text that is not complete.
     [[gnu::always_inline]] bool TakeLine(std::string_view& line)
     {
-        const char* const begin = rest_.data();
-        const char* const end = begin + rest_.size();
-        const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', rest_.size()));
+        const char* const begin = at_;
+        const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', end_ - begin));
         if (!newline && !complete_)
             return false;
         ++line_;
-        const char* last = newline ? newline : end;
-        rest_ = newline ? std::string_view(newline + 1, end) : std::string_view(end, end);
+        const char* last = newline ? newline : end_;
+        at_ = newline ? newline + 1 : end_;
         while (last != begin && last[-1] == '\r')
             --last;
-        line = {begin, last};
+        line = {begin, static_cast<std::size_t>(last - begin)};
         return true;
     }
 
-    std::string_view rest_;
+    const char* at_;
+    const char* end_;
     int line_;
     bool complete_;
     bool starved_ = false;
@@ -288,10 +297,12 @@ const SectionText* ScannedFile::Find(std::string_view name) const
     GroupCursor cursor(text.Window(), 0, text.AtEnd());
     std::optional<OpenRecord> record;
     std::int64_t counted = 0;
+    GroupText group;
     while (true) {
         const char* const start = cursor.Position();
-        const auto group = cursor.Next();
-        if (!group && cursor.Starved()) {
+        if (!cursor.Next(group)) {
+            if (!cursor.Starved())
+                break;
             // Reads on, keeping the record that is not yet whole.
             const std::int64_t resume = text.OffsetOf(start);
             text.More(record ? at(record->at) : start);
@@ -299,11 +310,9 @@ const SectionText* ScannedFile::Find(std::string_view name) const
                                  text.AtEnd());
             continue;
         }
-        if (!group)
-            break;
-        if (group->code == kHandle || group->code == kDimStyleHandle)
-            file.highestHandle = std::max(file.highestHandle, ToHandle(group->value));
-        if (group->code != kType)
+        if (group.code == kHandle || group.code == kDimStyleHandle)
+            file.highestHandle = std::max(file.highestHandle, ToHandle(group.value));
+        if (group.code != kType)
             continue;
         const std::int64_t groupAt = text.OffsetOf(start);
         const std::int64_t after = text.OffsetOf(cursor.Position());
@@ -317,8 +326,8 @@ const SectionText* ScannedFile::Find(std::string_view name) const
                 return file;
             }
         }
-        const std::string_view type = Trimmed(group->value);
-        record = OpenRecord{groupAt, text.OffsetOf(type.data()), type.size(), after, group->line};
+        const std::string_view type = Trimmed(group.value);
+        record = OpenRecord{groupAt, text.OffsetOf(type.data()), type.size(), after, group.line};
         if (type.starts_with("EOF"))
             return file;
     }
@@ -382,20 +391,20 @@ bool RecordStream::Fail(bool starved, std::vector<GroupText>& groups)
         return Fail(cursor.Starved(), groups);
     const char* const body = cursor.Position();
     groups.clear();
+    GroupText group;
     for (const char* start = body;; start = cursor.Position()) {
-        const auto group = cursor.Next();
-        if (!group)
+        if (!cursor.Next(group))
             return Fail(cursor.Starved(), groups);
-        if (group->code == kComment)
+        if (group.code == kComment)
             continue;
-        if (group->code != kType) {
-            groups.push_back(*group);
+        if (group.code != kType) {
+            groups.push_back(group);
             continue;
         }
         record_ = {Trimmed(type->value), {body, start}, type->line};
-        nextType_ = Trimmed(group->value);
+        nextType_ = Trimmed(group.value);
         nextAt_ = text_.OffsetOf(start);
-        nextLine_ = group->line - 2;
+        nextLine_ = group.line - 2;
         return true;
     }
 }
@@ -413,9 +422,9 @@ const RecordText& RecordStream::Next(std::vector<GroupText>& groups)
 {
     groups.clear();
     GroupCursor cursor(record.body, record.line);
-    while (const auto group = cursor.Next()) {
-        if (group->code != kComment)
-            groups.push_back(*group);
+    for (GroupText group; cursor.Next(group);) {
+        if (group.code != kComment)
+            groups.push_back(group);
     }
 }
 
