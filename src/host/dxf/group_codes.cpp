@@ -1,26 +1,39 @@
 #include "host/dxf/group_codes.h"
 
+#include <array>
+
 namespace drafter::dxf {
 
-ValueType TypeOf(int code)
-{
+namespace {
+
+/// The type of each code's values, by code.
+constexpr auto kTypes = [] {
     struct Range {
         int first;
         int last;
         ValueType type;
     };
     using enum ValueType;
-    static constexpr Range kRanges[] = {
+    constexpr Range kRanges[] = {
         {10, 59, Real},       {60, 99, Integer},   {110, 149, Real},      {160, 179, Integer},
         {210, 239, Real},     {270, 299, Integer}, {310, 319, Binary},    {370, 389, Integer},
         {400, 409, Integer},  {420, 429, Integer}, {440, 459, Integer},   {460, 469, Real},
         {1004, 1004, Binary}, {1010, 1059, Real},  {1060, 1071, Integer},
     };
+    std::array<ValueType, kHighestCode + 1> types{};
+    types.fill(Text);
     for (const Range& range : kRanges) {
-        if (code >= range.first && code <= range.last)
-            return range.type;
+        for (int code = range.first; code <= range.last; ++code)
+            types[code] = range.type;
     }
-    return Text;
+    return types;
+}();
+
+} // namespace
+
+ValueType TypeOf(int code)
+{
+    return code >= 0 && code <= kHighestCode ? kTypes[code] : ValueType::Text;
 }
 
 bool StartsPoint(int code)

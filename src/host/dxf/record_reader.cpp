@@ -186,6 +186,11 @@ Tags RecordReader::ReadValues()
 Tags RecordReader::Leftovers()
 {
     Tags tags;
+    const auto unused = std::ranges::count(groups_, false, &GroupText::used);
+    if (unused == 0)
+        return tags;
+    // The groups, with the name of their subclass and their anchor, as they nearly always stand: together.
+    tags.reserve(unused + 2);
     // Brackets before the first subclass stay in the head, whose name is empty.
     const bool marked = headEnd_ < bodyEnd_;
     std::string_view subclass = marked ? std::string_view() : kUnmarked;
