@@ -1,5 +1,7 @@
-// The number fields of every option sheet, found from the sheets' own lists of pages, and of the windows
-// where wrong numbers were met: "abc", "-1" and an empty text typed into each, then OK pressed. What the
+// The number fields of the windows that the program lists: those that the palette's commands open without
+// the drawing host, every page of the option sheets, the new type of every member schedule, the sheet of
+// every member kind that the member kind editors register; and of the windows where wrong numbers were met,
+// opened by hand. "abc", "-1" and an empty text are typed into each, then OK pressed. What the
 // field's meaning refuses must be refused with a message that names it, the window must stay open with
 // the field in focus, and the building, the settings or the member must stay as they were.
 #include "admin/ui/sector_dialog.h"
@@ -46,6 +48,7 @@
 #include "shop/wall/ui/wcross_bar_dialog.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
+#include "palette_windows.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/system/local_system_host.h"
@@ -56,6 +59,7 @@
 #include "widgets/grid/grid.h"
 #include "widgets/grid/grid_view.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -129,17 +133,17 @@ struct Try {
 struct Window {
     std::function<void(const std::function<void(QWidget&)>&)> run;
     std::function<QByteArray()> snapshot;
-    /// The pages of an option sheet; the window itself when empty.
+    /// The pages of the window when it is an option sheet; else, or when false, the window itself.
     bool sheet = true;
 };
 
 std::vector<QWidget*> Pages(QWidget& window, bool sheet)
 {
     std::vector<QWidget*> pages;
-    if (!sheet)
+    auto* options = sheet ? dynamic_cast<COptionMainDlg*>(&window) : nullptr;
+    if (!options)
         return {&window};
-    auto& options = dynamic_cast<COptionMainDlg&>(window);
-    for (const OptionPageEntry& entry : options.Pages())
+    for (const OptionPageEntry& entry : options->Pages())
         if (entry.page && std::ranges::find(pages, entry.page.data()) == pages.end())
             pages.push_back(entry.page.data());
     return pages;
@@ -147,24 +151,34 @@ std::vector<QWidget*> Pages(QWidget& window, bool sheet)
 
 void ShowPage(QWidget& window, QWidget* page)
 {
-    auto& sheet = dynamic_cast<COptionMainDlg&>(window);
-    for (const OptionPageEntry& entry : sheet.Pages())
+    auto* sheet = dynamic_cast<COptionMainDlg*>(&window);
+    if (!sheet)
+        return;
+    for (const OptionPageEntry& entry : sheet->Pages())
         if (entry.page == page) {
-            sheet.SelectPage(entry.treeItem);
+            sheet->SelectPage(entry.treeItem);
             return;
         }
 }
 
+/// Whether the window has a button of that name that the user can press.
+bool CanPress(const QWidget& window, const char* name)
+{
+    const auto* button = window.findChild<QAbstractButton*>(QLatin1String(name));
+    return button && button->isVisibleTo(&window) && button->isEnabled();
+}
+
 /// Walks every number field of every page; the window is opened again after a text was taken, which
-/// closes it.
+/// closes it. A window without OK, as a list that takes each change at once, has none walked.
 std::vector<Try> WalkWindow(const Window& window, ScriptedPrompts& prompts)
 {
     std::vector<Try> tries;
     std::set<QString> done;
     // What a page makes of its values on its first Apply is no typed number's doing.
     window.run([&](QWidget& shown) {
-        Click(shown, "ok");
-        if (shown.isVisible()) {
+        if (CanPress(shown, "ok"))
+            Click(shown, "ok");
+        if (shown.isVisible() && CanPress(shown, "cancel")) {
             prompts.WillAnswer(Answer::No);
             Click(shown, "cancel");
         }
@@ -172,6 +186,8 @@ std::vector<Try> WalkWindow(const Window& window, ScriptedPrompts& prompts)
     for (bool more = true; more;) {
         more = false;
         window.run([&](QWidget& shown) {
+            if (!CanPress(shown, "ok"))
+                return;
             for (QWidget* page : Pages(shown, window.sheet)) {
                 if (window.sheet)
                     ShowPage(shown, page);
@@ -319,6 +335,27 @@ TEST_F(NumberFieldsTest, EveryPageOfTheBuildingSettingsRefusesWhatItsNumberField
         }};
     ExpectEveryWrongTextRefused(WalkWindow(window, prompts), 20);
     ExpectEveryWrongTextRefused(WalkGrids(window, prompts), 6);
+}
+
+TEST_F(NumberFieldsTest, EveryWindowThatAPaletteCommandOpensWithoutTheHostRefusesWrongNumbers)
+{
+    BuildingObject& building = site.GetBuilding();
+    const auto snapshot = [&] {
+        UcTypedBuffer buffer;
+        building.settings.Write(buffer);
+        GetDrawingEnvironment().options.Write(buffer);
+        return buffer.Serialize();
+    };
+    std::vector<Try> tries;
+    QStringList opened;
+    for (const Command* command : HostFreeCommands()) {
+        SCOPED_TRACE(command->name.toStdString());
+        std::ranges::move(WalkWindow({CommandRun(*command, opened), snapshot}, prompts), std::back_inserter(tries));
+    }
+    ExpectEveryWrongTextRefused(tries, 80);
+    for (const char* window : {"kestrane::COptionMainDlg", "kestrane::CUtilCommandAliasDlg",
+                               "kestrane::CShopDrawPresetDlg", "kestrane::CTotalFilePathDlg"})
+        EXPECT_TRUE(opened.contains(QString::fromLatin1(window))) << window;
 }
 
 TEST_F(NumberFieldsTest, EveryPageOfTheSystemSettingsRefusesWhatItsNumberFieldsCannotHold)

@@ -1,7 +1,8 @@
 // Every window of the program lies within the screen's available area, on a small and on a large screen: the
-// test runs itself once on each, and there opens every page of the option sheets, the sheet of every member
-// kind, the girders' rebar sheet and the walls' horizontal bars from the palette's command, and a window
-// placed above, beside and below the screen, and one larger than it.
+// test runs itself once on each, and there opens every window that the palette's commands open without the
+// drawing host, every page of the option sheets, the sheet of every member kind, the girders' rebar sheet and
+// the walls' horizontal bars from the palette's command, and a window placed above, beside and below the
+// screen, and one larger than it.
 #include "app/features.h"
 #include "base/names.h"
 #include "core/commands.h"
@@ -10,6 +11,7 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "model/member_kinds.h"
+#include "palette_windows.h"
 #include "platform/ui/screen_fit.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/wall/ui/wall_hbar_dialog.h"
@@ -159,6 +161,22 @@ TEST_F(WindowsOnScreen, TheSheetOfEveryMemberKindLiesWithinTheScreen)
         editor->editMembers(nullptr, *member, false);
     }
     EXPECT_GE(sheets, 7);
+}
+
+TEST_F(WindowsOnScreen, EveryWindowThatAPaletteCommandOpensWithoutTheHostLiesWithinTheScreen)
+{
+    if (!OnConfiguredScreen())
+        return RunOnEachScreen();
+    QStringList opened;
+    for (const Command* command : HostFreeCommands())
+        CommandRun(*command, opened)([&](QWidget& window) {
+            if (dynamic_cast<COptionMainDlg*>(&window))
+                ExpectEveryPageInside(window, command->name);
+            else
+                ExpectInside(window, command->name);
+            prompts.WillAnswer(Answer::No);
+        });
+    EXPECT_GE(opened.size(), 6) << opened.join(u", "_s).toStdString();
 }
 
 /// The girders and their columns of `TestGirders`, and the host that the palette's commands draw in.
