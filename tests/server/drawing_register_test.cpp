@@ -1,5 +1,6 @@
 #include "server/drawing_register.h"
 
+#include "base/floor_code.h"
 #include "platform/code_page.h"
 #include "platform/safe_file.h"
 #include "server/table_record.h"
@@ -66,6 +67,26 @@ protected:
     SiteRow* site_ = nullptr;
     UnixTime now_ = Day(2013, 12, 2);
 };
+
+TEST_F(DrawingRegisterOnServer, EachFloorListsTheDrawingsRegisteredOnItAndTheBuildingThemAll)
+{
+    // 9F has a character of its own; RF, BFF and B1F are written out, RF beginning as 9F does.
+    DrawingRegister register_(*data_, [this] { return now_; });
+    const std::pair<const char16_t*, int> drawings[] = {
+        {u"D9.dxf", 9}, {u"DRF.dxf", kRoofFloor}, {u"DBFF.dxf", kFoundationFloor}, {u"DB1.dxf", -1}};
+    for (const auto& [name, floor] : drawings) {
+        const auto registered =
+            register_.Register(*site_, WriteDrawing(QString::fromUtf16(name)), {kBuilding, floor});
+        ASSERT_TRUE(std::holds_alternative<DwgItem>(registered)) << floor;
+    }
+    for (const auto& [name, floor] : drawings) {
+        ASSERT_TRUE(data_->LoadDrawingsOfSelection({kBuilding, floor}));
+        ASSERT_EQ(data_->drawings.size(), 1u) << floor;
+        EXPECT_EQ(data_->drawings.front().fileName, QString::fromUtf16(name));
+    }
+    ASSERT_TRUE(data_->LoadDrawingsOfSelection({kBuilding}));
+    EXPECT_EQ(data_->drawings.size(), std::size(drawings));
+}
 
 TEST_F(DrawingRegisterOnServer, ADrawingIsRegisteredUnderItsFloorWithTheQuantitiesOfItsSheetFile)
 {
