@@ -57,12 +57,14 @@ void RecordReader::Begin(int line)
         nextOfCode_[i] = first;
         first = static_cast<std::uint32_t>(i);
     }
-    const auto bodyEnd = std::ranges::find_if(groups_, [](const GroupText& group) {
-        return group.code == kXApplication ||
-               (group.code == kEmbeddedObject && group.value == "Embedded Object");
-    });
-    headEnd_ = std::ranges::find(groups_.begin(), bodyEnd, kSubclass, &GroupText::code) - groups_.begin();
-    bodyEnd_ = last_ = bodyEnd - groups_.begin();
+    // The body ends where extended data or an embedded object begins; the head, at the first subclass.
+    std::uint32_t bodyEnd = std::min<std::uint32_t>(firstOfCode_[kXApplication], groups_.size());
+    for (std::uint32_t i = firstOfCode_[kEmbeddedObject]; i < bodyEnd; i = nextOfCode_[i]) {
+        if (groups_[i].value == "Embedded Object")
+            bodyEnd = i;
+    }
+    bodyEnd_ = last_ = bodyEnd;
+    headEnd_ = std::min(firstOfCode_[kSubclass], bodyEnd);
     first_ = 0;
     inSequence_ = false;
 }
