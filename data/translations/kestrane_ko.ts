@@ -523,4 +523,762 @@
         <translation>QoEdit CAD 플러그인을 내렸습니다.</translation>
     </message>
 </context>
+<!-- Label: the windows' captions, buttons, boxes, menu entries and column headings, without their trailing " :". -->
+<context>
+    <name>Label</name>
+    <message>
+        <source>&lt;&lt; &amp;Prev</source>
+        <translation>&lt;&lt; 이전(&amp;P)</translation>
+    </message>
+    <message>
+        <source>- BottomBar x</source>
+        <translation>- 하부근 x</translation>
+    </message>
+    <message>
+        <source>- Cover Top - Cover Bottom</source>
+        <translation>- 상부 피복 - 하부 피복</translation>
+    </message>
+    <message>
+        <source>== File ==</source>
+        <translation>== 파일 ==</translation>
+    </message>
+    <message>
+        <source>* Note</source>
+        <translation>* 참고</translation>
+    </message>
+    <message>
+        <source>=== Object ===</source>
+        <translation>=== 객체 ===</translation>
+    </message>
+    <message>
+        <source>* Sub tools -------------------------------</source>
+        <translation>* 보조 도구 -------------------------------</translation>
+    </message>
+    <message>
+        <source>3D Hook</source>
+        <translation>3D 후크</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>&amp;Add Multi</source>
+        <translation>다중 추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Poly</source>
+        <translation>다각형 추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Rect</source>
+        <translation>사각형 추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add to List</source>
+        <translation>목록에 추가</translation>
+    </message>
+    <message>
+        <source>Add-BAR</source>
+        <translation>추가근</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>All Face</source>
+        <translation>모든 면</translation>
+    </message>
+    <message>
+        <source>All items</source>
+        <translation>모든 항목</translation>
+    </message>
+    <message>
+        <source>=Ang</source>
+        <translation>=각도</translation>
+    </message>
+    <message>
+        <source>Ang=</source>
+        <translation>각도=</translation>
+    </message>
+    <message>
+        <source>Arc Info</source>
+        <translation>호 정보</translation>
+    </message>
+    <message>
+        <source>Arrow -&gt;</source>
+        <translation>화살표 -&gt;</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>시작 화면</translation>
+    </message>
+    <message>
+        <source>Box draw</source>
+        <translation>상자 그리기</translation>
+    </message>
+    <message>
+        <source>Button1</source>
+        <translation>단추1</translation>
+    </message>
+    <message>
+        <source>Button2</source>
+        <translation>단추2</translation>
+    </message>
+    <message>
+        <source>By&amp;Layer</source>
+        <translation>도면층별(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;ByBlock</source>
+        <translation>블록별(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>취소(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>변경</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>전체삭제(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>전체삭제</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>전체삭제(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>전체삭제</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>색상(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;From ..</source>
+        <translation>복사해오기(&amp;F) ..</translation>
+    </message>
+    <message>
+        <source>Copy From ..</source>
+        <translation>복사해오기 ..</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>피복</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>DB Import ..</source>
+        <translation>DB 가져오기 ..</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete
+ at screen</source>
+        <translation>삭제
+ (화면에서)</translation>
+    </message>
+    <message>
+        <source>Delete Current Object</source>
+        <translation>현재 객체 삭제</translation>
+    </message>
+    <message>
+        <source>Delta =</source>
+        <translation>증분 =</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>깊이</translation>
+    </message>
+    <message>
+        <source>dist = @%1</source>
+        <translation>간격 = @%1</translation>
+    </message>
+    <message>
+        <source>Dist.</source>
+        <translation>거리</translation>
+    </message>
+    <message>
+        <source>&amp;Divide</source>
+        <translation>분할(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>분할</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>문</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>끝내기(&amp;X)</translation>
+    </message>
+    <message>
+        <source>E-MAIL</source>
+        <translation>전자우편</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>편집(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Edit ...</source>
+        <translation>편집 ...</translation>
+    </message>
+    <message>
+        <source>Edit in CAD</source>
+        <translation>CAD에서 편집</translation>
+    </message>
+    <message>
+        <source>Edit on CAD</source>
+        <translation>CAD에서 편집</translation>
+    </message>
+    <message>
+        <source>END : %1</source>
+        <translation>종료 : %1</translation>
+    </message>
+    <message>
+        <source>End Page</source>
+        <translation>끝 페이지</translation>
+    </message>
+    <message>
+        <source>Etc</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Excel Out</source>
+        <translation>엑셀 출력</translation>
+    </message>
+    <message>
+        <source>Excel out</source>
+        <translation>엑셀 출력</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>펼치기</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>내보내기(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Export (&amp;E)</source>
+        <translation>내보내기(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Export ..</source>
+        <translation>내보내기 ..</translation>
+    </message>
+    <message>
+        <source>Fck (MPa)</source>
+        <translation>Fck (MPa)</translation>
+    </message>
+    <message>
+        <source>File &amp;info</source>
+        <translation>파일 정보(&amp;I)</translation>
+    </message>
+    <message>
+        <source>File ...</source>
+        <translation>파일 ...</translation>
+    </message>
+    <message>
+        <source>&amp;Filter</source>
+        <translation>필터(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>찾기(&amp;F)</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>첫 페이지</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Fix ▲</source>
+        <translation>고정 ▲</translation>
+    </message>
+    <message>
+        <source>Fix ▶</source>
+        <translation>고정 ▶</translation>
+    </message>
+    <message>
+        <source>Fix ▼</source>
+        <translation>고정 ▼</translation>
+    </message>
+    <message>
+        <source>Form 1</source>
+        <translation>양식 1</translation>
+    </message>
+    <message>
+        <source>Form 2</source>
+        <translation>양식 2</translation>
+    </message>
+    <message>
+        <source>From Text ..</source>
+        <translation>문자에서 ..</translation>
+    </message>
+    <message>
+        <source>Full Color Palette</source>
+        <translation>전체 색상표</translation>
+    </message>
+    <message>
+        <source>Gray shades</source>
+        <translation>회색조</translation>
+    </message>
+    <message>
+        <source>GROUP %1</source>
+        <translation>그룹 %1</translation>
+    </message>
+    <message>
+        <source>Guest ID/PW ..</source>
+        <translation>게스트 ID/PW ..</translation>
+    </message>
+    <message>
+        <source>Guest%1</source>
+        <translation>게스트%1</translation>
+    </message>
+    <message>
+        <source>HEADER</source>
+        <translation>머리글</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>후크</translation>
+    </message>
+    <message>
+        <source>Hook =</source>
+        <translation>후크 =</translation>
+    </message>
+    <message>
+        <source>hook =</source>
+        <translation>후크 =</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>가져오기(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Import (&amp;I)</source>
+        <translation>가져오기(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Import ..</source>
+        <translation>가져오기 ..</translation>
+    </message>
+    <message>
+        <source>Import from
+Excel file</source>
+        <translation>엑셀 파일에서
+가져오기</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>삽입</translation>
+    </message>
+    <message>
+        <source>JOINT</source>
+        <translation>이음</translation>
+    </message>
+    <message>
+        <source>L2 = Ht - TopBar x</source>
+        <translation>L2 = Ht - 상부근 x</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Log Viewer</source>
+        <translation>로그 보기</translation>
+    </message>
+    <message>
+        <source>Logical Colors</source>
+        <translation>논리 색상</translation>
+    </message>
+    <message>
+        <source>Manual Type</source>
+        <translation>수동 타입</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>병합(&amp;M)</translation>
+    </message>
+    <message>
+        <source>min =</source>
+        <translation>최소 =</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>대칭</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>&amp;Move to..</source>
+        <translation>이동(&amp;M)..</translation>
+    </message>
+    <message>
+        <source>multi</source>
+        <translation>다중</translation>
+    </message>
+    <message>
+        <source>Multi &amp;Drag</source>
+        <translation>다중 끌기(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>새로 만들기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>New ...</source>
+        <translation>새로 만들기 ...</translation>
+    </message>
+    <message>
+        <source>New Add</source>
+        <translation>새로 추가</translation>
+    </message>
+    <message>
+        <source>New Object</source>
+        <translation>새 객체</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;</source>
+        <translation>다음(&amp;N) &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>page%1</source>
+        <translation>페이지%1</translation>
+    </message>
+    <message>
+        <source>page1</source>
+        <translation>페이지1</translation>
+    </message>
+    <message>
+        <source>page2</source>
+        <translation>페이지2</translation>
+    </message>
+    <message>
+        <source>passive</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>PL Setting</source>
+        <translation>PL 설정</translation>
+    </message>
+    <message>
+        <source>Polyline Select</source>
+        <translation>폴리선 선택</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>인쇄 미리보기</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>프로젝트</translation>
+    </message>
+    <message>
+        <source>Re-Scan</source>
+        <translation>다시 인식</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>재생성</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>배포일</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>다시 읽기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>제거(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Remove at List</source>
+        <translation>목록에서 제거</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>이름 바꾸기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Rename
+ at screen</source>
+        <translation>이름 바꾸기
+ (화면에서)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Reset ..</source>
+        <translation>초기화 ..</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>반전</translation>
+    </message>
+    <message>
+        <source>Revision No.</source>
+        <translation>개정 번호</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Select
+ at screen</source>
+        <translation>선택
+ (화면에서)</translation>
+    </message>
+    <message>
+        <source>&amp;Select
+ at screen</source>
+        <translation>선택(&amp;S)
+ (화면에서)</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>전체 선택</translation>
+    </message>
+    <message>
+        <source>Select Face ..</source>
+        <translation>면 선택 ..</translation>
+    </message>
+    <message>
+        <source>Select Type</source>
+        <translation>타입 선택</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation>설정(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Set ..</source>
+        <translation>설정 ..</translation>
+    </message>
+    <message>
+        <source>Set ...</source>
+        <translation>설정 ...</translation>
+    </message>
+    <message>
+        <source>Set All</source>
+        <translation>일괄 설정</translation>
+    </message>
+    <message>
+        <source>Set Color</source>
+        <translation>색상 설정</translation>
+    </message>
+    <message>
+        <source>Set From Entity ...</source>
+        <translation>객체에서 설정 ...</translation>
+    </message>
+    <message>
+        <source>Set Today</source>
+        <translation>오늘로 설정</translation>
+    </message>
+    <message>
+        <source>SetColor</source>
+        <translation>색상 설정</translation>
+    </message>
+    <message>
+        <source>Setting  &gt;&gt;</source>
+        <translation>설정  &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>단일</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Size Check</source>
+        <translation>크기 검사</translation>
+    </message>
+    <message>
+        <source>Standard Color</source>
+        <translation>표준 색상</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <source>Tag Edit</source>
+        <translation>태그 편집</translation>
+    </message>
+    <message>
+        <source>Tag Find</source>
+        <translation>태그 찾기</translation>
+    </message>
+    <message>
+        <source>Team Member</source>
+        <translation>팀원</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>도구(&amp;T)</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>타입</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>타입</translation>
+    </message>
+    <message>
+        <source>TYPE_SET</source>
+        <translation>타입 설정</translation>
+    </message>
+    <message>
+        <source>UBAR Flag</source>
+        <translation>UBAR 사용</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>올리기</translation>
+    </message>
+    <message>
+        <source>UPLOAD</source>
+        <translation>올리기</translation>
+    </message>
+    <message>
+        <source>Usually</source>
+        <translation>자주 쓰는 것</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>폭</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>창호</translation>
+    </message>
+    <message>
+        <source>Wondow</source>
+        <translation>창호</translation>
+    </message>
+    <message>
+        <source>Wt.(kg/m)</source>
+        <translation>단위중량(kg/m)</translation>
+    </message>
+    <message>
+        <source>X-Len.</source>
+        <translation>X 길이</translation>
+    </message>
+    <message>
+        <source>X-Y Scan</source>
+        <translation>X-Y 인식</translation>
+    </message>
+    <message>
+        <source>Y-Len.</source>
+        <translation>Y 길이</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>◀ Fix</source>
+        <translation>◀ 고정</translation>
+    </message>
+</context>
 </TS>

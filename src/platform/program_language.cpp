@@ -65,4 +65,9 @@ QString PromptText(const char* source)
     return TranslateLines(kPromptContext, QString::fromUtf8(source));
 }
 
+QString LabelText(const char* source)
+{
+    return TranslateLine(kLabelContext, QString::fromUtf8(source));
+}
+
 } // namespace kestrane

@@ -9,6 +9,9 @@ namespace kestrane {
 
 /// Where the catalogue holds the texts of the message boxes that are written in English.
 inline constexpr auto kMessageContext = "Message";
+/// Where the catalogue holds the windows' labels that are written in English: captions, buttons, boxes,
+/// menu entries and column headings.
+inline constexpr auto kLabelContext = "Label";
 /// Where the catalogue holds the command line's prompts that are written in English, without their
 /// ">> " and " : ".
 inline constexpr auto kPromptContext = "Prompt";
@@ -28,5 +31,10 @@ QString TranslateLines(const char* context, const QString& text);
 /// A prompt written in English, marks and all, in the system's language. Its arguments go in afterwards, so
 /// that the catalogue holds the whole sentence: `PromptText("\n>> Specify move factor <%1> :").arg(factor)`.
 QString PromptText(const char* source);
+
+/// A window's label written in English, in the system's language. Its leading spaces and trailing " :" are
+/// kept round the translation of what lies between, and its arguments go in afterwards:
+/// `LabelText("Guest%1").arg(slot)`.
+QString LabelText(const char* source);
 
 } // namespace kestrane
