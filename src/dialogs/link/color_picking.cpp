@@ -1,6 +1,7 @@
 #include "dialogs/link/color_picking.h"
 
 #include "cadlink/color_requests.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/forms/binder.h"
@@ -12,7 +13,8 @@ namespace kestrane {
 
 ColorMenuChoice RunColorButtonMenu(CSetColorButton& button)
 {
-    const int choice = ShowPopupMenu(button.parentWidget(), {u"SetColor"_s, u"Set From Entity ..."_s});
+    const int choice =
+        ShowPopupMenu(button.parentWidget(), {LabelText("SetColor"), LabelText("Set From Entity ...")});
     if (choice == kNoMenuChoice)
         return ColorMenuChoice::None;
     if (choice != kFirstMenuId)

@@ -2,8 +2,9 @@
 
 #include "core/app_core.h"
 #include "core/core_windows.h"
-#include "model/qo_object.h"
 #include "drafting/report_table.h"
+#include "model/qo_object.h"
+#include "platform/program_language.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/grid.h"
@@ -62,7 +63,7 @@ void CObjectXDBChkDlg::CloseWindow()
 
 CObjectXDBChkDlg::CObjectXDBChkDlg(const MemberList& failed, MemberDbCheckOwner& owner, QWidget* parent)
     : QDialog(parent), members_(failed), owner_(&owner), ownerObject_(dynamic_cast<QObject*>(&owner)),
-      grid_(new KtGridCtrl(this)), zoom_(MakeButton("zoom", u"Zoom"_s)),
+      grid_(new KtGridCtrl(this)), zoom_(MakeButton("zoom", LabelText("Zoom"))),
       draw_(MakeButton("drawTable", u"도표작성"_s)), close_(MakeButton("close", u"닫기"_s))
 {
     setObjectName(u"memberDbCheck"_s);

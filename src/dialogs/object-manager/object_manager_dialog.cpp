@@ -13,9 +13,10 @@
 #include "model/member_drawing.h"
 #include "model/member_scan_report.h"
 #include "model/member_scan_telling.h"
-#include "model/project_object.h"
 #include "model/object_edit_state.h"
 #include "model/pour_area.h"
+#include "model/project_object.h"
+#include "platform/program_language.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/application_services.h"
 #include "widgets/dialogs/input_box.h"
@@ -126,7 +127,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
     : FormDialog(u"부재관리"_s, parent), session_(building, floor, kind), editor_(FindMemberKindEditor(kind)),
       tabs_(Make<QTabWidget>("tabs")), members_(Make<KtGridCtrl>("members")),
       rbObjects_(Make<KtGridCtrl>("rbObjects")), filter_(MakeEdit("filter", 0)),
-      index_(MakeCheck("index", u"Index"_s)), pick_(MakeButton("pick", u"부재선택 .."_s)),
+      index_(MakeCheck("index", LabelText("Index"))), pick_(MakeButton("pick", u"부재선택 .."_s)),
       fromOutlines_(MakeButton("fromOutlines", u"외곽선 선택 .."_s)),
       scan_(MakeButton("scan", u"자동인식 .."_s)), schedule_(MakeButton("schedule", u"DB 부재 .."_s)),
       edit_(MakeButton("edit", u"속성수정 .."_s)), delete_(MakeButton("delete", u"삭제"_s)),
@@ -134,7 +135,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
       rebar_(MakeButton("rebar", u"배근 .."_s)), draw_(MakeButton("draw", u"배근도 작도 .."_s)),
       pourAreaLabel_(new QLabel(u"타설영역 :"_s)), pourArea_(MakeList("pourArea")),
       joints_(MakeButton("joints", u"C.J 지점 일괄설정"_s)),
-      rebarFilter_(MakeButton("rebarFilter", u"&Filter"_s)),
+      rebarFilter_(MakeButton("rebarFilter", LabelText("&Filter"))),
       basePointButton_(MakeButton("basePoint", u"기준점 .."_s)), apply_(MakeButton("apply", u"적용"_s)),
       otherDrawing_(new QLabel), madeElsewhere_(new QLabel), scanReport_(new QLabel)
 {

@@ -16,6 +16,7 @@
 #include "geometry/polygon_measures.h"
 #include "model/pour_area.h"
 #include "model/pour_area_edits.h"
+#include "platform/program_language.h"
 #include "records/link_modes.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
@@ -68,10 +69,10 @@ QPushButton* MakeArrowButton(const char* name, QStyle::StandardPixmap arrow)
 } // namespace
 
 PourAreaPage::PourAreaPage(PourAreaPageHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), tree_(Make<KtMultiTree>("pourTree")), add_(MakeButton("add", u"&Add"_s)),
-      properties_(MakeButton("properties", u"영역속성"_s)),
+    : QWidget(parent), host_(host), tree_(Make<KtMultiTree>("pourTree")),
+      add_(MakeButton("add", LabelText("&Add"))), properties_(MakeButton("properties", u"영역속성"_s)),
       resetDirections_(MakeButton("resetDirections", u"타설방향\n초기화"_s)),
-      delete_(MakeButton("delete", u"&Delete"_s)), clear_(MakeButton("clear", u"&Clear"_s)),
+      delete_(MakeButton("delete", LabelText("&Delete"))), clear_(MakeButton("clear", LabelText("&Clear"))),
       draw_(MakeButton("draw", u"배근도\n 작도"_s)), selectAll_(MakeButton("selectAll", u"전체선택"_s)),
       move_(MakeButton("move", u"객체이동"_s)), up_(MakeArrowButton("up", QStyle::SP_ArrowUp)),
       down_(MakeArrowButton("down", QStyle::SP_ArrowDown))

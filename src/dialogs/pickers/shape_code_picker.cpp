@@ -5,6 +5,7 @@
 #include "dialogs/pickers/shape_pictures.h"
 #include "dialogs/pickers/shape_type_picker.h"
 #include "drafting/shape_preview.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
@@ -86,8 +87,8 @@ bool ReadUsualMode(const QString& stateFile)
 
 CXShapeCodeDlg::CXShapeCodeDlg(const XShapeCode* current, bool centre, QWidget* parent)
     : FormDialog(u"형상코드"_s, parent), chosen(current), codes_(Make<KtGridCtrl>("codes")),
-      pages_(Make<QScrollBar>("pages", Qt::Horizontal)), usually_(MakeRadio("usually", u"Usually"_s)),
-      allItems_(MakeRadio("allItems", u"All items"_s)), centre_(centre),
+      pages_(Make<QScrollBar>("pages", Qt::Horizontal)), usually_(MakeRadio("usually", LabelText("Usually"))),
+      allItems_(MakeRadio("allItems", LabelText("All items"))), centre_(centre),
       stateFile_(Services().CfgFilePath(u"XShapeCodeDlg"_s))
 {
     codes_->CreateGrid({{u"No"_s, 35}, {u"CODE"_s, 75}});
@@ -128,8 +129,8 @@ QLayout* CXShapeCodeDlg::MakePaging()
     next->setIcon(GetStockPicture(StockPicture::Forward));
     pages_->setPageStep(1);
     connect(pages_, &QScrollBar::valueChanged, this, [this](int position) { ShowPage(position - 1); });
-    return Row({previous, next, Grow(pages_), button("firstPage", u"First Page"_s, [] { return 0; }),
-                button("endPage", u"End Page"_s, [this] { return GetPageCount() - 1; })});
+    return Row({previous, next, Grow(pages_), button("firstPage", LabelText("First Page"), [] { return 0; }),
+                button("endPage", LabelText("End Page"), [this] { return GetPageCount() - 1; })});
 }
 
 LayoutItems CXShapeCodeDlg::MakeListAndFamilyButtons()
@@ -297,7 +298,7 @@ void CXShapeCodeDlg::OfferUsualMenu()
     enum Item { Title = 1, Add, Remove };
     const int code = GetSelectedCellShape()->GetCodeNumber();
     const int choice =
-        ShowPopupMenu(this, {kMenuTitle, u"Add to List"_s, u"Remove at List"_s},
+        ShowPopupMenu(this, {kMenuTitle, LabelText("Add to List"), LabelText("Remove at List")},
                       {-Title, IsUsual(code) ? -Add : Add, usually_->isChecked() ? Remove : -Remove});
     if (choice == Add) {
         usualCodes_.push_back(code);

@@ -1,5 +1,6 @@
 #include "dialogs/pickers/shape_type_picker.h"
 
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/controls/button.h"
 #include "widgets/forms/controls.h"
@@ -12,7 +13,7 @@ namespace kestrane {
 
 CXShapeSelectDlg::CXShapeSelectDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(u"TYPE"_s);
+    setWindowTitle(LabelText("TYPE"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/rebar-settings/detailing_option_page.h"
+#include "platform/program_language.h"
 
 class QLabel;
 class QRadioButton;
@@ -22,7 +23,7 @@ private:
 
     QRadioButton* twoDb_ = MakeRadio("clearSpacingTwoDb", u"2db"_s);
     QRadioButton* threeDb_ = MakeRadio("clearSpacingThreeDb", u"3db"_s);
-    QRadioButton* setSpacing_ = MakeRadio("clearSpacingSet", u"Set :"_s);
+    QRadioButton* setSpacing_ = MakeRadio("clearSpacingSet", LabelText("Set :"));
     QComboBox* spacingList_ = nullptr;
     QCheckBox* upperFloor_ = MakeCheck("upperFloorLength", u"수직근 길이 상부층 고려"_s);
     QComboBox* upperFloorKind_ = MakeList("upperFloorLengthKind", {u"이음길이 최대값"_s, u"이음/정착 최대값"_s});

@@ -1,6 +1,7 @@
 #include "dialogs/rebar-settings/detailing_option_page.h"
 
 #include "dialogs/member-settings/page_commands.h"
+#include "platform/program_language.h"
 #include "settings/settings_changed.h"
 
 #include <QPushButton>
@@ -72,9 +73,9 @@ void DetailingOptionPage::CopySections(const StdSettingsDB& from, StdSettingsDB&
 LayoutItem DetailingOptionPage::CommandButtons()
 {
     QPushButton* reset = MakeButton("resetAll", u"초기화 (All)"_s);
-    QPushButton* copy = MakeButton("copyFrom", u"Copy From .."_s);
-    QPushButton* import = MakeButton("importFile", u"Import .."_s);
-    QPushButton* exportFile = MakeButton("exportFile", u"Export .."_s);
+    QPushButton* copy = MakeButton("copyFrom", LabelText("Copy From .."));
+    QPushButton* import = MakeButton("importFile", LabelText("Import .."));
+    QPushButton* exportFile = MakeButton("exportFile", LabelText("Export .."));
     connect(reset, &QPushButton::clicked, this, &DetailingOptionPage::ResetGroup);
     connect(copy, &QPushButton::clicked, this, &DetailingOptionPage::CopyGroupFrom);
     connect(import, &QPushButton::clicked, this, &DetailingOptionPage::ImportGroup);

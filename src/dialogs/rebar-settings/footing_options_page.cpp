@@ -1,6 +1,7 @@
 #include "dialogs/rebar-settings/footing_options_page.h"
 
 #include "dialogs/rebar-settings/footing_bottom_bar_picture.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
 
 namespace kestrane {
@@ -58,13 +59,13 @@ CSetRbFootDlg::CSetRbFootDlg(QWidget* parent)
                                        rows.Line(ArcStraightLength), rows.Line(ArcCorrectionAngle)}),
                                  Row({rows.Control(int(FootingBottomBarStraight)), bottomBarPicture, Stretch()}),
                                  Group(u"경계면 보강방법"_s, Row({boundaryFirst_, boundarySecond_, Stretch()}))}));
-    auto* chairs = Group(u"우마길이 설정"_s,
-                         Column({Row({u"L2 = Ht - TopBar x"_s, topMultiplier_, u"- BottomBar x"_s, bottomMultiplier_,
-                                      Stretch()}),
-                                 Row({u"- Cover Top - Cover Bottom"_s, Stretch()}),
-                                 Form({{u"L3 = "_s, rows.Control(int(ChairL3LengthAbove)), u"mm  (D"_s, diameter,
-                                        u"이상)"_s},
-                                       {u"L3 = "_s, rows.Control(int(ChairL3LengthBelow)), u"mm  (그 외)"_s}})}));
+    auto* chairs = Group(
+        u"우마길이 설정"_s,
+        Column({Row({LabelText("L2 = Ht - TopBar x"), topMultiplier_, LabelText("- BottomBar x"),
+                     bottomMultiplier_, Stretch()}),
+                Row({LabelText("- Cover Top - Cover Bottom"), Stretch()}),
+                Form({{u"L3 = "_s, rows.Control(int(ChairL3LengthAbove)), u"mm  (D"_s, diameter, u"이상)"_s},
+                      {u"L3 = "_s, rows.Control(int(ChairL3LengthBelow)), u"mm  (그 외)"_s}})}));
     setLayout(Column({basics, chairs, Stretch(), CommandButtons()}));
 }
 

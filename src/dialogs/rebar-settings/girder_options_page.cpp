@@ -1,11 +1,12 @@
 #include "dialogs/rebar-settings/girder_options_page.h"
 
 #include "base/messages.h"
-#include "model/building_object.h"
 #include "base/number_format.h"
 #include "base/number_parse.h"
 #include "dialogs/rebar-settings/end_treatment_picture.h"
 #include "dialogs/rebar-settings/stirrup_end_zone_prompt.h"
+#include "model/building_object.h"
+#include "platform/program_language.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/windows/message_boxes.h"
@@ -207,8 +208,8 @@ CSetRbGirderDlg::CSetRbGirderDlg(QWidget* parent)
                [this] { return O().GetInt(GirderDoubleAnchorCoverOffset) > 0; });
 
     auto* tabs = Make<QTabWidget>("optionTabs");
-    tabs->addTab(MakeFirstTab(), u"page1"_s);
-    tabs->addTab(MakeSecondTab(), u"page2"_s);
+    tabs->addTab(MakeFirstTab(), LabelText("page1"));
+    tabs->addTab(MakeSecondTab(), LabelText("page2"));
     setLayout(Column({Grow(tabs), Row({MakeLabel("page2Note", u"Page2 에 다른설정 있음"_s), Stretch()}),
                       CommandButtons()}));
     ReactToEveryChoice();
@@ -220,9 +221,11 @@ QWidget* CSetRbGirderDlg::MakeFirstTab()
     auto* ratios = Group(u"주철근 설정"_s, rows.FormOf({GirderTopMiddleRatio, GirderMainTopEndRatio,
                                                       GirderMinorTopEndRatio, GirderBottomEndRatio,
                                                       GirderBottomMiddleRatio, GirderZShapeExtraCover}));
-    auto* splices = Group(u"커플러 && 이음방식"_s,
-                          Form({{u"이음방식 : "_s, lapMethod_, u"(커플러는 2x 나사를 사용함)"_s}, {u"JOINT : "_s, jointMode_},
-                                {u"커플러 단부 최소길이"_s, Row({u"CL="_s, rows.Control(int(GirderCouplerEndMinLength))})}}));
+    auto* splices = Group(
+        u"커플러 && 이음방식"_s,
+        Form({{u"이음방식 : "_s, lapMethod_, u"(커플러는 2x 나사를 사용함)"_s},
+              {LabelText("JOINT : "), jointMode_},
+              {u"커플러 단부 최소길이"_s, Row({u"CL="_s, rows.Control(int(GirderCouplerEndMinLength))})}}));
     auto* mainEnds = Group(u"주근 단부이격"_s, Column({Row({sameEnds_, topSide_, bottomSide_, Stretch()}),
                                                     Row({mainMode_, mainValue_, Stretch()}), mainPicture_}));
     auto* sideEnds = Group(u"측면근 단부설정"_s, Column({Row({sideMode_, sideValue_, Stretch()}), sidePicture_}));

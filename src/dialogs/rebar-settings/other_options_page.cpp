@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "dialogs/system-settings/tag_settings_dialog.h"
+#include "platform/program_language.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/scaled_lists.h"
@@ -99,7 +100,8 @@ OtherOptionsPage::OtherOptionsPage(DrawingEnvironment& environment, QWidget* par
                                                MakeLabel("splitFloorExample2", u"슬라브 일람표 : 1S1 -> 1F  S1"_s),
                                                rows.Control(int(ScanDimFromText)),
                                                MakeLabel("dimTextNote", u"* 정치수로 그려진 도면은 필요없음."_s)}));
-    auto* spacing = Group(u"갯수 산정시 계산되는 최소간격"_s, Row({u"min = "_s, minSpacing_, Stretch()}));
+    auto* spacing =
+        Group(u"갯수 산정시 계산되는 최소간격"_s, Row({LabelText("min = "), minSpacing_, Stretch()}));
     auto* orderFit = Group(u"주문길이 보다 짧은 구간일때"_s,
                            rows.FormOf({OrderFitStartLength, OrderFitStep}));
     auto* joints = Group(u"양앙카 조인트 분리"_s,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/rebar-settings/detailing_option_page.h"
+#include "platform/program_language.h"
 #include "schedule/slab_type.h"
 #include "settings/deck_bar_set.h"
 
@@ -57,10 +58,10 @@ private:
     QLineEdit* cutBarProjections_ = MakeEdit("cutBarProjections", 14);
     QListWidget* letters_ = nullptr;
     KtDrawRect* letterPicture_ = nullptr;
-    QPushButton* addLetter_ = MakeButton("addLetter", u"Add"_s);
-    QPushButton* changeLetter_ = MakeButton("changeLetter", u"Change"_s);
-    QPushButton* deleteLetter_ = MakeButton("deleteLetter", u"Delete"_s);
-    QPushButton* clearLetters_ = MakeButton("clearLetters", u"Clear"_s);
+    QPushButton* addLetter_ = MakeButton("addLetter", LabelText("Add"));
+    QPushButton* changeLetter_ = MakeButton("changeLetter", LabelText("Change"));
+    QPushButton* deleteLetter_ = MakeButton("deleteLetter", LabelText("Delete"));
+    QPushButton* clearLetters_ = MakeButton("clearLetters", LabelText("Clear"));
 };
 
 } // namespace kestrane

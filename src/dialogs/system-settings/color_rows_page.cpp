@@ -1,6 +1,7 @@
 #include "dialogs/system-settings/color_rows_page.h"
 
 #include "base/messages.h"
+#include "platform/program_language.h"
 #include "widgets/dialogs/color_dialog.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -30,10 +31,10 @@ std::optional<int> AskColorIndex(QWidget* owner, int current)
     return dialog.ColorIndex();
 }
 
-ColorRowsPage::ColorRowsPage(DrawingEnvironment& environment, std::initializer_list<KtGridCtrl::Column> columns,
-                             QWidget* parent)
+ColorRowsPage::ColorRowsPage(DrawingEnvironment& environment,
+                             std::initializer_list<KtGridCtrl::Column> columns, QWidget* parent)
     : OptionPage(parent), environment_(environment), grid_(Make<KtGridCtrl>("colorRows")),
-      setColor_(MakeButton("setColor", u"Set Color"_s)), reset_(MakeButton("reset", u"초기화 (&i)"_s))
+      setColor_(MakeButton("setColor", LabelText("Set Color"))), reset_(MakeButton("reset", u"초기화 (&i)"_s))
 {
     grid_->CreateGrid(columns);
     int width = kScrollBarRoom;

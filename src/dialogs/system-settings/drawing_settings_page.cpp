@@ -2,16 +2,17 @@
 
 #include "base/messages.h"
 #include "base/number_parse.h"
-#include "geometry/rounding.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/host_requests.h"
 #include "cadlink/text_requests.h"
 #include "dialogs/system-settings/scale_list_dialog.h"
-#include "widgets/forms/scaled_lists.h"
 #include "dialogs/system-settings/tag_settings_dialog.h"
+#include "geometry/rounding.h"
+#include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/scaled_lists.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 
@@ -150,8 +151,9 @@ QWidget* CSetSysDrawingDlg::MakeTagGroup()
 
 QWidget* CSetSysDrawingDlg::MakeSpacingGroup()
 {
-    return Group(u"배근간격 옵션"_s,
-                 Form({{u"갯수 산정시"_s}, {u"계산되는 최소간격"_s}, {u"min = "_s, minCountSpacing_}}));
+    return Group(
+        u"배근간격 옵션"_s,
+        Form({{u"갯수 산정시"_s}, {u"계산되는 최소간격"_s}, {LabelText("min = "), minCountSpacing_}}));
 }
 
 QWidget* CSetSysDrawingDlg::MakeFontGroup()

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -39,7 +40,8 @@ QComboBox* MakeFloorList(const char* name, const BuildingObject& building)
 CSetSysXClearDlg::CSetSysXClearDlg(BuildingObject& building, FloorDrawingLink link, QWidget* parent)
     : FormDialog(u"부재DB 초기화"_s, parent), building_(building), link_(std::move(link)),
       startFloor_(MakeFloorList("startFloor", building)), endFloor_(MakeFloorList("endFloor", building)),
-      all_(MakeCheck("all", u"ALL"_s)), deletePourAreas_(MakeCheck("deletePourAreas", u"타설영역 정보 삭제"_s))
+      all_(MakeCheck("all", LabelText("ALL"))),
+      deletePourAreas_(MakeCheck("deletePourAreas", u"타설영역 정보 삭제"_s))
 {
     LayoutItems boxes;
     for (std::size_t i = 0; i < kinds_.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "platform/folders.h"
+#include "platform/program_language.h"
 #include "platform/shell.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/dialogs/input_box.h"
@@ -115,9 +116,10 @@ QWidget* CSetSysDefaultDlg::MakeUserGroup()
 
 QWidget* CSetSysDefaultDlg::MakeAboutGroup()
 {
-    return Panel(Column(
-        {Row({u"System :"_s, systemText_, Stretch()}), Row({u"Released :"_s, releasedText_, Stretch()}),
-         Row({updateLatest_, updateRollback_, openInstallFolder_, uploadManager_, Stretch()})}));
+    return Panel(
+        Column({Row({LabelText("System :"), systemText_, Stretch()}),
+                Row({LabelText("Released :"), releasedText_, Stretch()}),
+                Row({updateLatest_, updateRollback_, openInstallFolder_, uploadManager_, Stretch()})}));
 }
 
 void CSetSysDefaultDlg::Connect()

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "platform/strings.h"
 #include "widgets/forms/controls.h"
@@ -34,9 +35,9 @@ CUtilCommandAliasDlg::CUtilCommandAliasDlg(const CommandTable& commands, QString
     ok_->setEnabled(false);
     QPushButton* cancel = MakeButton("cancel", u"취소"_s);
     QPushButton* reset = MakeButton("reset", u"초기화"_s);
-    QPushButton* exportList = MakeButton("export", u"&Export"_s);
-    QPushButton* importList = MakeButton("import", u"&Import"_s);
-    QPushButton* reload = MakeButton("reload", u"&Reload"_s);
+    QPushButton* exportList = MakeButton("export", LabelText("&Export"));
+    QPushButton* importList = MakeButton("import", LabelText("&Import"));
+    QPushButton* reload = MakeButton("reload", LabelText("&Reload"));
     setLayout(Column({Grow(gridHost), Row({reset, exportList, importList, reload, Stretch(), ok_, cancel})}));
 
     connect(&editor_, &CommandAliasEditor::Modified, this, [this] { ok_->setEnabled(true); });

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "platform/folders.h"
+#include "platform/program_language.h"
 #include "platform/shell.h"
 #include "widgets/forms/controls.h"
 #include "widgets/windows/message_boxes.h"
@@ -69,7 +70,8 @@ CSetSystemDlg::CSetSystemDlg(SystemSettings settings, SystemSettingsContext cont
       uploadMode_(MakeList("uploadMode", kUploadModes)),
       speedTest_(MakeButton("speedTest", u"인터넷 속도측정"_s)),
       ostrelLayer_(Editable(MakeList("ostrelLayer", kOstrelLayers))),
-      downloadMode_(MakeList("downloadMode", kDownloadModes)), passiveFtp_(MakeCheck("passiveFtp", u"passive"_s)),
+      downloadMode_(MakeList("downloadMode", kDownloadModes)),
+      passiveFtp_(MakeCheck("passiveFtp", LabelText("passive"))),
       keepAliveThread_(MakeCheck("keepAliveThread", u"서버체크 쓰레드"_s))
 {
     QLabel* shapeCodeNote = MakeLabel("shapeCodeNote", u"* 프로젝트 생성시 적용되는 설정값."_s);

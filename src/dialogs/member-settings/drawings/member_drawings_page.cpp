@@ -15,6 +15,7 @@
 #include "dialogs/schedule-scan/schedule_scan_session.h"
 #include "model/building_object.h"
 #include "platform/folders.h"
+#include "platform/program_language.h"
 #include "records/grid_table.h"
 #include "schedule/girder_type.h"
 #include "schedule/member_schedules.h"
@@ -76,17 +77,13 @@ std::vector<ScheduleCut> CutsOf(const ScheduleScanSession& session)
 } // namespace
 
 CSetMbDwgDlg::CSetMbDwgDlg(QWidget* parent)
-    : OptionPage(parent),
-      grid_(Make<KtGridCtrl>("drawingGrid")),
-      previewArea_(Make<QFrame>("previewArea")),
-      add_(MakeButton("addButton", u"&Add"_s)),
-      rename_(MakeButton("editButton", u"&Edit"_s)),
-      delete_(MakeButton("deleteButton", u"&Delete"_s)),
-      clear_(MakeButton("clearButton", u"&Clear"_s)),
-      find_(MakeButton("findButton", u"&Find"_s)),
-      scan_(MakeButton("scanButton", u"일람표 스캔"_s)),
-      export_(MakeButton("exportButton", u"&Export"_s)),
-      import_(MakeButton("importButton", u"&Import"_s))
+    : OptionPage(parent), grid_(Make<KtGridCtrl>("drawingGrid")), previewArea_(Make<QFrame>("previewArea")),
+      add_(MakeButton("addButton", LabelText("&Add"))), rename_(MakeButton("editButton", LabelText("&Edit"))),
+      delete_(MakeButton("deleteButton", LabelText("&Delete"))),
+      clear_(MakeButton("clearButton", LabelText("&Clear"))),
+      find_(MakeButton("findButton", LabelText("&Find"))), scan_(MakeButton("scanButton", u"일람표 스캔"_s)),
+      export_(MakeButton("exportButton", LabelText("&Export"))),
+      import_(MakeButton("importButton", LabelText("&Import")))
 {
     setObjectName(u"memberDrawingsPage"_s);
     grid_->CreateGrid({{u"No"_s, 28}, {u"부호"_s, 80}, {u"층"_s, 100}});

@@ -10,6 +10,7 @@
 #include "dialogs/member-settings/page_commands.h"
 #include "dialogs/member-settings/settings_section_page.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/control_values.h"
@@ -54,20 +55,15 @@ BuildingObject* BuildingOfLoad(const std::any& data, const MbType** typeToAdd)
 } // namespace
 
 MemberListPage::MemberListPage(QWidget* parent)
-    : OptionPage(parent),
-      grid_(Make<KtGridCtrl>("typeGrid")),
-      markEdit_(MakeEdit("markEdit", 10)),
-      floorEdit_(MakeEdit("floorEdit", 14)),
-      new_(MakeButton("newButton", u"&New"_s)),
-      add_(MakeButton("addButton", u"&Add"_s)),
-      edit_(MakeButton("editButton", u"&Edit"_s)),
-      delete_(MakeButton("deleteButton", u"&Delete"_s)),
-      clear_(MakeButton("clearButton", u"&Clear"_s)),
-      find_(MakeButton("findButton", u"&Find"_s)),
-      copyFrom_(MakeButton("copyFromButton", u"Copy &From .."_s)),
+    : OptionPage(parent), grid_(Make<KtGridCtrl>("typeGrid")), markEdit_(MakeEdit("markEdit", 10)),
+      floorEdit_(MakeEdit("floorEdit", 14)), new_(MakeButton("newButton", LabelText("&New"))),
+      add_(MakeButton("addButton", LabelText("&Add"))), edit_(MakeButton("editButton", LabelText("&Edit"))),
+      delete_(MakeButton("deleteButton", LabelText("&Delete"))),
+      clear_(MakeButton("clearButton", LabelText("&Clear"))),
+      find_(MakeButton("findButton", LabelText("&Find"))),
+      copyFrom_(MakeButton("copyFromButton", LabelText("Copy &From .."))),
       scan_(MakeButton("scanButton", u"일람표 스캔"_s)),
-      output_(MakeButton("outputButton", u"일람표 출력"_s)),
-      ok_(MakeButton("acceptButton", u"확인"_s)),
+      output_(MakeButton("outputButton", u"일람표 출력"_s)), ok_(MakeButton("acceptButton", u"확인"_s)),
       cancel_(MakeButton("cancelButton", u"취소"_s))
 {
 }

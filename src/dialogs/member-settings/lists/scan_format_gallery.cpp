@@ -5,6 +5,7 @@
 #include "dialogs/link/color_picking.h"
 #include "dialogs/member-settings/lists/scan_formats.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "settings/option_keys.h"
 #include "widgets/controls/color_button.h"
@@ -34,15 +35,14 @@ bool OffersFloorSplit(MemberKind kind)
 } // namespace
 
 COptionMenu3Dlg::COptionMenu3Dlg()
-    : picture_(MakePicture("formatPicture")),
-      caption_(MakeLabel("formatCaption")),
-      prev_(MakeButton("prevFormatButton", u"<< &Prev"_s)),
-      next_(MakeButton("nextFormatButton", u"&Next >>"_s)),
-      insert_(MakeButton("insertSampleButton", u"Insert"_s)),
+    : picture_(MakePicture("formatPicture")), caption_(MakeLabel("formatCaption")),
+      prev_(MakeButton("prevFormatButton", LabelText("<< &Prev"))),
+      next_(MakeButton("nextFormatButton", LabelText("&Next >>"))),
+      insert_(MakeButton("insertSampleButton", LabelText("Insert"))),
       splitFloors_(MakeCheck("splitFloorsCheck", u"부재명에서 층분리"_s)),
       colourLabel_(MakeLabel("colourLabel", u"도표인식 색상 : "_s)),
       colourButton_(Make<CSetColorButton>("colourButton")),
-      set_(MakeButton("setColourButton", u"Set"_s)),
+      set_(MakeButton("setColourButton", LabelText("Set"))),
       designate_(MakeCheck("designateCheck", u"화면에서 도표 직접지정"_s))
 {
     picture_->setFixedSize(kPictureArea);

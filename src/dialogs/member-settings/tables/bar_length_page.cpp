@@ -6,6 +6,7 @@
 #include "dialogs/member-settings/tables/bar_diameters.h"
 #include "dialogs/member-settings/tables/length_pictures.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
@@ -80,10 +81,10 @@ CSetHook2Dlg::CSetHook2Dlg() : neckAnchor_(MakeList("neckAnchor", kNeckAnchorCho
         grid->ShowGridScrollBar(Qt::Horizontal, false);
         grid->setMinimumSize(140, 200);
         grids_.at(static_cast<std::size_t>(table)) = grid;
-        QPushButton* setAll = MakeButton(qPrintable(u"setAll%1"_s.arg(table)), u"Set All"_s);
+        QPushButton* setAll = MakeButton(qPrintable(u"setAll%1"_s.arg(table)), LabelText("Set All"));
         QPushButton* reset = MakeButton(qPrintable(u"reset%1"_s.arg(table)), u"초기화"_s);
         QPushButton* editDefault = MakeButton(qPrintable(u"default%1"_s.arg(table)), u"..."_s);
-        setAll->setToolTip(u"Set All"_s);
+        setAll->setToolTip(LabelText("Set All"));
         reset->setToolTip(u"초기화"_s);
         QLineEdit* shown = MakeEdit(qPrintable(u"defaultValue%1"_s.arg(table)), 5);
         shown->setReadOnly(true);
@@ -103,9 +104,9 @@ CSetHook2Dlg::CSetHook2Dlg() : neckAnchor_(MakeList("neckAnchor", kNeckAnchorCho
                             MakeLabel("neckAnchorTitle", u"목앙카가 적용되는 최소 끝단길이 :"_s),
                             Grow(neckAnchor_), Stretch()}));
     QPushButton* resetAll = MakeButton("resetAll", u"초기화 (All)"_s);
-    QPushButton* copyFrom = MakeButton("copyFrom", u"Copy From .."_s);
-    QPushButton* importFile = MakeButton("importFile", u"Import .."_s);
-    QPushButton* exportFile = MakeButton("exportFile", u"Export .."_s);
+    QPushButton* copyFrom = MakeButton("copyFrom", LabelText("Copy From .."));
+    QPushButton* importFile = MakeButton("importFile", LabelText("Import .."));
+    QPushButton* exportFile = MakeButton("exportFile", LabelText("Export .."));
     editButtons_.insert(editButtons_.end(), {resetAll, copyFrom, importFile, exportFile});
     setLayout(Column({Grow(Row(grids)), Group(u"기본값"_s, Column(defaults)),
                       Row({resetAll, Stretch(), copyFrom, importFile, exportFile})}));

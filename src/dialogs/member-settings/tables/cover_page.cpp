@@ -6,6 +6,7 @@
 #include "dialogs/member-settings/tables/cover_pictures.h"
 #include "dialogs/member-settings/tables/standard_length_refresh.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/grid.h"
@@ -79,8 +80,9 @@ void ReadCoverFile(TypedReader& in, int version, CoverTable& covers)
 
 CSetCoverDlg::CSetCoverDlg()
     : grid_(Make<KtGridCtrl>("coverGrid")), reset_(MakeButton("reset", u"초기화 (All)"_s)),
-      copyFrom_(MakeButton("copyFrom", u"Copy From .."_s)), export_(MakeButton("exportFile", u"Export .."_s)),
-      import_(MakeButton("importFile", u"Import .."_s))
+      copyFrom_(MakeButton("copyFrom", LabelText("Copy From .."))),
+      export_(MakeButton("exportFile", LabelText("Export .."))),
+      import_(MakeButton("importFile", LabelText("Import ..")))
 {
     grid_->CreateGrid({{u"No"_s, 40},
                        {GetMemberKindName(MemberKind::Any), 80},

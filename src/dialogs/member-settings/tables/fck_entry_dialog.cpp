@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/number_parse.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "rebar/bar_table.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -82,7 +83,7 @@ void FckEntryDialog::OnInitDialog()
                 MakeCheck(qPrintable(u"kind"_s + FckKindName(kKinds[index])), FckKindName(kKinds[index]));
             checks.push_back(kindChecks_.at(index));
         }
-        all_ = MakeCheck("kindAll", u"ALL"_s);
+        all_ = MakeCheck("kindAll", LabelText("ALL"));
         checks.push_back(all_);
         kinds = Group(u"구조물"_s, Row(checks));
         connect(all_, &QCheckBox::clicked, this, [this] {
@@ -99,8 +100,8 @@ void FckEntryDialog::OnInitDialog()
         kind_ = MakeList("kind", names << kAllText);
         kinds = Form({{u"구조물 :"_s, kind_}});
     }
-    SetContent(
-        Column({Form({{u"시작층 :"_s, start_}, {u"끝층 :"_s, end_}, {u"Fck (MPa) :"_s, fck_}}), kinds}));
+    SetContent(Column(
+        {Form({{u"시작층 :"_s, start_}, {u"끝층 :"_s, end_}, {u"Fck (MPa) :"_s, fck_}}), kinds}));
     connect(start_, &QComboBox::activated, this, [this] {
         Read();
         choice_.end = choice_.start;

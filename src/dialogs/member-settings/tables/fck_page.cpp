@@ -5,6 +5,7 @@
 #include "dialogs/member-settings/page_commands.h"
 #include "dialogs/member-settings/tables/fck_entry_dialog.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -65,9 +66,12 @@ FckEntryChoice MergeRows(const FckTable& table, const std::vector<int>& indexes)
 CSetFckDlg::CSetFckDlg()
     : grid_(Make<KtGridCtrl>("fckGrid")), default_(MakeEdit("defaultFck", 6)),
       add_(MakeButton("add", u"추가 (&A)"_s)), delete_(MakeButton("delete", u"삭제 (&D)"_s)),
-      change_(MakeButton("change", u"변경 (&E)"_s)), clearAll_(MakeButton("clearAll", u"&Clear All"_s)),
-      editDefault_(MakeButton("editDefault", u"..."_s)), copyFrom_(MakeButton("copyFrom", u"Copy From .."_s)),
-      import_(MakeButton("importFile", u"Import .."_s)), export_(MakeButton("exportFile", u"Export .."_s))
+      change_(MakeButton("change", u"변경 (&E)"_s)),
+      clearAll_(MakeButton("clearAll", LabelText("&Clear All"))),
+      editDefault_(MakeButton("editDefault", u"..."_s)),
+      copyFrom_(MakeButton("copyFrom", LabelText("Copy From .."))),
+      import_(MakeButton("importFile", LabelText("Import .."))),
+      export_(MakeButton("exportFile", LabelText("Export ..")))
 {
     grid_->CreateGrid(
         {{u"No"_s, 40}, {u"구조물"_s, 80}, {u"층"_s, 80}, {u"Fck (Mpa)"_s, 100}, {u"비고"_s, 165}});

@@ -7,6 +7,7 @@
 #include "dialogs/member-settings/tables/hook_pictures.h"
 #include "dialogs/member-settings/tables/standard_length_refresh.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -127,12 +128,12 @@ CSetHookDlg::CSetHookDlg() : tabs_(Make<QTabWidget>("hookTabs"))
     for (std::size_t tab = 0; tab < pages.size(); ++tab) {
         columns.at(tab).push_back(Stretch());
         pages.at(tab)->setLayout(Column(columns.at(tab)));
-        tabs_->addTab(pages.at(tab), u"page%1"_s.arg(tab + 1));
+        tabs_->addTab(pages.at(tab), LabelText("page%1").arg(tab + 1));
     }
     QPushButton* resetAll = MakeButton("resetAll", u"초기화 (All)"_s);
-    QPushButton* copyFrom = MakeButton("copyFrom", u"Copy From .."_s);
-    QPushButton* importFile = MakeButton("importFile", u"Import .."_s);
-    QPushButton* exportFile = MakeButton("exportFile", u"Export .."_s);
+    QPushButton* copyFrom = MakeButton("copyFrom", LabelText("Copy From .."));
+    QPushButton* importFile = MakeButton("importFile", LabelText("Import .."));
+    QPushButton* exportFile = MakeButton("exportFile", LabelText("Export .."));
     editButtons_.insert(editButtons_.end(), {resetAll, copyFrom, importFile, exportFile});
     setLayout(Column({Grow(tabs_), Row({resetAll, Stretch(), copyFrom, importFile, exportFile})}));
     connect(resetAll, &QPushButton::clicked, this, [this] { OnResetAll(); });

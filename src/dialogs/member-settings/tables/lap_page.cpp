@@ -5,6 +5,7 @@
 #include "dialogs/member-settings/settings_page_ids.h"
 #include "dialogs/member-settings/tables/bar_diameters.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "rebar/bar_size.h"
 #include "rebar/steel_grade.h"
 #include "widgets/dialogs/option_sheet.h"
@@ -178,8 +179,9 @@ CSetFxLapDlg::CSetFxLapDlg()
     : tabs_(Make<QTabBar>("lapTabs")), stack_(new QStackedWidget), fckGroup_(new QButtonGroup(this)),
       resetTab_(MakeButton("resetTab", u"초기화 (&i)"_s)),
       resetAll_(MakeButton("resetAll", u"초기화 (All)"_s)),
-      copyFrom_(MakeButton("copyFrom", u"Copy From .."_s)), export_(MakeButton("exportFile", u"Export .."_s)),
-      import_(MakeButton("importFile", u"Import .."_s))
+      copyFrom_(MakeButton("copyFrom", LabelText("Copy From .."))),
+      export_(MakeButton("exportFile", LabelText("Export .."))),
+      import_(MakeButton("importFile", LabelText("Import ..")))
 {
     LayoutItems radios;
     for (int index = 0; index < kFckChoices; ++index) {

@@ -5,6 +5,7 @@
 #include "dialogs/member-settings/page_commands.h"
 #include "dialogs/member-settings/tables/bar_diameters.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "rebar/bar_size.h"
 #include "rebar/bar_table.h"
 #include "widgets/controls/info_bar.h"
@@ -114,10 +115,11 @@ CSetBarLenDlg::CSetBarLenDlg()
     };
     const auto makeButtons = [](const char* prefix) {
         const auto name = [prefix](const char* what) { return QByteArray(prefix) + what; };
-        return Buttons{MakeButton(name("CopyFrom"), u"Copy From .."_s),
-                       MakeButton(name("Reset"), u"초기화"_s), MakeButton(name("SetAll"), u"Set All"_s),
-                       MakeButton(name("Import"), u"Import .."_s),
-                       MakeButton(name("Export"), u"Export .."_s)};
+        return Buttons{MakeButton(name("CopyFrom"), LabelText("Copy From ..")),
+                       MakeButton(name("Reset"), u"초기화"_s),
+                       MakeButton(name("SetAll"), LabelText("Set All")),
+                       MakeButton(name("Import"), LabelText("Import ..")),
+                       MakeButton(name("Export"), LabelText("Export .."))};
     };
     const Buttons lengths = makeButtons("length");
     const Buttons rounding = makeButtons("rounding");

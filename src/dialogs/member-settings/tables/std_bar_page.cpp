@@ -6,6 +6,7 @@
 #include "dialogs/member-settings/page_commands.h"
 #include "dialogs/pickers/shape_pictures.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/dialogs/picture_picker.h"
 #include "widgets/forms/controls.h"
@@ -70,8 +71,9 @@ void WidthBarDefaults::WriteTo(StdSettingsDB& settings) const
 
 CSetStdBarDlg::CSetStdBarDlg(MemberKind kind)
     : kind_(kind), grid_(Make<KtGridCtrl>("stdBarGrid")), reset_(MakeButton("reset", u"초기화 (All)"_s)),
-      copyFrom_(MakeButton("copyFrom", u"Copy From .."_s)), import_(MakeButton("importFile", u"Import .."_s)),
-      export_(MakeButton("exportFile", u"Export .."_s))
+      copyFrom_(MakeButton("copyFrom", LabelText("Copy From .."))),
+      import_(MakeButton("importFile", LabelText("Import .."))),
+      export_(MakeButton("exportFile", LabelText("Export ..")))
 {
     grid_->CreateGrid({{u"No"_s, 40}, {u"배근부위"_s, 120}, {u"표준형상"_s, 130}, {QString(), 130}});
     grid_->SetListMode(true);

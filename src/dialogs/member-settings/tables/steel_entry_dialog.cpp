@@ -6,6 +6,7 @@
 #include "base/number_parse.h"
 #include "dialogs/member-settings/tables/fck_entry_dialog.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/steel_grade.h"
 #include "widgets/forms/controls.h"
@@ -100,7 +101,7 @@ LayoutItem SteelEntryDialog::BarPart()
 {
     return Form({{u"강종 :"_s, grade_},
                  {u"규격 :"_s, size_},
-                 {u"Wt.(kg/m) :"_s, weight_, standardWeight_},
+                 {LabelText("Wt.(kg/m) :"), weight_, standardWeight_},
                  {u"비고 :"_s, note_}});
 }
 
@@ -211,10 +212,10 @@ std::optional<FloorSet> SteelEntryDialog::ConvertRange()
 
 // The box that adds rows.
 
-CSetSteelAddDlg::CSetSteelAddDlg(const BuildingObject& building, const SteelTableRow* entry, double unitWeight,
-                                 const SteelTable& table, QWidget* parent)
+CSetSteelAddDlg::CSetSteelAddDlg(const BuildingObject& building, const SteelTableRow* entry,
+                                 double unitWeight, const SteelTable& table, QWidget* parent)
     : SteelEntryDialog(building, ChoiceOf(entry, unitWeight, false), parent), table_(table),
-      all_(MakeCheck("kindALL", u"ALL"_s))
+      all_(MakeCheck("kindALL", LabelText("ALL")))
 {
     if (!entry)
         choice_.start = choice_.end = kDifferingFloor;

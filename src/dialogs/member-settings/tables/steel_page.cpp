@@ -6,6 +6,7 @@
 #include "dialogs/member-settings/tables/fck_entry_dialog.h"
 #include "dialogs/member-settings/tables/steel_entry_dialog.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/steel_grade.h"
 #include "widgets/forms/controls.h"
@@ -131,13 +132,13 @@ CSetSteelDlg::CSetSteelDlg()
     QPushButton* change = MakeButton("change", u"변경 (&E)"_s);
     QPushButton* remove = MakeButton("delete", u"삭제 (&D)"_s);
     QPushButton* resetSteel = MakeButton("resetSteel", u"초기화 (&i)"_s);
-    QPushButton* copySteel = MakeButton("copySteel", u"Copy From .."_s);
-    QPushButton* importSteel = MakeButton("importSteel", u"Import .."_s);
-    QPushButton* exportSteel = MakeButton("exportSteel", u"Export .."_s);
+    QPushButton* copySteel = MakeButton("copySteel", LabelText("Copy From .."));
+    QPushButton* importSteel = MakeButton("importSteel", LabelText("Import .."));
+    QPushButton* exportSteel = MakeButton("exportSteel", LabelText("Export .."));
     QPushButton* resetLetters = MakeButton("resetLetters", u"초기화"_s);
-    QPushButton* copyLetters = MakeButton("copyLetters", u"Copy From .."_s);
-    QPushButton* importLetters = MakeButton("importLetters", u"Import .."_s);
-    QPushButton* exportLetters = MakeButton("exportLetters", u"Export .."_s);
+    QPushButton* copyLetters = MakeButton("copyLetters", LabelText("Copy From .."));
+    QPushButton* importLetters = MakeButton("importLetters", LabelText("Import .."));
+    QPushButton* exportLetters = MakeButton("exportLetters", LabelText("Export .."));
     editing_ = {add, change, remove, resetSteel, copySteel, importSteel, exportSteel,
                 resetLetters, copyLetters, importLetters, exportLetters};
 

@@ -8,6 +8,7 @@
 #include "dialogs/member-settings/lists/list_questions.h"
 #include "dialogs/member-settings/lists/member_list_rules.h"
 #include "dialogs/member-settings/lists/schedule_commands.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "schedule/footing_preview.h"
 #include "widgets/canvas/preview.h"
@@ -139,7 +140,7 @@ QLayout* CSetMbFootDlg::MakeFields()
     connect(shearPage_, &CSetMbFootSub2Dlg::Changed, this, [this] { OnDetailChanged(false); });
     return Column({Row({u"타입 :"_s, isolated_, strip_, mat_, Stretch()}),
                    Form({{u"단변 (Lx) :"_s, lx_, u"장변 (Ly) :"_s, ly_, Stretch()},
-                         {u"Depth :"_s, depth_, u"지반타입 :"_s, ground_, Stretch()}}),
+                         {LabelText("Depth :"), depth_, u"지반타입 :"_s, ground_, Stretch()}}),
                    Grow(preview_), tabs_, tabPages_});
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/member-settings/lists/girder/girder_bar_item_page.h"
 #include "dialogs/member-settings/lists/girder/girder_end_detail_page.h"
 #include "dialogs/member-settings/lists/schedule_commands.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "schedule/girder_preview.h"
 #include "widgets/canvas/preview.h"
@@ -47,23 +48,16 @@ bool HasFirstPositionBars(const MbGirderType& type)
 } // namespace
 
 CSetMbGirderDlg::CSetMbGirderDlg(GirderListMode mode, QWidget* parent)
-    : TypedListPage(parent),
-      mode_(mode),
-      widthEdit_(MakeEdit("widthEdit", 6)),
-      depthEdit_(MakeEdit("depthEdit", 6)),
-      fullSection_(MakeRadio("fullSectionRadio", u"전단면"_s)),
+    : TypedListPage(parent), mode_(mode), widthEdit_(MakeEdit("widthEdit", 6)),
+      depthEdit_(MakeEdit("depthEdit", 6)), fullSection_(MakeRadio("fullSectionRadio", u"전단면"_s)),
       endsAndCentre_(MakeRadio("endsAndCentreRadio", u"양단부,중앙"_s)),
       threeSections_(MakeRadio("threeSectionsRadio", u"내단부,중앙, 외단"_s)),
-      precast_(MakeCheck("precastCheck", u"PC보"_s)),
-      outerEndEdit_(MakeEdit("outerEndEdit", 16)),
-      pickOuterEnd_(MakeButton("pickOuterEndButton", u"Pick"_s)),
+      precast_(MakeCheck("precastCheck", u"PC보"_s)), outerEndEdit_(MakeEdit("outerEndEdit", 16)),
+      pickOuterEnd_(MakeButton("pickOuterEndButton", LabelText("Pick"))),
       explainOuterEnd_(MakeButton("explainOuterEndButton", u"?"_s)),
-      lintelLabel_(MakeLabel("lintelLabel", u" (인방보) "_s)),
-      notice_(MakeLabel("noticeLabel")),
-      preview_(Make<KtDrawRect>("sectionPreview")),
-      barData_(new CSetMbGirderSub1Dlg(*this)),
-      barItems_(new CSetMbGirderSub2Dlg(*this)),
-      endDetail_(new CSetMbGirderSub3Dlg(*this)),
+      lintelLabel_(MakeLabel("lintelLabel", u" (인방보) "_s)), notice_(MakeLabel("noticeLabel")),
+      preview_(Make<KtDrawRect>("sectionPreview")), barData_(new CSetMbGirderSub1Dlg(*this)),
+      barItems_(new CSetMbGirderSub2Dlg(*this)), endDetail_(new CSetMbGirderSub3Dlg(*this)),
       tabs_(Make<QTabWidget>("typeTabs"))
 {
     ResetTabs(true);
@@ -125,7 +119,7 @@ void CSetMbGirderDlg::ResetTabs(bool detailed)
     if (tabs_->count() == 0) {
         tabs_->addTab(barData_, u"배근정보"_s);
         tabs_->addTab(barItems_, u"스터럽 상세"_s);
-        tabs_->addTab(endDetail_, u"Etc"_s);
+        tabs_->addTab(endDetail_, LabelText("Etc"));
     }
     tabs_->setTabVisible(tabs_->indexOf(barItems_), detailed);
     tabs_->setTabVisible(tabs_->indexOf(endDetail_), detailed);
@@ -225,7 +219,7 @@ QLayout* CSetMbGirderDlg::MakeFields()
             RedrawPreview();
             MarkModified();
         });
-    return Column({Row({u"SIZE :"_s, widthEdit_, u"X"_s, depthEdit_, lintelLabel_, Stretch()}),
+    return Column({Row({LabelText("SIZE :"), widthEdit_, u"X"_s, depthEdit_, lintelLabel_, Stretch()}),
                    Row({u"외단 :"_s, outerEndEdit_, pickOuterEnd_, explainOuterEnd_, Stretch()}),
                    Row({fullSection_, endsAndCentre_, threeSections_, precast_, Stretch()}), notice_,
                    Grow(Row({tabs_, Grow(preview_)}))});

@@ -4,6 +4,7 @@
 #include "base/program_caption.h"
 #include "dialogs/member-settings/lists/slab/slab_type_picker.h"
 #include "dialogs/member-settings/lists/slab/slab_type_picture.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "schedule/slab_type.h"
 #include "widgets/canvas/preview.h"
@@ -22,10 +23,11 @@ constexpr QColor kPictureBack{33, 40, 48};
 } // namespace
 
 CSetMbSlabTypeDlg::CSetMbSlabTypeDlg(SlabLetterTable& letters, QWidget* parent)
-    : FormDialog(u"슬라브 TYPE"_s, parent), letters_(letters), edited_(letters), list_(Make<QListWidget>("letters")),
-      picture_(Make<KtDrawRect>("picture")), add_(MakeButton("add", u"Add"_s)),
-      change_(MakeButton("change", u"Change"_s)), delete_(MakeButton("delete", u"Delete"_s)),
-      clear_(MakeButton("clear", u"Clear"_s)), reset_(MakeButton("reset", u"초기화 (&i)"_s))
+    : FormDialog(u"슬라브 TYPE"_s, parent), letters_(letters), edited_(letters),
+      list_(Make<QListWidget>("letters")), picture_(Make<KtDrawRect>("picture")),
+      add_(MakeButton("add", LabelText("Add"))), change_(MakeButton("change", LabelText("Change"))),
+      delete_(MakeButton("delete", LabelText("Delete"))), clear_(MakeButton("clear", LabelText("Clear"))),
+      reset_(MakeButton("reset", u"초기화 (&i)"_s))
 {
     list_->setSortingEnabled(true);
     list_->setMaximumWidth(list_->fontMetrics().horizontalAdvance(u"M-Type"_s) * 3);

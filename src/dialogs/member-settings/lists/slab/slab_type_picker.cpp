@@ -1,6 +1,7 @@
 #include "dialogs/member-settings/lists/slab/slab_type_picker.h"
 
 #include "dialogs/member-settings/lists/slab/slab_type_picture.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "schedule/slab_type.h"
 #include "widgets/canvas/preview.h"
@@ -40,7 +41,8 @@ CSetMbSlabTypeListDlg::CSetMbSlabTypeListDlg(const SlabLetterTable& letters, cha
         buttons->addWidget(button, (type - 1) / kButtonsPerRow, (type - 1) % kButtonsPerRow);
     }
     picture_->setMinimumSize(360, 220);
-    SetContent(Column({Group(u"Select Type"_s, buttons), Grow(picture_), Row({u"타입 명 :"_s, letter_, Stretch()})}));
+    SetContent(Column({Group(LabelText("Select Type"), buttons), Grow(picture_),
+                       Row({u"타입 명 :"_s, letter_, Stretch()})}));
     connect(typeButtons_, &QButtonGroup::idClicked, this, [this](int type) { ShowType(type); });
 
     EnableFreeTypes();

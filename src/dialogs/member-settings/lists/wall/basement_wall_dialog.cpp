@@ -1,13 +1,14 @@
 #include "dialogs/member-settings/lists/wall/basement_wall_dialog.h"
 
 #include "base/program_caption.h"
+#include "core/app_core.h"
 #include "dialogs/member-settings/lists/wall/basement_wall_pages.h"
 #include "dialogs/member-settings/lists/wall/basement_wall_picks.h"
-#include "core/app_core.h"
-#include "widgets/application_services.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "schedule/basement_wall_preview.h"
+#include "widgets/application_services.h"
 #include "widgets/canvas/scrolling_preview.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -57,26 +58,16 @@ QComboBox* MakeRatioList(const char* name)
 } // namespace
 
 CSetMbZWallDlg::CSetMbZWallDlg(MbWallType& source, const BuildingObject* building, QWidget* parent)
-    : QDialog(parent),
-      source_(source),
-      edited_(source),
-      building_(building),
-      section_(MakeRadio("sectionRadio", u"단면형"_s)),
-      elevation_(MakeRadio("elevationRadio", u"입면형"_s)),
-      width_(MakeEdit("widthEdit")),
-      left_(MakeRatioList("leftRatioList")),
-      right_(MakeRatioList("rightRatioList")),
-      pageTabs_(Make<QTabBar>("pageTabs")),
-      pages_(Make<QStackedWidget>("pages")),
-      viewTabs_(Make<QTabBar>("viewTabs")),
-      view_(Make<CDrawRect>("wallView")),
-      scroll_(Make<QScrollBar>("wallViewScroll", Qt::Vertical)),
+    : QDialog(parent), source_(source), edited_(source), building_(building),
+      section_(MakeRadio("sectionRadio", u"단면형"_s)), elevation_(MakeRadio("elevationRadio", u"입면형"_s)),
+      width_(MakeEdit("widthEdit")), left_(MakeRatioList("leftRatioList")),
+      right_(MakeRatioList("rightRatioList")), pageTabs_(Make<QTabBar>("pageTabs")),
+      pages_(Make<QStackedWidget>("pages")), viewTabs_(Make<QTabBar>("viewTabs")),
+      view_(Make<CDrawRect>("wallView")), scroll_(Make<QScrollBar>("wallViewScroll", Qt::Vertical)),
       pickWidth_(MakeButton("pickWidthButton", u"선택"_s)),
-      editOnCad_(MakeButton("editOnCadButton", u"Edit on CAD"_s)),
-      apply_(MakeButton("applyButton", u"적용 (&A)"_s)),
-      ok_(MakeButton("ok", u"확인"_s)),
-      cancel_(MakeButton("cancel", kCancelText)),
-      floorPage_(new CSetMbZWallSub1Dlg(edited_, building, true)),
+      editOnCad_(MakeButton("editOnCadButton", LabelText("Edit on CAD"))),
+      apply_(MakeButton("applyButton", u"적용 (&A)"_s)), ok_(MakeButton("ok", u"확인"_s)),
+      cancel_(MakeButton("cancel", kCancelText)), floorPage_(new CSetMbZWallSub1Dlg(edited_, building, true)),
       verticalPage_(new CSetMbZWallSub2Dlg(edited_, building, true)),
       horizontalPage_(new CSetMbZWallSub3Dlg(edited_, building, true)),
       shearPage_(new CSetMbZWallSub4Dlg(edited_, building, true))
@@ -106,7 +97,7 @@ CSetMbZWallDlg::~CSetMbZWallDlg() = default;
 QLayout* CSetMbZWallDlg::MakeHeader()
 {
     return Row({Group(u"설정모드"_s, Row({section_, elevation_})),
-                Form({{u"Width :"_s, width_, pickWidth_}}),
+                Form({{LabelText("Width :"), width_, pickWidth_}}),
                 Form({{u"좌 :"_s, left_}, {u"우 :"_s, right_}}), Stretch()});
 }
 

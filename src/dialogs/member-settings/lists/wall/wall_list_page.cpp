@@ -6,6 +6,7 @@
 #include "dialogs/member-settings/page_commands.h"
 #include "dialogs/member-settings/settings_section_page.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "schedule/member_schedules.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/controls.h"
@@ -61,23 +62,21 @@ QString WallKindText(const MbWallType& type)
 } // namespace
 
 WallListPage::WallListPage(QWidget* parent)
-    : OptionPage(parent),
-      grid_(Make<KtGridCtrl>("wallGrid")),
-      add_(MakeButton("addButton", u"Add"_s)),
-      modify_(MakeButton("modifyButton", u"Modify"_s)),
-      delete_(MakeButton("deleteButton", u"Delete"_s)),
-      clear_(MakeButton("clearButton", u"Clear"_s)),
-      copyFrom_(MakeButton("copyFromButton", u"Copy From .."_s)),
-      find_(MakeButton("findButton", u"&Find"_s)),
-      rename_(MakeButton("renameButton", u"부호변경"_s)),
+    : OptionPage(parent), grid_(Make<KtGridCtrl>("wallGrid")),
+      add_(MakeButton("addButton", LabelText("Add"))),
+      modify_(MakeButton("modifyButton", LabelText("Modify"))),
+      delete_(MakeButton("deleteButton", LabelText("Delete"))),
+      clear_(MakeButton("clearButton", LabelText("Clear"))),
+      copyFrom_(MakeButton("copyFromButton", LabelText("Copy From .."))),
+      find_(MakeButton("findButton", LabelText("&Find"))), rename_(MakeButton("renameButton", u"부호변경"_s)),
       floorOrder_(MakeButton("floorOrderButton", u"층 순서 <->"_s)),
       floorRanges_(MakeButton("floorRangesButton", u"층 통합 <->"_s)),
-      excelIn_(MakeButton("excelInButton", u"Import from\nExcel file"_s)),
-      excelOut_(MakeButton("excelOutButton", u"Excel out"_s)),
+      excelIn_(MakeButton("excelInButton", LabelText("Import from\nExcel file"))),
+      excelOut_(MakeButton("excelOutButton", LabelText("Excel out"))),
       scan_(MakeButton("scanButton", u"일람표 스캔"_s)),
       output_(MakeButton("outputButton", u"일람표 작도"_s)),
       marksAtCad_(MakeButton("marksAtCadButton", u"부호설정\nAt CAD"_s)),
-      uBarCheck_(MakeCheck("uBarColumnCheck", u"UBAR Flag"_s)),
+      uBarCheck_(MakeCheck("uBarColumnCheck", LabelText("UBAR Flag"))),
       shearCheck_(MakeCheck("shearColumnCheck", u"전단보강"_s))
 {
 }
