@@ -14,6 +14,7 @@
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "rebar/bar_table.h"
 #include "schedule/column_type.h"
 #include "schedule/member_schedules.h"
@@ -101,10 +102,11 @@ CRbColumnSub0Dlg::CRbColumnSub0Dlg(QoColumn& column, CRbScanOptDlg* scanOptions,
       heightLabel_(MakeLabel("heightLabel", u"층고 :"_s)), height_(Editable(MakeList("height"))),
       footingLabel_(MakeLabel("footingLabel", u"기초타입 :"_s)),
       footing_(MakeList("footing", {u"지내력"_s, u"파일기초"_s})),
-      sizeCheck_(MakeCheck("sizeCheck", u"Size Check"_s)),
+      sizeCheck_(MakeCheck("sizeCheck", LabelText("Size Check"))),
       recognizeFooting_(MakeButton("recognizeFooting", u"자동인식 .."_s)),
       color_(Make<CSetColorButton>("markColor")), keywords_(MakeLabel("keywords")),
-      setKeywords_(MakeButton("setKeywords", u"Set .."_s)), colorMenu_(MakeButton("colorMenu", u"Set"_s)),
+      setKeywords_(MakeButton("setKeywords", LabelText("Set .."))),
+      colorMenu_(MakeButton("colorMenu", LabelText("Set"))),
       moreOptions_(MakeButton("moreOptions", u"상세설정  >>"_s)), picture_(MakePicture("picture"))
 {
     scanGroup_ = Group(u"스캔옵션"_s, Form({{u"부재인식 색상 : "_s, color_, colorMenu_},

@@ -13,6 +13,7 @@
 #include "members/column/column_sheet_batch.h"
 #include "members/column/ui/column_base_picture.h"
 #include "model/object_edit_state.h"
+#include "platform/program_language.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/member/shop_draw_page.h"
 #include "widgets/application_services.h"
@@ -142,7 +143,7 @@ QWidget* CVyShopColumnDlg::MakeNumbersGroup()
 
 QWidget* CVyShopColumnDlg::MakeFrameGroup()
 {
-    auto* frame = MakeCheck("useFrame", u"Yes"_s);
+    auto* frame = MakeCheck("useFrame", LabelText("Yes"));
     Bind(frame, PageField(&RebarDrawOptions::useFrame));
     auto* scales = MakeList("scale", GetDrawingEnvironment().FillScaleCombo());
     auto* tagSizes = MakeNumberList("tagTextSize", Steps(100, 500, 50));
@@ -195,7 +196,7 @@ QWidget* CVyShopColumnDlg::MakeDrawingGroup()
     auto* fit = MakeCheck("fitOption", u"폼에 맞게 배근도 확장"_s);
     auto* fixed = MakeCheck("fixedBasePoint", u"기준점 고정"_s);
     BindBasePoint(fit, fixed);
-    auto* set = MakeButton("setBasePoint", u"Set .."_s);
+    auto* set = MakeButton("setBasePoint", LabelText("Set .."));
     EnableWhen(set, [this] { return Page() && IsBasePointFixed(*Page()); });
     connect(set, &QPushButton::clicked, this, [this] {
         CVyShopColumnBaseDlg dialog(*Page(), this);

@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "members/column/rb_column.h"
+#include "platform/program_language.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -51,7 +52,7 @@ CRbColumnCentDlg::CRbColumnCentDlg(RbColumn& column, QWidget* parent)
       face3_(MakeRadio("face3", u"3면 :"_s)), face2_(MakeRadio("face2", u"2면 :"_s)),
       face4_(MakeRadio("face4", u"4면 :"_s)), twoDiameters_(MakeRadio("twoDiameters", u"2db"_s)),
       threeDiameters_(MakeRadio("threeDiameters", u"3db"_s)),
-      setSpacing_(MakeRadio("setSpacing", u"Set :"_s)),
+      setSpacing_(MakeRadio("setSpacing", LabelText("Set :"))),
       spacing_(MakeNumberList("spacing", Steps(kFirstSpacing, kLastSpacing), u"%1"_s)),
       ignoreSectionChange_(MakeRadio("ignoreSectionChange", u"단면변화를 고려하지 않음 ."_s)),
       considerSectionChange_(MakeRadio("considerSectionChange", u"단면변화를 고려.  (75mm 미만 벤트처리)"_s))
@@ -74,8 +75,10 @@ CRbColumnCentDlg::CRbColumnCentDlg(RbColumn& column, QWidget* parent)
         QString text;
         int face;
     };
-    const FixButton fixes[] = {
-        {"fix1", u"Fix ▼"_s, 1}, {"fix3", u"Fix ▲"_s, 3}, {"fix2", u"Fix ▶"_s, 2}, {"fix4", u"◀ Fix"_s, 4}};
+    const FixButton fixes[] = {{"fix1", LabelText("Fix ▼"), 1},
+                               {"fix3", LabelText("Fix ▲"), 3},
+                               {"fix2", LabelText("Fix ▶"), 2},
+                               {"fix4", LabelText("◀ Fix"), 4}};
     std::array<QPushButton*, kFaces> fixButtons{};
     for (const FixButton& fix : fixes) {
         QPushButton* button = MakeButton(fix.name, fix.text);

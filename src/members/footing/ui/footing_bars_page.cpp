@@ -4,6 +4,7 @@
 #include "members/footing/footing_bar_rules.h"
 #include "members/footing/ui/footing_pictures.h"
 #include "members/footing/ui/length_code_list.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "widgets/dialogs/picture_picker.h"
@@ -66,10 +67,10 @@ FootingBarsPage::FootingBarsPage(std::unique_ptr<FootingRebarView> view, MixedHe
       picture_(MakePicture("chairPicture", DrawChairPicture(kChairPictureSize)))
 {
     setLayout(Column(
-        {Group(u"기초슬라브"_s,
-               Form({{u"상면 배근"_s, top_.type, u"양단이격 :"_s, top_.clearance, u"Hook :"_s, top_.hook},
-                     {u"하면 배근"_s, bottom_.type, u"양단이격 :"_s, bottom_.clearance, u"Hook :"_s,
-                      bottom_.hook}})),
+        {Group(u"기초슬라브"_s, Form({{u"상면 배근"_s, top_.type, u"양단이격 :"_s, top_.clearance,
+                                       LabelText("Hook :"), top_.hook},
+                                      {u"하면 배근"_s, bottom_.type, u"양단이격 :"_s, bottom_.clearance,
+                                       LabelText("Hook :"), bottom_.hook}})),
          Group(u"우마근"_s,
                // The lists keep their own widths, the room to spare going past the lengths.
                Column({Form({{u"철근규격 :"_s, diameter_, {}},

@@ -10,6 +10,7 @@
 #include "members/footing/ui/footing_pictures.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "schedule/footing_type.h"
 #include "schedule/member_schedules.h"
 #include "widgets/application_services.h"
@@ -93,8 +94,8 @@ void FootingMemberPage::Build(const QString& pictureTitle)
     if (scan) {
         color_ = Make<CSetColorButton>("scanColor");
         keywords_ = MakeLabel("keywords");
-        setKeywords_ = MakeButton("setKeywords", u"Set .."_s);
-        colorMenu_ = MakeButton("colorMenu", u"Set"_s);
+        setKeywords_ = MakeButton("setKeywords", LabelText("Set .."));
+        colorMenu_ = MakeButton("colorMenu", LabelText("Set"));
         moreOptions_ = MakeButton("moreOptions", u"상세설정  >>"_s);
         scanGroup_ = Group(u"스캔옵션"_s, Form({{u"부재인식 색상 : "_s, color_, colorMenu_},
                                                 {kKeywordsCaption, keywords_, setKeywords_},

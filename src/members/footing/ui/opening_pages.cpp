@@ -6,6 +6,7 @@
 #include "members/footing/rb_opn.h"
 #include "members/footing/rb_pit.h"
 #include "members/footing/ui/footing_pictures.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "widgets/dialogs/input_box.h"
@@ -117,12 +118,13 @@ CRbOPNSub1Dlg::SetRows CRbOPNSub1Dlg::MakeRows(ReinforcingBarSet& set, bool top)
     QStringList counts;
     for (int i = 0; i <= kMaxCount; ++i)
         counts << QString::number(i);
-    SetRows rows{set,
-                 {},
-                 {},
-                 {},
-                 MakeCheck((face + u"On"_s).toLatin1().constData(), top ? u"상부근  ①"_s : u"하부근  ①"_s),
-                 top ? kTopDevelopment : kBottomDevelopment};
+    SetRows rows{
+        set,
+        {},
+        {},
+        {},
+        MakeCheck((face + LabelText("On")).toLatin1().constData(), top ? u"상부근  ①"_s : u"하부근  ①"_s),
+        top ? kTopDevelopment : kBottomDevelopment};
     for (int i = 0; i < 2; ++i) {
         const QString n = QString::number(i + 1);
         rows.size[i] = MakeNumbers(face + u"Size"_s + n, diameters);

@@ -10,6 +10,7 @@
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "schedule/footing_type.h"
@@ -321,10 +322,10 @@ CRbPITSub2Dlg::CRbPITSub2Dlg(RbPIT& rebar, QWidget* parent)
     for (QPushButton* button : {topType_, bottomType_})
         button->setIconSize(kTypePictureSize);
     setLayout(Column(
-        {Group(u"기초슬라브"_s,
-               Form({{u"상면 배근"_s, topType_, u"양단이격 :"_s, topClearance_, u"Hook :"_s, topHook_},
-                     {u"하면 배근"_s, bottomType_, u"양단이격 :"_s, bottomClearance_, u"Hook :"_s,
-                      bottomHook_}})),
+        {Group(u"기초슬라브"_s, Form({{u"상면 배근"_s, topType_, u"양단이격 :"_s, topClearance_,
+                                       LabelText("Hook :"), topHook_},
+                                      {u"하면 배근"_s, bottomType_, u"양단이격 :"_s, bottomClearance_,
+                                       LabelText("Hook :"), bottomHook_}})),
          Group(
              u"우마근"_s,
              // The lists keep their own widths, the room to spare going past the lengths.
@@ -428,14 +429,14 @@ CRbPITSub3Dlg::CRbPITSub3Dlg(RbPIT& rebar, QWidget* parent)
                             {u"L1"_s, hookL1, u"L3"_s, hookL3, {}},
                             {u"L2="_s, lengthL2_, lengthGiven_, {}}}),
                       Row({u"L2 계산 : 부재두께"_s, wall, u"- 내부피복"_s, inner, u"- 외부피복"_s, outer})}));
-    setLayout(
-        Column({Row({Group(u"외측면"_s,
-                           Column({Row({outerType1_, outerType2_}), outerPicture_,
-                                   Form({{u"양단이격 :"_s, outerClearance}, {u"Hook : "_s, outerHook_}})})),
-                     Group(u"내측면"_s,
-                           Column({Row({innerType1_, innerType2_}), innerPicture_,
-                                   Form({{u"양단이격 :"_s, innerClearance}, {u"Hook : "_s, innerHook}})}))}),
-                Group(QString(), Column({shearOn_, shearControls_})), Stretch()}));
+    setLayout(Column(
+        {Row({Group(u"외측면"_s,
+                    Column({Row({outerType1_, outerType2_}), outerPicture_,
+                            Form({{u"양단이격 :"_s, outerClearance}, {LabelText("Hook : "), outerHook_}})})),
+              Group(u"내측면"_s,
+                    Column({Row({innerType1_, innerType2_}), innerPicture_,
+                            Form({{u"양단이격 :"_s, innerClearance}, {LabelText("Hook : "), innerHook}})}))}),
+         Group(QString(), Column({shearOn_, shearControls_})), Stretch()}));
     Bind({{outerType1_, kHookedEnd}, {outerType2_, kLappedEnd}}, OrMixed(rebar_.outerHorizontal.type));
     Bind({{innerType1_, kHookedEnd}, {innerType2_, kStraightEnd}}, OrMixed(rebar_.innerHorizontal.type));
     Bind(outerClearance, OrMixed(rebar_.outerHorizontal.endClearance));

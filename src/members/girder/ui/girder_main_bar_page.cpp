@@ -10,14 +10,15 @@
 #include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_page_pictures.h"
 #include "members/girder/ui/order_length_choice.h"
+#include "platform/program_language.h"
 #include "rebar/bar_table.h"
 #include "shop/area/ui/coupler_dialog.h"
 #include "widgets/controls/label.h"
 #include "widgets/dialogs/input_box.h"
-#include "widgets/pictures/bitmaps.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/pictures/bitmaps.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QButtonGroup>
@@ -71,19 +72,22 @@ bool IsKnown(int value)
 
 CRbGirderSub11Dlg::CRbGirderSub11Dlg(CRbGirderSub1Dlg& host)
     : host_(host), sameEnds_(MakeCheck("sameEnds", u"상/하부 동일"_s)),
-      showTopEnds_(MakeRadio("showTopEnds", u"상부"_s)), showBottomEnds_(MakeRadio("showBottomEnds", u"하부"_s)),
-      leftPicture_(MakePicture("leftEndPicture")), rightPicture_(MakePicture("rightEndPicture")),
-      leftEnd_(u"leftEnd"_s), rightEnd_(u"rightEnd"_s), ratioPicture_(MakePicture("ratioPicture")),
-      topOuterRatio_(MakeEdit("topOuterRatio", 5)), topInnerRatio_(MakeEdit("topInnerRatio", 5)),
-      bottomOuterRatio_(MakeEdit("bottomOuterRatio", 5)), bottomInnerRatio_(MakeEdit("bottomInnerRatio", 5)),
-      coupler_(MakeCheck("coupler", u"커플러"_s)), couplerSet_(MakeButton("couplerSet", u"Set ..."_s)),
-      jointMode_(MakeList("jointMode")), lapSizeList_(MakeList("lapSize")), topLap_(MakeEdit("topLap", 5)),
-      bottomLap_(MakeEdit("bottomLap", 5)), userTopLap_(MakeCheck("userTopLap", QString())),
-      userBottomLap_(MakeCheck("userBottomLap", QString())), orderLength_(MakeOrderLengthList("orderLength")),
-      startLength_(MakeOrderLengthList("startLength")),
-      rounding_(MakeList("rounding", UcBarLapDB::FillRoundingList())), cutSizeList_(MakeList("cutSize")),
-      topCut_{MakeList("topCutKind", {u"정착"_s, u"Hook"_s}), MakeLabel("topCutLabel", u"정착 :"_s),
-              MakeEdit("topCutValue", 5), MakeCheck("topCutUserHook", QString()), MakeEdit("topCutCover", 4)},
+      showTopEnds_(MakeRadio("showTopEnds", u"상부"_s)),
+      showBottomEnds_(MakeRadio("showBottomEnds", u"하부"_s)), leftPicture_(MakePicture("leftEndPicture")),
+      rightPicture_(MakePicture("rightEndPicture")), leftEnd_(u"leftEnd"_s), rightEnd_(u"rightEnd"_s),
+      ratioPicture_(MakePicture("ratioPicture")), topOuterRatio_(MakeEdit("topOuterRatio", 5)),
+      topInnerRatio_(MakeEdit("topInnerRatio", 5)), bottomOuterRatio_(MakeEdit("bottomOuterRatio", 5)),
+      bottomInnerRatio_(MakeEdit("bottomInnerRatio", 5)), coupler_(MakeCheck("coupler", u"커플러"_s)),
+      couplerSet_(MakeButton("couplerSet", LabelText("Set ..."))), jointMode_(MakeList("jointMode")),
+      lapSizeList_(MakeList("lapSize")), topLap_(MakeEdit("topLap", 5)), bottomLap_(MakeEdit("bottomLap", 5)),
+      userTopLap_(MakeCheck("userTopLap", QString())), userBottomLap_(MakeCheck("userBottomLap", QString())),
+      orderLength_(MakeOrderLengthList("orderLength")), startLength_(MakeOrderLengthList("startLength")),
+      rounding_(MakeList("rounding", UcBarLapDB::FillRoundingList())),
+      cutSizeList_(MakeList("cutSize")), topCut_{MakeList("topCutKind", {u"정착"_s, u"Hook"_s}),
+                                                 MakeLabel("topCutLabel", u"정착 :"_s),
+                                                 MakeEdit("topCutValue", 5),
+                                                 MakeCheck("topCutUserHook", QString()),
+                                                 MakeEdit("topCutCover", 4)},
       bottomCut_{MakeList("bottomCutKind", {u"정착"_s, u"Hook"_s}), MakeLabel("bottomCutLabel", u"정착 :"_s),
                  MakeEdit("bottomCutValue", 5), MakeCheck("bottomCutUserHook", QString()),
                  MakeEdit("bottomCutCover", 4)}
@@ -101,7 +105,8 @@ CRbGirderSub11Dlg::CRbGirderSub11Dlg(CRbGirderSub1Dlg& host)
 QWidget* CRbGirderSub11Dlg::MakeEndsGroup()
 {
     auto endColumn = [](QLabel* picture, const GirderBarEndEditor& end) {
-        return Column({picture, end.kind, Form({{u"L ="_s, end.length}, {u"Hook :"_s, end.hook, end.userHook}})});
+        return Column({picture, end.kind,
+                       Form({{u"L ="_s, end.length}, {LabelText("Hook :"), end.hook, end.userHook}})});
     };
     return Group(u"주근 단부정착"_s, Column({Row({sameEnds_, showTopEnds_, showBottomEnds_, Stretch()}),
                                             Row({endColumn(leftPicture_, leftEnd_),
@@ -117,13 +122,12 @@ QWidget* CRbGirderSub11Dlg::MakeRatiosGroup()
 
 QWidget* CRbGirderSub11Dlg::MakeSpliceGroup()
 {
-    return Group(u"이음 설정"_s,
-                 Form({{coupler_, couplerSet_, u"JOINT :"_s, jointMode_},
-                       {u"철근"_s, lapSizeList_},
-                       {u"상부근 :"_s, u"이음길이"_s, topLap_, userTopLap_},
-                       {u"하부근 :"_s, u"이음길이"_s, bottomLap_, userBottomLap_},
-                       {u"주문길이"_s, orderLength_, u"시작길이"_s, startLength_},
-                       {u"단척조정"_s, rounding_}}));
+    return Group(u"이음 설정"_s, Form({{coupler_, couplerSet_, LabelText("JOINT :"), jointMode_},
+                                       {u"철근"_s, lapSizeList_},
+                                       {u"상부근 :"_s, u"이음길이"_s, topLap_, userTopLap_},
+                                       {u"하부근 :"_s, u"이음길이"_s, bottomLap_, userBottomLap_},
+                                       {u"주문길이"_s, orderLength_, u"시작길이"_s, startLength_},
+                                       {u"단척조정"_s, rounding_}}));
 }
 
 QWidget* CRbGirderSub11Dlg::MakeCutEndsGroup()
@@ -327,7 +331,7 @@ void CRbGirderSub11Dlg::LoadCutEnd(const CutEndControls& controls, RbGirderEndAn
     controls.value->setReadOnly(multiEdit || (hooked && end.hook < 0));
     SetCtrlCheck(controls.userHook, !multiEdit && end.hook >= 0 ? Qt::Checked : Qt::Unchecked);
     controls.userHook->setEnabled(!multiEdit && hooked);
-    controls.lengthLabel->setText(hooked ? u"Hook :"_s : u"정착 :"_s);
+    controls.lengthLabel->setText(hooked ? LabelText("Hook :") : u"정착 :"_s);
     controls.cover->setText(!multiEdit && hooked ? LengthText(end.clearance) : QString());
     controls.cover->setReadOnly(multiEdit || !hooked);
 }

@@ -6,6 +6,7 @@
 #include "members/girder/ui/girder_detail_page.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "records/canvas/canvas.h"
 #include "schedule/girder_preview.h"
 #include "schedule/girder_type.h"
@@ -92,9 +93,10 @@ CRbGirderSub10Dlg::CRbGirderSub10Dlg(CRbGirderSub1Dlg& host)
     leftEnd_->setObjectName(u"leftEnd"_s);
     rightEnd_->setObjectName(u"rightEnd"_s);
 
-    QGroupBox* member = Group(u"부재정보"_s, Form({{u"부호 :"_s, mark_},
-                                                 {u"SIZE :"_s, Row({width_, u"X"_s, depth_, Stretch()})},
-                                                 {u"층 :"_s, floors_}}));
+    QGroupBox* member =
+        Group(u"부재정보"_s, Form({{u"부호 :"_s, mark_},
+                                   {LabelText("SIZE :"), Row({width_, u"X"_s, depth_, Stretch()})},
+                                   {u"층 :"_s, floors_}}));
     QGroupBox* bars = Group(u"철근정보"_s,
                             Form({{u"주철근 :"_s, mainGrade_, mainDiameter_},
                                   {u"측면근 :"_s, sideGrade_, sideDiameter_},

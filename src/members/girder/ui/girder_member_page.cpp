@@ -12,6 +12,7 @@
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/forms/controls.h"
@@ -82,11 +83,12 @@ CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbScanOptDlg* scanOptions,
       mark_(MakeList("mark")), scanMark_(MakeEdit("scanMark")), fck_(MakeList("fck")),
       fckNote_(MakeLabel("fckNote", u"(MPa)"_s)), startLevel_(MakeEdit("startLevel")),
       endLevel_(MakeEdit("endLevel")), rampLink_(new GirderRampLink(this)),
-      reverse_(MakeButton("reverse", u"Reverse"_s)), lengthLabel_(MakeLabel("lengthLabel", u"부재 길이 :"_s)),
-      length_(MakeEdit("length")), largeLetters_(MakeLabel("largeLetters")),
-      setLarge_(MakeButton("setLarge", u"Set .."_s)), smallLetters_(MakeLabel("smallLetters")),
-      setSmall_(MakeButton("setSmall", u"Set .."_s)), color_(Make<CSetColorButton>("scanColor")),
-      setColor_(MakeButton("setColor", u"Set"_s)), moreOptions_(MakeButton("moreOptions", u"상세설정  >>"_s))
+      reverse_(MakeButton("reverse", LabelText("Reverse"))),
+      lengthLabel_(MakeLabel("lengthLabel", u"부재 길이 :"_s)), length_(MakeEdit("length")),
+      largeLetters_(MakeLabel("largeLetters")), setLarge_(MakeButton("setLarge", LabelText("Set .."))),
+      smallLetters_(MakeLabel("smallLetters")), setSmall_(MakeButton("setSmall", LabelText("Set .."))),
+      color_(Make<CSetColorButton>("scanColor")), setColor_(MakeButton("setColor", LabelText("Set"))),
+      moreOptions_(MakeButton("moreOptions", u"상세설정  >>"_s))
 {
     length_->setReadOnly(true);
     // In the scan the template has no mark: each girder takes the one drawn beside it.

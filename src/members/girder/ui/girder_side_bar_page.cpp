@@ -9,6 +9,7 @@
 #include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_page_pictures.h"
 #include "members/girder/ui/order_length_choice.h"
+#include "platform/program_language.h"
 #include "rebar/bar_table.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/control_values.h"
@@ -49,7 +50,8 @@ CRbGirderSub12Dlg::CRbGirderSub12Dlg(CRbGirderSub1Dlg& host)
       rounding_(MakeList("sideRounding", UcBarLapDB::FillRoundingList()))
 {
     auto endColumn = [](QLabel* picture, const GirderBarEndEditor& end) {
-        return Column({picture, end.kind, Form({{u"L ="_s, end.length}, {u"Hook :"_s, end.hook, end.userHook}})});
+        return Column({picture, end.kind,
+                       Form({{u"L ="_s, end.length}, {LabelText("Hook :"), end.hook, end.userHook}})});
     };
     setLayout(Row({Group(u"측면근 단부정착"_s, Column({Row({endColumn(leftPicture_, leftEnd_),
                                                                 endColumn(rightPicture_, rightEnd_)}),

@@ -11,6 +11,7 @@
 #include "members/girder/ui/girder_step_picture.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/number_fields.h"
@@ -45,10 +46,11 @@ QString Whole(int value)
 
 CRbGirderStepDlg::CRbGirderStepDlg(RbGirder* girder, int span, QWidget* parent)
     : FormDialog(u"보 단차"_s, parent), girder_(girder), position_(MakeEdit("position")),
-      setPosition_(MakeButton("setPosition", u"PL Setting"_s)),
+      setPosition_(MakeButton("setPosition", LabelText("PL Setting"))),
       pickStation_(MakeButton("pickStation", u"도면에서 지점 선택"_s)), picture_(MakePicture("picture")),
-      height_(MakeEdit("height")), left_(MakeRadio("left", u"Left"_s)), right_(MakeRadio("right", u"Right"_s)),
-      offset_(MakeEdit("offset")), haunch_(MakeCheck("haunch", u"Yes"_s)), system_(MakeCheck("system", u"System"_s)),
+      height_(MakeEdit("height")), left_(MakeRadio("left", LabelText("Left"))),
+      right_(MakeRadio("right", LabelText("Right"))), offset_(MakeEdit("offset")),
+      haunch_(MakeCheck("haunch", LabelText("Yes"))), system_(MakeCheck("system", LabelText("System"))),
       topLength_(MakeEdit("topLength")), topExtension_(MakeEdit("topExtension")),
       bottomLength_(MakeEdit("bottomLength")), bottomExtension_(MakeEdit("bottomExtension"))
 {

@@ -8,6 +8,7 @@
 #include "members/girder/rb_girder.h"
 #include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_page_pictures.h"
+#include "platform/program_language.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
@@ -191,7 +192,7 @@ void CRbGirderSub13Dlg::ShowWidthBars()
 {
     const std::vector<RbGirderSpan*> spans = host_.GetSelectedSpans();
     const int spacing = spans.size() == 1 ? spans.front()->GetWidthBarSpacing() : 0;
-    widthBarSpacing_->setText(spacing > 0 ? u"dist = @%1"_s.arg(spacing) : QString());
+    widthBarSpacing_->setText(spacing > 0 ? LabelText("dist = @%1").arg(spacing) : QString());
     recount_->setEnabled(spacing > 0);
     widthBarCount_->setReadOnly(spacing <= 0);
 }

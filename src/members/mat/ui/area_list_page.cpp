@@ -13,6 +13,7 @@
 #include "members/mat/mat_picks.h"
 #include "members/mat/ui/attached_display.h"
 #include "members/mat/ui/mat_window.h"
+#include "platform/program_language.h"
 #include "records/ent_list.h"
 #include "records/link_modes.h"
 #include "widgets/application_services.h"
@@ -40,13 +41,14 @@ constexpr double kInsideTolerance = 0.1;
 } // namespace
 
 MatAreaListPage::MatAreaListPage(CRbFootSlabDlg& window, const char* name, const QString& caption)
-    : MatWindowPage(window), grid_(new KtGridCtrl(this)), add_(MakeButton("add", u"&Add"_s)),
+    : MatWindowPage(window), grid_(new KtGridCtrl(this)), add_(MakeButton("add", LabelText("&Add"))),
       properties_(MakeButton("properties", u"속성변경"_s)),
-      selectAtScreen_(MakeButton("selectAtScreen", u"&Select\n at screen"_s)),
-      selectMulti_(MakeCheck("selectMulti", u"multi"_s)), delete_(MakeButton("delete", u"&Delete"_s)),
-      deleteAtScreen_(MakeButton("deleteAtScreen", u"Delete\n at screen"_s)),
-      deleteMulti_(MakeCheck("deleteMulti", u"multi"_s)), clear_(MakeButton("clear", u"&Clear"_s)),
-      selectAll_(MakeButton("selectAll", u"전체선택"_s))
+      selectAtScreen_(MakeButton("selectAtScreen", LabelText("&Select\n at screen"))),
+      selectMulti_(MakeCheck("selectMulti", LabelText("multi"))),
+      delete_(MakeButton("delete", LabelText("&Delete"))),
+      deleteAtScreen_(MakeButton("deleteAtScreen", LabelText("Delete\n at screen"))),
+      deleteMulti_(MakeCheck("deleteMulti", LabelText("multi"))),
+      clear_(MakeButton("clear", LabelText("&Clear"))), selectAll_(MakeButton("selectAll", u"전체선택"_s))
 {
     setObjectName(QLatin1String(name));
     SetEdgeLines(!window.IsFlatSlab());

@@ -15,6 +15,7 @@
 #include "members/mat/ui/area_list_page.h"
 #include "members/mat/ui/attached_display.h"
 #include "members/mat/ui/mat_window.h"
+#include "platform/program_language.h"
 #include "records/link_modes.h"
 #include "settings/drawing/draw_category.h"
 #include "widgets/application_services.h"
@@ -55,7 +56,7 @@ const QString kToolSuffix = u" .."_s;
 
 QCheckBox* MakeMulti(const char* name)
 {
-    auto* box = new QCheckBox(u"multi"_s);
+    auto* box = new QCheckBox(LabelText("multi"));
     box->setObjectName(QLatin1String(name));
     return box;
 }
@@ -64,12 +65,12 @@ QCheckBox* MakeMulti(const char* name)
 
 AttachedMemberPage::AttachedMemberPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption,
                                        AttachedList list)
-    : MatWindowPage(window), grid_(new KtGridCtrl(this)), add_(MakeButton("add", u"&Add"_s)),
-      tools_(MakeButton("tools", u"&Tools"_s)), properties_(MakeButton("properties", u"속성변경"_s)),
-      selectAtScreen_(MakeButton("selectAtScreen", u"&Select\n at screen"_s)),
-      selectMulti_(MakeMulti("selectMulti")), delete_(MakeButton("delete", u"&Delete"_s)),
-      deleteAtScreen_(MakeButton("deleteAtScreen", u"Delete\n at screen"_s)),
-      deleteMulti_(MakeMulti("deleteMulti")), clear_(MakeButton("clear", u"&Clear"_s)),
+    : MatWindowPage(window), grid_(new KtGridCtrl(this)), add_(MakeButton("add", LabelText("&Add"))),
+      tools_(MakeButton("tools", LabelText("&Tools"))), properties_(MakeButton("properties", u"속성변경"_s)),
+      selectAtScreen_(MakeButton("selectAtScreen", LabelText("&Select\n at screen"))),
+      selectMulti_(MakeMulti("selectMulti")), delete_(MakeButton("delete", LabelText("&Delete"))),
+      deleteAtScreen_(MakeButton("deleteAtScreen", LabelText("Delete\n at screen"))),
+      deleteMulti_(MakeMulti("deleteMulti")), clear_(MakeButton("clear", LabelText("&Clear"))),
       selectAll_(MakeButton("selectAll", u"전체선택"_s)), drawing_(MakeButton("drawing", u"배근도"_s)),
       note_(new QLabel), kind_(kind), list_(std::move(list)), caption_(caption)
 {

@@ -9,6 +9,7 @@
 #include "members/mat/ui/area_type_dialog.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/forms/control_values.h"
@@ -76,8 +77,8 @@ CRbMRowScanDlg::CRbMRowScanDlg(QWidget* parent)
     for (int r = 0; r < 3; ++r) {
         const QByteArray name(kNames[r]);
         rows_[r] = {MakeCheck(name.constData(), kTexts[r]), MakeList((name + "Mark").constData()),
-                    MakeButton((name + "New").constData(), u"New ..."_s),
-                    MakeButton((name + "Edit").constData(), u"Edit ..."_s)};
+                    MakeButton((name + "New").constData(), LabelText("New ...")),
+                    MakeButton((name + "Edit").constData(), LabelText("Edit ..."))};
         connect(rows_[r].on, &QCheckBox::clicked, this, [this] {
             ReadScan();
             ShowScan();

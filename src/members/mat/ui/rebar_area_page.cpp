@@ -10,6 +10,7 @@
 #include "members/mat/ui/area_type_dialog.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "rebar/steel_grade.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/control_values.h"
@@ -75,12 +76,12 @@ void ReadCheck(const QCheckBox* check, int& field)
 } // namespace
 
 CRbShopPolyDlg::CRbShopPolyDlg(RbShopPoly& area, MemberKind rbKind, QWidget* parent)
-    : OptionPage(parent), area_(area), rbKind_(rbKind), savedMark_(area.typeMark), marks_(MakeList("typeMark")),
-      newType_(MakeButton("newType", u"New ..."_s)), editType_(MakeButton("editType", u"Edit ..."_s)),
-      lxOn_(MakeCheck("lxOn", u"Lx    각도 :"_s)), angleLx_(MakeEdit("angleLx", 7)),
-      pickLx_(MakeButton("pickLx", u"..."_s)), lyOn_(MakeCheck("lyOn", u"Ly    각도 :"_s)),
-      angleLy_(MakeEdit("angleLy", 7)), pickLy_(MakeButton("pickLy", u"..."_s)),
-      overlay_(MakeCheck("overlay", u"겹침배근"_s)),
+    : OptionPage(parent), area_(area), rbKind_(rbKind), savedMark_(area.typeMark),
+      marks_(MakeList("typeMark")), newType_(MakeButton("newType", LabelText("New ..."))),
+      editType_(MakeButton("editType", LabelText("Edit ..."))), lxOn_(MakeCheck("lxOn", u"Lx    각도 :"_s)),
+      angleLx_(MakeEdit("angleLx", 7)), pickLx_(MakeButton("pickLx", u"..."_s)),
+      lyOn_(MakeCheck("lyOn", u"Ly    각도 :"_s)), angleLy_(MakeEdit("angleLy", 7)),
+      pickLy_(MakeButton("pickLy", u"..."_s)), overlay_(MakeCheck("overlay", u"겹침배근"_s)),
       shortBarException_(MakeCheck("shortBarException", u"단척조정 예외"_s)),
       useSlabLengths_(MakeCheck("useSlabLengths", u"슬라브 이음/정착 길이 적용"_s))
 {

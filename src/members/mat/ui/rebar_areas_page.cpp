@@ -14,6 +14,7 @@
 #include "members/mat/ui/column_strip_dialog.h"
 #include "members/mat/ui/end_face_dialog.h"
 #include "members/mat/ui/mat_window.h"
+#include "platform/program_language.h"
 #include "records/ent_list.h"
 #include "records/link_modes.h"
 #include "widgets/application_services.h"
@@ -115,8 +116,8 @@ std::optional<int> FindVertexNear(const RbShopPoly& area, const UcPoint& point, 
 CRbFootSlabSub2Dlg::CRbFootSlabSub2Dlg(CRbFootSlabDlg& window, QWidget* parent)
     : MatAreaListPage(window, "rebarAreasPage", u"배근영역"_s), tabs_(new QTabBar),
       split_(MakeButton("split", u"면분리"_s)), endFaces_(MakeButton("endFaces", u"단부설정"_s)),
-      stripToggle_(MakeButton("columnStrips", u"X-Y\n주열대"_s)), scan_(MakeButton("scan", u"X-Y Scan"_s)),
-      rescan_(MakeButton("rescan", u"Re-Scan"_s))
+      stripToggle_(MakeButton("columnStrips", u"X-Y\n주열대"_s)),
+      scan_(MakeButton("scan", LabelText("X-Y Scan"))), rescan_(MakeButton("rescan", LabelText("Re-Scan")))
 {
     setParent(parent);
     tabs_->setObjectName(u"areaTabs"_s);

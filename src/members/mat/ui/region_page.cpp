@@ -16,6 +16,7 @@
 #include "members/mat/ui/step_pages.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "records/link_modes.h"
 #include "settings/option_keys.h"
 #include "widgets/application_services.h"
@@ -93,11 +94,12 @@ double ArcChord()
 } // namespace
 
 CRbFootSlabSub1Dlg::CRbFootSlabSub1Dlg(CRbFootSlabDlg& window, QWidget* parent)
-    : MatWindowPage(window, parent), tree_(new KtMultiTree(this)), add_(MakeButton("add", u"&Add"_s)),
-      merge_(MakeButton("merge", u"&Merge"_s)), divide_(MakeButton("divide", u"&Divide"_s)),
-      properties_(MakeButton("properties", u"속성변경"_s)), delete_(MakeButton("delete", u"&Delete"_s)),
-      clear_(MakeButton("clear", u"&Clear"_s)), selectAll_(MakeButton("selectAll", u"전체선택"_s)),
-      move_(MakeButton("moveObject", u"객체이동"_s)), up_(MakeButton("up", {})), down_(MakeButton("down", {}))
+    : MatWindowPage(window, parent), tree_(new KtMultiTree(this)), add_(MakeButton("add", LabelText("&Add"))),
+      merge_(MakeButton("merge", LabelText("&Merge"))), divide_(MakeButton("divide", LabelText("&Divide"))),
+      properties_(MakeButton("properties", u"속성변경"_s)),
+      delete_(MakeButton("delete", LabelText("&Delete"))), clear_(MakeButton("clear", LabelText("&Clear"))),
+      selectAll_(MakeButton("selectAll", u"전체선택"_s)), move_(MakeButton("moveObject", u"객체이동"_s)),
+      up_(MakeButton("up", {})), down_(MakeButton("down", {}))
 {
     setObjectName(u"regionPage"_s);
     tree_->setObjectName(u"regionTree"_s);

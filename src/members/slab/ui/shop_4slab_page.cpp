@@ -7,6 +7,7 @@
 #include "members/slab/ui/zone_mode_picture.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/drawing/sheets.h"
 #include "shop/member/shop_draw_page.h"
@@ -151,8 +152,8 @@ void CVyShop4SlabDlg::BindScale(QComboBox* scales)
 
 QWidget* CVyShop4SlabDlg::MakeTagGroup()
 {
-    auto* arrow = MakeCheck("arrow", u"Arrow ->"_s);
-    auto* single = MakeCheck("singleArrow", u"Single"_s);
+    auto* arrow = MakeCheck("arrow", LabelText("Arrow ->"));
+    auto* single = MakeCheck("singleArrow", LabelText("Single"));
     auto* tagLeft = MakeCheck("arrowTagLeft", u"Arrow 태그좌측"_s);
     BindArrows(arrow, single, tagLeft);
     auto* guide = MakeCheck("guideLine", u"가이드 라인"_s);

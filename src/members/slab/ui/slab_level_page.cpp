@@ -6,6 +6,7 @@
 #include "members/slab/qo_4slab.h"
 #include "members/slab/ui/slab_region_grid.h"
 #include "members/slab/ui/slab_window.h"
+#include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
@@ -32,7 +33,7 @@ QString LevelColumn(const CSlabRegion& region)
 CRb4SlabSub3Dlg::CRb4SlabSub3Dlg(CRb4SlabDlg& window, QWidget* parent)
     : SlabWindowPage(window, parent), grid_(new SlabRegionGrid(u"LEVEL"_s, LevelColumn)),
       setLevel_(MakeButton("setLevel", u"레벨설정"_s)),
-      selectAtScreen_(MakeButton("selectAtScreen", u"Select\n at screen"_s)),
+      selectAtScreen_(MakeButton("selectAtScreen", LabelText("Select\n at screen"))),
       thicknessList_(MakeButton("thicknessList", u"두께값\n리스트"_s)),
       levelList_(MakeButton("levelList", u"레벨값\n리스트"_s)),
       selectAll_(MakeButton("selectAll", u"전체선택"_s))

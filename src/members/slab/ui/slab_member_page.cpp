@@ -14,6 +14,7 @@
 #include "model/building_object.h"
 #include "model/floor_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "records/link_modes.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
@@ -91,16 +92,16 @@ FloorObject* FloorOf(const Qo4Slab& slab)
 
 CRb4SlabSub1Dlg::CRb4SlabSub1Dlg(CRb4SlabDlg& window, QWidget* parent)
     : SlabWindowPage(window, parent), objects_(MakeList("objects")), objectMenu_(new QToolButton(this)),
-      tree_(new QTreeWidget(this)), add_(MakeButton("add", u"&Add"_s)),
-      delete_(MakeButton("delete", u"&Delete"_s)), properties_(MakeButton("endFaces", u"속성변경"_s)),
+      tree_(new QTreeWidget(this)), add_(MakeButton("add", LabelText("&Add"))),
+      delete_(MakeButton("delete", LabelText("&Delete"))), properties_(MakeButton("endFaces", u"속성변경"_s)),
       fckLabel_(MakeLabel("fckLabel", u"Fck (MPa)"_s)), fck_(MakeList("fck")), fckNote_(MakeLabel("fckNote")),
       move_(MakeButton("moveSlab", u"객체이동"_s))
 {
     setObjectName(u"slabMemberPage"_s);
     objectMenu_->setObjectName(u"objectMenu"_s);
     objectMenu_->setIcon(MakeSetIcon());
-    objectMenu_->setText(u"Set"_s);
-    objectMenu_->setToolTip(u"Set"_s);
+    objectMenu_->setText(LabelText("Set"));
+    objectMenu_->setToolTip(LabelText("Set"));
     tree_->setObjectName(u"polygonTree"_s);
     tree_->setHeaderHidden(true);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -475,12 +476,13 @@ void CRb4SlabSub1Dlg::ShowObjectMenu()
     if (!Window().CheckDrawing(true))
         return;
     const bool stored = Window().GetStoredRebar() != nullptr;
-    const int choice = ShowPopupMenu(
-        this, {u"=== Object ==="_s, u"New Object"_s, u"Delete Current Object"_s, u"#"_s, u"Clear All"_s},
-        {kNoMenuChoice - 1, MenuId(SlabObjectCommand::NewObject, stored),
-         MenuId(SlabObjectCommand::DeleteObject, stored), kNoMenuChoice,
-         MenuId(SlabObjectCommand::ClearAll, !slabs_.IsEmpty())},
-        objectMenu_->mapToGlobal(objectMenu_->rect().bottomLeft()));
+    const int choice = ShowPopupMenu(this,
+                                     {LabelText("=== Object ==="), LabelText("New Object"),
+                                      LabelText("Delete Current Object"), u"#"_s, LabelText("Clear All")},
+                                     {kNoMenuChoice - 1, MenuId(SlabObjectCommand::NewObject, stored),
+                                      MenuId(SlabObjectCommand::DeleteObject, stored), kNoMenuChoice,
+                                      MenuId(SlabObjectCommand::ClearAll, !slabs_.IsEmpty())},
+                                     objectMenu_->mapToGlobal(objectMenu_->rect().bottomLeft()));
     if (choice >= static_cast<int>(SlabObjectCommand::NewObject) &&
         choice <= static_cast<int>(SlabObjectCommand::ClearAll))
         Window().RunInHost([this, choice] { RunObjectCommand(static_cast<SlabObjectCommand>(choice)); });

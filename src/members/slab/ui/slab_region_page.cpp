@@ -21,6 +21,7 @@
 #include "members/slab/slab_type_lookup.h"
 #include "members/slab/ui/slab_region_grid.h"
 #include "members/slab/ui/slab_window.h"
+#include "platform/program_language.h"
 #include "schedule/member_schedules.h"
 #include "schedule/slab_type.h"
 #include "settings/std_settings_db.h"
@@ -107,24 +108,27 @@ CRb4SlabSub2Dlg::CRb4SlabSub2Dlg(CRb4SlabDlg& window, QWidget* parent)
       grid_(new SlabRegionGrid(u"TYPE"_s, TypeColumn)), scanFrame_(Make<QFrame>("scanFrame")),
       scanCheck_(MakeCheck("scanMode", u"스캔 모드"_s)),
       autoScan_(Make<KtButtonST>("autoScan", u"영역 자동스캔 "_s)),
-      scanNotes_({MakeLabel("note1", u"* Note :"_s), MakeLabel("note2", u"생성된 보,기둥 부재를"_s),
+      scanNotes_({MakeLabel("note1", LabelText("* Note :")), MakeLabel("note2", u"생성된 보,기둥 부재를"_s),
                   MakeLabel("note3", u"자동 인식하여 영역을"_s), MakeLabel("note4", u"스캔 합니다."_s),
                   MakeLabel("angleNote1", u"* 같은 각으로"_s), MakeLabel("angleNote2", u"인식하는 한계값"_s),
                   MakeLabel("angleNote3", u"(a) ="_s)}),
       angleList_(MakeList("angleLimit", kAngleLimits)), fixedMarkCheck_(MakeCheck("useFixedMark", {})),
-      fixedMarkEdit_(MakeEdit("fixedMark", 4)), multiDrag_(MakeButton("multiDrag", u"Multi &Drag"_s)),
-      addRect_(MakeButton("addRect", u"&Add Rect"_s)), addPoly_(MakeButton("addPoly", u"&Add Poly"_s)),
-      addMulti_(MakeButton("addMulti", u"&Add Multi"_s)), rename_(MakeButton("rename", u"&Rename"_s)),
-      renameAtScreen_(MakeButton("renameAtScreen", u"Rename\n at screen"_s)),
-      renameMulti_(MakeCheck("renameMulti", u"multi"_s)),
+      fixedMarkEdit_(MakeEdit("fixedMark", 4)), multiDrag_(MakeButton("multiDrag", LabelText("Multi &Drag"))),
+      addRect_(MakeButton("addRect", LabelText("&Add Rect"))),
+      addPoly_(MakeButton("addPoly", LabelText("&Add Poly"))),
+      addMulti_(MakeButton("addMulti", LabelText("&Add Multi"))),
+      rename_(MakeButton("rename", LabelText("&Rename"))),
+      renameAtScreen_(MakeButton("renameAtScreen", LabelText("Rename\n at screen"))),
+      renameMulti_(MakeCheck("renameMulti", LabelText("multi"))),
       cutoffSides_(MakeButton("cutoffSides", u"구간대 \n재정의"_s)),
       cutoffValues_(MakeButton("cutoffValues", u"구간대 \nReset"_s)),
-      direction_(MakeButton("direction", u"장방향\n재정의"_s)), delete_(MakeButton("delete", u"&Delete"_s)),
-      clear_(MakeButton("clear", u"&Clear"_s)),
-      deleteAtScreen_(MakeButton("deleteAtScreen", u"Delete\n at screen"_s)),
-      deleteMulti_(MakeCheck("deleteMulti", u"multi"_s)), showMarks_(MakeButton("showMarks", u"부호확인"_s)),
-      selectAll_(MakeButton("selectAll", u"전체선택"_s)), move_(MakeButton("move", u"객체이동"_s)),
-      up_(MakeArrowButton("up", QStyle::SP_ArrowUp)), down_(MakeArrowButton("down", QStyle::SP_ArrowDown))
+      direction_(MakeButton("direction", u"장방향\n재정의"_s)),
+      delete_(MakeButton("delete", LabelText("&Delete"))), clear_(MakeButton("clear", LabelText("&Clear"))),
+      deleteAtScreen_(MakeButton("deleteAtScreen", LabelText("Delete\n at screen"))),
+      deleteMulti_(MakeCheck("deleteMulti", LabelText("multi"))),
+      showMarks_(MakeButton("showMarks", u"부호확인"_s)), selectAll_(MakeButton("selectAll", u"전체선택"_s)),
+      move_(MakeButton("move", u"객체이동"_s)), up_(MakeArrowButton("up", QStyle::SP_ArrowUp)),
+      down_(MakeArrowButton("down", QStyle::SP_ArrowDown))
 {
     setObjectName(u"regionPage"_s);
     grid_->setObjectName(u"regionGrid"_s);

@@ -20,6 +20,7 @@
 #include "model/building_object.h"
 #include "model/floor_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "records/link_modes.h"
 #include "widgets/application_services.h"
 #include "widgets/windows/message_boxes.h"
@@ -209,9 +210,9 @@ void CRb4SlabDlg::BuildControls()
     editInCad_ = new QToolButton(this);
     editInCad_->setObjectName(u"editInCad"_s);
     editInCad_->setIcon(MakeEditInCadIcon());
-    editInCad_->setText(u"Edit in CAD"_s);
+    editInCad_->setText(LabelText("Edit in CAD"));
     editInCad_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    editInCad_->setToolTip(u"Edit in CAD"_s);
+    editInCad_->setToolTip(LabelText("Edit in CAD"));
     ok_ = new QPushButton(u"확인"_s, this);
     ok_->setObjectName(u"ok"_s);
     cancel_ = new QPushButton(kCloseText, this);

@@ -14,6 +14,7 @@
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "settings/std_settings_db.h"
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
@@ -83,7 +84,7 @@ CRbStairSub0Dlg::CRbStairSub0Dlg(QoStair& stair, bool noGeometry, QWidget* paren
                                                                   MakeRadio("typeC", u"C"_s)},
       tabs_(Make<QTabBar>("tabs")), steps1_(MakeList("steps1")), steps2_(MakeList("steps2")),
       landingLevel_(MakeEdit("landingLevel")), grids_{Make<KtGridCtrl>("grid1"), Make<KtGridCtrl>("grid2")},
-      add_(MakeButton("add", u"&Add"_s)), delete_(MakeButton("delete", u"&Delete"_s)),
+      add_(MakeButton("add", LabelText("&Add"))), delete_(MakeButton("delete", LabelText("&Delete"))),
       preview_(Make<KtDrawRect>("preview")), solid_(Make<KtGLView>("solid"))
 {
     preview_->setMinimumSize(kPreviewSize);

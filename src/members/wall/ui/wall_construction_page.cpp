@@ -5,6 +5,7 @@
 #include "base/program_caption.h"
 #include "core/dialog_lists.h"
 #include "members/wall/rb_wall.h"
+#include "platform/program_language.h"
 #include "rebar/steel_grade.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
@@ -94,7 +95,7 @@ CRbWallSub27Dlg::CRbWallSub27Dlg(WallDetailHost& host, QWidget* parent)
       widthGrade_(Editable(MakeList("widthGrade"))), widthSize_(Editable(MakeList("widthSize"))),
       spacingX_(MakeEdit("widthSpacingX", 5)), spacingY_(MakeEdit("widthSpacingY", 5)),
       leg1_(MakeEdit("widthLeg1", 5)), leg2_(MakeEdit("widthLeg2", 5)), leg3_(MakeEdit("widthLeg3", 5)),
-      regen_(MakeButton("widthRegen", u"Regen"_s)),
+      regen_(MakeButton("widthRegen", LabelText("Regen"))),
       supportOn_(MakeCheck("supportBars", u"다월 수평 지지근"_s)),
       supportGrade_(Editable(MakeList("supportGrade"))), supportSize_(Editable(MakeList("supportSize"))),
       supportLength_(Editable(MakeList("supportLength"))),

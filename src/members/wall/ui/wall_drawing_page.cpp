@@ -11,6 +11,7 @@
 #include "model/building_object.h"
 #include "model/pour_area.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "rebar/bar_table.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/drawing/sheets.h"
@@ -108,7 +109,7 @@ CVyShopWallDlg::~CVyShopWallDlg() = default;
 
 QWidget* CVyShopWallDlg::MakeFrameGroup()
 {
-    auto* frame = MakeCheck("useFrame", u"Yes"_s);
+    auto* frame = MakeCheck("useFrame", LabelText("Yes"));
     Bind(frame, PageField(&RebarDrawOptions::useFrame));
     auto* scales = MakeList("scale", GetDrawingEnvironment().FillScaleCombo());
     BindScale(scales);

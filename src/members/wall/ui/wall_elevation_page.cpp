@@ -11,6 +11,7 @@
 #include "members/wall/ui/wall_prompts.h"
 #include "members/wall/ui/wall_step_dialog.h"
 #include "members/wall/ui/wall_zone_grid.h"
+#include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -50,8 +51,8 @@ int RowData(const KtGridCtrl& grid, int row)
 CRbWallSub22Dlg::CRbWallSub22Dlg(WallDetailHost& host, QWidget* parent)
     : WallTabPage(host, parent), tabs_(Make<QTabBar>("tabs")), stack_(Make<QStackedWidget>("grids")),
       panel_(Make<CRbWallSubCrxDlg>("openingBars")), picture_(MakePicture("linePicture")),
-      add_(MakeButton("add", u"Add"_s)), delete_(MakeButton("delete", u"Delete"_s)),
-      modify_(MakeButton("modify", u"Modify"_s))
+      add_(MakeButton("add", LabelText("Add"))), delete_(MakeButton("delete", LabelText("Delete"))),
+      modify_(MakeButton("modify", LabelText("Modify")))
 {
     const char* names[kTabCount] = {"openings", "girderLine", "topSteps", "bottomSteps"};
     for (int i = 0; i < kTabCount; ++i) {

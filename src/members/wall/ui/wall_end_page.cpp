@@ -6,6 +6,7 @@
 #include "members/wall/ui/wall_added_bars_panel.h"
 #include "members/wall/ui/wall_bar_shape_panel.h"
 #include "members/wall/ui/wall_zone_grid.h"
+#include "platform/program_language.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -53,8 +54,8 @@ CRbWallSub25Dlg::CRbWallSub25Dlg(WallDetailHost& host, QWidget* parent)
     : WallTabPage(host, parent), grid_(Make<WallZoneGrid>("zones")), tabs_(Make<QTabBar>("panelTabs")),
       panels_(Make<QStackedWidget>("panels")), bars_(Make<QListWidget>("bars")),
       leftEnd_(MakeCheck("leftEnd", u"좌측 단부보강"_s)),
-      rightEnd_(MakeCheck("rightEnd", u"우측 단부보강"_s)), delete_(MakeButton("delete", u"Delete"_s)),
-      regen_(MakeButton("regen", u"Regen"_s))
+      rightEnd_(MakeCheck("rightEnd", u"우측 단부보강"_s)),
+      delete_(MakeButton("delete", LabelText("Delete"))), regen_(MakeButton("regen", LabelText("Regen")))
 {
     grid_->Create({{u"No"_s, 32}, {u"Type"_s, 124}, {u"Sp"_s, 50}, {u"Ep"_s, 50}});
     shapePanel_ = new CRbWallSubCShapeDlg(host, *this);

@@ -9,6 +9,7 @@
 #include "members/wall/ui/wall_option_pictures.h"
 #include "members/wall/ui/wall_zone_grid.h"
 #include "members/wall/wall_horz_end_code.h"
+#include "platform/program_language.h"
 #include "shop/area/ui/draw_type_dialog.h"
 #include "widgets/controls/button.h"
 #include "widgets/forms/control_values.h"
@@ -130,8 +131,8 @@ CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
       countSign_(MakeCheck("countSign", {})), neckAnchor_(MakeCheck("neckAnchor", u"목앙카 분리"_s)),
       closedByU_(MakeCheck("closedByU", {})), loop_(MakeCheck("loop", {})),
       loopWithLap_(MakeCheck("loopWithLap", {})), direction_(Make<KtButtonST>("direction")),
-      directionLabel_(MakeLabel("directionLabel", u"배근방향"_s)), regen_(MakeButton("regen", u"Regen"_s)),
-      delete_(MakeButton("delete", u"Delete"_s))
+      directionLabel_(MakeLabel("directionLabel", u"배근방향"_s)),
+      regen_(MakeButton("regen", LabelText("Regen"))), delete_(MakeButton("delete", LabelText("Delete")))
 {
     const auto makeEnd = [](bool left) {
         const char* letters[2][3] = {{"leftA", "leftB", "leftC"}, {"rightA", "rightB", "rightC"}};

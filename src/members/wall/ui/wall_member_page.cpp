@@ -25,6 +25,7 @@
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "records/ent_list.h"
 #include "records/link_modes.h"
 #include "schedule/member_schedules.h"
@@ -213,15 +214,15 @@ CRbWallSub0Dlg::CRbWallSub0Dlg(QoWall& wall, WallPageMode mode, CRbScanOptDlg* s
       updateCrossings_(MakeButton("updateCrossings", u"교차영역 갱신"_s)),
       showOuterFaces_(MakeButton("showOuterFaces", u"외측면 확인"_s)),
       chooseOuterFaces_(MakeButton("chooseOuterFaces", u"외측면 선택변경"_s)),
-      keywords_(MakeLabel("keywords")), setKeywords_(MakeButton("setKeywords", u"Set .."_s)),
-      color_(Make<CSetColorButton>("scanColor")), colorMenu_(MakeButton("colorMenu", u"Set "_s)),
-      moreOptions_(MakeButton("moreOptions", u"Setting  >>"_s))
+      keywords_(MakeLabel("keywords")), setKeywords_(MakeButton("setKeywords", LabelText("Set .."))),
+      color_(Make<CSetColorButton>("scanColor")), colorMenu_(MakeButton("colorMenu", LabelText("Set "))),
+      moreOptions_(MakeButton("moreOptions", LabelText("Setting  >>")))
 {
     scanMark_->setReadOnly(true);
     keywords_->setFrameShape(QFrame::Panel);
     keywords_->setFrameShadow(QFrame::Sunken);
     subTools_ =
-        Panel(Column({u"* Sub tools -------------------------------"_s,
+        Panel(Column({LabelText("* Sub tools -------------------------------"),
                       Row({showCrossings_, updateCrossings_}), Row({showOuterFaces_, chooseOuterFaces_})}));
     scanGroup_ = Group(u"벽체 스캔옵션"_s, Form({{u"부재명 문자 : "_s, keywords_, setKeywords_},
                                                  {u"부재인식 색상 : "_s, color_, colorMenu_},

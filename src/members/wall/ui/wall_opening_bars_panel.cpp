@@ -2,6 +2,7 @@
 
 #include "base/member_kind.h"
 #include "core/dialog_lists.h"
+#include "platform/program_language.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -80,8 +81,8 @@ QPixmap DrawOpeningBarsPicture(QSize size)
 }
 
 CRbWallSubCrxDlg::CRbWallSubCrxDlg(QWidget* parent)
-    : QWidget(parent), xOn_(MakeCheck("xLengthOn", u"X-Len."_s)), xLength_(MakeEdit("xLength", 5)),
-      yOn_(MakeCheck("yLengthOn", u"Y-Len."_s)), yLength_(MakeEdit("yLength", 5)),
+    : QWidget(parent), xOn_(MakeCheck("xLengthOn", LabelText("X-Len."))), xLength_(MakeEdit("xLength", 5)),
+      yOn_(MakeCheck("yLengthOn", LabelText("Y-Len."))), yLength_(MakeEdit("yLength", 5)),
       kind_(MakeLabel("openingKind"))
 {
     const char* switchNames[] = {"top", "bottom", "left", "right", "upperDiagonals", "lowerDiagonals"};
@@ -179,7 +180,7 @@ void CRbWallSubCrxDlg::ShowOpeningBars(int door, const WallJunctionBars& bars, b
         const RowValues& v = kRowValues[i];
         ShowRow(rows_[i], bars.bars[v.bar], bars[v.count], bars[v.anchorage], rowOn[i], enable);
     }
-    kind_->setText(door == 1 ? u"  Door"_s : u"  Wondow"_s);
+    kind_->setText(door == 1 ? LabelText("  Door") : LabelText("  Wondow"));
     filling_ = false;
 }
 

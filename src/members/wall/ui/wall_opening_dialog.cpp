@@ -5,6 +5,7 @@
 #include "core/core_windows.h"
 #include "core/notices.h"
 #include "members/wall/ui/wall_elevation_pictures.h"
+#include "platform/program_language.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
@@ -48,7 +49,7 @@ CRbWallOpenDlg::CRbWallOpenDlg(QWidget* parent)
     : FormDialog(u"벽체 개구부"_s, parent), distance_(MakeEdit("distance")),
       pick_(MakeButton("pick", u"도면에서 지점 선택"_s)), width_(MakeEdit("width")), sill_(MakeEdit("sill")),
       sillLabel_(MakeLabel("sillLabel", u"하단높이 BH :"_s)), height_(MakeEdit("height")),
-      window_(MakeRadio("window", u"Window"_s)), door_(MakeRadio("door", u"Door"_s)),
+      window_(MakeRadio("window", LabelText("Window"))), door_(MakeRadio("door", LabelText("Door"))),
       picture_(MakePicture("picture"))
 {
     auto* kinds = new QButtonGroup(this);

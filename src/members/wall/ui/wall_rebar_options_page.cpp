@@ -11,6 +11,7 @@
 #include "members/wall/ui/wall_prompts.h"
 #include "model/floor_object.h"
 #include "model/object_edit_state.h"
+#include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/grid/grid.h"
@@ -49,8 +50,8 @@ CRbWallSub28Dlg::CRbWallSub28Dlg(WallDetailHost& host, QWidget* parent)
     : WallTabPage(host, parent), grid_(Make<KtGridCtrl>("groups")), options_(new WallHorzOptions(this)),
       add_(MakeButton("addGroup", u"수평근 그룹추가"_s)),
       remove_(MakeButton("removeGroup", u"수평근 그룹삭제"_s)),
-      show_(MakeButton("showGroup", u"객체 화면확인"_s)), edit_(MakeButton("editCovers", u"Edit"_s)),
-      save_(MakeButton("saveCovers", u"Save"_s))
+      show_(MakeButton("showGroup", u"객체 화면확인"_s)), edit_(MakeButton("editCovers", LabelText("Edit"))),
+      save_(MakeButton("saveCovers", LabelText("Save")))
 {
     grid_->CreateGrid({{u"No"_s, 32}, {u"Type"_s, 90}, {u"ID"_s, 150}, {QString(), 10}});
     grid_->ShowGridScrollBar(Qt::Horizontal, false);

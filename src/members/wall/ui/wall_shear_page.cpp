@@ -8,6 +8,7 @@
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_prompts.h"
 #include "members/wall/ui/wall_zone_grid.h"
+#include "platform/program_language.h"
 #include "rebar/steel_grade.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
@@ -84,7 +85,7 @@ CRbWallSub26Dlg::CRbWallSub26Dlg(WallDetailHost& host, QWidget* parent)
       size_(Editable(MakeList("size"))), spacing1_(Editable(MakeList("spacing1"))),
       spacing2_(Editable(MakeList("spacing2"))), leftLeg_(MakeEdit("leftLeg", 5)),
       top_(MakeEdit("topLength", 5)), rightLeg_(MakeEdit("rightLeg", 5)),
-      delete_(MakeButton("delete", u"Delete"_s)), set_(MakeButton("set", u"Set .."_s))
+      delete_(MakeButton("delete", LabelText("Delete"))), set_(MakeButton("set", LabelText("Set ..")))
 {
     grid_->Create({{u"No"_s, 36},
                    {u"철근"_s, 55},

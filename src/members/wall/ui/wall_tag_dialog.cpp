@@ -14,6 +14,7 @@
 #include "members/wall/wall_sheet.h"
 #include "members/wall/wall_tag_placement_layout.h"
 #include "model/object_lists.h"
+#include "platform/program_language.h"
 #include "shop/member/shop_draw_page.h"
 #include "shop/member/shop_group_list.h"
 #include "tags/tag_placement.h"
@@ -220,7 +221,7 @@ void CVyShopWallTagPostDlg::OnInitDialog()
 void CVyShopWallTagPostDlg::AddGroupTab(int index)
 {
     const QSignalBlocker quiet(tabs_);
-    tabs_->addTab(u"GROUP %1"_s.arg(QChar(u'A' + index)));
+    tabs_->addTab(LabelText("GROUP %1").arg(QChar(u'A' + index)));
 }
 
 CVyShopWallTagPostDlg::Walls CVyShopWallTagPostDlg::GroupWalls(int group) const

@@ -9,6 +9,7 @@
 #include "members/wall/ui/wall_vtype_dialog.h"
 #include "members/wall/ui/wall_vtype_pictures.h"
 #include "members/wall/ui/wall_zone_grid.h"
+#include "platform/program_language.h"
 #include "shop/wall/spot_shape.h"
 #include "widgets/application_services.h"
 #include "widgets/controls/button.h"
@@ -124,8 +125,8 @@ CRbWallSub24Dlg::CRbWallSub24Dlg(WallDetailHost& host, QWidget* parent)
       uBarPicture_(MakePicture("uBarPicture")), coupler_(MakeCheck("coupler", u"커플러"_s)),
       weld_(MakeCheck("weld", u"압접"_s)), endBend_(MakeCheck("endBend", u"끝단 구부림"_s)),
       startCoupler_(Make<CCouplerCombo>("startCoupler")), endCoupler_(Make<CCouplerCombo>("endCoupler")),
-      divide_(MakeButton("divide", u"Divide"_s)), regen_(MakeButton("regen", u"Regen"_s)),
-      delete_(MakeButton("delete", u"Delete"_s))
+      divide_(MakeButton("divide", LabelText("Divide"))), regen_(MakeButton("regen", LabelText("Regen"))),
+      delete_(MakeButton("delete", LabelText("Delete")))
 {
     FillComboRange(count_, 0, kMaxCount, u"%1"_s);
     startCoupler_->Fill(CouplerEnd::Start);

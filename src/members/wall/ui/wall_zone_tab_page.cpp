@@ -4,6 +4,7 @@
 #include "base/program_caption.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_zone_grid.h"
+#include "platform/program_language.h"
 #include "widgets/forms/controls.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -76,7 +77,7 @@ void WallZoneTabPage::BuildTabs(int tab)
         tabs_->addTab(u"내측면"_s);
         tabs_->addTab(u"외측면"_s);
         if (HasAddedTab())
-            tabs_->addTab(u"Add-BAR"_s);
+            tabs_->addTab(LabelText("Add-BAR"));
         tabs_->show();
         stack_->setContentsMargins(0, 0, 0, 0);
     }
