@@ -11,7 +11,9 @@
 #include "dialogs/pickers/shape_code_picker.h"
 #include "drafting/shape_preview.h"
 #include "geometry/point_list.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
+#include "rebar/bar_size.h"
 #include "rebar/bar_table.h"
 #include "rebar/shape_catalogue.h"
 #include "rebar/steel_grade.h"
@@ -26,7 +28,6 @@
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/dialogs/input_box.h"
-#include "rebar/bar_size.h"
 #include "widgets/forms/controls.h"
 #include "widgets/grid/property_grid.h"
 #include "widgets/windows/message_boxes.h"
@@ -167,8 +168,8 @@ CSetRebarTagDlg::CSetRebarTagDlg(UcCadLink& link, QWidget* parent, bool embedded
     pickPolyline_ = MakeButton("pickPolyline", u"폴리선 형상"_qs);
     drawSketch_ = MakeButton("drawSketch", u"형상 작도"_qs);
     scaleButton_ = MakeButton("scaleButton", u"축척"_qs);
-    addBar_ = MakeButton("addBar", u"Add"_qs);
-    deleteBars_ = MakeButton("deleteBars", u"Delete"_qs);
+    addBar_ = MakeButton("addBar", LabelText("Add"));
+    deleteBars_ = MakeButton("deleteBars", LabelText("Delete"));
     moveUp_ = MakeButton("moveUp", u"▲"_qs);
     moveDown_ = MakeButton("moveDown", u"▼"_qs);
     showDetailDim_ = MakeCheck("showDetailDim", u"상세 DIM"_qs);

@@ -2,6 +2,7 @@
 // pages under the tabs, and the lists they offer.
 #include "core/dialog_lists.h"
 #include "dialogs/link/count_boxes.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "settings/drawing/drawing_environment.h"
@@ -207,16 +208,17 @@ void CShopRectRebarDlg::BuildControls()
     ui.virtualCheck = OptionCheck(ui, "virtualCheck", u"가상선 표시"_s);
     ui.couplerCheck = OptionCheck(ui, "couplerCheck", u"커플러 이음 :"_s);
     ui.couplerButton = Button("couplerButton", u"Set .."_s);
-    ui.hook3DCheck = OptionCheck(ui, "hook3DCheck", u"3D Hook"_s);
-    QGroupBox* typeGroup = Group(
-        u"TYPE_SET"_s, Form({{ui.centerCheck, ui.reverseCheck, ui.splitCheck, ui.centreSplitCheck},
-                             {u"배근위치 : "_s, ui.faceList, ui.countCheck, ui.hook3DCheck},
-                             {ui.bendStartLabel, Row({ui.bendStartEdit, ui.startCouplerList}),
-                              ui.angleStartCheck, ui.couplerEndsCheck},
-                             {ui.bendEndLabel, Row({ui.bendEndEdit, ui.endCouplerList}), ui.angleEndCheck},
-                             {u"배근간격 : "_s, ui.spacingList, u"배근개수 :"_s, ui.countEdit},
-                             {ui.neckStartCheck, ui.neckStartEdit, ui.neckEndCheck, ui.neckEndEdit},
-                             {ui.fullCheck, ui.virtualCheck, ui.couplerCheck, ui.couplerButton}}));
+    ui.hook3DCheck = OptionCheck(ui, "hook3DCheck", LabelText("3D Hook"));
+    QGroupBox* typeGroup =
+        Group(LabelText("TYPE_SET"),
+              Form({{ui.centerCheck, ui.reverseCheck, ui.splitCheck, ui.centreSplitCheck},
+                    {u"배근위치 : "_s, ui.faceList, ui.countCheck, ui.hook3DCheck},
+                    {ui.bendStartLabel, Row({ui.bendStartEdit, ui.startCouplerList}), ui.angleStartCheck,
+                     ui.couplerEndsCheck},
+                    {ui.bendEndLabel, Row({ui.bendEndEdit, ui.endCouplerList}), ui.angleEndCheck},
+                    {u"배근간격 : "_s, ui.spacingList, u"배근개수 :"_s, ui.countEdit},
+                    {ui.neckStartCheck, ui.neckStartEdit, ui.neckEndCheck, ui.neckEndEdit},
+                    {ui.fullCheck, ui.virtualCheck, ui.couplerCheck, ui.couplerButton}}));
     typeGroup->setObjectName(u"typeGroup"_s);
 
     ui.coverStartCheck = OptionCheck(ui, "coverStartCheck", {});
@@ -241,11 +243,11 @@ void CShopRectRebarDlg::BuildControls()
     ui.projectStartLabel = MakeLabel("projectStartLabel", u"L="_s);
     ui.projectStartEdit = Edit(ui, "projectStartEdit");
     ui.projectStartList = Editable(MakeList("projectStartList", {u"정착"_s, u"이음"_s}));
-    ui.fixStartCheck = OptionCheck(ui, "fixStartCheck", u"Fix"_s);
+    ui.fixStartCheck = OptionCheck(ui, "fixStartCheck", LabelText("Fix"));
     ui.projectEndLabel = MakeLabel("projectEndLabel", u"R="_s);
     ui.projectEndEdit = Edit(ui, "projectEndEdit");
     ui.projectEndList = Editable(MakeList("projectEndList", {u"정착"_s, u"이음"_s}));
-    ui.fixEndCheck = OptionCheck(ui, "fixEndCheck", u"Fix"_s);
+    ui.fixEndCheck = OptionCheck(ui, "fixEndCheck", LabelText("Fix"));
     ui.projectResetButton = Button("projectResetButton", u"초기화"_s);
     ui.optionLists.push_back(ui.projectStartList);
     ui.optionLists.push_back(ui.projectEndList);
@@ -301,7 +303,7 @@ void CShopRectRebarDlg::BuildControls()
     ui.includeSingleCheck = OptionCheck(ui, "includeSingleCheck", u"단일철근 포함"_s);
     ui.mergeGroup = Group(u"변화철근 통합"_s, Form({{ui.mergeCheck, ui.includeSingleCheck},
                                                     {u"N = "_s, ui.mergeNList},
-                                                    {u"Delta = "_s, ui.mergeDeltaList}}));
+                                                    {LabelText("Delta = "), ui.mergeDeltaList}}));
     ui.mergeGroup->setObjectName(u"mergeGroup"_s);
 
     ui.startFaceCheck = OptionCheck(ui, "startFaceCheck", u"시작면"_s);
@@ -326,8 +328,8 @@ void CShopRectRebarDlg::BuildControls()
     ui.lineWidthCheck = OptionCheck(ui, "lineWidthCheck", u"선두께"_s);
     ui.lineWidthList = OptionList(ui, MakeList("lineWidthList", LineWidthItems(polygon)));
     ui.tagNameCheck = OptionCheck(ui, "tagNameCheck", u"태그 부재명"_s);
-    ui.arrowCheck = OptionCheck(ui, "arrowCheck", u"Arrow ->"_s);
-    ui.singleArrowCheck = OptionCheck(ui, "singleArrowCheck", u"Single"_s);
+    ui.arrowCheck = OptionCheck(ui, "arrowCheck", LabelText("Arrow ->"));
+    ui.singleArrowCheck = OptionCheck(ui, "singleArrowCheck", LabelText("Single"));
     ui.arrowLeftCheck = OptionCheck(ui, "arrowLeftCheck", u"Arrow 태그좌측"_s);
     ui.tagShapeCheck = OptionCheck(ui, "tagShapeCheck", u"태그형상"_s);
     ui.tagShape2Check = OptionCheck(ui, "tagShape2Check", u"형상2"_s);
@@ -353,7 +355,7 @@ void CShopRectRebarDlg::BuildControls()
     ui.openingsCheck = OptionCheck(ui, "openingsCheck", u"내부영역"_s);
     ui.openingProjectCheck = OptionCheck(ui, "openingProjectCheck", u"내민길이"_s);
     ui.openingProjectEdit = Edit(ui, "openingProjectEdit");
-    ui.openingHookCheck = OptionCheck(ui, "openingHookCheck", u"Hook"_s);
+    ui.openingHookCheck = OptionCheck(ui, "openingHookCheck", LabelText("Hook"));
     ui.openingHookEdit = Edit(ui, "openingHookEdit");
     ui.guideLineCheck = OptionCheck(ui, "guideLineCheck", u"가이드 라인"_s);
     ui.firstRowOption = MakeRadio("firstRowOption", u"1"_s);
@@ -364,11 +366,11 @@ void CShopRectRebarDlg::BuildControls()
                           MakeRadio("innerDevelopmentRadio", u"정착"_s),
                           MakeRadio("innerHookRadio", u"후크"_s), MakeRadio("innerPitRadio", u"집수정"_s)};
         ui.innerCoverEdit = Edit(ui, "innerCoverEdit", 4);
-        ui.innerLengthLabel = MakeLabel("innerLengthLabel", u"Len :"_s);
+        ui.innerLengthLabel = MakeLabel("innerLengthLabel", LabelText("Len :"));
         ui.innerLengthEdit = Edit(ui, "innerLengthEdit", 4);
         ui.openingGroup =
             Group(u"내부영역 처리"_s,
-                  Form({{ui.openingsCheck, u"Cover :"_s, ui.innerCoverEdit},
+                  Form({{ui.openingsCheck, LabelText("Cover :"), ui.innerCoverEdit},
                         {ui.innerRadios[0], ui.innerRadios[1], ui.innerRadios[2], ui.innerRadios[3]},
                         {ui.innerLengthLabel, ui.innerLengthEdit},
                         {ui.guideLineCheck,
@@ -377,7 +379,7 @@ void CShopRectRebarDlg::BuildControls()
         ui.openingGroup =
             Group(u"개구부"_s, Form({{ui.openingsCheck},
                                      {ui.openingProjectCheck, u"L = "_s, ui.openingProjectEdit},
-                                     {ui.openingHookCheck, u"Hook ="_s, ui.openingHookEdit},
+                                     {ui.openingHookCheck, LabelText("Hook ="), ui.openingHookEdit},
                                      {ui.guideLineCheck, ui.firstRowOption, ui.secondRowOption}}));
     }
     ui.openingGroup->setObjectName(u"openingGroup"_s);

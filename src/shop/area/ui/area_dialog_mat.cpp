@@ -10,6 +10,7 @@
 #include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
 #include "geometry/segments.h"
+#include "platform/program_language.h"
 #include "records/link_modes.h"
 #include "shop/area/ui/area_dialog_controls.h"
 #include "shop/area/ui/area_dialog_pictures.h"
@@ -198,8 +199,8 @@ void CShopRectRebarDlg::ShowFaces(int kind)
 void CShopRectRebarDlg::OnFaceMenu()
 {
     QMenu menu(this);
-    QAction* all = menu.addAction(u"All Face"_s);
-    QAction* select = menu.addAction(u"Select Face .."_s);
+    QAction* all = menu.addAction(LabelText("All Face"));
+    QAction* select = menu.addAction(LabelText("Select Face .."));
     const QAction* chosen = menu.exec(QCursor::pos());
     if (chosen == all) {
         RunInCadContext(this, [this] {

@@ -15,6 +15,7 @@
 #include "geometry/polygon.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/area/area_group_commands.h"
 #include "shop/area/area_records.h"
@@ -142,12 +143,14 @@ CShopRectTrimDlg::CShopRectTrimDlg(UcCadLink& link, QWidget* parent)
       area_(std::make_unique<VyShopRect>()), settingsPath_(GetTrimSettingsPath()),
       projectCheck_(MakeCheck("project", u"내민길이"_s)),
       projectList_(Editable(MakeList("projection", {kProjectDevelopment, kProjectLap}))),
-      hookCheck_(MakeCheck("hook", u"Hook"_s)), hookList_(Editable(MakeList("hookLength", {kStandardHook}))),
-      coverEdit_(MakeEdit("cover")), virtualLineCheck_(MakeCheck("virtualLine", u"가상선 표시"_s)),
+      hookCheck_(MakeCheck("hook", LabelText("Hook"))),
+      hookList_(Editable(MakeList("hookLength", {kStandardHook}))), coverEdit_(MakeEdit("cover")),
+      virtualLineCheck_(MakeCheck("virtualLine", u"가상선 표시"_s)),
       picture_(MakePicture("picture", DrawTrimPicture(false)))
 {
     area_->link = &link;
-    SetContent(Row({Column({Row({projectCheck_, u"L = "_s, projectList_}), Row({hookCheck_, u"hook = "_s, hookList_}),
+    SetContent(Row({Column({Row({projectCheck_, u"L = "_s, projectList_}),
+                            Row({hookCheck_, LabelText("hook = "), hookList_}),
                             Row({u"피복 ="_s, coverEdit_, Stretch()}), virtualLineCheck_}),
                     picture_}));
     for (QCheckBox* box : {projectCheck_, hookCheck_, virtualLineCheck_}) {

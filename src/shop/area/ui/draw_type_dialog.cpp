@@ -1,5 +1,6 @@
 #include "shop/area/ui/draw_type_dialog.h"
 
+#include "platform/program_language.h"
 #include "widgets/controls/button.h"
 #include "widgets/forms/controls.h"
 #include "widgets/pictures/bitmaps.h"
@@ -147,7 +148,7 @@ void CShopDrawTypeDlg::Build(QSize buttonSize)
     scroll_ = Make<QScrollBar>("scroll", Qt::Vertical);
     connect(scroll_, &QScrollBar::valueChanged, this, &CShopDrawTypeDlg::ScrollTo);
     QPushButton* close = CancelButton();
-    close->setText(u"&Close"_s);
+    close->setText(LabelText("&Close"));
     setLayout(Column({Row({Column(column), scroll_}), Row({Stretch(), close})}));
 }
 

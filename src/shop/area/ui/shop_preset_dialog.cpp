@@ -10,6 +10,7 @@
 #include "dialogs/member-settings/page_commands.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "rebar/bar_context.h"
 #include "rebar/steel_grade.h"
@@ -18,8 +19,8 @@
 #include "shop/area/shop_rect.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
-#include "widgets/forms/number_fields.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QComboBox>
@@ -148,14 +149,14 @@ CShopDrawPresetDlg::CShopDrawPresetDlg(int index, QWidget* parent)
     rows_->setColumnWidth(0, 40);
     rows_->headerItem()->setTextAlignment(0, Qt::AlignCenter);
 
-    add_ = MakeButton("add", u"Add"_s);
-    edit_ = MakeButton("edit", u"Edit"_s);
-    remove_ = MakeButton("delete", u"Delete"_s);
+    add_ = MakeButton("add", LabelText("Add"));
+    edit_ = MakeButton("edit", LabelText("Edit"));
+    remove_ = MakeButton("delete", LabelText("Delete"));
     up_ = MakeArrowButton("up", QStyle::SP_ArrowUp);
     down_ = MakeArrowButton("down", QStyle::SP_ArrowDown);
-    export_ = MakeButton("exportList", u"Export (&E)"_s);
-    import_ = MakeButton("importList", u"Import (&I)"_s);
-    copyFrom_ = MakeButton("copyFrom", u"Copy From .."_s);
+    export_ = MakeButton("exportList", LabelText("Export (&E)"));
+    import_ = MakeButton("importList", LabelText("Import (&I)"));
+    copyFrom_ = MakeButton("copyFrom", LabelText("Copy From .."));
 
     name_ = MakeEdit("name", 16);
     QStringList kindNames;
@@ -294,8 +295,8 @@ void CShopDrawPresetDlg::SetEditMode(bool editing)
     for (QWidget* control : std::initializer_list<QWidget*>{rows_, export_, import_, copyFrom_,
                                                             CancelButton(), up_, down_, add_})
         control->setEnabled(!editing);
-    edit_->setText(editing ? u"Save"_s : u"Edit"_s);
-    remove_->setText(editing ? u"Cancel"_s : u"Delete"_s);
+    edit_->setText(editing ? LabelText("Save") : LabelText("Edit"));
+    remove_->setText(editing ? LabelText("Cancel") : LabelText("Delete"));
     edit_->setEnabled(editing || preset);
     remove_->setEnabled(editing || preset);
     OkButton()->setEnabled(!editing && (manager_ || preset));

@@ -10,6 +10,7 @@
 #include "core/app_core.h"
 #include "model/object_edit_state.h"
 #include "model/object_lists.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/application_services.h"
@@ -85,7 +86,7 @@ const ShopBatchStyle& GetShopBatchStyle(MemberKind kind)
 CVyShopGirderBatchDlg::CVyShopGirderBatchDlg(MemberKind kind, QWidget* parent)
     : FormDialog(GetShopBatchStyle(kind).caption.toString(), parent), kind_(kind),
       style_(GetShopBatchStyle(kind)), tabs_(Make<QTabBar>("groups")), tree_(Make<KtMultiTree>("entries")),
-      moveTo_(MakeButton("moveTo", u"&Move to.."_s)), up_(MakeButton("up", u"▲"_s)),
+      moveTo_(MakeButton("moveTo", LabelText("&Move to.."))), up_(MakeButton("up", u"▲"_s)),
       down_(MakeButton("down", u"▼"_s))
 {
     tree_->setHeaderHidden(true);

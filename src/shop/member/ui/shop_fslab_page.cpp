@@ -4,6 +4,7 @@
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "model/rb_object.h"
+#include "platform/program_language.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/drawing/sheets.h"
 #include "settings/settings_changed.h"
@@ -133,8 +134,8 @@ QWidget* CVyShopFSlabDlg::MakeDrawingGroup()
         widths->setVisible(widthOn->isChecked());
         hook45->setVisible(!widthOn->isChecked());
     });
-    auto* arrow = MakeCheck("arrow", u"Arrow ->"_s);
-    auto* single = MakeCheck("singleArrow", u"Single"_s);
+    auto* arrow = MakeCheck("arrow", LabelText("Arrow ->"));
+    auto* single = MakeCheck("singleArrow", LabelText("Single"));
     BindCustom(
         [this, arrow, single] {
             if (const FSlabShopOptions* options = GetOptions()) {

@@ -18,6 +18,7 @@
 #include "dialogs/pickers/shape_pictures.h"
 #include "geometry/extents.h"
 #include "geometry/path.h"
+#include "platform/program_language.h"
 #include "rebar/steel_grade.h"
 #include "records/link_modes.h"
 #include "settings/std_settings_db.h"
@@ -111,8 +112,8 @@ CShopDrawWoomaDlg::CShopDrawWoomaDlg(QWidget* parent)
       grade_(MakeList("grade")), size_(MakeList("size")), spacingAlong_(MakeSpacingList("spacingAlong")),
       spacingAcross_(MakeSpacingList("spacingAcross")),
       clearanceOn_(MakeCheck("clearanceOn", u"단부이격 :"_s)), clearanceX_(MakeSpacingList("clearanceX")),
-      clearanceY_(MakeSpacingList("clearanceY")), byBox_(MakeRadio("byBox", u"Box draw"_s)),
-      byPolyline_(MakeRadio("byPolyline", u"Polyline Select"_s)),
+      clearanceY_(MakeSpacingList("clearanceY")), byBox_(MakeRadio("byBox", LabelText("Box draw"))),
+      byPolyline_(MakeRadio("byPolyline", LabelText("Polyline Select"))),
       innerRegion_(MakeCheck("innerRegion", u"내부영역"_s)), markOpenings_(MakeButton("markOpenings", {})),
       chairScale_(Editable(MakeNumberList("chairScale", kChairScales))),
       tagScale_(MakeList("tagScale", kTagScales)), shapePicture_(MakeButton("shapePicture", {})),

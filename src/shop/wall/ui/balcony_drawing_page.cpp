@@ -3,6 +3,7 @@
 #include "base/member_kind.h"
 #include "base/names.h"
 #include "cadlink/cad_link.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/drawing/sheets.h"
@@ -85,7 +86,7 @@ QWidget* CVyShopBalconyDlg::MakeSettingsGroup()
                 Page()->scale = scale->scale;
         });
     Watch(scales, &QComboBox::activated);
-    auto* frame = MakeCheck("useFrame", u"Yes"_s);
+    auto* frame = MakeCheck("useFrame", LabelText("Yes"));
     Bind(frame, PageField(&RebarDrawOptions::useFrame));
     return Group(u"배근도 설정"_s, Form({{u"배근도 축척 :"_s, scales}, {u"도면틀 사용 :"_s, frame}}));
 }

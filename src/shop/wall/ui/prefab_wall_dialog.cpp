@@ -12,6 +12,7 @@
 #include "geometry/rounding.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "records/link_modes.h"
 #include "schedule/wall_type.h"
@@ -65,8 +66,8 @@ CVyPrefabWallDlg::CVyPrefabWallDlg(UcCadLink& link, QWidget* parent)
     maxLengths_ = MakeList("maxLength", kMaxLengths);
     connect(maxLengths_, &QComboBox::activated, this, [this] { OnMaxLengthChanged(); });
 
-    left_ = MakeRadio("left", u"Left"_s);
-    right_ = MakeRadio("right", u"Right"_s);
+    left_ = MakeRadio("left", LabelText("Left"));
+    right_ = MakeRadio("right", LabelText("Right"));
     right_->setChecked(true);
     auto* longer = MakeButton("lengthPlus", u"+"_s);
     auto* shorter = MakeButton("lengthMinus", u"-"_s);

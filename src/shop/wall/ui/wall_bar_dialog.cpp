@@ -1,5 +1,6 @@
 #include "shop/wall/ui/wall_bar_dialog.h"
 
+#include "platform/program_language.h"
 #include "shop/wall/ui/wall_dialog_values.h"
 
 #include "base/floor_code.h"
@@ -121,7 +122,7 @@ void WallBarDialog::MakeControls()
     ui_.adjustList = MakeList("adjustList", UcBarLapDB::FillRoundingList());
     ui_.endBendCheck = MakeCheck("endBendCheck", u"끝단 구부림"_qs);
     ui_.beamDepthCheck = MakeCheck("beamDepthCheck", u"보춤"_qs);
-    ui_.depthCheck = MakeCheck("depthCheck", u"Depth"_qs);
+    ui_.depthCheck = MakeCheck("depthCheck", LabelText("Depth"));
     ui_.bentButton = Make<KtButtonST>("bentButton", u"벤트길이.."_qs);
     ui_.scaleList = MakeList("scaleList");
     ui_.dotSizeList = MakeList("dotSizeList");

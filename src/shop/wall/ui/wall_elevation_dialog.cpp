@@ -10,6 +10,7 @@
 #include "core/preview_services.h"
 #include "members/wall/ui/wall_opening_dialog.h"
 #include "members/wall/ui/wall_option_pictures.h"
+#include "platform/program_language.h"
 #include "records/link_modes.h"
 #include "schedule/wall_type.h"
 #include "settings/drawing/drawing_environment.h"
@@ -65,15 +66,17 @@ void ShowOnly(QComboBox* list, const QString& text)
 
 CShopWallElevDlg::CShopWallElevDlg(UcCadLink& link, QWidget* parent)
     : WallShopDialog(kTitle, kDialogId, link, parent), floor_(MakeList("floor")), fck_(MakeList("fck")),
-      storey_(MakeEdit("storey")), memberName_(MakeEdit("memberName")), planPicture_(MakePicture("planPicture")),
-      sectionPicture_(MakePicture("sectionPicture")), faceCover2_(MakeEdit("faceCover2", 4)),
-      faceCover1_(MakeEdit("faceCover1", 4)), endCover_(MakeEdit("endCover", 4)),
-      endCoverCopy_(MakeEdit("endCoverCopy", 4)), topZone_(MakeEdit("topZone", 5)),
-      topCover_(MakeEdit("topCover", 4)), bottomCover_(MakeEdit("bottomCover", 4)),
-      preview_(Make<KtDrawRect>("preview")), previewMenu_(Make<QToolButton>("previewMenu")),
-      grid_(Make<KtGridCtrl>("openings")), add_(MakeButton("add", u"&Add"_s)),
-      delete_(MakeButton("delete", u"&Delete"_s)), set_(MakeButton("set", u"&Set"_s)), scale_(MakeList("scale")),
-      numberSize_(Editable(MakeList("numberSize"))), crossingBars_(MakeCheck("crossingBars", u"교차 보강근 배근"_s)),
+      storey_(MakeEdit("storey")), memberName_(MakeEdit("memberName")),
+      planPicture_(MakePicture("planPicture")), sectionPicture_(MakePicture("sectionPicture")),
+      faceCover2_(MakeEdit("faceCover2", 4)), faceCover1_(MakeEdit("faceCover1", 4)),
+      endCover_(MakeEdit("endCover", 4)), endCoverCopy_(MakeEdit("endCoverCopy", 4)),
+      topZone_(MakeEdit("topZone", 5)), topCover_(MakeEdit("topCover", 4)),
+      bottomCover_(MakeEdit("bottomCover", 4)), preview_(Make<KtDrawRect>("preview")),
+      previewMenu_(Make<QToolButton>("previewMenu")), grid_(Make<KtGridCtrl>("openings")),
+      add_(MakeButton("add", LabelText("&Add"))), delete_(MakeButton("delete", LabelText("&Delete"))),
+      set_(MakeButton("set", LabelText("&Set"))), scale_(MakeList("scale")),
+      numberSize_(Editable(MakeList("numberSize"))),
+      crossingBars_(MakeCheck("crossingBars", u"교차 보강근 배근"_s)),
       verticalBars_(MakeCheck("verticalBars", u"수직근 배근"_s)),
       horizontalBars_(MakeCheck("horizontalBars", u"수평근 배근"_s))
 {

@@ -13,6 +13,7 @@
 #include "geometry/rounding.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "rebar/bar_table.h"
 #include "records/link_modes.h"
 #include "schedule/member_schedules.h"
@@ -240,7 +241,7 @@ void CShopWallHBarDlg::MakeControls()
     singleLayerCheck_ = MakeCheck("singleLayerCheck", u"싱글벽체"_qs);
     basementCheck_ = MakeCheck("basementCheck", u"지하합벽"_qs);
     manualCheck_ = MakeCheck("manualCheck", {});
-    manualButton_ = MakeButton("manualButton", u"Manual Type"_qs);
+    manualButton_ = MakeButton("manualButton", LabelText("Manual Type"));
 
     swapCheck_ = MakeCheck("swapCheck", u"내/외반전"_qs);
     sameCheck_ = MakeCheck("sameCheck", u"내/외동일"_qs);
@@ -267,8 +268,8 @@ void CShopWallHBarDlg::MakeControls()
     topDepthEdit_ = MakeEdit("topDepthEdit", 4);
     topOffsetEdit_ = MakeEdit("topOffsetEdit", 4);
     bottomOffsetEdit_ = MakeEdit("bottomOffsetEdit", 4);
-    fixTopCheck_ = MakeCheck("fixTopCheck", u"Fix"_qs);
-    fixBottomCheck_ = MakeCheck("fixBottomCheck", u"Fix"_qs);
+    fixTopCheck_ = MakeCheck("fixTopCheck", LabelText("Fix"));
+    fixBottomCheck_ = MakeCheck("fixBottomCheck", LabelText("Fix"));
     wallLengthEdit_ = MakeEdit("wallLengthEdit", 6);
     planPicture_ = MakePicture("planPicture");
     sectionPicture_ = MakePicture("sectionPicture");
@@ -278,7 +279,7 @@ void CShopWallHBarDlg::MakeControls()
         const auto name = [&](const char* what) { return (p + QString::fromLatin1(what)).toLatin1(); };
         EndControls end{};
         end.typeButton = Make<KtButtonST>(name("TypeButton").constData());
-        end.fixCap = MakeCheck(name("FixCapCheck").constData(), u"Fix"_qs);
+        end.fixCap = MakeCheck(name("FixCapCheck").constData(), LabelText("Fix"));
         const std::array<QString, 3> labels =
             atStart ? std::array{u"a="_qs, u"b="_qs, u"c="_qs} : std::array{u"=a"_qs, u"=b"_qs, u"=c"_qs};
         for (int i = 0; i < 3; ++i) {
@@ -288,9 +289,10 @@ void CShopWallHBarDlg::MakeControls()
             end.dimLabels[i] = MakeLabel(name(dimLabels[i]).constData(), labels[i]);
         }
         end.angle = MakeEdit(name("AngleEdit").constData(), 3);
-        end.angleLabel = MakeLabel(name("AngleLabel").constData(), atStart ? u"Ang="_qs : u"=Ang"_qs);
+        end.angleLabel =
+            MakeLabel(name("AngleLabel").constData(), atStart ? LabelText("Ang=") : LabelText("=Ang"));
         end.share = MakeCheck(name("ShareCheck").constData(), u"50%"_qs);
-        end.mirror = MakeCheck(name("MirrorCheck").constData(), u"Mirror"_qs);
+        end.mirror = MakeCheck(name("MirrorCheck").constData(), LabelText("Mirror"));
         end.reverse = MakeCheck(name("ReverseCheck").constData(), u"역방향"_qs);
         end.picture = MakePicture(name("Picture").constData());
         end.secondPicture = MakePicture(name("SecondPicture").constData());
@@ -321,8 +323,8 @@ void CShopWallHBarDlg::MakeControls()
     overhang2EndEdit_ = MakeEdit("overhang2EndEdit", 4);
     overhangOn1EndCheck_ = MakeCheck("overhangOn1EndCheck", {});
     overhang1EndEdit_ = MakeEdit("overhang1EndEdit", 4);
-    fixOverhangStartCheck_ = MakeCheck("fixOverhangStartCheck", u"Fix"_qs);
-    fixOverhangEndCheck_ = MakeCheck("fixOverhangEndCheck", u"Fix"_qs);
+    fixOverhangStartCheck_ = MakeCheck("fixOverhangStartCheck", LabelText("Fix"));
+    fixOverhangEndCheck_ = MakeCheck("fixOverhangEndCheck", LabelText("Fix"));
 
     scaleList_ = MakeList("scaleList");
     hideUCheck_ = MakeCheck("hideUCheck", u"UBAR 숨기기"_qs);

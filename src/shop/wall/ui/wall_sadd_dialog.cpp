@@ -21,6 +21,7 @@
 #include "dialogs/pickers/shape_pictures.h"
 #include "geometry/dbl_line.h"
 #include "geometry/rounding.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "rebar/shape_codes.h"
@@ -165,7 +166,7 @@ CShopWallSAddDlg::CShopWallSAddDlg(UcCadLink& link, QWidget* parent)
       tagGroupCheck_(MakeCheck("tagGroupCheck", u"태그그룹"_s)), scaleList_(MakeList("scaleList")),
       reorderButton_(Make<KtButtonST>("reorderButton"))
 {
-    resetTiersButton_->setText(u"Reset .."_s);
+    resetTiersButton_->setText(LabelText("Reset .."));
     editMenuButton_->setText(u"..."_s);
     resetHooksButton_->setText(u"후크길이 초기화"_s);
     reorderButton_->setText(u"태그위치 재정렬"_s);

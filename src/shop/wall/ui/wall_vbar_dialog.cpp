@@ -9,6 +9,7 @@
 #include "core/dialog_lists.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "records/link_modes.h"
 #include "schedule/member_schedules.h"
 #include "schedule/wall_type.h"
@@ -138,13 +139,14 @@ CShopWallVBarDlg::CShopWallVBarDlg(UcCadLink& link, QWidget* parent)
       innerSpacingLabel_(MakeLabel("innerSpacingLabel")),
       outerSpacingList_(Editable(MakeList("outerSpacingList"))),
       outerCountEdit_(MakeEdit("outerCountEdit", 5)), gapBeforeEdit_(MakeEdit("gapBeforeEdit", 5)),
-      gapAfterEdit_(MakeEdit("gapAfterEdit", 5)), fixBeforeCheck_(MakeCheck("fixBeforeCheck", u"Fix"_qs)),
-      fixAfterCheck_(MakeCheck("fixAfterCheck", u"Fix"_qs)), outerFace_(MakeRadio("outerFace", kOuterText)),
-      innerFace_(MakeRadio("innerFace", kInnerText)), mainLayer_(MakeRadio("mainLayer", u"1단"_qs)),
-      altLayer_(MakeRadio("altLayer", u"2단"_qs)), aEdit_(MakeEdit("aEdit", 5)), bEdit_(MakeEdit("bEdit", 5)),
-      aLabel_(MakeLabel("aLabel", u"A :"_qs)), bLabel_(MakeLabel("bLabel", u"B :"_qs)),
-      legsPicture_(MakePicture("legsPicture")), lengthsBox_(nullptr), legsBox_(nullptr),
-      splitTagsCheck_(MakeCheck("splitTagsCheck", u"태그 상/하 분리"_qs)),
+      gapAfterEdit_(MakeEdit("gapAfterEdit", 5)),
+      fixBeforeCheck_(MakeCheck("fixBeforeCheck", LabelText("Fix"))),
+      fixAfterCheck_(MakeCheck("fixAfterCheck", LabelText("Fix"))),
+      outerFace_(MakeRadio("outerFace", kOuterText)), innerFace_(MakeRadio("innerFace", kInnerText)),
+      mainLayer_(MakeRadio("mainLayer", u"1단"_qs)), altLayer_(MakeRadio("altLayer", u"2단"_qs)),
+      aEdit_(MakeEdit("aEdit", 5)), bEdit_(MakeEdit("bEdit", 5)), aLabel_(MakeLabel("aLabel", u"A :"_qs)),
+      bLabel_(MakeLabel("bLabel", u"B :"_qs)), legsPicture_(MakePicture("legsPicture")), lengthsBox_(nullptr),
+      legsBox_(nullptr), splitTagsCheck_(MakeCheck("splitTagsCheck", u"태그 상/하 분리"_qs)),
       countWithAddedCheck_(MakeCheck("countWithAddedCheck", u"개수배근시 보강근 포함해서 개수산정"_qs)),
       splitButton_(MakeButton("splitButton", u"2개로 분할하기"_qs)),
       extendButton_(MakeButton("extendButton", u"끝단부 연장하기"_qs))

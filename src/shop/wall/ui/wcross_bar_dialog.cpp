@@ -12,6 +12,7 @@
 #include "geometry/plane.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "records/link_modes.h"
 #include "schedule/member_schedules.h"
 #include "schedule/wall_type.h"
@@ -85,15 +86,15 @@ QStringList WallTypeMarks()
 
 CShopWallCrossBarDlg::CShopWallCrossBarDlg(UcCadLink& link, QWidget* parent)
     : WallBarDialog(u"벽체 보강근"_qs, kDialogId, link, parent), countList_(MakeList("countList")),
-      countLabel_(MakeLabel("countLabel", u"Type :"_qs)), rowSpacingList_(MakeList("rowSpacingList")),
-      rowSpacingLabel_(MakeLabel("rowSpacingLabel", u"Dist. : "_qs)),
+      countLabel_(MakeLabel("countLabel", LabelText("Type :"))), rowSpacingList_(MakeList("rowSpacingList")),
+      rowSpacingLabel_(MakeLabel("rowSpacingLabel", LabelText("Dist. : "))),
       singleCheck_(MakeCheck("singleCheck", u"싱글모드"_qs)),
       thresholdCheck_(MakeCheck("thresholdCheck", u"문턱보강"_qs)),
       bottomCheck_(MakeCheck("bottomCheck", u"하부배근"_qs)),
       topCheck_(MakeCheck("topCheck", u"상부배근"_qs)), leftCheck_(MakeCheck("leftCheck", u"좌"_qs)),
       rightCheck_(MakeCheck("rightCheck", u"우"_qs)), coverBottomList_(MakeList("coverBottomList")),
       coverTopList_(MakeList("coverTopList")), gapLeftList_(MakeList("gapLeftList")),
-      gapRightList_(MakeList("gapRightList")), allCoversCheck_(MakeCheck("allCoversCheck", u"All"_qs)),
+      gapRightList_(MakeList("gapRightList")), allCoversCheck_(MakeCheck("allCoversCheck", LabelText("All"))),
       barList_(Make<QListWidget>("barList")), wallTypeList_(MakeList("wallTypeList")),
       keepSizeCheck_(MakeCheck("keepSizeCheck", u"층변경시 규격변경 안함"_qs)),
       picture_(MakePicture("crossPicture"))
