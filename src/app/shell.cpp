@@ -37,6 +37,7 @@
 #include "model/member_kinds.h"
 #include "model/member_link.h"
 #include "platform/processes.h"
+#include "platform/program_language.h"
 #include "project/ui/building_manager.h"
 #include "project/ui/legacy_import_dialog.h"
 #include "project/ui/project_manager.h"
@@ -474,7 +475,7 @@ void KestraneShell::AddMenuActions(QMenu& menu, QWidget* parent)
     menu.addAction(u"다른 사용자로 로그인 ..."_s, this,
                    [this] { QTimer::singleShot(0, this, &KestraneShell::LogOut); });
     menu.addSeparator();
-    menu.addAction(u"E&xit"_s, this, [this, parent = QPointer(parent)] {
+    menu.addAction(LabelText("E&xit"), this, [this, parent = QPointer(parent)] {
         QTimer::singleShot(0, this, [this, parent] { ExitProgram(parent); });
     });
 }

@@ -1,5 +1,6 @@
 #include "admin/ui/backup_site_list_dialog.h"
 
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "platform/safe_file.h"
 #include "server/table_dump.h"
@@ -42,8 +43,8 @@ CListProjectDlg::CListProjectDlg(std::vector<const SiteRow*> sites, QString site
     : QDialog(parent), sites_(std::move(sites)), siteDumpPath_(std::move(siteDumpPath)),
       list_(Make<QTreeWidget>("sites")), actions_(MakeChoiceList("action", ActionChoices()))
 {
-    setWindowTitle(u"Project"_s);
-    list_->setHeaderLabels({u"No"_s, u"Name"_s});
+    setWindowTitle(LabelText("Project"));
+    list_->setHeaderLabels({u"No"_s, LabelText("Name")});
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "core/app_core.h"
+#include "platform/program_language.h"
 #include "server/customer_workbook.h"
 #include "widgets/controls/button.h"
 #include "widgets/dialogs/input_box.h"
@@ -30,9 +31,10 @@ enum FileCommand : int { kFileTitle = 1001, kLoadWorkbook = 1002, kSaveWorkbook 
 
 CListCompanyDlg::CListCompanyDlg(SiteServerData& data, int company, int selectionMode, QWidget* parent)
     : QDialog(parent), companyId(company), data_(data), mode_(selectionMode),
-      grid_(Make<KtGridCtrl>("customers")), find_(Make<KtButtonST>("find", u"&Find"_s)),
-      add_(Make<KtButtonST>("add", u"&Add"_s)), delete_(Make<KtButtonST>("delete", u"&Delete"_s)),
-      file_(Make<KtButtonST>("file", u"File ..."_s)), ok_(MakeButton("ok", u"확인"_s)),
+      grid_(Make<KtGridCtrl>("customers")), find_(Make<KtButtonST>("find", LabelText("&Find"))),
+      add_(Make<KtButtonST>("add", LabelText("&Add"))),
+      delete_(Make<KtButtonST>("delete", LabelText("&Delete"))),
+      file_(Make<KtButtonST>("file", LabelText("File ..."))), ok_(MakeButton("ok", u"확인"_s)),
       cancel_(MakeButton("cancel", u"취소"_s))
 {
     setWindowTitle(u"고객사 리스트"_s);
@@ -50,7 +52,7 @@ CListCompanyDlg::CListCompanyDlg(SiteServerData& data, int company, int selectio
     file_->hide();
     if (mode_ == kManage) {
         ok_->hide();
-        cancel_->setText(u"Close"_s);
+        cancel_->setText(LabelText("Close"));
         file_->show();
     }
     setLayout(
@@ -218,7 +220,7 @@ void CListCompanyDlg::Find()
 void CListCompanyDlg::ShowFileMenu()
 {
     const int choice =
-        ShowPopupMenu(this, {u"== File =="_s, u"엑셀파일 불러오기 .."_s, u"엑셀파일 저장하기 .."_s},
+        ShowPopupMenu(this, {LabelText("== File =="), u"엑셀파일 불러오기 .."_s, u"엑셀파일 저장하기 .."_s},
                       {kFileTitle, kLoadWorkbook, kSaveWorkbook});
     const QString filter = u"Excel Files(*.xlsx)|*.xlsx||"_s;
     if (choice == kLoadWorkbook) {

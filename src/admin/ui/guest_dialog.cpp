@@ -1,6 +1,7 @@
 #include "admin/ui/guest_dialog.h"
 
 #include "base/program_caption.h"
+#include "platform/program_language.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -66,7 +67,7 @@ CSetGuestDlg::CSetGuestDlg(const SiteServerData& data, GuestSlots& guests, QWidg
 CSetGuestDlg::SlotControls CSetGuestDlg::MakeSlot(int slot)
 {
     const SlotTexts& t = kSlotTexts[slot];
-    SlotControls c{.enabled = MakeCheck(t.enabled, u"Guest%1"_s.arg(slot + 1)),
+    SlotControls c{.enabled = MakeCheck(t.enabled, LabelText("Guest%1").arg(slot + 1)),
                    .login = MakeEdit(t.login, kIdCharacters),
                    .password = MakeEdit(t.password, kIdCharacters),
                    .total = MakeCheck(t.total, u"총물량 정보"_s),

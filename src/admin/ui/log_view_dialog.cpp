@@ -1,6 +1,7 @@
 #include "admin/ui/log_view_dialog.h"
 
 #include "admin/ui/period_dialog.h"
+#include "platform/program_language.h"
 #include "widgets/controls/button.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -36,9 +37,9 @@ CLogViewDlg::CLogViewDlg(SiteServerData& data, int accountId, LogKind kind, Unix
       title_(MakeLabel("title", kind == LogKind::Login ? u"로그인 LOG DATA"_s : u"도면작업 LOG DATA"_s)),
       period_(MakeLabel("period")), grid_(Make<CSubGridWnd2>("logs"))
 {
-    setWindowTitle(u"Log Viewer"_s);
+    setWindowTitle(LabelText("Log Viewer"));
     auto* setPeriod = Make<KtButtonST>("setPeriod", u"기간설정 .."_s);
-    auto* excel = Make<KtButtonST>("excelOut", u"Excel Out"_s);
+    auto* excel = Make<KtButtonST>("excelOut", LabelText("Excel Out"));
     auto* close = Make<KtButtonST>("close", u"종료"_s);
     connect(setPeriod, &QPushButton::clicked, this, &CLogViewDlg::ChoosePeriod);
     connect(excel, &QPushButton::clicked, this, [this] { ExportToExcel(); });

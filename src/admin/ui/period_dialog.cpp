@@ -1,6 +1,7 @@
 #include "admin/ui/period_dialog.h"
 
 #include "admin/ui/admin_pictures.h"
+#include "platform/program_language.h"
 #include "widgets/controls/button.h"
 #include "widgets/forms/controls.h"
 
@@ -23,7 +24,7 @@ QDateTimeEdit* MakeDatePicker(const char* name)
 
 KtButtonST* MakeTodayButton(const char* name)
 {
-    auto* button = Make<KtButtonST>(name, u"Set Today"_s);
+    auto* button = Make<KtButtonST>(name, LabelText("Set Today"));
     button->SetupButton(DrawTodayPicture(), KtButtonST::FlatMode::Raised, button->palette().button().color());
     return button;
 }

@@ -11,6 +11,7 @@
 #include "admin/ui/worker_dialog.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "platform/program_language.h"
 #include "server/server_rows.h"
 #include "server/table_record.h"
 #include "widgets/controls/button.h"
@@ -75,9 +76,9 @@ CSubViewTeam::CSubViewTeam(SiteServerData& data, CTeamTreeCtrl& tree, bool stand
     : QWidget(parent), data_(data), tree_(tree), accounts_(Make<CSubGridWnd2>("accounts")),
       logins_(Make<CSubGridWnd2>("logins")), works_(Make<CSubGridWnd2>("works")),
       splitter_(Make<CSplitterControl>("splitter", Qt::Vertical)), histories_(Make<QWidget>("histories")),
-      addButton_(Make<KtButtonST>("newAdd", u"New Add"_s)),
-      modifyButton_(Make<KtButtonST>("modify", u"Modify"_s)),
-      deleteButton_(Make<KtButtonST>("delete", u"Delete"_s)),
+      addButton_(Make<KtButtonST>("newAdd", LabelText("New Add"))),
+      modifyButton_(Make<KtButtonST>("modify", LabelText("Modify"))),
+      deleteButton_(Make<KtButtonST>("delete", LabelText("Delete"))),
       loginPeriod_(Make<KtButtonST>("loginPeriod", u"기간설정 .."_s)),
       workPeriod_(Make<KtButtonST>("workPeriod", u"기간설정 .."_s)), loginLog_(Make<KtButtonST>("loginLog")),
       workLog_(Make<KtButtonST>("workLog")), loginLabel_(MakeLabel("loginPeriodText")),
@@ -95,7 +96,7 @@ CSubViewTeam::CSubViewTeam(SiteServerData& data, CTeamTreeCtrl& tree, bool stand
         faces_->ApplyTo(*button);
     for (KtButtonST* button : {loginLog_, workLog_}) {
         button->SetupButton(DrawLogPicture(), KtButtonST::FlatMode::Flat, Qt::white);
-        button->setToolTip(u"Log Viewer"_s);
+        button->setToolTip(LabelText("Log Viewer"));
     }
     partner_->setVisible(standAlone);
 

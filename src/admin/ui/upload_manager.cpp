@@ -4,6 +4,7 @@
 #include "base/program_caption.h"
 #include "core/app_core.h"
 #include "platform/files.h"
+#include "platform/program_language.h"
 #include "widgets/controls/info_bar.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -48,15 +49,16 @@ QString FormatFileTime(const QString& path)
 } // namespace
 
 CSetSysUploadDlg::CSetSysUploadDlg(CAppCore& core, QWidget* parent)
-    : QDialog(parent), core_(core),
-      optionsPath_(QFileInfo(core.GetSettingsFilePath()).absolutePath() + u'/' + kUploadOptionsFile.toString()),
+    : QDialog(parent), core_(core), optionsPath_(QFileInfo(core.GetSettingsFilePath()).absolutePath() + u'/' +
+                                                 kUploadOptionsFile.toString()),
       banner_(Make<KtInfoBar>("banner")), site_(MakeList("site")), building_(MakeList("building")),
-      grid_(Make<KtGridCtrl>("uploads")), showAtStart_(MakeCheck("showAtStart", u"시작시 보이기 (목록 있을때)"_s)),
-      remove_(MakeButton("remove", u"&Remove"_s)), fileInfo_(MakeButton("fileInfo", u"File &info"_s)),
-      progress_(Make<QProgressBar>("progress")), upload_(MakeButton("upload", u"Upload"_s)),
-      close_(MakeButton("close", u"&Close"_s))
+      grid_(Make<KtGridCtrl>("uploads")),
+      showAtStart_(MakeCheck("showAtStart", u"시작시 보이기 (목록 있을때)"_s)),
+      remove_(MakeButton("remove", LabelText("&Remove"))),
+      fileInfo_(MakeButton("fileInfo", LabelText("File &info"))), progress_(Make<QProgressBar>("progress")),
+      upload_(MakeButton("upload", LabelText("Upload"))), close_(MakeButton("close", LabelText("&Close")))
 {
-    setWindowTitle(u"UPLOAD"_s);
+    setWindowTitle(LabelText("UPLOAD"));
     banner_->SetMargin(kBannerMargin);
     banner_->SetFont(u"Arial Black"_s, kBannerFontHeight);
     banner_->SetTextColor(kBannerText);
@@ -239,7 +241,7 @@ void CSetSysUploadDlg::SetUploading(bool uploading)
         hidden->setVisible(!uploading);
     for (QWidget* disabled : std::initializer_list<QWidget*>{site_, building_, upload_})
         disabled->setEnabled(!uploading);
-    close_->setText(uploading ? u"&Cancel"_s : u"&Close"_s);
+    close_->setText(uploading ? LabelText("&Cancel") : LabelText("&Close"));
     progress_->setVisible(uploading);
     if (!uploading)
         UpdateButtons();

@@ -3,6 +3,7 @@
 #include "admin/ui/team_tree_ctrl.h"
 #include "admin/worker_choice.h"
 #include "base/program_caption.h"
+#include "platform/program_language.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/grid.h"
@@ -29,7 +30,7 @@ CListWorkerDlg::CListWorkerDlg(SiteServerData& data, int preselected, QWidget* p
     : QDialog(parent), workerId(preselected), data_(data), tree_(Make<CTeamTreeCtrl>("teams", data)),
       grid_(Make<KtGridCtrl>("workers"))
 {
-    setWindowTitle(u"Team Member"_s);
+    setWindowTitle(LabelText("Team Member"));
     tree_->locked = 1;
     tree_->setFixedWidth(kTreeWidth);
     grid_->CreateGrid({{u"No."_s, kNumberWidth}, {u"Member"_s, kMemberWidth}, {u"구분"_s, kKindWidth}});

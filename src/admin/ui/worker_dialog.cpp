@@ -5,6 +5,7 @@
 #include "base/account_rules.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "platform/program_language.h"
 #include "server/table_record.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -79,7 +80,7 @@ CSetWorkerDlg::CSetWorkerDlg(SiteServerData& data, WorkerRow& account, QWidget* 
                                     {u"구분 :"_s, kind_},
                                     {u"소속 :"_s, affiliation_},
                                     {u"사용자 모드 :"_s, status_},
-                                    {u"E-MAIL :"_s, email_},
+                                    {LabelText("E-MAIL :"), email_},
                                     {u"비고 :"_s, note_},
                                     {{}, managerWorker_},
                                     {{}, updateOrder_}})}));

@@ -20,6 +20,7 @@
 #include "drafting/shape_preview.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "platform/safe_file.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"
@@ -115,9 +116,9 @@ CShopBarListDlg::CShopBarListDlg(Mode mode, QWidget* parent)
       addLists_(Make<QPushButton>("addLists", u"리스트 추가"_s)),
       utility_(Make<QPushButton>("utility", u"..."_s)), excel_(Make<QPushButton>("excel", u"엑셀 출력"_s)),
       detailList_(Make<QPushButton>("detailList", u"상세 리스트"_s)),
-      tagFind_(Make<QPushButton>("tagFind", u"Tag Find"_s)),
-      tagMenu_(Make<QPushButton>("tagMenu", u"Tag Edit"_s)),
-      arcInfo_(Make<QCheckBox>("arcInfo", u"Arc Info"_s)),
+      tagFind_(Make<QPushButton>("tagFind", LabelText("Tag Find"))),
+      tagMenu_(Make<QPushButton>("tagMenu", LabelText("Tag Edit"))),
+      arcInfo_(Make<QCheckBox>("arcInfo", LabelText("Arc Info"))),
       doubleClickFind_(Make<QCheckBox>("doubleClickFind", u"더블클릭->FIND"_s)),
       leaders_(Make<QCheckBox>("leaders", u"지시선 표시"_s)), title_(Make<QLineEdit>("title")),
       startNumber_(Make<QLineEdit>("startNumber")), scale_(Make<QComboBox>("scale")),
@@ -176,8 +177,8 @@ void CShopBarListDlg::BuildControls()
     for (QWidget* button :
          std::initializer_list<QWidget*>{modify, add, deleteRows_, tagFind_, tagMenu_, arcInfo_})
         itemButtons->addWidget(button);
-    tagFind_->setToolTip(u"Tag Find"_s);
-    tagMenu_->setToolTip(u"Tag Edit"_s);
+    tagFind_->setToolTip(LabelText("Tag Find"));
+    tagMenu_->setToolTip(LabelText("Tag Edit"));
     arcInfo_->hide();
     auto* details = new QVBoxLayout;
     preview_->setMinimumSize(260, 120);
@@ -245,10 +246,10 @@ void CShopBarListDlg::BuildControls()
             ShowMessageBoxAt(this, u"ERROR"_s, u"Overflow!"_s, MessageIcon::Error);
             return;
         }
-        const int form = ShowPopupMenu(
-            this,
-            {u"=== Kestrane ====="_s, detailList_->text() + u" Form 1"_s, detailList_->text() + u" Form 2"_s},
-            {0, 1, 2});
+        const int form = ShowPopupMenu(this,
+                                       {u"=== Kestrane ====="_s, detailList_->text() + LabelText(" Form 1"),
+                                        detailList_->text() + LabelText(" Form 2")},
+                                       {0, 1, 2});
         if (form == 1 || form == 2)
             OnDetailList(form);
     });

@@ -2,6 +2,7 @@
 
 #include "base/names.h"
 #include "base/number_format.h"
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "platform/strings.h"
 #include "rebar/bar_size.h"
@@ -129,7 +130,7 @@ CTotalManager::CTotalManager(QWidget* parent) : QDialog(parent), view_(new CSubV
     onBanner->setContentsMargins(0, kBannerButtonMargin, kBannerButtonMargin, 0);
     onBanner->addStretch(1);
     onBanner->addWidget(excel, 0, Qt::AlignTop);
-    auto* close = new QPushButton(u"&Close"_s, this);
+    auto* close = new QPushButton(LabelText("&Close"), this);
     close->setObjectName(u"close"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);

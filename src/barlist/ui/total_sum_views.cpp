@@ -4,6 +4,7 @@
 #include "barlist/ui/sum_settings_dialog.h"
 #include "barlist/ui/sum_table_grid.h"
 #include "core/progress_displays.h"
+#include "platform/program_language.h"
 #include "widgets/controls/label.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -79,7 +80,7 @@ private:
 
 CSubViewSum::CSubViewSum(SumViewKind kind, SumViewServices services, QWidget* parent)
     : QWidget(parent), kind_(kind), services_(std::move(services)),
-      banner_(Make<KtLabel>("banner", u" HEADER"_s)), periodText_(Make<KtLabel>("periodText")),
+      banner_(Make<KtLabel>("banner", LabelText(" HEADER"))), periodText_(Make<KtLabel>("periodText")),
       settingsButton_(Make<QToolButton>("settings")), stageList_(MakeList("stageList")),
       grid_(Make<CSubGridWnd2>("grid"))
 {

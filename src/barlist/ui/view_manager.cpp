@@ -1,6 +1,7 @@
 #include "barlist/ui/view_manager.h"
 
 #include "barlist/bar_list.h"
+#include "platform/program_language.h"
 
 #include <QResizeEvent>
 
@@ -18,7 +19,7 @@ constexpr int kViewMark = 99;
 CViewManager::CViewManager(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"viewManager"_s);
-    setWindowTitle(u" View"_s);
+    setWindowTitle(LabelText(" View"));
     setSizeGripEnabled(true);
     resize(1000, 600);
 }

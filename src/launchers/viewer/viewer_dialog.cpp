@@ -1,5 +1,6 @@
 #include "launchers/viewer/viewer_dialog.h"
 
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "platform/strings.h"
 #include "records/link_args.h"
@@ -33,8 +34,8 @@ EndpointToken CallerOf(const QString& title)
 } // namespace
 
 CQoDrawDlg::CQoDrawDlg(const QString& title)
-    : frame_(new QFrame(this)), showButton_(new QPushButton(u"Button1"_s, this)),
-      openButton_(new QPushButton(u"Button2"_s, this))
+    : frame_(new QFrame(this)), showButton_(new QPushButton(LabelText("Button1"), this)),
+      openButton_(new QPushButton(LabelText("Button2"), this))
 {
     setObjectName(u"QoDraw"_s);
     setWindowTitle(title);

@@ -1,6 +1,7 @@
 #include "plugin/ui/command_bar.h"
 
 #include "host/editor/frame.h"
+#include "platform/program_language.h"
 #include "plugin/cad/editor/command_line.h"
 #include "plugin/command_window.h"
 #include "widgets/controls/button.h"
@@ -22,7 +23,7 @@ const QColor kSelectedCaption{Qt::white};
 CCommandButtonDlg::CCommandButtonDlg(XCommandWnd& window, const QString& title, const QStringList& labels,
                                      const QStringList& commands, int selected)
     : window_(window), labels_(labels.mid(0, kMostCommandBarItems)), commands_(commands), selected_(selected),
-      title_(new QLabel(title, this)), cancel_(new QPushButton(u"&Cancel"_s, this))
+      title_(new QLabel(title, this)), cancel_(new QPushButton(LabelText("&Cancel"), this))
 {
     setObjectName(u"commandBar"_s);
     title_->setObjectName(u"command"_s);

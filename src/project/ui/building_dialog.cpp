@@ -3,6 +3,7 @@
 #include "base/floor_code.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "platform/program_language.h"
 #include "project/ui/folder_names.h"
 #include "project/ui/legacy_import_dialog.h"
 #include "server/site_row.h"
@@ -60,9 +61,10 @@ bool IsStorey(int floor)
 
 CSetBuildingDlg::CSetBuildingDlg(BuildingRecord record, BuildingDialogChoices choices, QWidget* parent)
     : FormDialog(u"빌딩 설정"_s, parent), record_(std::move(record)), choices_(std::move(choices)),
-      type_(MakeList("type", kBuildingTypes)), typeTitle_(MakeLabel("typeTitle", u"빌딩타입 :"_s)), basements_(MakeCount("basements", kMaxBasements)),
-      storeys_(MakeCount("storeys", kMaxStoreys)), penthouses_(MakeCount("penthouses", kMaxPenthouses)),
-      floors_(Make<KtGridCtrl>("floors")), import_(MakeButton("import", u"DB Import .."_s))
+      type_(MakeList("type", kBuildingTypes)), typeTitle_(MakeLabel("typeTitle", u"빌딩타입 :"_s)),
+      basements_(MakeCount("basements", kMaxBasements)), storeys_(MakeCount("storeys", kMaxStoreys)),
+      penthouses_(MakeCount("penthouses", kMaxPenthouses)), floors_(Make<KtGridCtrl>("floors")),
+      import_(MakeButton("import", LabelText("DB Import ..")))
 {
     levelForm_ = Form({});
     MakeLevels();

@@ -1,8 +1,9 @@
 #include "project/ui/project_manager.h"
 
+#include "admin/ui/backup_site_list_dialog.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
-#include "admin/ui/backup_site_list_dialog.h"
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "project/ui/site_dialog.h"
 #include "server/server_rows.h"
@@ -252,7 +253,7 @@ void CProjectManager::RestoreSites(SiteServerData& data, UnixTime stamp, const s
             failure = reply.answer.message.isEmpty() ? GetMessageText(Message::DatabaseSaveFailed)
                                                      : reply.answer.message;
     }
-    setWindowTitle(u"END : %1"_s.arg(elapsed.elapsed()));
+    setWindowTitle(LabelText("END : %1").arg(elapsed.elapsed()));
     setEnabled(true);
     catalog_.ReloadSites();
     Refresh();

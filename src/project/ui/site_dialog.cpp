@@ -6,6 +6,7 @@
 #include "admin/ui/worker_chooser.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "platform/program_language.h"
 #include "project/ui/folder_names.h"
 #include "server/server_rows.h"
 #include "server/site_server_data.h"
@@ -76,7 +77,7 @@ QLayout* CSetSiteDlg::MakeServerPart()
         slotButtons_[slot] = MakeButton(kSlotNames[slot], {});
         connect(slotButtons_[slot], &QPushButton::clicked, this, [this, slot] { ChooseSlotWorker(slot); });
     }
-    guestButton_ = MakeButton("guests", u"Guest ID/PW .."_s);
+    guestButton_ = MakeButton("guests", LabelText("Guest ID/PW .."));
     guestSummary_ = MakeLabel("guestSummary");
     guestSummary_->setMinimumWidth(kSummaryWidth);
     connect(customerChooser_, &QPushButton::clicked, this, &CSetSiteDlg::ChooseCustomer);

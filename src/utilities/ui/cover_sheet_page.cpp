@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "drafting/support_drawing.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "utilities/ui/sheet_preview_label.h"
 #include "widgets/forms/layout.h"
@@ -43,12 +44,12 @@ CUtilDrawSheet1Dlg::CUtilDrawSheet1Dlg(SheetDialogContext context, QWidget* pare
         revision_->addItem(QString::number(revision));
     date_->setCalendarPopup(true);
     date_->setDisplayFormat(u"yyyy-MM-dd"_s);
-    auto* today = Named(new QPushButton(u"Today"_s, this), u"today"_s);
-    auto* reset = Named(new QPushButton(u"Reset"_s, this), u"coverReset"_s);
+    auto* today = Named(new QPushButton(LabelText("Today"), this), u"today"_s);
+    auto* reset = Named(new QPushButton(LabelText("Reset"), this), u"coverReset"_s);
     setLayout(Column({Form({{new QLabel(u"프로젝트 명 :"_s, this), Row({Grow(project_), reset})},
                             {new QLabel(u"표지명 :"_s, this), name_},
-                            {new QLabel(u"Revision No. :"_s, this), revision_},
-                            {new QLabel(u"Date :"_s, this), Row({Grow(date_), today})}}),
+                            {new QLabel(LabelText("Revision No. :"), this), revision_},
+                            {new QLabel(LabelText("Date :"), this), Row({Grow(date_), today})}}),
                       MakeSheetPreview(kCoverSheetTemplate, this), Stretch()}));
     WriteControls();
     filled_ = true;

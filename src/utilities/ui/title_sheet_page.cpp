@@ -4,6 +4,7 @@
 #include "base/program_caption.h"
 #include "drafting/support_drawing.h"
 #include "drafting/title_sheet_cover.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/drawing/sheets.h"
@@ -64,7 +65,7 @@ CUtilDrawSheet2Dlg::CUtilDrawSheet2Dlg(SheetDialogContext context, QWidget* pare
     if (context_.cfgPath)
         drawing_.ReadSettings(context_.cfgPath(kTitleSheetSettings));
     drawing_.englishHeadings = context_.englishHeadings;
-    auto* reset = Named(new QPushButton(u"Reset"_s, this), u"titleReset"_s);
+    auto* reset = Named(new QPushButton(LabelText("Reset"), this), u"titleReset"_s);
     setLayout(Column({Form({{new QLabel(u"프로젝트 명 :"_s, this), Row({Grow(project_), reset})},
                             {new QLabel(u"타이틀명 :"_s, this), title_},
                             {new QLabel(this), new QLabel(u"(분리자 : \\)"_s, this)},

@@ -2,6 +2,7 @@
 
 #include "base/cad_color.h"
 #include "base/number_parse.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/forms/controls.h"
 #include "widgets/pictures/bitmaps.h"
@@ -76,17 +77,18 @@ QColor ColorOfIndex(int index)
 CAutoColorDlg::CAutoColorDlg(int index, QWidget* parent)
     : FormDialog(u"Select Color"_s, parent), index_(index), edit_(MakeEdit("color", 12)), current_(new QLabel)
 {
-    QPushButton* byLayer = MakeButton("byLayer", u"By&Layer"_s);
-    QPushButton* byBlock = MakeButton("byBlock", u"&ByBlock"_s);
-    QLabel* caption = MakeLabel("colorCaption", u"&Color:"_s);
+    QPushButton* byLayer = MakeButton("byLayer", LabelText("By&Layer"));
+    QPushButton* byBlock = MakeButton("byBlock", LabelText("&ByBlock"));
+    QLabel* caption = MakeLabel("colorCaption", LabelText("&Color:"));
     byBlock->setEnabled(false);
     caption->setBuddy(edit_);
-    SetContent(Column({Group(u"Standard Color"_s, MakeSwatches("standardColors", 1, kLastStandardColor)),
-                       Row({Group(u"Gray shades"_s, MakeSwatches("greyShades", kFirstGrey, kLastGrey)),
-                            Group(u"Logical Colors"_s, Row({byLayer, byBlock}))}),
-                       Group(u"Full Color Palette"_s,
-                             Column({MakePalette("evenShades", false), MakePalette("oddShades", true)}))}),
-               {caption, edit_, current_});
+    SetContent(
+        Column({Group(LabelText("Standard Color"), MakeSwatches("standardColors", 1, kLastStandardColor)),
+                Row({Group(LabelText("Gray shades"), MakeSwatches("greyShades", kFirstGrey, kLastGrey)),
+                     Group(LabelText("Logical Colors"), Row({byLayer, byBlock}))}),
+                Group(LabelText("Full Color Palette"),
+                      Column({MakePalette("evenShades", false), MakePalette("oddShades", true)}))}),
+        {caption, edit_, current_});
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     enterAccepts_ = true;
     connect(byLayer, &QPushButton::clicked, this, [this] { Pick(kByLayer, u"BYLAYER"_s); });

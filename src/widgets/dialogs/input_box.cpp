@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/number_format.h"
 #include "base/number_parse.h"
+#include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/controls/button.h"
 #include "widgets/forms/control_values.h"
@@ -37,7 +38,7 @@ void CSetDlg::OnInitDialog()
 {
     LayoutItems extraButtons;
     if (mode_ == InputMode::TextOrFromDrawing) {
-        auto* fromText = Make<KtButtonST>("fromText", u"From Text .."_s);
+        auto* fromText = Make<KtButtonST>("fromText", LabelText("From Text .."));
         fromText->SetupButton(GetStockPicture(StockPicture::FromText));
         connect(fromText, &QPushButton::clicked, this, [this] { done(kFromText); });
         extraButtons.push_back(fromText);

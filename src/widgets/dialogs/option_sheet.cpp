@@ -1,6 +1,7 @@
 #include "widgets/dialogs/option_sheet.h"
 
 #include "base/messages.h"
+#include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/controls/info_bar.h"
 #include "widgets/dialogs/option_post.h"
@@ -58,9 +59,10 @@ COptionMainDlg::COptionMainDlg(const QString& title, QWidget* parent)
     : FormDialog(title, parent), header_(Make<KtInfoBar>("header")), tree_(Make<KtTreeCtrlExt>("pageTree")),
       tabs_(Make<QTabBar>("pageTabs")), stack_(new QStackedWidget),
       apply_(MakeButton("apply", u"적용 (&A)"_s)), draw_(MakeButton("drawRebar", u"배근도 (&D)"_s)),
-      export_(MakeButton("export", u"Export (&E)"_s)), import_(MakeButton("import", u"Import (&I)"_s)),
-      more_(MakeButton("more", u"..."_s)), firstExtra_(MakeButton("firstExtra", {})),
-      secondExtra_(MakeButton("secondExtra", {})), shrink_(MakeButton("shrink", kShrinkText)),
+      export_(MakeButton("export", LabelText("Export (&E)"))),
+      import_(MakeButton("import", LabelText("Import (&I)"))), more_(MakeButton("more", u"..."_s)),
+      firstExtra_(MakeButton("firstExtra", {})), secondExtra_(MakeButton("secondExtra", {})),
+      shrink_(MakeButton("shrink", kShrinkText)),
       withUpperFloor_(MakeCheck("withUpperFloor", u"상부층 연속"_s))
 {
     LayOut();
@@ -354,7 +356,7 @@ void COptionMainDlg::ToggleTree()
     const QSize wanted = expand ? expandedSize_ : size() - QSize(tree_->width(), 0);
     expandedSize_ = size();
     tree_->setVisible(expand);
-    shrink_->setText(expand ? kShrinkText : u"Expand"_s);
+    shrink_->setText(expand ? kShrinkText : LabelText("Expand"));
     shrink_->setIcon(GetStockPicture(expand ? StockPicture::Back : StockPicture::Forward));
     layout()->activate();
     resize(wanted);

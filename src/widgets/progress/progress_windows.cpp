@@ -1,5 +1,6 @@
 #include "widgets/progress/progress_windows.h"
 
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
@@ -24,7 +25,7 @@ constexpr int kTaskBarHeight = 30;
 
 WorkWindow::WorkWindow(QWidget* parent, const QString& title, bool cancelDisabled)
     : QDialog(nullptr, Qt::WindowStaysOnTopHint), text_(MakeLabel("text")), bar_(new QProgressBar),
-      cancel_(MakeButton("cancel", u" Cancel "_s))
+      cancel_(MakeButton("cancel", LabelText(" Cancel ")))
 {
     setWindowTitle(title);
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,5 +1,6 @@
 #include "widgets/progress/splash.h"
 
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/windows/window_tools.h"
 
@@ -9,7 +10,7 @@ namespace kestrane {
 
 CSplash::CSplash() : QSplashScreen(QPixmap(), Qt::WindowStaysOnTopHint), bar_(new QProgressBar(this))
 {
-    setWindowTitle(u"Banner"_s);
+    setWindowTitle(LabelText("Banner"));
     bar_->setTextVisible(false);
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/report/print_preview.h"
 
+#include "platform/program_language.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/report/printing.h"
@@ -26,7 +27,7 @@ KtReportPrintPreview::KtReportPrintPreview(KtDrawReport& report, bool standardRu
       zoomIn_(MakeCommand("zoomIn", u"확대"_s, [this] { Zoom(1); })),
       zoomOut_(MakeCommand("zoomOut", u"축소"_s, [this] { Zoom(-1); }))
 {
-    setWindowTitle(u"Print Preview"_s);
+    setWindowTitle(LabelText("Print Preview"));
     ApplyPrinterSetup(printer_);
     printer_.setPageOrientation(report.GetOrientation());
     QPushButton* closeButton = MakeCommand("close", u"닫기"_s, [this] { close(); });

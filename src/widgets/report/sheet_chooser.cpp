@@ -1,5 +1,6 @@
 #include "widgets/report/sheet_chooser.h"
 
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/forms/controls.h"
 
@@ -17,7 +18,7 @@ CXlsSheetDlg::CXlsSheetDlg(const QStringList& names, SheetChoice mode, QWidget* 
         (new QTreeWidgetItem(list_, {names[row]}))
             ->setCheckState(0, allChecked || row == 0 ? Qt::Checked : Qt::Unchecked);
 
-    QCheckBox* selectAll = MakeCheck("selectAll", u"Select All"_s);
+    QCheckBox* selectAll = MakeCheck("selectAll", LabelText("Select All"));
     selectAll->setChecked(allChecked);
     selectAll->setEnabled(mode != SheetChoice::Single);
     SetContent(list_, {selectAll});
