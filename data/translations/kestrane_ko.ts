@@ -523,37 +523,10 @@
         <translation>QoEdit CAD 플러그인을 내렸습니다.</translation>
     </message>
 </context>
-<!-- Label: the windows' captions, buttons, boxes, menu entries and column headings, without their trailing " :". -->
+<!-- Label: the windows' captions, buttons, boxes, menu entries and column headings, without their leading
+     spaces and trailing " :". -->
 <context>
     <name>Label</name>
-    <message>
-        <source>&lt;&lt; &amp;Prev</source>
-        <translation>&lt;&lt; 이전(&amp;P)</translation>
-    </message>
-    <message>
-        <source>- BottomBar x</source>
-        <translation>- 하부근 x</translation>
-    </message>
-    <message>
-        <source>- Cover Top - Cover Bottom</source>
-        <translation>- 상부 피복 - 하부 피복</translation>
-    </message>
-    <message>
-        <source>== File ==</source>
-        <translation>== 파일 ==</translation>
-    </message>
-    <message>
-        <source>* Note</source>
-        <translation>* 참고</translation>
-    </message>
-    <message>
-        <source>=== Object ===</source>
-        <translation>=== 객체 ===</translation>
-    </message>
-    <message>
-        <source>* Sub tools -------------------------------</source>
-        <translation>* 보조 도구 -------------------------------</translation>
-    </message>
     <message>
         <source>3D Hook</source>
         <translation>3D 후크</translation>
@@ -623,6 +596,10 @@
         <translation>시작 화면</translation>
     </message>
     <message>
+        <source>- BottomBar x</source>
+        <translation>- 하부근 x</translation>
+    </message>
+    <message>
         <source>Box draw</source>
         <translation>상자 그리기</translation>
     </message>
@@ -671,12 +648,12 @@
         <translation>전체삭제</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>닫기</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>&amp;Color</source>
@@ -695,6 +672,10 @@
         <translation>피복</translation>
     </message>
     <message>
+        <source>- Cover Top - Cover Bottom</source>
+        <translation>- 상부 피복 - 하부 피복</translation>
+    </message>
+    <message>
         <source>Date</source>
         <translation>날짜</translation>
     </message>
@@ -703,12 +684,12 @@
         <translation>DB 가져오기 ..</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
         <source>&amp;Delete</source>
         <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Delete
@@ -813,16 +794,16 @@
         <translation>내보내기 ..</translation>
     </message>
     <message>
-        <source>Fck (MPa)</source>
-        <translation>Fck (MPa)</translation>
-    </message>
-    <message>
         <source>File &amp;info</source>
         <translation>파일 정보(&amp;I)</translation>
     </message>
     <message>
         <source>File ...</source>
         <translation>파일 ...</translation>
+    </message>
+    <message>
+        <source>== File ==</source>
+        <translation>== 파일 ==</translation>
     </message>
     <message>
         <source>&amp;Filter</source>
@@ -1007,6 +988,18 @@ Excel file</source>
         <translation>다음(&amp;N) &gt;&gt;</translation>
     </message>
     <message>
+        <source>NONE</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>* Note</source>
+        <translation>* 참고</translation>
+    </message>
+    <message>
+        <source>=== Object ===</source>
+        <translation>=== 객체 ===</translation>
+    </message>
+    <message>
         <source>On</source>
         <translation>사용</translation>
     </message>
@@ -1039,8 +1032,22 @@ Excel file</source>
         <translation>폴리선 선택</translation>
     </message>
     <message>
+        <source>&lt;&lt; &amp;Prev</source>
+        <translation>&lt;&lt; 이전(&amp;P)</translation>
+    </message>
+    <message>
         <source>Print Preview</source>
         <translation>인쇄 미리보기</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Process operation is being performed.
+Please wait a moment.</source>
+        <translation>작업을 처리하고 있습니다.
+잠시 기다려 주십시오.</translation>
     </message>
     <message>
         <source>Project</source>
@@ -1105,15 +1112,15 @@ Excel file</source>
         <translation>저장</translation>
     </message>
     <message>
-        <source>Select
- at screen</source>
-        <translation>선택
- (화면에서)</translation>
-    </message>
-    <message>
         <source>&amp;Select
  at screen</source>
         <translation>선택(&amp;S)
+ (화면에서)</translation>
+    </message>
+    <message>
+        <source>Select
+ at screen</source>
+        <translation>선택
  (화면에서)</translation>
     </message>
     <message>
@@ -1129,12 +1136,12 @@ Excel file</source>
         <translation>타입 선택</translation>
     </message>
     <message>
-        <source>Set</source>
-        <translation>설정</translation>
-    </message>
-    <message>
         <source>&amp;Set</source>
         <translation>설정(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Set ..</source>
@@ -1169,6 +1176,10 @@ Excel file</source>
         <translation>설정  &gt;&gt;</translation>
     </message>
     <message>
+        <source>Shrink</source>
+        <translation>축소</translation>
+    </message>
+    <message>
         <source>Single</source>
         <translation>단일</translation>
     </message>
@@ -1185,8 +1196,16 @@ Excel file</source>
         <translation>표준 색상</translation>
     </message>
     <message>
+        <source>* Sub tools -------------------------------</source>
+        <translation>* 보조 도구 -------------------------------</translation>
+    </message>
+    <message>
         <source>System</source>
         <translation>시스템</translation>
+    </message>
+    <message>
+        <source>SYSTEM MANAGER</source>
+        <translation>시스템 관리</translation>
     </message>
     <message>
         <source>Tag Edit</source>
@@ -1209,6 +1228,14 @@ Excel file</source>
         <translation>도구(&amp;T)</translation>
     </message>
     <message>
+        <source>(Total : %1 Ea)</source>
+        <translation>(합계 : %1 Ea)</translation>
+    </message>
+    <message>
+        <source>TOTAL BOM</source>
+        <translation>총 물량표</translation>
+    </message>
+    <message>
         <source>TYPE</source>
         <translation>타입</translation>
     </message>
@@ -1225,16 +1252,32 @@ Excel file</source>
         <translation>UBAR 사용</translation>
     </message>
     <message>
-        <source>Upload</source>
-        <translation>올리기</translation>
+        <source>Update progress... Please wait a moment.</source>
+        <translation>업데이트 중입니다... 잠시 기다려 주십시오.</translation>
     </message>
     <message>
         <source>UPLOAD</source>
         <translation>올리기</translation>
     </message>
     <message>
+        <source>Upload</source>
+        <translation>올리기</translation>
+    </message>
+    <message>
+        <source>UPLOAD MANAGER</source>
+        <translation>올리기 관리</translation>
+    </message>
+    <message>
         <source>Usually</source>
         <translation>자주 쓰는 것</translation>
+    </message>
+    <message>
+        <source>=== Usually List ===</source>
+        <translation>=== 자주 쓰는 목록 ===</translation>
+    </message>
+    <message>
+        <source>== Utility ==</source>
+        <translation>== 도구 ==</translation>
     </message>
     <message>
         <source>View</source>

@@ -11,6 +11,7 @@
 #include "platform/folders.h"
 #include "platform/http_client.h"
 #include "platform/processes.h"
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "platform/safe_file.h"
 #include "platform/shell.h"
@@ -43,7 +44,6 @@ const QString kInstallerSuffix = u"_Update.exe"_s;
 const QString kPatchListPage = u"/qtvPatchFile.php"_s;
 const QString kPatchPagePrefix = u"/patch/"_s;
 const QString kPluginFilePattern = u"QoEdit*.so"_s;
-const QString kProgressText = u"Update progress... Please wait a moment."_s;
 const QString kNoUpdateKeyText = u"업데이트 키가 설정되어 있지 않아 업데이트를 설치할 수 없습니다."_s;
 
 constexpr qint64 kListLifeSeconds = 10 * 60 * 60;
@@ -212,7 +212,7 @@ int CAppCore::RunUpdate(const QString& programPath, int action, int request, End
     ProgressDisplays& progress = GetProgressDisplays();
     if (action == 0) {
         QWidget* parent = nullptr;
-        progress.BeginProgress({.text = kProgressText,
+        progress.BeginProgress({.text = LabelText("Update progress... Please wait a moment."),
                                 .range = kProgressRange,
                                 .allowCancel = true,
                                 .zeroBased = true,

@@ -6,6 +6,7 @@
 #include "admin/usage_pie.h"
 #include "base/program_caption.h"
 #include "core/progress_displays.h"
+#include "platform/program_language.h"
 #include "server/table_record.h"
 #include "widgets/canvas/canvas_painter.h"
 #include "widgets/controls/button.h"
@@ -118,7 +119,7 @@ void CSubViewFDisk::Recompute(bool measure)
     const int userLimit = company ? company->userLimit : 0;
 
     ProgressDisplays& displays = GetProgressDisplays();
-    displays.OpenProcessWindow(u"Process"_s, u"사용량 재계산"_s, this);
+    displays.OpenProcessWindow(LabelText("Process"), u"사용량 재계산"_s, this);
     displays.UpdateProcessWindow(u"전체 현장의 사용량을 계산하고 있습니다.."_s);
     int used = 0;
     int available = 0;

@@ -4,6 +4,7 @@
 #include "admin/ui/team_page.h"
 #include "admin/ui/team_tree_ctrl.h"
 #include "core/app_core.h"
+#include "platform/program_language.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/button_face.h"
 #include "widgets/controls/info_bar.h"
@@ -53,7 +54,7 @@ CSystemManager::CSystemManager(SiteServerData& data, bool standAlone, std::funct
     banner_->SetFont(u"Arial Black"_s, kBannerFontHeight);
     banner_->SetTextColor(FromColorRef(0xFAFAFA));
     banner_->SetGradient(Qt::Horizontal, FromColorRef(0x4A2F1D), Qt::white);
-    banner_->SetText(u"  SYSTEM MANAGER"_s);
+    banner_->SetText(LabelText("  SYSTEM MANAGER"));
 
     tree_->canAddTeam = std::move(canAddTeam);
     tree_->setFixedWidth(kTreeWidth);

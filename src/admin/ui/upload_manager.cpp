@@ -63,7 +63,7 @@ CSetSysUploadDlg::CSetSysUploadDlg(CAppCore& core, QWidget* parent)
     banner_->SetFont(u"Arial Black"_s, kBannerFontHeight);
     banner_->SetTextColor(kBannerText);
     banner_->SetGradient(Qt::Horizontal, kBannerStart, Qt::white);
-    banner_->SetText(u"  UPLOAD MANAGER"_s);
+    banner_->SetText(LabelText("  UPLOAD MANAGER"));
     grid_->SetFixedRowCount(1);
     grid_->SetListMode(true);
     grid_->SetEditable(true);

@@ -70,7 +70,6 @@ const QString kDialogSettingsHeader = u"BARLIST"_s;
 constexpr int kDialogSettingsVersion = 1;
 const QColor kZeroCountBack(0xC0, 0xC0, 0xC0);
 constexpr int kLastColumn = 10;
-const QString kCouplerFreeTitle = u"== Utility =="_s;
 
 struct GridColumn {
     QString heading;
@@ -258,10 +257,11 @@ void CShopBarListDlg::BuildControls()
         const bool mixed = list_.CheckCouplerMix(nullptr, &couplerItems) == 0;
         const bool couplersBlocked = mixed && CanEditTags() && list_.settings.IsTagUpdateOn();
         const int couplerId = couplersBlocked ? -1 : 1;
-        const int entry = ShowPopupMenu(this,
-                                        {kCouplerFreeTitle, u"커플러 제외하기.."_s, u"커플러만 남기기.."_s,
-                                         u"#"_s, u"특정 부재명 제외하기.."_s, u"특정 부재명만 남기기.."_s},
-                                        {0, couplerId, couplerId * 2, 0, 3, 4});
+        const int entry =
+            ShowPopupMenu(this,
+                          {LabelText("== Utility =="), u"커플러 제외하기.."_s, u"커플러만 남기기.."_s, u"#"_s,
+                           u"특정 부재명 제외하기.."_s, u"특정 부재명만 남기기.."_s},
+                          {0, couplerId, couplerId * 2, 0, 3, 4});
         if (entry > 0)
             OnUtilityMenu(entry);
     });

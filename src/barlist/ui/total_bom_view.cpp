@@ -25,7 +25,6 @@ const QColor kBannerText(0xFA, 0xFA, 0xFA);
 constexpr int kBannerFontHeight = 35;
 /// Between the Excel button and the banner's top and right edges, in pixels.
 constexpr int kBannerButtonMargin = 5;
-const QString kBannerTitle = u"  TOTAL BOM"_s;
 const QString kWindowTitle = u" 총물량 집계"_s;
 
 struct FixedColumn {
@@ -58,7 +57,7 @@ void CSubViewTotalBOM::InitControls()
     header_->SetFont(u"Arial Black"_s, kBannerFontHeight);
     header_->SetTextColor(kBannerText);
     header_->SetGradient(Qt::Horizontal, kBannerStart, Qt::white);
-    header_->SetText(kBannerTitle);
+    header_->SetText(LabelText("  TOTAL BOM"));
     grid_->SetEditable(false);
     grid_->SetListMode(true);
     grid_->ShowGridScrollBar(Qt::Horizontal | Qt::Vertical, true);

@@ -20,7 +20,6 @@ namespace kestrane {
 
 namespace {
 
-const QString kProcessTitle = u"Process"_s;
 const QString kProcessLine = u"총물량 집계"_s;
 const QString kAllStages = u"전체단계"_s;
 
@@ -58,7 +57,7 @@ public:
     BusyScope(QWidget* mainWindow, SumViewKind kind, QWidget* parent) : mainWindow_(mainWindow)
     {
         ProgressDisplays& displays = GetProgressDisplays();
-        displays.OpenProcessWindow(kProcessTitle, kProcessLine, parent);
+        displays.OpenProcessWindow(LabelText("Process"), kProcessLine, parent);
         displays.UpdateProcessWindow(ProcessText(kind));
         if (mainWindow_)
             mainWindow_->setEnabled(false);

@@ -54,7 +54,6 @@ constexpr int kCodeListWidth = 135;
 /// The list shows this many rows below the shape that it opens with.
 constexpr int kRowsBelowStart = 14;
 
-const QString kMenuTitle = u"=== Usually List ==="_s;
 const QString kQuestionCaption = u"Kestrane"_s;
 
 /// Without a shape, that of a straight bar.
@@ -297,9 +296,9 @@ void CXShapeCodeDlg::OfferUsualMenu()
 {
     enum Item { Title = 1, Add, Remove };
     const int code = GetSelectedCellShape()->GetCodeNumber();
-    const int choice =
-        ShowPopupMenu(this, {kMenuTitle, LabelText("Add to List"), LabelText("Remove at List")},
-                      {-Title, IsUsual(code) ? -Add : Add, usually_->isChecked() ? Remove : -Remove});
+    const int choice = ShowPopupMenu(
+        this, {LabelText("=== Usually List ==="), LabelText("Add to List"), LabelText("Remove at List")},
+        {-Title, IsUsual(code) ? -Add : Add, usually_->isChecked() ? Remove : -Remove});
     if (choice == Add) {
         usualCodes_.push_back(code);
     } else if (choice == Remove) {
@@ -318,7 +317,8 @@ void CXShapeCodeDlg::OfferResetMenu()
     constexpr int kDeleteAll = kFirstMenuId + 1;
     if (!usually_->isChecked())
         return;
-    const int choice = ShowPopupMenu(this, {kMenuTitle, u"전체삭제"_s, u"리스트 초기화"_s});
+    const int choice =
+        ShowPopupMenu(this, {LabelText("=== Usually List ==="), u"전체삭제"_s, u"리스트 초기화"_s});
     if (choice == kNoMenuChoice ||
         !AskYesNo(this, kQuestionCaption,
                   choice == kDeleteAll ? u"리스트를 전체 삭제합니다."_s

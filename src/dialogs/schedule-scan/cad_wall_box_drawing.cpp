@@ -9,6 +9,7 @@
 #include "cadlink/table_requests.h"
 #include "core/progress_displays.h"
 #include "geometry/outlines.h"
+#include "platform/program_language.h"
 #include "records/ent_forms.h"
 #include "records/link_modes.h"
 
@@ -18,7 +19,6 @@ namespace {
 /// Box tables are read from their lines, polylines and texts alone.
 const EntKinds kBoxTableKinds{EntKind::Line, EntKind::LwPolyline, EntKind::Text};
 const EntKinds kBoxLineKinds{EntKind::Line, EntKind::LwPolyline};
-const QString kProcessTitle = QStringLiteral("Process");
 
 std::optional<UcCurve> CurveOf(const UcEnt& ent)
 {
@@ -75,7 +75,7 @@ void CadWallBoxDrawing::ShowWorking(bool working)
         displays.CloseProcessWindow();
         return;
     }
-    displays.OpenProcessWindow(kProcessTitle, GetMessageText(Message::InternalProcess));
+    displays.OpenProcessWindow(LabelText("Process"), GetMessageText(Message::InternalProcess));
     displays.UpdateProcessWindow(GetMessageText(Message::InternalProcessRunning));
 }
 

@@ -23,6 +23,7 @@
 #include "model/floor_object.h"
 #include "model/member_link.h"
 #include "model/pour_area.h"
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "platform/text_metric.h"
 #include "records/ent_forms.h"
@@ -55,7 +56,6 @@ constexpr int kCentred = 5;
 constexpr double kShearTagDrop = 6400;
 constexpr double kSameOutlineTolerance = 0.1;
 constexpr int kProcessUpdateEvery = 10;
-const QString kProcessTitle = u"Process"_s;
 
 struct PageTitle {
     MatSheetPage page;
@@ -309,7 +309,7 @@ int MatShopSheet::CopyPlanForSheet(EntIdList& handles)
             }
         }
     }
-    const std::unique_ptr<Progress> process = CurrentPrompts().BeginProgress(kProcessTitle, 0);
+    const std::unique_ptr<Progress> process = CurrentPrompts().BeginProgress(LabelText("Process"), 0);
     process->SetText(GetMessageText(Message::InternalProcess) + u'\n' +
                      GetMessageText(Message::InternalProcessRunning));
 

@@ -5,6 +5,7 @@
 #include "cadlink/window_requests.h"
 #include "core/progress_displays.h"
 #include "platform/processes.h"
+#include "platform/program_language.h"
 #include "utilities/tool_digest.h"
 #include "widgets/windows/window_tools.h"
 
@@ -20,7 +21,6 @@ const QString kToolName = u"AeroAdmin"_s;
 const QString kToolFolder = u"patch"_s;
 const QString kDownloadFailed = u"Failed to download !"_s;
 const QString kDigestDiffers = u"받은 파일이 설정된 SHA-256과 달라 지웠습니다 - %1"_s;
-const QString kProcessTitle = u"Process"_s;
 constexpr int kInternalProcess = 183;
 constexpr int kProcessRunning = 184;
 constexpr int kWindowLooks = 50;
@@ -70,7 +70,7 @@ void RemoteSupport(UcCadLink& link, const ToolSettings& tools, const QString& pr
     if (!MakeToolReady(link, path, tools, download) || ToolWindowShown(path))
         return;
     ProgressDisplays& displays = GetProgressDisplays();
-    displays.OpenProcessWindow(kProcessTitle, GetMessageText(kInternalProcess));
+    displays.OpenProcessWindow(LabelText("Process"), GetMessageText(kInternalProcess));
     displays.UpdateProcessWindow(GetMessageText(kProcessRunning));
     // A start that fails shows as a window that never comes.
     StartProgram(path);

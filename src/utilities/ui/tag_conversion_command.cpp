@@ -13,6 +13,7 @@
 #include "core/progress_displays.h"
 #include "geometry/outlines.h"
 #include "platform/processes.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "records/exchange_folder.h"
 #include "records/link_modes.h"
@@ -33,7 +34,6 @@ namespace {
 
 const QString kConverterName = u"Pindrel64"_s;
 const QString kExportName = u"XConv"_s;
-const QString kProcessTitle = u"Process"_s;
 const QString kConvertedCount = u"%1개의 변환작업이 완료되었습니다."_s;
 constexpr int kMarkColor = 6;
 /// A failed group is framed this far outside its extents.
@@ -183,7 +183,7 @@ void ConvertTagsCommand(UcCadLink& link, const QString& converter)
     if (!exported || exported->option == 0)
         return;
     ProgressDisplays& displays = GetProgressDisplays();
-    displays.OpenProcessWindow(kProcessTitle, GetMessageText(Message::InternalProcess));
+    displays.OpenProcessWindow(LabelText("Process"), GetMessageText(Message::InternalProcess));
     displays.UpdateProcessWindow(GetMessageText(Message::InternalProcessRunning));
 
     // The plug-in names a file of the exchange folder; only the name is taken.

@@ -7,6 +7,7 @@
 #include "cadlink/window_requests.h"
 #include "core/progress_displays.h"
 #include "platform/folders.h"
+#include "platform/program_language.h"
 #include "platform/shell.h"
 #include "platform/user_folders.h"
 #include "utilities/version_conversion.h"
@@ -32,7 +33,6 @@ const QString kShortcutPattern = u"ODA File Converter*.desktop"_s;
 const QString kInstallConverter = u"[DWG Version 컨버터]를 설치하십시오."_s;
 const QString kConverted = u"변환이 완료되었습니다. 도면을 열기합니다."_s;
 const QString kNoFreeName = u"변환된 도면의 이름을 정할 수 없습니다 - %1"_s;
-const QString kProcessTitle = u"Process"_s;
 constexpr int kInternalProcess = 183;
 constexpr int kProcessRunning = 184;
 constexpr int kSettleMs = 100;
@@ -69,7 +69,7 @@ std::optional<QString> FindOutput(const QString& outputFolder, const QString& ch
 
 void RunHidden(const QString& converter, const QStringList& arguments)
 {
-    GetProgressDisplays().OpenProcessWindow(kProcessTitle, GetMessageText(kInternalProcess));
+    GetProgressDisplays().OpenProcessWindow(LabelText("Process"), GetMessageText(kInternalProcess));
     GetProgressDisplays().UpdateProcessWindow(GetMessageText(kProcessRunning));
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -25,7 +25,6 @@ constexpr QColor kHeaderText(0xFA, 0xFA, 0xFA);
 constexpr int kLeftCentre = 4;
 const QString kCancelText = u"취소 (&C)"_s;
 const QString kExitText = u"종료 (&X)"_s;
-const QString kShrinkText = u"Shrink "_s;
 const QString kPositionFile = u"OptionPost"_s;
 
 bool IsTab(const OptionPageEntry& entry)
@@ -62,7 +61,7 @@ COptionMainDlg::COptionMainDlg(const QString& title, QWidget* parent)
       export_(MakeButton("export", LabelText("Export (&E)"))),
       import_(MakeButton("import", LabelText("Import (&I)"))), more_(MakeButton("more", u"..."_s)),
       firstExtra_(MakeButton("firstExtra", {})), secondExtra_(MakeButton("secondExtra", {})),
-      shrink_(MakeButton("shrink", kShrinkText)),
+      shrink_(MakeButton("shrink", LabelText("Shrink "))),
       withUpperFloor_(MakeCheck("withUpperFloor", u"상부층 연속"_s))
 {
     LayOut();
@@ -356,7 +355,7 @@ void COptionMainDlg::ToggleTree()
     const QSize wanted = expand ? expandedSize_ : size() - QSize(tree_->width(), 0);
     expandedSize_ = size();
     tree_->setVisible(expand);
-    shrink_->setText(expand ? kShrinkText : LabelText("Expand"));
+    shrink_->setText(expand ? LabelText("Shrink ") : LabelText("Expand"));
     shrink_->setIcon(GetStockPicture(expand ? StockPicture::Back : StockPicture::Forward));
     layout()->activate();
     resize(wanted);

@@ -34,7 +34,6 @@ constexpr int kMarkColumn = 1;
 constexpr int kFloorColumn = 2;
 constexpr int kFirstDataRow = 1;
 const QString kHiddenMarkPrefix = u"$"_s;
-const QString kHiddenMarkText = u"NONE"_s;
 
 const MbType* TypeOfRow(const KtGridCtrl& grid, int row)
 {
@@ -368,7 +367,7 @@ void MemberListPage::ShowKey(const MbType* type)
         return;
     }
     const bool hidden = type->mark.startsWith(kHiddenMarkPrefix);
-    markEdit_->setText(hidden ? kHiddenMarkText : type->mark);
+    markEdit_->setText(hidden ? LabelText("NONE") : type->mark);
     SetEditEditable(markEdit_, editing && !hidden);
     floorEdit_->setText(source_ ? source_->FormatFloorSet(type->floors, false) : type->GetFloorText());
     SetEditEditable(floorEdit_, editing && !IsFloorFixed(*type));

@@ -7,6 +7,7 @@
 #include "cadlink/pick_requests.h"
 #include "cadlink/view_requests.h"
 #include "core/progress_displays.h"
+#include "platform/program_language.h"
 #include "shop/wall/ui/wall_hbar_commands.h"
 #include "shop/wall/wall_legend.h"
 #include "tags/tag_xdata.h"
@@ -20,7 +21,6 @@ namespace {
 
 const QString kLegendTitle = QStringLiteral("[벽체 범례표]");
 const QString kPickItem = QStringLiteral("수직/수평근 선택");
-const QString kProcessTitle = QStringLiteral("Process");
 const QString kLegendTagsPrompt = QStringLiteral(
     "\n>> 벽체 수평근, 수직근, 교차근 또는 스팟근의 태그그룹이 아닙니다. 그 태그그룹을 선택하십시오.");
 constexpr std::array kHorizontalTags = {TagGroup::WallHorizontal};
@@ -58,7 +58,7 @@ std::optional<int> CollectLegend(UcCadLink& link, const UcEntPtrArray& tags, boo
     ProgressDisplays& displays = GetProgressDisplays();
     const bool process = tags.GetCount() > kQuietTagCount;
     if (process)
-        displays.OpenProcessWindow(kProcessTitle, GetMessageText(Message::InternalProcess));
+        displays.OpenProcessWindow(LabelText("Process"), GetMessageText(Message::InternalProcess));
     const WallLegendTable::TagStep step = [&](int index) {
         if (process && index % kRefreshEvery == 0)
             displays.UpdateProcessWindow(GetMessageText(Message::InternalProcessRunning));

@@ -13,16 +13,17 @@
 #include "dialogs/member-settings/lists/column/column_outline_pick.h"
 #include "dialogs/member-settings/lists/column/column_stirrup_shape.h"
 #include "dialogs/pickers/shape_pictures.h"
-#include "settings/std_bar_type_table.h"
-#include "widgets/dialogs/picture_picker.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "schedule/column_edge_bars.h"
 #include "schedule/column_pictures.h"
 #include "schedule/column_polygon_items.h"
 #include "schedule/column_ties.h"
+#include "settings/std_bar_type_table.h"
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/dialogs/input_box.h"
+#include "widgets/dialogs/picture_picker.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/grid.h"
@@ -53,7 +54,6 @@ constexpr int kButtonMargin = 9;
 constexpr int kButtonWidth = 20;
 constexpr int kDimensionColumns = 4;
 const QColor kLockedBack(0xEE, 0xEE, 0xEE);
-const QString kTotalFormat = u"(Total : %1 Ea)"_s;
 const QString kCountCaption = u"점철근 개수입력"_s;
 
 enum StirrupColumn { kNumberColumn, kTypeColumn, kFirstDimension };
@@ -667,7 +667,7 @@ void CSetMbColumnPolyDlg::RedrawPreview()
     canvas.RemoveAll();
     DrawColumnPreview(canvas, preview_->rect(), copy_, settings_, items, rows);
     preview_->update();
-    total_->setText(kTotalFormat.arg(copy_.GetTotalBarCount()));
+    total_->setText(LabelText("(Total : %1 Ea)").arg(copy_.GetTotalBarCount()));
 }
 
 } // namespace kestrane
