@@ -17,13 +17,19 @@
 namespace kestrane {
 namespace {
 
+/// How a text is looked up in the catalogue.
+enum class Lookup {
+    Lines, ///< Line by line between the prompt marks.
+    Whole,
+    Label, ///< Whole between its leading spaces and trailing " :".
+};
+
 /// A text of the code, in the catalogue's context that it is looked up in.
 struct SourceText {
     QString context;
     QString text;
     QString place;
-    /// Looked up whole rather than line by line between the prompt marks.
-    bool whole = false;
+    Lookup lookup = Lookup::Lines;
 };
 
 /// One or more C++ string literals in a row, as `"a" "b"`.
@@ -33,11 +39,12 @@ const QString kLiterals = uR"re(((?:"(?:[^"\\]|\\.)*"\s*)+))re"_s;
 const struct {
     QRegularExpression call;
     const char* context; ///< Null: the context is the call's first argument.
-    bool whole;
+    Lookup lookup;
 } kMarks[] = {
-    {QRegularExpression(uR"(\bPromptText\(\s*)"_s + kLiterals), kPromptContext, false},
-    {QRegularExpression(uR"(\bSay\(\s*)"_s + kLiterals), "Nesting", true},
-    {QRegularExpression(uR"(\btranslate\(\s*(\w+)\s*,\s*)"_s + kLiterals), nullptr, true},
+    {QRegularExpression(uR"(\bPromptText\(\s*)"_s + kLiterals), kPromptContext, Lookup::Lines},
+    {QRegularExpression(uR"(\bSay\(\s*)"_s + kLiterals), "Nesting", Lookup::Whole},
+    {QRegularExpression(uR"(\btranslate\(\s*(\w+)\s*,\s*)"_s + kLiterals), nullptr, Lookup::Whole},
+    {QRegularExpression(uR"(\bLabelText\(\s*)"_s + kLiterals), kLabelContext, Lookup::Label},
 };
 
 /// The prompts that the host's command line translates as it shows them: a literal that begins with the
@@ -103,18 +110,14 @@ QStringList ReadMessageTexts(const QString& code)
     return texts;
 }
 
-std::vector<SourceText> ReadSourceTexts(const QString& path, const QString& place)
+std::vector<SourceText> ReadSourceTexts(const QString& code, const QString& place)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString code = QString::fromUtf8(file.readAll());
     std::vector<SourceText> found;
     for (const auto& mark : kMarks) {
         for (const QRegularExpressionMatch& match : mark.call.globalMatch(code)) {
             const bool named = mark.context == nullptr;
             const QString context = named ? ContextOf(match.captured(1)) : QString::fromLatin1(mark.context);
-            found.push_back({context, Unquote(match.captured(named ? 2 : 1)), place, mark.whole});
+            found.push_back({context, Unquote(match.captured(named ? 2 : 1)), place, mark.lookup});
         }
     }
     for (const QString& text : ReadMessageTexts(code))
@@ -128,8 +131,9 @@ std::vector<SourceText> ReadSourceTexts(const QString& path, const QString& plac
     return found;
 }
 
-/// The texts of the programs that a user sees: the server has no windows of its own.
-std::vector<SourceText> ReadAllSourceTexts()
+/// What `read` finds in each source of the programs that a user sees: the server has no windows of its own.
+template <class Reader>
+std::vector<SourceText> ReadAllSources(Reader read)
 {
     const QString root = test::SourcePath(u"src"_s);
     std::vector<SourceText> texts;
@@ -139,24 +143,105 @@ std::vector<SourceText> ReadAllSourceTexts()
         const QString place = path.mid(root.size() + 1);
         if (place.startsWith(u"projectserver/"))
             continue;
-        for (SourceText& text : ReadSourceTexts(path, place))
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (SourceText& text : read(QString::fromUtf8(file.readAll()), place))
             texts.push_back(std::move(text));
     }
     return texts;
 }
 
+/// The calls that give a window its labels: the makers of controls, captions, menus, tabs, headings and the
+/// layouts that take a text as a label.
+const QRegularExpression kLabelCall(
+    uR"(\b(?:Make(?:Button|Check|Radio|Label|Command)|Make<\w+>|new\s+(?:QPushButton|QLabel|QCheckBox|)"
+    uR"(QRadioButton|QGroupBox|QAction|QToolButton|QMenu|KtButtonST|KtLabel)|set(?:Text|WindowTitle|Title|)"
+    uR"(ToolTip|StatusTip|PlaceholderText|TabText|HeaderLabels|HorizontalHeaderLabels|VerticalHeaderLabels)|)"
+    uR"(add(?:Menu|Tab|Action)|insertTab|Group|ShowPopupMenu|Row|Column|Form|Option(?:Check|Radio)|SetText|)"
+    uR"(OpenProcessWindow|BeginProgress)\s*(\())"_s);
+/// An entry of a table of controls: its object name, then its label.
+const QRegularExpression kNamedEntry(uR"re(\{\s*"\w+"\s*,\s*u("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
+const QRegularExpression kTextLiteral(uR"re(\bu("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
+/// What comes before a literal that names an object rather than labels it.
+const QRegularExpression
+    kBeforeObjectName(uR"((?:qPrintable\([^()]*|\bNamed\([^()]*,\s*|setObjectName\(\s*)$)"_s);
+/// The symbols of the drawings, the units, the names and the keywords typed into fields, which a Korean
+/// detailer reads and types as they are written.
+const QRegularExpression kNoWords(
+    uR"((?<![A-Za-z])(?:mm|MPa|kg|Ea|EA|Fck|FCK|db|UHD|TD|SD|UBAR|DOWEL|TL|SL|EL|LF|LE|RE|CF|CL|BL|BD|St|Ed|)"
+    uR"(Ht|Hk|Lx|Ly|Sx|Sy|dx|dy|hx|hy|Sd|FL|ID|PW|No|DB|CAD|PDF|Kestrane|Mollivar|Drafter|Vdxdll|RESETMMENG|Auto)"
+    uR"()(?![A-Za-z])|\w+://\S+|[\w.]+\.(?:bmp|png))"_s);
+
+bool HasWords(const QString& text)
+{
+    return QString(text).remove(kNoWords).contains(kEnglishWord) && !text.contains(kHangul);
+}
+
+/// Where `code` opens its call at `open`, the arguments through to the closing bracket.
+QString ArgumentsAt(const QString& code, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype at = open; at < code.size(); ++at) {
+        const QChar c = code.at(at);
+        if (c == u'"') {
+            for (++at; at < code.size() && code.at(at) != u'"'; ++at)
+                at += code.at(at) == u'\\' ? 1 : 0;
+        } else if (c == u'(' || c == u'{' || c == u'[') {
+            ++depth;
+        } else if ((c == u')' || c == u'}' || c == u']') && --depth == 0) {
+            return code.mid(open, at - open + 1);
+        }
+    }
+    return code.mid(open);
+}
+
+/// The English labels that `code` gives its windows as they are, without marking them for translation.
+std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& place)
+{
+    QHash<QString, QString> constants;
+    for (const QRegularExpressionMatch& match : kTextConstant.globalMatch(code))
+        constants.insert(match.captured(1), Unquote(match.captured(2)));
+    QStringList texts;
+    for (const QRegularExpressionMatch& entry : kNamedEntry.globalMatch(code))
+        texts << Unquote(entry.captured(1));
+    for (const QRegularExpressionMatch& call : kLabelCall.globalMatch(code)) {
+        const QString arguments = ArgumentsAt(code, call.capturedStart(1));
+        for (const QRegularExpressionMatch& literal : kTextLiteral.globalMatch(arguments)) {
+            if (!arguments.first(literal.capturedStart()).contains(kBeforeObjectName))
+                texts << Unquote(literal.captured(1));
+        }
+        for (const QRegularExpressionMatch& name : kConstantName.globalMatch(arguments)) {
+            if (constants.contains(name.captured()))
+                texts << constants.value(name.captured());
+        }
+    }
+    texts.removeIf([](const QString& text) { return !HasWords(text); });
+    texts.removeDuplicates();
+    std::vector<SourceText> found;
+    for (const QString& text : texts)
+        found.push_back({QString::fromLatin1(kLabelContext), text, place, Lookup::Label});
+    return found;
+}
+
 QString Translated(const SourceText& source)
 {
     const QByteArray context = source.context.toLatin1();
-    if (!source.whole)
+    switch (source.lookup) {
+    case Lookup::Lines:
         return TranslateLines(context.constData(), source.text);
-    return QCoreApplication::translate(context.constData(), source.text.toUtf8().constData());
+    case Lookup::Whole:
+        return QCoreApplication::translate(context.constData(), source.text.toUtf8().constData());
+    case Lookup::Label:
+        return LabelText(source.text.toUtf8().constData());
+    }
+    return source.text;
 }
 
 /// The lines of `text` that are English and stay so when translated.
 QStringList UntranslatedLines(const SourceText& source)
 {
-    if (source.whole)
+    if (source.lookup != Lookup::Lines)
         return source.text.contains(kEnglishWord) && Translated(source) == source.text ? QStringList{source.text}
                                                                                         : QStringList();
     QStringList left;
@@ -191,7 +276,7 @@ private:
 
 TEST_F(Catalogue, EveryEnglishTextOfTheCodeHasItsKoreanWithTheSameArguments)
 {
-    const std::vector<SourceText> texts = ReadAllSourceTexts();
+    const std::vector<SourceText> texts = ReadAllSources(ReadSourceTexts);
     ASSERT_GT(texts.size(), 50U) << "the sources were not found";
     for (const SourceText& source : texts) {
         const QStringList untranslated = UntranslatedLines(source);
@@ -200,6 +285,39 @@ TEST_F(Catalogue, EveryEnglishTextOfTheCodeHasItsKoreanWithTheSameArguments)
             << qPrintable(untranslated.join(u" / "));
         EXPECT_EQ(Arguments(Translated(source)), Arguments(source.text)) << qPrintable(source.place) << ": " << qPrintable(source.text);
     }
+}
+
+TEST(WindowLabels, EveryEnglishLabelOfTheWindowsIsMarkedForTranslation)
+{
+    for (const SourceText& label : ReadAllSources(ReadUnmarkedLabels))
+        ADD_FAILURE()
+            << qPrintable(label.place) << ": \"" << qPrintable(label.text)
+            << "\" is shown as written; give it as LabelText(\"...\") with its Korean in the catalogue";
+}
+
+TEST(WindowLabels, TheCheckFindsTheLabelsOfControlsAndTablesButNotNamesOrSymbols)
+{
+    const QString code = uR"code(
+        MakeButton("copyFrom", u"Copy From .."_s);
+        setWindowTitle(u"Log Viewer"_s);
+        Row({MakeLabel(qPrintable(u"unit%1"_s.arg(1)), u"mm"_s), Named(edit, u"length"_s), u"Width :"_s});
+        const Entry entries[] = {{"fix1", u"Fix"_qs, 1}};
+        MakeCheck("tidy", LabelText("Set All"));
+        MakeLabel("fck", u"Fck (MPa) :"_s);
+    )code"_s;
+    QStringList found;
+    for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
+        found << label.text;
+    found.sort();
+    EXPECT_EQ(found, (QStringList{u"Copy From .."_s, u"Fix"_s, u"Log Viewer"_s, u"Width :"_s}));
+}
+
+TEST_F(Catalogue, ALabelKeepsItsMarksRoundItsKorean)
+{
+    EXPECT_EQ(LabelText("Copy From .."), u"복사해오기 .."_s);
+    EXPECT_EQ(LabelText("Hook :"), u"후크 :"_s);
+    EXPECT_EQ(LabelText("Guest%1").arg(2), u"게스트2"_s);
+    EXPECT_EQ(LabelText("mm"), u"mm"_s);
 }
 
 TEST_F(Catalogue, ATextWithArgumentsIsTranslatedWholeBeforeTheyGoIn)
@@ -212,6 +330,7 @@ TEST_F(Catalogue, ATextWithArgumentsIsTranslatedWholeBeforeTheyGoIn)
 TEST(CatalogueAbsent, TextsStayAsWrittenWhereTheSystemIsNotKorean)
 {
     EXPECT_EQ(PromptText("\n>> Specify move factor <%1> :").arg(0.5), u"\n>> Specify move factor <0.5> :"_s);
+    EXPECT_EQ(LabelText("Copy From .."), u"Copy From .."_s);
 }
 
 } // namespace
