@@ -2,12 +2,16 @@
 #include "dialogs/member-settings/settings_commands.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
+#include "platform/user_folders.h"
 #include "records/typed_buffer.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -60,6 +64,43 @@ TEST_F(SettingsCommands, OpenTheirGroupAndConfirmingWithoutAnEditKeepsEveryValue
     BuildingObject restarted(site.GetBuilding().GetFolder(), &site.project);
     ASSERT_TRUE(restarted.Load()) << "OK saves the building";
     EXPECT_TRUE(Stored(restarted.settings).Equals(before));
+}
+
+/// The catalogue of the shipped files, installed as a Korean desktop installs it, for as long as it lives.
+class KoreanDesktop {
+public:
+    KoreanDesktop()
+    {
+        EXPECT_TRUE(catalogue_.load(GetDataFolder() + u"/translations/kestrane_ko.qm"_s));
+        QCoreApplication::installTranslator(&catalogue_);
+    }
+    ~KoreanDesktop() { QCoreApplication::removeTranslator(&catalogue_); }
+
+private:
+    QTranslator catalogue_;
+};
+
+TEST_F(SettingsCommands, ReadKoreanOnAKoreanDesktopWithEveryLabelWhole)
+{
+    const KoreanDesktop korean;
+    QStringList buttons;
+    ModalScript script({[&](QWidget& window) {
+        auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+        for (const OptionPageEntry& entry : sheet.Pages()) {
+            if (!entry.page)
+                continue;
+            sheet.SelectPage(entry.treeItem);
+            CheckLooks(window, u"settings_window_korean_"_s + entry.key);
+            for (const QPushButton* button : entry.page->findChildren<QPushButton*>())
+                buttons << button->text();
+        }
+        Click(window, "ok");
+    }});
+    Run(SettingsCommand::StandardTables);
+    for (const QString& label : {u"복사해오기 .."_s, u"가져오기 .."_s, u"내보내기 .."_s, u"일괄 설정"_s})
+        EXPECT_TRUE(buttons.contains(label)) << label.toStdString();
+    for (const QString& english : {u"Copy From .."_s, u"Import .."_s, u"Export .."_s, u"Set All"_s})
+        EXPECT_FALSE(buttons.contains(english)) << english.toStdString();
 }
 
 TEST_F(SettingsCommands, AreRefusedWithoutABuilding)
