@@ -2,16 +2,14 @@
 #include "dialogs/member-settings/settings_commands.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
-#include "platform/user_folders.h"
 #include "records/typed_buffer.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/korean_desktop.h"
 #include "widgets/dialogs/option_sheet.h"
 
-#include <QCoreApplication>
 #include <QPushButton>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -65,20 +63,6 @@ TEST_F(SettingsCommands, OpenTheirGroupAndConfirmingWithoutAnEditKeepsEveryValue
     ASSERT_TRUE(restarted.Load()) << "OK saves the building";
     EXPECT_TRUE(Stored(restarted.settings).Equals(before));
 }
-
-/// The catalogue of the shipped files, installed as a Korean desktop installs it, for as long as it lives.
-class KoreanDesktop {
-public:
-    KoreanDesktop()
-    {
-        EXPECT_TRUE(catalogue_.load(GetDataFolder() + u"/translations/kestrane_ko.qm"_s));
-        QCoreApplication::installTranslator(&catalogue_);
-    }
-    ~KoreanDesktop() { QCoreApplication::removeTranslator(&catalogue_); }
-
-private:
-    QTranslator catalogue_;
-};
 
 TEST_F(SettingsCommands, ReadKoreanOnAKoreanDesktopWithEveryLabelWhole)
 {

@@ -1,20 +1,22 @@
 #include "base/messages.h"
-#include "dialogs/member-settings/lists/schedule_commands.h"
 #include "dialogs/member-settings/lists/member_info_dialog.h"
+#include "dialogs/member-settings/lists/schedule_commands.h"
 #include "dialogs/member-settings/lists/slab/slab_list_page.h"
 #include "dialogs/member-settings/lists/slab/slab_list_pages.h"
-#include "schedule/member_schedules.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
+#include "schedule/member_schedules.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/korean_desktop.h"
 #include "widgets/grid/grid.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QRadioButton>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -46,6 +48,28 @@ protected:
     ScriptedPrompts prompts;
     CSetMbSlabDlg page;
 };
+
+TEST_F(SlabListPageTest, ReadsKoreanOnAKoreanDesktopWithEveryLabelWhole)
+{
+    const KoreanDesktop korean;
+    CSetMbSlabDlg shown;
+    shown.Load(&Building(), 0);
+    shown.resize(900, 700);
+    Show(shown);
+    const struct {
+        const char* button;
+        QString text;
+    } labels[] = {{"newButton", u"새로 만들기(&N)"_s},
+                  {"addButton", u"추가(&A)"_s},
+                  {"editButton", u"편집(&E)"_s},
+                  {"deleteButton", u"삭제(&D)"_s},
+                  {"clearButton", u"전체삭제(&C)"_s},
+                  {"findButton", u"찾기(&F)"_s},
+                  {"copyFromButton", u"복사해오기(&F) .."_s}};
+    for (const auto& [button, text] : labels)
+        EXPECT_EQ(Find<QPushButton>(shown, button)->text(), text) << button;
+    CheckLooks(shown, u"slab_list_page_korean"_s);
+}
 
 TEST_F(SlabListPageTest, NewWithoutLettersAsksForThemAndTheBuildingTakesThemAtOnce)
 {
