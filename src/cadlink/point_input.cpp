@@ -6,6 +6,7 @@
 #include "cadlink/link_call.h"
 #include "geometry/extents.h"
 #include "geometry/rounding.h"
+#include "platform/program_language.h"
 
 #include <algorithm>
 
@@ -133,10 +134,12 @@ std::optional<QString> InputString(UcCadLink& link, const QString& prompt, const
 
 QString PromptFieldName(const QString& prompt)
 {
-    QString name = prompt.section(u'|', 0, 0).trimmed();
+    // The field is named as the command line shows the prompt, in the user's language.
+    QString name = TranslateLines(kPromptContext, prompt).section(u'|', 0, 0).trimmed();
     if (name.startsWith(u">>"))
         name = name.mid(2).trimmed();
-    for (const QStringView end : {u"를 입력", u"을 입력", u"를 선택", u"을 선택", u" <", u" [", u" :", u":"})
+    for (const QStringView end : {u"를 입력", u"을 입력", u"를 선택", u"을 선택", u"를 지정", u"을 지정", u" <", u" [",
+                                  u" (", u" :", u":"})
         if (const qsizetype at = name.indexOf(end); at > 0)
             name.truncate(at);
     return name.trimmed();

@@ -91,7 +91,8 @@ std::optional<int> InputInt(UcCadLink& link, const QString& prompt, int proposed
 /// field and the values, and asked for again. The one value without asking when there is only one; nothing
 /// for none, or for Escape.
 std::optional<int> InputChoice(UcCadLink& link, const QString& prompt, const std::vector<int>& values);
-/// "피트 깊이" of "\n>> 피트 깊이를 입력하십시오. <Enter=1500> : ".
+/// "피트 깊이" of "\n>> 피트 깊이를 입력하십시오. <Enter=1500> : ", named in the user's language where the
+/// prompt is written in English and the catalogue translates it.
 QString PromptFieldName(const QString& prompt);
 
 } // namespace kestrane

@@ -1,7 +1,11 @@
 // The integer and real prompts of the host's command line, answered by a user who types a wrong number
 // first: it is refused on the command line, naming the field and its range, and asked for again.
 #include "cadlink/point_input.h"
+#include "platform/user_folders.h"
 #include "support/cad/test_cad.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,30 @@ TEST(NumberPrompts, TheFieldIsNamedByThePromptBeforeItsQuestion)
     EXPECT_EQ(PromptFieldName(u"\n>> 상부층 보춤 : <600> : "_s), u"상부층 보춤"_s);
     EXPECT_EQ(PromptFieldName(u"\n>> 두께값을 입력하세요 : <Enter=현제값, 0=실선> : "_s), u"두께값"_s);
     EXPECT_EQ(PromptFieldName(u"\n>> A 길이 값 [300] : "_s), u"A 길이 값"_s) << "without the value offered";
+}
+
+TEST(NumberPrompts, AKoreanSystemNamesTheFieldOfAnEnglishPromptInKorean)
+{
+    QTranslator korean;
+    ASSERT_TRUE(korean.load(GetDataFolder() + u"/translations/kestrane_ko.qm"_s));
+    QCoreApplication::installTranslator(&korean);
+    const struct {
+        QString prompt, refusal;
+        NumberRule rule;
+    } cases[] = {
+        {u"\n>> Specify Add number <Enter: +1> :"_s, u"더할 번호: 0보다 큰 정수를 입력하십시오."_s, number_rules::kCount},
+        {u"\n>> Specify justify (1~9) <5> :"_s, u"정렬 위치: 1~9 사이의 정수를 입력하십시오."_s, Between(1, 9, true)},
+        {u"\n>> 이동 계수를 지정하십시오 <0.5> :"_s, u"이동 계수: 0보다 큰 수를 입력하십시오."_s, number_rules::kScale},
+    };
+    for (const auto& [prompt, refusal, rule] : cases) {
+        TestCad cad;
+        cad.user.Type(u"-1"_s).Escape();
+        EXPECT_FALSE(cad.FromCommand([&] { return InputDouble(cad.link, prompt, 1, rule); }));
+        EXPECT_TRUE(cad.printed.contains(refusal)) << cad.printed.toStdString();
+    }
+    QCoreApplication::removeTranslator(&korean);
+    EXPECT_EQ(PromptFieldName(u"\n>> Specify Add number <Enter: +1> :"_s), u"Specify Add number"_s)
+        << "as written where the system is not Korean";
 }
 
 } // namespace
