@@ -382,7 +382,8 @@ void Fields(FieldIo& io, Shape& shape)
 bool IsSeenFromBelow(const FileData& file)
 {
     const Tag* z = FindTag(file.Kept(), 230);
-    return z && z->Text().toDouble() < 0;
+    // Only a text with a minus can be a negative number, and nearly every normal points up.
+    return z && z->Text().contains(u'-') && z->Text().toDouble() < 0;
 }
 
 void FlipOver(Shape& shape)
