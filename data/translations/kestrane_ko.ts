@@ -596,12 +596,24 @@
         <translation>시작 화면</translation>
     </message>
     <message>
+        <source>Base</source>
+        <translation>기준</translation>
+    </message>
+    <message>
+        <source>Base Ht</source>
+        <translation>기준 높이</translation>
+    </message>
+    <message>
         <source>- BottomBar x</source>
         <translation>- 하부근 x</translation>
     </message>
     <message>
         <source>Box draw</source>
         <translation>상자 그리기</translation>
+    </message>
+    <message>
+        <source>BUILDING NAME</source>
+        <translation>빌딩명</translation>
     </message>
     <message>
         <source>Button1</source>
@@ -654,6 +666,10 @@
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>코드</translation>
     </message>
     <message>
         <source>&amp;Color</source>
@@ -715,6 +731,10 @@
     </message>
     <message>
         <source>Dist.</source>
+        <translation>거리</translation>
+    </message>
+    <message>
+        <source>Distance</source>
         <translation>거리</translation>
     </message>
     <message>
@@ -794,6 +814,10 @@
         <translation>내보내기 ..</translation>
     </message>
     <message>
+        <source>Face</source>
+        <translation>면</translation>
+    </message>
+    <message>
         <source>File &amp;info</source>
         <translation>파일 정보(&amp;I)</translation>
     </message>
@@ -834,6 +858,10 @@
         <translation>고정 ▼</translation>
     </message>
     <message>
+        <source>FLOOR</source>
+        <translation>층</translation>
+    </message>
+    <message>
         <source>Form 1</source>
         <translation>양식 1</translation>
     </message>
@@ -868,6 +896,10 @@
     <message>
         <source>HEADER</source>
         <translation>머리글</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
     </message>
     <message>
         <source>Hook</source>
@@ -934,6 +966,10 @@ Excel file</source>
     <message>
         <source>Manual Type</source>
         <translation>수동 타입</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>팀원</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
@@ -1028,6 +1064,10 @@ Excel file</source>
         <translation>PL 설정</translation>
     </message>
     <message>
+        <source>Place</source>
+        <translation>위치</translation>
+    </message>
+    <message>
         <source>Polyline Select</source>
         <translation>폴리선 선택</translation>
     </message>
@@ -1052,6 +1092,10 @@ Please wait a moment.</source>
     <message>
         <source>Project</source>
         <translation>프로젝트</translation>
+    </message>
+    <message>
+        <source>PROJECT NAME</source>
+        <translation>프로젝트명</translation>
     </message>
     <message>
         <source>Re-Scan</source>
@@ -1172,6 +1216,10 @@ Please wait a moment.</source>
         <translation>색상 설정</translation>
     </message>
     <message>
+        <source>Setting</source>
+        <translation>설정항목</translation>
+    </message>
+    <message>
         <source>Setting  &gt;&gt;</source>
         <translation>설정  &gt;&gt;</translation>
     </message>
@@ -1190,6 +1238,10 @@ Please wait a moment.</source>
     <message>
         <source>Size Check</source>
         <translation>크기 검사</translation>
+    </message>
+    <message>
+        <source>SLAB</source>
+        <translation>슬라브</translation>
     </message>
     <message>
         <source>Standard Color</source>
@@ -1278,6 +1330,10 @@ Please wait a moment.</source>
     <message>
         <source>== Utility ==</source>
         <translation>== 도구 ==</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
     </message>
     <message>
         <source>View</source>

@@ -159,7 +159,7 @@ const QRegularExpression kLabelCall(
     uR"(QRadioButton|QGroupBox|QAction|QToolButton|QMenu|KtButtonST|KtLabel)|set(?:Text|WindowTitle|Title|)"
     uR"(ToolTip|StatusTip|PlaceholderText|TabText|HeaderLabels|HorizontalHeaderLabels|VerticalHeaderLabels)|)"
     uR"(add(?:Menu|Tab|Action)|insertTab|Group|ShowPopupMenu|Row|Column|Form|Option(?:Check|Radio)|SetText|)"
-    uR"(OpenProcessWindow|BeginProgress)\s*(\())"_s);
+    uR"(OpenProcessWindow|BeginProgress|CreateGrid)\s*(\())"_s);
 /// An entry of a table of controls: its object name, then its label.
 const QRegularExpression kNamedEntry(uR"re(\{\s*"\w+"\s*,\s*u("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
 const QRegularExpression kTextLiteral(uR"re(\bu("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
@@ -170,7 +170,7 @@ const QRegularExpression
 /// detailer reads and types as they are written.
 const QRegularExpression kNoWords(
     uR"((?<![A-Za-z])(?:mm|MPa|kg|Ea|EA|Fck|FCK|db|UHD|TD|SD|UBAR|DOWEL|TL|SL|EL|LF|LE|RE|CF|CL|BL|BD|St|Ed|)"
-    uR"(Ht|Hk|Lx|Ly|Sx|Sy|dx|dy|hx|hy|Sd|FL|ID|PW|No|DB|CAD|PDF|Kestrane|Mollivar|Drafter|Vdxdll|RESETMMENG|Auto)"
+    uR"(Ht|Hk|Lx|Ly|Sx|Sy|dx|dy|hx|hy|Sd|FL|ID|PW|No|DB|CAD|PDF|Kestrane|Mollivar|Drafter|Vdxdll|RESETMMENG|Auto|Mpa|ds|de|HCL)"
     uR"()(?![A-Za-z])|\w+://\S+|[\w.]+\.(?:bmp|png))"_s);
 
 bool HasWords(const QString& text)

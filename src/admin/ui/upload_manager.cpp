@@ -67,8 +67,13 @@ CSetSysUploadDlg::CSetSysUploadDlg(CAppCore& core, QWidget* parent)
     grid_->SetFixedRowCount(1);
     grid_->SetListMode(true);
     grid_->SetEditable(true);
-    grid_->CreateGrid({{u"No"_s, 27}, {u"PROJECT NAME"_s, 250}, {u"BUILDING NAME"_s, 150}, {u"FLOOR"_s, 50},
-                       {u"수정한 날짜"_s, 150}, {u"업로드"_s, 80}, {u"비고"_s, 100}});
+    grid_->CreateGrid({{u"No"_s, 27},
+                       {LabelText("PROJECT NAME"), 250},
+                       {LabelText("BUILDING NAME"), 150},
+                       {LabelText("FLOOR"), 50},
+                       {u"수정한 날짜"_s, 150},
+                       {u"업로드"_s, 80},
+                       {u"비고"_s, 100}});
     grid_->m_nStretchColumn = kNote;
     grid_->setMinimumSize(kGridWidth, kGridHeight);
     grid_->ShowGridScrollBar(Qt::Horizontal, false);

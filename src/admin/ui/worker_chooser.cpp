@@ -33,7 +33,8 @@ CListWorkerDlg::CListWorkerDlg(SiteServerData& data, int preselected, QWidget* p
     setWindowTitle(LabelText("Team Member"));
     tree_->locked = 1;
     tree_->setFixedWidth(kTreeWidth);
-    grid_->CreateGrid({{u"No."_s, kNumberWidth}, {u"Member"_s, kMemberWidth}, {u"구분"_s, kKindWidth}});
+    grid_->CreateGrid(
+        {{u"No."_s, kNumberWidth}, {LabelText("Member"), kMemberWidth}, {u"구분"_s, kKindWidth}});
     grid_->SetListMode(true, true);
     grid_->StretchColumnToFit(kKind);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

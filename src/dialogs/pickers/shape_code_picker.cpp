@@ -90,7 +90,7 @@ CXShapeCodeDlg::CXShapeCodeDlg(const XShapeCode* current, bool centre, QWidget* 
       allItems_(MakeRadio("allItems", LabelText("All items"))), centre_(centre),
       stateFile_(Services().CfgFilePath(u"XShapeCodeDlg"_s))
 {
-    codes_->CreateGrid({{u"No"_s, 35}, {u"CODE"_s, 75}});
+    codes_->CreateGrid({{u"No"_s, 35}, {LabelText("CODE"), 75}});
     codes_->SetListMode(true, true);
     codes_->setFixedWidth(kCodeListWidth);
     connect(codes_, &GridView::SelectionChanged, this, [this] {

@@ -122,7 +122,11 @@ CSetSteelDlg::CSetSteelDlg()
       lettersTitle_(MakeLabel("lettersTitle", u" 기본설정 - 강종문자"_s)),
       markS_(MakeCheck("markS", u"내진바 + S"_s)), markQuotedS_(MakeCheck("markQuotedS", u"내진바 + 'S"_s))
 {
-    steel_->CreateGrid({{u"강종"_s, 60}, {u"규격"_s, 60}, {u"Wt.(kg/m)"_s, 80}, {u"구조물"_s, 80}, {u"층"_s, 80},
+    steel_->CreateGrid({{u"강종"_s, 60},
+                        {u"규격"_s, 60},
+                        {LabelText("Wt.(kg/m)"), 80},
+                        {u"구조물"_s, 80},
+                        {u"층"_s, 80},
                         {u"비고"_s, 100}});
     steel_->setMinimumSize(480, 380);
     letters_->CreateGrid({{u"강종"_s, 60}, {u"강종문자"_s, 140}, {u"비고"_s, 100}});

@@ -4,6 +4,7 @@
 #include "members/ramp/ui/ramp_pictures.h"
 #include "members/ramp/ui/ramp_value_input.h"
 #include "members/stair/ui/wall_end_spacing_dialog.h"
+#include "platform/program_language.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -85,7 +86,7 @@ CRbRampSub2Dlg::CRbRampSub2Dlg(RbRamp& rebar, QWidget* parent)
     preview_->setMinimumSize(kPreviewSize);
     picture_->setMinimumSize(kPictureSize);
     picture_->canvas.backgroundColour = kCanvasWhite;
-    settings_->CreateGrid({{u"No"_s, 28}, {u"Setting"_s, 90}, {u"Value"_s, 90}});
+    settings_->CreateGrid({{u"No"_s, 28}, {LabelText("Setting"), 90}, {LabelText("Value"), 90}});
     settings_->SetEditable(true);
     settings_->SetListMode(false);
     bars_->CreateGrid({{u"No"_s, 28},

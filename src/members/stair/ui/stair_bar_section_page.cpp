@@ -4,6 +4,7 @@
 #include "members/stair/ui/stair_page_pictures.h"
 #include "members/stair/ui/wall_end_spacing_dialog.h"
 #include "members/stair/ui/wall_thickness_input.h"
+#include "platform/program_language.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -113,7 +114,7 @@ CRbStairSub2Dlg::CRbStairSub2Dlg(RbStair& rebar, QWidget* parent)
     // The check only tells; the user cannot change it.
     same_->setAttribute(Qt::WA_TransparentForMouseEvents);
     same_->setFocusPolicy(Qt::NoFocus);
-    walls_->CreateGrid({{u"No"_s, 28}, {u"Setting"_s, 80}, {u"Value"_s, 100}});
+    walls_->CreateGrid({{u"No"_s, 28}, {LabelText("Setting"), 80}, {LabelText("Value"), 100}});
     walls_->SetEditable(true);
     bars_->CreateGrid({{u"No"_s, 28},
                        {u"L1"_s, 60},

@@ -58,9 +58,15 @@ CRbWallSub22Dlg::CRbWallSub22Dlg(WallDetailHost& host, QWidget* parent)
     for (int i = 0; i < kTabCount; ++i) {
         auto* grid = Make<KtGridCtrl>(names[i]);
         if (i == kOpeningsTab)
-            grid->CreateGrid({{u"No"_s, 32}, {u"Distance"_s, 72}, {u"Base Ht"_s, 70}, {u"Height"_s, 70}});
+            grid->CreateGrid({{u"No"_s, 32},
+                              {LabelText("Distance"), 72},
+                              {LabelText("Base Ht"), 70},
+                              {LabelText("Height"), 70}});
         else
-            grid->CreateGrid({{u"No"_s, 32}, {u"Place"_s, 72}, {u"Distance"_s, 70}, {u"Height"_s, 70}});
+            grid->CreateGrid({{u"No"_s, 32},
+                              {LabelText("Place"), 72},
+                              {LabelText("Distance"), 70},
+                              {LabelText("Height"), 70}});
         grid->SetEditable(true);
         grid->ShowGridScrollBar(Qt::Horizontal, false);
         grid->ShowGridScrollBar(Qt::Vertical, true);

@@ -53,7 +53,7 @@ CRbWallSub28Dlg::CRbWallSub28Dlg(WallDetailHost& host, QWidget* parent)
       show_(MakeButton("showGroup", u"객체 화면확인"_s)), edit_(MakeButton("editCovers", LabelText("Edit"))),
       save_(MakeButton("saveCovers", LabelText("Save")))
 {
-    grid_->CreateGrid({{u"No"_s, 32}, {u"Type"_s, 90}, {u"ID"_s, 150}, {QString(), 10}});
+    grid_->CreateGrid({{u"No"_s, 32}, {LabelText("Type"), 90}, {u"ID"_s, 150}, {QString(), 10}});
     grid_->ShowGridScrollBar(Qt::Horizontal, false);
     grid_->StretchColumnToFit();
     setLayout(

@@ -100,7 +100,8 @@ CVyPrefabWallDlg::CVyPrefabWallDlg(UcCadLink& link, QWidget* parent)
 
     grid_ = new KtGridCtrl(this);
     grid_->setObjectName(u"modules"_s);
-    grid_->CreateGrid({{u"번호"_s, 32}, {u"부재명"_s, 60}, {u"길이"_s, 52}, {u"SLAB"_s, 50}, {u"HCL"_s, 52}});
+    grid_->CreateGrid(
+        {{u"번호"_s, 32}, {u"부재명"_s, 60}, {u"길이"_s, 52}, {LabelText("SLAB"), 50}, {u"HCL"_s, 52}});
     grid_->StretchColumnToFit();
     grid_->ShowGridScrollBar(Qt::Horizontal, false);
     grid_->ShowGridScrollBar(Qt::Vertical, true);

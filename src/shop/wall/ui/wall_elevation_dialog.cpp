@@ -157,7 +157,8 @@ bool CShopWallElevDlg::RunCommandMenu(int)
 
 void CShopWallElevDlg::InitControls()
 {
-    grid_->CreateGrid({{u"No"_s, 32}, {u"Dist."_s, 60}, {u"Base"_s, 60}, {u"개구부 Size"_s, 80}});
+    grid_->CreateGrid(
+        {{u"No"_s, 32}, {LabelText("Dist."), 60}, {LabelText("Base"), 60}, {u"개구부 Size"_s, 80}});
     grid_->StretchColumnToFit();
     previewMenu_->setIcon(QIcon(DrawPreviewMenuSymbol(kMenuSymbolSize)));
     planPicture_->setPixmap(DrawWallCoverPlanPicture(kPlanPictureSize));

@@ -3,6 +3,7 @@
 #include "base/program_caption.h"
 #include "dialogs/member-settings/lists/balcony/balcony_picture.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "rebar/bar_context.h"
 #include "widgets/canvas/preview.h"
@@ -105,7 +106,7 @@ SettingsSection CSetMbBalconyDlg::ListSection() const
 
 std::vector<KtGridCtrl::Column> CSetMbBalconyDlg::ExtraColumns() const
 {
-    return {{u"SIZE"_s, 100}};
+    return {{LabelText("SIZE"), 100}};
 }
 
 QStringList CSetMbBalconyDlg::ExtraCells(const MbType& type) const

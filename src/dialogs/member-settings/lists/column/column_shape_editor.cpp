@@ -139,7 +139,7 @@ CSetMbColumnPolyDlg::CSetMbColumnPolyDlg(MbColumnType* type, const StdSettingsDB
 
 QWidget* CSetMbColumnPolyDlg::MakeMainBarPane()
 {
-    mainGrid_->CreateGrid({{u"Face"_s, 35}, {u"1열"_s, 48}, {u"2열"_s, 48}, {u"3열"_s, 48}});
+    mainGrid_->CreateGrid({{LabelText("Face"), 35}, {u"1열"_s, 48}, {u"2열"_s, 48}, {u"3열"_s, 48}});
     mainGrid_->setMinimumSize(35 + 3 * 48 + 24, 220);
     mainGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     auto* pane = new QWidget;
@@ -187,7 +187,7 @@ QWidget* CSetMbColumnPolyDlg::MakeStirrupPane()
 
 QWidget* CSetMbColumnPolyDlg::MakeSidePane()
 {
-    sideGrid_->CreateGrid({{u"Face"_s, 35}, {u"개수"_s, 60}, {QString(), 100}});
+    sideGrid_->CreateGrid({{LabelText("Face"), 35}, {u"개수"_s, 60}, {QString(), 100}});
     sideGrid_->SetEditable(true);
     sideGrid_->StretchColumnToFit();
     sideGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
