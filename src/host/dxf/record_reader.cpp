@@ -269,7 +269,18 @@ double RecordReader::Real(const GroupText& group)
 
 QString RecordReader::Text(const GroupText& group)
 {
-    return IsName(group.code) ? Name(group.value) : codec_.Decode(group.value);
+    if (IsName(group.code))
+        return Name(group.value);
+    // Short texts repeat, as flags, normals and marks do: the first few thousand are shared.
+    constexpr std::size_t kShortText = 16;
+    constexpr std::size_t kMostShared = 4096;
+    if (group.value.size() <= kShortText) {
+        if (const auto found = names_.find(group.value); found != names_.end())
+            return found->second;
+        if (names_.size() < kMostShared)
+            return Name(group.value);
+    }
+    return codec_.Decode(group.value);
 }
 
 const QString& RecordReader::Name(std::string_view bytes)

@@ -78,7 +78,7 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
     };
-    /// Lets all entities share the few names that they repeat.
+    /// Lets all entities share the few names, and the short texts, that they repeat.
     std::unordered_map<std::string, QString, NameHash, std::equal_to<>> names_;
 
     int line_ = 0;
