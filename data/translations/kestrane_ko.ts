@@ -676,6 +676,10 @@
         <translation>색상(&amp;C)</translation>
     </message>
     <message>
+        <source>Color/Layer</source>
+        <translation>색상/도면층</translation>
+    </message>
+    <message>
         <source>Copy &amp;From ..</source>
         <translation>복사해오기(&amp;F) ..</translation>
     </message>
@@ -750,6 +754,22 @@
         <translation>문</translation>
     </message>
     <message>
+        <source>Dowel Cover</source>
+        <translation>다월 피복</translation>
+    </message>
+    <message>
+        <source>Dowel Hook</source>
+        <translation>다월 후크</translation>
+    </message>
+    <message>
+        <source>Dowel ldb1</source>
+        <translation>다월 ldb1</translation>
+    </message>
+    <message>
+        <source>Dowel ldb2</source>
+        <translation>다월 ldb2</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>끝내기(&amp;X)</translation>
     </message>
@@ -788,6 +808,10 @@
     <message>
         <source>Etc</source>
         <translation>기타</translation>
+    </message>
+    <message>
+        <source>Etc files</source>
+        <translation>기타 파일</translation>
     </message>
     <message>
         <source>Excel Out</source>
@@ -1222,6 +1246,10 @@ Please wait a moment.</source>
     <message>
         <source>Setting  &gt;&gt;</source>
         <translation>설정  &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>시트</translation>
     </message>
     <message>
         <source>Shrink</source>

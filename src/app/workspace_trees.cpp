@@ -5,6 +5,7 @@
 #include "model/building_object.h"
 #include "model/floor_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "server/site_server_data.h"
 #include "widgets/windows/popup_menu.h"
 
@@ -51,7 +52,7 @@ void CWsDwgTreeCtrl::FillRoots()
         return;
     }
     QTreeWidgetItem* siteItem = AddItem(nullptr, site->name, 0, true);
-    AddItem(nullptr, u"Etc files"_s, 0, false);
+    AddItem(nullptr, LabelText("Etc files"), 0, false);
     QTreeWidgetItem* selected = nullptr;
     if (const BuildingObject* building = project_.GetCurrentBuilding()) {
         if (const std::optional<QString> key = GetBuildingKey(*site, *building))

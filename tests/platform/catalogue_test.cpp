@@ -159,7 +159,7 @@ const QRegularExpression kLabelCall(
     uR"(QRadioButton|QGroupBox|QAction|QToolButton|QMenu|KtButtonST|KtLabel)|set(?:Text|WindowTitle|Title|)"
     uR"(ToolTip|StatusTip|PlaceholderText|TabText|HeaderLabels|HorizontalHeaderLabels|VerticalHeaderLabels)|)"
     uR"(add(?:Menu|Tab|Action)|insertTab|Group|ShowPopupMenu|Row|Column|Form|Option(?:Check|Radio)|SetText|)"
-    uR"(OpenProcessWindow|BeginProgress|CreateGrid)\s*(\())"_s);
+    uR"(OpenProcessWindow|BeginProgress|CreateGrid|AddPage|setHeaderLabel)\s*(\())"_s);
 /// An entry of a table of controls: its object name, then its label.
 const QRegularExpression kNamedEntry(uR"re(\{\s*"\w+"\s*,\s*u("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
 const QRegularExpression kTextLiteral(uR"re(\bu("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);

@@ -6,6 +6,7 @@
 #include "dialogs/system-settings/bar_color_page.h"
 #include "dialogs/system-settings/category_color_page.h"
 #include "dialogs/system-settings/system_default_page.h"
+#include "platform/program_language.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -30,11 +31,12 @@ SystemSettingsRun RunSystemSettingsSheet(SystemDefaultsHost& host, DrawingEnviro
     COptionMainDlg sheet(u"시스템 설정"_s, parent);
     sheet.exportImport = ExportImport::Shown;
     auto* aliases = new CSetSysAliasDlg(commands, environment);
-    sheet.AddPage(u"1"_s, u"System"_s);
+    sheet.AddPage(u"1"_s, LabelText("System"));
     sheet.AddPage(u"11"_s, u"기본설정"_s, new CSetSysDefaultDlg(host, environment), {.templateId = kDefaultPageId});
     sheet.AddPage(u"12"_s, u"도면설정"_s, new CSetSysDrawingDlg(environment, std::move(standards)),
                   {.templateId = kDrawingPageId});
-    sheet.AddPage(u"13"_s, u"Color/Layer"_s, new CSetSysLayColorDlg(environment), {.templateId = kColourLayerPageId});
+    sheet.AddPage(u"13"_s, LabelText("Color/Layer"), new CSetSysLayColorDlg(environment),
+                  {.templateId = kColourLayerPageId});
     sheet.AddPage(u"14"_s, u"철근색상"_s, new CSetSysBarColorDlg(environment), {.templateId = kBarColourPageId});
     sheet.AddPage(u"15"_s, u"명령어 설정"_s, aliases, {.templateId = kAliasPageId});
 

@@ -12,7 +12,7 @@ CXlsSheetDlg::CXlsSheetDlg(const QStringList& names, SheetChoice mode, QWidget* 
     : FormDialog(u"Sheet 선택"_s, owner), list_(Make<QTreeWidget>("sheets"))
 {
     const bool allChecked = mode == SheetChoice::SeveralAllChecked;
-    list_->setHeaderLabel(u"Sheet"_s);
+    list_->setHeaderLabel(LabelText("Sheet"));
     list_->setRootIsDecorated(false);
     for (int row = 0; row < names.size(); ++row)
         (new QTreeWidgetItem(list_, {names[row]}))

@@ -12,6 +12,7 @@
 #include "members/column/ui/column_elevation_preview.h"
 #include "members/column/ui/column_sheet_drawing.h"
 #include "model/object_edit_state.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "schedule/column_type.h"
@@ -180,8 +181,8 @@ void CRbColumnSub1Dlg::AddRows()
         grid_->AddNumberItem(u"상부면 간격이격"_s, id(ColumnProperty::TopClearance),
                              number_rules::kNotNegative);
     if (!dowel && kind != static_cast<int>(ColumnFloorKind::DowelAndTop)) {
-        grid_->AddItem(u"Dowel ldb1"_s, id(ColumnProperty::DowelDevLength1));
-        grid_->AddItem(u"Dowel ldb2"_s, id(ColumnProperty::DowelDevLength2));
+        grid_->AddItem(LabelText("Dowel ldb1"), id(ColumnProperty::DowelDevLength1));
+        grid_->AddItem(LabelText("Dowel ldb2"), id(ColumnProperty::DowelDevLength2));
     }
     grid_->AddItem(u"끝단 구부림"_s, id(ColumnProperty::EndBend), kNoYes);
 

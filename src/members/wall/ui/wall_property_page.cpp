@@ -18,6 +18,7 @@
 #include "members/wall/ui/wall_vtype_pictures.h"
 #include "members/wall/wall_property_ids.h"
 #include "model/object_edit_state.h"
+#include "platform/program_language.h"
 #include "settings/option_keys.h"
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
@@ -200,8 +201,8 @@ void CRbWallSub1Dlg::AddFaceRows(int face)
                    ComboStyle::Editable);
     if (dowel) {
         if (!multi) {
-            grid_->AddItem(u"  Dowel Hook"_s, rows.hook);
-            grid_->AddItem(u"  Dowel Cover"_s, rows.hookCover);
+            grid_->AddItem(LabelText("  Dowel Hook"), rows.hook);
+            grid_->AddItem(LabelText("  Dowel Cover"), rows.hookCover);
         }
         return;
     }
@@ -250,7 +251,7 @@ void CRbWallSub1Dlg::AddWallRows()
     }
     if (dowel && !IsMultiEdit() && wall_->IsBasementExteriorWall()) {
         grid_->AddGroup(u"수직 보강근 (ADD.)"_s);
-        grid_->AddItem(u"  Dowel Hook"_s, AddedDowelHook);
+        grid_->AddItem(LabelText("  Dowel Hook"), AddedDowelHook);
     }
 }
 

@@ -7,8 +7,9 @@
 #include "model/building_object.h"
 #include "model/pour_area.h"
 #include "model/project_object.h"
-#include "settings/settings_changed.h"
+#include "platform/program_language.h"
 #include "settings/drawing/drawing_environment.h"
+#include "settings/settings_changed.h"
 #include "shop/member/shop_draw_page.h"
 #include "widgets/dialogs/option_sheet.h"
 
@@ -101,8 +102,8 @@ bool ShowRebarDrawingOptions(const MemberCommandContext& context, RbObjectSpan o
     sheet.AddPage(u"11"_s, u"배근도"_s, member, {.data = &page, .templateId = pages->templateId});
     if (pages->addPages)
         pages->addPages(sheet, run);
-    sheet.AddPage(u"2"_s, u"System"_s);
-    sheet.AddPage(u"21"_s, u"Color/Layer"_s, new CSetSysLayColorDlg(GetDrawingEnvironment()),
+    sheet.AddPage(u"2"_s, LabelText("System"));
+    sheet.AddPage(u"21"_s, LabelText("Color/Layer"), new CSetSysLayColorDlg(GetDrawingEnvironment()),
                   {.templateId = kColourLayerPageId});
     sheet.cadPage = member;
     const bool accepted = sheet.exec() == QDialog::Accepted;
