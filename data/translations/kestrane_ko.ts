@@ -528,8 +528,20 @@
 <context>
     <name>Label</name>
     <message>
+        <source>0=HOOP</source>
+        <translation>0=후프</translation>
+    </message>
+    <message>
+        <source>2=FULL</source>
+        <translation>2=전체</translation>
+    </message>
+    <message>
         <source>3D Hook</source>
         <translation>3D 후크</translation>
+    </message>
+    <message>
+        <source>[ NONE ]</source>
+        <translation>[ 없음 ]</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -680,6 +692,14 @@
         <translation>색상/도면층</translation>
     </message>
     <message>
+        <source>COLUMN</source>
+        <translation>기둥</translation>
+    </message>
+    <message>
+        <source>COMPANY</source>
+        <translation>회사</translation>
+    </message>
+    <message>
         <source>Copy &amp;From ..</source>
         <translation>복사해오기(&amp;F) ..</translation>
     </message>
@@ -702,6 +722,10 @@
     <message>
         <source>DB Import ..</source>
         <translation>DB 가져오기 ..</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -992,6 +1016,10 @@ Excel file</source>
         <translation>수동 타입</translation>
     </message>
     <message>
+        <source>MAT</source>
+        <translation>매트</translation>
+    </message>
+    <message>
         <source>Member</source>
         <translation>팀원</translation>
     </message>
@@ -1048,7 +1076,15 @@ Excel file</source>
         <translation>다음(&amp;N) &gt;&gt;</translation>
     </message>
     <message>
+        <source>No</source>
+        <translation>아니오</translation>
+    </message>
+    <message>
         <source>NONE</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>None</source>
         <translation>없음</translation>
     </message>
     <message>
@@ -1180,6 +1216,14 @@ Please wait a moment.</source>
         <translation>저장</translation>
     </message>
     <message>
+        <source>SCALE : Auto</source>
+        <translation>축척 : Auto</translation>
+    </message>
+    <message>
+        <source>SECTOR</source>
+        <translation>부문</translation>
+    </message>
+    <message>
         <source>&amp;Select
  at screen</source>
         <translation>선택(&amp;S)
@@ -1260,6 +1304,10 @@ Please wait a moment.</source>
         <translation>단일</translation>
     </message>
     <message>
+        <source>SITE</source>
+        <translation>현장</translation>
+    </message>
+    <message>
         <source>SIZE</source>
         <translation>크기</translation>
     </message>
@@ -1294,6 +1342,10 @@ Please wait a moment.</source>
     <message>
         <source>Tag Find</source>
         <translation>태그 찾기</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>팀</translation>
     </message>
     <message>
         <source>Team Member</source>
@@ -1368,6 +1420,10 @@ Please wait a moment.</source>
         <translation>보기</translation>
     </message>
     <message>
+        <source>WALL</source>
+        <translation>벽체</translation>
+    </message>
+    <message>
         <source>Width</source>
         <translation>폭</translation>
     </message>
@@ -1378,6 +1434,10 @@ Please wait a moment.</source>
     <message>
         <source>Wondow</source>
         <translation>창호</translation>
+    </message>
+    <message>
+        <source>WORKER</source>
+        <translation>작업자</translation>
     </message>
     <message>
         <source>Wt.(kg/m)</source>

@@ -153,13 +153,14 @@ std::vector<SourceText> ReadAllSources(Reader read)
 }
 
 /// The calls that give a window its labels: the makers of controls, captions, menus, tabs, headings and the
-/// layouts that take a text as a label.
+/// layouts that take a text as a label; and the lists of choices, whose entries stand for their values.
 const QRegularExpression kLabelCall(
     uR"(\b(?:Make(?:Button|Check|Radio|Label|Command)|Make<\w+>|new\s+(?:QPushButton|QLabel|QCheckBox|)"
     uR"(QRadioButton|QGroupBox|QAction|QToolButton|QMenu|KtButtonST|KtLabel)|set(?:Text|WindowTitle|Title|)"
     uR"(ToolTip|StatusTip|PlaceholderText|TabText|HeaderLabels|HorizontalHeaderLabels|VerticalHeaderLabels)|)"
     uR"(add(?:Menu|Tab|Action)|insertTab|Group|ShowPopupMenu|Row|Column|Form|Option(?:Check|Radio)|SetText|)"
-    uR"(OpenProcessWindow|BeginProgress|CreateGrid|AddPage|setHeaderLabel)\s*(\())"_s);
+    uR"(OpenProcessWindow|BeginProgress|CreateGrid|AddPage|setHeaderLabel|MakeChoiceList)\s*(\()|)"
+    uR"((?:\.choices|\bvector<Choice>\s+\w+)\s*=\s*(\{))"_s);
 /// An entry of a table of controls: its object name, then its label.
 const QRegularExpression kNamedEntry(uR"re(\{\s*"\w+"\s*,\s*u("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
 const QRegularExpression kTextLiteral(uR"re(\bu("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
@@ -206,7 +207,8 @@ std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& p
     for (const QRegularExpressionMatch& entry : kNamedEntry.globalMatch(code))
         texts << Unquote(entry.captured(1));
     for (const QRegularExpressionMatch& call : kLabelCall.globalMatch(code)) {
-        const QString arguments = ArgumentsAt(code, call.capturedStart(1));
+        const int open = call.hasCaptured(1) ? 1 : 2;
+        const QString arguments = ArgumentsAt(code, call.capturedStart(open));
         for (const QRegularExpressionMatch& literal : kTextLiteral.globalMatch(arguments)) {
             if (!arguments.first(literal.capturedStart()).contains(kBeforeObjectName))
                 texts << Unquote(literal.captured(1));
@@ -295,7 +297,7 @@ TEST(WindowLabels, EveryEnglishLabelOfTheWindowsIsMarkedForTranslation)
             << "\" is shown as written; give it as LabelText(\"...\") with its Korean in the catalogue";
 }
 
-TEST(WindowLabels, TheCheckFindsTheLabelsOfControlsAndTablesButNotNamesOrSymbols)
+TEST(WindowLabels, TheCheckFindsTheLabelsOfControlsTablesAndChoicesButNotNamesOrSymbols)
 {
     const QString code = uR"code(
         MakeButton("copyFrom", u"Copy From .."_s);
@@ -304,12 +306,13 @@ TEST(WindowLabels, TheCheckFindsTheLabelsOfControlsAndTablesButNotNamesOrSymbols
         const Entry entries[] = {{"fix1", u"Fix"_qs, 1}};
         MakeCheck("tidy", LabelText("Set All"));
         MakeLabel("fck", u"Fck (MPa) :"_s);
+        OptionRow{.choices = {{u"Default"_s, 0}, {LabelText("None"), 1}}};
     )code"_s;
     QStringList found;
     for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
         found << label.text;
     found.sort();
-    EXPECT_EQ(found, (QStringList{u"Copy From .."_s, u"Fix"_s, u"Log Viewer"_s, u"Width :"_s}));
+    EXPECT_EQ(found, (QStringList{u"Copy From .."_s, u"Default"_s, u"Fix"_s, u"Log Viewer"_s, u"Width :"_s}));
 }
 
 TEST_F(Catalogue, ALabelKeepsItsMarksRoundItsKorean)

@@ -28,12 +28,10 @@ constexpr QStringView kBuildingSecondColumn = u"SITE_ID";
 
 const std::vector<Choice>& ActionChoices()
 {
-    static const std::vector<Choice> choices = {{u"SITE"_s, CListProjectDlg::kSites},
-                                                {u"SECTOR"_s, CListProjectDlg::kSectors},
-                                                {u"TEAM"_s, CListProjectDlg::kTeams},
-                                                {u"WORKER"_s, CListProjectDlg::kWorkers},
-                                                {u"COMPANY"_s, CListProjectDlg::kCompanies},
-                                                {u"목록 저장.."_s, CListProjectDlg::kSaveList}};
+    static const std::vector<Choice> choices = {
+        {LabelText("SITE"), CListProjectDlg::kSites},        {LabelText("SECTOR"), CListProjectDlg::kSectors},
+        {LabelText("TEAM"), CListProjectDlg::kTeams},        {LabelText("WORKER"), CListProjectDlg::kWorkers},
+        {LabelText("COMPANY"), CListProjectDlg::kCompanies}, {u"목록 저장.."_s, CListProjectDlg::kSaveList}};
     return choices;
 }
 

@@ -10,6 +10,7 @@
 #include "core/command_selection.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "records/link_modes.h"
@@ -65,9 +66,9 @@ CShopSpotRebarDlg::CShopSpotRebarDlg(UcCadLink& link, QWidget* parent)
     : WallBarDialog(u"점철근"_qs, kDialogId, link, parent), altCheck_(MakeCheck("altCheck", u"교대배근"_qs)),
       pairedCheck_(MakeCheck("pairedCheck", u"x2"_qs)), mainLayer_(MakeRadio("mainLayer", u"1단"_qs)),
       altLayer_(MakeRadio("altLayer", u"2단"_qs)),
-      memberList_(MakeChoiceList("memberList", {{u"MAT"_qs, MemberKind::Mat},
-                                                {u"COLUMN"_qs, MemberKind::Column},
-                                                {u"WALL"_qs, MemberKind::Wall}})),
+      memberList_(MakeChoiceList("memberList", {{LabelText("MAT"), MemberKind::Mat},
+                                                {LabelText("COLUMN"), MemberKind::Column},
+                                                {LabelText("WALL"), MemberKind::Wall}})),
       wallKindList_(MakeList("wallKindList", {u"일반"_qs, u"합벽외측"_qs})), firstPage_(nullptr),
       secondPage_(nullptr)
 {
