@@ -46,29 +46,17 @@ constexpr TagValue kTagChecks[] = {{TagLayerByDiameter, DrawingOption::TagLayerB
 std::vector<OptionRow> OtherRows()
 {
     return {
-        {.key = int(ScanSplitFloorText),
-         .name = "scanSplitFloorText",
-         .label = u"부재명에서 층문자 분리"_s,
+        {.key = int(ScanSplitFloorText), .name = "scanSplitFloorText", .label = u"부재명에서 층문자 분리"_s,
          .show = Check},
-        {.key = int(ScanDimFromText),
-         .name = "scanDimFromText",
-         .label = u"디멘션 치수를 DIM 문자에서 인식"_s,
+        {.key = int(ScanDimFromText), .name = "scanDimFromText", .label = u"디멘션 치수를 DIM 문자에서 인식"_s,
          .show = Check},
-        {.key = int(OrderFitStartLength),
-         .name = "orderFitStartLength",
-         .label = u"대체할 시작길이 :"_s,
-         .show = Numbers,
-         .choices = {{LabelText("Default"), 0}},
+        {.key = int(OrderFitStartLength), .name = "orderFitStartLength", .label = u"대체할 시작길이 :"_s,
+         .show = Numbers, .choices = {{LabelText("Default"), 0}},
          .numbers = {9000, 8000, 7000, 6000, 5000, 4000, 3000}},
-        {.key = int(OrderFitStep),
-         .name = "orderFitStep",
-         .label = u"길이 줄이는 간격 :"_s,
-         .show = Numbers,
+        {.key = int(OrderFitStep), .name = "orderFitStep", .label = u"길이 줄이는 간격 :"_s, .show = Numbers,
          .numbers = {1000, 500, 100}},
-        {.key = int(EqualizeSeparatedBars),
-         .name = "equalizeSeparatedBars",
-         .label = u"분리된 철근의 길이가\n같은 길이로 나오게 조정함"_s,
-         .show = Check},
+        {.key = int(EqualizeSeparatedBars), .name = "equalizeSeparatedBars",
+         .label = u"분리된 철근의 길이가\n같은 길이로 나오게 조정함"_s, .show = Check},
     };
 }
 

@@ -3,24 +3,24 @@
 #include "cadlink/cad_link.h"
 #include "geometry/point_list.h"
 #include "members/girder/girder_plan_marks.h"
+#include "platform/program_language.h"
+#include "widgets/application_services.h"
 #include "members/girder/girder_sheets.h"
 #include "members/girder/girder_standards.h"
 #include "members/girder/rb_girder.h"
+#include "shop/member/ui/split_angle_picture.h"
+#include "shop/member/ui/shop_batch_dialog.h"
+#include "widgets/windows/step_aside.h"
 #include "model/building_object.h"
 #include "model/pour_area.h"
 #include "model/project_object.h"
 #include "model/rb_object.h"
-#include "platform/program_language.h"
 #include "schedule/member_drawings.h"
 #include "shop/member/shop_draw_page.h"
-#include "shop/member/ui/shop_batch_dialog.h"
-#include "shop/member/ui/split_angle_picture.h"
-#include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/forms/option_rows.h"
-#include "widgets/windows/step_aside.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,60 +65,25 @@ constexpr KeyField kFields[] = {
 const std::vector<OptionRow>& Rows()
 {
     static const std::vector<OptionRow> rows{
-        {.key = int(Key::StartNumber),
-         .name = "startNumber",
-         .label = u"시작번호 : "_s,
-         .show = OptionShow::Numbers,
-         .numbers = Steps(1, 100),
-         .editable = true,
-         .number = number_rules::kCount},
-        {.key = int(Key::NumberTextSize),
-         .name = "numberTextSize",
-         .label = u"문자크기/색상 :"_s,
-         .show = OptionShow::Numbers,
-         .numbers = Steps(1, 10)},
-        {.key = int(Key::HatchScale),
-         .name = "hatchScale",
-         .label = u"키플랜 해치 :"_s,
-         .show = OptionShow::Numbers,
-         .choices = {{LabelText("SCALE : Auto"), 0}},
-         .numbers = {100, 200, 500, 700, 1000, 1200},
-         .format = u"SCALE : %1"_s,
-         .editable = true,
-         .number = number_rules::kNotNegative},
-        {.key = int(Key::MinScale),
-         .name = "minScale",
-         .label = u"최소적용 축척 :"_s,
-         .show = OptionShow::Numbers,
-         .numbers = Steps(50, 100, 10),
-         .format = u"1/%1"_s},
-        {.key = int(Key::TagMemberName),
-         .name = "tagMemberName",
-         .label = u"태그부호"_s,
+        {.key = int(Key::StartNumber), .name = "startNumber", .label = u"시작번호 : "_s, .show = OptionShow::Numbers,
+         .numbers = Steps(1, 100), .editable = true, .number = number_rules::kCount},
+        {.key = int(Key::NumberTextSize), .name = "numberTextSize", .label = u"문자크기/색상 :"_s,
+         .show = OptionShow::Numbers, .numbers = Steps(1, 10)},
+        {.key = int(Key::HatchScale), .name = "hatchScale", .label = u"키플랜 해치 :"_s, .show = OptionShow::Numbers,
+         .choices = {{LabelText("SCALE : Auto"), 0}}, .numbers = {100, 200, 500, 700, 1000, 1200},
+         .format = u"SCALE : %1"_s, .editable = true, .number = number_rules::kNotNegative},
+        {.key = int(Key::MinScale), .name = "minScale", .label = u"최소적용 축척 :"_s, .show = OptionShow::Numbers,
+         .numbers = Steps(50, 100, 10), .format = u"1/%1"_s},
+        {.key = int(Key::TagMemberName), .name = "tagMemberName", .label = u"태그부호"_s, .show = OptionShow::Check},
+        {.key = int(Key::SkipUnpoured), .name = "fitOption", .label = u"비 타설구간 생략"_s,
          .show = OptionShow::Check},
-        {.key = int(Key::SkipUnpoured),
-         .name = "fitOption",
-         .label = u"비 타설구간 생략"_s,
-         .show = OptionShow::Check},
-        {.key = int(Key::Overview),
-         .name = "overview",
-         .label = u"일람원도 :"_s,
-         .show = OptionShow::List,
-         .choices = {{u"일람원도 없음"_s, 0},
-                     {u"일람원도 작도"_s, 1},
-                     {u"일람원도+형상표시"_s, 2},
+        {.key = int(Key::Overview), .name = "overview", .label = u"일람원도 :"_s, .show = OptionShow::List,
+         .choices = {{u"일람원도 없음"_s, 0}, {u"일람원도 작도"_s, 1}, {u"일람원도+형상표시"_s, 2},
                      {u"일람원도 별도표시"_s, 3}}},
-        {.key = int(Key::MergeSame),
-         .name = "mergeSameMembers",
-         .label = u"동일부재 통합"_s,
+        {.key = int(Key::MergeSame), .name = "mergeSameMembers", .label = u"동일부재 통합"_s,
          .show = OptionShow::Check},
-        {.key = int(Key::SplitByAngle),
-         .name = "splitByAngle",
-         .label = u"각도별 분리"_s,
-         .show = OptionShow::Check},
-        {.key = int(Key::KeyPlanNames),
-         .name = "keyPlanNames",
-         .label = u"키플랜 부재명+부재크기"_s,
+        {.key = int(Key::SplitByAngle), .name = "splitByAngle", .label = u"각도별 분리"_s, .show = OptionShow::Check},
+        {.key = int(Key::KeyPlanNames), .name = "keyPlanNames", .label = u"키플랜 부재명+부재크기"_s,
          .show = OptionShow::Check},
     };
     return rows;
