@@ -588,6 +588,10 @@
         <translation>모든 항목</translation>
     </message>
     <message>
+        <source>All Shape</source>
+        <translation>모든 형상</translation>
+    </message>
+    <message>
         <source>=Ang</source>
         <translation>=각도</translation>
     </message>
@@ -614,6 +618,10 @@
     <message>
         <source>Base Ht</source>
         <translation>기준 높이</translation>
+    </message>
+    <message>
+        <source>BEAM</source>
+        <translation>보</translation>
     </message>
     <message>
         <source>- BottomBar x</source>
@@ -882,6 +890,10 @@
         <translation>필터(&amp;F)</translation>
     </message>
     <message>
+        <source>Filter=%1 Ea</source>
+        <translation>필터=%1 Ea</translation>
+    </message>
+    <message>
         <source>&amp;Find</source>
         <translation>찾기(&amp;F)</translation>
     </message>
@@ -924,6 +936,10 @@
     <message>
         <source>Full Color Palette</source>
         <translation>전체 색상표</translation>
+    </message>
+    <message>
+        <source>GIRDER</source>
+        <translation>거더</translation>
     </message>
     <message>
         <source>Gray shades</source>
@@ -1092,12 +1108,20 @@ Excel file</source>
         <translation>* 참고</translation>
     </message>
     <message>
+        <source>Object #%1</source>
+        <translation>객체 #%1</translation>
+    </message>
+    <message>
         <source>=== Object ===</source>
         <translation>=== 객체 ===</translation>
     </message>
     <message>
         <source>On</source>
         <translation>사용</translation>
+    </message>
+    <message>
+        <source>Only Mbq</source>
+        <translation>Mbq만</translation>
     </message>
     <message>
         <source>page%1</source>

@@ -2,6 +2,7 @@
 
 #include "admin/disk_text.h"
 #include "base/number_parse.h"
+#include "platform/program_language.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/number_fields.h"
 
@@ -22,7 +23,7 @@ const QStringList& CSetSectorDlg::QuotaChoices()
 CSetSectorDlg::CSetSectorDlg(CompanyRow& company, QWidget* parent)
     : FormDialog(u"Sector"_s, parent), company_(company), name_(MakeEdit("name", 20)),
       disk_(Editable(MakeList("disk", QuotaChoices()))), sites_(MakeEdit("sites")), users_(MakeEdit("users")),
-      shapes_(MakeList("shapes", {u"Only Mbq"_s, u"All Shape"_s})), note_(MakeEdit("note", 20)),
+      shapes_(MakeList("shapes", {LabelText("Only Mbq"), LabelText("All Shape")})), note_(MakeEdit("note", 20)),
       logoTime_(MakeEdit("logoTime", 14))
 {
     SetContent(Form({{u"회사명 :"_s, name_},

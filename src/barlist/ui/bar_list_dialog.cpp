@@ -164,7 +164,7 @@ void CShopBarListDlg::BuildControls()
         rowsPerPage_->addItem(QString::number(rows));
     quantityHeader_->addItems({u"개수 컬럼"_s, u"수량 컬럼"_s});
     longBarKind_->addItems({u"주문길이"_s, u"1M 단위"_s});
-    colorMemberKind_->addItem(u"NONE"_s, -1);
+    colorMemberKind_->addItem(LabelText("NONE"), -1);
     for (const int kind : kColorMemberKinds)
         colorMemberKind_->addItem(GetBarGroupName(kind), kind);
 

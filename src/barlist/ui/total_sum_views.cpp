@@ -148,7 +148,7 @@ void CSubViewSum::ShowStageFilterText()
     const QSignalBlocker blocker(stageList_);
     stageList_->clear();
     if (!settings_.classFilter.empty()) {
-        stageList_->addItem(u"Filter=%1 Ea"_s.arg(settings_.classFilter.size()));
+        stageList_->addItem(LabelText("Filter=%1 Ea").arg(settings_.classFilter.size()));
         stageList_->setCurrentIndex(0);
         return;
     }

@@ -10,6 +10,7 @@
 #include "members/girder/rb_girder.h"
 #include "model/object_edit_state.h"
 #include "model/rb_object.h"
+#include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/controls/button.h"
@@ -88,7 +89,7 @@ CRbGirderSub1Dlg::CRbGirderSub1Dlg(QWidget* parent)
     : OptionPage(parent), preview_(Make<KtDrawRect>("preview")),
       previewMenu_(Make<KtButtonST>("previewMenu")), memberList_(Make<KtListCtrlExt>("memberList")),
       tabs_(Make<QTabBar>("pageTabs")), tabPages_(Make<QStackedWidget>("tabPages")),
-      girderType_(MakeList("girderType", {u"GIRDER"_s, u"BEAM"_s}))
+      girderType_(MakeList("girderType", {LabelText("GIRDER"), LabelText("BEAM")}))
 {
     preview_->setMinimumSize(600, 200);
     preview_->canvas.backgroundColour = kCanvasBlack;

@@ -20,6 +20,7 @@
 #include "model/floor_object.h"
 #include "model/member_link.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "records/ent.h"
 #include "records/link_modes.h"
 #include "widgets/application_services.h"
@@ -581,9 +582,9 @@ void CRbFootSlabDlg::FillObjectList()
         floor->GetMembersOfKind(objects_, kind_);
     const QSignalBlocker block(objectList_);
     objectList_->clear();
-    objectList_->addItem(u" New Object"_s);
+    objectList_->addItem(LabelText(" New Object"));
     for (int i = 0; i < static_cast<int>(objects_.size()); ++i)
-        objectList_->addItem(u" Object #%1"_s.arg(i + 1));
+        objectList_->addItem(LabelText(" Object #%1").arg(i + 1));
 }
 
 void CRbFootSlabDlg::SelectCurrentObject()
@@ -1006,8 +1007,8 @@ void CRbFootSlabDlg::ShowObjectMenu()
     if (!CheckSameDrawing(true))
         return;
     const int disabledWithoutRebar = origRebar_ ? 1 : -1;
-    const QStringList items{u"=== Object ==="_s, u"New Object"_s, u"Delete Current Object"_s, u"#"_s,
-                            u"Clear All"_s};
+    const QStringList items{LabelText("=== Object ==="), LabelText("New Object"),
+                            LabelText("Delete Current Object"), u"#"_s, LabelText("Clear All")};
     const QList<int> ids{-kFirstMenuId, disabledWithoutRebar * NewObject,
                          disabledWithoutRebar * DeleteCurrent, 0, objects_.empty() ? -ClearAll : ClearAll};
     const int choice =

@@ -174,9 +174,9 @@ void CRb4SlabSub1Dlg::FillObjects()
         floor->GetMembersOfKind(slabs_, MemberKind::FourEdgeSlab);
     const QSignalBlocker blocker(objects_);
     objects_->clear();
-    objects_->addItem(u" New Object"_s);
+    objects_->addItem(LabelText(" New Object"));
     for (int i = 1; i <= slabs_.GetCount(); ++i)
-        objects_->addItem(u" Object #%1"_s.arg(i));
+        objects_->addItem(LabelText(" Object #%1").arg(i));
 }
 
 void CRb4SlabSub1Dlg::SelectCurrentObject()

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "widgets/forms/controls.h"
 #include "widgets/windows/message_boxes.h"
@@ -169,7 +170,7 @@ WallRebarDialog::WallRebarDialog(WallEntryMode mode, const QString& mark, const 
       uBar_(MakeCheck("uBarCheck", u"UBAR"_s)),
       startFloor_(MakeList("startFloorList")),
       endFloor_(MakeList("endFloorList")),
-      shearRatio_(MakeList("shearRatioList", {u"NONE"_s, u"1 : 1"_s, u"2 : 1"_s, u"3 : 1"_s})),
+      shearRatio_(MakeList("shearRatioList", {LabelText("NONE"), u"1 : 1"_s, u"2 : 1"_s, u"3 : 1"_s})),
       shearDia_(MakeNumberList("shearDiameterList", {10, 13})),
       shearSpacing_(MakeNumberList("shearSpacingList", {})),
       shearHRatio_(MakeList("shearHorizontalList", {u"1:0.5"_s, u"1 : 1"_s, u"2 : 1"_s, u"3 : 1"_s})),
