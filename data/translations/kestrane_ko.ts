@@ -600,6 +600,10 @@
         <translation>각도=</translation>
     </message>
     <message>
+        <source>ARC</source>
+        <translation>호형</translation>
+    </message>
+    <message>
         <source>Arc Info</source>
         <translation>호 정보</translation>
     </message>
@@ -1124,6 +1128,10 @@ Excel file</source>
         <translation>Mbq만</translation>
     </message>
     <message>
+        <source>Others</source>
+        <translation>기타</translation>
+    </message>
+    <message>
         <source>page%1</source>
         <translation>페이지%1</translation>
     </message>
@@ -1234,6 +1242,10 @@ Please wait a moment.</source>
     <message>
         <source>Right</source>
         <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>원형</translation>
     </message>
     <message>
         <source>Save</source>

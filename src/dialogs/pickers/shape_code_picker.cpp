@@ -29,7 +29,8 @@ namespace kestrane {
 
 struct ShapeFamilyButton {
     const char* name;
-    QStringView caption;
+    /// In the system's language through `LabelText`.
+    const char* caption;
     /// The letter and the group of each picture that it offers.
     QStringView targets;
 };
@@ -37,13 +38,13 @@ struct ShapeFamilyButton {
 namespace {
 
 constexpr ShapeFamilyButton kFamilies[] = {
-    {"general", u"일반형상", u"G1 G2 G3 G4 G5 G6 G7 G8 G9 G0"},
-    {"hoop", u"후프철근", u"H1 H2 H3 H4 H5 H6 H7 H0"},
-    {"coupler", u"커플러", u"C1 C2 C3 C4 C5 C6 C7 C8 C9 C0"},
-    {"spatial", u"3D형상", u"D1 D2"},
-    {"arc", u"ARC", u"A1 A2 A3 A0"},
-    {"round", u"Round", u"R1 R2 R3 R4 R5 R6 R7"},
-    {"others", u"Others", u"B0 S0 M0"},
+    {"general", "일반형상", u"G1 G2 G3 G4 G5 G6 G7 G8 G9 G0"},
+    {"hoop", "후프철근", u"H1 H2 H3 H4 H5 H6 H7 H0"},
+    {"coupler", "커플러", u"C1 C2 C3 C4 C5 C6 C7 C8 C9 C0"},
+    {"spatial", "3D형상", u"D1 D2"},
+    {"arc", "ARC", u"A1 A2 A3 A0"},
+    {"round", "Round", u"R1 R2 R3 R4 R5 R6 R7"},
+    {"others", "Others", u"B0 S0 M0"},
 };
 
 constexpr int kCellColumns = 4;
@@ -141,7 +142,7 @@ LayoutItems CXShapeCodeDlg::MakeListAndFamilyButtons()
 
     LayoutItems items{usually_, allItems_};
     for (const ShapeFamilyButton& family : kFamilies) {
-        QPushButton* button = MakeButton(family.name, family.caption.toString());
+        QPushButton* button = MakeButton(family.name, LabelText(family.caption));
         connect(button, &QPushButton::clicked, this,
                 [this, &family, button] { JumpToFamily(family, *button); });
         items.emplace_back(button);

@@ -3,9 +3,12 @@
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/korean_desktop.h"
 #include "widgets/grid/grid.h"
 
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,6 +73,29 @@ TEST(ShapeCodePicker, KeepsTheUsersUsualList)
     EXPECT_EQ(codes.GetRowCount(), 1);
     EXPECT_TRUE(ReadUsualList(path)->empty());
     QFile::remove(path);
+}
+
+TEST(ShapeCodePicker, ReadsKoreanOnAKoreanDesktopWithEveryLabelWhole)
+{
+    const KoreanDesktop korean;
+    CXShapeCodeDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(Find<QPushButton>(dialog, "firstPage")->text(), u"첫 페이지"_s);
+    EXPECT_EQ(Find<QPushButton>(dialog, "endPage")->text(), u"끝 페이지"_s);
+    EXPECT_EQ(Find<QRadioButton>(dialog, "usually")->text(), u"자주 쓰는 것"_s);
+    EXPECT_EQ(Find<QRadioButton>(dialog, "allItems")->text(), u"모든 항목"_s);
+    EXPECT_EQ(Find<QPushButton>(dialog, "round")->text(), u"원형"_s);
+    EXPECT_EQ(Find<QPushButton>(dialog, "hoop")->text(), u"후프철근"_s);
+    CheckLooks(dialog, u"shape_code_picker_korean"_s);
+    QStringList entries;
+    const ModalScript script({[&entries](QWidget& window) {
+        for (const QAction* action : static_cast<QMenu&>(window).actions())
+            entries << action->text();
+        window.close();
+    }});
+    QTest::mouseClick(Find(dialog, "cell1"), Qt::RightButton);
+    EXPECT_EQ(entries.mid(0, 3),
+              (QStringList{u"=== 자주 쓰는 목록 ==="_s, u"목록에 추가"_s, u"목록에서 제거"_s}));
 }
 
 } // namespace
