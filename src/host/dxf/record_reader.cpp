@@ -76,6 +76,9 @@ void RecordReader::Warn(const QString& text)
 
 std::span<GroupText> RecordReader::TakeBracket(std::string_view name)
 {
+    // Most records have no brackets at all.
+    if (firstOfCode_[kBracket] >= headEnd_)
+        return {};
     const std::span head(groups_.data(), headEnd_);
     const auto open =
         std::ranges::find_if(head, [&](const GroupText& group) { return IsBracket(group, name); });

@@ -439,7 +439,10 @@ std::string_view Trimmed(std::string_view text)
 
 std::optional<double> ToReal(std::string_view text)
 {
-    text = Trimmed(text);
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    // Numbers seldom stand between blanks.
+    if (!text.empty() && (isBlank(text.front()) || isBlank(text.back())))
+        text = Trimmed(text);
     if (text.starts_with('+'))
         text.remove_prefix(1);
     if (const auto plain = PlainDecimal(text))
