@@ -158,6 +158,18 @@ TEST(FormDialog, EnterMovesOnAndPressesOnlyAFocusedOk)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+TEST(FormDialog, OpensWithTheKeyboardInItsFirstFieldAndTabGoesOnToTheNext)
+{
+    std::vector<Hoops> hoops(1);
+    HoopDialog dialog(hoops);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.focusWidget(), Find(dialog, "spacing")) << "what the user types goes into the first field";
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dialog.focusWidget(), Find(dialog, "offset"));
+}
+
 TEST(ControlValues, ComboSearchFollowsItsMode)
 {
     const std::unique_ptr<QComboBox> combo(MakeList("list", {u"abc"_s, u"ABC"_s}));

@@ -13,6 +13,8 @@ constexpr QSize kLeastRoom(120, 80);
 ScrolledContent::ScrolledContent(QWidget* content, QWidget* parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
+    // The window's first field takes the keyboard when it opens, not the area round it.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(content);
 }
