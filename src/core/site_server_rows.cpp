@@ -24,6 +24,22 @@ Row ClassRow(const SiteRow& site, const QString& code, int floor, int order, qin
             {u"STIME"_s, startTime}, {u"BLD_ID"_s, building}, {u"BLD_FLAG"_s, flag}};
 }
 
+/// The folder rows of the levels between the site's depth and the building that the site lacks: on the server
+/// the classification rows are the trees' folders, and a building below a level without its row is listed
+/// nowhere.
+bool RegisterLevelFolders(const ClassRowTable& rows, SiteRow& site, const QString& key)
+{
+    for (qsizetype length = site.GetClassDepthMask().size() + 1; length < key.size(); ++length) {
+        const QString code = key.left(length);
+        if (site.HasFloorEntry(code, 0))
+            continue;
+        if (!rows.Insert(ClassRow(site, code, 0, 0, 0, 0, 0)))
+            return false;
+        site.floorRows.push_back({.classText = code});
+    }
+    return true;
+}
+
 } // namespace
 
 bool CAppCore::RegisterBuildingOnServer(SiteRow& site, BuildingObject& building, const BuildingFloorSchedule& schedule)
@@ -37,7 +53,8 @@ bool CAppCore::RegisterBuildingOnServer(SiteRow& site, BuildingObject& building,
     building.serverId = static_cast<int>(*id);
     const ClassRowTable rows(agent);
     const FloorRowTable floors(agent);
-    bool written = rows.Insert(ClassRow(site, key, 0, 0, 0, *id, kBuildingRowFlag)).has_value();
+    bool written = RegisterLevelFolders(rows, site, key) &&
+                   rows.Insert(ClassRow(site, key, 0, 0, 0, *id, kBuildingRowFlag)).has_value();
     int order = 0;
     for (const BuildingFloorRow& floor : schedule.floors) {
         ++order;
