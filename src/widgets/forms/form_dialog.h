@@ -8,6 +8,8 @@
 
 class QPushButton;
 
+class QScrollArea;
+
 namespace kestrane {
 
 /// The bound controls are loaded when the dialog is first shown, and stored on OK.
@@ -38,8 +40,13 @@ protected:
     bool enterAccepts_ = false;
 
 private:
+    /// From the first show: the window is kept as large as its content's least size, or as the screen when
+    /// that is smaller, with room for the scroll bar then.
+    void KeepContentWhole();
+
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QScrollArea* content_ = nullptr;
     bool initialised_ = false;
 };
 
