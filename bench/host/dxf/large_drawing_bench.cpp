@@ -112,9 +112,19 @@ double Tokenize(const QString& path)
 /// What the opening is held to: its time over the floor's, and its peak over the file's size.
 constexpr double kMostOpenVsFloor = 2.5;
 constexpr double kMostPeakVsFile = 3;
-/// Opening and the floor alternate, and each keeps its fastest round, that a moment's load elsewhere
-/// tells less.
+/// Opening, saving and their floors alternate, and each keeps its fastest round, that a moment's load
+/// elsewhere tells less.
 constexpr int kOpenRounds = 3;
+
+/// The least that any writer does: the bytes of the saved file, already made, written safely as a save
+/// writes them. False when they could not be.
+bool WriteSavedBytes(const QString& saved, const QString& path, double& seconds)
+{
+    const auto bytes = kestrane::ReadWholeFile(saved);
+    bool written = false;
+    seconds = Seconds([&] { written = bytes && kestrane::WriteFileSafely(path, *bytes); });
+    return written;
+}
 
 /// Opening includes building the index. The peak covers making, opening and saving the drawing; the peak of
 /// the opening is its own, once the drawing made has been freed and handed back.
@@ -126,19 +136,24 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     double peak = kestrane::test::HighWaterMegabytes();
     double open = Extents::kFar;
     double openPeak = 0;
-    double save = 0;
+    double save = Extents::kFar;
     double floor = Extents::kFar;
+    double saveFloor = Extents::kFar;
     for (auto _ : state) {
-        LoadedDrawing loaded;
         for (int round = 0; round < kOpenRounds; ++round) {
             floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(Tokenize(path)); }));
-            loaded = {};
+            LoadedDrawing loaded;
             kestrane::test::ResetHighWater();
             open = std::min(open, Seconds([&] { (loaded = LoadDrawing(path)).database->DrawingExtents(); }));
             openPeak = std::max(openPeak, kestrane::test::HighWaterMegabytes());
+            save = std::min(save, Seconds([&] { error += SaveDrawing(*loaded.database, path); }));
+            peak = std::max(peak, kestrane::test::HighWaterMegabytes());
+            loaded = {};
+            double written = 0;
+            if (!WriteSavedBytes(path, folder.filePath(u"floor.dxf"_s), written))
+                error += u"The saved bytes could not be written"_s;
+            saveFloor = std::min(saveFloor, written);
         }
-        save = Seconds([&] { error += SaveDrawing(*loaded.database, path); });
-        peak = std::max(peak, kestrane::test::HighWaterMegabytes());
     }
     QProcess peer;
     peer.start(kestrane::test::PythonPath(),
@@ -160,13 +175,16 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     state.counters["open_s"] = open;
     state.counters["open_vs_floor"] = openVsFloor;
     state.counters["open_vs_ezdxf"] = times[0].toDouble() / open;
+    state.counters["save_s"] = save;
+    state.counters["save_vs_floor"] = save / saveFloor;
     state.counters["save_vs_ezdxf"] = times[1].toDouble() / save;
     const auto verdict = [](double figure, double most) { return figure <= most ? "met" : "not met"; };
     state.SetLabel(
         QString::asprintf("open %.1f times the floor (at most %.1f: %s), its peak %.1f times the file "
-                          "(at most %.1f: %s), %.1f times as fast as ezdxf",
+                          "(at most %.1f: %s), %.1f times as fast as ezdxf; save %.1f times its floor",
                           openVsFloor, kMostOpenVsFloor, verdict(openVsFloor, kMostOpenVsFloor), peakVsFile,
-                          kMostPeakVsFile, verdict(peakVsFile, kMostPeakVsFile), times[0].toDouble() / open)
+                          kMostPeakVsFile, verdict(peakVsFile, kMostPeakVsFile), times[0].toDouble() / open,
+                          save / saveFloor)
             .toStdString());
 }
 BENCHMARK_CAPTURE(OpenAndSave, shapes, MakeDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
