@@ -203,7 +203,7 @@ Handle ObjectWriter::WriteModelExtension(const Dictionary& dictionary, Handle ow
     return handle;
 }
 
-const std::string& ObjectWriter::Finish()
+std::string_view ObjectWriter::Finish()
 {
     const auto& objects = database_.Preserved().objects;
     std::unordered_multimap<Handle, Handle> owned;
@@ -229,7 +229,7 @@ const std::string& ObjectWriter::Finish()
         out_.Begin({object.file.handle, object.owner, object.file.Reactors()}, object.file.Kept());
         out_.End();
     }
-    return out_.Output();
+    return out_.Output().View();
 }
 
 } // namespace drafter::dxf

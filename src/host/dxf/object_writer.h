@@ -20,7 +20,7 @@ public:
     bool HasByteBlocks() const { return hasByteBlocks_; }
 
     /// Adds the preserved objects whose owners are still there, and returns the section's records.
-    const std::string& Finish();
+    std::string_view Finish();
 
 private:
     using Links = std::vector<std::pair<QString, Handle>>;

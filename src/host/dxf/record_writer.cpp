@@ -3,9 +3,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "host/database/shapes.h"
+#include "host/dxf/real_text.h"
 
 namespace drafter::dxf {
 namespace {
@@ -13,20 +15,28 @@ namespace {
 constexpr qsizetype kLettersInLine = 250;
 constexpr qsizetype kBytesInLine = 127;
 
-/// The digits of a number, without allocating.
-class Digits {
-public:
-    template <class... Format>
-    explicit Digits(auto value, Format... format)
-        : end_(std::to_chars(buffer_, std::end(buffer_), value, format...).ptr)
-    {
-    }
-    std::string_view View() const { return {buffer_, end_}; }
-
-private:
-    char buffer_[32];
-    const char* end_;
+/// A group code's line, right-aligned in three places as other programs write it.
+struct CodeLine {
+    /// Padded, that it is copied in one piece.
+    char text[8];
+    std::uint8_t size;
 };
+constexpr auto kCodeLines = [] {
+    std::array<CodeLine, kHighestCode + 1> lines{};
+    for (int code = 0; code <= kHighestCode; ++code) {
+        CodeLine& line = lines[code];
+        char* at = line.text;
+        for (int place = code < 1000 ? 100 : 1000; place > 0; place /= 10)
+            *at++ = code >= place || place == 1 ? static_cast<char>('0' + code / place % 10) : ' ';
+        *at++ = '\n';
+        line.size = static_cast<std::uint8_t>(at - line.text);
+    }
+    return lines;
+}();
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr int kMostHexDigits = 16;
+constexpr int kMostIntegerLength = 24;
 
 QStringList Pieces(const QString& text)
 {
@@ -85,6 +95,8 @@ void RecordWriter::End(const Tags& xdata)
 
 void RecordWriter::EnterKept(std::string_view subclass)
 {
+    if (kept_.empty())
+        return;
     const auto found = std::ranges::find_if(kept_, [&](const KeptSubclass& kept) {
         return kept.name == QLatin1StringView(subclass.data(), std::ssize(subclass));
     });
@@ -96,6 +108,8 @@ void RecordWriter::EnterKept(std::string_view subclass)
 
 void RecordWriter::FlushRuns()
 {
+    if (runs_.empty())
+        return;
     for (const Run& run : std::exchange(runs_, {})) {
         for (const Tag& tag : run.tags)
             Put(tag);
@@ -113,55 +127,78 @@ void RecordWriter::Subclass(std::string_view name)
 
 void RecordWriter::StartGroup(int code)
 {
-    if (const auto due = std::ranges::find(runs_, code, &Run::anchor); due != runs_.end()) {
-        const Run run = *due;
-        runs_.erase(due);
-        std::vector<Run> later = std::exchange(runs_, {run});
-        FlushRuns();
-        runs_ = std::move(later);
+    if (!runs_.empty())
+        FlushRunBefore(code);
+    if (code >= 0 && code <= kHighestCode) {
+        const CodeLine& line = kCodeLines[code];
+        char* at = out_.Room(sizeof line.text);
+        std::memcpy(at, line.text, sizeof line.text);
+        out_.Advance(at + line.size);
+        return;
     }
-    constexpr std::size_t kCodeWidth = 3;
-    const Digits digits(code);
-    out_.append(kCodeWidth - std::min(digits.View().size(), kCodeWidth), ' ').append(digits.View()) += '\n';
+    char* at = out_.Room(kMostIntegerLength);
+    out_.Advance(std::to_chars(at, at + kMostIntegerLength, code).ptr);
+    out_.Append('\n');
+}
+
+void RecordWriter::FlushRunBefore(int code)
+{
+    const auto due = std::ranges::find(runs_, code, &Run::anchor);
+    if (due == runs_.end())
+        return;
+    const Run run = *due;
+    runs_.erase(due);
+    std::vector<Run> later = std::exchange(runs_, {run});
+    FlushRuns();
+    runs_ = std::move(later);
 }
 
 void RecordWriter::Put(int code, std::string_view ascii)
 {
     StartGroup(code);
-    out_.append(ascii) += '\n';
+    char* at = out_.Room(ascii.size() + 1);
+    std::memcpy(at, ascii.data(), ascii.size());
+    at[ascii.size()] = '\n';
+    out_.Advance(at + ascii.size() + 1);
 }
 
 void RecordWriter::Put(int code, const QString& text)
 {
     StartGroup(code);
     codec_.Encode(text, out_);
-    out_ += '\n';
+    out_.Append('\n');
 }
 
 void RecordWriter::Put(int code, double value)
 {
     if (TypeOf(code) == ValueType::Integer)
-        Put(code, Tag{code, value}.Integer());
-    else if (value == 0 || !std::isfinite(value))
-        Put(code, "0.0");
-    else if (std::abs(value) >= 1 && std::abs(value) < 1e15)
-        Put(code, Digits(value, std::chars_format::fixed).View());
-    else
-        Put(code, Digits(value).View());
+        return Put(code, Tag{code, value}.Integer());
+    StartGroup(code);
+    char* end = WriteReal(out_.Room(kMostRealLength + 1), value);
+    *end++ = '\n';
+    out_.Advance(end);
 }
 
 void RecordWriter::Put(int code, std::int64_t value)
 {
-    Put(code, Digits(value).View());
+    StartGroup(code);
+    char* at = out_.Room(kMostIntegerLength + 1);
+    char* end = std::to_chars(at, at + kMostIntegerLength, value).ptr;
+    *end++ = '\n';
+    out_.Advance(end);
 }
 
 void RecordWriter::Put(int code, Handle handle)
 {
     StartGroup(code);
-    const Digits digits(static_cast<std::uint64_t>(handle), 16);
-    for (const char digit : digits.View())
-        out_ += digit >= 'a' ? static_cast<char>(digit - 'a' + 'A') : digit;
-    out_ += '\n';
+    char digits[kMostHexDigits];
+    char* first = std::end(digits);
+    for (auto rest = static_cast<std::uint64_t>(handle); first == std::end(digits) || rest != 0; rest >>= 4)
+        *--first = kHexDigits[rest & 0xF];
+    char* at = out_.Room(kMostHexDigits + 1);
+    at = std::copy(first, std::end(digits), at);
+    *at++ = '\n';
+    out_.Advance(at);
 }
 
 void RecordWriter::Put(const Tag& tag)

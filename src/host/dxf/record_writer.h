@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/dxf/field_io.h"
+#include "host/dxf/output_buffer.h"
 #include "host/dxf/text_codec.h"
 
 namespace drafter::dxf {
@@ -21,7 +22,7 @@ class RecordWriter : public FieldIo {
 public:
     RecordWriter(TextCodec& codec, int version) : codec_(codec), version_(version) {}
 
-    std::string& Output() { return out_; }
+    OutputBuffer& Output() { return out_; }
 
     /// After the type. `kept`, in the form of `FileData::tags`, must live until `End`.
     void Begin(const RecordHead& head, const Tags& kept);
@@ -72,12 +73,14 @@ private:
     };
 
     void StartGroup(int code);
+    /// Writes the kept run that stood before this code, if one did.
+    void FlushRunBefore(int code);
     void EnterKept(std::string_view subclass);
     void FlushRuns();
 
     TextCodec& codec_;
     int version_;
-    std::string out_;
+    OutputBuffer out_;
     std::vector<KeptSubclass> kept_;
     /// Those of the current subclass that are still to be written.
     std::vector<Run> runs_;

@@ -92,7 +92,7 @@ std::int64_t EntitiesInAllBlocks(const Database& database)
 
 /// The header comes first in the file, but is only known when the rest has been written. The entities
 /// make up `share` of `progress`.
-std::array<std::string, 2> FormatHeadAndBody(const Database& database, ProgressShare& progress, double share)
+std::array<OutputBuffer, 2> FormatHeadAndBody(const Database& database, ProgressShare& progress, double share)
 {
     progress.BeginStage(share, EntitiesInAllBlocks(database));
     const int version = VersionToWrite(database);
@@ -102,12 +102,12 @@ std::array<std::string, 2> FormatHeadAndBody(const Database& database, ProgressS
 
     RecordWriter body(codec, version);
     constexpr std::size_t kAmpleBytesPerEntity = 256;
-    body.Output().reserve(database.EntityCount() * kAmpleBytesPerEntity);
+    body.Output().Reserve(database.EntityCount() * kAmpleBytesPerEntity);
     TableWriter tables(database, body, objects, handles, progress);
     WriteSection(body, u"TABLES"_s, [&] { tables.WriteTables(); });
     WriteSection(body, u"BLOCKS"_s, [&] { tables.WriteBlocks(); });
     WriteSection(body, u"ENTITIES"_s, [&] { tables.WriteEntities(); });
-    WriteSection(body, u"OBJECTS"_s, [&] { body.Output() += objects.Finish(); });
+    WriteSection(body, u"OBJECTS"_s, [&] { body.Output().Append(objects.Finish()); });
     for (const NamedTags& section : database.Preserved().otherSections)
         WriteSection(body, section.name, [&] { body.Put(section.tags); });
     body.Put(kType, "EOF");
@@ -136,7 +136,9 @@ QByteArray FormatDrawing(const Database& database, const DrawingProgress& report
 {
     ProgressShare progress(report);
     const auto [head, body] = FormatHeadAndBody(database, progress, 1.0);
-    QByteArray bytes = QByteArray::fromStdString(head).append(body.data(), std::ssize(body));
+    QByteArray bytes;
+    bytes.reserve(std::ssize(head.View()) + std::ssize(body.View()));
+    bytes.append(head.View().data(), std::ssize(head.View())).append(body.View().data(), std::ssize(body.View()));
     progress.Finish();
     return bytes;
 }
@@ -145,10 +147,11 @@ QString SaveDrawing(const Database& database, const QString& path, const Drawing
 {
     ProgressShare progress(report);
     const auto parts = FormatHeadAndBody(database, progress, 1.0 - kWritingShare);
-    progress.BeginStage(kWritingShare, (std::ssize(parts[0]) + std::ssize(parts[1])) / kWrittenPiece + 1);
+    const std::int64_t size = std::ssize(parts[0].View()) + std::ssize(parts[1].View());
+    progress.BeginStage(kWritingShare, size / kWrittenPiece + 1);
     const bool saved = kestrane::WriteFileSafely(path, [&](QIODevice& file) {
         return std::ranges::all_of(
-            parts, [&](const std::string& part) { return WriteInPieces(file, part, progress); });
+            parts, [&](const OutputBuffer& part) { return WriteInPieces(file, part.View(), progress); });
     });
     if (!saved)
         return u"%1: 파일을 저장할 수 없습니다."_s.arg(path);

@@ -63,11 +63,29 @@ Escape EscapeAt(QStringView rest)
     return {};
 }
 
-void AppendEscaped(QStringView units, std::string& out)
+void AppendEscaped(QStringView units, OutputBuffer& out)
 {
-    for (const QChar unit : units)
-        out += "\\U+" +
-               QByteArray::number(unit.unicode(), 16).toUpper().rightJustified(kHexDigits, '0').toStdString();
+    for (const QChar unit : units) {
+        out.Append("\\U+");
+        const QByteArray digits = QByteArray::number(unit.unicode(), 16).toUpper().rightJustified(kHexDigits, '0');
+        out.Append(std::string_view(digits.constData(), digits.size()));
+    }
+}
+
+/// Writes the text a byte a letter where every letter stands as it is, which most texts do.
+bool WritePlain(QStringView text, OutputBuffer& out)
+{
+    char* const start = out.Room(text.size());
+    char* at = start;
+    bool plain = true;
+    for (const QChar letter : text) {
+        const char16_t unit = letter.unicode();
+        plain &= (unit >= u' ' && unit < 128 && unit != u'\\') || unit == u'\t';
+        *at++ = static_cast<char>(unit);
+    }
+    if (plain)
+        out.Advance(at);
+    return plain;
 }
 
 } // namespace
@@ -129,15 +147,17 @@ QString TextCodec::Decode(std::string_view bytes)
     return plain;
 }
 
-void TextCodec::Encode(QStringView text, std::string& out)
+void TextCodec::Encode(QStringView text, OutputBuffer& out)
 {
+    if (WritePlain(text, out))
+        return;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         if (unit < 128) {
             if ((unit < u' ' && unit != u'\t') || (unit == u'\\' && EscapeAt(text.mid(i)).length > 0))
                 AppendEscaped(text.mid(i, 1), out);
             else
-                out += static_cast<char>(unit);
+                out.Append(static_cast<char>(unit));
             continue;
         }
         const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
@@ -148,7 +168,7 @@ void TextCodec::Encode(QStringView text, std::string& out)
                                  : utf8_ ? letter.toUtf8()
                                          : QByteArray(encoder_.encode(letter));
         if (whole && (utf8_ || DecodeBytes(bytes) == letter))
-            out.append(bytes.constData(), bytes.size());
+            out.Append(std::string_view(bytes.constData(), bytes.size()));
         else
             AppendEscaped(letter, out);
     }

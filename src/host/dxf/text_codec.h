@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/dxf/output_buffer.h"
+
 namespace drafter::dxf {
 
 class TextCodec {
@@ -17,7 +19,7 @@ public:
 
     QString Decode(std::string_view bytes);
     /// Escapes what the encoding or a line cannot hold.
-    void Encode(QStringView text, std::string& out);
+    void Encode(QStringView text, OutputBuffer& out);
 
     /// The header's name for the code page in use.
     const QString& CodePage() const { return codePage_; }
