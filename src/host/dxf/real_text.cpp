@@ -32,23 +32,25 @@ constexpr double kUniqueDecimals = 0x1p52;
 /// A bound on the error of the scaled value of a decimal that reads back as the value, with room to spare.
 constexpr double kScaledError = 0x1p-50;
 
+/// The digits of `steps` with a point before the last `decimals` of them.
 char* WriteDecimals(char* at, std::uint64_t steps, int decimals)
 {
-    char digits[24];
-    char* end = std::to_chars(digits, std::end(digits), steps).ptr;
-    const int length = static_cast<int>(end - digits);
+    char* end = std::to_chars(at, at + kMostRealLength, steps).ptr;
     if (decimals == 0)
-        return std::copy(digits, end, at);
-    const int whole = length - decimals;
-    if (whole > 0) {
-        at = std::copy(digits, digits + whole, at);
-    } else {
-        *at++ = '0';
+        return end;
+    const int length = static_cast<int>(end - at);
+    if (length > decimals) {
+        std::copy_backward(end - decimals, end, end + 1);
+        end[-decimals] = '.';
+        return end + 1;
     }
-    *at++ = '.';
-    if (whole < 0)
-        at = std::fill_n(at, -whole, '0');
-    return std::copy(end - std::min(length, decimals), end, at);
+    // Below one: a zero, the point, and the zeros that the digits lack.
+    const int shift = 2 + decimals - length;
+    std::copy_backward(at, end, end + shift);
+    at[0] = '0';
+    at[1] = '.';
+    std::fill_n(at + 2, decimals - length, '0');
+    return end + shift;
 }
 
 /// The value as a whole number of steps of 10^-decimals, with the fewest decimals, where that reads back

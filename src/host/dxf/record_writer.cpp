@@ -93,10 +93,8 @@ void RecordWriter::End(const Tags& xdata)
     Put(xdata);
 }
 
-void RecordWriter::EnterKept(std::string_view subclass)
+void RecordWriter::EnterKeptSubclass(std::string_view subclass)
 {
-    if (kept_.empty())
-        return;
     const auto found = std::ranges::find_if(kept_, [&](const KeptSubclass& kept) {
         return kept.name == QLatin1StringView(subclass.data(), std::ssize(subclass));
     });
@@ -106,10 +104,8 @@ void RecordWriter::EnterKept(std::string_view subclass)
     kept_.erase(found);
 }
 
-void RecordWriter::FlushRuns()
+void RecordWriter::FlushKeptRuns()
 {
-    if (runs_.empty())
-        return;
     for (const Run& run : std::exchange(runs_, {})) {
         for (const Tag& tag : run.tags)
             Put(tag);

@@ -75,8 +75,18 @@ private:
     void StartGroup(int code);
     /// Writes the kept run that stood before this code, if one did.
     void FlushRunBefore(int code);
-    void EnterKept(std::string_view subclass);
-    void FlushRuns();
+    void EnterKept(std::string_view subclass)
+    {
+        if (!kept_.empty())
+            EnterKeptSubclass(subclass);
+    }
+    void EnterKeptSubclass(std::string_view subclass);
+    void FlushRuns()
+    {
+        if (!runs_.empty())
+            FlushKeptRuns();
+    }
+    void FlushKeptRuns();
 
     TextCodec& codec_;
     int version_;

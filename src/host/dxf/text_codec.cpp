@@ -80,7 +80,8 @@ bool WritePlain(QStringView text, OutputBuffer& out)
     bool plain = true;
     for (const QChar letter : text) {
         const char16_t unit = letter.unicode();
-        plain &= (unit >= u' ' && unit < 128 && unit != u'\\') || unit == u'\t';
+        const bool printable = static_cast<char16_t>(unit - u' ') < 128 - ' ';
+        plain &= (printable & (unit != u'\\')) | (unit == u'\t');
         *at++ = static_cast<char>(unit);
     }
     if (plain)
