@@ -115,6 +115,10 @@ CShopWallElevDlg::CShopWallElevDlg(UcCadLink& link, QWidget* parent)
 
 CShopWallElevDlg::~CShopWallElevDlg()
 {
+    // Closing hides the window, which ends the typing in the field that has the keyboard after the
+    // elevation is gone: nothing may read the fields or draw the preview by then.
+    for (QObject* control : std::initializer_list<QObject*>{bottomCover_, topCover_, topZone_, grid_})
+        control->disconnect(this);
     if (elevation_.temporaryMarker)
         ErasePreview(*elevation_.temporaryMarker);
 }

@@ -22,7 +22,9 @@
 #include "tags/tag_xdata.h"
 #include "widgets/grid/grid.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,23 @@ TEST_F(WallElevationDialogTest, OkRefusesACoverOrZoneThatIsNoSizeAndDrawsNothing
             EXPECT_EQ(CountDrawn(), drawn);
         }
         Type(*dialog, field, shown);
+    }
+}
+
+TEST_F(WallElevationDialogTest, ClosingItWhileAZoneIsTypedReadsNothingMore)
+{
+    // Closing hides the window, which ends the typing in the field that has the keyboard; by then the
+    // dialog's elevation is gone, so nothing may read or preview it.
+    for (int round = 0; round < 5; ++round) {
+        Dialog dialog = OpenOnTag();
+        ASSERT_TRUE(dialog);
+        Show(*dialog);
+        auto* zone = Find<QLineEdit>(*dialog, "topZone");
+        zone->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == zone; }));
+        Type(*dialog, "topZone", u"300"_s);
+        dialog.reset();
+        QCoreApplication::processEvents();
     }
 }
 
