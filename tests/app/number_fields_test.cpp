@@ -1,5 +1,5 @@
-// The number fields of the windows that the program lists: those that the palette's commands open without
-// the drawing host, every page of the option sheets, the new type of every member schedule, the sheet of
+// The number fields of the windows that the program lists: those that the palette's commands open, in the
+// drawing host with the least picks that each needs or without it, every page of the option sheets, the new type of every member schedule, the sheet of
 // every member kind that the member kind editors register; and of the windows where wrong numbers were met,
 // opened by hand. "abc", "-1" and an empty text are typed into each, then OK pressed. What the
 // field's meaning refuses must be refused with a message that names it, the window must stay open with
@@ -62,6 +62,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +72,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace kestrane {
@@ -407,29 +410,6 @@ TEST_F(NumberFieldsTest, TheMatAndFlatSlabRegionsRefuseWrongNumbersAndAnEmptyMar
         EXPECT_EQ(RegionSnapshot(region), before) << "the mark stays MAT1, as the user did not give another";
     }
 }
-
-TEST_F(NumberFieldsTest, TheOpeningBarsRefuseWrongLengthsWithAMessage)
-{
-    const QString settingsFile = GetSlabShopCfgPath(kOpeningBarFileName);
-    const Window window{ShownRun<CShopDrawAddBarDlg>(), [&] { return FileContent(settingsFile); }, false};
-    const std::vector<Try> tries = WalkWindow(window, prompts);
-    ExpectEveryWrongTextRefused(tries, 6);
-    EXPECT_TRUE(std::ranges::any_of(
-        tries, [](const Try& each) { return each.what.contains(u"L1= (lengthL1) \"abc\""_s); }));
-    EXPECT_TRUE(std::ranges::any_of(
-        tries, [](const Try& each) { return each.what.contains(u"L2= (lengthL2) \"-1\""_s); }));
-}
-
-TEST_F(NumberFieldsTest, TheChairsRefuseAWrongSizeBeforeAnythingIsDrawn)
-{
-    const QString settingsFile = GetSlabShopCfgPath(kChairFileName);
-    const Window window{ShownRun<CShopDrawWoomaDlg>(), [&] { return FileContent(settingsFile); }, false};
-    const std::vector<Try> tries = WalkWindow(window, prompts);
-    ExpectEveryWrongTextRefused(tries, 8);
-    EXPECT_TRUE(
-        std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"(dimA) \"abc\""_s); }));
-}
-
 
 /// A schedule that adds its types in a window of its own, as the walls' does: the window that its "Add"
 /// opens on a copy of the selected type, walked. The list keeps its types.
@@ -839,6 +819,51 @@ TEST_F(NumberFieldsTest, TheWallShopDialogsRefuseWrongNumbersBeforeAnythingIsDra
     const Window batchWindow{ShownDialogRun(batch), [&] { return QByteArray::number(CountDrawn(cad)); }, false};
     // The storey, the slab and the spacing.
     ExpectEveryWrongTextRefused(WalkWindow(batchWindow, prompts), 7);
+}
+
+/// Every file of the temporary home, where the program keeps its settings and the shop windows theirs.
+QByteArray HomeFiles()
+{
+    QByteArray files;
+    QStringList paths;
+    for (QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        paths << it.next();
+    paths.sort();
+    for (const QString& path : paths)
+        files += path.toUtf8() + '\n' + FileContent(path);
+    return files;
+}
+
+TEST_F(NumberFieldsTest, EveryWindowThatAPaletteCommandOpensInTheHostRefusesWrongNumbers)
+{
+    BuildingObject& building = site.GetBuilding();
+    building.SetCurrentFloorNo(1);
+    // The walls are not linked to the member list, which would ask about each.
+    GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 0);
+    const QScopeGuard linked([] { GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1); });
+    TestCad cad;
+    const auto snapshot = [&] {
+        UcTypedBuffer buffer;
+        building.settings.Write(buffer);
+        GetDrawingEnvironment().options.Write(buffer);
+        return buffer.Serialize() + QByteArray::number(CountDrawn(cad)) + HomeFiles();
+    };
+    std::vector<Try> tries;
+    QStringList opened;
+    for (const Command* command : WalkedHostCommands()) {
+        SCOPED_TRACE(command->name.toStdString());
+        std::ranges::move(WalkWindow({HostCommandRun(*command, cad, opened), snapshot}, prompts),
+                          std::back_inserter(tries));
+    }
+    ExpectEveryWrongTextRefused(tries, 60);
+    for (const char* window :
+         {"kestrane::CShopSpotRebarDlg", "kestrane::CShopWallVBarDlg", "kestrane::CShopWallHBarDlg",
+          "kestrane::CShopWallCrossBarDlg", "kestrane::CShopWallSAddDlg", "kestrane::CShopDrawAddBarDlg",
+          "kestrane::CShopDrawWoomaDlg", "kestrane::CUtilDrawSheetDlg"})
+        EXPECT_TRUE(opened.contains(QString::fromLatin1(window))) << window << ": " << opened.join(u", "_s).toStdString();
+    for (const QString& field : {u"L1= (lengthL1) \"abc\""_s, u"L2= (lengthL2) \"-1\""_s, u"(dimA) \"abc\""_s})
+        EXPECT_TRUE(std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); }))
+            << field.toStdString();
 }
 
 } // namespace

@@ -1,7 +1,14 @@
-/// The windows that the palette's commands open without the drawing host, for the tests that walk them.
+/// The windows that the palette's commands open, in the drawing host or without it, for the tests that walk them.
 #pragma once
 
 #include "core/commands.h"
+#include "members/stair/ui/stair_drawing_command.h"
+#include "shop/wall/ui/spot_rebar_dialog.h"
+#include "shop/wall/ui/wall_hbar_dialog.h"
+#include "shop/wall/ui/wall_sadd_batch_dialog.h"
+#include "shop/wall/ui/wall_vbar_dialog.h"
+#include "shop/wall/ui/wcross_bar_dialog.h"
+#include "support/cad/test_cad.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -10,26 +17,38 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace kestrane::test {
 
-/// The commands of the palette's groups that take no input from the drawing first.
-inline std::vector<const Command*> HostFreeCommands()
+inline bool NeedsHost(const Command& command)
+{
+    return Has(command.needs, CommandNeed::CadLink) || Has(command.needs, CommandNeed::CadContext);
+}
+
+/// The commands of the palette's groups that need the drawing host, or that do not.
+inline std::vector<const Command*> PaletteCommands(bool inHost)
 {
     std::vector<const Command*> commands;
     for (const int group : GetCommandTable().GetGroups())
         for (const Command* command : GetCommandTable().GetGroup(group))
-            if (!Has(command->needs, CommandNeed::CadLink) && !Has(command->needs, CommandNeed::CadContext))
+            if (NeedsHost(*command) == inHost && std::ranges::find(commands, command) == commands.end())
                 commands.push_back(command);
     return commands;
 }
 
+/// The commands of the palette's groups that take no input from the drawing first.
+inline std::vector<const Command*> HostFreeCommands()
+{
+    return PaletteCommands(false);
+}
+
 /// Runs the command and acts on the window that it opens, modal or not, which is closed afterwards. The
 /// class of each window is added to `opened`.
-inline auto CommandRun(const Command& command, QStringList& opened)
+inline auto CommandRun(const Command& command, QStringList& opened, int param1 = 0)
 {
-    return [&command, &opened](const std::function<void(QWidget&)>& act) {
+    return [&command, &opened, param1](const std::function<void(QWidget&)>& act) {
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         QPointer<QWidget> served;
         const auto serve = [&](QWidget* window) {
@@ -45,12 +64,63 @@ inline auto CommandRun(const Command& command, QStringList& opened)
                 serve(window);
         });
         modal.start(1);
-        command.handler({.number = command.number});
+        command.handler({.number = command.number, .param1 = param1});
         QApplication::processEvents();
         modal.stop();
         for (QWidget* window : QApplication::topLevelWidgets())
             if (!served && !before.contains(window) && window->isVisible())
                 serve(window);
+    };
+}
+
+/// What the user gives a command of the drawing host before its window opens: the picks on the drawing
+/// and the answers at its prompts, and the choice of its menu that the palette's entry passes.
+struct HostInput {
+    std::function<void(TestCad&)> picks;
+    int param1 = 0;
+};
+
+/// The least input from the drawing that the palette's commands need before they open their windows: the
+/// corners of a wall or an opening, the box of added bars. A command that is not named here is run with none,
+/// which cancels its first prompt.
+inline const std::map<QString, HostInput>& HostCommandInputs()
+{
+    const auto twoCorners = [](TestCad& cad) { cad.user.Click({0, 0}).Click({3000, 200}).Enter(); };
+    static const std::map<QString, HostInput> inputs{
+        {u"점철근 배근"_s,
+         {[](TestCad& cad) { cad.user.Click({0, 0}).Click({2000, 0}).Click({1000, 500}); },
+          CShopSpotRebarDlg::kLineItem}},
+        {u"벽체 수직근"_s, {twoCorners, CShopWallVBarDlg::kTwoCornersItem}},
+        {u"벽체 수평근"_s, {twoCorners, CShopWallHBarDlg::kTwoCornersItem}},
+        {u"벽체 보강근"_s,
+         {[](TestCad& cad) { cad.user.Click({0, 0}).Click({200, 200}); }, CShopWallCrossBarDlg::kBoxItem}},
+        {u"벽체 전단보강"_s, {twoCorners, CShopWallSAddBatchDlg::kTwoCornersItem}},
+        {u"개구부 보강근"_s, {[](TestCad& cad) { cad.user.Click({1000, 1000}).Click({2000, 1800}).Enter(); }}},
+    };
+    return inputs;
+}
+
+/// The commands of the palette that need the drawing host, as this host runs them without the main program.
+inline std::vector<const Command*> WalkedHostCommands()
+{
+    std::vector<const Command*> commands = PaletteCommands(true);
+    // The stairs' command picks in the stair manager of the main program.
+    std::erase_if(commands, [](const Command* command) { return command->number == kStairDrawingCommand; });
+    return commands;
+}
+
+/// Runs the command in the host's command context with the input of `HostCommandInputs`, and acts there on the window that it
+/// opens, as `CommandRun` does. What was scripted before is dropped;
+/// once `input` has run out, the host cancels every prompt.
+inline auto HostCommandRun(const Command& command, TestCad& cad, QStringList& opened)
+{
+    const auto found = HostCommandInputs().find(command.name);
+    const HostInput input = found == HostCommandInputs().end() ? HostInput{} : found->second;
+    return [&command, &cad, input, &opened](const std::function<void(QWidget&)>& act) {
+        cad.user = {};
+        if (input.picks)
+            input.picks(cad);
+        cad.InCommand([&] { CommandRun(command, opened, input.param1)(act); });
     };
 }
 

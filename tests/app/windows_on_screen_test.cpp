@@ -1,8 +1,8 @@
 // Every window of the program lies within the screen's available area, on a small and on a large screen: the
 // test runs itself once on each, and there opens every window that the palette's commands open without the
-// drawing host, every page of the option sheets, the sheet of every member kind, the girders' rebar sheet and
-// the walls' horizontal bars from the palette's command, and a window placed above, beside and below the
-// screen, and one larger than it.
+// drawing host and in it after the least picks, every page of the option sheets, the sheet of every member
+// kind, the girders' rebar sheet and the walls' horizontal bars from the palette's command, and a window
+// placed above, beside and below the screen, and one larger than it.
 #include "app/features.h"
 #include "base/names.h"
 #include "core/commands.h"
@@ -216,6 +216,22 @@ TEST_F(RebarWindowsOnScreen, TheGirdersRebarSheetLiesWithinTheScreen)
     }});
     FindMemberKindEditor(MemberKind::Girder)->makeRebar(context, members);
     EXPECT_TRUE(shown);
+}
+
+TEST_F(RebarWindowsOnScreen, EveryWindowThatAPaletteCommandOpensInTheHostLiesWithinTheScreen)
+{
+    if (!OnConfiguredScreen())
+        return RunOnEachScreen();
+    QStringList opened;
+    for (const Command* command : WalkedHostCommands())
+        HostCommandRun(*command, cad, opened)([&](QWidget& window) {
+            if (dynamic_cast<COptionMainDlg*>(&window))
+                ExpectEveryPageInside(window, command->name);
+            else
+                ExpectInside(window, command->name);
+            prompts.WillAnswer(Answer::No);
+        });
+    EXPECT_GE(opened.size(), 9) << opened.join(u", "_s).toStdString();
 }
 
 /// The palette's command of that name.
