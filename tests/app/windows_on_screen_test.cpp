@@ -141,6 +141,15 @@ void ExpectEveryPageInside(QWidget& window, const QString& name)
     }
 }
 
+/// A window that a command opened: every page of it when it is an option sheet.
+void ExpectWindowInside(QWidget& window, const QString& name)
+{
+    if (dynamic_cast<COptionMainDlg*>(&window))
+        ExpectEveryPageInside(window, name);
+    else
+        ExpectInside(window, name);
+}
+
 TEST_F(WindowsOnScreen, TheSheetOfEveryMemberKindLiesWithinTheScreen)
 {
     if (!OnConfiguredScreen())
@@ -170,10 +179,7 @@ TEST_F(WindowsOnScreen, EveryWindowThatAPaletteCommandOpensWithoutTheHostLiesWit
     QStringList opened;
     for (const Command* command : HostFreeCommands())
         CommandRun(*command, opened)([&](QWidget& window) {
-            if (dynamic_cast<COptionMainDlg*>(&window))
-                ExpectEveryPageInside(window, command->name);
-            else
-                ExpectInside(window, command->name);
+            ExpectWindowInside(window, command->name);
             prompts.WillAnswer(Answer::No);
         });
     EXPECT_GE(opened.size(), 6) << opened.join(u", "_s).toStdString();
@@ -225,10 +231,7 @@ TEST_F(RebarWindowsOnScreen, EveryWindowThatAPaletteCommandOpensInTheHostLiesWit
     QStringList opened;
     for (const Command* command : WalkedHostCommands())
         HostCommandRun(*command, cad, opened)([&](QWidget& window) {
-            if (dynamic_cast<COptionMainDlg*>(&window))
-                ExpectEveryPageInside(window, command->name);
-            else
-                ExpectInside(window, command->name);
+            ExpectWindowInside(window, command->name);
             prompts.WillAnswer(Answer::No);
         });
     EXPECT_GE(opened.size(), 9) << opened.join(u", "_s).toStdString();
