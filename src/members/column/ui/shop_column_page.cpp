@@ -1,5 +1,6 @@
 #include "members/column/ui/shop_column_page.h"
 
+#include "base/number_parse.h"
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
@@ -20,6 +21,7 @@
 #include "widgets/controls/color_button.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +92,7 @@ CVyShopColumnBaseDlg::CVyShopColumnBaseDlg(ShopDrawPage& page, QWidget* parent)
     for (std::size_t i = 0; i < values_.size(); ++i) {
         values_[i] = Editable(MakeNumberList(names[i], Steps(0, 50, 5)));
         SetListValue(values_[i], page.basePoint[i]);
+        MarkNumberField(values_[i], Whole(number_rules::kNotNegative));
     }
     // The image folder's pictures when it has them, else our own.
     const auto picture = [](const QString& file, bool dowel) -> LayoutItem {
@@ -108,12 +111,11 @@ CVyShopColumnBaseDlg::CVyShopColumnBaseDlg(ShopDrawPage& page, QWidget* parent)
 
 void CVyShopColumnBaseDlg::accept()
 {
+    if (!CheckNumberFields(this))
+        return;
     std::array<int, 4> read{};
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-        if (values_[i]->currentText().trimmed().isEmpty())
-            return;
-        read[i] = values_[i]->currentText().trimmed().toInt();
-    }
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        read[i] = ParseInt(values_[i]->currentText());
     page_.basePoint = read;
     FormDialog::accept();
 }

@@ -96,8 +96,10 @@ CRbColumnCentDlg::CRbColumnCentDlg(RbColumn& column, QWidget* parent)
             ReadValues();
             ShowValues();
         });
-    for (QLineEdit* edit : offsetEdits_)
+    for (QLineEdit* edit : offsetEdits_) {
+        CheckNumber(edit, number_rules::kOffset);
         connect(edit, &QLineEdit::editingFinished, this, [this] { ReadValues(); });
+    }
 
     SetContent(Column({Group(u"상부기둥 위치"_s, Form({{face1_, offsetEdits_[0], fixButtons[0]},
                                                        {face3_, offsetEdits_[2], fixButtons[2]},

@@ -4,8 +4,10 @@
 #include "members/column/ui/column_member_page.h"
 #include "dialogs/object-manager/member_scan_options_page.h"
 #include "members/column/ui/column_editor.h"
+#include "members/column/ui/shop_column_page.h"
 #include "members/column/ui/upper_connection_dialog.h"
 #include "model/object_edit_state.h"
+#include "shop/member/shop_draw_page.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -255,6 +258,71 @@ TEST_F(ColumnPages, TheUpperConnectionStoresItsRulesOnlyOnOk)
     EXPECT_EQ(column.adjacentClearSpacing, -3);
     EXPECT_EQ(dialog.GetValues().offsets[0], 0);
     EXPECT_EQ(dialog.GetValues().offsets[2], 100);
+}
+
+/// Types each wrong text into the field and presses OK: the dialog says what the field holds, gives it
+/// the keyboard again and stays open.
+void ExpectRefused(QDialog& dialog, const char* field, const QString& range)
+{
+    ScriptedPrompts prompts;
+    Show(dialog);
+    auto* control = Find(dialog, field);
+    for (const QString& wrong : {u"abc"_s, u"-1"_s, QString()}) {
+        SCOPED_TRACE((field + u" \""_s + wrong + u'"').toStdString());
+        Type(dialog, field, wrong);
+        const qsizetype told = prompts.Texts().size();
+        Click(dialog, "ok");
+        ASSERT_EQ(prompts.Texts().size(), told + 1);
+        EXPECT_TRUE(prompts.Texts().back().endsWith(range)) << prompts.Texts().back().toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+        QWidget* focus = dialog.focusWidget();
+        EXPECT_TRUE(focus == control || (focus && focus->parent() == control));
+    }
+}
+
+TEST_F(ColumnPages, TheUpperConnectionRefusesAnOffsetThatIsNoNumber)
+{
+    RbColumn column;
+    column.TakeSettings(1);
+    column.adjacentClearSpacing = -2;
+    UpperConnection values;
+    values.width = values.depth = 600;
+    values.upperWidth = values.upperDepth = 500;
+    values.SetOffset(1, 30);
+    values.SetOffset(2, 50);
+    CRbColumnCentDlg dialog(column);
+    dialog.SetValues(values);
+    Show(dialog);
+    Type(dialog, "offset1", u"abc"_s);
+    ScriptedPrompts prompts;
+    Click(dialog, "ok");
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_TRUE(prompts.Texts().front().endsWith(u"수를 입력하십시오."_s))
+        << prompts.Texts().front().toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), Find<QLineEdit>(dialog, "offset1"));
+    Type(dialog, "offset1", u"-20"_s);
+    Click(dialog, "ok");
+    EXPECT_FALSE(dialog.isVisible()) << "an upper section may stand out of the face";
+    EXPECT_EQ(dialog.GetValues().offsets[0], -20);
+    EXPECT_EQ(dialog.GetValues().offsets[2], 120);
+}
+
+TEST_F(ColumnPages, TheFixedBasePointRefusesAValueThatIsNoNumber)
+{
+    ShopDrawPage page;
+    page.basePoint = {30, 20, 2, 5};
+    for (const char* field : {"dowelElevation", "elevation", "dowelHoopList", "hoopList"}) {
+        CVyShopColumnBaseDlg dialog(page);
+        ExpectRefused(dialog, field, u"0 이상의 정수를 입력하십시오."_s);
+        dialog.reject();
+        EXPECT_EQ(page.basePoint, (std::array<int, 4>{30, 20, 2, 5}));
+    }
+    CVyShopColumnBaseDlg dialog(page);
+    Show(dialog);
+    Type(dialog, "hoopList", u"15"_s);
+    Click(dialog, "ok");
+    EXPECT_EQ(page.basePoint, (std::array<int, 4>{30, 20, 2, 15}));
 }
 
 } // namespace
