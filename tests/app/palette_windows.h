@@ -11,6 +11,7 @@
 #include "support/cad/test_cad.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -67,9 +68,13 @@ inline auto CommandRun(const Command& command, QStringList& opened, int param1 =
         command.handler({.number = command.number, .param1 = param1});
         QApplication::processEvents();
         modal.stop();
+        // A dialog before any other new window, such as the command bar that the host shows beside it.
+        QList<QWidget*> shown;
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (!served && !before.contains(window) && window->isVisible())
-                serve(window);
+            if (!before.contains(window) && window->isVisible())
+                shown.insert(qobject_cast<QDialog*>(window) ? 0 : shown.size(), window);
+        if (!served && !shown.isEmpty())
+            serve(shown.front());
     };
 }
 
