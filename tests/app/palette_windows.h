@@ -45,11 +45,11 @@ inline std::vector<const Command*> HostFreeCommands()
     return PaletteCommands(false);
 }
 
-/// Runs the command and acts on the window that it opens, modal or not, which is closed afterwards. The
-/// class of each window is added to `opened`.
-inline auto CommandRun(const Command& command, QStringList& opened, int param1 = 0)
+/// Runs `open` and acts on the window that it opens, modal or not, which is closed afterwards. The class of
+/// each window is added to `opened`.
+inline auto WindowRun(std::function<void()> open, QStringList& opened)
 {
-    return [&command, &opened, param1](const std::function<void(QWidget&)>& act) {
+    return [open, &opened](const std::function<void(QWidget&)>& act) {
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         QPointer<QWidget> served;
         const auto serve = [&](QWidget* window) {
@@ -65,7 +65,7 @@ inline auto CommandRun(const Command& command, QStringList& opened, int param1 =
                 serve(window);
         });
         modal.start(1);
-        command.handler({.number = command.number, .param1 = param1});
+        open();
         QApplication::processEvents();
         modal.stop();
         // A dialog before any other new window, such as the command bar that the host shows beside it.
@@ -76,6 +76,13 @@ inline auto CommandRun(const Command& command, QStringList& opened, int param1 =
         if (!served && !shown.isEmpty())
             serve(shown.front());
     };
+}
+
+/// The same for the window that the command opens.
+inline auto CommandRun(const Command& command, QStringList& opened, int param1 = 0)
+{
+    return WindowRun([&command, param1] { command.handler({.number = command.number, .param1 = param1}); },
+                     opened);
 }
 
 /// What the user gives a command of the drawing host before its window opens: the picks on the drawing

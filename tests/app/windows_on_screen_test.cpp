@@ -1,8 +1,8 @@
 // Every window of the program lies within the screen's available area, on a small and on a large screen: the
 // test runs itself once on each, and there opens every window that the palette's commands open without the
-// drawing host and in it after the least picks, every page of the option sheets, the sheet of every member
-// kind, the girders' rebar sheet and the walls' horizontal bars from the palette's command, and a window
-// placed above, beside and below the screen, and one larger than it.
+// drawing host and in it after the least picks, every page of the option sheets, the member sheet, the rebar
+// sheet and the window of every member kind, the walls' horizontal bars from the palette's command, and a
+// window placed above, beside and below the screen, and one larger than it.
 #include "app/features.h"
 #include "base/names.h"
 #include "core/commands.h"
@@ -13,6 +13,7 @@
 #include "model/member_kinds.h"
 #include "palette_windows.h"
 #include "platform/ui/screen_fit.h"
+#include "core/app_core.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/wall/ui/wall_hbar_dialog.h"
 #include "support/cad/test_cad.h"
@@ -235,6 +236,42 @@ TEST_F(RebarWindowsOnScreen, EveryWindowThatAPaletteCommandOpensInTheHostLiesWit
             prompts.WillAnswer(Answer::No);
         });
     EXPECT_GE(opened.size(), 9) << opened.join(u", "_s).toStdString();
+}
+
+TEST_F(RebarWindowsOnScreen, TheRebarSheetAndTheWindowOfEveryMemberKindLieWithinTheScreen)
+{
+    if (!OnConfiguredScreen())
+        return RunOnEachScreen();
+    QStringList shown;
+    const auto expectInside = [&](const QString& name) {
+        return [&, name](QWidget& window) {
+            ExpectWindowInside(window, name);
+            shown << name + u' ' + window.windowTitle();
+            prompts.WillAnswer(Answer::No);
+        };
+    };
+    QStringList opened;
+    for (const MemberKind kind : GetRegisteredMemberKinds()) {
+        const MemberKindEditor* editor = FindMemberKindEditor(kind);
+        if (!editor)
+            continue;
+        const QString name = GetMemberKindName(kind);
+        if (editor->openWindow)
+            WindowRun([&] { editor->openWindow(1, nullptr, Placement::OverCad); }, opened)(expectInside(name));
+        // The girders' sheet needs their spans and columns, which the test above gives them.
+        if (!editor->makeRebar || kind == MemberKind::Girder)
+            continue;
+        std::unique_ptr<QoObject> member = CreateMember(kind);
+        member->SetFloor(TestGirders::kFloor);
+        member->SetName(u"M1"_s);
+        std::vector<QoObject*> members{member.get()};
+        const MemberCommandContext context{.link = cad.link, .floor = TestGirders::kFloor, .listed = members};
+        WindowRun([&] { editor->makeRebar(context, members); }, opened)(expectInside(name));
+    }
+    // The slabs', mats' and flat slabs' windows open in the main program alone, and a stair or a ramp without
+    // its picked outline has no rebar to show.
+    for (const QString& sheet : {u"벽체 철근배근"_s, u"기둥 철근배근"_s, u"발코니 난간 철근배근"_s})
+        EXPECT_TRUE(shown.contains(sheet)) << sheet.toStdString() << ": " << shown.join(u", "_s).toStdString();
 }
 
 /// The palette's command of that name.
