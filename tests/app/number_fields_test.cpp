@@ -859,7 +859,8 @@ TEST_F(NumberFieldsTest, EveryWindowThatAPaletteCommandOpensInTheHostRefusesWron
     for (const char* window :
          {"kestrane::CShopSpotRebarDlg", "kestrane::CShopWallVBarDlg", "kestrane::CShopWallHBarDlg",
           "kestrane::CShopWallCrossBarDlg", "kestrane::CShopWallSAddDlg", "kestrane::CShopDrawAddBarDlg",
-          "kestrane::CShopDrawWoomaDlg", "kestrane::CUtilDrawSheetDlg"})
+          "kestrane::CShopDrawWoomaDlg", "kestrane::CUtilDrawSheetDlg", "kestrane::CShopRectRebarDlg",
+          "kestrane::CShopSlabGuganDlg"})
         EXPECT_TRUE(opened.contains(QString::fromLatin1(window))) << window << ": " << opened.join(u", "_s).toStdString();
     for (const QString& field : {u"L1= (lengthL1) \"abc\""_s, u"L2= (lengthL2) \"-1\""_s, u"(dimA) \"abc\""_s})
         EXPECT_TRUE(std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); }))

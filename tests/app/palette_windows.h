@@ -98,6 +98,10 @@ struct HostInput {
 inline const std::map<QString, HostInput>& HostCommandInputs()
 {
     const auto twoCorners = [](TestCad& cad) { cad.user.Click({0, 0}).Click({3000, 200}).Enter(); };
+    // The line the bars cross, then the two ends of the span that they fill.
+    const auto barLine = [](TestCad& cad) {
+        cad.user.Click({0, 1080}).Click({5160, 1080}).Click({5160, 2160}).Click({2000, 500});
+    };
     static const std::map<QString, HostInput> inputs{
         {u"점철근 배근"_s,
          {[](TestCad& cad) { cad.user.Click({0, 0}).Click({2000, 0}).Click({1000, 500}); },
@@ -108,6 +112,10 @@ inline const std::map<QString, HostInput>& HostCommandInputs()
          {[](TestCad& cad) { cad.user.Click({0, 0}).Click({200, 200}); }, CShopWallCrossBarDlg::kBoxItem}},
         {u"벽체 전단보강"_s, {twoCorners, CShopWallSAddBatchDlg::kTwoCornersItem}},
         {u"개구부 보강근"_s, {[](TestCad& cad) { cad.user.Click({1000, 1000}).Click({2000, 1800}).Enter(); }}},
+        {u"BOX 영역 배근"_s, {[](TestCad& cad) { cad.user.Click({0, 0}).Click({5160, 2160}).Click({2000, 1000}); }}},
+        {u"구간지정 배근"_s, {barLine}},
+        {u"개수지정 배근"_s, {barLine}},
+        {u"구간대 작도"_s, {[](TestCad& cad) { cad.user.Click({0, 0}).Click({3000, 2000}).Enter(); }}},
     };
     return inputs;
 }
