@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "host/dxf/group_codes.h"
 #include "platform/strings.h"
@@ -16,6 +20,22 @@ using kestrane::operator""_s;
 
 /// Higher handles are taken for damage, so that new ones can never run out.
 constexpr std::uint64_t kHighestHandle = std::uint64_t{1} << 62;
+
+/// The first line feed from `begin` on, or null. Most lines of a drawing are shorter than a vector, whose
+/// one comparison finds their end without a call.
+[[gnu::always_inline]] inline const char* FindLineFeed(const char* begin, const char* end)
+{
+#if defined(__SSE2__)
+    constexpr std::ptrdiff_t kVector = sizeof(__m128i);
+    if (end - begin >= kVector) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
+        if (const int feeds = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))))
+            return begin + std::countr_zero(static_cast<unsigned>(feeds));
+        begin += kVector;
+    }
+#endif
+    return static_cast<const char*>(std::memchr(begin, '\n', end - begin));
+}
 
 class GroupCursor {
 public:
@@ -114,7 +134,7 @@ private:
     [[gnu::always_inline]] bool TakeLine(std::string_view& line)
     {
         const char* const begin = at_;
-        const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', end_ - begin));
+        const char* const newline = FindLineFeed(begin, end_);
         if (!newline && !complete_)
             return false;
         ++line_;
