@@ -21,17 +21,20 @@ using kestrane::operator""_s;
 /// Higher handles are taken for damage, so that new ones can never run out.
 constexpr std::uint64_t kHighestHandle = std::uint64_t{1} << 62;
 
+#if defined(__SSE2__)
+constexpr std::ptrdiff_t kVectorBytes = sizeof(__m128i);
+#endif
+
 /// The first line feed from `begin` on, or null. Most lines of a drawing are shorter than a vector, whose
 /// one comparison finds their end without a call.
 [[gnu::always_inline]] inline const char* FindLineFeed(const char* begin, const char* end)
 {
 #if defined(__SSE2__)
-    constexpr std::ptrdiff_t kVector = sizeof(__m128i);
-    if (end - begin >= kVector) {
+    if (end - begin >= kVectorBytes) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
         if (const int feeds = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))))
             return begin + std::countr_zero(static_cast<unsigned>(feeds));
-        begin += kVector;
+        begin += kVectorBytes;
     }
 #endif
     return static_cast<const char*>(std::memchr(begin, '\n', end - begin));
@@ -50,6 +53,8 @@ public:
     [[gnu::always_inline]] bool Next(GroupText& group)
     {
         starved_ = false;
+        if (ShortGroup(group))
+            return true;
         const char* const start = at_;
         const int startLine = line_;
         if (at_ == end_)
@@ -101,6 +106,48 @@ private:
         if (error != std::errc() || end != digits.data() + digits.size() || code < 0 || code > kHighestCode)
             return std::nullopt;
         return code;
+    }
+
+    /// Takes a group whose two lines end within the next vector, its code of a few digits after spaces, as
+    /// nearly every group is; else leaves it for the general path, which reads it the same.
+    [[gnu::always_inline]] bool ShortGroup(GroupText& group)
+    {
+#if defined(__SSE2__)
+        constexpr int kMostDigits = 4;
+        if (end_ - at_ < kVectorBytes)
+            return false;
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at_));
+        const auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+        const unsigned later = feeds & (feeds - 1);
+        if (later == 0)
+            return false;
+        const int codeEnd = std::countr_zero(feeds);
+        const int valueEnd = std::countr_zero(later);
+        int at = 0;
+        while (at < codeEnd && at_[at] == ' ')
+            ++at;
+        if (at == codeEnd || codeEnd - at > kMostDigits)
+            return false;
+        int code = 0;
+        for (; at < codeEnd; ++at) {
+            const unsigned digit = static_cast<unsigned char>(at_[at]) - unsigned{'0'};
+            if (digit > 9)
+                return false;
+            code = code * 10 + static_cast<int>(digit);
+        }
+        if (code > kHighestCode)
+            return false;
+        const char* const value = at_ + codeEnd + 1;
+        const char* last = at_ + valueEnd;
+        while (last != value && last[-1] == '\r')
+            --last;
+        line_ += 2;
+        group = {code, {value, static_cast<std::size_t>(last - value)}, line_};
+        at_ += valueEnd + 1;
+        return true;
+#else
+        return false;
+#endif
     }
 
     /// Takes the line of the code where it is only digits between blanks, as nearly every line is, without
