@@ -293,7 +293,7 @@ private:
 /// another text.
 std::optional<double> PlainDecimal(std::string_view text)
 {
-    constexpr int kMostDigits = 15;
+    constexpr std::ptrdiff_t kMostDigits = 15;
     static constexpr std::array<double, kMostDigits + 1> kPowersOfTen = [] {
         std::array<double, kMostDigits + 1> powers{1};
         for (std::size_t i = 1; i < powers.size(); ++i)
@@ -302,22 +302,28 @@ std::optional<double> PlainDecimal(std::string_view text)
     }();
     const bool negative = text.starts_with('-');
     text.remove_prefix(negative);
+    // Longer texts hold more digits than are held exactly, so that the digits never overflow.
+    if (std::ssize(text) > kMostDigits + 1)
+        return std::nullopt;
+    const char* at = text.data();
+    const char* const end = at + text.size();
     std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool point = false;
-    for (const char c : text) {
-        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
-        if (c == '.' && !point && count > 0) {
-            point = true;
-        } else if (digit > 9 || ++count > kMostDigits) {
-            return std::nullopt;
-        } else {
+    const auto readDigits = [&] {
+        const char* const from = at;
+        for (unsigned digit = 0; at != end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9; ++at)
             digits = digits * 10 + digit;
-            decimals += point;
-        }
+        return at - from;
+    };
+    const std::ptrdiff_t whole = readDigits();
+    if (whole == 0)
+        return std::nullopt;
+    std::ptrdiff_t decimals = 0;
+    if (at != end && *at == '.') {
+        ++at;
+        if ((decimals = readDigits()) == 0)
+            return std::nullopt;
     }
-    if (count == 0 || (point && decimals == 0))
+    if (at != end || whole + decimals > kMostDigits)
         return std::nullopt;
     const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
     return negative ? -value : value;
