@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace drafter::dxf {
 namespace {
@@ -11,6 +12,13 @@ constexpr std::uint32_t kNoGroup = UINT32_MAX;
 bool IsBracket(const GroupText& group, std::string_view text)
 {
     return group.code == kBracket && group.value == text;
+}
+
+/// A real read where an integer is wanted, rounded as a tag rounds it, without making one.
+std::int64_t Rounded(double real)
+{
+    constexpr double kLargest = 9e18;
+    return std::abs(real) < kLargest ? std::llround(real) : 0;
 }
 
 /// Layers, linetypes, styles and blocks.
@@ -139,7 +147,7 @@ Tag RecordReader::Value(const GroupText& group)
     std::int64_t integer = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), integer);
     const bool whole = error == std::errc() && end == digits.data() + digits.size();
-    return {group.code, whole ? integer : Tag{0, Real(group)}.Integer()};
+    return {group.code, whole ? integer : Rounded(Real(group))};
 }
 
 Tag RecordReader::JoinedValue(std::span<const GroupText> pieces)
@@ -339,7 +347,7 @@ void RecordReader::Field(int code, QString& value)
 [[gnu::flatten]] void RecordReader::Field(int code, int& value)
 {
     if (const GroupText* group = Take(code))
-        value = static_cast<int>(Tag{code, Real(*group)}.Integer());
+        value = static_cast<int>(Rounded(Real(*group)));
 }
 
 void RecordReader::Field(int code, Handle& value)
