@@ -72,23 +72,6 @@ void AppendEscaped(QStringView units, OutputBuffer& out)
     }
 }
 
-/// Writes the text a byte a letter where every letter stands as it is, which most texts do.
-bool WritePlain(QStringView text, OutputBuffer& out)
-{
-    char* const start = out.Room(text.size());
-    char* at = start;
-    bool plain = true;
-    for (const QChar letter : text) {
-        const char16_t unit = letter.unicode();
-        const bool printable = static_cast<char16_t>(unit - u' ') < 128 - ' ';
-        plain &= (printable & (unit != u'\\')) | (unit == u'\t');
-        *at++ = static_cast<char>(unit);
-    }
-    if (plain)
-        out.Advance(at);
-    return plain;
-}
-
 } // namespace
 
 void EncodingProbe::Add(std::string_view run)
@@ -148,10 +131,8 @@ QString TextCodec::Decode(std::string_view bytes)
     return plain;
 }
 
-void TextCodec::Encode(QStringView text, OutputBuffer& out)
+void TextCodec::EncodeLetters(QStringView text, OutputBuffer& out)
 {
-    if (WritePlain(text, out))
-        return;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         if (unit < 128) {

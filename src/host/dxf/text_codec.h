@@ -19,12 +19,32 @@ public:
 
     QString Decode(std::string_view bytes);
     /// Escapes what the encoding or a line cannot hold.
-    void Encode(QStringView text, OutputBuffer& out);
+    void Encode(QStringView text, OutputBuffer& out)
+    {
+        if (!WritePlain(text, out))
+            EncodeLetters(text, out);
+    }
 
     /// The header's name for the code page in use.
     const QString& CodePage() const { return codePage_; }
 
 private:
+    /// Writes the text a byte a letter where every letter stands as it is, which most texts do.
+    static bool WritePlain(QStringView text, OutputBuffer& out)
+    {
+        char* at = out.Room(text.size());
+        bool plain = true;
+        for (const QChar letter : text) {
+            const char16_t unit = letter.unicode();
+            const bool printable = static_cast<char16_t>(unit - u' ') < 128 - ' ';
+            plain &= (printable & (unit != u'\\')) | (unit == u'\t');
+            *at++ = static_cast<char>(unit);
+        }
+        if (plain)
+            out.Advance(at);
+        return plain;
+    }
+    void EncodeLetters(QStringView text, OutputBuffer& out);
     QString DecodeBytes(QByteArrayView bytes);
 
     QString codePage_;
