@@ -5,24 +5,21 @@
 #include <QComboBox>
 
 namespace kestrane {
-namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kAuto = u"Auto"_s;
-
-} // namespace
+const QString kAutoHeight = u"Auto"_s;
 
 void FillHeight(QComboBox* list, int value)
 {
     list->clear();
-    list->addItems({kAuto, QString::number(value)});
+    list->addItems({kAutoHeight, QString::number(value)});
 }
 
 void ShowHeight(QComboBox* list, bool automatic, int value)
 {
     if (automatic) {
-        list->setCurrentText(kAuto);
+        list->setCurrentText(kAutoHeight);
         return;
     }
     const QString text = QString::number(value);
@@ -34,7 +31,7 @@ void ShowHeight(QComboBox* list, bool automatic, int value)
 std::optional<int> ReadHeight(const QComboBox* list)
 {
     const QString text = list->currentText().trimmed();
-    if (text.isEmpty() || text == kAuto)
+    if (text.isEmpty() || text == kAutoHeight)
         return std::nullopt;
     return ParseInt(text);
 }

@@ -1,5 +1,6 @@
 #include "support/widgets/driver.h"
 
+#include "widgets/dialogs/option_page.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/grid/grid_view.h"
@@ -102,6 +103,23 @@ void ShowSheetPage(QWidget& window, const QString& key)
     for (const OptionPageEntry& entry : sheet.Pages()) {
         if (entry.key == key)
             sheet.SelectPage(entry.treeItem);
+    }
+}
+
+void ExpectApplyRefuses(OptionPage& page, std::initializer_list<const char*> fields, const QStringList& wrong,
+                        const QString& kept)
+{
+    for (const char* field : fields) {
+        for (const QString& text : wrong) {
+            SCOPED_TRACE(std::string(field) + " \"" + text.toStdString() + '"');
+            Type(page, field, text);
+            EXPECT_FALSE(page.Apply());
+            const QWidget* control = Find(page, field);
+            const QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus && (focus == control || focus->parentWidget() == control))
+                << "the keyboard is at " << (focus ? Describe(*focus) : std::string("nothing"));
+        }
+        Type(page, field, kept);
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace kestrane {
 class GridView;
+class OptionPage;
 }
 
 namespace kestrane::test {
@@ -49,6 +50,11 @@ void ShowSheetPage(QWidget& window, const QString& key);
 void ClickGridCell(GridView& grid, int row, int col, Qt::KeyboardModifiers keys = {});
 /// Edits a cell as a user does, by typing or by picking from its list. False when it cannot be edited.
 bool EditGridCell(GridView& grid, int row, int col, const QString& text);
+
+/// Types each of `wrong` into each of `fields` and applies the page, which must refuse every one and give
+/// the field the keyboard again; then the field shows `kept` once more. The caller counts the messages.
+void ExpectApplyRefuses(OptionPage& page, std::initializer_list<const char*> fields, const QStringList& wrong,
+                        const QString& kept);
 
 /// Fails the test for controls that overlap or are too small for their text, and saves a picture of the
 /// window as `name`.png when KESTRANE_SCREENSHOTS names a folder.

@@ -95,6 +95,8 @@ CRbBalconyMakeDlg::CRbBalconyMakeDlg(BalconyRebarTemplate& tpl, QWidget* parent)
             ShowValues();
             SetModified();
         });
+    for (QComboBox* list : {storeyHeight_, currentSlab_, upperSlab_})
+        CheckNumber(list, kHeightListRule, {kAutoHeight});
     FillLists();
     ShowValues();
 }
@@ -127,6 +129,8 @@ void CRbBalconyMakeDlg::ReadValues()
 
 bool CRbBalconyMakeDlg::Apply()
 {
+    if (!RefuseWrongNumbers())
+        return false;
     ReadValues();
     return true;
 }

@@ -84,6 +84,9 @@ CRbColumnMakeDlg::CRbColumnMakeDlg(RbColumn& tpl, QWidget* parent)
         ShowOptions();
         SetModified();
     });
+    for (QComboBox* list : {storeyHeight_, footingDepth_, slabThickness_, beamDepth_})
+        CheckNumber(list, kHeightListRule, {kAutoHeight});
+    CheckNumber(endHeightValue_, number_rules::kLength);
     for (QComboBox* list : {storeyHeight_, slabThickness_, beamDepth_})
         connect(list, &QComboBox::activated, this, [this] {
             ReadOptions();
@@ -232,6 +235,8 @@ void CRbColumnMakeDlg::OnClicked(QWidget* clicked)
 
 bool CRbColumnMakeDlg::Apply()
 {
+    if (!RefuseWrongNumbers())
+        return false;
     ReadOptions();
     tpl_.autoStoreyHeight = heightAuto_;
     tpl_.autoFootingDepth = footingAuto_;

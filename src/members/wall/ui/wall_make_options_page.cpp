@@ -97,11 +97,13 @@ CRbWallMakeOptDlg::CRbWallMakeOptDlg(RbWall& tpl, QWidget* parent)
         ShowValues();
         SetModified();
     });
-    for (QComboBox* list : {storeyHeight_, footingDepth_, girderDepth_, slabThickness_})
+    for (QComboBox* list : {storeyHeight_, footingDepth_, girderDepth_, slabThickness_}) {
+        CheckNumber(list, kHeightListRule, {kAutoHeight});
         connect(list, &QComboBox::activated, this, [this] {
             ReadValues();
             SetModified();
         });
+    }
     for (QCheckBox* box : {coupler_, weld_})
         connect(box, &QCheckBox::clicked, this, [this, box] { OnSpliceClicked(box); });
     connect(endBend_, &QCheckBox::clicked, this, [this] { SetModified(); });
@@ -214,6 +216,8 @@ void CRbWallMakeOptDlg::OnSpliceClicked(QCheckBox* clicked)
 
 bool CRbWallMakeOptDlg::Apply()
 {
+    if (!RefuseWrongNumbers())
+        return false;
     ReadValues();
     tpl_.useMemberStoreyHeight = storeyAuto_;
     tpl_.useMemberFootingHeight = footingAuto_;

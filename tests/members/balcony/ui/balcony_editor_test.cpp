@@ -198,6 +198,24 @@ TEST_F(BalconyManager, AParapetPickedOverAListedOneIsMadeOnlyOnYes)
     EXPECT_EQ(prompts.Texts().size(), 2) << "asked again for the second pick";
 }
 
+TEST_F(BalconyManager, ThePageRefusesAHeightThatIsNoSize)
+{
+    BalconyRebarTemplate tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    const int storey = tpl.rebar.storeyHeight;
+    CRbBalconyMakeDlg page(tpl);
+    Show(page);
+    ScriptedPrompts prompts;
+    ExpectApplyRefuses(page, {"storeyHeight", "currentSlab", "upperSlab"}, {u"abc"_s, u"-1"_s, u"0"_s},
+                       u"Auto"_s);
+    ASSERT_EQ(prompts.Texts().size(), 9);
+    EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 큰 정수를 입력하십시오."_s);
+    EXPECT_EQ(tpl.rebar.storeyHeight, storey);
+    Type(page, "storeyHeight", u"3300"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(tpl.rebar.storeyHeight, 3300);
+}
+
 TEST_F(BalconyManager, ThePageStoresAutoOrTheNumberTypedAndTheAddedHeightsAsTheirBoxesSay)
 {
     BalconyRebarTemplate tpl;

@@ -89,6 +89,31 @@ TEST_F(ColumnPages, TheMakePageFollowsTheFloorModeAndKeepsExclusiveChoicesApart)
     EXPECT_EQ(tpl.spliceCode, 1);
 }
 
+TEST_F(ColumnPages, TheMakePageRefusesAHeightThatIsNoSize)
+{
+    RbColumn tpl;
+    tpl.TakeSettings(1);
+    tpl.seismic = 1;
+    tpl.endZone = 900;
+    const int storey = tpl.storeyHeight;
+    CRbColumnMakeDlg page(tpl);
+    page.Load({}, 0);
+    Show(page);
+    ScriptedPrompts prompts;
+    ExpectApplyRefuses(page, {"storeyHeight", "slabThickness", "beamDepth"}, {u"abc"_s, u"-1"_s, u"0"_s},
+                       u"Auto"_s);
+    ExpectApplyRefuses(page, {"endHeightValue"}, {u"abc"_s, u"-1"_s, u"0"_s, QString()}, u"900"_s);
+    ASSERT_EQ(prompts.Texts().size(), 13);
+    EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 큰 정수를 입력하십시오."_s);
+    EXPECT_TRUE(prompts.Texts().back().endsWith(u"0보다 큰 수를 입력하십시오."_s))
+        << prompts.Texts().back().toStdString();
+    EXPECT_EQ(tpl.storeyHeight, storey);
+    EXPECT_EQ(tpl.endZone, 900);
+    Type(page, "storeyHeight", u"3300"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(tpl.storeyHeight, 3300);
+}
+
 TEST_F(ColumnPages, TheEndZoneSwitchesBetweenHeightAndRatio)
 {
     RbColumn tpl;

@@ -185,6 +185,26 @@ TEST_F(WallRebarPages, TheMakeOptionsShowAutoHeightsAndFollowTheFloorModeAndTheS
     EXPECT_TRUE(tpl.useMemberFootingHeight);
 }
 
+TEST_F(WallRebarPages, TheMakeOptionsRefuseAHeightThatIsNoSize)
+{
+    RbWall tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    const int storey = tpl.storeyHeight;
+    CRbWallMakeOptDlg page(tpl);
+    Show(page);
+    ScriptedPrompts prompts;
+    ExpectApplyRefuses(page, {"storeyHeight", "girderDepth", "slabThickness"}, {u"abc"_s, u"-1"_s, u"0"_s},
+                       u"Auto"_s);
+    ASSERT_EQ(prompts.Texts().size(), 9);
+    EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 큰 정수를 입력하십시오."_s);
+    for (const QString& told : prompts.Texts())
+        EXPECT_TRUE(told.endsWith(u"0보다 큰 정수를 입력하십시오."_s)) << told.toStdString();
+    EXPECT_EQ(tpl.storeyHeight, storey);
+    Type(page, "storeyHeight", u"3300"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(tpl.storeyHeight, 3300);
+}
+
 TEST_F(WallRebarPages, AClassThatTheListLacksStaysUntilTheUserChoosesOne)
 {
     RbWall tpl;
