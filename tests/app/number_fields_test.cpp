@@ -850,18 +850,21 @@ TEST_F(NumberFieldsTest, EveryWindowThatAPaletteCommandOpensInTheHostRefusesWron
     };
     std::vector<Try> tries;
     QStringList opened;
+    QStringList opening; // the commands that opened a window
     for (const Command* command : WalkedHostCommands()) {
         SCOPED_TRACE(command->name.toStdString());
+        const qsizetype before = opened.size();
         std::ranges::move(WalkWindow({HostCommandRun(*command, cad, opened), snapshot}, prompts),
                           std::back_inserter(tries));
+        if (opened.size() > before)
+            opening << command->name;
     }
     ExpectEveryWrongTextRefused(tries, 60);
-    for (const char* window :
-         {"kestrane::CShopSpotRebarDlg", "kestrane::CShopWallVBarDlg", "kestrane::CShopWallHBarDlg",
-          "kestrane::CShopWallCrossBarDlg", "kestrane::CShopWallSAddDlg", "kestrane::CShopDrawAddBarDlg",
-          "kestrane::CShopDrawWoomaDlg", "kestrane::CUtilDrawSheetDlg", "kestrane::CShopRectRebarDlg",
-          "kestrane::CShopSlabGuganDlg"})
-        EXPECT_TRUE(opened.contains(QString::fromLatin1(window))) << window << ": " << opened.join(u", "_s).toStdString();
+    for (const QString& command :
+         {u"점철근 배근"_s, u"벽체 수직근"_s, u"벽체 수평근"_s, u"벽체 보강근"_s, u"벽체 전단보강"_s, u"개구부 보강근"_s,
+          u"우마/고정근"_s, u"도면 타이틀"_s, u"BOX 영역 배근"_s, u"구간지정 배근"_s, u"개수지정 배근"_s,
+          u"POLY영역 배근"_s, u"MAT 배근"_s, u"폴리라인 배근"_s, u"구간대 작도"_s, u"피트 배근도"_s})
+        EXPECT_TRUE(opening.contains(command)) << command.toStdString() << ": " << opening.join(u", "_s).toStdString();
     for (const QString& field : {u"L1= (lengthL1) \"abc\""_s, u"L2= (lengthL2) \"-1\""_s, u"(dimA) \"abc\""_s})
         EXPECT_TRUE(std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); }))
             << field.toStdString();

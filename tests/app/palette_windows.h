@@ -97,7 +97,24 @@ struct HostInput {
 /// which cancels its first prompt.
 inline const std::map<QString, HostInput>& HostCommandInputs()
 {
+    using namespace Qt::StringLiterals;
     const auto twoCorners = [](TestCad& cad) { cad.user.Click({0, 0}).Click({3000, 200}).Enter(); };
+    // A closed outline away from the walls, picked on its lower edge.
+    const auto outline = [](TestCad& cad) {
+        drafter::Polyline rectangle{.closed = true};
+        for (const UcPoint corner : {UcPoint{10000, 0}, UcPoint{15160, 0}, UcPoint{15160, 2160}, UcPoint{10000, 2160}})
+            rectangle.vertices.push_back({.point = corner});
+        cad.Add(rectangle);
+        cad.user.Click({12000, 0}).Click({15160, 0});
+    };
+    // An open polyline for the bars to follow, picked on its first segment.
+    const auto path = [](TestCad& cad) {
+        drafter::Polyline line;
+        for (const UcPoint corner : {UcPoint{10000, 5000}, UcPoint{15000, 5000}, UcPoint{15000, 8000}})
+            line.vertices.push_back({.point = corner});
+        cad.Add(line);
+        cad.user.Click({12000, 5000}).Enter().Type(u"3"_s);
+    };
     // The line the bars cross, then the two ends of the span that they fill.
     const auto barLine = [](TestCad& cad) {
         cad.user.Click({0, 1080}).Click({5160, 1080}).Click({5160, 2160}).Click({2000, 500});
@@ -115,6 +132,9 @@ inline const std::map<QString, HostInput>& HostCommandInputs()
         {u"BOX 영역 배근"_s, {[](TestCad& cad) { cad.user.Click({0, 0}).Click({5160, 2160}).Click({2000, 1000}); }}},
         {u"구간지정 배근"_s, {barLine}},
         {u"개수지정 배근"_s, {barLine}},
+        {u"POLY영역 배근"_s, {outline}},
+        {u"MAT 배근"_s, {outline}},
+        {u"폴리라인 배근"_s, {path}},
         {u"구간대 작도"_s, {[](TestCad& cad) { cad.user.Click({0, 0}).Click({3000, 2000}).Enter(); }}},
     };
     return inputs;
