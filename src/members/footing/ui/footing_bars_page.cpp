@@ -11,6 +11,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +94,8 @@ FootingBarsPage::FootingBarsPage(std::unique_ptr<FootingRebarView> view, MixedHe
     Bind(topLayers_, OrMixed(chair.topLayers));
     Bind(bottomLayers_, OrMixed(chair.bottomLayers));
     BindCustom([this] { ShowHeight(); }, [this] { StoreHeight(); });
+    // 0 leaves the height to be computed.
+    CheckNumber(height_, MayBeEmpty(Whole(number_rules::kNotNegative)));
     Watch(height_, &QLineEdit::textEdited);
     Watch(heightGiven_, &QCheckBox::clicked);
     // Choosing a spacing across sets the one along as well.
@@ -200,7 +203,7 @@ void FootingBarsPage::ShowHeight()
 void FootingBarsPage::StoreHeight()
 {
     int& height = view_->Chair().height;
-    const std::optional<int> typed = ReadCtrlInt(height_);
+    const std::optional<int> typed = ReadWholeField(height_);
     switch (heightGiven_->checkState()) {
     case Qt::Checked:
         if (typed)

@@ -10,10 +10,13 @@
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,16 @@ TEST_F(FootingPages, TheBarsPageShowsTheChairHeightAndStoresAGivenOne)
     Type(page, "chairHeight", u"700"_s);
     EXPECT_EQ(rebar.chair.height, 700);
     EXPECT_TRUE(page.IsModified());
+    // A pasted height that is no size is not taken; the stored one shows again.
+    for (const QString& wrong : {u"-100"_s, u"12abc"_s}) {
+        SCOPED_TRACE(wrong.toStdString());
+        auto* edit = Find<QLineEdit>(page, "chairHeight");
+        QApplication::clipboard()->setText(wrong);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(rebar.chair.height, 700);
+        EXPECT_EQ(edit->text(), u"700"_s);
+    }
     Click(page, "chairHeightGiven");
     EXPECT_EQ(rebar.chair.height, 0);
 
