@@ -1,6 +1,7 @@
 #include "dialogs/member-settings/lists/column/column_shape_editor.h"
 
 #include "base/messages.h"
+#include "base/number_parse.h"
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
@@ -189,6 +190,8 @@ QWidget* CSetMbColumnPolyDlg::MakeSidePane()
 {
     sideGrid_->CreateGrid({{LabelText("Face"), 35}, {u"개수"_s, 60}, {QString(), 100}});
     sideGrid_->SetEditable(true);
+    // A count below 0 is taken as none.
+    sideGrid_->SetColumnNumberRule(1, MayBeEmpty(number_rules::kAnyWhole));
     sideGrid_->StretchColumnToFit();
     sideGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     sideGrid_->setMinimumSize(35 + 60 + 100 + 24, 220);
@@ -600,7 +603,7 @@ void CSetMbColumnPolyDlg::OnSideEdited(int row, int col)
 {
     if (filling_ || col != 1 || row < 1 || row > copy_.GetSideCount())
         return;
-    const int count = std::max(0, sideGrid_->GetItemText(row, col).trimmed().toInt());
+    const int count = std::max(0, ParseInt(sideGrid_->GetItemText(row, col)));
     copy_.SetSurfaceCount(row - 1, count);
     filling_ = true;
     FillSideRow(row - 1);

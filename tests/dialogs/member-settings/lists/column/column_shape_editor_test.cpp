@@ -138,10 +138,21 @@ TEST_F(ShapeEditor, CountsDeletionsArrowsAndSideBarsChangeOnlyTheWorkingCopy)
     Find<QTabBar>(editor, "shapeTabs")->setCurrentIndex(CSetMbColumnPolyDlg::kSideBarTab);
     EXPECT_FALSE(Find<QPushButton>(editor, "moveUp")->isVisible());
     KtGridCtrl& sides = Grid(editor, "sideBarGrid");
-    for (const auto& [typed, stored] : {std::pair{u"4"_s, 4}, {u"abc"_s, 0}, {u"-3"_s, 0}}) {
+    for (const auto& [typed, stored] : {std::pair{u"4"_s, 4}, {u"-3"_s, 0}, {u"6"_s, 6}, {QString(), 0}}) {
         ASSERT_TRUE(EditGridCell(sides, 2, 1, typed));
         EXPECT_EQ(editor.WorkingCopy().GetSurfaceCount(1), stored) << typed.toStdString();
     }
+    // Letters are no count: the user is told, and the face keeps its bars.
+    ASSERT_TRUE(EditGridCell(sides, 2, 1, u"4"_s));
+    const qsizetype told = prompts.Texts().size();
+    EditGridCell(sides, 2, 1, u"abc"_s);
+    QCoreApplication::processEvents();
+    QWidget* again = sides.indexWidget(sides.model()->index(2, 1));
+    ASSERT_TRUE(again) << "the cell is edited again";
+    QTest::keyClick(again, Qt::Key_Escape);
+    ASSERT_EQ(prompts.Texts().size(), told + 1);
+    EXPECT_TRUE(prompts.Texts().back().startsWith(u"개수"_s)) << prompts.Texts().back().toStdString();
+    EXPECT_EQ(editor.WorkingCopy().GetSurfaceCount(1), 4);
     Click(editor, "cancel");
     EXPECT_EQ(type.outline.GetCount(), 0) << "cancel writes nothing back";
 }
