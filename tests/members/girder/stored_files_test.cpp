@@ -2,9 +2,11 @@
 // them. Each keeps the versions that wrote it in its name: the floor file, the girder and its spans, the
 // column; and the building file with its settings.
 #include "members/column/column_kind.h"
+#include "members/girder/bar_size_table.h"
 #include "members/girder/construction_joints.h"
 #include "model/model_file.h"
 #include "platform/safe_file.h"
+#include "rebar/steel_grade.h"
 #include "support/girder/test_girders.h"
 #include "support/harness/paths.h"
 
@@ -19,6 +21,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kBuildingFile = u"tests/members/girder/data/building-1.dbf"_s;
+const QString kDataFolder = u"tests/members/girder/data/"_s;
 const QString kFloorFile = u"tests/members/girder/data/floor-1-girder-4-span-2-column-2.dbf"_s;
 
 /// Puts the stored file where the building keeps its own, and forgets what was loaded.
@@ -28,13 +31,18 @@ bool TakeStoredFile(const QString& stored, const QString& target)
     return bytes && QDir().mkpath(QFileInfo(target).absolutePath()) && WriteFileSafely(target, *bytes);
 }
 
+/// Takes the stored building file and reads it.
+bool LoadStoredBuilding(BuildingObject& building)
+{
+    return TakeStoredFile(kBuildingFile, building.GetDbfPath()) && building.Load();
+}
+
 TEST(StoredFiles, AnEarlierBuildingAndFloorReadWholeAndTheFloorIsWrittenBackByteForByte)
 {
     RegisterColumnKind();
     TestGirders site;
     BuildingObject& building = site.GetBuilding();
-    ASSERT_TRUE(TakeStoredFile(kBuildingFile, building.GetDbfPath()));
-    ASSERT_TRUE(building.Load());
+    ASSERT_TRUE(LoadStoredBuilding(building));
     EXPECT_EQ(site.GetType(u"G2"_s).mainBar.diameter, 25);
     EXPECT_EQ(site.GetType(u"G2"_s).width, 400);
 
@@ -68,10 +76,10 @@ TEST(StoredFiles, AnEarlierBuildingAndFloorReadWholeAndTheFloorIsWrittenBackByte
     EXPECT_EQ(ReadWholeFile(folder.filePath(u"floor.dbf"_s)), ReadWholeFile(test::SourcePath(kFloorFile)));
 }
 
-// Floor files of a damaged disk whose grade codes lie far below zero: each is refused as damaged once its
-// grades have been read, or read whole, its rebar objects refreshed and written again. Nothing on the way
-// reaches undefined behaviour (the sanitizers' build checks).
-TEST(StoredFiles, DamagedFloorsWithGradesBelowZeroAreReadWithoutOverflow)
+// Floor files of a damaged disk whose grade codes lie far below zero. The first three are refused as
+// damaged once their grades have been read; nothing on the way reaches undefined behaviour (the sanitizers'
+// build checks).
+TEST(StoredFiles, DamagedFloorsWithGradesBelowZeroAreRefusedWithoutOverflow)
 {
     RegisterColumnKind();
     for (const QString& name :
@@ -79,19 +87,58 @@ TEST(StoredFiles, DamagedFloorsWithGradesBelowZeroAreReadWithoutOverflow)
         SCOPED_TRACE(name.toStdString());
         TestGirders site;
         FloorObject floor(&site.GetBuilding(), TestGirders::kFloor);
-        const FileResult loaded = floor.LoadFile(test::SourcePath(u"tests/members/girder/data/"_s + name));
-        ASSERT_TRUE(loaded.IsOk() || loaded.status == FileStatus::Damaged)
-            << DescribeFileResult(loaded).toStdString();
-        if (!loaded.IsOk())
-            continue;
-        (void)floor.RefreshRebarObjects();
-        const QTemporaryDir folder;
-        const QString again = folder.filePath(u"floor.dbf"_s);
-        ASSERT_TRUE(floor.SaveTo(again));
-        FloorObject reread(&site.GetBuilding(), TestGirders::kFloor);
-        EXPECT_TRUE(reread.LoadFile(again).IsOk()) << "what was read whole is written whole";
-        EXPECT_EQ(reread.GetRbObjectCount(), floor.GetRbObjectCount());
+        const FileResult loaded = floor.LoadFile(test::SourcePath(kDataFolder + name));
+        EXPECT_EQ(loaded.status, FileStatus::Damaged) << DescribeFileResult(loaded).toStdString();
     }
+}
+
+// The stored floor whose girder's first bar size has the grade code -300000000, which ten times over lies
+// past the range of an int; it differs from the floor above in that code alone.
+const QString kFloorWithGradeBelowZero = kDataFolder + u"damaged-floor-grade-4.dbf"_s;
+constexpr int kGradeBelowZero = -300000000;
+constexpr int kDamagedDiameter = 22;
+constexpr int kShortestDevelopment = 300;
+
+TEST(StoredFiles, AGradeBelowZeroIsReadAsAGradeOfNoStrength)
+{
+    RegisterColumnKind();
+    TestGirders site;
+    FloorObject floor(&site.GetBuilding(), TestGirders::kFloor);
+    const FileResult loaded = floor.LoadFile(test::SourcePath(kFloorWithGradeBelowZero));
+    ASSERT_TRUE(loaded.IsOk()) << DescribeFileResult(loaded).toStdString();
+    ASSERT_EQ(floor.GetRbObjectCount(), 1);
+
+    const auto& girder = dynamic_cast<const RbGirder&>(*floor.GetRbObject(0));
+    ASSERT_EQ(girder.barSizes.GetCount(), 2);
+    const UcBarSize damaged = girder.barSizes[0].size;
+    EXPECT_EQ(damaged, UcBarSize(kGradeBelowZero, kDamagedDiameter));
+    EXPECT_EQ(girder.barSizes[0].row.topCutEnd.length, 1401) << "the stored row is kept";
+    EXPECT_EQ(FormatSteelGrade(damaged.grade), u"Auto"_s);
+    const RbGirderBarSizeRow worked = GetDefaultBarSizeRow(girder, damaged);
+    EXPECT_EQ(worked.topCutEnd.length, kShortestDevelopment);
+    EXPECT_EQ(worked.bottomCutEnd.length, kShortestDevelopment);
+}
+
+TEST(StoredFiles, AGradeBelowZeroOfTheSitesFloorTakesItsTypesGradeAndIsWrittenAgainWhole)
+{
+    RegisterColumnKind();
+    TestGirders site;
+    BuildingObject& building = site.GetBuilding();
+    ASSERT_TRUE(LoadStoredBuilding(building));
+    ASSERT_TRUE(TakeStoredFile(kFloorWithGradeBelowZero, building.GetFloorFilePath(TestGirders::kFloor)));
+    building.DeleteData();
+    FloorObject& floor = site.GetFloor();
+    ASSERT_EQ(floor.GetMemberCount(), 3);
+    ASSERT_EQ(floor.GetRbObjectCount(), 1);
+    EXPECT_TRUE(floor.RefreshRebarObjects().isEmpty());
+    const auto& girder = dynamic_cast<const RbGirder&>(*floor.GetRbObject(0));
+    ASSERT_EQ(girder.barSizes.GetCount(), 2);
+    EXPECT_EQ(girder.barSizes[0].size, UcBarSize(site.GetType(u"G1"_s).mainBar.grade, kDamagedDiameter));
+
+    const QTemporaryDir folder;
+    ASSERT_TRUE(floor.SaveTo(folder.filePath(u"floor.dbf"_s)));
+    EXPECT_EQ(ReadWholeFile(folder.filePath(u"floor.dbf"_s)), ReadWholeFile(test::SourcePath(kFloorFile)))
+        << "the floor as it was before the damage";
 }
 
 } // namespace
