@@ -1,7 +1,8 @@
 // The number fields of the windows that the program lists: those that the palette's commands open, in the
-// drawing host with the least picks that each needs or without it, every page of the option sheets, the new type of every member schedule, the sheet of
-// every member kind that the member kind editors register; and of the windows where wrong numbers were met,
-// opened by hand. "abc", "-1" and an empty text are typed into each, then OK pressed. What the
+// drawing host with the least picks that each needs or without it, every page of the option sheets, the new
+// type of every member schedule, the sheet of every member kind that the member kind editors register; and
+// of the windows where wrong numbers were met that no list reaches here, opened by hand, each saying why.
+// "abc", "-1" and an empty text are typed into each, then OK pressed. What the
 // field's meaning refuses must be refused with a message that names it, the window must stay open with
 // the field in focus, and the building, the settings or the member must stay as they were.
 #include "admin/ui/sector_dialog.h"
@@ -378,6 +379,8 @@ TEST_F(NumberFieldsTest, EveryPageOfTheSystemSettingsRefusesWhatItsNumberFieldsC
         std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"태그 도면축척"_s); }));
 }
 
+// Opened by hand: the mat window that adds a region runs in the main program alone, which these tests
+// run without.
 TEST_F(NumberFieldsTest, TheMatAndFlatSlabRegionsRefuseWrongNumbersAndAnEmptyMark)
 {
     for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
@@ -509,6 +512,8 @@ auto ShownDialogRun(Dialog& dialog)
     };
 }
 
+// Opened by hand: their "Add" is on the elevation page that a basement exterior wall's rebar sheet shows,
+// which a wall made here without its drawing does not bring up.
 TEST_F(NumberFieldsTest, TheWallsOpeningsAndStepsRefuseWrongSizesWithAMessage)
 {
     CRbWallOpenDlg opening;
@@ -525,6 +530,8 @@ TEST_F(NumberFieldsTest, TheWallsOpeningsAndStepsRefuseWrongSizesWithAMessage)
     ExpectEveryWrongTextRefused(WalkWindow(stepWindow, prompts), 4);
 }
 
+// Opened by hand: the bar lengths open from a cell of the wall's property grid for a bar that has them, and
+// the company from the server's administration, which needs a server and its operator logged in.
 TEST_F(NumberFieldsTest, TheWallBarLengthsAndTheCompanyRefuseWrongNumbers)
 {
     CRbWallSubFuncDlg lengths(u"길이"_s);
