@@ -49,6 +49,13 @@ std::vector<Handle> EntityWriter::ReactorsOf(ObjectId id) const
     return reactors;
 }
 
+Shape& EntityWriter::CopyToWrite(const Shape& shape)
+{
+    Shape& copy = copies_[shape.index()];
+    copy = shape;
+    return copy;
+}
+
 void EntityWriter::WriteCommon(const Properties& properties)
 {
     Properties written = properties;
@@ -60,7 +67,7 @@ void EntityWriter::WriteCommon(const Properties& properties)
 
 void EntityWriter::WriteEntity(const Entity& entity, RecordHead head)
 {
-    Shape shape = entity.shape;
+    Shape& shape = CopyToWrite(entity.shape);
     if (IsSeenFromBelow(entity.file))
         FlipOver(shape);
     if (auto* hatch = std::get_if<Hatch>(&shape)) {

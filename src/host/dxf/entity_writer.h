@@ -1,6 +1,8 @@
 /// Writes entities, with the vertex and attribute records that follow some of them.
 #pragma once
 
+#include <array>
+
 #include "host/dxf/object_writer.h"
 #include "host/dxf/progress_share.h"
 
@@ -19,6 +21,9 @@ public:
 
 private:
     std::vector<Handle> ReactorsOf(ObjectId id) const;
+    /// The copy of a shape that is written, which its description may adjust. It takes the place of the
+    /// last copy of the same kind, whose room it reuses.
+    Shape& CopyToWrite(const Shape& shape);
     void WriteEntity(const Entity& entity, RecordHead head);
     void WriteCommon(const Properties& properties);
     /// Starts a VERTEX or SEQEND record.
@@ -34,6 +39,7 @@ private:
     HandleAllocator& handles_;
     ProgressShare& progress_;
     bool inPaperSpace_ = false;
+    std::array<Shape, std::variant_size_v<Shape>> copies_;
 };
 
 } // namespace drafter::dxf
