@@ -89,8 +89,11 @@ CVyShopColumnBaseDlg::CVyShopColumnBaseDlg(ShopDrawPage& page, QWidget* parent)
     : FormDialog(u"기준점 설정"_s, parent), page_(page)
 {
     const std::array<const char*, 4> names{"dowelElevation", "elevation", "dowelHoopList", "hoopList"};
+    // The two groups label their fields alike; a refusal names the group too.
+    const std::array<QString, 4> fields{u"DOWEL 기둥"_s, u"일반층 기둥"_s, u"DOWEL 대근표"_s, u"일반층 대근표"_s};
     for (std::size_t i = 0; i < values_.size(); ++i) {
         values_[i] = Editable(MakeNumberList(names[i], Steps(0, 50, 5)));
+        values_[i]->setAccessibleName(fields[i]);
         SetListValue(values_[i], page.basePoint[i]);
         MarkNumberField(values_[i], Whole(number_rules::kNotNegative));
     }

@@ -337,9 +337,10 @@ TEST_F(ColumnPages, TheFixedBasePointRefusesAValueThatIsNoNumber)
 {
     ShopDrawPage page;
     page.basePoint = {30, 20, 2, 5};
-    for (const char* field : {"dowelElevation", "elevation", "dowelHoopList", "hoopList"}) {
+    for (const auto& [field, name] : {std::pair{"dowelElevation", u"DOWEL 기둥"_s}, {"elevation", u"일반층 기둥"_s},
+                                      {"dowelHoopList", u"DOWEL 대근표"_s}, {"hoopList", u"일반층 대근표"_s}}) {
         CVyShopColumnBaseDlg dialog(page);
-        ExpectRefused(dialog, field, u"0 이상의 정수를 입력하십시오."_s);
+        ExpectRefused(dialog, field, name + u": 0 이상의 정수를 입력하십시오."_s);
         dialog.reject();
         EXPECT_EQ(page.basePoint, (std::array<int, 4>{30, 20, 2, 5}));
     }
