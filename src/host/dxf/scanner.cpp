@@ -329,6 +329,26 @@ std::optional<double> PlainDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
+/// Hexadecimal digits without blanks, as handles are written, too few to pass the highest handle; nothing
+/// for another text.
+std::optional<std::uint64_t> PlainHandle(std::string_view text)
+{
+    constexpr std::size_t kMostDigits = 15;
+    static_assert(kMostDigits * 4 < std::bit_width(kHighestHandle));
+    if (text.empty() || text.size() > kMostDigits)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        const unsigned decimal = static_cast<unsigned char>(c) - unsigned{'0'};
+        // Letters of either case.
+        const unsigned letter = (static_cast<unsigned char>(c) | 0x20u) - unsigned{'a'};
+        if (decimal > 9 && letter > 5)
+            return std::nullopt;
+        value = value << 4 | (decimal <= 9 ? decimal : letter + 10);
+    }
+    return value;
+}
+
 /// A record whose end is not yet known, by offsets into the text, which move with the window.
 struct OpenRecord {
     std::int64_t at = 0;
@@ -529,6 +549,8 @@ std::optional<double> ToReal(std::string_view text)
 
 Handle ToHandle(std::string_view text)
 {
+    if (const auto plain = PlainHandle(text))
+        return Handle{*plain};
     text = Trimmed(text);
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);

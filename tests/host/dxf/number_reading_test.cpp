@@ -1,8 +1,10 @@
 // Numbers of a drawing read as the general parse of the standard library reads them, to the last bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <random>
 
@@ -82,6 +84,36 @@ TEST(NumberReading, EveryFormReadsToTheSameBitsAsTheGeneralParse)
         std::string digits = std::to_string(random() % 1'000'000'000'000'000'000ULL);
         digits.insert(random() % (digits.size() + 1), ".");
         ExpectReadAsTheGeneralParse(digits);
+    }
+}
+
+/// The general parse of a handle, with what the reader allows around it and the highest that it takes.
+Handle ReferenceHandle(std::string_view text)
+{
+    constexpr std::uint64_t kHighest = std::uint64_t{1} << 62;
+    text = Trimmed(text);
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    return error == std::errc() && end == text.data() + text.size() && value <= kHighest ? Handle{value}
+                                                                                         : Handle::Null;
+}
+
+TEST(NumberReading, EveryHandleReadsAsTheGeneralParse)
+{
+    for (const char* text : {"0", "1F", "1f", "aBcDeF", " 2A", "2A\t", "", "-1", "+1", "0x1F", "G", "1g", "@", "`",
+                             "/", ":", "FFFFFFFFFFFFFFF", "3FFFFFFFFFFFFFFF", "4000000000000000",
+                             "4000000000000001", "FFFFFFFFFFFFFFFF", "10000000000000000",
+                             "000000000000000000000000001"})
+        EXPECT_EQ(ToHandle(text), ReferenceHandle(text)) << text;
+
+    std::mt19937_64 random(13);
+    char buffer[32];
+    for (int i = 0; i < 100'000; ++i) {
+        const std::uint64_t value = random() >> (random() % 64);
+        std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, 16).ptr);
+        if (random() % 2)
+            std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+        EXPECT_EQ(ToHandle(text), ReferenceHandle(text)) << text;
     }
 }
 
