@@ -286,8 +286,8 @@ QString RecordReader::Text(const GroupText& group)
     constexpr std::size_t kShortText = 16;
     constexpr std::size_t kMostShared = 4096;
     if (group.value.size() <= kShortText) {
-        if (const auto found = names_.find(group.value); found != names_.end())
-            return found->second;
+        if (const QString* shared = SharedName(group.value))
+            return *shared;
         if (names_.size() < kMostShared)
             return Name(group.value);
     }
@@ -296,9 +296,28 @@ QString RecordReader::Text(const GroupText& group)
 
 const QString& RecordReader::Name(std::string_view bytes)
 {
-    if (const auto found = names_.find(bytes); found != names_.end())
-        return found->second;
+    if (const QString* shared = SharedName(bytes))
+        return *shared;
     return names_.emplace(bytes, codec_.Decode(bytes)).first->second;
+}
+
+const QString* RecordReader::SharedName(std::string_view bytes)
+{
+    // The length and three of the letters tell most names of a drawing apart.
+    const std::size_t slot =
+        bytes.empty() ? 0
+                      : (bytes.size() * 31 + static_cast<unsigned char>(bytes.front()) * 7 +
+                         static_cast<unsigned char>(bytes[bytes.size() / 2]) * 3 +
+                         static_cast<unsigned char>(bytes.back())) %
+                            recentNames_.size();
+    const SharedNames::value_type*& recent = recentNames_[slot];
+    if (recent && recent->first == bytes)
+        return &recent->second;
+    const auto found = names_.find(bytes);
+    if (found == names_.end())
+        return nullptr;
+    recent = &*found;
+    return &found->second;
 }
 
 void RecordReader::Subclass(std::string_view name)

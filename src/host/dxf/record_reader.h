@@ -66,6 +66,8 @@ private:
     Tag Value(const GroupText& group);
     /// Decoded once for all records.
     const QString& Name(std::string_view bytes);
+    /// Null for a name not yet shared.
+    const QString* SharedName(std::string_view bytes);
     Tag JoinedValue(std::span<const GroupText> pieces);
     void ForgetCodes();
     /// Links each group to the next of the same code, for `Take`, and finds the parts of the record.
@@ -78,8 +80,12 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
     };
+    using SharedNames = std::unordered_map<std::string, QString, NameHash, std::equal_to<>>;
     /// Lets all entities share the few names, and the short texts, that they repeat.
-    std::unordered_map<std::string, QString, NameHash, std::equal_to<>> names_;
+    SharedNames names_;
+    /// The shared name last found in each slot, by a hash cheaper than the map's, since most records
+    /// repeat the names of the records before them.
+    std::array<const SharedNames::value_type*, 256> recentNames_{};
 
     int line_ = 0;
     std::vector<GroupText> groups_;
