@@ -1,8 +1,10 @@
-// 자동인식 of each kind that recognises members in a selection: an empty selection is told, and one given up
-// with Escape is not.
+// 자동인식 of each kind that recognises members or regions in a selection: an empty selection is told, and
+// one given up with Escape is not.
+#include "geometry/poly_set.h"
 #include "members/column/column_scanner.h"
 #include "members/footing/iso_scan.h"
 #include "members/girder/girder_scan.h"
+#include "members/slab/slab_region_list.h"
 #include "members/wall/wall_scanner.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
@@ -19,6 +21,7 @@ using namespace Qt::StringLiterals;
 using namespace test;
 
 constexpr int kFloor = 1;
+constexpr double kSlabScanTolerance = 50.1;
 
 TEST(EmptyScan, EachKindSaysThatItsSelectionHeldNothingUnlessTheUserGaveUp)
 {
@@ -56,6 +59,12 @@ TEST(EmptyScan, EachKindSaysThatItsSelectionHeldNothingUnlessTheUserGaveUp)
              pattern.SetFloor(kFloor);
              QoISOList found;
              return ScanIsoFootings(cad.link, MemberScanOptions::ForFootings(), pattern, found);
+         }},
+        {"slab region",
+         [&] {
+             CSlabRegionPtrArray regions;
+             UcPolySet areas;
+             return static_cast<int>(regions.AutoScan(cad.link, areas, kSlabScanTolerance));
          }},
     };
     for (const auto& [kind, scan] : scans) {

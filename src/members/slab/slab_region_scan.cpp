@@ -32,6 +32,9 @@ constexpr double kCollinearAngle = 1 * kDegree;
 /// How near a text's insertion point must lie to an area for it to name that area.
 constexpr double kMarkTolerance = 10;
 
+constexpr char16_t kNothingSelectedNotice[] =
+    u"선택한 객체가 없습니다. 슬라브를 둘러싼 보와 기둥, 슬라브 부호 문자를 도면에서 선택하십시오.";
+
 /// A set of polygons with a box index, for the tests of many points against them.
 struct IndexedPolygons {
     explicit IndexedPolygons(const UcPolySet& set) : polygons(set)
@@ -156,8 +159,12 @@ bool CSlabRegionPtrArray::AutoScan(UcCadLink& link, UcPolySet& areas, double tol
         return false;
     const UserSelection selection =
         SelectEnts(link, {}, {EntKind::Text, EntKind::Hatch}, {.application = kXDataApplication.toString()});
-    if (!selection)
+    if (!selection) {
+        // Giving up the selection is told nothing; an empty one is.
+        if (!link.WasCancelled())
+            MessageBox(link, QString::fromUtf16(kNothingSelectedNotice));
         return false;
+    }
     if (ScanRecords(selection.ents, areas, tolerance))
         return true;
     MessageBox(link, GetMessageText(Message::CannotDefineClosedRegion));
