@@ -29,12 +29,12 @@ constexpr QPoint kSecondCompanysTeamItem(105, 161);
 /// The new company's first team, below C1's one team, where it stands before C1 has a second.
 constexpr QRect kNewCompanysTeamText(95, 137, 50, 12);
 constexpr QPoint kNewAccountButton(1045, 81);
-/// The account dialog's name and login boxes and its "확인".
+/// The account dialog's name and login boxes, and its "확인" in the row of buttons along its foot: so far
+/// above the window's bottom edge, however tall its content makes the window.
 constexpr QPoint kAccountName(285, 22);
 constexpr QPoint kAccountLogin(285, 50);
-constexpr QPoint kAccountOk(247, 273);
-/// Its "확인" in the dialog of one's own account, which has no manager's row.
-constexpr QPoint kOwnAccountOk(247, 246);
+constexpr int kAccountOkX = 247;
+constexpr int kAccountOkAboveFoot = 23;
 constexpr QPoint kAddTeamButton(49, 745);
 constexpr QPoint kDeleteTeamButton(134, 745);
 constexpr QPoint kCloseButton(1227, 745);
@@ -87,6 +87,13 @@ protected:
     bool ClickAt(const QString& title, QPoint point)
     {
         return desk_.Click(title, point.x(), point.y());
+    }
+
+    /// "확인" of the account dialog, found from the foot of the window as it is shown.
+    bool ConfirmAccount()
+    {
+        const QImage shown = desk_.Look(kAccountTitle, {});
+        return !shown.isNull() && ClickAt(kAccountTitle, {kAccountOkX, shown.height() - kAccountOkAboveFoot});
     }
 
     /// The program's window once it is shown after a login, which its messages share their title with.
@@ -188,12 +195,12 @@ TEST_P(FirmAdministration, AnOperatorAddsACompanyAndTeamsThatTheServerKeeps)
     ASSERT_NO_FATAL_FAILURE(KeysIn(kAccountTitle, {u"Tab"_s}));
     ASSERT_NO_FATAL_FAILURE(TypeIn(kAccountTitle, u"pwmgr02x"_s));
     desk_.Picture(u"admin-account-dialog"_s);
-    ASSERT_TRUE(ClickAt(kAccountTitle, kAccountOk));
+    ASSERT_TRUE(ConfirmAccount());
     ASSERT_NO_FATAL_FAILURE(Answer(u"admin-account-short-id"_s, kAccountTitle));
     ASSERT_TRUE(ClickAt(kAccountTitle, kAccountLogin));
     ASSERT_NO_FATAL_FAILURE(KeysIn(kAccountTitle, {u"ctrl+a"_s}));
     ASSERT_NO_FATAL_FAILURE(TypeIn(kAccountTitle, u"mgr02"_s));
-    ASSERT_TRUE(ClickAt(kAccountTitle, kAccountOk));
+    ASSERT_TRUE(ConfirmAccount());
     ASSERT_TRUE(desk_.AwaitGone(kAccountTitle, kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"admin-account-added"_s);
     ASSERT_NO_FATAL_FAILURE(CloseSystemManager());
@@ -257,7 +264,7 @@ TEST_P(FirmAdministration, AConfinedMemberSavesHisOwnAccountAndStaysConfined)
     ASSERT_NO_FATAL_FAILURE(KeysIn(kAccountTitle, {u"ctrl+a"_s}));
     ASSERT_NO_FATAL_FAILURE(TypeIn(kAccountTitle, u"Kim"_s));
     desk_.Picture(u"admin-own-account"_s);
-    ASSERT_TRUE(ClickAt(kAccountTitle, kOwnAccountOk));
+    ASSERT_TRUE(ConfirmAccount());
     ASSERT_TRUE(desk_.AwaitGone(kAccountTitle, kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"admin-own-account-saved"_s);
     EXPECT_TRUE(ShowsText(kSystemManagerTitle, kOwnRowName)) << "his own row";
