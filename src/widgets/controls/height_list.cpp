@@ -18,6 +18,8 @@ void FillHeight(QComboBox* list, int value)
 
 void ShowHeight(QComboBox* list, bool automatic, int value)
 {
+    if (HoldsWrongHeight(list))
+        return;
     if (automatic) {
         list->setCurrentText(kAutoHeight);
         return;
@@ -34,6 +36,12 @@ std::optional<int> ReadHeight(const QComboBox* list)
     if (text.isEmpty() || text == kAutoHeight)
         return std::nullopt;
     return ParseInt(text);
+}
+
+bool HoldsWrongHeight(const QComboBox* list)
+{
+    const QString text = list->currentText();
+    return text.trimmed() != kAutoHeight && !IsAllowedNumberText(text, kHeightListRule);
 }
 
 } // namespace kestrane

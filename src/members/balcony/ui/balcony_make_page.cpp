@@ -33,14 +33,6 @@ KtDrawRect* MakeSectionPicture()
     return picture;
 }
 
-/// The list's number, or the floor's for "Auto" and an empty text; `automatic` tells which.
-int ReadHeightOr(const QComboBox* list, int autoValue, bool& automatic)
-{
-    const std::optional<int> height = ReadHeight(list);
-    automatic = !height;
-    return height.value_or(autoValue);
-}
-
 void ShowAdded(QCheckBox* check, QComboBox* list, int height)
 {
     const bool on = height > 0;
@@ -120,9 +112,9 @@ void CRbBalconyMakeDlg::ShowValues()
 void CRbBalconyMakeDlg::ReadValues()
 {
     RbBalcony& rebar = tpl_.rebar;
-    rebar.storeyHeight = ReadHeightOr(storeyHeight_, tpl_.GetAutoStoreyHeight(), tpl_.storeyAuto);
-    rebar.upperSlabThickness = ReadHeightOr(currentSlab_, tpl_.GetAutoCurrentSlab(), tpl_.currentSlabAuto);
-    rebar.upperBeamDepth = ReadHeightOr(upperSlab_, tpl_.GetAutoUpperSlab(), tpl_.upperSlabAuto);
+    ReadHeightInto(storeyHeight_, tpl_.storeyAuto, rebar.storeyHeight, tpl_.GetAutoStoreyHeight());
+    ReadHeightInto(currentSlab_, tpl_.currentSlabAuto, rebar.upperSlabThickness, tpl_.GetAutoCurrentSlab());
+    ReadHeightInto(upperSlab_, tpl_.upperSlabAuto, rebar.upperBeamDepth, tpl_.GetAutoUpperSlab());
     ReadAdded(upperAdded_, upperHeight_, rebar.spliceCode1);
     ReadAdded(lowerAdded_, lowerHeight_, rebar.spliceOffset0);
 }

@@ -3,6 +3,7 @@
 #include "base/floor_code.h"
 #include "base/fraction_text.h"
 #include "base/number_format.h"
+#include "base/number_parse.h"
 #include "members/column/rb_column.h"
 #include "members/column/ui/column_picture.h"
 #include "model/building_object.h"
@@ -137,7 +138,9 @@ void CRbColumnMakeDlg::ShowOptions()
     endAuto_->setChecked(x < 0);
     endHeight_->setChecked(x > 1);
     endRatio_->setChecked(x > 0 && x < 1);
-    endHeightValue_->setText(x > 1 ? FormatDouble(x) : QString());
+    // A wrong end height stays as typed, for Apply to refuse.
+    if (x <= 1 || !HoldsWrongEndHeight())
+        endHeightValue_->setText(x > 1 ? FormatDouble(x) : QString());
     if (x > 0 && x < 1) {
         const QString fraction = FormatFraction(x);
         if (endRatioValue_->findText(fraction) < 0)
@@ -168,28 +171,27 @@ void CRbColumnMakeDlg::ReadHeights()
     const int above = building ? building->StepFloor(floor, 1) : floor + 1;
     if (floor == kFoundationFloor && building)
         floor = building->GetLowestFloor();
-    const std::optional<int> height = ReadHeight(storeyHeight_);
-    heightAuto_ = !height;
-    tpl_.storeyHeight =
-        height ? *height : (building ? building->GetStoreyHeight(floor) : RbColumn::kDefaultStoreyHeight);
-    const std::optional<int> footing = ReadHeight(footingDepth_);
-    footingAuto_ = !footing;
-    tpl_.footingDepth = footing ? *footing : (building ? building->GetStoreyHeight(kFoundationFloor) : 0);
+    ReadHeightInto(storeyHeight_, heightAuto_, tpl_.storeyHeight,
+                   building ? building->GetStoreyHeight(floor) : RbColumn::kDefaultStoreyHeight);
+    ReadHeightInto(footingDepth_, footingAuto_, tpl_.footingDepth,
+                   building ? building->GetStoreyHeight(kFoundationFloor) : 0);
     if (tpl_.GetFloorKind() == static_cast<int>(ColumnFloorKind::Dowel) || !settings)
         return;
-    const std::optional<int> beam = ReadHeight(beamDepth_);
-    beamAuto_ = !beam;
-    tpl_.beamDepth = beam ? *beam : settings->GetBeamDepth(above);
-    const std::optional<int> slab = ReadHeight(slabThickness_);
-    slabAuto_ = !slab;
-    tpl_.slabThickness = slab ? *slab : settings->GetSlabThickness(above);
+    ReadHeightInto(beamDepth_, beamAuto_, tpl_.beamDepth, settings->GetBeamDepth(above));
+    ReadHeightInto(slabThickness_, slabAuto_, tpl_.slabThickness, settings->GetSlabThickness(above));
+}
+
+bool CRbColumnMakeDlg::HoldsWrongEndHeight() const
+{
+    const QString text = endHeightValue_->text();
+    return endHeightValue_->isEnabled() && !text.isEmpty() && !IsAllowedNumberText(text, number_rules::kLength);
 }
 
 void CRbColumnMakeDlg::ReadEndZone()
 {
     const double x = tpl_.seismic ? tpl_.endZone : 0;
-    if (x > 1)
-        tpl_.endZone = endHeightValue_->text().toDouble();
+    if (x > 1 && IsAllowedNumberText(endHeightValue_->text(), number_rules::kLength))
+        tpl_.endZone = ParseDouble(endHeightValue_->text());
     else if (x > 0 && x < 1)
         tpl_.endZone = ParseFraction(endRatioValue_->currentText());
     if (endAuto_->isChecked())

@@ -27,6 +27,8 @@ private:
     void ReadOptions();
     void ReadHeights();
     void ReadEndZone();
+    /// Whether the end height can be typed and holds a text that is no length, which is left as typed.
+    bool HoldsWrongEndHeight() const;
     void OnClicked(QWidget* clicked);
 
     RbColumn& tpl_;

@@ -30,6 +30,12 @@ int Opposite(int index)
     return (index + 2) % kFaces;
 }
 
+/// An edit that can be typed into and holds no offset: its text stays for OK to refuse.
+bool HoldsWrongOffset(const QLineEdit* edit)
+{
+    return edit->isEnabled() && !IsAllowedNumberText(edit->text(), number_rules::kOffset);
+}
+
 } // namespace
 
 void UpperConnection::Centre()
@@ -94,7 +100,7 @@ CRbColumnCentDlg::CRbColumnCentDlg(RbColumn& column, QWidget* parent)
     for (QRadioButton* radio : {face1_, face2_, face3_, face4_, twoDiameters_, threeDiameters_, setSpacing_})
         connect(radio, &QRadioButton::clicked, this, [this] {
             ReadValues();
-            ShowValues();
+            ShowValues(true);
         });
     for (QLineEdit* edit : offsetEdits_) {
         CheckNumber(edit, number_rules::kOffset);
@@ -117,7 +123,7 @@ void CRbColumnCentDlg::SetValues(const UpperConnection& values)
     ShowValues();
 }
 
-void CRbColumnCentDlg::ShowValues()
+void CRbColumnCentDlg::ShowValues(bool keepWrong, int setFace)
 {
     const int kind = column_.GetFloorKind();
     const bool noUpper =
@@ -132,8 +138,10 @@ void CRbColumnCentDlg::ShowValues()
         radio->setEnabled(!noUpper);
     for (int i = 0; i < kFaces; ++i) {
         QLineEdit* edit = offsetEdits_[static_cast<std::size_t>(i)];
+        const bool keep = keepWrong && fixed[i] && i + 1 != setFace && HoldsWrongOffset(edit);
         edit->setEnabled(!noUpper && fixed[i]);
-        edit->setText(fixed[i] ? FormatDouble(values_.offsets[static_cast<std::size_t>(i)]) : QString());
+        if (!keep)
+            edit->setText(fixed[i] ? FormatDouble(values_.offsets[static_cast<std::size_t>(i)]) : QString());
     }
     twoDiameters_->setChecked(barGapRule_ == kTwoDiameters);
     threeDiameters_->setChecked(barGapRule_ == kThreeDiameters);
@@ -151,12 +159,16 @@ void CRbColumnCentDlg::ReadValues()
 {
     values_.depthFromFace1 = face1_->isChecked();
     values_.widthFromFace2 = face2_->isChecked();
+    // An offset that holds no number leaves the pair as it was.
     const auto read = [this](int face) {
-        return offsetEdits_[static_cast<std::size_t>(face - 1)]->text().toDouble();
+        const std::optional<double> offset =
+            ReadNumber(offsetEdits_[static_cast<std::size_t>(face - 1)]->text(), number_rules::kOffset);
+        if (offset)
+            values_.SetOffset(face, *offset);
     };
     if (face1_->isEnabled()) {
-        values_.SetOffset(values_.depthFromFace1 ? 1 : 3, read(values_.depthFromFace1 ? 1 : 3));
-        values_.SetOffset(values_.widthFromFace2 ? 2 : 4, read(values_.widthFromFace2 ? 2 : 4));
+        read(values_.depthFromFace1 ? 1 : 3);
+        read(values_.widthFromFace2 ? 2 : 4);
     }
     if (twoDiameters_->isChecked())
         barGapRule_ = kTwoDiameters;
@@ -175,7 +187,7 @@ void CRbColumnCentDlg::Fix(int face)
     else
         values_.widthFromFace2 = face == 2;
     values_.SetOffset(face, 0);
-    ShowValues();
+    ShowValues(true, face);
 }
 
 bool CRbColumnCentDlg::Validate()

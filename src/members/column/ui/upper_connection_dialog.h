@@ -43,7 +43,9 @@ protected:
     bool Validate() override;
 
 private:
-    void ShowValues();
+    /// With `keepWrong`, an offset edit that stays in use keeps a wrong text that was typed into it, unless
+    /// it is that of `setFace` (1 to 4), which was just given its value.
+    void ShowValues(bool keepWrong = false, int setFace = 0);
     void ReadValues();
     void Fix(int face);
 

@@ -165,21 +165,14 @@ void CRbWallMakeOptDlg::ReadHeights(bool wasFoundation)
         if (floor == kFoundationFloor)
             floor = building->StepFloor(floor, 1);
     }
-    const std::optional<int> storey = ReadHeight(storeyHeight_);
-    storeyAuto_ = !storey;
-    tpl_.storeyHeight = storey.value_or(building->GetStoreyHeight(floor));
-    const std::optional<int> footing = ReadHeight(footingDepth_);
-    footingAuto_ = !footing;
-    tpl_.footingHeight = footing.value_or(building->GetStoreyHeight(kFoundationFloor));
+    ReadHeightInto(storeyHeight_, storeyAuto_, tpl_.storeyHeight, building->GetStoreyHeight(floor));
+    ReadHeightInto(footingDepth_, footingAuto_, tpl_.footingHeight, building->GetStoreyHeight(kFoundationFloor));
     // On a DOWEL floor the lists show nothing, and the template keeps its girder and slab.
     if (wasFoundation)
         return;
-    const std::optional<int> girder = ReadHeight(girderDepth_);
-    girderAuto_ = !girder;
-    tpl_.upperBeamDepth = girder.value_or(building->settings.GetBeamDepth(upper));
-    const std::optional<int> slab = ReadHeight(slabThickness_);
-    slabAuto_ = !slab;
-    tpl_.upperSlabThickness = slab.value_or(building->settings.GetSlabThickness(upper));
+    ReadHeightInto(girderDepth_, girderAuto_, tpl_.upperBeamDepth, building->settings.GetBeamDepth(upper));
+    ReadHeightInto(slabThickness_, slabAuto_, tpl_.upperSlabThickness,
+                   building->settings.GetSlabThickness(upper));
 }
 
 void CRbWallMakeOptDlg::ReadValues()

@@ -90,8 +90,9 @@ struct BalconyManager : testing::Test {
 
     NewMembers Pick(MemberSpan listedNow = {})
     {
-        return cad.FromCommand(
-            [&] { return Editor().pick({cad.link, nullptr, WallSite::kFloor, listedNow, {}}); });
+        return cad.FromCommand([&] {
+            return Editor().pick({cad.link, nullptr, WallSite::kFloor, listedNow, {}});
+        });
     }
 
     /// What the mark prompts that the user met after the first `skipped` prompts proposed between their
@@ -211,6 +212,11 @@ TEST_F(BalconyManager, ThePageRefusesAHeightThatIsNoSize)
     ASSERT_EQ(prompts.Texts().size(), 9);
     EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 큰 정수를 입력하십시오."_s);
     EXPECT_EQ(tpl.rebar.storeyHeight, storey);
+    Type(page, "storeyHeight", u"abc"_s);
+    Click(page, "upperAdded");
+    EXPECT_EQ(tpl.rebar.storeyHeight, storey) << "a click reads no wrong height";
+    EXPECT_EQ(Find<QComboBox>(page, "storeyHeight")->currentText(), u"abc"_s);
+    EXPECT_FALSE(page.Apply());
     Type(page, "storeyHeight", u"3300"_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(tpl.rebar.storeyHeight, 3300);

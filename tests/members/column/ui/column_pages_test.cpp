@@ -1,9 +1,9 @@
+#include "dialogs/object-manager/member_scan_options_page.h"
 #include "members/column/column_fixture.h"
 #include "members/column/rb_column.h"
+#include "members/column/ui/column_editor.h"
 #include "members/column/ui/column_make_page.h"
 #include "members/column/ui/column_member_page.h"
-#include "dialogs/object-manager/member_scan_options_page.h"
-#include "members/column/ui/column_editor.h"
 #include "members/column/ui/shop_column_page.h"
 #include "members/column/ui/upper_connection_dialog.h"
 #include "model/object_edit_state.h"
@@ -111,6 +111,24 @@ TEST_F(ColumnPages, TheMakePageRefusesAHeightThatIsNoSize)
     EXPECT_EQ(tpl.endZone, 900);
     Type(page, "storeyHeight", u"3300"_s);
     ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(tpl.storeyHeight, 3300);
+
+    // A click elsewhere on the page reads no wrong number and leaves it as typed.
+    Type(page, "storeyHeight", u"abc"_s);
+    Type(page, "endHeightValue", u"-5"_s);
+    for (const char* button : {"coupler", "weld", "endRatio", "endHeight"}) {
+        SCOPED_TRACE(button);
+        Click(page, button);
+        EXPECT_EQ(tpl.storeyHeight, 3300);
+        EXPECT_EQ(Find<QComboBox>(page, "storeyHeight")->currentText(), u"abc"_s);
+    }
+    EXPECT_EQ(tpl.endZone, 800) << "the end height was switched off and on again";
+    Type(page, "endHeightValue", u"-5"_s);
+    Click(page, "coupler");
+    EXPECT_EQ(tpl.endZone, 800);
+    EXPECT_EQ(TextOf(page, "endHeightValue"), u"-5"_s);
+    EXPECT_FALSE(page.Apply());
+    EXPECT_EQ(prompts.Texts().back(), u"층고: 0보다 큰 정수를 입력하십시오."_s);
     EXPECT_EQ(tpl.storeyHeight, 3300);
 }
 
@@ -305,7 +323,7 @@ void ExpectRefused(QDialog& dialog, const char* field, const QString& range)
     }
 }
 
-TEST_F(ColumnPages, TheUpperConnectionRefusesAnOffsetThatIsNoNumber)
+TEST_F(ColumnPages, TheUpperConnectionKeepsAnOffsetThatIsNoNumberThroughItsButtonsAndRefusesIt)
 {
     RbColumn column;
     column.TakeSettings(1);
@@ -319,6 +337,15 @@ TEST_F(ColumnPages, TheUpperConnectionRefusesAnOffsetThatIsNoNumber)
     dialog.SetValues(values);
     Show(dialog);
     Type(dialog, "offset1", u"abc"_s);
+    for (const char* button : {"face4", "face2", "fix2", "fix4"}) {
+        SCOPED_TRACE(button);
+        Click(dialog, button);
+        EXPECT_EQ(TextOf(dialog, "offset1"), u"abc"_s);
+        EXPECT_EQ(dialog.GetValues().offsets[0], 30);
+        EXPECT_EQ(dialog.GetValues().offsets[2], 70);
+    }
+    EXPECT_EQ(dialog.GetValues().offsets[3], 0) << "Fix puts its own face at 0";
+    EXPECT_EQ(TextOf(dialog, "offset4"), u"0"_s);
     ScriptedPrompts prompts;
     Click(dialog, "ok");
     ASSERT_EQ(prompts.Texts().size(), 1);
@@ -337,8 +364,10 @@ TEST_F(ColumnPages, TheFixedBasePointRefusesAValueThatIsNoNumber)
 {
     ShopDrawPage page;
     page.basePoint = {30, 20, 2, 5};
-    for (const auto& [field, name] : {std::pair{"dowelElevation", u"DOWEL 기둥"_s}, {"elevation", u"일반층 기둥"_s},
-                                      {"dowelHoopList", u"DOWEL 대근표"_s}, {"hoopList", u"일반층 대근표"_s}}) {
+    for (const auto& [field, name] : {std::pair{"dowelElevation", u"DOWEL 기둥"_s},
+                                      {"elevation", u"일반층 기둥"_s},
+                                      {"dowelHoopList", u"DOWEL 대근표"_s},
+                                      {"hoopList", u"일반층 대근표"_s}}) {
         CVyShopColumnBaseDlg dialog(page);
         ExpectRefused(dialog, field, name + u": 0 이상의 정수를 입력하십시오."_s);
         dialog.reject();

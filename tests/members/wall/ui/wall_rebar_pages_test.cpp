@@ -200,6 +200,11 @@ TEST_F(WallRebarPages, TheMakeOptionsRefuseAHeightThatIsNoSize)
     for (const QString& told : prompts.Texts())
         EXPECT_TRUE(told.endsWith(u"0보다 큰 정수를 입력하십시오."_s)) << told.toStdString();
     EXPECT_EQ(tpl.storeyHeight, storey);
+    Type(page, "storeyHeight", u"-3000"_s);
+    Click(page, "coupler");
+    EXPECT_EQ(tpl.storeyHeight, storey) << "a click reads no wrong height";
+    EXPECT_EQ(Find<QComboBox>(page, "storeyHeight")->currentText(), u"-3000"_s);
+    EXPECT_FALSE(page.Apply());
     Type(page, "storeyHeight", u"3300"_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(tpl.storeyHeight, 3300);
