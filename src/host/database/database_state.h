@@ -13,6 +13,7 @@
 #include "host/database/entity_list.h"
 #include "host/database/preserved_content.h"
 #include "host/database/spatial_index.h"
+#include "host/database/stable_vector.h"
 #include "host/database/undo_log.h"
 
 namespace drafter {
@@ -110,7 +111,7 @@ struct Database::State {
     const std::int64_t idBase;
 
     /// Both by entity number.
-    std::deque<Entity> entities;
+    StableVector<Entity> entities;
     std::vector<EntitySlot> entitySlots;
     std::unordered_map<QString, BlockContent> contents;
     BlockContent* model = nullptr;

@@ -1,0 +1,70 @@
+/// A vector whose elements never move: it grows by adding blocks, each twice the size of the one before.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace drafter {
+
+/// Hands out few, large allocations however many elements it holds, and keeps every element where it was
+/// made, so that pointers to elements stay valid until the vector goes.
+template <class T>
+class StableVector {
+public:
+    StableVector() = default;
+    StableVector(const StableVector&) = delete;
+    StableVector& operator=(const StableVector&) = delete;
+    ~StableVector()
+    {
+        for (std::size_t i = 0; i < size_; ++i)
+            std::destroy_at(&(*this)[i]);
+        for (std::size_t block = 0; block < blocks_.size(); ++block)
+            std::allocator<T>().deallocate(blocks_[block], BlockSize(block));
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+    T& operator[](std::size_t index) { return At(index); }
+    const T& operator[](std::size_t index) const { return const_cast<StableVector&>(*this).At(index); }
+
+    template <class... Arguments>
+    T& emplace_back(Arguments&&... arguments)
+    {
+        if (Place(size_).block == blocks_.size())
+            blocks_.push_back(std::allocator<T>().allocate(BlockSize(blocks_.size())));
+        T* element = std::construct_at(&At(size_), std::forward<Arguments>(arguments)...);
+        ++size_;
+        return *element;
+    }
+    void push_back(T&& value) { emplace_back(std::move(value)); }
+
+private:
+    static constexpr std::size_t kFirstBlock = 64;
+
+    struct Where {
+        std::size_t block;
+        std::size_t offset;
+    };
+
+    static std::size_t BlockSize(std::size_t block) { return kFirstBlock << block; }
+    /// Block b starts at element kFirstBlock * (2^b - 1).
+    static Where Place(std::size_t index)
+    {
+        const std::size_t block = std::bit_width(index / kFirstBlock + 1) - 1;
+        return {block, index - kFirstBlock * ((std::size_t{1} << block) - 1)};
+    }
+    T& At(std::size_t index)
+    {
+        const Where where = Place(index);
+        return blocks_[where.block][where.offset];
+    }
+
+    std::vector<T*> blocks_;
+    std::size_t size_ = 0;
+};
+
+} // namespace drafter
