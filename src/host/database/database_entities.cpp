@@ -25,11 +25,14 @@ void Detach(Entity& entity)
     }
 }
 
-template <class Record>
-void Resolve(QString& name, const SymbolTable<Record>& table, const QString& fallback)
+/// Gives the name the spelling of its record, or the fallback when there is none.
+template <class Name, class Record>
+void Resolve(Name& name, const SymbolTable<Record>& table, const QString& fallback)
 {
     const Record* record = table.Find(name);
-    name = record ? record->name : fallback;
+    const QString& resolved = record ? record->name : fallback;
+    if (name != resolved)
+        name = resolved;
 }
 
 bool IsShift(const UcMatrix& matrix)

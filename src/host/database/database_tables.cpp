@@ -16,7 +16,7 @@ void RedrawDimensions(Database& database, const QString& style)
         for (const ObjectId id : database.Entities(block)) {
             const auto* dimension = database.FindShape<Dimension>(id);
             if (dimension && IsLinear(*dimension) &&
-                dimension->style.compare(style, Qt::CaseInsensitive) == 0)
+                dimension->style.ToString().compare(style, Qt::CaseInsensitive) == 0)
                 database.Modify(id, [](Entity& entity) { entity.As<Dimension>()->block.clear(); });
         }
     }

@@ -251,7 +251,7 @@ DimStyle EffectiveDimStyle(const Entity& entity, const Database& database)
     const auto* leader = entity.As<Leader>();
     const DimStyle* named = database.DimStyles().Find(dimension ? dimension->style
                                                       : leader  ? leader->style
-                                                                : QString());
+                                                                : SymbolName());
     DimStyle style = named ? *named : *database.DimStyles().Find(kStandardStyle);
     const Tags data = entity.XData(kOverrideApplication);
     const auto [first, last] = OverrideRun(data);

@@ -17,14 +17,16 @@ inline constexpr int kLineweightByBlock = -2;
 inline constexpr int kLineweightDefault = -3;
 inline constexpr int kTransparencyByLayer = -1;
 inline constexpr int kTransparencyByBlock = -2;
-inline const QString kDefaultLayer = u"0"_s;
-inline const QString kByLayer = u"ByLayer"_s;
-inline const QString kByBlock = u"ByBlock"_s;
-inline const QString kContinuous = u"Continuous"_s;
+inline const SymbolName kDefaultLayer = u"0";
+inline const SymbolName kByLayer = u"ByLayer";
+inline const SymbolName kByBlock = u"ByBlock";
+inline const SymbolName kContinuous = u"Continuous";
 
+/// Names that the drawing's tables hold, and numbers: these stay within the entity, without a string of
+/// their own.
 struct Properties {
-    QString layer = kDefaultLayer;
-    QString linetype = kByLayer;
+    SymbolName layer = kDefaultLayer;
+    SymbolName linetype = kByLayer;
     double linetypeScale = 1;
     /// Colour index.
     int color = kColorByLayer;

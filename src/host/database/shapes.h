@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "host/database/symbol_name.h"
 #include "host/database/tag.h"
 
 namespace kestrane {
@@ -23,7 +24,7 @@ inline constexpr double kHalfTurn = std::numbers::pi;
 inline constexpr double kFullTurn = 2 * kHalfTurn;
 inline constexpr double kQuarterTurn = kHalfTurn / 2;
 /// The text style and the dimension style that every drawing has.
-inline const QString kStandardStyle = u"Standard"_s;
+inline const SymbolName kStandardStyle = u"Standard";
 
 struct Point {
     UcPoint position;
@@ -141,7 +142,7 @@ struct Text {
     double rotation = 0;
     double widthFactor = 1;
     double oblique = 0;
-    QString style = kStandardStyle;
+    SymbolName style = kStandardStyle;
     HorizontalAlignment horizontal = HorizontalAlignment::Left;
     VerticalAlignment vertical = VerticalAlignment::Baseline;
     bool backward = false;
@@ -177,7 +178,7 @@ struct MText {
     double lineSpacing = 1;
     /// 1 to 9: top left, top centre, top right, middle left ... bottom right.
     int attachment = 1;
-    QString style = kStandardStyle;
+    SymbolName style = kStandardStyle;
     bool operator==(const MText&) const = default;
 };
 
@@ -271,7 +272,7 @@ struct Dimension {
     UcPoint arcPoint;
     /// "<>" stands for the measurement, and so does an empty text.
     QString text;
-    QString style = kStandardStyle;
+    SymbolName style = kStandardStyle;
     QString block;
     /// Direction of the dimension line of the rotated form.
     double rotation = 0;
@@ -284,7 +285,7 @@ struct Dimension {
 
 struct Leader {
     std::vector<UcPoint> vertices;
-    QString style = kStandardStyle;
+    SymbolName style = kStandardStyle;
     bool hasArrow = true;
     bool curved = false;
     bool operator==(const Leader&) const = default;

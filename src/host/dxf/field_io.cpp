@@ -9,6 +9,14 @@ void FieldIo::Field(int code, bool& value)
     value = number != 0;
 }
 
+void FieldIo::Field(int code, SymbolName& name)
+{
+    QString text = name;
+    Field(code, text);
+    if (Reads())
+        name = text;
+}
+
 void FieldIo::Field(int code, UcPoint& point)
 {
     PlanPoint(code, point);

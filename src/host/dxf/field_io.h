@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "host/database/symbol_name.h"
 #include "host/database/tag.h"
 #include "host/dxf/group_codes.h"
 
@@ -43,6 +44,8 @@ public:
     virtual void RequireNormal() {}
 
     void Field(int code, bool& value);
+    /// A name of the drawing's tables, as its text.
+    void Field(int code, SymbolName& name);
     void Field(int code, UcPoint& point);
     void PlanPoint(int code, UcPoint& point);
     void Repeated(int code, std::vector<UcPoint>& points);

@@ -52,7 +52,7 @@ Pen PenOf(const Properties& properties, const Database& database)
     const bool layerLinetype =
         layer != nullptr && properties.linetype.compare(kByLayer, Qt::CaseInsensitive) == 0;
     const Linetype* linetype =
-        database.Linetypes().Find(layerLinetype ? layer->linetype : properties.linetype);
+        database.Linetypes().Find(layerLinetype ? layer->linetype : properties.linetype.ToString());
     if (linetype != nullptr && !linetype->dashes.empty()) {
         const Tag* overall = database.Variable(u"LTSCALE"_s);
         pen.dashes = linetype->dashes;

@@ -21,7 +21,7 @@ void TakePen(UcEntList& target, const Entity& entity)
     target.current.color = properties.color;
     target.current.lineType = properties.linetype.compare(drafter::kByLayer, Qt::CaseInsensitive) == 0
                                   ? QString()
-                                  : properties.linetype;
+                                  : properties.linetype.ToString();
 }
 
 UcPoint OnCircle(const UcPoint& center, double radius, double angle)

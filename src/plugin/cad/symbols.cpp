@@ -197,7 +197,7 @@ bool CreateOrUpdateDimStyle(Database& db, const DimStyleValues& values)
 QString GetCurrentDimStyleName(const Database& db)
 {
     const drafter::Tag* name = db.Variable(kCurrentDimStyleVariable);
-    return name ? name->Text() : drafter::kStandardStyle;
+    return name ? name->Text() : drafter::kStandardStyle.ToString();
 }
 
 bool SetCurrentDimStyle(Database& db, const QString& name)

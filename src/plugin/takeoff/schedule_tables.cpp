@@ -68,7 +68,7 @@ QString BlockName(const Database& db, ObjectId id)
 QString LayerOf(const Database& db, ObjectId id)
 {
     const drafter::Entity* entity = db.Find(id);
-    return entity ? entity->properties.layer : QString();
+    return entity ? entity->properties.layer.ToString() : QString();
 }
 
 std::optional<Extents> ExtentsOf(const Database& db, ObjectId id)

@@ -1,11 +1,46 @@
 #include <gmock/gmock.h>
 
-#include <QString>
+#include <thread>
 
+#include "host/database/entity.h"
 #include "host/database/stable_vector.h"
 
 namespace drafter {
 namespace {
+
+TEST(SymbolName, ComparesExactlyAndSharesOneString)
+{
+    const SymbolName layer = u"Walls"_s;
+    EXPECT_EQ(layer, u"Walls"_s);
+    EXPECT_EQ(layer, SymbolName(QStringView(u"Walls")));
+    EXPECT_NE(layer, u"WALLS"_s);
+    EXPECT_NE(layer, SymbolName(u"WALLS"));
+    EXPECT_EQ(layer.compare(u"WALLS", Qt::CaseInsensitive), 0);
+    EXPECT_EQ(&layer.ToString(), &SymbolName(u"Wal"_s + u"ls"_s).ToString());
+    EXPECT_TRUE(SymbolName().isEmpty());
+    EXPECT_EQ(SymbolName(), SymbolName(QString()));
+    EXPECT_EQ(SymbolName(), u""_s);
+    EXPECT_NE(SymbolName(), kDefaultLayer);
+}
+
+TEST(SymbolName, IsTheSameNameWhicheverThreadMakesIt)
+{
+    constexpr int kThreads = 4;
+    constexpr int kNames = 2000;
+    std::vector<std::vector<const QString*>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&made, t] {
+            for (int i = 0; i < kNames; ++i)
+                made[t].push_back(&SymbolName(u"Layer%1"_s.arg(i)).ToString());
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 1; t < kThreads; ++t)
+        EXPECT_EQ(made[t], made[0]);
+    EXPECT_EQ(*made[0][1234], u"Layer1234");
+}
 
 TEST(StableVector, KeepsEveryElementWhereItWasMade)
 {

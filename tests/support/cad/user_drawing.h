@@ -38,7 +38,7 @@ public:
                 continue;
             }
             if (entity->properties.layer != kLayer)
-                changes.push_back("layer " + entity->properties.layer.toStdString());
+                changes.push_back("layer " + entity->properties.layer.ToString().toStdString());
             const int color = id == line_ ? kLineColor : drafter::kColorByLayer;
             if (entity->properties.color != color)
                 changes.push_back("colour " + std::to_string(entity->properties.color));
