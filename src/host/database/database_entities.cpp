@@ -87,11 +87,18 @@ void Database::State::SetEntity(EntityNumber number, Entity entity)
     Invalidate(number);
 }
 
-void Database::State::RegisterApplications(const Tags& xdata)
+void Database::State::RegisterApplications(Tags& xdata)
 {
-    for (const Tag& tag : xdata) {
-        if (tag.code == kXApplication && !applications.Has(tag.Text()))
-            database.Put(Application{{tag.Text()}});
+    for (Tag& tag : xdata) {
+        auto* name = tag.code == kXApplication ? std::get_if<QString>(&tag.value) : nullptr;
+        if (!name)
+            continue;
+        const Application* known = applications.Find(*name);
+        if (!known && database.Put(Application{{*name}}))
+            known = applications.Find(*name);
+        // Every entity of the application then shares the one string.
+        if (known && known->name == *name)
+            *name = known->name;
     }
 }
 

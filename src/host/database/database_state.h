@@ -74,7 +74,8 @@ struct Database::State {
     bool MayRefer(const Entity& entity, const BlockContent& owner);
     /// Makes the entity agree with the tables.
     void Adopt(Entity& entity);
-    void RegisterApplications(const Tags& xdata);
+    /// Adds the applications that the data names to their table, and lets the data share their names.
+    void RegisterApplications(Tags& xdata);
     /// Gives a dimension an up-to-date block of its own; `stored` is the entity that it replaces.
     void SettleDimension(Entity& entity, const Entity* stored);
     void EraseEntity(EntityNumber number);
