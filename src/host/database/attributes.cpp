@@ -27,7 +27,7 @@ std::vector<Entity> DefaultAttributes(const Insert& insert, const Database& data
         const auto* definition = database.FindShape<AttributeDefinition>(id);
         if (!definition || (definition->flags & Attribute::kConstant))
             continue;
-        attributes.push_back({Attribute(*definition), database.Find(id)->properties});
+        attributes.push_back({Boxed<Attribute>(*definition), database.Find(id)->properties});
         Transform(attributes.back(), BlockTransform(insert, database.Blocks().Find(insert.block)->basePoint));
     }
     return attributes;

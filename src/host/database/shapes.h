@@ -323,12 +323,16 @@ private:
     std::unique_ptr<T> value_;
 };
 
-using Shape =
-    std::variant<Point, Line, Circle, Arc, Ellipse, Polyline, PolyFaceMesh, Boxed<Spline>, Solid, Text, Attribute,
-                 AttributeDefinition, MText, Insert, Hatch, Boxed<Dimension>, Leader, ForeignShape>;
+/// An attribute or its definition converts to a `Text` on its own, losing what it adds: put it into a shape
+/// as `Boxed<Attribute>` or `Boxed<AttributeDefinition>`.
+using Shape = std::variant<Point, Line, Circle, Arc, Ellipse, Polyline, PolyFaceMesh, Boxed<Spline>, Solid, Text,
+                           Boxed<Attribute>, Boxed<AttributeDefinition>, MText, Insert, Boxed<Hatch>,
+                           Boxed<Dimension>, Leader, ForeignShape>;
 
 template <class T>
-inline constexpr bool kIsBoxedShape = std::is_same_v<T, Spline> || std::is_same_v<T, Dimension>;
+inline constexpr bool kIsBoxedShape = std::is_same_v<T, Spline> || std::is_same_v<T, Dimension> ||
+                                      std::is_same_v<T, Attribute> || std::is_same_v<T, AttributeDefinition> ||
+                                      std::is_same_v<T, Hatch>;
 
 /// The shape itself, whether the variant holds it in place or in a box.
 template <class T>

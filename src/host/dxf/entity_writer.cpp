@@ -70,8 +70,8 @@ void EntityWriter::WriteEntity(const Entity& entity, RecordHead head)
     Shape& shape = CopyToWrite(entity.shape);
     if (IsSeenFromBelow(entity.file))
         FlipOver(shape);
-    if (auto* hatch = std::get_if<Hatch>(&shape)) {
-        for (HatchLoop& loop : hatch->loops)
+    if (auto* hatch = std::get_if<Boxed<Hatch>>(&shape)) {
+        for (HatchLoop& loop : hatch->get()->loops)
             std::erase_if(loop.sources, [&](Handle source) { return !handles_.Exists(source); });
     }
     head.extension = objects_.WriteExtension(entity.extension, head.handle);

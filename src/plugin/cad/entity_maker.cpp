@@ -213,7 +213,7 @@ ObjectId CadEntityMaker::AddAttDef(const AttributeDefInfo& definition)
     shape.rotation = definition.rotation;
     shape.style = definition.style;
     Justify(shape, definition.point, definition.justification);
-    return Add(std::move(shape));
+    return Add(drafter::Boxed(std::move(shape)));
 }
 
 ObjectId CadEntityMaker::AddAlignedDim(const DimensionInfo& dimension, std::optional<int> decimals)

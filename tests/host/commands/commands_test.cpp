@@ -103,7 +103,7 @@ TEST_F(Commands, AFileIsInsertedWithItsAttributesAndExploded)
 {
     AttributeDefinition mark;
     mark.tag = u"MARK"_s;
-    Add(mark);
+    Add(Boxed(mark));
     Add(Line{{0, 0}, {10, 0}});
     const QString path = folder.filePath(u"기둥 C1.dxf"_s);
     Type(u"saveas %1\nnew insert %1\n100,0 2 90 C7\n"_s.arg(path));

@@ -156,7 +156,7 @@ TEST(Blocks, SyncingKeepsAttributeValues)
 {
     Database db;
     const auto definition = [](const QString& tag) {
-        return Entity{AttributeDefinition{{{u"default"_s, {1, 2}}, tag}}};
+        return Entity{Boxed(AttributeDefinition{{{u"default"_s, {1, 2}}, tag}})};
     };
     Insert insert{db.AddBlock(u"Tag"_s, {}, {definition(u"MARK"_s)}), {100, 0}};
     insert.attributes = DefaultAttributes(insert, db);

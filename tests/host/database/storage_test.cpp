@@ -42,6 +42,15 @@ TEST(SymbolName, IsTheSameNameWhicheverThreadMakesIt)
     EXPECT_EQ(*made[0][1234], u"Layer1234");
 }
 
+TEST(Entity, HoldsItsNamesAndCommonShapesInPlace)
+{
+    // The common shapes are held in place and set the size; an attribute, a hatch, a dimension and a
+    // spline are held apart.
+    EXPECT_LE(sizeof(Shape), sizeof(Insert) + sizeof(void*));
+    EXPECT_LE(sizeof(Properties), 40U);
+    EXPECT_LE(sizeof(Entity), 256U);
+}
+
 TEST(StableVector, KeepsEveryElementWhereItWasMade)
 {
     StableVector<QString> names;

@@ -87,7 +87,7 @@ std::unique_ptr<Database> DrawingOfEverything(qsizetype blockSize)
                     HorizontalAlignment::Center,
                     VerticalAlignment::Top};
     db->AddBlock(u"Tag"_s, {1, 1},
-                 {{Line{{0, 0}, {0.01, 0}}}, {AttributeDefinition{{text, u"MARK"_s}, u"부호"_s}}});
+                 {{Line{{0, 0}, {0.01, 0}}}, {Boxed(AttributeDefinition{{text, u"MARK"_s}, u"부호"_s})}});
     Insert tag{u"Tag"_s, {50, 50}, {-2, 2, 2}};
     tag.attributes = DefaultAttributes(tag, *db);
     Hatch edged = *MakeHatch({}, u"SOLID"_s);
