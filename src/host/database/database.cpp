@@ -25,6 +25,33 @@ Database::State::State(Database& owner) : database(owner), idBase(NextIdBase())
     viewport.name = kActiveViewport;
 }
 
+namespace {
+
+std::uint32_t KeyOf(ObjectId id)
+{
+    return static_cast<std::uint32_t>(id);
+}
+
+} // namespace
+
+ObjectId Database::State::IdOf(Handle handle) const
+{
+    const auto key = idOfHandle.Find(handle, [this](std::uint32_t key) { return HandleOfKey(key); });
+    return key ? ObjectId{idBase | *key} : ObjectId::Null;
+}
+
+void Database::State::IndexHandle(ObjectId id)
+{
+    idOfHandle.Add(HandleOfKey(KeyOf(id)), KeyOf(id), [this](std::uint32_t key) { return HandleOfKey(key); });
+}
+
+Handle Database::State::HandleOfKey(std::uint32_t key) const
+{
+    if (key & kGroupBit)
+        return groups[key & ~kGroupBit].group.file.handle;
+    return entities[key].file.handle;
+}
+
 EntitySlot* Database::State::SlotOf(ObjectId id)
 {
     const EntityNumber number = NumberOf(id);
@@ -71,8 +98,8 @@ Handle Database::HandleOf(ObjectId id) const
 
 ObjectId Database::IdOf(Handle handle) const
 {
-    const auto found = state_->idOfHandle.find(handle);
-    return found != state_->idOfHandle.end() && IsLive(found->second) ? found->second : ObjectId::Null;
+    const ObjectId id = state_->IdOf(handle);
+    return IsLive(id) ? id : ObjectId::Null;
 }
 
 void Database::BeginUndoStep()

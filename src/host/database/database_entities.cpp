@@ -182,9 +182,9 @@ ObjectId Database::Append(Entity entity, const QString& block)
 
     const auto number = static_cast<EntityNumber>(state.entities.size());
     const ObjectId id = state.EntityId(number);
-    state.idOfHandle.emplace(entity.file.handle, id);
     state.entities.push_back(std::move(entity));
     state.entitySlots.push_back({&owner, ++state.frontOrder, owner.entities.Add(number)});
+    state.IndexHandle(id);
     state.SetErased(number, false);
     state.Changed([&state, number] { state.SetErased(number, true); });
     state.Notify(&DatabaseObserver::OnAppended, id);

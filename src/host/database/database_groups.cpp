@@ -60,8 +60,8 @@ ObjectId Database::AddGroup(Group group)
 
     const ObjectId id = state.GroupId(state.groups.size());
     state.groups.emplace_back();
-    state.idOfHandle.emplace(group.file.handle, id);
     state.SetGroup(id, {std::move(group), false});
+    state.IndexHandle(id);
     state.Changed([&state, id] { state.SetGroup(id, {state.GroupSlotOf(id)->group, true}); });
     return id;
 }

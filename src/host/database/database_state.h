@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <bitset>
 #include <deque>
-#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "host/database/database.h"
 #include "host/database/entity_list.h"
+#include "host/database/handle_index.h"
 #include "host/database/preserved_content.h"
 #include "host/database/spatial_index.h"
 #include "host/database/stable_vector.h"
@@ -55,6 +55,11 @@ struct Database::State {
         return ObjectId{idBase | kGroupBit | static_cast<std::int64_t>(index)};
     }
     static EntityNumber NumberOf(ObjectId id) { return static_cast<EntityNumber>(id); }
+    /// The live entity or group with this handle, else null.
+    ObjectId IdOf(Handle handle) const;
+    /// Lets `IdOf` find the entity or group, which has its handle.
+    void IndexHandle(ObjectId id);
+    Handle HandleOfKey(std::uint32_t key) const;
     /// Null unless the id is one of ours; the object may be erased. Good until the next `Append`.
     EntitySlot* SlotOf(ObjectId id);
     GroupSlot* GroupSlotOf(ObjectId id);
@@ -139,9 +144,8 @@ struct Database::State {
     Viewport viewport;
     PreservedContent preserved;
 
-    /// Handles are only ever added, so their nodes need no freeing one by one.
-    std::pmr::monotonic_buffer_resource handleMemory;
-    std::pmr::unordered_map<Handle, ObjectId> idOfHandle{&handleMemory};
+    /// By the lower half of their ids.
+    HandleIndex idOfHandle;
     /// During loading, one bit for each handle in use, keyed by the handle's upper bits.
     std::unordered_map<std::uint64_t, std::bitset<kHandlesInBlock>> loadedHandles;
     std::uint64_t nextHandle = 1;

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "host/database/entity.h"
+#include "host/database/database.h"
 #include "host/database/stable_vector.h"
 
 namespace drafter {
@@ -74,6 +74,49 @@ TEST(StableVector, DestroysWhatItHolds)
         EXPECT_EQ(counted.use_count(), 101);
     }
     EXPECT_EQ(counted.use_count(), 1);
+}
+
+TEST(HandleIndex, FindsEveryLiveEntityAndGroupByItsHandle)
+{
+    Database db;
+    ObjectIds ids;
+    for (int i = 0; i < 5000; ++i)
+        ids.push_back(db.Append({Line{{i * 1.0, 0}, {i * 1.0, 1}}}));
+    ids.push_back(db.AddAnonymousGroup(std::span(ids).first(3)));
+    for (const ObjectId id : ids)
+        ASSERT_EQ(db.IdOf(db.HandleOf(id)), id);
+    db.Erase(ids[7]);
+    EXPECT_EQ(db.IdOf(db.HandleOf(ids[7])), ObjectId::Null);
+    EXPECT_EQ(db.IdOf(Handle{0xFFFFFFF}), ObjectId::Null);
+    EXPECT_EQ(db.IdOf(Handle::Null), ObjectId::Null);
+}
+
+TEST(HandleIndex, FindsLoadedHandlesSpreadOverTheirRange)
+{
+    constexpr std::uint64_t kSpreads[] = {8, 4096, std::uint64_t{1} << 32};
+    Database db;
+    db.BeginLoad(Handle{std::uint64_t{1} << 62});
+    ObjectIds ids;
+    for (const std::uint64_t spread : kSpreads) {
+        for (std::uint64_t i = 1; i <= 1000; ++i)
+            ids.push_back(db.Append({Line{}, {}, {}, {}, FileData(Handle{i * spread + 1})}));
+    }
+    db.EndLoad();
+    for (const ObjectId id : ids)
+        ASSERT_EQ(db.IdOf(db.HandleOf(id)), id);
+    EXPECT_EQ(db.HandleOf(ids.back()), Handle{1000 * kSpreads[2] + 1});
+}
+
+TEST(HandleIndex, GivesALoadedHandleToTheFirstObjectThatHasIt)
+{
+    Database db;
+    db.BeginLoad(Handle{0x100});
+    const ObjectId line = db.Append({Line{}, {}, {}, {}, FileData(Handle{0x20})});
+    Group group;
+    group.file.handle = Handle{0x20};
+    db.AddGroup(group);
+    db.EndLoad();
+    EXPECT_EQ(db.IdOf(Handle{0x20}), line);
 }
 
 } // namespace
