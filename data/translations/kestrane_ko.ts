@@ -672,6 +672,10 @@
         <translation>전체삭제(&amp;C)</translation>
     </message>
     <message>
+        <source>C.J. = All</source>
+        <translation>C.J. = 전체</translation>
+    </message>
+    <message>
         <source>Clear</source>
         <translation>전체삭제</translation>
     </message>
@@ -1064,6 +1068,10 @@ Excel file</source>
         <translation>이동(&amp;M)..</translation>
     </message>
     <message>
+        <source>=== Move to ====</source>
+        <translation>=== 이동 ====</translation>
+    </message>
+    <message>
         <source>multi</source>
         <translation>다중</translation>
     </message>
@@ -1088,6 +1096,10 @@ Excel file</source>
         <translation>새로 추가</translation>
     </message>
     <message>
+        <source>New Item</source>
+        <translation>새 항목</translation>
+    </message>
+    <message>
         <source>New Object</source>
         <translation>새 객체</translation>
     </message>
@@ -1110,6 +1122,10 @@ Excel file</source>
     <message>
         <source>* Note</source>
         <translation>* 참고</translation>
+    </message>
+    <message>
+        <source>Object %1</source>
+        <translation>객체 %1</translation>
     </message>
     <message>
         <source>Object #%1</source>

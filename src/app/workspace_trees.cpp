@@ -193,7 +193,7 @@ void CWsModelTreeCtrl::OnItemClicked(QTreeWidgetItem* item)
         return;
     }
     // The title is disabled, which a negative id says.
-    QStringList items{u"= %1 ="_s.arg(item->text(0)), u"New Item"_s};
+    QStringList items{u"= %1 ="_s.arg(item->text(0)), LabelText("New Item")};
     QList<int> ids{-kNewItemCommand - 1, kNewItemCommand};
     if (const FloorObject* floor = building->GetCurrentFloor()) {
         MemberList members;
@@ -201,7 +201,7 @@ void CWsModelTreeCtrl::OnItemClicked(QTreeWidgetItem* item)
         items << u"#"_s;
         ids.push_back(0);
         for (int i = 1; i <= members.GetCount(); ++i) {
-            items << u"Object %1"_s.arg(i);
+            items << LabelText("Object %1").arg(i);
             ids.push_back(i);
         }
     }

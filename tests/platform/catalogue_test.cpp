@@ -158,7 +158,7 @@ const QRegularExpression kLabelCall(
     uR"(\b(?:Make(?:Button|Check|Radio|Label|Command)|Make<\w+>|new\s+(?:QPushButton|QLabel|QCheckBox|)"
     uR"(QRadioButton|QGroupBox|QAction|QToolButton|QMenu|KtButtonST|KtLabel)|set(?:Text|WindowTitle|Title|)"
     uR"(ToolTip|StatusTip|PlaceholderText|TabText|HeaderLabels|HorizontalHeaderLabels|VerticalHeaderLabels)|)"
-    uR"(add(?:Menu|Tab|Action)|insertTab|Group|ShowPopupMenu|Row|Column|Form|Option(?:Check|Radio)|SetText|)"
+    uR"(add(?:Menu|Tab|Action)|insertTab|Group|ShowPopupMenu|CommandBarMenu|Row|Column|Form|Option(?:Check|Radio)|SetText|)"
     uR"(OpenProcessWindow|BeginProgress|CreateGrid|AddPage|setHeaderLabel|MakeChoiceList)\s*(\()|)"
     uR"((?:\.choices|\bvector<Choice>\s+\w+)\s*=\s*(\{))"_s);
 /// An entry of a table of controls: its object name, then its label.
@@ -170,7 +170,7 @@ const QRegularExpression
 /// The symbols of the drawings, the units, the names and the keywords typed into fields, which a Korean
 /// detailer reads and types as they are written.
 const QRegularExpression kNoWords(
-    uR"((?<![A-Za-z])(?:mm|MPa|kg|Ea|EA|Fck|FCK|db|UHD|TD|SD|UBAR|DOWEL|TL|SL|EL|LF|LE|RE|CF|CL|BL|BD|St|Ed|)"
+    uR"((?<![A-Za-z])(?:RC SLAB|DECK SLAB|mm|MPa|kg|Ea|EA|Fck|FCK|db|UHD|TD|SD|UBAR|DOWEL|TL|SL|EL|LF|LE|RE|CF|CL|BL|BD|St|Ed|)"
     uR"(Ht|Hk|Lx|Ly|Sx|Sy|dx|dy|hx|hy|Sd|FL|ID|PW|No|DB|CAD|PDF|Kestrane|Mollivar|Drafter|Vdxdll|RESETMMENG|Auto|Mpa|ds|de|HCL)"
     uR"()(?![A-Za-z])|\w+://\S+|[\w.]+\.(?:bmp|png))"_s);
 
@@ -197,6 +197,44 @@ QString ArgumentsAt(const QString& code, qsizetype open)
     return code.mid(open);
 }
 
+/// The menus that take their items as a list, which the code may build before the call.
+const QRegularExpression kMenuCall(uR"(\b(?:ShowPopupMenu|CommandBarMenu)\s*(\())"_s);
+/// A name handed to a menu whole: not a call, a type, or an object whose member is handed.
+const QRegularExpression kHandedName(uR"((?<![\w.:>])([a-z]\w*)\b(?!\s*(?:[(:.]|->)))"_s);
+
+/// Where `code` holds a statement at `from`, the statement through to its semicolon.
+QString StatementAt(const QString& code, qsizetype from)
+{
+    for (qsizetype at = from; at < code.size(); ++at) {
+        const QChar c = code.at(at);
+        if (c == u'"') {
+            for (++at; at < code.size() && code.at(at) != u'"'; ++at)
+                at += code.at(at) == u'\\' ? 1 : 0;
+        } else if (c == u';') {
+            return code.mid(from, at - from);
+        }
+    }
+    return code.mid(from);
+}
+
+/// The statements of `code` that fill the lists handed to its menus.
+QStringList MenuListStatements(const QString& code)
+{
+    QStringList statements;
+    for (const QRegularExpressionMatch& call : kMenuCall.globalMatch(code)) {
+        const QString arguments = ArgumentsAt(code, call.capturedStart(1));
+        for (const QRegularExpressionMatch& name : kHandedName.globalMatch(arguments)) {
+            const QRegularExpression filled(
+                uR"(\b)"_s + name.captured(1) +
+                uR"(\s*(?:<<|\+=|=(?!=)|\{|\.(?:append|prepend|push_back|emplace_back|insert)\s*\())"_s);
+            for (const QRegularExpressionMatch& statement : filled.globalMatch(code))
+                statements << StatementAt(code, statement.capturedStart());
+        }
+    }
+    statements.removeDuplicates();
+    return statements;
+}
+
 /// The English labels that `code` gives its windows as they are, without marking them for translation.
 std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& place)
 {
@@ -217,6 +255,10 @@ std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& p
             if (constants.contains(name.captured()))
                 texts << constants.value(name.captured());
         }
+    }
+    for (const QString& statement : MenuListStatements(code)) {
+        for (const QRegularExpressionMatch& literal : kTextLiteral.globalMatch(statement))
+            texts << Unquote(literal.captured(1));
     }
     texts.removeIf([](const QString& text) { return !HasWords(text); });
     texts.removeDuplicates();
@@ -313,6 +355,27 @@ TEST(WindowLabels, TheCheckFindsTheLabelsOfControlsTablesAndChoicesButNotNamesOr
         found << label.text;
     found.sort();
     EXPECT_EQ(found, (QStringList{u"Copy From .."_s, u"Default"_s, u"Fix"_s, u"Log Viewer"_s, u"Width :"_s}));
+}
+
+TEST(WindowLabels, TheCheckFindsTheItemsOfAListHandedToAMenu)
+{
+    const QString code = uR"code(
+        QStringList items{u"= %1 ="_s.arg(name), u"New Item"_s};
+        QList<int> ids{1, 2};
+        items << u"#"_s << LabelText("Copy");
+        for (int i = 1; i <= count; ++i)
+            items.push_back(u"Object %1"_s.arg(i));
+        QStringList other{u"Not a menu"_s};
+        const int chosen = ShowPopupMenu(this, items, ids, button_->mapToGlobal(QCursor::pos()));
+        button_ = MakeToolButton(this, u"Not an item"_s);
+        CommandBarMenu(link, bar);
+        bar = {u"Pick Line"_s};
+    )code"_s;
+    QStringList found;
+    for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
+        found << label.text;
+    found.sort();
+    EXPECT_EQ(found, (QStringList{u"New Item"_s, u"Object %1"_s, u"Pick Line"_s}));
 }
 
 TEST_F(Catalogue, ALabelKeepsItsMarksRoundItsKorean)

@@ -384,7 +384,7 @@ std::optional<int> CRbGirderSub1Dlg::AskPourPart()
     const int joints = girder_->spans.joints.GetCount();
     if (joints <= 0)
         return kAllPourSegments;
-    QStringList items{u"C.J. = All"_s};
+    QStringList items{LabelText("C.J. = All")};
     QList<int> ids{kAllPartsItem};
     for (int part = 1; part <= kPourPartItems; ++part) {
         items << u"C.J. = %1"_s.arg(part);

@@ -257,7 +257,7 @@ void CVyShopGirderBatchDlg::MoveTo()
     const QList<ShopGroupItem*> chosen = SelectedItems();
     if (!current || chosen.isEmpty() || working_.groups.size() < 2)
         return;
-    QStringList entries{u"=== Move to ===="_s};
+    QStringList entries{LabelText("=== Move to ====")};
     QList<int> ids{0};
     for (int i = 0; i < tabs_->count(); ++i) {
         entries << tabs_->tabText(i);
