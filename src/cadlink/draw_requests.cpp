@@ -16,6 +16,8 @@ constexpr int kEraseAfterMarker = 100;
 constexpr int kLongestShortList = 30;
 constexpr int kMillisecondsPerTenth = 100;
 
+DrawingEnvOnce* currentEnvRun = nullptr;
+
 std::optional<UcLinkArgs> Draw(UcCadLink& link, const UcEntList& list, DrawMode mode, int pause,
                                const std::function<void(LinkCall&)>& addKeys)
 {
@@ -55,6 +57,25 @@ bool SendDrawingEnv(UcCadLink& link)
         .Succeeds();
 }
 
+DrawingEnvOnce::DrawingEnvOnce(UcCadLink& link) : link_(link), outer_(currentEnvRun)
+{
+    currentEnvRun = this;
+}
+
+DrawingEnvOnce::~DrawingEnvOnce()
+{
+    currentEnvRun = outer_;
+}
+
+bool DrawingEnvOnce::Send(UcCadLink& link)
+{
+    if (&link != &link_)
+        return SendDrawingEnv(link);
+    if (!sent_)
+        sent_ = SendDrawingEnv(link);
+    return sent_;
+}
+
 std::optional<UcEntId> DrawEntList(UcCadLink& link, const UcEntList& list, const DrawOptions& options)
 {
     if (!options.asBlock)
@@ -66,7 +87,10 @@ std::optional<UcEntId> DrawEntList(UcCadLink& link, const UcEntList& list, const
 
 std::optional<UcEntId> DrawEntListWithEnv(UcCadLink& link, const UcEntList& list, const DrawOptions& options)
 {
-    SendDrawingEnv(link);
+    if (currentEnvRun)
+        currentEnvRun->Send(link);
+    else
+        SendDrawingEnv(link);
     return DrawEntList(link, list, options);
 }
 

@@ -15,6 +15,24 @@ struct HatchInfo;
 /// Gives the drawing the layers, styles and tag fonts of the drawing environment.
 bool SendDrawingEnv(UcCadLink& link);
 
+/// While it lives, the lists drawn with the environment on `link` send it with the first of them only, as
+/// for a run of drawings that no setting can change between. Runs nest; the innermost holds.
+class DrawingEnvOnce {
+public:
+    explicit DrawingEnvOnce(UcCadLink& link);
+    ~DrawingEnvOnce();
+    DrawingEnvOnce(const DrawingEnvOnce&) = delete;
+    DrawingEnvOnce& operator=(const DrawingEnvOnce&) = delete;
+
+    /// Sends the environment unless this run sent it already.
+    bool Send(UcCadLink& link);
+
+private:
+    UcCadLink& link_;
+    DrawingEnvOnce* outer_;
+    bool sent_ = false;
+};
+
 struct DrawOptions {
     /// Joins the entities into one block reference, on `layer` and in `color`.
     bool asBlock = false;

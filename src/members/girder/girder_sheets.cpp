@@ -396,6 +396,8 @@ bool GirderSheetRun::Run()
     pickedOrigin_ = *picked.point;
     frameOrigin_ = pickedOrigin_;
     start_ = GetLastEnt(link_);
+    // Nothing between the pick and the last frame changes a setting: the environment goes to the host once.
+    const DrawingEnvOnce environment(link_);
     page_.maker.Clear();
     page_.maker.SetScale(page_.scale);
     progress_ = CurrentPrompts().BeginProgress(kProgressTitle, static_cast<int>(items_.size()));
