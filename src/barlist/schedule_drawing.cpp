@@ -70,7 +70,7 @@ ScheduleDrawResult DrawSchedule(UcBarList& list, UcBarList* deleted, const Sched
     maker.SetTableLinks(tables->join(u'\n'));
 
     // The drawn mark texts, which the tag update links to their tags.
-    std::optional<UcEntList> drawn = ReadEntsAfter(link, marker.value_or(UcEntId()), kTableApplication);
+    std::optional<UcEntList> drawn = ReadEntsAfter(link, marker.value_or(UcEntId()), kTableApplication, false, {EntKind::Text});
     UcEntList rows;
     if (drawn) {
         for (const UcEnt& ent : *drawn)
