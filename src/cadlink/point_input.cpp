@@ -3,12 +3,13 @@
 #include "base/messages.h"
 #include "base/number_format.h"
 #include "base/number_parse.h"
+#include "base/prompt_field.h"
 #include "cadlink/link_call.h"
 #include "geometry/extents.h"
 #include "geometry/rounding.h"
-#include "platform/program_language.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrane {
 
@@ -43,6 +44,13 @@ std::optional<QString> InputValue(UcCadLink& link, ValueKind kind, const QString
                            .With(Text2, proposed)
                            .AskUser(),
                        &UcLinkArgs::text2);
+}
+
+/// The host answers an integer prompt with a whole number, and with what was typed where it reads none.
+bool IsWholeText(QStringView text)
+{
+    const std::optional<double> value = ReadNumberText(text);
+    return value && *value == std::trunc(*value);
 }
 
 } // namespace
@@ -132,19 +140,6 @@ std::optional<QString> InputString(UcCadLink& link, const QString& prompt, const
     return InputValue(link, ValueKind::Text, prompt, proposed);
 }
 
-QString PromptFieldName(const QString& prompt)
-{
-    // The field is named as the command line shows the prompt, in the user's language.
-    QString name = TranslateLines(kPromptContext, prompt).section(u'|', 0, 0).trimmed();
-    if (name.startsWith(u">>"))
-        name = name.mid(2).trimmed();
-    for (const QStringView end : {u"를 입력", u"을 입력", u"를 선택", u"을 선택", u"를 지정", u"을 지정", u" <", u" [",
-                                  u" (", u" :", u":"})
-        if (const qsizetype at = name.indexOf(end); at > 0)
-            name.truncate(at);
-    return name.trimmed();
-}
-
 std::optional<double> InputDouble(UcCadLink& link, const QString& prompt, double proposed,
                                   const NumberRule& rule)
 {
@@ -154,7 +149,8 @@ std::optional<double> InputDouble(UcCadLink& link, const QString& prompt, double
         const std::optional<QString> text = InputValue(link, kind, prompt, proposal);
         if (!text)
             return std::nullopt;
-        if (const std::optional<double> value = ReadNumber(*text, rule))
+        if (const std::optional<double> value = ReadNumber(*text, rule);
+            value && (!rule.whole || IsWholeText(*text)))
             return value;
         link.Printf(NumberRefusal(PromptFieldName(prompt), rule));
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/number_rule.h"
+#include "base/prompt_field.h"
 #include "geometry/point_list.h"
 #include <QStringList>
 #include <array>
@@ -81,8 +82,9 @@ std::optional<PolylineReply> InputPolyline(UcCadLink& link, const PolylineReques
 
 /// With keywords the text comes back in lower case.
 std::optional<QString> InputString(UcCadLink& link, const QString& prompt, const QString& proposed = {});
-/// An answer that `rule` refuses is told on the command line, naming the prompt's field and the range,
-/// and asked for again; Escape gives nothing.
+/// An answer that holds no number, or one that `rule` refuses, is told on the command line, naming the
+/// prompt's field and the range, and asked for again; Escape gives nothing. An integer prompt refuses a
+/// fraction too.
 std::optional<double> InputDouble(UcCadLink& link, const QString& prompt, double proposed,
                                   const NumberRule& rule = number_rules::kAnyNumber);
 std::optional<int> InputInt(UcCadLink& link, const QString& prompt, int proposed,
@@ -91,8 +93,5 @@ std::optional<int> InputInt(UcCadLink& link, const QString& prompt, int proposed
 /// field and the values, and asked for again. The one value without asking when there is only one; nothing
 /// for none, or for Escape.
 std::optional<int> InputChoice(UcCadLink& link, const QString& prompt, const std::vector<int>& values);
-/// "피트 깊이" of "\n>> 피트 깊이를 입력하십시오. <Enter=1500> : ", named in the user's language where the
-/// prompt is written in English and the catalogue translates it.
-QString PromptFieldName(const QString& prompt);
 
 } // namespace kestrane

@@ -57,6 +57,67 @@ TEST(NumberPrompts, AnEscapeAfterARefusalCancelsAndALevelMayBeBelowZero)
               -300);
 }
 
+TEST(NumberPrompts, LettersAreRefusedAsANumberOutOfRangeIsAtEveryKindOfPrompt)
+{
+    const struct {
+        QString prompt;
+        NumberRule rule;
+        QStringList refused;
+        QString answer;
+        double value;
+        QString refusal;
+    } cases[] = {
+        {u"\n>> 1번째 계단의 단수를 입력하십시오. <Enter=10> : "_s,
+         Between(2, 20, true),
+         {u"abc"_s, u"-3"_s, u"2.5"_s},
+         u"12"_s,
+         12,
+         u"1번째 계단의 단수: 2~20 사이의 정수를 입력하십시오."_s},
+        {u"\n>> 시작번호를 입력하십시오.  <1> : "_s,
+         number_rules::kAnyWhole,
+         {u"abc"_s, u"1.5"_s},
+         u"-4"_s,
+         -4,
+         u"시작번호: 정수를 입력하십시오."_s},
+        {kScalePrompt,
+         number_rules::kScale,
+         {u"abc"_s, u"-2"_s},
+         u"2.5"_s,
+         2.5,
+         u"축척: 0보다 큰 수를 입력하십시오."_s},
+        {u"\n>> 계단참의 바닥 높이를 입력하십시오. : "_s,
+         number_rules::kLevel,
+         {u"abc"_s},
+         u"-300.5"_s,
+         -300.5,
+         u"계단참의 바닥 높이: 수를 입력하십시오."_s},
+        {u"\n>> 연장 길이를 입력하십시오 <300> : "_s,
+         number_rules::kLength,
+         {u"abc"_s, u"0"_s},
+         u"450"_s,
+         450,
+         u"연장 길이: 0보다 큰 수를 입력하십시오."_s},
+        {u"\n>> Specify justify (1~9) <5> :"_s,
+         Between(1, 9, true),
+         {u"abc"_s, u"0"_s},
+         u"5"_s,
+         5,
+         u"Specify justify: 1~9 사이의 정수를 입력하십시오."_s},
+    };
+    for (const auto& [prompt, rule, refused, answer, value, refusal] : cases) {
+        TestCad cad;
+        for (const QString& text : refused)
+            cad.user.Type(text);
+        cad.user.Type(answer);
+        EXPECT_EQ(cad.FromCommand([&] { return InputDouble(cad.link, prompt, 1, rule); }), value)
+            << prompt.toStdString();
+        EXPECT_EQ(cad.printed.count(refusal), refused.size()) << cad.printed.toStdString();
+        EXPECT_TRUE(cad.failures.isEmpty())
+            << "the host refuses nothing on its own: " << cad.failures.join(u' ').toStdString();
+        EXPECT_TRUE(cad.user.IsSpent());
+    }
+}
+
 TEST(NumberPrompts, AChoiceAmongListedValuesRefusesAnyOtherAndAsksAgain)
 {
     TestCad cad;
@@ -69,7 +130,8 @@ TEST(NumberPrompts, AChoiceAmongListedValuesRefusesAnyOtherAndAsksAgain)
 
     cad.user.Escape();
     EXPECT_FALSE(cad.FromCommand([&] { return InputChoice(cad.link, prompt, {200, 250}); }));
-    EXPECT_EQ(cad.FromCommand([&] { return InputChoice(cad.link, prompt, {200}); }), 200) << "one is not asked";
+    EXPECT_EQ(cad.FromCommand([&] { return InputChoice(cad.link, prompt, {200}); }), 200)
+        << "one is not asked";
 }
 
 TEST(NumberPrompts, TheFieldIsNamedByThePromptBeforeItsQuestion)
@@ -89,15 +151,18 @@ TEST(NumberPrompts, AKoreanSystemNamesTheFieldOfAnEnglishPromptInKorean)
         QString prompt, refusal;
         NumberRule rule;
     } cases[] = {
-        {u"\n>> Specify Add number <Enter: +1> :"_s, u"더할 번호: 0보다 큰 정수를 입력하십시오."_s, number_rules::kCount},
-        {u"\n>> Specify justify (1~9) <5> :"_s, u"정렬 위치: 1~9 사이의 정수를 입력하십시오."_s, Between(1, 9, true)},
-        {u"\n>> 이동 계수를 지정하십시오 <0.5> :"_s, u"이동 계수: 0보다 큰 수를 입력하십시오."_s, number_rules::kScale},
+        {u"\n>> Specify Add number <Enter: +1> :"_s, u"더할 번호: 0보다 큰 정수를 입력하십시오."_s,
+         number_rules::kCount},
+        {u"\n>> Specify justify (1~9) <5> :"_s, u"정렬 위치: 1~9 사이의 정수를 입력하십시오."_s,
+         Between(1, 9, true)},
+        {u"\n>> 이동 계수를 지정하십시오 <0.5> :"_s, u"이동 계수: 0보다 큰 수를 입력하십시오."_s,
+         number_rules::kScale},
     };
     for (const auto& [prompt, refusal, rule] : cases) {
         TestCad cad;
-        cad.user.Type(u"-1"_s).Escape();
+        cad.user.Type(u"abc"_s).Type(u"-1"_s).Escape();
         EXPECT_FALSE(cad.FromCommand([&] { return InputDouble(cad.link, prompt, 1, rule); }));
-        EXPECT_TRUE(cad.printed.contains(refusal)) << cad.printed.toStdString();
+        EXPECT_EQ(cad.printed.count(refusal), 2) << cad.printed.toStdString();
     }
     QCoreApplication::removeTranslator(&korean);
     EXPECT_EQ(PromptFieldName(u"\n>> Specify Add number <Enter: +1> :"_s), u"Specify Add number"_s)

@@ -81,12 +81,10 @@ void DrawPolyline(Editor& editor)
 std::optional<double> AskTextHeight(Editor& editor)
 {
     const double usual = *editor.Variables().GetAs<double>(variable::kTextSize);
-    const Reply<double> height = AskReal(editor, u"높이 지정 <%1>:"_s.arg(usual));
+    const Reply<double> height =
+        AskReal(editor, u"높이 지정 <%1>:"_s.arg(usual), {}, kestrane::number_rules::kLength);
     if (!height) {
         return height.status == InputStatus::Enter ? std::optional(usual) : std::nullopt;
-    }
-    if (height.value <= 0) {
-        throw CommandError(u"높이는 0보다 커야 합니다."_s);
     }
     editor.Variables().Set(variable::kTextSize, height.value);
     return height.value;

@@ -1,5 +1,6 @@
 #include "host/editor/prompts.h"
 
+#include "base/prompt_field.h"
 #include "host/display/picking.h"
 #include "host/editor/aim.h"
 #include "host/editor/document.h"
@@ -7,14 +8,25 @@
 #include "host/editor/typed_input.h"
 #include "platform/strings.h"
 
+#include <functional>
+
 namespace drafter {
 namespace {
 
+using kestrane::NumberRule;
 using kestrane::UcPoint;
+
+/// What the command line says of a typed text that answers nothing.
+using Complaint = std::function<QString(const QString& typed)>;
+
+Complaint Needing(const QString& needed)
+{
+    return [needed](const QString& typed) { return needed + u": "_s + typed; };
+}
 
 /// Asks until `read` makes a value of an event; Enter, Escape and keywords end the question too.
 template <class T, class Read>
-Reply<T> Ask(Editor& editor, const Prompt& prompt, const QString& complaint, Read read)
+Reply<T> Ask(Editor& editor, const Prompt& prompt, const Complaint& complaint, Read read)
 {
     for (;;) {
         const InputEvent event = editor.NextInput(prompt);
@@ -31,7 +43,7 @@ Reply<T> Ask(Editor& editor, const Prompt& prompt, const QString& complaint, Rea
             return {InputStatus::Normal, *value};
         }
         if (event.kind == InputEvent::Kind::Text) {
-            editor.Fail(complaint + u": "_s + event.text);
+            editor.Fail(complaint(event.text));
         }
     }
 }
@@ -39,6 +51,21 @@ Reply<T> Ask(Editor& editor, const Prompt& prompt, const QString& complaint, Rea
 std::optional<QString> ReadText(const InputEvent& event)
 {
     return event.kind == InputEvent::Kind::Text ? std::optional(event.text) : std::nullopt;
+}
+
+/// A number of the typed text that `rule` allows; a refusal names the prompt's field and the range,
+/// whether the text held no number or one outside it.
+template <class T, class Parse>
+Reply<T> AskNumber(Editor& editor, const QString& message, const QStringList& keywords,
+                   const NumberRule& rule, Parse parse)
+{
+    const QString refusal = kestrane::NumberRefusal(kestrane::PromptFieldName(message), rule);
+    return Ask<T>(
+        editor, {Prompt::Kind::Word, message, keywords}, [refusal](const QString&) { return refusal; },
+        [&](const InputEvent& event) {
+            const std::optional<T> value = parse(event.text);
+            return value && rule.Allows(*value) ? value : std::nullopt;
+        });
 }
 
 std::optional<UcPoint> PointAtDistance(const Editor& editor, const Prompt& prompt, const QString& typed)
@@ -66,7 +93,7 @@ std::optional<UcPoint> ReadPoint(const Editor& editor, const Prompt& prompt, con
 PointReply AskPoint(Editor& editor, const Prompt& prompt)
 {
     PointReply reply =
-        Ask<UcPoint>(editor, prompt, u"점 또는 옵션 키워드가 필요합니다"_s,
+        Ask<UcPoint>(editor, prompt, Needing(u"점 또는 옵션 키워드가 필요합니다"_s),
                      [&](const InputEvent& event) { return ReadPoint(editor, prompt, event); });
     if (reply) {
         editor.Variables().Set(variable::kLastPoint, reply.value);
@@ -99,15 +126,16 @@ PointReply AskDrag(Editor& editor, const QString& message, ObjectIds entities, D
 
 Reply<QString> AskString(Editor& editor, const QString& message, const QString& suggestion)
 {
-    const Reply<QString> reply = Ask<QString>(
-        editor, {.kind = Prompt::Kind::Line, .message = message, .suggestion = suggestion}, {}, ReadText);
+    const Reply<QString> reply =
+        Ask<QString>(editor, {.kind = Prompt::Kind::Line, .message = message, .suggestion = suggestion},
+                     Needing({}), ReadText);
     return reply.status == InputStatus::Enter ? Reply<QString>{InputStatus::Normal} : reply;
 }
 
 Reply<QString> AskFile(Editor& editor, Prompt::Kind kind, const QString& message, const QString& suggestion)
 {
-    Reply<QString> reply =
-        Ask<QString>(editor, {.kind = kind, .message = message, .suggestion = suggestion}, {}, ReadText);
+    Reply<QString> reply = Ask<QString>(editor, {.kind = kind, .message = message, .suggestion = suggestion},
+                                        Needing({}), ReadText);
     reply.value = reply.value.trimmed();
     if (reply.value.startsWith(u'"') && reply.value.endsWith(u'"')) {
         reply.value = reply.value.mid(1, reply.value.size() - 2);
@@ -119,7 +147,7 @@ Reply<bool> AskYesNo(Editor& editor, const QString& message)
 {
     Reply<bool> reply{InputStatus::Enter};
     while (reply.status == InputStatus::Enter) {
-        reply = Ask<bool>(editor, {Prompt::Kind::YesNo, message}, u"Y 또는 N이 필요합니다"_s,
+        reply = Ask<bool>(editor, {Prompt::Kind::YesNo, message}, Needing(u"Y 또는 N이 필요합니다"_s),
                           [](const InputEvent& event) {
                               const std::optional<int> index = MatchKeyword({u"Yes"_s, u"No"_s}, event.text);
                               return index ? std::optional(*index == 0) : std::nullopt;
@@ -131,7 +159,7 @@ Reply<bool> AskYesNo(Editor& editor, const QString& message)
 Reply<QString> AskKeyword(Editor& editor, const QString& message, const QStringList& keywords)
 {
     Reply<QString> reply =
-        Ask<QString>(editor, {Prompt::Kind::Word, message, keywords}, u"옵션 키워드가 필요합니다"_s,
+        Ask<QString>(editor, {Prompt::Kind::Word, message, keywords}, Needing(u"옵션 키워드가 필요합니다"_s),
                      [](const InputEvent&) { return std::optional<QString>(); });
     if (reply.status == InputStatus::Keyword) {
         reply.status = InputStatus::Normal;
@@ -140,20 +168,21 @@ Reply<QString> AskKeyword(Editor& editor, const QString& message, const QStringL
     return reply;
 }
 
-Reply<double> AskReal(Editor& editor, const QString& message, const QStringList& keywords)
+Reply<double> AskReal(Editor& editor, const QString& message, const QStringList& keywords,
+                      const NumberRule& rule)
 {
-    return Ask<double>(editor, {Prompt::Kind::Word, message, keywords}, u"숫자가 필요합니다"_s,
-                       [](const InputEvent& event) { return ParseNumber(event.text); });
+    return AskNumber<double>(editor, message, keywords, rule, ParseNumber);
 }
 
-Reply<int> AskInteger(Editor& editor, const QString& message, const QStringList& keywords)
+Reply<int> AskInteger(Editor& editor, const QString& message, const QStringList& keywords,
+                      const NumberRule& rule)
 {
-    return Ask<int>(editor, {Prompt::Kind::Word, message, keywords}, u"정수가 필요합니다"_s,
-                    [](const InputEvent& event) {
-                        bool ok = false;
-                        const int value = event.text.toInt(&ok);
-                        return ok ? std::optional(value) : std::nullopt;
-                    });
+    return AskNumber<int>(editor, message, keywords, rule, ParseInteger);
+}
+
+Reply<QString> AskNumberText(Editor& editor, const QString& message)
+{
+    return Ask<QString>(editor, {Prompt::Kind::Word, message}, Needing({}), ReadText);
 }
 
 Reply<PickedEntity> AskEntity(Editor& editor, const QString& message, const QStringList& keywords)

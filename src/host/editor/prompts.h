@@ -2,6 +2,7 @@
 /// after an answer that makes no sense.
 #pragma once
 
+#include "base/number_rule.h"
 #include "host/editor/input_source.h"
 
 namespace drafter {
@@ -46,8 +47,14 @@ PointReply AskPoint(Editor& editor, const Prompt& prompt);
 Reply<QString> AskString(Editor& editor, const QString& message, const QString& suggestion = {});
 /// One of `keywords`, as a normal answer.
 Reply<QString> AskKeyword(Editor& editor, const QString& message, const QStringList& keywords);
-Reply<double> AskReal(Editor& editor, const QString& message, const QStringList& keywords = {});
-Reply<int> AskInteger(Editor& editor, const QString& message, const QStringList& keywords = {});
+/// A number that `rule` allows. A text that holds none, or a number that `rule` refuses, is told on the
+/// command line with the prompt's field and the range, and asked for again.
+Reply<double> AskReal(Editor& editor, const QString& message, const QStringList& keywords = {},
+                      const kestrane::NumberRule& rule = kestrane::number_rules::kAnyNumber);
+Reply<int> AskInteger(Editor& editor, const QString& message, const QStringList& keywords = {},
+                      const kestrane::NumberRule& rule = kestrane::number_rules::kAnyWhole);
+/// What is typed at a number prompt, unread, for a caller that refuses it with a range of its own.
+Reply<QString> AskNumberText(Editor& editor, const QString& message);
 /// The path of a drawing, typed or chosen; `kind` is `OpenFile` or `SaveFile`.
 Reply<QString> AskFile(Editor& editor, Prompt::Kind kind, const QString& message, const QString& suggestion);
 /// Enter answers nothing: the question is asked again.

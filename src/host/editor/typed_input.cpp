@@ -76,6 +76,13 @@ std::optional<double> ParseNumber(const QString& typed)
     return ok && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+std::optional<int> ParseInteger(const QString& typed)
+{
+    bool ok = false;
+    const int number = typed.toInt(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
 std::optional<UcPoint> ParseCoordinates(const QString& typed, const UcPoint& last)
 {
     if (!typed.startsWith(u'@')) {

@@ -15,6 +15,8 @@ std::optional<int> MatchKeyword(const QStringList& keywords, const QString& type
 
 /// A finite number with a decimal point.
 std::optional<double> ParseNumber(const QString& typed);
+/// A whole number, without a decimal point.
+std::optional<int> ParseInteger(const QString& typed);
 
 /// "x,y", "x,y,z" or "distance<degrees"; after "@" they are measured from `last`.
 std::optional<kestrane::UcPoint> ParseCoordinates(const QString& typed, const kestrane::UcPoint& last);

@@ -1,6 +1,8 @@
 #include "plugin/input/value_prompts.h"
 
+#include "base/number_format.h"
 #include "host/editor/prompts.h"
+#include "host/editor/typed_input.h"
 
 namespace kestrane {
 namespace {
@@ -11,6 +13,12 @@ std::optional<T> TakeValue(UserInput& input, const drafter::Reply<T>& reply, con
     const bool cancelled = reply.status == drafter::InputStatus::Cancelled;
     input.status = cancelled ? LinkInputStatus::Cancelled : LinkInputStatus::Normal;
     return cancelled ? std::nullopt : std::optional(reply ? reply.value : defaultValue);
+}
+
+/// What was typed, empty for Enter alone.
+std::optional<QString> GetNumberText(UserInput& input, const QString& prompt)
+{
+    return TakeValue(input, drafter::AskNumberText(input.editor, prompt), QString());
 }
 
 } // namespace
@@ -30,14 +38,22 @@ std::optional<QString> GetKeyword(UserInput& input, const QString& prompt, const
     return word ? word->toLower() : word;
 }
 
-std::optional<double> GetRealValue(UserInput& input, const QString& prompt, double defaultValue)
+std::optional<QString> GetRealValue(UserInput& input, const QString& prompt, double defaultValue)
 {
-    return TakeValue(input, drafter::AskReal(input.editor, prompt), defaultValue);
+    const std::optional<QString> typed = GetNumberText(input, prompt);
+    if (!typed)
+        return std::nullopt;
+    const std::optional<double> value = typed->isEmpty() ? defaultValue : drafter::ParseNumber(*typed);
+    return value ? FormatDouble(*value) : *typed;
 }
 
-std::optional<int> GetIntValue(UserInput& input, const QString& prompt, int defaultValue)
+std::optional<QString> GetIntValue(UserInput& input, const QString& prompt, int defaultValue)
 {
-    return TakeValue(input, drafter::AskInteger(input.editor, prompt), defaultValue);
+    const std::optional<QString> typed = GetNumberText(input, prompt);
+    if (!typed)
+        return std::nullopt;
+    const std::optional<int> value = typed->isEmpty() ? defaultValue : drafter::ParseInteger(*typed);
+    return value ? QString::number(*value) : *typed;
 }
 
 } // namespace kestrane

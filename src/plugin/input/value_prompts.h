@@ -12,7 +12,9 @@ std::optional<QString> GetText(UserInput& input, const QString& prompt, const QS
 /// In lower case.
 std::optional<QString> GetKeyword(UserInput& input, const QString& prompt, const QStringList& keywords,
                                   const QString& defaultKeyword);
-std::optional<double> GetRealValue(UserInput& input, const QString& prompt, double defaultValue);
-std::optional<int> GetIntValue(UserInput& input, const QString& prompt, int defaultValue);
+/// The answer as text: the number that the host reads in it, or the text as typed where it holds none, for
+/// the program to refuse with the range of its field.
+std::optional<QString> GetRealValue(UserInput& input, const QString& prompt, double defaultValue);
+std::optional<QString> GetIntValue(UserInput& input, const QString& prompt, int defaultValue);
 
 } // namespace kestrane

@@ -1,5 +1,4 @@
 // Asking the user of the host for points, corners, outlines and values on behalf of the main program.
-#include "base/number_format.h"
 #include "base/number_parse.h"
 #include "geometry/angles.h"
 #include "geometry/plane.h"
@@ -210,15 +209,15 @@ void InputValue(Request& request)
         }
         break;
     case ValueKind::Real:
-        if (const std::optional<double> value = GetRealValue(input, prompt.text, ParseDouble(args.text2))) {
+        if (const std::optional<QString> value = GetRealValue(input, prompt.text, ParseDouble(args.text2))) {
             result = 1;
-            text = FormatDouble(*value);
+            text = *value;
         }
         break;
     case ValueKind::Integer:
-        if (const std::optional<int> value = GetIntValue(input, prompt.text, ParseInt(args.text2))) {
+        if (const std::optional<QString> value = GetIntValue(input, prompt.text, ParseInt(args.text2))) {
             result = 1;
-            text = QString::number(*value);
+            text = *value;
         }
         break;
     }
