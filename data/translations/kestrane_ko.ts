@@ -540,6 +540,18 @@
         <translation>3D 후크</translation>
     </message>
     <message>
+        <source>[ Extend 1 ]</source>
+        <translation>[ 연장 1 ]</translation>
+    </message>
+    <message>
+        <source>[ Extend 2 ]</source>
+        <translation>[ 연장 2 ]</translation>
+    </message>
+    <message>
+        <source>Extend to Line</source>
+        <translation>선까지 연장</translation>
+    </message>
+    <message>
         <source>[ NONE ]</source>
         <translation>[ 없음 ]</translation>
     </message>
@@ -1206,6 +1218,14 @@ Please wait a moment.</source>
         <translation>프로젝트명</translation>
     </message>
     <message>
+        <source>RECT 2P</source>
+        <translation>사각형 2P</translation>
+    </message>
+    <message>
+        <source>RECT 3P</source>
+        <translation>사각형 3P</translation>
+    </message>
+    <message>
         <source>Re-Scan</source>
         <translation>다시 인식</translation>
     </message>
@@ -1266,6 +1286,26 @@ Please wait a moment.</source>
     <message>
         <source>Save</source>
         <translation>저장</translation>
+    </message>
+    <message>
+        <source>Scale=100</source>
+        <translation>축척=100</translation>
+    </message>
+    <message>
+        <source>Scale=200</source>
+        <translation>축척=200</translation>
+    </message>
+    <message>
+        <source>Scale=25</source>
+        <translation>축척=25</translation>
+    </message>
+    <message>
+        <source>Scale=50</source>
+        <translation>축척=50</translation>
+    </message>
+    <message>
+        <source>Scale=75</source>
+        <translation>축척=75</translation>
     </message>
     <message>
         <source>SCALE : Auto</source>

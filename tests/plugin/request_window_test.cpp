@@ -1,6 +1,7 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/window_requests.h"
 #include "host/editor/document.h"
+#include "platform/user_folders.h"
 #include "plugin/command_window.h"
 #include "plugin/module/program_watch.h"
 #include "plugin/ui/command_bar.h"
@@ -13,10 +14,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -503,6 +506,38 @@ TEST(RequestWindow, TheCommandBarShowsTheItemsAndTypesTheChosenCommand)
     EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr);
     EXPECT_EQ(cad.Plugin().CommandBar().LastChoice(), 8);
     EXPECT_EQ(cad.Ask(LinkRequest::CommandBar, selected).int15, 1);
+}
+
+TEST(RequestWindow, TheCommandBarShowsItsTextsInTheUsersLanguageAndTypesTheProgramsWords)
+{
+    TestCad cad;
+    const auto show = [&](const QString& title, const QString& items) {
+        UcTypedBuffer request = Items({{Text1, title}, {Text2, items}});
+        request.AddKeyInt(Int15, 101);
+        EXPECT_EQ(cad.Ask(LinkRequest::CommandBar, request).result, 1);
+        return cad.Plugin().CommandBar().Bar();
+    };
+    const auto caption = [](CCommandButtonDlg* bar) { return bar->findChild<QLabel*>(u"command"_s)->text(); };
+    QTranslator korean;
+    ASSERT_TRUE(korean.load(GetDataFolder() + u"/translations/kestrane_ko.qm"_s));
+    QCoreApplication::installTranslator(&korean);
+    CCommandButtonDlg* bar =
+        show(u"[ Extend 1 ]"_s, u"1. RECT 2P;2. RECT 3P;Scale=25;Extend to Line;3. 규격별 선택"_s);
+    EXPECT_EQ(caption(bar), u"[ 연장 1 ]"_s);
+    const QStringList shown{u"1. 사각형 2P"_s, u"2. 사각형 3P"_s, u"축척=25"_s, u"선까지 연장"_s,
+                            u"3. 규격별 선택"_s};
+    for (int item = 1; item <= shown.size(); ++item)
+        EXPECT_EQ(bar->Button(item)->text(), shown[item - 1]);
+    bar->ChooseItem(4);
+    cad.Settle();
+    EXPECT_TRUE(cad.printed.contains(u"명령: EXTEND"_s))
+        << "the word that the program's keyword knows: " << cad.printed.toStdString();
+    QCoreApplication::removeTranslator(&korean);
+
+    bar = show(u"[ Extend 1 ]"_s, u"1. RECT 2P;Scale=25"_s);
+    EXPECT_EQ(caption(bar), u"[ Extend 1 ]"_s);
+    EXPECT_EQ(bar->Button(1)->text(), u"1. RECT 2P"_s) << "as given where the system is not Korean";
+    EXPECT_EQ(bar->Button(2)->text(), u"Scale=25"_s);
 }
 
 TEST(RequestWindow, LkFuncPassesOneNonZeroIntegerAndNothingElse)

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace kestrane {
@@ -17,13 +18,22 @@ namespace {
 constexpr int kBarHeight = 30;
 const QColor kSelectedBack{0, 130, 0};
 const QColor kSelectedCaption{Qt::white};
+/// The number by which an item is chosen, which stays as it is.
+const QRegularExpression kItemNumber(u"^\\s*\\d+\\.\\s+"_s);
+
+/// A title or an item in the user's language; the command that a click types stays the program's own.
+QString Shown(const QString& text)
+{
+    const qsizetype number = kItemNumber.match(text).capturedLength();
+    return text.first(number) + TranslateLines(kLabelContext, text.mid(number));
+}
 
 } // namespace
 
 CCommandButtonDlg::CCommandButtonDlg(XCommandWnd& window, const QString& title, const QStringList& labels,
                                      const QStringList& commands, int selected)
     : window_(window), labels_(labels.mid(0, kMostCommandBarItems)), commands_(commands), selected_(selected),
-      title_(new QLabel(title, this)), cancel_(new QPushButton(LabelText("&Cancel"), this))
+      title_(new QLabel(Shown(title), this)), cancel_(new QPushButton(LabelText("&Cancel"), this))
 {
     setObjectName(u"commandBar"_s);
     title_->setObjectName(u"command"_s);
@@ -33,7 +43,7 @@ CCommandButtonDlg::CCommandButtonDlg(XCommandWnd& window, const QString& title, 
     layout->setContentsMargins(4, 2, 5, 2);
     layout->addWidget(title_);
     for (int i = 0; i < kMostCommandBarItems; ++i) {
-        auto* button = new KtButtonST(labels_.value(i), this);
+        auto* button = new KtButtonST(Shown(labels_.value(i)), this);
         button->setObjectName(u"item%1"_s.arg(i + 1));
         button->setVisible(i < labels_.size());
         connect(button, &QAbstractButton::clicked, this, [this, i] { ChooseItem(i + 1); });
