@@ -159,7 +159,7 @@ const QRegularExpression kLabelCall(
     uR"(QRadioButton|QGroupBox|QAction|QToolButton|QMenu|KtButtonST|KtLabel)|set(?:Text|WindowTitle|Title|)"
     uR"(ToolTip|StatusTip|PlaceholderText|TabText|HeaderLabels|HorizontalHeaderLabels|VerticalHeaderLabels)|)"
     uR"(add(?:Menu|Tab|Action)|insertTab|Group|ShowPopupMenu|CommandBarMenu|Row|Column|Form|Option(?:Check|Radio)|SetText|)"
-    uR"(OpenProcessWindow|BeginProgress|CreateGrid|AddPage|setHeaderLabel|MakeChoiceList)\s*(\()|)"
+    uR"(OpenProcessWindow|BeginProgress|CreateGrid|AddPage|setHeaderLabel|MakeChoiceList|MakeToolButton)\s*(\()|)"
     uR"((?:\.choices|\bvector<Choice>\s+\w+)\s*=\s*(\{))"_s);
 /// An entry of a table of controls: its object name, then its label.
 const QRegularExpression kNamedEntry(uR"re(\{\s*"\w+"\s*,\s*u("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
@@ -167,6 +167,9 @@ const QRegularExpression kTextLiteral(uR"re(\bu("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re
 /// What comes before a literal that names an object rather than labels it.
 const QRegularExpression
     kBeforeObjectName(uR"((?:qPrintable\([^()]*|\bNamed\([^()]*,\s*|setObjectName\(\s*)$)"_s);
+/// The makers whose text follows the object name, and what comes before that name.
+const QRegularExpression kNamedMaker(uR"(^MakeToolButton\b)"_s);
+const QRegularExpression kBeforeMakersName(uR"(^\(\s*[^(),]*,\s*$)"_s);
 /// The symbols of the drawings, the units, the names and the keywords typed into fields, which a Korean
 /// detailer reads and types as they are written.
 const QRegularExpression kNoWords(
@@ -235,6 +238,46 @@ QStringList MenuListStatements(const QString& code)
     return statements;
 }
 
+/// The texts of `place` that hold English words, once each, as labels to look up.
+std::vector<SourceText> AsLabels(QStringList texts, const QString& place)
+{
+    texts.removeIf([](const QString& text) { return !HasWords(text); });
+    texts.removeDuplicates();
+    std::vector<SourceText> found;
+    for (const QString& text : texts)
+        found.push_back({QString::fromLatin1(kLabelContext), text, place, Lookup::Label});
+    return found;
+}
+
+/// The calls that hand a title and items to the command bar, which shows them in the user's language.
+const QRegularExpression kCommandBarCall(uR"(\bShowCommandBar(?:Item)?\s*(\())"_s);
+/// A name handed to the command bar: a text or a list, or an object whose items are handed.
+const QRegularExpression kBarName(uR"((?<![\w.:>])([a-z]\w*)\b(?!\s*(?:[(:]|->)))"_s);
+/// The number by which the user chooses an item, which is no word.
+const QRegularExpression kItemNumber(uR"(^\d+\.\s+)"_s);
+
+/// The English texts that `code` hands to the command bar, written in the call or in the statements that
+/// fill the names it hands.
+std::vector<SourceText> ReadCommandBarTexts(const QString& code, const QString& place)
+{
+    QStringList texts;
+    const auto take = [&texts](const QString& written) {
+        for (const QRegularExpressionMatch& quoted : kQuotedText.globalMatch(written))
+            texts << Unquote(quoted.captured(1)).remove(kItemNumber);
+    };
+    for (const QRegularExpressionMatch& call : kCommandBarCall.globalMatch(code)) {
+        const QString arguments = ArgumentsAt(code, call.capturedStart(1));
+        take(arguments);
+        for (const QRegularExpressionMatch& name : kBarName.globalMatch(arguments)) {
+            const QRegularExpression filled(uR"(\b)"_s + name.captured(1) +
+                                            uR"(\s*(?:<<|\+=|=(?!=)|\{|\.(?:append|push_back)\s*\())"_s);
+            for (const QRegularExpressionMatch& statement : filled.globalMatch(code))
+                take(StatementAt(code, statement.capturedStart()));
+        }
+    }
+    return AsLabels(texts, place);
+}
+
 /// The English labels that `code` gives its windows as they are, without marking them for translation.
 std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& place)
 {
@@ -247,8 +290,10 @@ std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& p
     for (const QRegularExpressionMatch& call : kLabelCall.globalMatch(code)) {
         const int open = call.hasCaptured(1) ? 1 : 2;
         const QString arguments = ArgumentsAt(code, call.capturedStart(open));
+        const bool named = call.captured().contains(kNamedMaker);
         for (const QRegularExpressionMatch& literal : kTextLiteral.globalMatch(arguments)) {
-            if (!arguments.first(literal.capturedStart()).contains(kBeforeObjectName))
+            const QString before = arguments.first(literal.capturedStart());
+            if (!before.contains(kBeforeObjectName) && !(named && before.contains(kBeforeMakersName)))
                 texts << Unquote(literal.captured(1));
         }
         for (const QRegularExpressionMatch& name : kConstantName.globalMatch(arguments)) {
@@ -260,12 +305,7 @@ std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& p
         for (const QRegularExpressionMatch& literal : kTextLiteral.globalMatch(statement))
             texts << Unquote(literal.captured(1));
     }
-    texts.removeIf([](const QString& text) { return !HasWords(text); });
-    texts.removeDuplicates();
-    std::vector<SourceText> found;
-    for (const QString& text : texts)
-        found.push_back({QString::fromLatin1(kLabelContext), text, place, Lookup::Label});
-    return found;
+    return AsLabels(texts, place);
 }
 
 QString Translated(const SourceText& source)
@@ -327,8 +367,37 @@ TEST_F(Catalogue, EveryEnglishTextOfTheCodeHasItsKoreanWithTheSameArguments)
         EXPECT_TRUE(untranslated.isEmpty())
             << qPrintable(source.place) << ", context " << qPrintable(source.context) << ": "
             << qPrintable(untranslated.join(u" / "));
-        EXPECT_EQ(Arguments(Translated(source)), Arguments(source.text)) << qPrintable(source.place) << ": " << qPrintable(source.text);
+        EXPECT_EQ(Arguments(Translated(source)), Arguments(source.text))
+            << qPrintable(source.place) << ": " << qPrintable(source.text);
     }
+}
+
+TEST_F(Catalogue, EveryEnglishTextOfTheCommandBarHasItsKorean)
+{
+    const std::vector<SourceText> texts = ReadAllSources(ReadCommandBarTexts);
+    for (const SourceText& source : texts) {
+        EXPECT_FALSE(UntranslatedLines(source).size())
+            << qPrintable(source.place) << ": " << qPrintable(source.text);
+        EXPECT_EQ(Arguments(Translated(source)), Arguments(source.text)) << qPrintable(source.place);
+    }
+}
+
+TEST(WindowLabels, TheCheckFindsTheTextsHandedToTheCommandBarWithoutTheirNumbers)
+{
+    const QString code = uR"code(
+        const QString kTitle = QStringLiteral("[ Extend 1 ]");
+        const NumberedItems kItems{u"Scale=25"_s, u"축척"_s};
+        const QStringList kBox{u"1. RECT 2P"_s};
+        const QString kOther = u"Not handed"_s;
+        ShowCommandBar(link, kTitle, kItems.Items(), current);
+        ShowCommandBar(link, title, kBox, 1);
+        ShowCommandBarItem(link, u"[부재 Extend]"_s, u"Extend to Line"_s);
+    )code"_s;
+    QStringList found;
+    for (const SourceText& text : ReadCommandBarTexts(code, u"sample"_s))
+        found << text.text;
+    found.sort();
+    EXPECT_EQ(found, (QStringList{u"Extend to Line"_s, u"RECT 2P"_s, u"Scale=25"_s, u"[ Extend 1 ]"_s}));
 }
 
 TEST(WindowLabels, EveryEnglishLabelOfTheWindowsIsMarkedForTranslation)
@@ -348,13 +417,15 @@ TEST(WindowLabels, TheCheckFindsTheLabelsOfControlsTablesAndChoicesButNotNamesOr
         const Entry entries[] = {{"fix1", u"Fix"_qs, 1}};
         MakeCheck("tidy", LabelText("Set All"));
         MakeLabel("fck", u"Fck (MPa) :"_s);
+        tool_ = MakeToolButton(this, u"objectMenu"_s, u"Set"_s, QStyle::SP_FileDialogDetailedView);
         OptionRow{.choices = {{u"Default"_s, 0}, {LabelText("None"), 1}}};
     )code"_s;
     QStringList found;
     for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
         found << label.text;
     found.sort();
-    EXPECT_EQ(found, (QStringList{u"Copy From .."_s, u"Default"_s, u"Fix"_s, u"Log Viewer"_s, u"Width :"_s}));
+    EXPECT_EQ(found,
+              (QStringList{u"Copy From .."_s, u"Default"_s, u"Fix"_s, u"Log Viewer"_s, u"Set"_s, u"Width :"_s}));
 }
 
 TEST(WindowLabels, TheCheckFindsTheItemsOfAListHandedToAMenu)

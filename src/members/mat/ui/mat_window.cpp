@@ -292,7 +292,7 @@ void CRbFootSlabDlg::BuildControls()
 
     objectList_ = new QComboBox(this);
     objectList_->setObjectName(u"objectList"_s);
-    objectMenu_ = MakeToolButton(this, u"objectMenu"_s, u"Set"_s, QStyle::SP_FileDialogDetailedView);
+    objectMenu_ = MakeToolButton(this, u"objectMenu"_s, LabelText("Set"), QStyle::SP_FileDialogDetailedView);
     zoom_ = MakeToolButton(this, u"zoomAll"_s, {}, QStyle::SP_FileDialogContentsView);
     zoom_->setToolTip(u"전체부재 Zoom All"_s);
     zoom_->setVisible(IsDocked());
@@ -301,7 +301,7 @@ void CRbFootSlabDlg::BuildControls()
 
     apply_ = new QPushButton(u"적용 (&A)"_s, this);
     apply_->setObjectName(u"apply"_s);
-    editInCad_ = MakeToolButton(this, u"editInCad"_s, u"Edit in CAD"_s, QStyle::SP_ArrowBack);
+    editInCad_ = MakeToolButton(this, u"editInCad"_s, LabelText("Edit in CAD"), QStyle::SP_ArrowBack);
     ok_ = new QPushButton(u"확인"_s, this);
     ok_->setObjectName(u"ok"_s);
     cancel_ = new QPushButton(kCloseText, this);
