@@ -129,6 +129,10 @@
         <translation>끝점을 입력하십시오</translation>
     </message>
     <message>
+        <source>point</source>
+        <translation>점</translation>
+    </message>
+    <message>
         <source>Opened a new document synchronously.</source>
         <translation>새 도면을 열었습니다.</translation>
     </message>

@@ -26,7 +26,7 @@ constexpr int kWipeColor = 0;
 PointInput GetPointEx(UserInput& input, Prompt prompt)
 {
     if (prompt.message.isEmpty())
-        prompt.message = u"point: "_s;
+        prompt.message = PromptText("point: ");
     const drafter::PointReply reply = drafter::AskPoint(input.editor, prompt);
     input.status = reply.status == InputStatus::Cancelled ? LinkInputStatus::Cancelled
                    : reply.status == InputStatus::Enter   ? LinkInputStatus::EnterAlone
