@@ -1,6 +1,7 @@
 /// The windows that the palette's commands open, in the drawing host or without it, for the tests that walk them.
 #pragma once
 
+#include "core/app_core.h"
 #include "core/commands.h"
 #include "members/stair/ui/stair_drawing_command.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
@@ -75,6 +76,10 @@ inline auto WindowRun(std::function<void()> open, QStringList& opened)
                 shown.insert(qobject_cast<QDialog*>(window) ? 0 : shown.size(), window);
         if (!served && !shown.isEmpty())
             serve(shown.front());
+        // Without the main program's core no registry owns a modeless dialog that a command leaves
+        // behind; it goes here, as the core's registry lets it go when it closes.
+        if (served && !theCore && qobject_cast<QDialog*>(served.data()) && !before.contains(served.data()))
+            delete served.data();
     };
 }
 

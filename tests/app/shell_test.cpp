@@ -4,6 +4,7 @@
 #include "app/palette_window.h"
 #include "app/shell.h"
 #include "app/drawing_list_page.h"
+#include "shell_in_host.h"
 #include "app/workspace_trees.h"
 #include "app/workspace_window.h"
 #include "barlist/ui/total_sum_views.h"
@@ -74,24 +75,6 @@ using namespace Qt::StringLiterals;
 namespace kestrane {
 namespace {
 
-/// The program as the plug-in starts it, beside a host in the same process.
-struct ShellInHost {
-    /// The plug-in's argument names no server; `autoLogin` is its `*` token.
-    explicit ShellInHost(int autoLogin = 0, int serverIndex = kLocalServerIndex)
-        : core(RunMode::FromPlugin, serverIndex),
-          shell(core, StartArguments::Parse(
-                          u"$2_#%1_*%2"_s.arg(ToNumber(cad.Plugin().Frame().Token())).arg(autoLogin)))
-    {
-        theCore = &core;
-    }
-    ~ShellInHost() { theCore = nullptr; }
-
-    test::FreshProgramFolders folders;
-    test::TestCad cad;
-    CAppCore core;
-    KestraneShell shell;
-};
-
 TEST(Shell, EveryLeafOfThePaletteHasANameAndAHandler)
 {
     RegisterFeatures(GetCommandTable());
@@ -121,19 +104,6 @@ TEST(Shell, EveryLeafOfThePaletteHasANameAndAHandler)
     }
     EXPECT_FALSE(GetCommandTable().Find(MemberEditorCommand(kTestKind))) << "the commands end with the shell";
     UnregisterMemberKindEditor(kTestKind);
-}
-
-/// A local site with one building of two floors, chosen; null when any step failed.
-BuildingObject* OpenSiteWithBuilding(CAppCore& core)
-{
-    SiteRow* site = core.siteData.AddLocalSite({u"현장"_s, 4, 0, 0});
-    if (!site || !core.OpenSite(site))
-        return nullptr;
-    BuildingRecord record;
-    record.levelNames[3] = u"101동"_s;
-    record.schedule.SetCounts(0, 2, 0);
-    BuildingObject* building = core.CreateBuilding(record);
-    return building && core.SelectBuilding(building) ? building : nullptr;
 }
 
 TEST(Shell, ASavedDrawingTakesACopyOfTheCurrentBuildingAlong)
