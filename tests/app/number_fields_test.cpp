@@ -6,7 +6,9 @@
 // field's meaning refuses must be refused with a message that names it, the window must stay open with
 // the field in focus, and the building, the settings or the member must stay as they were.
 #include "admin/ui/sector_dialog.h"
+#include "app/command_palette.h"
 #include "app/features.h"
+#include "app/palette_window.h"
 #include "app/server_dialog.h"
 #include "barlist/ui/bar_list_dialog.h"
 #include "base/names.h"
@@ -14,6 +16,10 @@
 #include "dialogs/member-settings/building_settings_window.h"
 #include "dialogs/member-settings/lists/member_list_page.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "members/stair/ui/stair_drawing_command.h"
+#include "schedule/stair_type.h"
+#include "dialogs/object-manager/object_manager_session.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "host/database/database.h"
 #include "members/mat/mat_region.h"
@@ -50,6 +56,7 @@
 #include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
 #include "palette_windows.h"
+#include "shell_in_host.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/system/local_system_host.h"
@@ -59,6 +66,7 @@
 #include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 #include "widgets/grid/grid_view.h"
+#include "widgets/grid/property_grid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,7 +77,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -231,39 +241,83 @@ std::vector<Try> WalkWindow(const Window& window, ScriptedPrompts& prompts)
     return tries;
 }
 
-/// The grids' number columns: one cell of each, typed wrong. The cell keeps its text.
+/// Runs `act` on the modal window that `open` shows.
+template <class Open>
+auto ModalRun(ScriptedPrompts& prompts, Open open)
+{
+    return [&prompts, open](const std::function<void(QWidget&)>& act) {
+        ModalScript script({[&](QWidget& window) { act(window); }});
+        open();
+        QApplication::processEvents();
+    };
+}
+
+/// One wrong text typed into a grid's cell: refused with the rule's range, the cell current and unchanged.
+void TryGridCell(GridView& grid, int row, int col, const NumberRule& rule, const QString& where,
+                 ScriptedPrompts& prompts, std::vector<Try>& tries)
+{
+    for (const QString& text : kWrongTexts) {
+        if (IsAllowedNumberText(text, rule))
+            continue;
+        const QString before = grid.GetItemText(row, col);
+        const std::size_t told = prompts.Messages().size();
+        Try result{u"%1 \"%2\""_s.arg(where, text)};
+        if (!EditGridCell(grid, row, col, text))
+            continue;
+        QApplication::processEvents();
+        result.refused = prompts.Messages().size() == told + 1 &&
+                         prompts.Messages().back().text.endsWith(rule.Describe() + u"를 입력하십시오."_s);
+        result.focused = grid.currentIndex().row() == row && grid.currentIndex().column() == col;
+        result.unchanged = grid.GetItemText(row, col) == before;
+        tries.push_back(result);
+        if (QWidget* editor = grid.indexWidget(grid.model()->index(row, col)))
+            QTest::keyClick(editor, Qt::Key_Escape); // ends the editor opened again
+    }
+}
+
+/// The number rows of a property grid, each typed wrong into its value cell.
+void WalkPropertyGrid(KtPropertyGridCtrl& grid, const QString& where, ScriptedPrompts& prompts,
+                      std::vector<Try>& tries)
+{
+    constexpr int col = KtPropertyGridCtrl::kValueColumn;
+    for (const PropertyItem& item : grid.Items()) {
+        const int row = grid.RowOfKey(item.key);
+        const QString what = u"%1 %2 %3"_s.arg(where, grid.objectName(), item.caption.trimmed());
+        if (row < 0 || grid.isRowHidden(row))
+            continue;
+        if (grid.IsCellButton(row, col)) {
+            // The cell's button opens a window of its own, whose fields are walked in turn.
+            const Window cell{ModalRun(prompts, [&grid, row] { ClickGridCell(grid, row, col); }),
+                              [&grid, row] { return grid.GetItemText(row, col).toUtf8(); }, false};
+            for (Try& each : WalkWindow(cell, prompts))
+                tries.push_back({what + u" / "_s + each.what, each.refused, each.focused, each.unchanged});
+        } else if (item.number) {
+            TryGridCell(grid, row, col, *item.number, what, prompts, tries);
+        }
+    }
+}
+
+/// The grids' number columns: one cell of each, typed wrong, and the number rows of the property grids.
+/// The cell keeps its text.
 std::vector<Try> WalkGrids(const Window& window, ScriptedPrompts& prompts)
 {
     std::vector<Try> tries;
     window.run([&](QWidget& shown) {
         for (QWidget* page : Pages(shown, window.sheet)) {
             ShowPage(shown, page);
+            for (auto* grid : page->findChildren<KtPropertyGridCtrl*>())
+                if (grid->isVisibleTo(page) && grid->isEnabled())
+                    WalkPropertyGrid(*grid, QString::fromLatin1(page->metaObject()->className()), prompts, tries);
             for (GridView* grid : page->findChildren<GridView*>()) {
                 for (int col = 0; col < grid->GetColumnCount(); ++col) {
                     const std::optional<NumberRule> rule = grid->GetColumnNumberRule(col);
                     const int row = grid->GetFixedRowCount();
-                    if (!rule || row >= grid->GetRowCount())
-                        continue;
-                    for (const QString& text : kWrongTexts) {
-                        if (IsAllowedNumberText(text, *rule))
-                            continue;
-                        const QString before = grid->GetItemText(row, col);
-                        const std::size_t told = prompts.Messages().size();
-                        Try result{u"%1 %2 column %3 \"%4\""_s.arg(page->metaObject()->className(),
-                                                                     grid->objectName())
-                                       .arg(col)
-                                       .arg(text)};
-                        if (!EditGridCell(*grid, row, col, text))
-                            continue;
-                        QApplication::processEvents();
-                        result.refused = prompts.Messages().size() == told + 1 &&
-                                         prompts.Messages().back().text.endsWith(rule->Describe() + u"를 입력하십시오."_s);
-                        result.focused = grid->currentIndex().row() == row && grid->currentIndex().column() == col;
-                        result.unchanged = grid->GetItemText(row, col) == before;
-                        tries.push_back(result);
-                        if (QWidget* editor = grid->indexWidget(grid->model()->index(row, col)))
-                            QTest::keyClick(editor, Qt::Key_Escape); // ends the editor opened again
-                    }
+                    if (rule && row < grid->GetRowCount())
+                        TryGridCell(*grid, row, col, *rule,
+                                    u"%1 %2 column %3"_s.arg(QString::fromLatin1(page->metaObject()->className()),
+                                                             grid->objectName())
+                                        .arg(col),
+                                    prompts, tries);
                 }
             }
         }
@@ -281,17 +335,6 @@ void ExpectEveryWrongTextRefused(const std::vector<Try>& tries, std::size_t leas
         EXPECT_TRUE(each.focused) << "not in focus: " << each.what.toStdString();
         EXPECT_TRUE(each.unchanged) << "stored: " << each.what.toStdString();
     }
-}
-
-/// Runs `act` on the modal window that `open` shows.
-template <class Open>
-auto ModalRun(ScriptedPrompts& prompts, Open open)
-{
-    return [&prompts, open](const std::function<void(QWidget&)>& act) {
-        ModalScript script({[&](QWidget& window) { act(window); }});
-        open();
-        QApplication::processEvents();
-    };
 }
 
 /// Shows a window that is not modal, acts on it, and closes it.
@@ -589,6 +632,69 @@ TEST_F(NumberFieldsTest, EveryMemberKindsPagesRefuseWhatTheirNumberFieldsCannotH
                                 u"CRbWallSub0Dlg / 벽체높이"_s})
         EXPECT_TRUE(std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); }))
             << field.toStdString();
+}
+
+QByteArray ManagerSnapshot(CObjectManagerDlg& manager)
+{
+    UcTypedBuffer buffer;
+    for (const QoObject* member : manager.Session().GetMembers())
+        member->Write(buffer);
+    for (const RbObject* object : manager.Session().GetRbObjects())
+        object->Write(buffer, false);
+    return buffer.Serialize();
+}
+
+/// The sheet that the manager's "속성수정" opens on its first member.
+Window ManagerEditWindow(CObjectManagerDlg& manager, ScriptedPrompts& prompts)
+{
+    return {ModalRun(prompts,
+                     [&manager] {
+                         Find<QTabWidget>(manager, "tabs")->setCurrentIndex(0);
+                         const MemberList members = manager.Session().GetMembers();
+                         manager.SelectMembers(members);
+                         Click(manager, "edit");
+                     }),
+            [&manager] { return ManagerSnapshot(manager); }};
+}
+
+TEST(StairDrawingNumbers, TheSheetOfAStairPickedByItsCommandRefusesWrongNumbers)
+{
+    RegisterFeatures(GetCommandTable());
+    ShellInHost program;
+    ASSERT_TRUE(PrepareStairPicks(program));
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(program.shell.Palette()->Palette().ChooseCommand(kStairDrawingCommand));
+    program.cad.Settle();
+    const auto openManager = [&program] {
+        return qobject_cast<CObjectManagerDlg*>(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openManager() && openManager()->isVisible(); }));
+    CObjectManagerDlg& manager = *openManager();
+    ASSERT_EQ(manager.Session().GetRbObjectCount(), 1);
+
+    // With its rebar object the sheet edits the rebar; the member page only shows.
+    const Window sheet = ManagerEditWindow(manager, prompts);
+    ExpectEveryWrongTextRefused(WalkWindow(sheet, prompts), 0);
+    // The covers, clearances, laps and hook lengths of the section page, and the window of the walls' end
+    // clearance that its cell opens.
+    ExpectEveryWrongTextRefused(WalkGrids(sheet, prompts), 12);
+
+    // Without it, the member page takes the flights' steps and the levels, which the stair's picks gave.
+    Find<QTabWidget>(manager, "tabs")->setCurrentIndex(1);
+    manager.SelectRbObjects(manager.Session().GetRbObjects());
+    {
+        ScriptedPrompts deleting; // past the answers that the walk left unasked
+        deleting.WillAnswer(Answer::Yes);
+        Click(manager, "delete");
+    }
+    ASSERT_EQ(manager.Session().GetRbObjectCount(), 0);
+    const std::vector<Try> memberTries = WalkWindow(ManagerEditWindow(manager, prompts), prompts);
+    // The steps of each flight are chosen from a list; the levels are typed.
+    ExpectEveryWrongTextRefused(memberTries, 2);
+    EXPECT_TRUE(std::ranges::any_of(memberTries, [](const Try& each) { return each.what.contains(u"(landingLevel)"_s); }));
+
+    prompts.WillAnswer(Answer::No);
+    Click(manager, "cancel");
 }
 
 // The bar list, the shop pages and the server's window.

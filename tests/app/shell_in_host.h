@@ -7,6 +7,8 @@
 #include "core/app_core.h"
 #include "model/building_object.h"
 #include "model/building_record.h"
+#include "schedule/member_schedules.h"
+#include "schedule/stair_type.h"
 #include "plugin/command_window.h"
 #include "plugin/host_frame.h"
 #include "support/cad/test_cad.h"
@@ -45,6 +47,26 @@ inline BuildingObject* OpenSiteWithBuilding(CAppCore& core)
     record.schedule.SetCounts(0, 2, 0);
     BuildingObject* building = core.CreateBuilding(record);
     return building && core.SelectBuilding(building) ? building : nullptr;
+}
+
+/// Logged in locally on the second floor of `OpenSiteWithBuilding`, with the stair type ST1 on every floor,
+/// and the user's picks for the stair drawing command scripted: two flights with their landings, then the
+/// proposed storey, steps and landing level taken. Null when a step failed.
+inline BuildingObject* PrepareStairPicks(ShellInHost& program)
+{
+    BuildingObject* building = program.shell.LogInLocal() ? OpenSiteWithBuilding(program.core) : nullptr;
+    if (!building || !program.core.SelectFloor(2))
+        return nullptr;
+    MbStairType type;
+    type.mark = u"ST1"_s;
+    type.floors = FloorSet::All();
+    type.slabThickness = 150;
+    GetSchedules(building->settings).stairs.AddCopy(type);
+    test::TestCad& cad = program.cad;
+    cad.user.Click({1200, 0}).Click({1200, 1300}).Click({3600, 650}).Click({5000, 650});
+    cad.user.Click({3600, 1500}).Click({3600, 2800}).Click({1200, 2000}).Click({0, 2000});
+    cad.user.Enter().Enter().Enter().Enter().Enter();
+    return building;
 }
 
 } // namespace kestrane

@@ -947,19 +947,9 @@ TEST(Shell, TheStairDrawingCommandPicksAStairAndReinforcesItInTheManagerWhereCan
 {
     RegisterFeatures(GetCommandTable());
     ShellInHost program;
-    ASSERT_TRUE(program.shell.LogInLocal());
-    BuildingObject* building = OpenSiteWithBuilding(program.core);
-    ASSERT_TRUE(building && program.core.SelectFloor(2));
-    MbStairType type;
-    type.mark = u"ST1"_s;
-    type.floors = FloorSet::All();
-    type.slabThickness = 150;
-    GetSchedules(building->settings).stairs.AddCopy(type);
+    BuildingObject* building = PrepareStairPicks(program);
+    ASSERT_TRUE(building);
     CAppCommandDlg& palette = program.shell.Palette()->Palette();
-
-    program.cad.user.Click({1200, 0}).Click({1200, 1300}).Click({3600, 650}).Click({5000, 650});
-    program.cad.user.Click({3600, 1500}).Click({3600, 2800}).Click({1200, 2000}).Click({0, 2000});
-    program.cad.user.Enter().Enter().Enter().Enter().Enter();
     ASSERT_TRUE(palette.ChooseCommand(kStairDrawingCommand));
     program.cad.Settle();
     // The manager opens beside the drawing, as the palette's stair manager does.

@@ -2,8 +2,10 @@
 
 #include "widgets/canvas/preview.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QEvent>
+#include <QLineEdit>
 
 namespace kestrane {
 
@@ -12,6 +14,8 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QSize kSketchSize(240, 160);
+/// A clearance or a protrusion length in whole millimetres; an emptied box keeps the end value.
+constexpr NumberRule kEndLengthRule = MayBeEmpty(Whole(number_rules::kNotNegative));
 
 } // namespace
 
@@ -24,6 +28,8 @@ CRbWEdgeCoverDlg::CRbWEdgeCoverDlg(int wallThickness, int endValue, int side, QW
     SetContent(Column({sketch_, Form({{u"단부이격 :"_s, clearance_}, {protrusionCheck_, protrusion_}})}));
     clearance_->installEventFilter(this);
     protrusion_->installEventFilter(this);
+    MarkNumberField(clearance_, kEndLengthRule);
+    MarkNumberField(protrusion_, kEndLengthRule);
     connect(protrusionCheck_, &QCheckBox::clicked, this, [this] {
         ReadBoxes();
         ShowValue();
@@ -39,6 +45,8 @@ void CRbWEdgeCoverDlg::OnInitDialog()
 
 bool CRbWEdgeCoverDlg::Validate()
 {
+    if (!CheckNumberFields(this))
+        return false;
     ReadBoxes();
     return true;
 }
@@ -54,7 +62,11 @@ bool CRbWEdgeCoverDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CRbWEdgeCoverDlg::ReadBoxes()
 {
-    spacing_.Read(clearance_->text(), protrusion_->text(), protrusionCheck_->isChecked());
+    // A text that is no length, left while typing, keeps the end value until OK refuses it.
+    const auto taken = [](const QLineEdit* box) {
+        return IsAllowedNumberText(box->text(), kEndLengthRule) ? box->text() : QString();
+    };
+    spacing_.Read(taken(clearance_), taken(protrusion_), protrusionCheck_->isChecked());
 }
 
 void CRbWEdgeCoverDlg::ShowValue()

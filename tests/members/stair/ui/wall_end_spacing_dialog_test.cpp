@@ -1,4 +1,5 @@
 #include "members/stair/ui/wall_end_spacing_dialog.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QCheckBox>
@@ -49,6 +50,31 @@ TEST(WallEndSpacingDialog, ReturnsTheTypedClearanceOrAProtrusionOf100WhenChecked
     Click(unchecked, "protrusionCheck");
     Click(unchecked, "ok");
     EXPECT_EQ(unchecked.GetEndValue(), 100);
+}
+
+TEST(WallEndSpacingDialog, RefusesALengthThatIsNoNumberAndKeepsTheEndValue)
+{
+    ScriptedPrompts prompts;
+    CRbWEdgeCoverDlg dialog(200, 40, 1);
+    test::Show(dialog);
+    test::Type(dialog, "clearance", u"abc"_s);
+    Find<QLineEdit>(dialog, "protrusion")->setFocus(); // leaving the box reads it
+    EXPECT_EQ(dialog.GetEndValue(), 40) << "the clearance was kept";
+
+    Click(dialog, "ok");
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages().back().text.contains(u"단부이격"_s));
+    EXPECT_EQ(dialog.GetEndValue(), 40);
+
+    // An emptied box keeps the end value; thousands may carry commas.
+    for (const auto& [typed, value] : {std::pair{u""_s, 40}, std::pair{u"1,200"_s, 1200}}) {
+        test::Type(dialog, "clearance", typed);
+        Click(dialog, "ok");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << typed.toStdString();
+        EXPECT_EQ(dialog.GetEndValue(), value) << typed.toStdString();
+        test::Show(dialog);
+    }
 }
 
 } // namespace
