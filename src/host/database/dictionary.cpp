@@ -14,18 +14,60 @@ auto Named(const QString& name)
 
 } // namespace
 
+Dictionary::Dictionary(const Dictionary& other)
+    : body_(other.body_ ? std::make_unique<Body>(*other.body_) : nullptr)
+{
+}
+
+Dictionary& Dictionary::operator=(const Dictionary& other)
+{
+    return *this = Dictionary(other);
+}
+
+const std::vector<Dictionary::Entry>& Dictionary::Entries() const
+{
+    static const std::vector<Entry> kNone;
+    return body_ ? body_->entries : kNone;
+}
+
+const FileData& Dictionary::File() const
+{
+    static const FileData kNone;
+    return body_ ? body_->file : kNone;
+}
+
+FileData& Dictionary::File()
+{
+    return MadeBody().file;
+}
+
+Dictionary::Body& Dictionary::MadeBody()
+{
+    if (!body_)
+        body_ = std::make_unique<Body>();
+    return *body_;
+}
+
+void Dictionary::TrimBody()
+{
+    if (body_ && body_->entries.empty() && body_->file.handle == Handle::Null &&
+        body_->file.Reactors().empty() && body_->file.Kept().empty())
+        body_.reset();
+}
+
 QStringList Dictionary::Names() const
 {
     QStringList names;
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : Entries())
         names << entry.name;
     return names;
 }
 
 const Dictionary::Entry* Dictionary::Find(const QString& name) const
 {
-    const auto found = std::ranges::find_if(entries_, Named(name));
-    return found == entries_.end() ? nullptr : &*found;
+    const std::vector<Entry>& entries = Entries();
+    const auto found = std::ranges::find_if(entries, Named(name));
+    return found == entries.end() ? nullptr : &*found;
 }
 
 const Tags* Dictionary::FindRecord(const QString& name) const
@@ -42,9 +84,10 @@ const QByteArray* Dictionary::FindBytes(const QString& name) const
 
 void Dictionary::Set(Entry entry)
 {
-    const auto found = std::ranges::find_if(entries_, Named(entry.name));
-    if (found == entries_.end())
-        entries_.push_back(std::move(entry));
+    std::vector<Entry>& entries = MadeBody().entries;
+    const auto found = std::ranges::find_if(entries, Named(entry.name));
+    if (found == entries.end())
+        entries.push_back(std::move(entry));
     else
         *found = std::move(entry);
 }
@@ -61,16 +104,31 @@ void Dictionary::SetBytes(const QString& name, QByteArray bytes)
 
 bool Dictionary::Remove(const QString& name)
 {
-    return std::erase_if(entries_, Named(QString(name))) > 0;
+    if (!body_)
+        return false;
+    const bool removed = std::erase_if(body_->entries, Named(QString(name))) > 0;
+    TrimBody();
+    return removed;
+}
+
+void Dictionary::Clear()
+{
+    if (body_) {
+        body_->entries.clear();
+        TrimBody();
+    }
 }
 
 void Dictionary::Detach()
 {
-    file = {};
-    std::erase_if(entries_,
+    if (!body_)
+        return;
+    body_->file = {};
+    std::erase_if(body_->entries,
                   [](const Entry& entry) { return std::holds_alternative<ForeignObject>(entry.content); });
-    for (Entry& entry : entries_)
+    for (Entry& entry : body_->entries)
         entry.file = {};
+    TrimBody();
 }
 
 } // namespace drafter

@@ -7,7 +7,8 @@
 
 namespace drafter {
 
-/// Keeps the order in which entries were added. Names ignore case.
+/// Keeps the order in which entries were added. Names ignore case. Most entities have none, so an empty
+/// dictionary read from no file is a null pointer; it copies as a value.
 class Dictionary {
 public:
     /// An object that we do not interpret; it lies among the drawing's preserved objects.
@@ -23,8 +24,14 @@ public:
         bool operator==(const Entry&) const = default;
     };
 
-    bool IsEmpty() const { return entries_.empty(); }
-    const std::vector<Entry>& Entries() const { return entries_; }
+    Dictionary() = default;
+    Dictionary(const Dictionary& other);
+    Dictionary(Dictionary&&) noexcept = default;
+    Dictionary& operator=(const Dictionary& other);
+    Dictionary& operator=(Dictionary&&) noexcept = default;
+
+    bool IsEmpty() const { return Entries().empty(); }
+    const std::vector<Entry>& Entries() const;
     QStringList Names() const;
     const Entry* Find(const QString& name) const;
     /// Null when the entry is missing or of another sort.
@@ -36,17 +43,27 @@ public:
     void SetRecord(const QString& name, Tags record);
     void SetBytes(const QString& name, QByteArray bytes);
     bool Remove(const QString& name);
-    void Clear() { entries_.clear(); }
+    void Clear();
 
     /// Makes a copy independent of the file that it came from: foreign objects stay behind.
     void Detach();
 
-    bool operator==(const Dictionary&) const = default;
+    /// Takes no part in comparing dictionaries.
+    const FileData& File() const;
+    FileData& File();
 
-    FileData file;
+    bool operator==(const Dictionary& other) const { return Entries() == other.Entries(); }
 
 private:
-    std::vector<Entry> entries_;
+    struct Body {
+        FileData file;
+        std::vector<Entry> entries;
+    };
+    Body& MadeBody();
+    /// Lets the body go once it holds nothing that a file gave.
+    void TrimBody();
+
+    std::unique_ptr<Body> body_;
 };
 
 } // namespace drafter

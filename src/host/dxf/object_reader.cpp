@@ -90,7 +90,7 @@ Dictionary::Entry ObjectReader::TakeEntry(const QString& name, Handle handle)
 Dictionary ObjectReader::TakeDictionary(Handle handle)
 {
     Dictionary dictionary;
-    for (const auto& [name, target] : TakeLinks(handle, dictionary.file))
+    for (const auto& [name, target] : TakeLinks(handle, dictionary.File()))
         dictionary.Set(TakeEntry(name, target));
     return dictionary;
 }
@@ -121,14 +121,14 @@ void ObjectReader::ReadRoot()
         objects_, [](const Object& object) { return !object.taken && object.record->type == "DICTIONARY"; });
     if (root == objects_.end())
         return;
-    for (const auto& [name, handle] : TakeLinks(root->handle, preserved.root.file)) {
+    for (const auto& [name, handle] : TakeLinks(root->handle, preserved.root.File())) {
         if (name == kGroupDictionary) {
             for (const auto& [groupName, group] : TakeLinks(handle, preserved.groupDictionary))
                 ReadGroup(groupName, group);
             continue;
         }
         NamedDictionary named{{name}, TakeDictionary(handle)};
-        if (named.entries.file.handle != Handle::Null)
+        if (named.entries.File().handle != Handle::Null)
             database_.Put(std::move(named));
         else
             preserved.root.Set(TakeEntry(name, handle));

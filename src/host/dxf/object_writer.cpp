@@ -65,7 +65,7 @@ void ObjectWriter::WriteLinks(const RecordHead& head, const Tags& kept, const Li
 ObjectWriter::Links ObjectWriter::Link(const Dictionary& dictionary, Handle handle)
 {
     // A foreign object stays with the dictionary that it was read in, not with copies of that.
-    const bool isOriginal = handle == dictionary.file.handle;
+    const bool isOriginal = handle == dictionary.File().handle;
     Links links;
     for (const Dictionary::Entry& entry : dictionary.Entries())
         links.emplace_back(entry.name, !IsForeign(entry) ? handles_.Claim(entry.file.handle)
@@ -99,11 +99,11 @@ void ObjectWriter::WriteEntries(const Dictionary& dictionary, const Links& links
 void ObjectWriter::WriteDictionary(const Dictionary& dictionary, Handle handle, Handle owner,
                                    const Links& extra)
 {
-    const bool isOriginal = handle == dictionary.file.handle;
+    const bool isOriginal = handle == dictionary.File().handle;
     Links links = Link(dictionary, handle);
     links.insert(links.end(), extra.begin(), extra.end());
-    WriteLinks({handle, owner, isOriginal ? dictionary.file.Reactors() : std::span<const Handle>()},
-               isOriginal ? dictionary.file.Kept() : kNothingKept, links,
+    WriteLinks({handle, owner, isOriginal ? dictionary.File().Reactors() : std::span<const Handle>()},
+               isOriginal ? dictionary.File().Kept() : kNothingKept, links,
                owner != Handle::Null && owner != root_);
     WriteEntries(dictionary, links, handle);
 }
@@ -111,10 +111,10 @@ void ObjectWriter::WriteDictionary(const Dictionary& dictionary, Handle handle, 
 void ObjectWriter::WriteRoot()
 {
     const PreservedContent& preserved = database_.Preserved();
-    root_ = handles_.Claim(preserved.root.file.handle);
+    root_ = handles_.Claim(preserved.root.File().handle);
     Links links;
     for (const NamedDictionary& named : database_.NamedDictionaries())
-        links.emplace_back(named.name, handles_.Claim(named.entries.file.handle));
+        links.emplace_back(named.name, handles_.Claim(named.entries.File().handle));
     const Handle groups =
         links.emplace_back(kGroupDictionary, handles_.Claim(preserved.groupDictionary.handle)).second;
     const bool hasPlotStyles =
@@ -176,9 +176,9 @@ void ObjectWriter::WritePlotStyles(Handle dictionary)
 
 Handle ObjectWriter::WriteExtension(const Dictionary& dictionary, Handle owner)
 {
-    if (dictionary.IsEmpty() && dictionary.file.handle == Handle::Null)
+    if (dictionary.IsEmpty() && dictionary.File().handle == Handle::Null)
         return Handle::Null;
-    const Handle handle = handles_.Claim(dictionary.file.handle);
+    const Handle handle = handles_.Claim(dictionary.File().handle);
     WriteDictionary(dictionary, handle, owner);
     return handle;
 }
@@ -188,7 +188,7 @@ Handle ObjectWriter::WriteModelExtension(const Dictionary& dictionary, Handle ow
     const auto standIns = StandInHandles(database_);
     if (standIns.empty())
         return WriteExtension(dictionary, owner);
-    const Handle handle = handles_.Claim(dictionary.file.handle);
+    const Handle handle = handles_.Claim(dictionary.File().handle);
     const Handle table = handles_.Claim();
     WriteDictionary(dictionary, handle, owner, {{kDrawOrderEntry, table}});
     out_.Put(kType, "SORTENTSTABLE");
