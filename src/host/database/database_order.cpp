@@ -98,6 +98,8 @@ void Database::State::Invalidate(EntityNumber number)
 
 void Database::State::UpdateIndex()
 {
+    if (!unindexed.empty())
+        index.Reserve(static_cast<std::uint32_t>(entitySlots.size()));
     for (const EntityNumber number : std::exchange(unindexed, {})) {
         EntitySlot& slot = entitySlots[number];
         slot.unindexed = false;

@@ -1,6 +1,7 @@
 #include "host/database/spatial_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace drafter {
@@ -10,7 +11,19 @@ constexpr std::size_t kLeafCapacity = 16;
 /// Ends the splitting where many items lie on one spot.
 constexpr double kSmallestHalfSize = 0x1p-12;
 
+/// Exactly level 0: a height of -0 is kept, as the box must come back as it was given.
+bool AtLevelZero(const Extents& box)
+{
+    return std::bit_cast<std::uint64_t>(box.min.z) == 0 && std::bit_cast<std::uint64_t>(box.max.z) == 0;
+}
+
 } // namespace
+
+void SpatialIndex::Reserve(std::uint32_t count)
+{
+    if (count > places_.capacity())
+        places_.reserve(std::max<std::size_t>(count, 2 * places_.capacity()));
+}
 
 void SpatialIndex::Set(std::uint32_t item, const Extents& box)
 {
@@ -19,7 +32,9 @@ void SpatialIndex::Set(std::uint32_t item, const Extents& box)
         return;
     if (item >= places_.size())
         places_.resize(item + 1);
-    Insert(0, {box, item});
+    if (!AtLevelZero(box))
+        heights_[item] = {box.min.z, box.max.z};
+    Insert(0, {box.min.x, box.min.y, box.max.x, box.max.y, item});
 }
 
 void SpatialIndex::Remove(std::uint32_t item)
@@ -32,13 +47,18 @@ void SpatialIndex::Remove(std::uint32_t item)
     places_[items.back().number].index = place.index;
     items.pop_back();
     places_[item] = {};
+    if (!heights_.empty())
+        heights_.erase(item);
 }
 
 Extents SpatialIndex::BoxOf(std::uint32_t item) const
 {
     if (item >= places_.size() || places_[item].node == kNowhere)
         return {};
-    return nodes_[places_[item].node].items[places_[item].index].box;
+    const Item& held = nodes_[places_[item].node].items[places_[item].index];
+    const auto heights = heights_.find(item);
+    const auto [low, high] = heights == heights_.end() ? Heights{} : heights->second;
+    return {{held.minX, held.minY, low}, {held.maxX, held.maxY, high}};
 }
 
 std::vector<std::uint32_t> SpatialIndex::Query(const Extents& box) const
@@ -49,7 +69,7 @@ std::vector<std::uint32_t> SpatialIndex::Query(const Extents& box) const
         const Node& node = nodes_[pending.back()];
         pending.pop_back();
         for (const Item& item : node.items) {
-            if (item.box.Overlaps(box))
+            if (item.Overlaps(box))
                 found.push_back(item.number);
         }
         for (std::uint32_t i = 0; node.firstChild != 0 && i < 4; ++i) {
@@ -64,8 +84,8 @@ std::vector<std::uint32_t> SpatialIndex::Query(const Extents& box) const
 
 void SpatialIndex::Insert(std::uint32_t node, const Item& item)
 {
-    const UcPoint center = item.box.Center();
-    const double size = std::max(item.box.Width(), item.box.Height());
+    const UcPoint center((item.minX + item.maxX) / 2, (item.minY + item.maxY) / 2);
+    const double size = std::max(item.maxX - item.minX, item.maxY - item.minY);
     const bool inRoot = std::max(std::abs(center.x), std::abs(center.y)) < kRootHalfSize;
     while (inRoot && nodes_[node].firstChild != 0 && size <= nodes_[node].halfSize) {
         const Node& parent = nodes_[node];

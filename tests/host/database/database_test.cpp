@@ -132,6 +132,33 @@ TEST(Database, BoxQueriesAgreeWithLookingAtEveryEntity)
     }
 }
 
+TEST(Database, IndexedBoxesKeepTheirHeightsExactly)
+{
+    Database db;
+    const ObjectId flat = db.Append(LineAt(0));
+    const ObjectId rising = db.Append({Line{{0, 0, -2.5}, {10, 0, 4}}});
+    const ObjectId belowZero = db.Append({Line{{0, 0, -0.0}, {10, 0, -0.0}}});
+    const ObjectId lowered = db.Append({Line{{0, 0, 3}, {10, 0, 3}}});
+    db.DrawingExtents();
+    db.Transform(lowered, Translation({0, 0, -3}));
+    db.Transform(flat, Translation({0, 0, 1}));
+    db.EntitiesIn({});
+    const auto parts = [](const Extents& box) {
+        return std::vector{box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z};
+    };
+    for (const ObjectId id : {flat, rising, belowZero, lowered}) {
+        const Extents indexed = db.EntityExtents(id), worked = ExtentsOf(*db.Find(id), db);
+        EXPECT_EQ(parts(indexed), parts(worked));
+        EXPECT_EQ(std::signbit(indexed.min.z), std::signbit(worked.min.z));
+    }
+    EXPECT_TRUE(std::signbit(db.EntityExtents(belowZero).max.z));
+    EXPECT_EQ(db.EntityExtents(lowered).max.z, 0);
+    EXPECT_EQ(db.DrawingExtents().min.z, -2.5);
+    EXPECT_EQ(db.DrawingExtents().max.z, 4);
+    db.Erase(rising);
+    EXPECT_EQ(db.DrawingExtents().max.z, 1);
+}
+
 TEST(Blocks, CountTheirReferencesAndNeverContainThemselves)
 {
     Database db;

@@ -48,7 +48,40 @@ TEST(Entity, HoldsItsNamesAndCommonShapesInPlace)
     // spline are held apart.
     EXPECT_LE(sizeof(Shape), sizeof(Insert) + sizeof(void*));
     EXPECT_LE(sizeof(Properties), 40U);
-    EXPECT_LE(sizeof(Entity), 256U);
+    EXPECT_LE(sizeof(Dictionary), sizeof(void*));
+    EXPECT_LE(sizeof(Entity), 224U);
+}
+
+TEST(Dictionary, CopiesItsEntriesAndFileDataAsAValue)
+{
+    Dictionary original;
+    EXPECT_TRUE(original.IsEmpty());
+    EXPECT_EQ(original.File().handle, Handle::Null);
+    original.File().handle = Handle{0x2A};
+    original.File().AddReactor(Handle{0x2B});
+    original.SetRecord(u"Mark"_s, {{kXString, u"G1"_s}});
+
+    Dictionary copy = original;
+    copy.SetBytes(u"mark"_s, QByteArray("bytes"));
+    copy.File().ClearReactors();
+    ASSERT_NE(original.FindRecord(u"MARK"_s), nullptr);
+    EXPECT_EQ(original.FindRecord(u"MARK"_s)->front().Text(), u"G1");
+    EXPECT_EQ(original.File().Reactors(), std::vector{Handle{0x2B}});
+    EXPECT_EQ(*copy.FindBytes(u"Mark"_s), "bytes");
+    EXPECT_EQ(copy.File().handle, Handle{0x2A});
+    EXPECT_NE(copy, original);
+
+    // What came from a file stays when the entries go; a detached copy keeps only its entries.
+    copy.Clear();
+    EXPECT_TRUE(copy.IsEmpty());
+    EXPECT_EQ(copy.File().handle, Handle{0x2A});
+    original.Detach();
+    EXPECT_EQ(original.File().handle, Handle::Null);
+    EXPECT_TRUE(original.File().Reactors().empty());
+    EXPECT_EQ(original.Names(), QStringList{u"Mark"_s});
+    EXPECT_TRUE(original.Remove(u"mark"_s));
+    EXPECT_FALSE(original.Remove(u"mark"_s));
+    EXPECT_EQ(original, Dictionary());
 }
 
 TEST(StableVector, KeepsEveryElementWhereItWasMade)
