@@ -117,6 +117,13 @@ bool NearLine(const UcPoint& s, const UcPoint& c1, const UcPoint& c2)
 
 } // namespace
 
+/// Parallel chains in running order, and the reading line of each chain's first girder, so that placing a
+/// chain among them reads no girder again.
+struct QoGirderChainBuilder::DirectionGroup {
+    MemberGroupList chains;
+    std::vector<LineSegment> readings;
+};
+
 bool IsInLineWith(const QoGirder& other, UcPoint a, UcPoint b, double angleLimit)
 {
     const UcDblLine& r = other.faces;
@@ -203,7 +210,7 @@ void QoGirderChainBuilder::IndexRemaining()
 int QoGirderChainBuilder::BuildChains(MemberGroupLists& out)
 {
     IndexRemaining();
-    std::vector<MemberGroupList> groups;
+    std::vector<DirectionGroup> groups;
     for (int last = static_cast<int>(indexed_.size()) - 1; last >= 0; --last) {
         if (taken_[static_cast<std::size_t>(last)])
             continue;
@@ -216,7 +223,8 @@ int QoGirderChainBuilder::BuildChains(MemberGroupLists& out)
         AddToDirectionGroup(std::move(chain), groups);
     }
     remaining.RemoveAll();
-    for (MemberGroupList& group : groups) {
+    for (DirectionGroup& placing : groups) {
+        MemberGroupList& group = placing.chains;
         const double direction = ReadingDirection(FirstGirder(group));
         const auto greater = std::ranges::find_if(out, [&](const MemberGroupList& placed) {
             return ReadingDirection(FirstGirder(placed)) > direction;
@@ -231,7 +239,7 @@ void QoGirderChainBuilder::ExtendChain(QoGirderPtrArray& chain, QoGirder* from, 
     const UcCurve first = from->faces.GetCenterCurve();
     UcPoint p = first.GetEnd(end);
     const QoGirder* current = from;
-    while (QoGirder* next = FindNextGirder(*current, current->faces.GetCenterCurve(), p, chain)) {
+    while (QoGirder* next = FindNextGirder(*current, current->faces.GetCenterCurve(), p)) {
         InsertInChainOrder(chain, next);
         taken_[static_cast<std::size_t>(positions_.at(next))] = 1;
         const UcCurve centre = next->faces.GetCenterCurve();
@@ -241,7 +249,7 @@ void QoGirderChainBuilder::ExtendChain(QoGirderPtrArray& chain, QoGirder* from, 
 }
 
 QoGirder* QoGirderChainBuilder::FindNextGirder(const QoGirder& current, const UcCurve& centre,
-                                               const UcPoint& end, const QoGirderPtrArray& chain) const
+                                               const UcPoint& end) const
 {
     const bool atStart = IsSamePoint(end, centre.start, kSamePointTolerance);
     const UcDblLine& x = current.faces;
@@ -263,8 +271,8 @@ QoGirder* QoGirderChainBuilder::FindNextGirder(const QoGirder& current, const Uc
     double bestGap = 0;
     for (const int index : remainingIndex_.FindAt(end, reach)) {
         QoGirder* other = indexed_[static_cast<std::size_t>(index)];
-        if (other == &current || taken_[static_cast<std::size_t>(index)] ||
-            std::ranges::find(chain, other) != chain.end())
+        // Every girder of a chain is taken as it joins.
+        if (other == &current || taken_[static_cast<std::size_t>(index)])
             continue;
         const std::optional<double> gap = MeasureCandidate(current, centre, end, atStart, faces, *other);
         if (gap && (!best || *gap < bestGap)) {
@@ -330,36 +338,32 @@ bool QoGirderChainBuilder::SupportBridges(const UcPoint& p, const UcPoint& q) co
 }
 
 void QoGirderChainBuilder::AddToDirectionGroup(QoGirderPtrArray chain,
-                                               std::vector<MemberGroupList>& groups) const
+                                               std::vector<DirectionGroup>& groups) const
 {
     const QoGirder& f = *chain[0];
     MemberGroup group;
     for (QoGirder* girder : chain)
         group.members.push_back(girder);
     const double a = FaceAngle(f.faces.first);
+    const LineSegment mine = ReadingEnds(f.faces.GetCenterCurve());
 
-    for (MemberGroupList& existing : groups) {
-        const QoGirder& head = FirstGirder(existing);
+    for (DirectionGroup& existing : groups) {
+        const QoGirder& head = FirstGirder(existing.chains);
         if (!IsCurved(head) && !IsCurved(f) && AreParallel(FaceAngle(head.faces.first), a, angleLimit_) &&
             AreParallel(FaceAngle(head.faces.second), a, angleLimit_)) {
-            const LineSegment mine = ReadingEnds(f.faces.GetCenterCurve());
-            int place = existing.GetCount();
-            for (int i = 0; i < existing.GetCount(); ++i) {
-                const auto& other = static_cast<const QoGirder&>(*existing[i].members[0]);
-                const LineSegment line = ReadingEnds(other.faces.GetCenterCurve());
-                if (GetPointSide(line.start, line.end, mine.start) == LineSide::Right &&
-                    GetDistanceToLine(mine.start, line.start, line.end) > kLineTolerance) {
-                    place = i;
-                    break;
-                }
-            }
-            existing.Insert(place, std::move(group));
+            const auto before = std::ranges::find_if(existing.readings, [&](const LineSegment& line) {
+                return GetPointSide(line.start, line.end, mine.start) == LineSide::Right &&
+                       GetDistanceToLine(mine.start, line.start, line.end) > kLineTolerance;
+            });
+            existing.chains.Insert(static_cast<int>(before - existing.readings.begin()), std::move(group));
+            existing.readings.insert(before, mine);
             return;
         }
     }
 
-    MemberGroupList fresh;
-    fresh.Append(std::move(group));
+    DirectionGroup fresh;
+    fresh.chains.Append(std::move(group));
+    fresh.readings.push_back(mine);
     const auto insertAt = [&](std::size_t index) {
         groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(index), std::move(fresh));
     };
@@ -367,11 +371,11 @@ void QoGirderChainBuilder::AddToDirectionGroup(QoGirderPtrArray chain,
         return insertAt(groups.size());
     if (AreParallel(a, 0, angleLimit_))
         return insertAt(0);
-    const auto direction = [](const MemberGroupList& g) {
-        return NormalizedDirection(FirstGirder(g).faces.GetCenterCurve());
+    const auto direction = [](const DirectionGroup& g) {
+        return NormalizedDirection(FirstGirder(g.chains).faces.GetCenterCurve());
     };
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (IsCurved(FirstGirder(groups[i])))
+        if (IsCurved(FirstGirder(groups[i].chains)))
             continue;
         const double normal = direction(groups[i]) + kHalfPi;
         const DirectionMatch match = CompareDirections(a, std::fmod(normal, kTwoPi), angleLimit_);
@@ -382,7 +386,7 @@ void QoGirderChainBuilder::AddToDirectionGroup(QoGirderPtrArray chain,
     }
     std::optional<double> previous;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (IsCurved(FirstGirder(groups[i])))
+        if (IsCurved(FirstGirder(groups[i].chains)))
             continue;
         const double fi = direction(groups[i]);
         const bool horizontal = fi == 0;

@@ -27,21 +27,21 @@ public:
     bool SetSupports(MemberSpan supports);
     /// Empties `remaining`; answers the number of direction groups.
     int BuildChains(MemberGroupLists& out);
-    /// The girder that continues the chain at `end`, an end of `current`'s centre curve.
-    QoGirder* FindNextGirder(const QoGirder& current, const UcCurve& centre, const UcPoint& end,
-                             const QoGirderPtrArray& chain) const;
 
 private:
     struct Candidate;
+    struct DirectionGroup;
 
     void IndexRemaining();
     void ExtendChain(QoGirderPtrArray& chain, QoGirder* from, CurveEnd end);
+    /// The girder not yet taken that continues a chain at `end`, an end of `current`'s centre curve.
+    QoGirder* FindNextGirder(const QoGirder& current, const UcCurve& centre, const UcPoint& end) const;
     std::optional<double> MeasureCandidate(const QoGirder& current, const UcCurve& centre, const UcPoint& end,
                                            bool atStart, std::array<UcPoint, 4> faces,
                                            const QoGirder& other) const;
     bool SupportBridges(const UcPoint& p, const UcPoint& q) const;
     const QoObject* FindSupportAt(const MemberList& supports, const BoxIndex& index, const UcPoint& p) const;
-    void AddToDirectionGroup(QoGirderPtrArray chain, std::vector<MemberGroupList>& groups) const;
+    void AddToDirectionGroup(QoGirderPtrArray chain, std::vector<DirectionGroup>& groups) const;
 
     double angleLimit_;
     double gapLimit_;

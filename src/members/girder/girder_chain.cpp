@@ -54,11 +54,14 @@ void InsertInChainOrder(QoGirderPtrArray& chain, QoGirder* girder)
         return;
     }
     const UcPoint m = GetMiddle(*girder);
+    UcPoint before = GetMiddle(*chain[0]);
     for (std::size_t i = 1; i < chain.size(); ++i) {
-        if (IsProjectionOnSegment(m, GetMiddle(*chain[i - 1]), GetMiddle(*chain[i]), kBandTolerance)) {
+        const UcPoint after = GetMiddle(*chain[i]);
+        if (IsProjectionOnSegment(m, before, after, kBandTolerance)) {
             chain.InsertAt(static_cast<int>(i), girder);
             return;
         }
+        before = after;
     }
     if (IsProjectionOnSegment(GetMiddle(*chain[0]), m, GetMiddle(*chain[1]), kBandTolerance))
         chain.InsertAt(0, girder);

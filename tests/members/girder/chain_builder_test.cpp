@@ -113,6 +113,25 @@ TEST(GirderChains, TurnedOrMovedPlansChainAlike)
     }
 }
 
+TEST(GirderChains, ParallelChainsListFromOneSideToTheOtherWhateverTheirOrder)
+{
+    for (const double angle : {0.0, 30 * kDeg}) {
+        ChainPlan plan;
+        plan.angle = angle;
+        for (const double y : {8000.0, 0.0, 24000.0, 16000.0})
+            plan.Girder(0, 6000, y);
+        plan.Girder(20000, 26000, 8000); // on the line of another, too far to join it
+        const MemberGroupLists groups = plan.Build();
+        ASSERT_EQ(groups.size(), 1u) << angle;
+        std::vector<long> across;
+        for (int i = 0; i < groups[0].GetCount(); ++i) {
+            const UcPoint start = static_cast<const QoGirder*>(groups[0][i].members[0])->faces.GetMidPoint();
+            across.push_back(std::lround(-start.x * std::sin(angle) + start.y * std::cos(angle)));
+        }
+        EXPECT_EQ(across, (std::vector<long>{0, 8000, 8000, 16000, 24000})) << angle;
+    }
+}
+
 TEST(GirderChains, ChainDrawnRightToLeftRunsLeftToRightWithItsSlopeKept)
 {
     ChainPlan plan;
