@@ -29,6 +29,7 @@
 #include "members/wall/ui/wall_step_dialog.h"
 #include "model/building_object.h"
 #include "model/member_kinds.h"
+#include "model/object_edit_state.h"
 #include "records/link_modes.h"
 #include "records/typed_buffer.h"
 #include "schedule/member_schedules.h"
@@ -55,6 +56,7 @@
 #include "shop/wall/ui/wcross_bar_dialog.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
+#include "members/wall/ui/wall_page_host.h"
 #include "palette_windows.h"
 #include "shell_in_host.h"
 #include "support/members/test_site.h"
@@ -287,7 +289,7 @@ void WalkPropertyGrid(KtPropertyGridCtrl& grid, const QString& where, ScriptedPr
             continue;
         if (grid.IsCellButton(row, col)) {
             // The cell's button opens a window of its own, whose fields are walked in turn.
-            const Window cell{ModalRun(prompts, [&grid, row] { ClickGridCell(grid, row, col); }),
+            const Window cell{ModalRun(prompts, [&grid, row] { ClickGridCellButton(grid, row, col); }),
                               [&grid, row] { return grid.GetItemText(row, col).toUtf8(); }, false};
             for (Try& each : WalkWindow(cell, prompts))
                 tries.push_back({what + u" / "_s + each.what, each.refused, each.focused, each.unchanged});
@@ -695,6 +697,43 @@ TEST(StairDrawingNumbers, TheSheetOfAStairPickedByItsCommandRefusesWrongNumbers)
 
     prompts.WillAnswer(Answer::No);
     Click(manager, "cancel");
+}
+
+/// The sheet that the wall manager's "속성수정" opens for a wall that its rebar object holds, with the lists
+/// that the manager publishes for it.
+Window HeldWallWindow(WallPageHost& host, ScriptedPrompts& prompts)
+{
+    return {[&host, &prompts](const std::function<void(QWidget&)>& act) {
+                MemberList members{&host.member};
+                RbObjectList rebar{&host.wall};
+                ObjectManagerEditState& state = GetEditState();
+                state.mode = EditContext::RebarObjects;
+                state.editedRbObjects = &rebar;
+                state.editedMembers = state.currentMembers = state.listedMembers = &members;
+                const QScopeGuard reset([] { GetEditState().Reset(); });
+                std::unique_ptr<QoObject> buffer = host.member.Clone();
+                ModalRun(prompts, [&] { FindMemberKindEditor(MemberKind::Wall)->editMembers(nullptr, *buffer, true); })(
+                    act);
+            },
+            [&host] {
+                UcTypedBuffer buffer;
+                host.wall.Write(buffer, true);
+                return buffer.Serialize();
+            }};
+}
+
+TEST(WallSheetNumbers, TheSheetOfAReinforcedWallRefusesWrongNumbersInItsCellsAndTheirWindows)
+{
+    RegisterFeatures(GetCommandTable());
+    ScriptedPrompts prompts;
+    WallPageHost host;
+    const Window sheet = HeldWallWindow(host, prompts);
+    const std::vector<Try> tries = WalkGrids(sheet, prompts);
+    // The storey, the beam, the slab and the clearances of the section page, and the covers of the
+    // horizontal bars' window that its cell opens.
+    ExpectEveryWrongTextRefused(tries, 16);
+    EXPECT_TRUE(std::ranges::any_of(
+        tries, [](const Try& each) { return each.what.contains(u"CRbWallSubHCoverDlg / 피복두께 (innerCover) \"abc\""_s); }));
 }
 
 // The bar list, the shop pages and the server's window.

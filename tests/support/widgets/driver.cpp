@@ -130,6 +130,14 @@ void ClickGridCell(GridView& grid, int row, int col, Qt::KeyboardModifiers keys)
                       grid.visualRect(grid.model()->index(row, col)).center());
 }
 
+void ClickGridCellButton(GridView& grid, int row, int col)
+{
+    grid.EnsureVisible(row, col);
+    const QRect cell = grid.visualRect(grid.model()->index(row, col));
+    constexpr int kInsideButton = 4;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, {cell.right() - kInsideButton, cell.center().y()});
+}
+
 bool EditGridCell(GridView& grid, int row, int col, const QString& text)
 {
     const QModelIndex index = grid.model()->index(row, col);

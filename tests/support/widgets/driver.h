@@ -48,6 +48,8 @@ QString TextOf(const QWidget& window, const char* name);
 void ShowSheetPage(QWidget& window, const QString& key);
 
 void ClickGridCell(GridView& grid, int row, int col, Qt::KeyboardModifiers keys = {});
+/// Clicks the button at the right end of a button cell, which is where it takes a press.
+void ClickGridCellButton(GridView& grid, int row, int col);
 /// Edits a cell as a user does, by typing or by picking from its list. False when it cannot be edited.
 bool EditGridCell(GridView& grid, int row, int col, const QString& text);
 

@@ -3,14 +3,19 @@
 #include "base/mixed_value.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_horz_options.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace kestrane {
 
 namespace {
 
 using namespace Qt::StringLiterals;
+
+/// A cover in whole millimetres; an empty edit keeps the wall's value, as the blank of covers that differ.
+constexpr NumberRule kCoverRule = MayBeEmpty(Whole(number_rules::kAboveZero));
 
 } // namespace
 
@@ -30,6 +35,8 @@ CRbWallSubHCoverDlg::CRbWallSubHCoverDlg(QWidget* parent)
     : FormDialog(u"수평근 배근옵션"_s, parent), options_(new WallHorzOptions(this))
 {
     SetContent(Column({Group(u"피복두께"_s, options_->CoverBlock()), options_->OptionBlock()}));
+    for (QLineEdit* cover : options_->Covers())
+        MarkNumberField(cover, kCoverRule);
     connect(options_->OrderLength(), &QComboBox::activated, this, [this] {
         if (wall)
             options_->RunOrderLengthInput(wall->horzOrderLength);
@@ -51,7 +58,7 @@ void CRbWallSubHCoverDlg::OnInitDialog()
 
 bool CRbWallSubHCoverDlg::Validate()
 {
-    if (!wall)
+    if (!wall || !CheckNumberFields(this))
         return false;
     const std::array<int, 4> stored{wall->faceCover1, wall->faceCover0, wall->endCoverStart,
                                     wall->endCoverEnd};

@@ -36,6 +36,7 @@ public:
     /// For an edit left empty, nothing.
     std::array<std::optional<int>, 4> ReadCovers() const;
     void SetCoversEditable(bool editable);
+    const std::array<QLineEdit*, 4>& Covers() const { return covers_; }
 
     void ShowOptions(const RbWall& wall);
     /// Each combo that shows a value; empty ones leave the wall's field.

@@ -614,7 +614,7 @@ TEST_F(WallSheetPages, AnOrdinaryWallShowsItsScheduleEntryWithoutTakingAnythingB
     EXPECT_EQ(mark, u"W1"_s);
 }
 
-TEST_F(WallSheetPages, TheCoverDialogKeepsWhatDiffersAndRefusesACoverOfZero)
+TEST_F(WallSheetPages, TheCoverDialogKeepsWhatDiffersAndRefusesACoverOfZeroWithAMessage)
 {
     RbWall buffer = wall;
     wall.CopyToEditBuffer(buffer, true);
@@ -628,6 +628,8 @@ TEST_F(WallSheetPages, TheCoverDialogKeepsWhatDiffersAndRefusesACoverOfZero)
     Type(dialog, "innerCover", u"0"_s);
     dialog.accept();
     EXPECT_TRUE(dialog.isVisible()) << "a cover of 0 keeps the dialog open";
+    ASSERT_EQ(prompts.Messages().size(), 1u) << "and says why";
+    EXPECT_TRUE(prompts.Messages().back().text.startsWith(u"피복두께"_s)) << prompts.Messages().back().text.toStdString();
     EXPECT_EQ(buffer.faceCover1, 35);
     Type(dialog, "innerCover", u"45"_s);
     dialog.accept();
