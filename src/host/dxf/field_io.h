@@ -45,7 +45,7 @@ public:
 
     void Field(int code, bool& value);
     /// A name of the drawing's tables, as its text.
-    void Field(int code, SymbolName& name);
+    virtual void Field(int code, SymbolName& name);
     void Field(int code, UcPoint& point);
     void PlanPoint(int code, UcPoint& point);
     void Repeated(int code, std::vector<UcPoint>& points);

@@ -223,7 +223,7 @@ Tags RecordReader::Leftovers()
             continue;
         }
         if (!std::exchange(named, true))
-            tags.push_back({kSubclass, Name(subclass)});
+            tags.push_back({kSubclass, Name(subclass).text});
         std::size_t end = i;
         while (end < groups_.size() && !groups_[end].used && groups_[end].code != kSubclass)
             ++end;
@@ -281,27 +281,27 @@ double RecordReader::Real(const GroupText& group)
 QString RecordReader::Text(const GroupText& group)
 {
     if (IsName(group.code))
-        return Name(group.value);
+        return Name(group.value).text;
     // Short texts repeat, as flags, normals and marks do: the first few thousand are shared.
     constexpr std::size_t kShortText = 16;
     constexpr std::size_t kMostShared = 4096;
     if (group.value.size() <= kShortText) {
-        if (const QString* shared = SharedName(group.value))
-            return *shared;
+        if (const SharedText* shared = SharedName(group.value))
+            return shared->text;
         if (names_.size() < kMostShared)
-            return Name(group.value);
+            return Name(group.value).text;
     }
     return codec_.Decode(group.value);
 }
 
-const QString& RecordReader::Name(std::string_view bytes)
+RecordReader::SharedText& RecordReader::Name(std::string_view bytes)
 {
-    if (const QString* shared = SharedName(bytes))
+    if (SharedText* shared = SharedName(bytes))
         return *shared;
-    return names_.emplace(bytes, codec_.Decode(bytes)).first->second;
+    return names_.emplace(bytes, SharedText{codec_.Decode(bytes)}).first->second;
 }
 
-const QString* RecordReader::SharedName(std::string_view bytes)
+RecordReader::SharedText* RecordReader::SharedName(std::string_view bytes)
 {
     // The length and three of the letters tell most names of a drawing apart.
     const std::size_t slot =
@@ -310,7 +310,7 @@ const QString* RecordReader::SharedName(std::string_view bytes)
                          static_cast<unsigned char>(bytes[bytes.size() / 2]) * 3 +
                          static_cast<unsigned char>(bytes.back())) %
                             recentNames_.size();
-    const SharedNames::value_type*& recent = recentNames_[slot];
+    SharedNames::value_type*& recent = recentNames_[slot];
     if (recent && recent->first == bytes)
         return &recent->second;
     const auto found = names_.find(bytes);
@@ -373,6 +373,21 @@ void RecordReader::Field(int code, Handle& value)
 {
     if (const GroupText* group = Take(code))
         value = ToHandle(group->value);
+}
+
+void RecordReader::Field(int code, SymbolName& name)
+{
+    const GroupText* group = Take(code);
+    if (!group)
+        return;
+    if (!IsName(code)) {
+        name = Text(*group);
+        return;
+    }
+    SharedText& shared = Name(group->value);
+    if (!shared.symbol)
+        shared.symbol = SymbolName(shared.text);
+    name = *shared.symbol;
 }
 
 [[gnu::flatten]] void RecordReader::Angle(int code, double& radians)

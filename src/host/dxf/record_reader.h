@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -53,6 +54,7 @@ public:
     void Field(int code, double& value) override;
     void Field(int code, int& value) override;
     void Field(int code, Handle& value) override;
+    void Field(int code, SymbolName& name) override;
     void Angle(int code, double& radians) override;
     void LongText(int code, int leadCode, QString& value) override;
     void Repeated(int code, std::vector<double>& values) override;
@@ -64,10 +66,15 @@ private:
     /// Marks the bracket of this name as read, and returns what it encloses.
     std::span<GroupText> TakeBracket(std::string_view name);
     Tag Value(const GroupText& group);
-    /// Decoded once for all records.
-    const QString& Name(std::string_view bytes);
+    /// A text that records repeat, decoded once for all of them, and interned once where it names a table's
+    /// entry.
+    struct SharedText {
+        QString text;
+        std::optional<SymbolName> symbol;
+    };
+    SharedText& Name(std::string_view bytes);
     /// Null for a name not yet shared.
-    const QString* SharedName(std::string_view bytes);
+    SharedText* SharedName(std::string_view bytes);
     Tag JoinedValue(std::span<const GroupText> pieces);
     void ForgetCodes();
     /// Links each group to the next of the same code, for `Take`, and finds the parts of the record.
@@ -80,12 +87,12 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
     };
-    using SharedNames = std::unordered_map<std::string, QString, NameHash, std::equal_to<>>;
+    using SharedNames = std::unordered_map<std::string, SharedText, NameHash, std::equal_to<>>;
     /// Lets all entities share the few names, and the short texts, that they repeat.
     SharedNames names_;
     /// The shared name last found in each slot, by a hash cheaper than the map's, since most records
     /// repeat the names of the records before them.
-    std::array<const SharedNames::value_type*, 256> recentNames_{};
+    std::array<SharedNames::value_type*, 256> recentNames_{};
 
     int line_ = 0;
     std::vector<GroupText> groups_;
