@@ -31,8 +31,9 @@ public:
             return found->second;
         Size& size = sizes_[&block];
         for (const ObjectId id : database_.Entities(block.name)) {
-            if (const QString fault = Count(*database_.Find(id), depth, size); !fault.isEmpty()) {
-                warnings_.push_back({0, fault.arg(database_.Find(id)->ReferencedBlock())});
+            const Entity& entity = *database_.Find(id);
+            if (const QString fault = Count(entity, depth, size); !fault.isEmpty()) {
+                warnings_.push_back({0, fault.arg(entity.ReferencedBlock())});
                 database_.Erase(id);
             }
         }
@@ -41,12 +42,23 @@ public:
     }
 
 private:
+    /// Null for none; most references in a row name the same block, which is looked up once for them.
+    const Block* BlockOf(const QString& name)
+    {
+        if (name.isEmpty())
+            return nullptr;
+        if (name != lastName_) {
+            lastName_ = name;
+            lastBlock_ = database_.Blocks().Find(name);
+        }
+        return lastBlock_;
+    }
+
     /// Adds the entity to `size`, or says what is wrong with it.
     QString Count(const Entity& entity, int depth, Size& size)
     {
         const auto* insert = entity.As<Insert>();
-        const QString name = entity.ReferencedBlock();
-        const Block* inner = name.isEmpty() ? nullptr : database_.Blocks().Find(name);
+        const Block* inner = BlockOf(entity.ReferencedBlock());
         size.shown += 1;
         if (!inner)
             return insert ? u"정의가 없는 블록 \"%1\"의 참조를 뺐습니다."_s : QString();
@@ -70,6 +82,8 @@ private:
     Database& database_;
     std::vector<Problem>& warnings_;
     std::unordered_map<const Block*, Size> sizes_;
+    QString lastName_;
+    const Block* lastBlock_ = nullptr;
 };
 
 } // namespace
