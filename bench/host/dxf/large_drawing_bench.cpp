@@ -126,7 +126,7 @@ bool WriteSavedBytes(const QString& saved, const QString& path, double& seconds)
     return written;
 }
 
-/// Opening includes building the index. The peak covers making, opening and saving the drawing; the peak of
+/// Opening includes building the index, which `read_s` leaves out. The peak covers making, opening and saving the drawing; the peak of
 /// the opening is its own, once the drawing made has been freed and handed back.
 void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int))
 {
@@ -135,6 +135,7 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     QString error = SaveDrawing(*make(kLarge), path);
     double peak = kestrane::test::HighWaterMegabytes();
     double open = Extents::kFar;
+    double read = Extents::kFar;
     double openPeak = 0;
     double save = Extents::kFar;
     double floor = Extents::kFar;
@@ -144,7 +145,12 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
             floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(Tokenize(path)); }));
             LoadedDrawing loaded;
             kestrane::test::ResetHighWater();
-            open = std::min(open, Seconds([&] { (loaded = LoadDrawing(path)).database->DrawingExtents(); }));
+            double reading = 0;
+            open = std::min(open, Seconds([&] {
+                                reading = Seconds([&] { loaded = LoadDrawing(path); });
+                                loaded.database->DrawingExtents();
+                            }));
+            read = std::min(read, reading);
             openPeak = std::max(openPeak, kestrane::test::HighWaterMegabytes());
             save = std::min(save, Seconds([&] { error += SaveDrawing(*loaded.database, path); }));
             peak = std::max(peak, kestrane::test::HighWaterMegabytes());
@@ -174,6 +180,8 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     state.counters["open_peak_vs_file"] = peakVsFile;
     state.counters["open_s"] = open;
     state.counters["open_vs_floor"] = openVsFloor;
+    state.counters["read_s"] = read;
+    state.counters["read_vs_floor"] = read / floor;
     state.counters["open_vs_ezdxf"] = times[0].toDouble() / open;
     state.counters["save_s"] = save;
     state.counters["save_vs_floor"] = save / saveFloor;
