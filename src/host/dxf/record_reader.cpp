@@ -21,6 +21,25 @@ std::int64_t Rounded(double real)
     return std::abs(real) < kLargest ? std::llround(real) : 0;
 }
 
+/// Up to nine digits after an optional minus, as integers are written, which a real holds exactly and
+/// rounds to themselves; nothing for another text.
+std::optional<int> PlainInteger(std::string_view text)
+{
+    constexpr std::size_t kMostDigits = 9;
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative);
+    if (text.empty() || text.size() > kMostDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + static_cast<int>(digit);
+    }
+    return negative ? -value : value;
+}
+
 /// Layers, linetypes, styles and blocks.
 bool IsName(int code)
 {
@@ -365,8 +384,10 @@ void RecordReader::Field(int code, QString& value)
 
 [[gnu::flatten]] void RecordReader::Field(int code, int& value)
 {
-    if (const GroupText* group = Take(code))
-        value = static_cast<int>(Rounded(Real(*group)));
+    if (const GroupText* group = Take(code)) {
+        const auto plain = PlainInteger(group->value);
+        value = plain ? *plain : static_cast<int>(Rounded(Real(*group)));
+    }
 }
 
 void RecordReader::Field(int code, Handle& value)

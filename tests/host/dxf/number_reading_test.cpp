@@ -8,6 +8,7 @@
 #include <cmath>
 #include <random>
 
+#include "host/dxf/record_reader.h"
 #include "host/dxf/scanner.h"
 
 namespace drafter::dxf {
@@ -114,6 +115,26 @@ TEST(NumberReading, EveryHandleReadsAsTheGeneralParse)
         if (random() % 2)
             std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
         EXPECT_EQ(ToHandle(text), ReferenceHandle(text)) << text;
+    }
+}
+
+TEST(NumberReading, AnIntegerFieldIsItsNumberRoundedHalfAwayFromZero)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"7", 7},           {"-7", -7},          {"007", 7},     {"-0", 0},          {"123456789", 123456789},
+        {"-999999999", -999999999},             {"2147483647", 2147483647},           {"+5", 5},
+        {" 5", 5},          {"5 ", 5},           {"5.5", 6},     {"-2.5", -3},       {"2.4999", 2},
+        {"1e3", 1000},      {"12a", 0},          {"", 0},        {"-", 0},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::vector<Problem> warnings;
+        RecordReader reader(TextCodec(u"ANSI_1252"_s, false), kR2010, warnings);
+        const std::string body = std::string(" 70\n") + text + "\n";
+        reader.Open(RecordText{"LINE", body, 1});
+        int value = -1;
+        reader.Field(kFlags, value);
+        EXPECT_EQ(value, expected) << text;
+        EXPECT_EQ(warnings.empty(), expected != 0 || std::string_view(text) == "-0") << text;
     }
 }
 
