@@ -173,6 +173,10 @@
         <translation>%1 &lt;m=여러 개&gt;</translation>
     </message>
     <message>
+        <source>%1 &lt;multi&gt;</source>
+        <translation>%1 &lt;여러 개&gt;</translation>
+    </message>
+    <message>
         <source>%1 &lt;multi mode&gt;</source>
         <translation>%1 &lt;여러 개 모드&gt;</translation>
     </message>

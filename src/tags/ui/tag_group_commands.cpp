@@ -5,6 +5,7 @@
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "cadlink/window_requests.h"
+#include "platform/program_language.h"
 
 #include <map>
 #include <set>
@@ -18,8 +19,6 @@ std::map<TagGroup, TagGroupHandlers>& Handlers()
     static std::map<TagGroup, TagGroupHandlers> handlers;
     return handlers;
 }
-
-const QString kSeveralPrompt = QStringLiteral(" <multi> : ");
 
 bool IsGroupTag(const UcEnt& ent)
 {
@@ -37,8 +36,8 @@ void AddTag(TagGroupSelection& selection, std::set<UcEntId>& seen, const UcEnt& 
 
 TagGroupSelection SelectTagGroups(UcCadLink& link, const TagGroupPick& pick)
 {
-    const QString prompt = (pick.prompt.isEmpty() ? GetPromptText(Message::SelectTagGroup) : pick.prompt) +
-                           (pick.several ? kSeveralPrompt : QString()) + pick.keywords;
+    const QString asked = pick.prompt.isEmpty() ? GetPromptText(Message::SelectTagGroup) : pick.prompt;
+    const QString prompt = (pick.several ? PromptText("%1 <multi> : ").arg(asked) : asked) + pick.keywords;
     const EntKinds kinds = pick.barPolylines
                                ? EntKinds{EntKind::Insert, EntKind::Polyline, EntKind::LwPolyline}
                                : EntKinds{EntKind::Insert};
