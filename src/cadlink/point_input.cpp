@@ -53,6 +53,13 @@ bool IsWholeText(QStringView text)
     return value && *value == std::trunc(*value);
 }
 
+/// The number of an answer that `rule` takes; an integer prompt takes no fraction.
+std::optional<double> ReadAnswer(const QString& text, const NumberRule& rule)
+{
+    const std::optional<double> value = ReadNumber(text, rule);
+    return value && (!rule.whole || IsWholeText(text)) ? value : std::nullopt;
+}
+
 } // namespace
 
 PointReply GetPoint(UcCadLink& link, const PointRequest& request)
@@ -149,8 +156,7 @@ std::optional<double> InputDouble(UcCadLink& link, const QString& prompt, double
         const std::optional<QString> text = InputValue(link, kind, prompt, proposal);
         if (!text)
             return std::nullopt;
-        if (const std::optional<double> value = ReadNumber(*text, rule);
-            value && (!rule.whole || IsWholeText(*text)))
+        if (const std::optional<double> value = ReadAnswer(*text, rule))
             return value;
         link.Printf(NumberRefusal(PromptFieldName(prompt), rule));
     }
@@ -170,9 +176,12 @@ std::optional<int> InputChoice(UcCadLink& link, const QString& prompt, const std
     for (const int value : values)
         listed << FormatInt(value);
     for (;;) {
-        const std::optional<int> answer = InputInt(link, prompt, values.front());
-        if (!answer || std::ranges::find(values, *answer) != values.end())
-            return answer;
+        const std::optional<QString> text = InputValue(link, ValueKind::Integer, prompt, listed.front());
+        if (!text)
+            return std::nullopt;
+        if (const std::optional<double> answer = ReadAnswer(*text, number_rules::kAnyWhole);
+            answer && std::ranges::find(values, static_cast<int>(*answer)) != values.end())
+            return static_cast<int>(*answer);
         link.Printf(u"%1: %2 중 하나를 입력하십시오."_s.arg(PromptFieldName(prompt), listed.join(u", "_s)));
     }
 }

@@ -89,9 +89,9 @@ std::optional<double> InputDouble(UcCadLink& link, const QString& prompt, double
                                   const NumberRule& rule = number_rules::kAnyNumber);
 std::optional<int> InputInt(UcCadLink& link, const QString& prompt, int proposed,
                             const NumberRule& rule = number_rules::kAnyWhole);
-/// One of `values`, the first proposed; any other answer is told on the command line, naming the prompt's
-/// field and the values, and asked for again. The one value without asking when there is only one; nothing
-/// for none, or for Escape.
+/// One of `values`, the first proposed; any other answer, a text that holds no number too, is told on the
+/// command line, naming the prompt's field and the values, and asked for again. The one value without asking
+/// when there is only one; nothing for none, or for Escape.
 std::optional<int> InputChoice(UcCadLink& link, const QString& prompt, const std::vector<int>& values);
 
 } // namespace kestrane

@@ -124,7 +124,7 @@ TEST(NumberPrompts, AChoiceAmongListedValuesRefusesAnyOtherAndAsksAgain)
     const QString prompt = u"\n>> 변경할 대상의 벽체두께를 선택하십시오. : <200, 250> "_s;
     cad.user.Type(u"abc"_s).Type(u"300"_s).Type(u"-1"_s).Type(u"250"_s);
     EXPECT_EQ(cad.FromCommand([&] { return InputChoice(cad.link, prompt, {200, 250}); }), 250);
-    EXPECT_EQ(cad.printed.count(u"변경할 대상의 벽체두께: 200, 250 중 하나를 입력하십시오."_s), 2)
+    EXPECT_EQ(cad.printed.count(u"변경할 대상의 벽체두께: 200, 250 중 하나를 입력하십시오."_s), 3)
         << cad.printed.toStdString();
     EXPECT_TRUE(cad.user.IsSpent());
 
