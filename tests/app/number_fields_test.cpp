@@ -23,7 +23,6 @@
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "host/database/database.h"
 #include "members/mat/mat_region.h"
-#include "members/mat/ui/region_dialog.h"
 #include "members/wall/ui/wall_length_dialog.h"
 #include "members/wall/ui/wall_opening_dialog.h"
 #include "members/wall/ui/wall_step_dialog.h"
@@ -56,6 +55,7 @@
 #include "shop/wall/ui/wcross_bar_dialog.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
+#include "members/mat/ui/mat_in_host.h"
 #include "members/wall/ui/wall_page_host.h"
 #include "palette_windows.h"
 #include "shell_in_host.h"
@@ -69,6 +69,7 @@
 #include "widgets/grid/grid.h"
 #include "widgets/grid/grid_view.h"
 #include "widgets/grid/property_grid.h"
+#include "widgets/trees/multi_tree.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -424,25 +425,46 @@ TEST_F(NumberFieldsTest, EveryPageOfTheSystemSettingsRefusesWhatItsNumberFieldsC
         std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"태그 도면축척"_s); }));
 }
 
-// Opened by hand: the mat window that adds a region runs in the main program alone, which these tests
-// run without.
-TEST_F(NumberFieldsTest, TheMatAndFlatSlabRegionsRefuseWrongNumbersAndAnEmptyMark)
+// The mat window beside the host, as the palette opens it for a mat and for a flat slab: "속성변경" on the
+// region that its region page lists.
+TEST(MatWindowNumbers, TheRegionsOfTheMatWindowRefuseWrongNumbersAndAnEmptyMark)
 {
-    for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        XREGION region;
-        region.name = u"MAT1"_s;
-        region.top = -1500;
-        region.thickness = 800;
-        const Window window{ModalRun(prompts, [&] { ShowRegionDialog(region, kind, nullptr); }),
-                            [&] { return RegionSnapshot(region); }};
+    RegisterFeatures(GetCommandTable());
+    MatBesideHost host;
+    ScriptedPrompts& prompts = host.prompts;
+    FloorObject& floor = host.fixture.GetFloor();
+    auto& slab = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>(true, MemberKind::FlatSlab)));
+    slab.CreateRegion(FootingSite::Box(20000, 0, 26000, 6000), -1500, 250).name = u"SLAB1"_s;
+    auto* slabRebar = static_cast<RbFSlab*>(floor.AddRbObjectFor(&slab));
+    const struct {
+        MemberKind kind;
+        RbFSlab* rebar;
+        QString mark;
+    } windows[] = {{MemberKind::Mat, host.rebar, u"MAT1"_s}, {MemberKind::FlatSlab, slabRebar, u"SLAB1"_s}};
+    for (const auto& each : windows) {
+        SCOPED_TRACE(each.mark.toStdString());
+        CRbFootSlabDlg* matWindow = nullptr;
+        host.cad.InCommand([&] { matWindow = CRbFootSlabDlg::Open(each.kind, each.rebar, Placement::OverCad); });
+        ASSERT_TRUE(matWindow);
+        matWindow->ShowPage(MatPage::Regions);
+        auto* tree = Find<KtMultiTree>(*matWindow, "regionTree");
+        const auto region = [&] { return RegionSnapshot(*matWindow->EditMat().GetRegion(0)); };
+        const Window window{ModalRun(prompts,
+                                     [&] {
+                                         tree->clearSelection();
+                                         tree->findItems(each.mark, Qt::MatchExactly | Qt::MatchRecursive)
+                                             .front()
+                                             ->setSelected(true);
+                                         Click(*matWindow, "properties");
+                                     }),
+                            region};
         const std::vector<Try> tries = WalkWindow(window, prompts);
         ExpectEveryWrongTextRefused(tries, 5);
         EXPECT_TRUE(std::ranges::none_of(tries, [](const Try& each) {
             return each.what.contains(u"레벨"_s) && each.what.endsWith(u"\"-1\""_s);
         })) << "a level may lie below zero";
 
-        const QByteArray before = RegionSnapshot(region);
+        const QByteArray before = region();
         bool stayed = false;
         QString told;
         window.run([&](QWidget& shown) {
@@ -455,7 +477,8 @@ TEST_F(NumberFieldsTest, TheMatAndFlatSlabRegionsRefuseWrongNumbersAndAnEmptyMar
         });
         EXPECT_TRUE(stayed);
         EXPECT_EQ(told, u"부호를 입력하십시오."_s);
-        EXPECT_EQ(RegionSnapshot(region), before) << "the mark stays MAT1, as the user did not give another";
+        EXPECT_EQ(region(), before) << "the mark stays, as the user did not give another";
+        CRbFootSlabDlg::CloseWindow(each.kind);
     }
 }
 
