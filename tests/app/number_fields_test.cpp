@@ -1,7 +1,9 @@
 // The number fields of the windows that the program lists: those that the palette's commands open, in the
 // drawing host with the least picks that each needs or without it, every page of the option sheets, the new
-// type of every member schedule, the sheet of every member kind that the member kind editors register; and
-// of the windows where wrong numbers were met that no list reaches here, opened by hand, each saying why.
+// type of every member schedule, the sheet of every member kind that the member kind editors register, the
+// sheets that the member manager opens on a stair picked by its command and on a reinforced wall, the mat
+// window's regions, the property grids' number rows and the windows that their cells open; and of the
+// windows where wrong numbers were met that no list reaches here, opened by hand, each saying why.
 // "abc", "-1" and an empty text are typed into each, then OK pressed. What the
 // field's meaning refuses must be refused with a message that names it, the window must stay open with
 // the field in focus, and the building, the settings or the member must stay as they were.
@@ -24,8 +26,6 @@
 #include "host/database/database.h"
 #include "members/mat/mat_region.h"
 #include "members/wall/ui/wall_length_dialog.h"
-#include "members/wall/ui/wall_opening_dialog.h"
-#include "members/wall/ui/wall_step_dialog.h"
 #include "model/building_object.h"
 #include "model/member_kinds.h"
 #include "model/object_edit_state.h"
@@ -56,6 +56,7 @@
 #include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
 #include "members/mat/ui/mat_in_host.h"
+#include "members/wall/ui/wall_detail_page.h"
 #include "members/wall/ui/wall_page_host.h"
 #include "palette_windows.h"
 #include "shell_in_host.h"
@@ -80,6 +81,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -580,24 +582,6 @@ auto ShownDialogRun(Dialog& dialog)
     };
 }
 
-// Opened by hand: their "Add" is on the elevation page that a basement exterior wall's rebar sheet shows,
-// which a wall made here without its drawing does not bring up.
-TEST_F(NumberFieldsTest, TheWallsOpeningsAndStepsRefuseWrongSizesWithAMessage)
-{
-    CRbWallOpenDlg opening;
-    opening.values.pointDistance = 1000;
-    const Window openingWindow{ShownDialogRun(opening), [&] { return QByteArray::number(opening.result()); },
-                               false};
-    // Letters and an empty text in the distance, width, sill and height; sizes out of range have a message
-    // of the window's own.
-    ExpectEveryWrongTextRefused(WalkWindow(openingWindow, prompts), 8);
-
-    CRbWallStepDlg step;
-    step.pointDistance = 1000;
-    const Window stepWindow{ShownDialogRun(step), [&] { return QByteArray::number(step.result()); }, false};
-    ExpectEveryWrongTextRefused(WalkWindow(stepWindow, prompts), 4);
-}
-
 // Opened by hand: the bar lengths open from a cell of the wall's property grid for a bar that has them, and
 // the company from the server's administration, which needs a server and its operator logged in.
 TEST_F(NumberFieldsTest, TheWallBarLengthsAndTheCompanyRefuseWrongNumbers)
@@ -757,6 +741,43 @@ TEST(WallSheetNumbers, TheSheetOfAReinforcedWallRefusesWrongNumbersInItsCellsAnd
     ExpectEveryWrongTextRefused(tries, 16);
     EXPECT_TRUE(std::ranges::any_of(
         tries, [](const Try& each) { return each.what.contains(u"CRbWallSubHCoverDlg / 피복두께 (innerCover) \"abc\""_s); }));
+
+    // A basement exterior wall's detail page has its elevation, whose "Add" opens an opening on the first
+    // tab and a step on each of the others.
+    MemberSchedules& schedules = GetSchedules(host.site.site.GetBuilding().settings);
+    schedules.outerWalls.AddCopy(*schedules.walls.FindMark(u"W1"_s));
+    ASSERT_TRUE(host.wall.IsBasementExteriorWall());
+    std::vector<Try> elevation;
+    sheet.run([&](QWidget& shown) {
+        auto* detail = shown.findChild<CRbWallSub2Dlg*>();
+        ASSERT_TRUE(detail);
+        ShowPage(shown, detail);
+        ASSERT_TRUE(detail->SelectPageType(WallPageType::ElevationDesign));
+        QWidget& page = *detail->GetPage(WallPageType::ElevationDesign);
+        auto* tabs = Find<QTabBar>(page, "tabs");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            const Window added{ModalRun(prompts,
+                                        [&] {
+                                            tabs->setCurrentIndex(tab);
+                                            Click(page, "add");
+                                        }),
+                               [detail] {
+                                   UcTypedBuffer buffer;
+                                   detail->GetWall()->Write(buffer, true);
+                                   return buffer.Serialize();
+                               },
+                               false};
+            std::ranges::move(WalkWindow(added, prompts), std::back_inserter(elevation));
+        }
+        prompts.WillAnswer(Answer::No);
+        Click(shown, "cancel");
+    });
+    // The opening's distance, width, sill and height, and each step's distance and height.
+    ExpectEveryWrongTextRefused(elevation, 12);
+    for (const char* window : {"CRbWallOpenDlg", "CRbWallStepDlg"})
+        EXPECT_TRUE(std::ranges::any_of(elevation, [&](const Try& each) {
+            return each.what.contains(QString::fromLatin1(window));
+        })) << window;
 }
 
 // The bar list, the shop pages and the server's window.
