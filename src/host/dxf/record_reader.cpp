@@ -78,7 +78,9 @@ const RecordText& RecordReader::Open(RecordSource& source)
 void RecordReader::Begin(int line)
 {
     line_ = line;
-    nextOfCode_.resize(groups_.size());
+    // Only ever grown, that a longer record than any before costs the only filling.
+    if (nextOfCode_.size() < groups_.size())
+        nextOfCode_.resize(groups_.size());
     for (std::size_t i = groups_.size(); i-- > 0;) {
         std::uint32_t& first = firstOfCode_[groups_[i].code];
         nextOfCode_[i] = first;
