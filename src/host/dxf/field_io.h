@@ -2,6 +2,7 @@
 /// `FieldIo`, which either fills it from the file or puts it there.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <numbers>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
     virtual void InSequenceFrom(int code) = 0;
     /// The code of a group that is still to be read in sequence; `kAtEnd` when writing.
     virtual int CodeAhead(int distance) const = 0;
+    /// How many groups with this code are still to be read in sequence; 0 when writing.
+    virtual int CountAhead(int code) const = 0;
 
     // A field that the file lacks keeps its value.
     virtual void Field(int code, QString& value) = 0;
@@ -81,6 +84,9 @@ public:
             for (T& item : items)
                 describe(item);
         }
+        // Each item read starts with a group of its first code, and no more are made room for.
+        if (Reads() && CodeAhead(0) == firstCode)
+            items.reserve(items.size() + std::min(most, CountAhead(firstCode)));
         for (; most > 0 && CodeAhead(0) == firstCode; --most)
             describe(items.emplace_back());
     }

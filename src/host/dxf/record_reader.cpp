@@ -367,6 +367,16 @@ void RecordReader::InSequenceFrom(int code)
     inSequence_ = true;
 }
 
+int RecordReader::CountAhead(int code) const
+{
+    int count = 0;
+    if (!inSequence_ || code < 0 || code > kHighestCode)
+        return count;
+    for (std::uint32_t i = firstOfCode_[code]; i != kNoGroup && i < last_; i = nextOfCode_[i])
+        count += i >= first_;
+    return count;
+}
+
 int RecordReader::CodeAhead(int distance) const
 {
     return inSequence_ && first_ + distance < last_ ? groups_[first_ + distance].code : kAtEnd;

@@ -50,6 +50,7 @@ public:
     void Subclass(std::string_view name) override;
     void InSequenceFrom(int code) override;
     int CodeAhead(int distance) const override;
+    int CountAhead(int code) const override;
     void Field(int code, QString& value) override;
     void Field(int code, double& value) override;
     void Field(int code, int& value) override;

@@ -50,6 +50,7 @@ public:
     void Subclass(std::string_view name) override;
     void InSequenceFrom(int) override {}
     int CodeAhead(int) const override { return kAtEnd; }
+    int CountAhead(int) const override { return 0; }
     void Field(int code, QString& value) override { Put(code, value); }
     void Field(int code, double& value) override { Put(code, value); }
     void Field(int code, int& value) override { Put(code, value); }
