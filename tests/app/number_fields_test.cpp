@@ -8,6 +8,7 @@
 // field's meaning refuses must be refused with a message that names it, the window must stay open with
 // the field in focus, and the building, the settings or the member must stay as they were.
 #include "admin/ui/sector_dialog.h"
+#include "admin/ui/team_tree_ctrl.h"
 #include "app/command_palette.h"
 #include "app/features.h"
 #include "app/palette_window.h"
@@ -33,6 +34,7 @@
 #include "records/typed_buffer.h"
 #include "schedule/member_schedules.h"
 #include "server/admin_rows.h"
+#include "server/table_record.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/std_settings_db.h"
 #include "shop/area/ui/area_rebar_dialog.h"
@@ -62,6 +64,7 @@
 #include "shell_in_host.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/server_program/server_program.h"
 #include "support/system/local_system_host.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
@@ -79,6 +82,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -582,9 +586,9 @@ auto ShownDialogRun(Dialog& dialog)
     };
 }
 
-// Opened by hand: the bar lengths open from a cell of the wall's property grid for a bar that has them, and
-// the company from the server's administration, which needs a server and its operator logged in.
-TEST_F(NumberFieldsTest, TheWallBarLengthsAndTheCompanyRefuseWrongNumbers)
+// Opened by hand: the bar lengths open from a cell of the wall's property grid for a bar that has them (a top
+// bent into the storey above, or a dowel), which the walked wall's section page does not offer.
+TEST_F(NumberFieldsTest, TheWallBarLengthsRefuseWrongNumbers)
 {
     CRbWallSubFuncDlg lengths(u"길이"_s);
     lengths.SetTopLength(400, WallBarLength::Editable);
@@ -598,17 +602,43 @@ TEST_F(NumberFieldsTest, TheWallBarLengthsAndTheCompanyRefuseWrongNumbers)
                                false};
     // TL and SD "abc", the spacing "abc", "-1" and empty.
     ExpectEveryWrongTextRefused(WalkWindow(lengthsWindow, prompts), 5);
+}
 
-    CompanyRow company;
-    company.projectLimit = 10;
-    company.userLimit = 5;
-    CSetSectorDlg sector(company);
-    const Window sectorWindow{ShownDialogRun(sector),
-                              [&] { return QByteArray::number(company.projectLimit) +
-                                           QByteArray::number(company.userLimit); },
-                              false};
+/// The firm's company on the server, edited from the company tree of the administration as its operator
+/// edits it: "Edit Item" of the company's menu.
+class CompanyNumbers : public test::ServerProgram {};
+
+TEST_F(CompanyNumbers, TheCompanyOfTheAdministrationRefusesWrongNumbers)
+{
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(admin_->ReloadUserData());
+    CTeamTreeCtrl tree(*admin_);
+    tree.Fill();
+    Show(tree);
+    QTreeWidgetItem* company = TreeSelectItemByPath(tree, u"11");
+    ASSERT_TRUE(company);
+    const auto stored = [&] {
+        const CompanyRow* row = FindCompany(admin_->companies, static_cast<int>(company_));
+        const std::optional<protocol::Row> onServer = CompanyTable(admin_->Agent()).ReadById(company_);
+        return row && onServer ? QByteArray::number(row->projectLimit) + ' ' + QByteArray::number(row->userLimit) +
+                                     ' ' + QByteArray::number(protocol::RowInteger(*onServer, u"USR_NUM"))
+                               : QByteArray();
+    };
+    const Window window{[&](const std::function<void(QWidget&)>& act) {
+                            ModalScript script({[](QWidget& menu) {
+                                                    auto& items = static_cast<QMenu&>(menu);
+                                                    for (QAction* action : items.actions())
+                                                        if (action->text() == u"Edit Item"_s)
+                                                            QTest::mouseClick(&items, Qt::LeftButton, {},
+                                                                              items.actionGeometry(action).center());
+                                                },
+                                                [&](QWidget& shown) { act(shown); }});
+                            tree.ShowItemMenu(company);
+                            QApplication::processEvents();
+                        },
+                        stored, false};
     // The sites and users "abc", "-1" and empty, the logo's time "abc" and "-1".
-    ExpectEveryWrongTextRefused(WalkWindow(sectorWindow, prompts), 8);
+    ExpectEveryWrongTextRefused(WalkWindow(window, prompts), 8);
 }
 
 QByteArray MemberSnapshot(const QoObject& member)
