@@ -67,6 +67,7 @@ void GirderRebarDrawing::Draw(UcPoint& at, double scale, int pourSegment, bool w
     problems.clear();
     pourSegment_ = pourSegment;
     generator_.pourSegment = pourSegment;
+    stirrupsAt_.reset();
     if (withSections)
         DrawSectionRow(at, scale * GetGirderOption(GirderOption::GirderSectionScaleRatio) / 100.0);
     maker.SetScale(scale);
@@ -477,9 +478,7 @@ void GirderRebarDrawing::DrawSpanDimensions(const RowFrame& frame, double d1, do
 void GirderRebarDrawing::DrawStirrupDimensions(const RowFrame& frame, double d1, double d2)
 {
     const RbGirderSpanList& spans = girder_.spans;
-    UcPolySet stirrups;
-    BuildPreview(girder_, frame.at, GirderPreview::Stirrups, stirrups);
-    ClipToSegment(girder_, frame.at, stirrups, pourSegment_);
+    const UcPolySet& stirrups = GetStirrupLines(frame.at);
     const double k = GetDimFactor();
     const double h = maker.GetTextHeight();
     const double lineOffset = d2 + 1.75 * h * k;

@@ -111,6 +111,9 @@ private:
     /// After it is made: it moves left of a tag in its column, or its text goes under the first other one
     /// that it meets, the leader following it.
     void ResolveTagOverlap(UcMRebarTag& tag, PointList anchors, PlacedTag& box, double textHeight) const;
+    /// The stirrups of the row at `at`, clipped to the pour part: the row's dimensions and its stirrup lines
+    /// are drawn from the same set, which is built once a drawing.
+    const UcPolySet& GetStirrupLines(const UcPoint& at);
     void DrawSpanStirrups(int span, const UcPoint& at, const UcPolySet& stirrups);
     /// The items of one stirrup's set, counted once more into its zone's list. On a stepped span the
     /// stirrups and ties take the stirrup's own height, from `bottom` to `top`.
@@ -132,6 +135,8 @@ private:
     GirderBarGenerator generator_;
     int pourSegment_ = kAllPourSegments;
     std::vector<PlacedTag> placedTags_;
+    std::optional<UcPoint> stirrupsAt_;
+    UcPolySet stirrups_;
 };
 
 /// Lets the user place the drawing of one pour part, and draws it with its tags into the host. False when

@@ -72,11 +72,20 @@ int CountOverLength(const UcRebar& bar, double length)
 
 } // namespace
 
+const UcPolySet& GirderRebarDrawing::GetStirrupLines(const UcPoint& at)
+{
+    if (!stirrupsAt_ || stirrupsAt_->x != at.x || stirrupsAt_->y != at.y || stirrupsAt_->z != at.z) {
+        stirrups_ = UcPolySet();
+        BuildPreview(girder_, at, GirderPreview::Stirrups, stirrups_);
+        ClipToSegment(girder_, at, stirrups_, pourSegment_);
+        stirrupsAt_ = at;
+    }
+    return stirrups_;
+}
+
 void GirderRebarDrawing::DrawStirrups(const UcPoint& at)
 {
-    UcPolySet stirrups;
-    BuildPreview(girder_, at, GirderPreview::Stirrups, stirrups);
-    ClipToSegment(girder_, at, stirrups, pourSegment_);
+    const UcPolySet& stirrups = GetStirrupLines(at);
     maker.SetLayer(EntClass::Rebar);
     for (int span = 0; span < girder_.spans.GetCount(); ++span)
         DrawSpanStirrups(span, at, stirrups);
