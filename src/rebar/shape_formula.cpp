@@ -10,7 +10,11 @@
 #include "geometry/rounding.h"
 #include "rebar/dimension_key.h"
 
+#include <QHash>
 #include <QRegularExpression>
+
+#include <optional>
+#include <vector>
 
 namespace kestrane {
 namespace {
@@ -47,23 +51,80 @@ std::optional<Call> ParseCall(const QString& formula, QStringView function)
     return std::nullopt;
 }
 
+/// A dimension that a formula names, as its definition spells it.
+struct FormulaName {
+    QString text;
+    int key = 0;
+};
+
+/// What the formulas of the shapes come to: each bar of a shape passes the same few formulas with the same
+/// few dimensions, so each formula's names are found once, and each formula with its definitions is
+/// calculated once, as the calculator's result depends on nothing else.
+class FormulaMemo {
+public:
+    const std::vector<FormulaName>& GetNames(const QString& formula)
+    {
+        auto found = names_.find(formula);
+        if (found == names_.end()) {
+            static const QRegularExpression namePattern(QStringLiteral(R"(\b[A-Z]\d*\b)"));
+            std::vector<FormulaName> names;
+            for (const QRegularExpressionMatch& match : namePattern.globalMatch(formula.toUpper()))
+                if (const auto key = ParseDimensionName(match.capturedView()))
+                    names.push_back({match.captured(), *key});
+            found = names_.insert(formula, std::move(names));
+        }
+        return *found;
+    }
+
+    std::optional<double> FindResult(const QString& statement) const
+    {
+        const auto found = results_.constFind(statement);
+        return found == results_.cend() ? std::nullopt : std::optional<double>(*found);
+    }
+
+    void AddResult(const QString& statement, double value)
+    {
+        if (results_.size() >= kMostResults)
+            results_.clear();
+        results_.insert(statement, value);
+    }
+
+private:
+    static constexpr qsizetype kMostResults = 1 << 14;
+    QHash<QString, std::vector<FormulaName>> names_;
+    QHash<QString, double> results_;
+};
+
+FormulaMemo& GetFormulaMemo()
+{
+    thread_local FormulaMemo memo;
+    return memo;
+}
+
 /// Only the dimensions that the formula names are defined, since every bar passes through here.
 double Calculate(const QString& formula, const UcBarGeo& bar, std::initializer_list<DimensionKind> unseen)
 {
     if (formula.size() == 1 && formula.front().isUpper())
         return GetDimension(bar, ParseDimensionName(formula).value_or(0));
 
-    static const QRegularExpression namePattern(QStringLiteral(R"(\b[A-Z]\d*\b)"));
-    UcCalculator calculator;
-    for (const QRegularExpressionMatch& match : namePattern.globalMatch(formula.toUpper())) {
-        const auto key = ParseDimensionName(match.capturedView());
-        if (!key || std::ranges::count(unseen, GetDimensionKind(*key)) > 0)
+    FormulaMemo& memo = GetFormulaMemo();
+    QStringList definitions;
+    QString statement = formula;
+    for (const FormulaName& name : memo.GetNames(formula)) {
+        if (std::ranges::count(unseen, GetDimensionKind(name.key)) > 0)
             continue;
-        const double scale = GetDimensionKind(*key) == DimensionKind::S ? kSValueScale : 1;
-        calculator.AddDefinition(match.captured() + u'=' +
-                                 FormatDecimal(GetDimension(bar, *key) / scale, kSValueDecimals));
+        const double scale = GetDimensionKind(name.key) == DimensionKind::S ? kSValueScale : 1;
+        definitions << name.text + u'=' + FormatDecimal(GetDimension(bar, name.key) / scale, kSValueDecimals);
+        statement += QChar() + definitions.back();
     }
-    return calculator.Evaluate(formula);
+    if (const std::optional<double> known = memo.FindResult(statement))
+        return *known;
+    UcCalculator calculator;
+    for (const QString& definition : definitions)
+        calculator.AddDefinition(definition);
+    const double value = calculator.Evaluate(formula);
+    memo.AddResult(statement, value);
+    return value;
 }
 
 /// Arguments of shape functions are numbers or single dimensions. Any other count of them throws.

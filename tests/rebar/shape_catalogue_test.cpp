@@ -223,6 +223,20 @@ TEST(ShapeFormula, RoundsAndKnowsTheShapeFunctions)
     EXPECT_EQ(EvaluateLength(u"BGR((A+A)/2,B)*2"_s, bar, 0.05), 1250);
 }
 
+TEST(ShapeFormula, GivesEachBarItsOwnValueOfAFormulaMetBefore)
+{
+    // The same formulas over bars whose dimensions differ, in turn, as a schedule passes its bars.
+    const UcRebar first = MakeBar(0, {1000, 250});
+    const UcRebar second = MakeBar(0, {1000, 300});
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(EvaluateLength(u"A+B"_s, first, 0.05), 1250);
+        EXPECT_EQ(EvaluateLength(u"A+B"_s, second, 0.05), 1300);
+        EXPECT_EQ(EvaluateLength(u"a+b"_s, second, 0.05), 1300);
+        EXPECT_EQ(EvaluateForWorkBar(u"(A+1)/2"_s, first), 501);
+        EXPECT_EQ(EvaluateLength(u"B/0"_s, first, 0.05), 0);
+    }
+}
+
 TEST(ShapeBundle, SplitsIntoItsBars)
 {
     UcRebar bar = MakeBar(u"B0039"_shape, {100, 400, 900, 120, 500}, 3);
