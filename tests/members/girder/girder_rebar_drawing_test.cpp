@@ -327,6 +327,44 @@ TEST(GirderDrawingWindow, ThePourPartsAfterTheFirstTakeTheRowLevelsOfTheFirst)
     EXPECT_LT(levels[1].y, levels[0].y);
 }
 
+TEST(GirderDrawingMeasure, TheMeasuredSizeIsTheBoxOfTheDrawingWhereverTheSheetPlacesIt)
+{
+    // A sheet lays its girders out by their measured sizes and draws each far from where it was measured.
+    TestGirders site;
+    MbGirderType& second = site.AddType(u"G2"_s, 25);
+    second.SetCountsFromText(0, u"5,3,5,3,4,4");
+    RbGirder& single = site.AddGirder({{6000}, 600});
+    RbGirder& stepped = site.AddGirder({{6000, 8000}, 600, {u"G1"_s, u"G2"_s}, {0, -300}});
+    RbGirder& jointed = site.AddGirder({{7200, 7200, 7200}, 600});
+    jointed.spans.joints.Add({.position = 7600});
+    const struct {
+        RbGirder* girder;
+        int part;
+    } cases[] = {{&single, kAllPourSegments}, {&stepped, kAllPourSegments}, {&jointed, kAllPourSegments},
+                 {&jointed, 0}, {&jointed, 1}};
+    constexpr double kScale = 50;
+    for (const auto& [girder, part] : cases) {
+        GirderRebarDrawing measured(*girder);
+        measured.SetPartWindow(part == kAllPourSegments ? -1 : part);
+        UcPoint size;
+        const double height = measured.Measure(kScale, part, size);
+        EXPECT_TRUE(measured.maker.IsEmpty());
+        for (const UcPoint& at : {UcPoint{}, UcPoint{123456.789, -98765.4321, 0}, UcPoint{-2e6, 2e6, 0}}) {
+            GirderRebarDrawing drawn(*girder);
+            drawn.SetPartWindow(part == kAllPourSegments ? -1 : part);
+            UcPoint origin = at;
+            drawn.Draw(origin, kScale, part, true);
+            const double h = drawn.maker.GetTextHeight();
+            const Extents box = drawn.maker.GetExtents();
+            const std::string where = std::to_string(part) + " at " + std::to_string(at.x);
+            EXPECT_NEAR(size.x, box.max.x - box.min.x, 1e-6) << where;
+            EXPECT_NEAR(height, box.max.y - box.min.y + h, 1e-6) << where;
+            EXPECT_EQ(size.y, height) << where;
+            EXPECT_EQ(size.z, 10 * h) << where;
+        }
+    }
+}
+
 TEST(GirderDrawingOfTwoSpans, EverySpanTagsTheBarsThatItsTypeGives)
 {
     TestGirders site;
