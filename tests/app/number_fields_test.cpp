@@ -1089,7 +1089,7 @@ TEST_F(NumberFieldsTest, EveryWindowThatAPaletteCommandOpensInTheHostRefusesWron
     for (const QString& command :
          {u"점철근 배근"_s, u"벽체 수직근"_s, u"벽체 수평근"_s, u"벽체 보강근"_s, u"벽체 전단보강"_s, u"개구부 보강근"_s,
           u"우마/고정근"_s, u"도면 타이틀"_s, u"BOX 영역 배근"_s, u"구간지정 배근"_s, u"개수지정 배근"_s,
-          u"POLY영역 배근"_s, u"MAT 배근"_s, u"폴리라인 배근"_s, u"구간대 작도"_s, u"피트 배근도"_s})
+          u"POLY영역 배근"_s, u"MAT 배근"_s, u"폴리라인 배근"_s, u"방사형 배근"_s, u"구간대 작도"_s, u"피트 배근도"_s})
         EXPECT_TRUE(opening.contains(command)) << command.toStdString() << ": " << opening.join(u", "_s).toStdString();
     for (const QString& field : {u"L1= (lengthL1) \"abc\""_s, u"L2= (lengthL2) \"-1\""_s, u"(dimA) \"abc\""_s})
         EXPECT_TRUE(std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); }))

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <numbers>
 #include <vector>
 
 namespace kestrane::test {
@@ -120,6 +121,16 @@ inline const std::map<QString, HostInput>& HostCommandInputs()
         cad.Add(line);
         cad.user.Click({12000, 5000}).Enter().Type(u"3"_s);
     };
+    // Two arcs about one centre for the bars to run between, each picked halfway round.
+    const auto arcPair = [](TestCad& cad) {
+        constexpr UcPoint kCentre{30000, 0};
+        constexpr double kQuarter = std::numbers::pi / 2;
+        for (const double radius : {2000.0, 3000.0}) {
+            cad.Add(drafter::Arc{.center = kCentre, .radius = radius, .startAngle = 0, .endAngle = kQuarter});
+            const double along = radius * std::numbers::sqrt2 / 2;
+            cad.user.Click({kCentre.x + along, kCentre.y + along});
+        }
+    };
     // The line the bars cross, then the two ends of the span that they fill.
     const auto barLine = [](TestCad& cad) {
         cad.user.Click({0, 1080}).Click({5160, 1080}).Click({5160, 2160}).Click({2000, 500});
@@ -140,6 +151,7 @@ inline const std::map<QString, HostInput>& HostCommandInputs()
         {u"POLY영역 배근"_s, {outline}},
         {u"MAT 배근"_s, {outline}},
         {u"폴리라인 배근"_s, {path}},
+        {u"방사형 배근"_s, {arcPair}},
         {u"구간대 작도"_s, {[](TestCad& cad) { cad.user.Click({0, 0}).Click({3000, 2000}).Enter(); }}},
     };
     return inputs;
