@@ -11,6 +11,7 @@
 #include "shop/wall/vy_shop_wcross.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
+#include "support/wall/test_walls.h"
 #include "tags/tag_xdata.h"
 
 #include <gtest/gtest.h>
@@ -36,23 +37,6 @@ protected:
 
     StdSettingsDB& Settings() { return site.GetBuilding().settings; }
 
-    /// W1 on every floor: vertical D16 at 200, horizontal D13 at 250.
-    MbWallRebar& AddW1()
-    {
-        MbWallType type;
-        type.Reset(u"W1"_s);
-        MbWallRebar entry;
-        entry.InitDefault();
-        entry.floorFrom = 0;
-        entry.vertInnerDia = entry.vertOuterDia = 16;
-        entry.vertInnerDia2 = entry.vertOuterDia2 = entry.horzInnerDia2 = entry.horzOuterDia2 = 0;
-        entry.vertInnerSpacing = entry.vertOuterSpacing = 200;
-        entry.horzInnerDia = entry.horzOuterDia = 13;
-        entry.horzInnerSpacing = entry.horzOuterSpacing = 250;
-        type.rebars.Add(entry);
-        return GetSchedules(Settings()).walls.AddCopy(type).rebars[0];
-    }
-
     /// A box of crossing bars 200 x 200 with its lower left corner at `x`.
     void DrawBox(double x)
     {
@@ -65,37 +49,17 @@ protected:
         ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, box.maker); }).has_value());
     }
 
-    /// The 6000 wall of W1 drawn linked, with end gaps of 100; answers the tags in the drawing.
+    /// The 6000 wall of W1 drawn linked; answers the tags in the drawing.
     UcEntList DrawWall()
     {
-        VyShopWallVert wall;
-        UcDblLine faces;
-        faces.SetFaces(UcCurve({0, 0}, {6000, 0}), UcCurve({0, 200}, {6000, 200}));
-        wall.SetFaces(faces);
-        wall.mark = u"W1"_s;
-        wall.floor = 1;
-        wall.scheduleBuildingId = 1;
-        wall.LoadFromSchedule(true);
-        wall.endGapStart = wall.endGapEnd = 100;
-        cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
-        EXPECT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, wall.maker); }).has_value());
-        return Tags();
-    }
-
-    UcEntList Tags()
-    {
-        return cad
-            .FromCommand([&] {
-                return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                         {.application = kTagApplication, .onlyWithXData = true});
-            })
-            .value_or(UcEntList());
+        test::DrawW1(cad, 6000);
+        return test::DrawnTags(cad);
     }
 };
 
 TEST_F(PrefabReading, ADrawnWallBecomesAPieceWithItsBarsAndThreeModules)
 {
-    AddW1();
+    test::AddW1(Settings());
     UcEntList tags = DrawWall();
     VyPrefabWall wall;
     ASSERT_TRUE(cad.FromCommand([&] { return wall.ReadTagGroups(cad.link, tags, false); }));
@@ -123,7 +87,7 @@ TEST_F(PrefabReading, ADrawnWallBecomesAPieceWithItsBarsAndThreeModules)
 
 TEST_F(PrefabReading, OnlyAnOpenProgressCancelsTheRead)
 {
-    AddW1();
+    test::AddW1(Settings());
     const UcEntList drawn = DrawWall();
     {
         UcEntList tags = drawn;
@@ -155,7 +119,7 @@ TEST_F(PrefabReading, OnlyAnOpenProgressCancelsTheRead)
 
 TEST_F(PrefabReading, AnUnlinkedWallOrANonUniformEntryGivesNoPiece)
 {
-    MbWallRebar& entry = AddW1();
+    MbWallRebar& entry = test::AddW1(Settings());
     UcEntList tags = DrawWall();
     entry.vertInnerDia2 = 13;
     VyPrefabWall wall;
@@ -166,7 +130,7 @@ TEST_F(PrefabReading, AnUnlinkedWallOrANonUniformEntryGivesNoPiece)
 
 TEST_F(PrefabReading, ACrossingBoxOnTheWallIsAPieceWhoseBarsAreJointsOfTheWall)
 {
-    AddW1();
+    test::AddW1(Settings());
     DrawBox(3000);
     UcEntList tags = DrawWall();
     VyPrefabWall wall;
@@ -210,7 +174,7 @@ std::vector<double> LevelsOf(const UcEntList& sheet, double length, double heigh
 
 TEST_F(PrefabReading, EachModuleSheetCountsTheLevelsAtTheWallsSpacingAndACancelDrawsNothing)
 {
-    AddW1();
+    test::AddW1(Settings());
     UcEntList tags = DrawWall();
     VyPrefabWall wall;
     ASSERT_TRUE(cad.FromCommand([&] { return wall.ReadTagGroups(cad.link, tags, false); }));

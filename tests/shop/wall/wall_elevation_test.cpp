@@ -14,6 +14,7 @@
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
+#include "support/wall/test_walls.h"
 #include "tags/tag_xdata.h"
 
 #include <QMap>
@@ -179,35 +180,11 @@ protected:
     test::TestCad cad;
     VyShopWallElev elevation;
 
-    void SetUp() override
-    {
-        MbWallType type;
-        type.Reset(u"W1"_s);
-        MbWallRebar entry;
-        entry.InitDefault();
-        entry.floorFrom = 0;
-        entry.vertInnerDia = entry.vertOuterDia = 16;
-        entry.vertInnerDia2 = entry.vertOuterDia2 = entry.horzInnerDia2 = entry.horzOuterDia2 = 0;
-        entry.vertInnerSpacing = entry.vertOuterSpacing = 200;
-        entry.horzInnerDia = entry.horzOuterDia = 13;
-        entry.horzInnerSpacing = entry.horzOuterSpacing = 250;
-        type.rebars.Add(entry);
-        GetSchedules(site.GetBuilding().settings).walls.AddCopy(type);
-    }
+    void SetUp() override { test::AddW1(site.GetBuilding().settings); }
 
     UcEntList DrawWall(double length)
     {
-        VyShopWallVert wall;
-        UcDblLine faces;
-        faces.SetFaces(UcCurve({0, 0}, {length, 0}), UcCurve({0, 200}, {length, 200}));
-        wall.SetFaces(faces);
-        wall.mark = u"W1"_s;
-        wall.floor = 1;
-        wall.scheduleBuildingId = 1;
-        wall.LoadFromSchedule(true);
-        wall.endGapStart = wall.endGapEnd = 100;
-        cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
-        EXPECT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, wall.maker); }).has_value());
+        test::DrawW1(cad, length);
         return Ents({EntKind::Insert});
     }
 

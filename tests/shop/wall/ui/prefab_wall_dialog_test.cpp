@@ -16,6 +16,7 @@
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
 #include "tag_schedule.h"
 #include "tags/tag_xdata.h"
@@ -45,55 +46,13 @@ protected:
     {
         site.GetBuilding().SetCurrentFloorNo(1);
         RegisterWallShopTagGroups();
-        MbWallType type;
-        type.Reset(u"W1"_s);
-        MbWallRebar entry;
-        entry.InitDefault();
-        entry.floorFrom = 0;
-        entry.vertInnerDia = entry.vertOuterDia = 16;
-        entry.vertInnerDia2 = entry.vertOuterDia2 = entry.horzInnerDia2 = entry.horzOuterDia2 = 0;
-        entry.vertInnerSpacing = entry.vertOuterSpacing = 200;
-        entry.horzInnerDia = entry.horzOuterDia = 13;
-        entry.horzInnerSpacing = entry.horzOuterSpacing = 250;
-        type.rebars.Add(entry);
-        GetSchedules(site.GetBuilding().settings).walls.AddCopy(type);
-        DrawWall();
-    }
-
-    void DrawWall()
-    {
-        VyShopWallVert wall;
-        UcDblLine faces;
-        faces.SetFaces(UcCurve({0, 0}, {6000, 0}), UcCurve({0, 200}, {6000, 200}));
-        wall.SetFaces(faces);
-        wall.mark = u"W1"_s;
-        wall.floor = 1;
-        wall.scheduleBuildingId = 1;
-        wall.LoadFromSchedule(true);
-        wall.endGapStart = wall.endGapEnd = 100;
-        cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
-        ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, wall.maker); }).has_value());
-    }
-
-    UcPoint TagPoint()
-    {
-        const UcEntList tags =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
-        for (const UcEnt& tag : tags) {
-            if (GetTagGroupCode(tag) == TagGroup::WallVertical)
-                return tag.points[0];
-        }
-        ADD_FAILURE() << "no wall tag";
-        return {};
+        AddW1(site.GetBuilding().settings);
+        DrawW1(cad, 6000);
     }
 
     Dialog OpenOnTag()
     {
-        cad.user.Click(TagPoint()).Enter();
+        cad.user.Click(WallTagPoint(cad)).Enter();
         return Dialog(cad.FromCommand([&] { return CVyPrefabWallDlg::Open(cad.link, nullptr); }));
     }
 

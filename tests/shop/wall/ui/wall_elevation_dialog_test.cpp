@@ -18,6 +18,7 @@
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
 #include "tags/tag_xdata.h"
 #include "widgets/grid/grid.h"
@@ -51,51 +52,13 @@ protected:
         for (FloorTableRow& row : site.GetBuilding().settings.floorTable)
             row.beamDepth = 200;
         RegisterWallShopTagGroups();
-        MbWallType type;
-        type.Reset(u"W1"_s);
-        MbWallRebar entry;
-        entry.InitDefault();
-        entry.floorFrom = 0;
-        entry.vertInnerDia = entry.vertOuterDia = 16;
-        entry.vertInnerDia2 = entry.vertOuterDia2 = entry.horzInnerDia2 = entry.horzOuterDia2 = 0;
-        entry.vertInnerSpacing = entry.vertOuterSpacing = 200;
-        entry.horzInnerDia = entry.horzOuterDia = 13;
-        entry.horzInnerSpacing = entry.horzOuterSpacing = 250;
-        type.rebars.Add(entry);
-        GetSchedules(site.GetBuilding().settings).walls.AddCopy(type);
-
-        VyShopWallVert wall;
-        UcDblLine faces;
-        faces.SetFaces(UcCurve({0, 0}, {4000, 0}), UcCurve({0, 200}, {4000, 200}));
-        wall.SetFaces(faces);
-        wall.mark = u"W1"_s;
-        wall.floor = 1;
-        wall.scheduleBuildingId = 1;
-        wall.LoadFromSchedule(true);
-        wall.endGapStart = wall.endGapEnd = 100;
-        cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
-        EXPECT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, wall.maker); }).has_value());
-    }
-
-    UcPoint TagPoint()
-    {
-        const UcEntList tags =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
-        for (const UcEnt& tag : tags) {
-            if (GetTagGroupCode(tag) == TagGroup::WallVertical)
-                return tag.points[0];
-        }
-        ADD_FAILURE() << "no wall tag";
-        return {};
+        AddW1(site.GetBuilding().settings);
+        DrawW1(cad, 4000);
     }
 
     Dialog OpenOnTag()
     {
-        cad.user.Click(TagPoint()).Enter();
+        cad.user.Click(WallTagPoint(cad)).Enter();
         return Dialog(cad.FromCommand([&] { return OpenWallElevation(cad.link, nullptr); }));
     }
 
@@ -272,7 +235,7 @@ TEST_F(WallElevationDialogTest, DeletingTheSelectedRowsKeepsTheOthersInOrder)
 
 TEST_F(WallElevationDialogTest, EscapeAtTheWallOpensNothing)
 {
-    const UcPoint tag = TagPoint();
+    const UcPoint tag = WallTagPoint(cad);
     const std::size_t drawn = cad.Db().Entities().size();
     // Escape at the pick, and at the Enter that confirms the highlighted wall.
     for (const bool picked : {false, true}) {
