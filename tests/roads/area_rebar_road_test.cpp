@@ -66,15 +66,6 @@ std::vector<DrawnGroup> ReadGroups(SampleSiteInHost& program)
     return groups;
 }
 
-int CountOnLayer(SampleSiteInHost& program, const QString& layer)
-{
-    int count = 0;
-    for (const auto id : program.cad.Db().Entities())
-        if (program.cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
-            ++count;
-    return count;
-}
-
 
 /// Every entity of the drawing by its kind, layer and place, to tell a drawing redrawn in place of itself.
 std::vector<std::tuple<QString, QString, long, long, long, long>> Places(SampleSiteInHost& program)
@@ -174,7 +165,7 @@ TEST(AreaRebarRoad, TheBoxOfTheFirstRectangleDrawsOneGroupThatAnEditAfterReopeni
     TypedReader reader(*record);
     EXPECT_EQ(reader.ReadInt(), 12);
     EXPECT_TRUE(markers[0]->HasXData(kTagApplication, marker_key::kLineData));
-    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
+    EXPECT_EQ(program.cad.CountOnLayer(kTemporaryLayer), 0);
 
     const BuildingObject& building = *program.core.project.GetCurrentBuilding();
     EXPECT_TRUE(QFileInfo::exists(building.GetCfgFilePath(area_settings::kRect)));
@@ -199,7 +190,7 @@ TEST(AreaRebarRoad, TheBoxOfTheFirstRectangleDrawsOneGroupThatAnEditAfterReopeni
         EXPECT_EQ(run.user.answered, 3) << run.user.met.join(u", "_s).toStdString();
         EXPECT_TRUE(typed) << run.user.met.join(u", "_s).toStdString();
         EXPECT_TRUE(run.user.met.join(u" "_s).contains(u"영역배근"_s)) << run.user.met.join(u", "_s).toStdString();
-        EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0) << button.toStdString();
+        EXPECT_EQ(program.cad.CountOnLayer(kTemporaryLayer), 0) << button.toStdString();
     };
     ASSERT_FALSE(TagPick(program).isEmpty());
     editTag(u"ok"_s, u"100"_s);
@@ -239,7 +230,7 @@ TEST(AreaRebarRoad, ALongBoxLapsItsPiecesAndStaggersThemByALap)
         EXPECT_TRUE(run.Choose(area_command::kBoxArea));
         EXPECT_EQ(run.user.answered, 5) << run.user.met.join(u", "_s).toStdString();
         EXPECT_TRUE(chosen) << run.user.met.join(u", "_s).toStdString();
-        EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
+        EXPECT_EQ(program.cad.CountOnLayer(kTemporaryLayer), 0);
     };
 
     // 12000 between the covers: a piece of 8000 and one of 12000 - 8000 + 815 = 4815, up to 4900, which
@@ -312,7 +303,7 @@ TEST(AreaRebarRoad, ADrawingSavedWhileTheAreaDialogPreviewsKeepsThePreviewOutOfT
         run.user.answers = {u"1."_s, At(0, 10000), At(5160, 12160), At(2580, 11080), u"cancel"_s};
         run.user.onDialog = [&](QWidget* window) {
             if (!saved && window->objectName() == u"areaRebarDialog"_s && Find(*window, "ok")->isEnabled() &&
-                CountOnLayer(program, kTemporaryLayer) > 0) {
+                program.cad.CountOnLayer(kTemporaryLayer) > 0) {
                 program.cad.SaveCopy(copy);
                 saved = true;
             }
@@ -320,12 +311,12 @@ TEST(AreaRebarRoad, ADrawingSavedWhileTheAreaDialogPreviewsKeepsThePreviewOutOfT
         ASSERT_TRUE(run.Choose(area_command::kBoxArea));
     }
     ASSERT_TRUE(saved);
-    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
+    EXPECT_EQ(program.cad.CountOnLayer(kTemporaryLayer), 0);
 
     // Opened again, the drawing holds the preview's tag on the temporary layer.
     program.cad.OpenInstead(copy);
     QFile::remove(copy);
-    EXPECT_GT(CountOnLayer(program, kTemporaryLayer), 0);
+    EXPECT_GT(program.cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(program.ReadTagged(EntKind::Insert).GetCount(), 2) << "the preview's tag is kept";
 
     EXPECT_EQ(ReadSchedule(program), drawn);

@@ -32,14 +32,6 @@ constexpr double kMargin = 1000;
 constexpr int kOutlineWait = 5000;
 constexpr int kPumpStep = 20;
 
-int CountOnLayer(SampleSiteInHost& program, const QString& layer)
-{
-    int count = 0;
-    for (const auto id : program.cad.Db().Entities())
-        count += program.cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0;
-    return count;
-}
-
 /// The girders' plan, split at its middle into a left and a right pour.
 Extents SplitIntoTwoPours(FloorObject& floor)
 {
@@ -99,7 +91,7 @@ TEST(PourAreaChoice, TheGirderManagerOutlinesTheChosenPourWhileItIsOpen)
             while (!manager->GetPourAreaOutline().IsShown() && !waited.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpStep);
             outlined = manager->GetChosenPourArea() == 0 && manager->GetPourAreaOutline().IsShown();
-            onTemporaryLayer = CountOnLayer(program, kTemporaryLayer);
+            onTemporaryLayer = program.cad.CountOnLayer(kTemporaryLayer);
             Keep(*manager, u"road_member_manager_pour_area"_s);
             KeepHost(u"road_member_manager_pour_area_outline"_s);
         };
@@ -110,7 +102,7 @@ TEST(PourAreaChoice, TheGirderManagerOutlinesTheChosenPourWhileItIsOpen)
     EXPECT_TRUE(labelShown);
     EXPECT_TRUE(outlined);
     EXPECT_EQ(onTemporaryLayer, 1);
-    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0) << "the outline goes with the manager";
+    EXPECT_EQ(program.cad.CountOnLayer(kTemporaryLayer), 0) << "the outline goes with the manager";
 }
 
 TEST(PourAreaChoice, AManagerCancelledBeforeTheHostDrawsItsChoiceLeavesNoOutline)
@@ -138,7 +130,7 @@ TEST(PourAreaChoice, AManagerCancelledBeforeTheHostDrawsItsChoiceLeavesNoOutline
     }
     EXPECT_TRUE(chosen);
     EXPECT_FALSE(drawnBeforeCancel) << "the outline waits for the host";
-    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0) << "the outline of a closed manager is never drawn";
+    EXPECT_EQ(program.cad.CountOnLayer(kTemporaryLayer), 0) << "the outline of a closed manager is never drawn";
 }
 
 } // namespace

@@ -89,14 +89,6 @@ TEST(WallShopRoad, TheVerticalBarsOfAWallAreDrawnFromThePaletteAndOpenAgainForEd
     EXPECT_EQ(program.cad.Db().Entities().size(), entities);
 }
 
-int CountOnLayer(SampleSiteInHost& program, const QString& layer)
-{
-    int count = 0;
-    for (const auto id : program.cad.Db().Entities())
-        count += program.cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
-    return count;
-}
-
 /// The view round what the walk drew.
 void ShowWalk(SampleSiteInHost& program)
 {
@@ -122,7 +114,7 @@ TEST(WallShopRoad, EachCommandOfThePaletteGroupRunsThroughTheHostAndLeavesNothin
         ASSERT_TRUE(run.Choose(command)) << command;
         EXPECT_EQ(run.user.answered, answers.size())
             << command << ": " << run.user.met.join(u", "_s).toStdString();
-        EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0) << command;
+        EXPECT_EQ(program.cad.CountOnLayer(kTemporaryLayer), 0) << command;
         EXPECT_TRUE(program.cad.Plugin().Palette().IsEnabled()) << command;
     };
     walk(kSpotBars, {At(0, -1000), At(2000, -1000), At(1000, -500), u"ok"_s});
@@ -163,7 +155,7 @@ TEST(WallShopRoad, TheModulesElevationHorizontalBarsAndLegendOfAWallRunThroughTh
             run.Call(call);
         EXPECT_EQ(run.user.answered, answers.size())
             << call.number << ": " << run.user.met.join(u", "_s).toStdString();
-        EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0) << call.number;
+        EXPECT_EQ(program.cad.CountOnLayer(kTemporaryLayer), 0) << call.number;
         EXPECT_TRUE(program.cad.Plugin().Palette().IsEnabled()) << call.number;
         EXPECT_EQ(program.cad.Plugin().CommandBar().Bar(), nullptr) << call.number;
     };

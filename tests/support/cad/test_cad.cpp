@@ -178,6 +178,13 @@ int TestCad::CountNotices(LinkNotice notice) const
     }));
 }
 
+int TestCad::CountOnLayer(const QString& layer) const
+{
+    return static_cast<int>(std::ranges::count_if(Db().Entities(), [&](const auto id) {
+        return Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0;
+    }));
+}
+
 void TestCad::SaveAndReopen()
 {
     if (savedPath_.isEmpty())

@@ -65,6 +65,8 @@ public:
     /// Delivers posted messages and runs queued commands.
     void Settle();
     int CountNotices(LinkNotice notice) const;
+    /// The entities of the drawing on `layer`, its name read regardless of case as the host reads it.
+    int CountOnLayer(const QString& layer) const;
 
     /// Saves the drawing, closes it and opens it again. Entities have new ids afterwards.
     void SaveAndReopen();

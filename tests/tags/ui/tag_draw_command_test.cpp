@@ -45,16 +45,6 @@ UcEntList ReadTags(TestCad& cad)
         .value_or(UcEntList());
 }
 
-int CountOnLayer(TestCad& cad, const QString& layer)
-{
-    int count = 0;
-    for (const auto id : cad.Db().Entities()) {
-        if (cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
-            ++count;
-    }
-    return count;
-}
-
 void EditRow(CSetRebarTagDlg& dialog, TagRow row, const QString& text)
 {
     KtPropertyGridCtrl& grid = *dialog.BarGrid();
@@ -154,7 +144,7 @@ void ExpectOneTagInPlace(TestCad& cad, const TagPlace& placed, int count)
     ExpectTypedBar(after.bar, count);
     EXPECT_NEAR(changed[0].points[0].x, placed.point.x, 1);
     EXPECT_NEAR(changed[0].points[0].y, placed.point.y, 1);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 /// Runs a numbered command of the program's table in the host's command context, as the palette does.
@@ -192,7 +182,7 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
     EXPECT_EQ(dialog->editor.editBar.GetLength(), 1000);
 
     TypeTheBar(cad, *dialog);
-    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     // The edit of the last item leaves no selection on the spare row under it.
     const KtPropertyGridCtrl& grid = *dialog->BarGrid();
     QCoreApplication::processEvents();
@@ -200,10 +190,10 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
     CheckLooks(*dialog, u"rebar_tag_dialog"_s);
 
     cad.InCommand([&] { Click(*dialog, "ok"); });
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 
     const UcEntList tags = ReadTags(cad);
-    ASSERT_EQ(tags.GetCount(), 1) << CountOnLayer(cad, kTemporaryLayer) << " " << cad.Db().Entities().size();
+    ASSERT_EQ(tags.GetCount(), 1) << cad.CountOnLayer(kTemporaryLayer) << " " << cad.Db().Entities().size();
     UcSRebarTag tag;
     ASSERT_TRUE(tag.ReadXData(tags[0]));
     ExpectTypedBar(tag.bar, 5);
@@ -260,7 +250,7 @@ TEST(TagDrawCommand, TheUtilityChangesSeveralReopenedTagsEachInItsPlace)
         EXPECT_NEAR(ent.points[0].y, was.y, 1);
     }
     EXPECT_NE(std::abs(changed[0].points[0].y - changed[1].points[0].y), 0);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST(TagDrawCommand, TheEditMenuChangesAReopenedTagInItsPlace)
@@ -370,7 +360,7 @@ TEST(TagDrawCommand, MergingTwoTagsDrawsOneGroupTagAndTurningEachIntoAGroupTagDr
     EXPECT_EQ(GetRebarTagKind(merged[0]), TagKind::Multi);
     // Five bars in two places, twice.
     EXPECT_EQ(CountGroupBars(merged), 20);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 
     DrawTypedTag(cad, {1000, 5000});
     DrawTypedTag(cad, {1000, 7000});
@@ -386,7 +376,7 @@ TEST(TagDrawCommand, MergingTwoTagsDrawsOneGroupTagAndTurningEachIntoAGroupTagDr
     const UcEntList all = ReadTags(cad);
     ASSERT_EQ(all.GetCount(), 3);
     EXPECT_EQ(CountGroupBars(all), 40);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST(TagDrawCommand, ADoubleClickedTagOpensTheDialogOnItAndOkChangesItInPlace)
@@ -456,7 +446,7 @@ TEST(TagDrawCommand, TheMultiTagItemDrawsAGroupTagWithItsShapes)
     // Without a stored option file the shapes go after the text.
     EXPECT_EQ(dialog->editor.options.tagShape, 6);
     cad.InCommand([&] { Click(*dialog, "ok"); });
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     const UcEntList tags = ReadTags(cad);
     ASSERT_EQ(tags.GetCount(), 1);
     UcMRebarTag tag;

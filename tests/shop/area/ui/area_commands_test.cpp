@@ -192,19 +192,10 @@ protected:
         ASSERT_NE(dialog, nullptr);
         Show(*dialog);
         CheckLooks(*dialog, shot);
-        EXPECT_GT(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
         Click(*dialog, "ok");
         cad.Settle();
         QCoreApplication::processEvents();
-    }
-
-    int CountOnLayer(const QString& layer)
-    {
-        int count = 0;
-        for (const auto id : cad.Db().Entities())
-            if (cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
-                ++count;
-        return count;
     }
 
     static constexpr double kQuarter = std::numbers::pi / 2;
@@ -243,7 +234,7 @@ protected:
             .Click(GetPolarPoint(centre, middle, outerFirst ? kInnerRadius : kOuterRadius));
         RunCommand(area_command::kRadialBars);
         ConfirmDialog(u"area_commands_radial_arcs"_s);
-        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 
         // A span at every step whose chord on the outer arc is the spacing of 200, 2 asin(100 / 5200) =
         // 0.038464 rad, and one at the sweep's end: the quarter circle holds 40.84 steps, so 41 spans and
@@ -301,7 +292,7 @@ TEST_F(AreaCommands, BoxByTwoCornersAndABarPositionLaysTheFirstRectangle)
     EXPECT_EQ(groups[0].count, 11);
     EXPECT_NEAR(groups[0].minX, 0, 1);
     EXPECT_NEAR(groups[0].maxX, 5160, 1);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(AreaCommands, ABarLineTakesACountOrASection)
@@ -339,7 +330,7 @@ TEST_F(AreaCommands, ABarLineTakesACountOrASection)
             counts.push_back(group.count);
         std::ranges::sort(counts);
         EXPECT_EQ(counts, expected) << c.param;
-        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     }
     const std::vector<GroupInfo> groups = ReadGroups();
     const auto seven = std::ranges::find(groups, 7, &GroupInfo::count);
@@ -362,7 +353,7 @@ TEST_F(AreaCommands, AnEscapeAtAnyPointPromptEndsWithNothingOnTheTemporaryLayer)
         escape(cad.user);
         RunCommand(area_command::kBoxArea, 1);
         EXPECT_EQ(context.opened[kAreaRebarDialogId].data(), nullptr);
-        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
         EXPECT_TRUE(cad.user.IsSpent());
     }
 }
@@ -426,7 +417,7 @@ TEST_F(AreaCommands, CurvesOfOtherVerticesLayNoRadialBars)
     cad.user.Click({300, 0}).Click({250, 600});
     RunCommand(area_command::kRadialBars);
     EXPECT_EQ(context.opened[kAreaRebarDialogId].data(), nullptr);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(AreaCommands, BarsAlongAPickedPathTakeTheCountTyped)
@@ -442,7 +433,7 @@ TEST_F(AreaCommands, BarsAlongAPickedPathTakeTheCountTyped)
     // Paths start without covers.
     EXPECT_EQ(dialog->GetArea().coverAtStart, 0);
     ConfirmDialog(u"area_commands_path"_s);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     // Developed along the path, 3000 + 2000.
     const std::vector<GroupInfo> groups = ReadGroups();
     ASSERT_EQ(groups.size(), 1u);
@@ -469,7 +460,7 @@ TEST_F(AreaCommands, APolygonAndAMatOpenOnAPickedBoundaryAndLayItsRows)
         EXPECT_NEAR(dialog->GetArea().axisEnd.x, 5160, 1);
         ConfirmDialog(
             command == area_command::kPolygonArea ? u"area_commands_polygon"_s : u"area_commands_mat"_s, id);
-        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0) << command;
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0) << command;
     }
     // One row of the scan lines at 80, 280, ... 2080 in each, every face of the mat an end line.
     const std::vector<GroupInfo> groups = ReadGroups();
@@ -497,7 +488,7 @@ TEST_F(AreaCommands, EditOpensTheAreaDialogOnThePickedGroupAndOkDrawsItAgain)
     const std::vector<GroupInfo> groups = ReadGroups();
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].count, 21);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(AreaCommands, ACancelledPickOpensNothing)
@@ -627,7 +618,7 @@ TEST_F(AreaCommands, DraggedRangeLinesTakeTheBarsAlongOnEnterAndEscapeKeepsTheGr
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].count, 11);
     EXPECT_EQ(cad.Db().Entities().size(), entities);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 
     drag();
     cad.user.Enter();
@@ -635,7 +626,7 @@ TEST_F(AreaCommands, DraggedRangeLinesTakeTheBarsAlongOnEnterAndEscapeKeepsTheGr
     groups = ReadGroups();
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].count, 12); // 2 x (1180 - 80) / 200 + 1
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(AreaCommands, TheAxisMovesToAPointBetweenTheRangeLinesAndNoNearer)
@@ -648,7 +639,7 @@ TEST_F(AreaCommands, TheAxisMovesToAPointBetweenTheRangeLinesAndNoNearer)
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_NEAR(groups[0].axisY, 1600, 1);
     EXPECT_EQ(groups[0].count, 11);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 
     const std::size_t entities = cad.Db().Entities().size();
     cad.user.Click({2000, 1600}).Enter().Escape();
@@ -657,7 +648,7 @@ TEST_F(AreaCommands, TheAxisMovesToAPointBetweenTheRangeLinesAndNoNearer)
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_NEAR(groups[0].axisY, 1600, 1);
     EXPECT_EQ(cad.Db().Entities().size(), entities);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(AreaCommands, ZigzagStaggersAChainByTheTypedFactorAndOffersItAgain)
@@ -694,7 +685,7 @@ TEST_F(AreaCommands, ExtendToAPointFollowsEachPickUntilEscape)
     EXPECT_NEAR(groups[0].maxX, 6000, 1);
     EXPECT_EQ(groups[0].count, 11);
     EXPECT_EQ(cad.Db().Entities().size(), entities);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 
     // Picked near its start: beyond it to -1000.
     cad.user.Click({500, 1080}).Click({-1000, 500}).Escape();
@@ -730,7 +721,7 @@ TEST_F(AreaCommands, TrimAtALineKeepsTheBarsOffThePickedSide)
     // 80 to 3000: the cut end keeps no cover, and 2920 is rounded up on the short-bar module.
     EXPECT_EQ(groups[0].length, 3000);
     EXPECT_EQ(groups[0].rows, (std::vector<BarRow>{{11, 3000, 51}}));
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_TRUE(cad.user.IsSpent());
 }
 
@@ -764,7 +755,7 @@ TEST_F(AreaCommands, AnEscapeAtAnyTrimPromptLeavesTheGroupAsDrawn)
         escape(cad.user);
         RunCommand(area_command::kTrimTagGroups);
         EXPECT_EQ(context.opened[kTrimDialogId].data(), nullptr);
-        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
         EXPECT_TRUE(cad.user.IsSpent());
         EXPECT_EQ(cad.Db().Entities().size(), entities);
     }
@@ -831,7 +822,7 @@ TEST_F(AreaCommands, TrimAtInnerAreasDrawsTheGroupsAroundThemByTheEndChosen)
         EXPECT_EQ(bars, c.bars);
         EXPECT_NEAR(leftEnd, c.leftEnd, 1) << c.leftEnd;
         EXPECT_EQ(leftLength, c.leftLength) << c.leftEnd;
-        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
         x += 20000;
     }
     const std::optional<AreaTrimSettings> kept = ReadTrimSettings(GetCurrentBuilding()->GetCfgFilePath(area_settings::kTrim));

@@ -54,15 +54,6 @@ void SetFirstRectangle(VyShopRect& area)
     area.endLeft = {5160, 2160};
 }
 
-int CountOnLayer(TestCad& cad, const QString& layer)
-{
-    int count = 0;
-    for (const auto id : cad.Db().Entities())
-        if (cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
-            ++count;
-    return count;
-}
-
 int CountMarkerCircles(TestCad& cad)
 {
     int count = 0;
@@ -287,13 +278,13 @@ TEST(AreaRebarDialog, PreviewStandsOnTheTemporaryLayerAndOkDrawsTheBarsForGood)
     Show(dialog);
     CheckLooks(dialog, u"area_rebar_dialog"_s);
 
-    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(dialog.GetArea().bars.bar.count, 11);
     EXPECT_EQ(CountMarkerCircles(cad), 0);
 
     Click(dialog, "ok");
     cad.Settle();
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(CountMarkerCircles(cad), 2);
     const BuildingObject& building = site.GetBuilding();
     EXPECT_TRUE(QFile::exists(building.GetCfgFilePath(area_settings::kRect)));
@@ -367,7 +358,7 @@ TEST(AreaRebarDialog, TheRegistryDestroysTheDialogOnceOkHasDrawnTheBars)
     cad.Settle();
     QCoreApplication::processEvents();
     EXPECT_TRUE(alive.isNull());
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(CountMarkerCircles(cad), 2);
 }
 
@@ -385,10 +376,10 @@ TEST(AreaRebarDialog, CancelTakesThePreviewAway)
     dialog->RefreshControls();
     cad.InCommand([&] { dialog->Preview(false); });
     Show(*dialog);
-    ASSERT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    ASSERT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     Click(*dialog, "cancel");
     cad.InCommand([&] { dialog.reset(); });
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(CountMarkerCircles(cad), 0);
 }
 
@@ -508,11 +499,11 @@ TEST(PolygonRebarDialog, PreviewAndOkLayTheRowsAndKeepThePolygonsSettings)
     dialog.InitControls();
     dialog.RefreshControls();
     cad.InCommand([&] { dialog.Preview(false); });
-    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     Show(dialog);
     Click(dialog, "ok");
     cad.Settle();
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_GT(cad.Db().Entities().size(), 0u);
     const BuildingObject& building = site.GetBuilding();
     EXPECT_TRUE(QFile::exists(building.GetCfgFilePath(area_settings::kArea)));
@@ -593,14 +584,14 @@ TEST(MatRebarDialog, ShowsItsFacesAndKeepsItsSettingsOnOk)
     dialog.RefreshControls();
     mat.AssignSegment(1, MatFaceKind::Development);
     cad.InCommand([&] { dialog.Preview(false); });
-    const int preview = CountOnLayer(cad, kTemporaryLayer);
+    const int preview = cad.CountOnLayer(kTemporaryLayer);
     EXPECT_GT(preview, 0);
     cad.InCommand([&] { dialog.ShowFaces(-1); });
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), preview + 4);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), preview + 4);
     Show(dialog);
     Click(dialog, "ok");
     cad.Settle();
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_TRUE(QFile::exists(site.GetBuilding().GetCfgFilePath(area_settings::kMat)));
 
     CShopRectRebarDlg next(AreaDialogVariant::Mat);
@@ -670,7 +661,7 @@ TEST_F(DrawnGroups, SeveralGroupsShowTheirDifferingSpacingEmptyAndOkKeepsEachOne
     cad.Settle();
     EXPECT_EQ(ReadCounts(), (std::vector<int>{11, 21}));
     EXPECT_EQ(CountMarkerCircles(cad), 4);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(DrawnGroups, ABandBetweenTwoArcsIsLaidOnTheOuterArcAndSpacingZeroLaysNothing)
@@ -694,7 +685,7 @@ TEST_F(DrawnGroups, ABandBetweenTwoArcsIsLaidOnTheOuterArcAndSpacingZeroLaysNoth
     cad.InCommand([&] { dialog.Preview(false); });
     EXPECT_EQ(area.regionMode, area_kind::kArcPair);
     EXPECT_EQ(area.boundary.GetCount(), 2);
-    const int drawn = CountOnLayer(cad, kTemporaryLayer);
+    const int drawn = cad.CountOnLayer(kTemporaryLayer);
     EXPECT_GT(drawn, 0);
     Show(dialog);
     Type(dialog, "spacingList", u"0"_s);
@@ -709,7 +700,7 @@ TEST_F(DrawnGroups, ABandBetweenTwoArcsIsLaidOnTheOuterArcAndSpacingZeroLaysNoth
     cad.Settle();
     // 49 steps of 2 asin(100 / 6160) within a quarter turn, and the bar at its end.
     EXPECT_EQ(ReadCounts(), std::vector<int>{50});
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(DrawnGroups, BentBarsBendWhereCentreLinesCrossTheAxisSteeply)
@@ -795,7 +786,7 @@ TEST_F(DrawnGroups, OpeningsMarkedInThePolygonCutItsBars)
     cad.Settle();
     EXPECT_EQ(area.boundary.GetCount(), 2);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(DrawnGroups, CancelShowsTheGroupAgainUnchanged)
@@ -808,7 +799,7 @@ TEST_F(DrawnGroups, CancelShowsTheGroupAgainUnchanged)
     cad.Settle();
     cad.InCommand([&] { dialog.reset(); });
     EXPECT_EQ(ReadCounts(), std::vector<int>{11});
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(CountMarkerCircles(cad), 2);
 }
 
@@ -823,7 +814,7 @@ TEST_F(DrawnGroups, OneGroupEditedIsDrawnAgainWithTheNewSpacing)
     cad.Settle();
     EXPECT_EQ(ReadCounts(), std::vector<int>{21});
     EXPECT_EQ(CountMarkerCircles(cad), 2);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST(AreaRebarDialog, TheEndTypeDialogBendsTheEndsByTheMainBarsHook)

@@ -56,15 +56,7 @@ protected:
         return Dialog(cad.FromCommand([&] { return CVyPrefabWallDlg::Open(cad.link, nullptr); }));
     }
 
-    int CountOnLayer(const QString& layer)
-    {
-        int count = 0;
-        for (const auto id : cad.Db().Entities())
-            count += cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
-        return count;
-    }
-
-    int CountDrawn() { return static_cast<int>(cad.Db().Entities().size()) - CountOnLayer(kTemporaryLayer); }
+    int CountDrawn() { return static_cast<int>(cad.Db().Entities().size()) - cad.CountOnLayer(kTemporaryLayer); }
 
     std::vector<QString> Lengths(const CVyPrefabWallDlg& dialog)
     {
@@ -89,7 +81,7 @@ TEST_F(PrefabWallDialogTest, TheWallsTagGivesThreeModulesThatEditsKeepOnBars)
     Dialog dialog = OpenOnTag();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Lengths(*dialog), (std::vector<QString>{u"2400"_s, u"2400"_s, u"600"_s}));
-    EXPECT_GT(CountOnLayer(kTemporaryLayer), 0) << "the modules are previewed";
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0) << "the modules are previewed";
     EXPECT_TRUE(Find<QRadioButton>(*dialog, "right")->isChecked());
     EXPECT_FALSE(Find<QPushButton>(*dialog, "lengthPlus")->isEnabled()) << "no row selected";
 
@@ -113,7 +105,7 @@ TEST_F(PrefabWallDialogTest, TheWallsTagGivesThreeModulesThatEditsKeepOnBars)
     cad.user.Escape();
     PressOk(dialog);
     EXPECT_EQ(CountDrawn(), before);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(PrefabWallDialogTest, RenumberingByPicksPutsThePickedFirstAndDeletingLeavesAGapThatAnAddedModuleFills)
@@ -155,7 +147,7 @@ TEST_F(PrefabWallDialogTest, OkDrawsThePlanAndOneSheetPerModule)
     cad.user.Click({0, -3000}).Click({0, -9000});
     PressOk(dialog);
     EXPECT_GT(CountDrawn(), before);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr);
     EXPECT_TRUE(
         drafter::test::SaveDrawingPicture(cad.Db(), u"prefab_module_sheets"_s, {1800, 1000}, 0.03, true));
@@ -197,7 +189,7 @@ TEST_F(PrefabWallDialogTest, EscapeAtTheSelectionOpensNothing)
     Dialog dialog(cad.FromCommand([&] { return CVyPrefabWallDlg::Open(cad.link, nullptr); }));
     EXPECT_FALSE(dialog);
     EXPECT_EQ(CountDrawn(), before);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr) << "the command bar stays up";
 }
 

@@ -40,16 +40,6 @@ namespace {
 
 using namespace test;
 
-int CountOnLayer(TestCad& cad, const QString& layer)
-{
-    int count = 0;
-    for (const auto id : cad.Db().Entities()) {
-        if (cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
-            ++count;
-    }
-    return count;
-}
-
 /// The circles and references of the drawing that carry the program's data.
 UcEntList ReadMarked(TestCad& cad)
 {
@@ -106,7 +96,7 @@ TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTagged
     EXPECT_EQ(dialog->GetEditMode(), kNewDrawingMode);
     EXPECT_EQ(dialog->Spot().mark, u"W1"_s);
     EXPECT_EQ(dialog->Controls().floorList->currentText(), u"1F"_s);
-    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     CheckLooks(*dialog, u"spot_rebar_dialog"_s);
 
     // Without the core nothing is registered, so the test closes the window that OK would have closed.
@@ -114,7 +104,7 @@ TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTagged
         Click(*dialog, "ok");
         dialog.reset();
     });
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     const UcEntList marked = ReadMarked(cad);
     EXPECT_EQ(CountWithKey(marked, u"SpotBar"_s), 1);
     int spotGroups = 0;
@@ -143,12 +133,12 @@ TEST(SpotRebarDialog, CancelTakesThePreviewAwayAndDrawsNothing)
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     const std::size_t before = cad.Db().Entities().size();
-    ASSERT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    ASSERT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     cad.InCommand([&] {
         Click(*dialog, "cancel");
         dialog.reset();
     });
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_LT(cad.Db().Entities().size(), before);
     EXPECT_EQ(CountWithKey(ReadMarked(cad), u"SpotBar"_s), 0);
 }
@@ -196,7 +186,7 @@ TEST(SpotRebarDialog, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
         EXPECT_EQ(dialog, nullptr) << c.name;
         delete dialog;
         EXPECT_EQ(cad.Db().Entities().size(), before) << c.name;
-        EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0) << c.name;
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0) << c.name;
         EXPECT_TRUE(cad.Plugin().Palette().IsEnabled()) << c.name;
     }
 }
@@ -222,7 +212,7 @@ TEST(SpotRebarDialog, ACirclePickedForTheArcSectionGivesAClosedPathAndTheSideRev
     // The path runs counter-clockwise, so the bars lie outside, where the user clicked, on its right.
     EXPECT_EQ(dialog->Spot().side, 1);
     cad.InCommand([&] { dialog.reset(); });
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST(SpotRebarDialog, AnArcOfTheDrawingTakesItsDotsAtTheSpacingAlongTheBarLineOnThePickedSide)
@@ -261,12 +251,12 @@ TEST(SpotRebarDialog, AnArcOfTheDrawingTakesItsDotsAtTheSpacingAlongTheBarLineOn
         }));
         ASSERT_NE(dialog, nullptr);
         Show(*dialog);
-        EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+        EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
         cad.InCommand([&] {
             Click(*dialog, "ok");
             dialog.reset();
         });
-        EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 
         std::vector<double> angles;
         for (const UcPoint& dot : ReadDots(cad)) {
@@ -407,7 +397,7 @@ TEST(SpotRebarDialog, AnEditedGroupIsDrawnAgainWithTheNewSpacingAndTheOldOneGoes
     for (std::size_t i = 0; i + 1 < dots.size(); ++i)
         EXPECT_NEAR(dots[i].x, 40 + 250.0 * static_cast<double>(i), 0.5) << i;
     EXPECT_NEAR(dots.back().x, 1960, 0.5);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST(SpotRebarDialog, CancelOfAnEditLeavesTheGroupAsItWas)
@@ -424,7 +414,7 @@ TEST(SpotRebarDialog, CancelOfAnEditLeavesTheGroupAsItWas)
     });
     EXPECT_EQ(CountWithKey(ReadMarked(cad), u"SpotBar"_s), 1);
     EXPECT_EQ(ReadDots(cad).size(), 11u);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST(SpotRebarDialog, AGroupExtendedToAReferencePointIsDrawnAgainThereAndTheOldOneGoes)

@@ -70,15 +70,7 @@ protected:
         return texts;
     }
 
-    int CountOnLayer(const QString& layer)
-    {
-        int count = 0;
-        for (const auto id : cad.Db().Entities())
-            count += cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
-        return count;
-    }
-
-    int CountDrawn() { return static_cast<int>(cad.Db().Entities().size()) - CountOnLayer(kTemporaryLayer); }
+    int CountDrawn() { return static_cast<int>(cad.Db().Entities().size()) - cad.CountOnLayer(kTemporaryLayer); }
 };
 
 TEST_F(WallElevationDialogTest, AHorizontalBarTagIsAskedAgainForAVerticalOne)
@@ -167,7 +159,7 @@ TEST_F(WallElevationDialogTest, AnOpeningStoppedAtTheSillShowsAndSetEditsIt)
     cad.Settle();
     ASSERT_EQ(dialog->Grid()->GetRowCount(), 2);
     EXPECT_EQ(Row(*dialog, 1), (std::vector<QString>{u"1"_s, u"1000"_s, u"1000"_s, u"1000 x 1000"_s}));
-    EXPECT_GT(CountOnLayer(kTemporaryLayer), 0) << "its outline is highlighted";
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0) << "its outline is highlighted";
 
     // Picked backwards on the second face, away from the bars' dots that the host snaps to.
     cad.user.Click({3400, 200}).Click({2600, 200}).Type(u"800"_s).Type(u"1200"_s);
@@ -203,7 +195,7 @@ TEST_F(WallElevationDialogTest, AnOpeningStoppedAtTheSillShowsAndSetEditsIt)
         dialog.reset();
     });
     EXPECT_GT(CountDrawn(), before);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr);
     EXPECT_TRUE(
         drafter::test::SaveDrawingPicture(cad.Db(), u"wall_elevation_drawn"_s, {1800, 1400}, 0.03, true));
@@ -230,7 +222,7 @@ TEST_F(WallElevationDialogTest, DeletingTheSelectedRowsKeepsTheOthersInOrder)
         Click(*dialog, "cancel");
         dialog.reset();
     });
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(WallElevationDialogTest, EscapeAtTheWallOpensNothing)
@@ -245,7 +237,7 @@ TEST_F(WallElevationDialogTest, EscapeAtTheWallOpensNothing)
         cad.user.Escape();
         Dialog dialog(cad.FromCommand([&] { return OpenWallElevation(cad.link, nullptr); }));
         EXPECT_FALSE(dialog);
-        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
         EXPECT_EQ(cad.Db().Entities().size(), drawn);
         EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr) << "the command bar stays up";
     }

@@ -129,14 +129,6 @@ protected:
         return points;
     }
 
-    int CountOnLayer(const QString& layer)
-    {
-        int count = 0;
-        for (const auto id : cad.Db().Entities())
-            count += cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
-        return count;
-    }
-
     /// The bars of the one tag of the drawing.
     UcRebarArray TaggedBars()
     {
@@ -169,14 +161,14 @@ TEST_F(WallHBarDialogTest, AThreeMetreWallOpensWithTheDefaultsAndOkDrawsItsBarsA
     EXPECT_EQ(TextOf(*dialog, "count1Edit"), u"12"_s);
     EXPECT_EQ(dialog->Wall().endCode, 11);
     EXPECT_EQ(dialog->Wall().layerGap, 130);
-    EXPECT_GT(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     CheckLooks(*dialog, u"wall_hbar_dialog_alike"_s);
     Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(1);
     CheckLooks(*dialog, u"wall_hbar_dialog_options"_s);
     Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(0);
 
     PressOk(dialog);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     const UcRebarArray bars = TaggedBars();
     ASSERT_EQ(bars.GetCount(), 2);
     const int leg = site.GetBuilding().settings.GetWallHorzUBarLength({kGradeSD400, 16});
@@ -380,7 +372,7 @@ TEST_F(WallHBarDialogTest, ADrawingSavedWhileThePreviewShowsCountsOnlyTheDrawnWa
     ASSERT_EQ(allTags().GetCount(), 2);
     cad.SaveCopy(copy);
     cad.InCommand([&] { previewing.reset(); });
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 
     cad.OpenInstead(copy);
     QFile::remove(copy);
@@ -388,7 +380,7 @@ TEST_F(WallHBarDialogTest, ADrawingSavedWhileThePreviewShowsCountsOnlyTheDrawnWa
     ASSERT_EQ(tags.GetCount(), 2);
     EXPECT_EQ(std::ranges::count_if(tags, [](const UcEnt& tag) { return ReadTagBars(tag).has_value(); }), 2)
         << "the preview's tag carries its bars";
-    EXPECT_GT(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(schedule(), before);
     EXPECT_EQ(ScheduleOfTags(tags), before);
 }
@@ -485,7 +477,7 @@ TEST_F(WallHBarDialogTest, EscapeAtAnyPromptOfTheCommandsLeavesTheDrawingAsItWas
         c.script();
         c.run();
         EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
-        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
         EXPECT_TRUE(cad.Plugin().Palette().IsEnabled());
     }
 }

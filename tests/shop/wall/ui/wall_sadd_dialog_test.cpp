@@ -139,14 +139,6 @@ protected:
         return tied;
     }
 
-    int CountOnLayer(const QString& layer)
-    {
-        int count = 0;
-        for (const auto id : cad.Db().Entities())
-            count += cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
-        return count;
-    }
-
     int CountHidden()
     {
         int count = 0;
@@ -211,11 +203,11 @@ void WallSAddDialogTest::CheckNewSet(int tiers)
     EXPECT_EQ(Find<QLineEdit>(*dialog, "countEdit")->text(), u"9"_s);
     // Laid by spacing, the set has no positions to edit.
     EXPECT_FALSE(Find<QWidget>(*dialog, "editMenuButton")->isEnabled());
-    EXPECT_GT(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     CheckLooks(*dialog, u"wall_sadd_dialog_by_spacing"_s);
     PressOk(*dialog);
     dialog.reset();
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 
     EXPECT_EQ(TieXs(), (std::vector<double>{200, 400, 600, 800, 1000, 1200, 1400, 1600, 1800}));
     const UcEntList tags = ShearTags();
@@ -268,7 +260,7 @@ TEST_F(WallSAddDialogTest, CancelLeavesNothingInTheDrawing)
     cad.InCommand([&] { Click(*dialog, "cancel"); });
     dialog.reset();
     EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(WallSAddDialogTest, EscapeAtAnyPromptOfTheCommandLeavesTheDrawingAsItWas)
@@ -286,7 +278,7 @@ TEST_F(WallSAddDialogTest, EscapeAtAnyPromptOfTheCommandLeavesTheDrawingAsItWas)
         EXPECT_EQ(batch, nullptr) << given;
         EXPECT_EQ(ShownSetDialog(), nullptr) << given;
         EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before) << given;
-        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0) << given;
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0) << given;
         EXPECT_TRUE(cad.Plugin().Palette().IsEnabled()) << given;
     }
 }
@@ -366,7 +358,7 @@ TEST_F(WallSAddDialogTest, TiesAtTheVerticalBarsOfACountedWallAndAnEditThatRemov
     EXPECT_EQ(tag.bar.count, 4);
     EXPECT_EQ(TieXs().size(), 4U);
     EXPECT_EQ(CountHidden(), 0);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(WallSAddDialogTest, VerticalBarGroupsOfTwoFloorsAreRefusedAndNothingIsDrawn)
@@ -474,7 +466,7 @@ TEST_F(WallSAddDialogTest, AnEditWhoseDrawingTheHostRefusesKeepsTheOldSetAndSays
     EXPECT_EQ(after[0].handle, before[0].handle);
     EXPECT_EQ(TieXs().size(), 9U);
     EXPECT_EQ(CountHidden(), 0);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_TRUE(prompts.Texts().contains(kDrawFailedText)) << prompts.Texts().join(u" | "_s).toStdString();
 }
 

@@ -149,14 +149,6 @@ protected:
         return count;
     }
 
-    int CountOnLayer(const QString& layer)
-    {
-        int count = 0;
-        for (const auto id : cad.Db().Entities())
-            count += cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
-        return count;
-    }
-
     /// The added-bar box at the wall's start, a linked W1 over it and an unlinked wall beside them.
     void DrawLinkedWallWithBoxAndUnlinkedWall()
     {
@@ -236,7 +228,7 @@ TEST_F(WallVBarDialogTest, TwoCornersGiveElevenDotsOnEachFaceWithOneTagBesideThe
     EXPECT_EQ(dialog->windowTitle(), u"벽체 수직근"_s);
     EXPECT_EQ(Find<QLineEdit>(*dialog, "markEdit")->text(), u"W1"_s);
     EXPECT_FALSE(Find<QComboBox>(*dialog, "outerSizeList")->isEnabled());
-    EXPECT_GT(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     // Alike faces offer a single wall in place of the basement wall, and nothing to swap.
     EXPECT_TRUE(Find<QCheckBox>(*dialog, "singleWallCheck")->isVisible());
     EXPECT_FALSE(Find<QCheckBox>(*dialog, "basementCheck")->isVisible());
@@ -247,7 +239,7 @@ TEST_F(WallVBarDialogTest, TwoCornersGiveElevenDotsOnEachFaceWithOneTagBesideThe
     Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(0);
 
     PressOk(dialog);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     const std::vector<double> expected = Steps200(40, 1840, 200, 1960);
     EXPECT_EQ(DotsAt(35), expected);
     EXPECT_EQ(DotsAt(165), expected);
@@ -297,7 +289,7 @@ TEST_F(WallVBarDialogTest, FacesThatDifferShowTheOuterRowAndEitherFace)
     EXPECT_EQ(Find<QRadioButton>(*dialog, "outerFace")->text(), u"내측"_s);
     cad.InCommand([&] { Click(*dialog, "cancel"); });
     dialog.reset();
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(WallVBarDialogTest, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
@@ -320,7 +312,7 @@ TEST_F(WallVBarDialogTest, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
         });
         EXPECT_EQ(dialog, nullptr);
         EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
-        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
         EXPECT_TRUE(cad.Plugin().Palette().IsEnabled());
     }
 }
@@ -371,7 +363,7 @@ TEST_F(WallVBarDialogTest, CancelOfAnEditShowsTheGroupAgainUnchanged)
         dialog.reset();
     });
     EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(CountHidden(), 0);
 }
 
@@ -830,7 +822,7 @@ TEST_F(WallVBarDialogTest, TheEditedWallSplitsInTwoAtAPickedLineAndItsBarsStayWh
     dialog.reset();
     EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 2);
     EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(WallVBarDialogTest, AGroupOfALaterRecordVersionIsNotEditedAndTheUserIsTold)
@@ -999,7 +991,7 @@ TEST_F(WallVBarDialogTest, ARedrawThatTheHostRefusesKeepsTheOldGroupAndSaysSo)
         ASSERT_EQ(kept.size(), 1U) << c.name;
         EXPECT_EQ(kept[0].floor, 2) << c.name;
         EXPECT_EQ(kept[0].diameter, 16) << c.name;
-        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0) << c.name;
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0) << c.name;
         EXPECT_EQ(CountHidden(), 0) << c.name;
         EXPECT_TRUE(prompts.Texts().contains(kDrawFailedText))
             << c.name << ": " << prompts.Texts().join(u" | "_s).toStdString();

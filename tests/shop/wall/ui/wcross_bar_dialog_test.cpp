@@ -33,16 +33,6 @@ namespace {
 
 using namespace test;
 
-int CountOnLayer(TestCad& cad, const QString& layer)
-{
-    int count = 0;
-    for (const auto id : cad.Db().Entities()) {
-        if (cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
-            ++count;
-    }
-    return count;
-}
-
 UcEntList ReadMarked(TestCad& cad)
 {
     return cad
@@ -131,11 +121,11 @@ TEST(WallCrossBarDialog, ABoxOnTwoCornersDrawsFourBarsInsideTheCoversWithOneTagg
     EXPECT_EQ(dialog->Cross().kind, static_cast<int>(WallCrossKind::Box));
     EXPECT_EQ(Find<QComboBox>(*dialog, "countList")->currentText(), u"2 x 2"_s);
     EXPECT_EQ(Find<QListWidget>(*dialog, "barList")->count(), 4);
-    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     CheckLooks(*dialog, u"wcross_bar_dialog_box"_s);
 
     PressOk(cad, dialog);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     const std::vector<UcPoint> dots = ReadDots(cad);
     const std::vector<UcPoint> expected{{35, 35}, {165, 35}, {35, 165}, {165, 165}};
     ASSERT_EQ(dots.size(), expected.size());
@@ -183,7 +173,7 @@ TEST(WallCrossBarDialog, EachKindShowsItsCaptionAndItsCounts)
         EXPECT_EQ(Find<QComboBox>(*dialog, "countList")->currentText(), c.counts) << c.name;
         CheckLooks(*dialog, u"wcross_bar_dialog_"_s + QString::fromLatin1(c.name).replace(u' ', u'_'));
         cad.InCommand([&] { dialog.reset(); });
-        EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0) << c.name;
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0) << c.name;
     }
 }
 
@@ -292,7 +282,7 @@ TEST(WallCrossBarDialog, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
         Dialog dialog = OpenItem(cad, c.item);
         EXPECT_EQ(dialog, nullptr) << c.name;
         EXPECT_EQ(cad.Db().Entities().size(), before) << c.name;
-        EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0) << c.name;
+        EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0) << c.name;
         EXPECT_TRUE(cad.Plugin().Palette().IsEnabled()) << c.name;
     }
 }
