@@ -71,17 +71,23 @@ QCheckBox* Check(const QWidget& dialog, const char* name)
     return Find<QCheckBox>(dialog, name);
 }
 
+/// Fills the dialog of a new rectangle as the command fills it, linked to the drawing where given.
+void FillFirstRectangle(CShopRectRebarDlg& dialog, UcCadLink* link = nullptr, int kind = area_kind::kRect)
+{
+    VyShopRect& area = dialog.GetArea();
+    if (link)
+        area.link = link;
+    dialog.SetupKind(kind);
+    SetFirstRectangle(area);
+    area.UpdateEndLengths(true);
+    dialog.InitControls();
+    dialog.UpdateTypePicture();
+    dialog.RefreshControls();
+}
+
 /// A dialog of a new rectangle, its controls filled as the command fills them.
 struct OpenDialog {
-    explicit OpenDialog(int kind = area_kind::kRect)
-    {
-        dialog.SetupKind(kind);
-        SetFirstRectangle(dialog.GetArea());
-        dialog.GetArea().UpdateEndLengths(true);
-        dialog.InitControls();
-        dialog.UpdateTypePicture();
-        dialog.RefreshControls();
-    }
+    explicit OpenDialog(int kind = area_kind::kRect) { FillFirstRectangle(dialog, nullptr, kind); }
 
     TestSite site;
     CShopRectRebarDlg dialog;
@@ -267,13 +273,7 @@ TEST(AreaRebarDialog, PreviewStandsOnTheTemporaryLayerAndOkDrawsTheBarsForGood)
     TestCad cad;
     HostContext context(cad);
     CShopRectRebarDlg dialog;
-    dialog.GetArea().link = &cad.link;
-    dialog.SetupKind(area_kind::kRect);
-    SetFirstRectangle(dialog.GetArea());
-    dialog.GetArea().UpdateEndLengths(true);
-    dialog.InitControls();
-    dialog.UpdateTypePicture();
-    dialog.RefreshControls();
+    FillFirstRectangle(dialog, &cad.link);
     cad.InCommand([&] { dialog.Preview(false); });
     Show(dialog);
     CheckLooks(dialog, u"area_rebar_dialog"_s);
@@ -301,13 +301,8 @@ TEST(AreaRebarDialog, AValueChosenWhileThePreviewIsDrawnIsNotPutBack)
     TestCad cad;
     HostContext context(cad);
     CShopRectRebarDlg dialog;
+    FillFirstRectangle(dialog, &cad.link);
     VyShopRect& area = dialog.GetArea();
-    area.link = &cad.link;
-    dialog.SetupKind(area_kind::kRect);
-    SetFirstRectangle(area);
-    area.UpdateEndLengths(true);
-    dialog.InitControls();
-    dialog.RefreshControls();
     Show(dialog);
 
     // The user reaches for the spacing list while the host is drawing the preview: the list waits,
@@ -343,12 +338,7 @@ TEST(AreaRebarDialog, TheRegistryDestroysTheDialogOnceOkHasDrawnTheBars)
     TestCad cad;
     HostContext context(cad);
     auto* dialog = new CShopRectRebarDlg;
-    dialog->GetArea().link = &cad.link;
-    dialog->SetupKind(area_kind::kRect);
-    SetFirstRectangle(dialog->GetArea());
-    dialog->GetArea().UpdateEndLengths(true);
-    dialog->InitControls();
-    dialog->RefreshControls();
+    FillFirstRectangle(*dialog, &cad.link);
     cad.InCommand([&] { dialog->Preview(false); });
     const int id = GetAreaDialogTraits(AreaDialogVariant::Area).dialogId;
     Services().OpenModeless(dialog, id);
@@ -368,12 +358,7 @@ TEST(AreaRebarDialog, CancelTakesThePreviewAway)
     TestCad cad;
     HostContext context(cad);
     auto dialog = std::make_unique<CShopRectRebarDlg>();
-    dialog->GetArea().link = &cad.link;
-    dialog->SetupKind(area_kind::kRect);
-    SetFirstRectangle(dialog->GetArea());
-    dialog->GetArea().UpdateEndLengths(true);
-    dialog->InitControls();
-    dialog->RefreshControls();
+    FillFirstRectangle(*dialog, &cad.link);
     cad.InCommand([&] { dialog->Preview(false); });
     Show(*dialog);
     ASSERT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
@@ -385,22 +370,27 @@ TEST(AreaRebarDialog, CancelTakesThePreviewAway)
 
 const PointList kFirstOutline{{0, 0}, {5160, 0}, {5160, 2160}, {0, 2160}, {0, 0}};
 
-/// A variant of the dialog over the first rectangle's outline, bars along x.
+/// Fills a variant of the dialog over the first rectangle's outline, bars along x, linked where given.
+void FillFirstOutline(CShopRectRebarDlg& dialog, UcCadLink* link = nullptr)
+{
+    VyShopRect& area = dialog.GetArea();
+    if (link)
+        area.link = link;
+    dialog.SetupKind(area_kind::kRect);
+    area.boundary.AddPolyline(kFirstOutline);
+    area.axisStart = {0, 1080};
+    area.axisEnd = {5160, 1080};
+    // A mat keeps the end lengths of its faces.
+    if (!dialog.GetMat())
+        area.UpdateEndLengths(true);
+    dialog.InitControls();
+    dialog.UpdateTypePicture();
+    dialog.RefreshControls();
+}
+
+/// A variant of the dialog over the first rectangle's outline.
 struct OpenOnOutline {
-    explicit OpenOnOutline(AreaDialogVariant variant) : dialog(variant)
-    {
-        dialog.SetupKind(area_kind::kRect);
-        VyShopRect& area = dialog.GetArea();
-        area.boundary.AddPolyline(kFirstOutline);
-        area.axisStart = {0, 1080};
-        area.axisEnd = {5160, 1080};
-        // A mat keeps the end lengths of its faces.
-        if (variant != AreaDialogVariant::Mat)
-            area.UpdateEndLengths(true);
-        dialog.InitControls();
-        dialog.UpdateTypePicture();
-        dialog.RefreshControls();
-    }
+    explicit OpenOnOutline(AreaDialogVariant variant) : dialog(variant) { FillFirstOutline(dialog); }
 
     TestSite site;
     CShopRectRebarDlg dialog;
@@ -489,15 +479,7 @@ TEST(PolygonRebarDialog, PreviewAndOkLayTheRowsAndKeepThePolygonsSettings)
     TestCad cad;
     HostContext context(cad);
     CShopRectRebarDlg dialog(AreaDialogVariant::Polygon);
-    VyShopRect& area = dialog.GetArea();
-    area.link = &cad.link;
-    dialog.SetupKind(area_kind::kRect);
-    area.boundary.AddPolyline(kFirstOutline);
-    area.axisStart = {0, 1080};
-    area.axisEnd = {5160, 1080};
-    area.UpdateEndLengths(true);
-    dialog.InitControls();
-    dialog.RefreshControls();
+    FillFirstOutline(dialog, &cad.link);
     cad.InCommand([&] { dialog.Preview(false); });
     EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     Show(dialog);
@@ -574,14 +556,8 @@ TEST(MatRebarDialog, ShowsItsFacesAndKeepsItsSettingsOnOk)
     TestCad cad;
     HostContext context(cad);
     CShopRectRebarDlg dialog(AreaDialogVariant::Mat);
+    FillFirstOutline(dialog, &cad.link);
     VyShopMatRect& mat = *dialog.GetMat();
-    mat.link = &cad.link;
-    dialog.SetupKind(area_kind::kRect);
-    mat.boundary.AddPolyline(kFirstOutline);
-    mat.axisStart = {0, 1080};
-    mat.axisEnd = {5160, 1080};
-    dialog.InitControls();
-    dialog.RefreshControls();
     mat.AssignSegment(1, MatFaceKind::Development);
     cad.InCommand([&] { dialog.Preview(false); });
     const int preview = cad.CountOnLayer(kTemporaryLayer);
@@ -721,13 +697,8 @@ TEST_F(DrawnGroups, BentBarsBendWhereCentreLinesCrossTheAxisSteeply)
     draw({50, 0}, {50, 2160});
 
     CShopRectRebarDlg dialog;
+    FillFirstRectangle(dialog, &cad.link);
     VyShopRect& area = dialog.GetArea();
-    area.link = &cad.link;
-    dialog.SetupKind(area_kind::kRect);
-    SetFirstRectangle(area);
-    area.UpdateEndLengths(true);
-    dialog.InitControls();
-    dialog.RefreshControls();
     Show(dialog);
     Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
     Click(dialog, "bentCheck");
@@ -745,13 +716,8 @@ TEST_F(DrawnGroups, PickedBendLinesBendTheBarsWhereTheyCrossTheAxis)
     // Along the axis: no bend there.
     cad.InCommand([&] { ASSERT_TRUE(DrawLine(cad.link, {1000, 1080}, {1500, 1080}, 1)); });
     CShopRectRebarDlg dialog;
+    FillFirstRectangle(dialog, &cad.link);
     VyShopRect& area = dialog.GetArea();
-    area.link = &cad.link;
-    dialog.SetupKind(area_kind::kRect);
-    SetFirstRectangle(area);
-    area.UpdateEndLengths(true);
-    dialog.InitControls();
-    dialog.RefreshControls();
     Show(dialog);
     Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
     cad.user.Click({1200, 1080}).Click({2500, 500}).Enter();
