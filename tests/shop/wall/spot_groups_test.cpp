@@ -9,6 +9,7 @@
 #include "shop/area/marker_lines.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/wall/test_walls.h"
 #include "tags/rebar_tag.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +28,6 @@ void DrawGroup(TestCad& cad, double y, int spacing, int diameter = 16)
     spot.SetFace1(UcCurve({0, y}, {2000, y}));
     spot.MakeDrawing(true);
     ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, spot.maker); }).has_value());
-}
-
-UcEntList DrawnTags(TestCad& cad)
-{
-    return cad
-        .FromCommand([&] {
-            return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                     {.application = kTagApplication, .onlyWithXData = true});
-        })
-        .value_or(UcEntList());
 }
 
 std::vector<double> DotXs(const UcEntList& list)

@@ -8,6 +8,7 @@
 #include "shop/area/marker_lines.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/wall/test_walls.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
@@ -44,16 +45,6 @@ std::vector<double> TieXs(const UcEntPtrArray& ents)
     }
     std::ranges::sort(xs);
     return xs;
-}
-
-UcEntList DrawnTags(TestCad& cad)
-{
-    return cad
-        .FromCommand([&] {
-            return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                     {.application = kTagApplication, .onlyWithXData = true});
-        })
-        .value_or(UcEntList());
 }
 
 TEST(WallSAddDrawing, ARealSetCarriesItsRecordTieMarksAndTagGroupAndItsTagCountsTiesAndTiers)

@@ -4,6 +4,7 @@
 #include "cadlink/pick_requests.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/wall/test_walls.h"
 #include "tags/tag_xdata.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +24,6 @@ protected:
         cross.ResetItems();
         cross.MakeDrawing(true);
         ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, cross.maker); }).has_value());
-    }
-
-    UcEntList ReadTags()
-    {
-        return cad
-            .FromCommand([&] {
-                return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                         {.application = kTagApplication, .onlyWithXData = true});
-            })
-            .value_or(UcEntList());
     }
 
     /// The centres of the dots in `ents`, by x and then y.
@@ -62,7 +53,7 @@ TEST_F(WallCrossMirror, ABoxAndCountBarsAreDrawnMirroredWithTheirPositions)
     counted.kind = static_cast<int>(WallCrossKind::CountBars);
     Draw(counted);
 
-    UcEntList tags = ReadTags();
+    UcEntList tags = DrawnTags(cad);
     ASSERT_EQ(tags.GetCount(), 2);
     VyShopWCross mirror;
     ASSERT_TRUE(cad.FromCommand([&] { return MirrorGroups(mirror, cad.link, tags, {3000, 0}, {3000, 1}); }));

@@ -65,6 +65,16 @@ UcEntList DrawnTags(TestCad& cad)
         .value_or(UcEntList());
 }
 
+UcEntList ReadMarked(TestCad& cad)
+{
+    return cad
+        .FromCommand([&] {
+            return GetEntDataOfKinds(cad.link, {EntKind::Circle, EntKind::Insert, EntKind::LwPolyline},
+                                     {.application = kTagApplication, .onlyWithXData = true});
+        })
+        .value_or(UcEntList());
+}
+
 UcPoint WallTagPoint(TestCad& cad)
 {
     for (const UcEnt& tag : DrawnTags(cad)) {

@@ -23,6 +23,10 @@ void DrawW1(TestCad& cad, double length);
 /// The tags in the drawing that carry their rebar data.
 UcEntList DrawnTags(TestCad& cad);
 
+/// The circles, references and polylines of the drawing that carry the program's data: the tags and the
+/// markers of the drawn groups.
+UcEntList ReadMarked(TestCad& cad);
+
 /// The insertion point of the first vertical bars' tag of a wall, where a user picks the wall.
 UcPoint WallTagPoint(TestCad& cad);
 

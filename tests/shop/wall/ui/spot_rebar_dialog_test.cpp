@@ -13,6 +13,7 @@
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
+#include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -39,17 +40,6 @@ namespace kestrane {
 namespace {
 
 using namespace test;
-
-/// The circles and references of the drawing that carry the program's data.
-UcEntList ReadMarked(TestCad& cad)
-{
-    return cad
-        .FromCommand([&] {
-            return GetEntDataOfKinds(cad.link, {EntKind::Circle, EntKind::Insert, EntKind::LwPolyline},
-                                     {.application = kTagApplication, .onlyWithXData = true});
-        })
-        .value_or(UcEntList());
-}
 
 /// The centres of the dots, the polylines drawn as two half circles, in order along x.
 std::vector<UcPoint> ReadDots(TestCad& cad)

@@ -13,6 +13,7 @@
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -103,16 +104,6 @@ protected:
         for (const SpotRecord& spot : ReadSpotRecords())
             groups.push_back(spot.tagShape);
         return groups;
-    }
-
-    UcEntList ReadTags()
-    {
-        return cad
-            .FromCommand([&] {
-                return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                         {.application = kTagApplication, .onlyWithXData = true});
-            })
-            .value_or(UcEntList());
     }
 
     /// A box of added bars on (0,0)-(200,200).
@@ -207,7 +198,7 @@ TEST_F(WallShopCommands, TheTagShapeCommandTurnsOnTheShapeOfAShearBarSet)
     ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, set.maker); }).has_value());
     const auto tagShapes = [&] {
         std::vector<int> shapes;
-        for (const UcEnt& tag : ReadTags()) {
+        for (const UcEnt& tag : DrawnTags(cad)) {
             UcSRebarTag read;
             if (IsShearBarTagGroup(&tag) && read.ReadXData(tag))
                 shapes.push_back(read.tagShape);
@@ -225,7 +216,7 @@ TEST_F(WallShopCommands, TheTagShapeCommandTurnsOnTheShapeOfAShearBarSet)
 TEST_F(WallShopCommands, EscapeAtThePromptsOfTheTagShapeCommandLeavesTheDrawingAsItWas)
 {
     DrawSpotGroup();
-    const int tags = ReadTags().GetCount();
+    const int tags = DrawnTags(cad).GetCount();
     cad.user.Escape();
     EXPECT_FALSE(cad.FromCommand([&] { return ChangeWallTagShapeCommand(cad.link); }));
     SelectAll();
@@ -233,7 +224,7 @@ TEST_F(WallShopCommands, EscapeAtThePromptsOfTheTagShapeCommandLeavesTheDrawingA
     EXPECT_FALSE(cad.FromCommand([&] { return ChangeWallTagShapeCommand(cad.link); }));
     ASSERT_EQ(ReadSpotGroups().size(), 1u);
     EXPECT_NE(ReadSpotGroups().front(), 0);
-    EXPECT_EQ(ReadTags().GetCount(), tags);
+    EXPECT_EQ(DrawnTags(cad).GetCount(), tags);
 }
 
 /// Clicks the picture of `type` in the shape-type picker as soon as the picker is shown.
@@ -272,7 +263,7 @@ TEST_F(WallShopCommands, AShapeTypePickedInThePickerGivesEachSpotGroupTheHookOfI
         EXPECT_EQ(spot.shapeType, 2) << spot.diameter;
         EXPECT_EQ(spot.td, site.GetBuilding().settings.GetMainBarHookLength(spot.diameter)) << spot.diameter;
     }
-    EXPECT_EQ(ReadTags().GetCount(), 2);
+    EXPECT_EQ(DrawnTags(cad).GetCount(), 2);
 }
 
 TEST_F(WallShopCommands, ARedrawThatTheHostRefusesKeepsTheOldGroupAndSaysSo)
@@ -297,14 +288,14 @@ TEST_F(WallShopCommands, ARedrawThatTheHostRefusesKeepsTheOldGroupAndSaysSo)
          }},
     };
     DrawSpotGroup();
-    const UcEntList before = ReadTags();
+    const UcEntList before = DrawnTags(cad);
     ASSERT_EQ(before.GetCount(), 1);
     const std::vector<SpotRecord> records = ReadSpotRecords();
     ASSERT_EQ(records.size(), 1u);
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
         c.run();
-        const UcEntList after = ReadTags();
+        const UcEntList after = DrawnTags(cad);
         ASSERT_EQ(after.GetCount(), 1) << c.name;
         EXPECT_EQ(after[0].handle, before[0].handle) << c.name;
         const std::vector<SpotRecord> kept = ReadSpotRecords();
@@ -319,7 +310,7 @@ TEST_F(WallShopCommands, ARedrawThatTheHostRefusesKeepsTheOldGroupAndSaysSo)
 TEST_F(WallShopCommands, TheEditHandlerOfSpotGroupsOpensTheirDialogOnThePickedGroups)
 {
     DrawSpotGroup();
-    UcEntList tags = ReadTags();
+    UcEntList tags = DrawnTags(cad);
     const TagGroupHandlers* spot = FindTagGroupHandlers(TagGroup::Spot);
     ASSERT_NE(spot, nullptr);
     ASSERT_TRUE(cad.FromCommand([&] { return spot->edit(cad.link, tags, nullptr); }));
@@ -350,17 +341,17 @@ TEST_F(WallShopCommands, ADummyBoxIsDrawnAfterEnterInTheDummyColourAndTheOldOneG
     const std::vector<int> after = HatchColors();
     ASSERT_EQ(after.size(), 1u);
     EXPECT_NE(after.front(), before.front());
-    EXPECT_EQ(ReadTags().GetCount(), 1);
+    EXPECT_EQ(DrawnTags(cad).GetCount(), 1);
 }
 
 TEST_F(WallShopCommands, TheMirrorOfAddedBarsDrawsACopyAndKeepsTheOriginal)
 {
     DrawBox();
-    UcEntList tags = ReadTags();
+    UcEntList tags = DrawnTags(cad);
     const TagGroupHandlers* crossing = FindTagGroupHandlers(TagGroup::WallCrossing);
     ASSERT_TRUE(crossing && crossing->mirror);
     ASSERT_TRUE(cad.FromCommand([&] { return crossing->mirror(cad.link, tags, {3000, 0}, {3000, 1}); }));
-    const UcEntList after = ReadTags();
+    const UcEntList after = DrawnTags(cad);
     ASSERT_EQ(after.GetCount(), 2);
     std::vector<double> xs;
     for (const UcEnt& tag : after)

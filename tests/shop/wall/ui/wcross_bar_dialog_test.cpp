@@ -13,6 +13,7 @@
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
+#include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
@@ -32,16 +33,6 @@ namespace kestrane {
 namespace {
 
 using namespace test;
-
-UcEntList ReadMarked(TestCad& cad)
-{
-    return cad
-        .FromCommand([&] {
-            return GetEntDataOfKinds(cad.link, {EntKind::Circle, EntKind::Insert, EntKind::LwPolyline},
-                                     {.application = kTagApplication, .onlyWithXData = true});
-        })
-        .value_or(UcEntList());
-}
 
 UcEntList ReadGroupTags(TestCad& cad)
 {
