@@ -36,6 +36,27 @@ private:
     std::function<void()> changed_;
 };
 
+/// With the layouts nested in it, which keep what they measured until they are told.
+void Invalidate(QLayout& layout)
+{
+    for (int index = 0; index < layout.count(); ++index) {
+        if (QLayout* inner = layout.itemAt(index)->layout())
+            Invalidate(*inner);
+    }
+    layout.invalidate();
+}
+
+/// Has every layout within `area` ask its controls again for their sizes.
+void RenewSizeHints(QWidget& area)
+{
+    for (QWidget* control : area.findChildren<QWidget*>()) {
+        control->updateGeometry();
+        if (QLayout* layout = control->layout())
+            Invalidate(*layout);
+    }
+    area.updateGeometry();
+}
+
 } // namespace
 
 FormDialog::FormDialog(const QString& title, QWidget* parent) : QDialog(parent)
@@ -86,6 +107,11 @@ void FormDialog::setVisible(bool visible)
     if (visible && !std::exchange(initialised_, true)) {
         LoadControls();
         OnInitDialog();
+        // The sizes are asked once the style has set the fonts, and as the controls stand after what the
+        // dialog showed or hid as it began: the layouts of a hidden window learn of that only when shown.
+        ensurePolished();
+        if (content_)
+            RenewSizeHints(*content_);
         KeepContentWhole();
     }
     QDialog::setVisible(visible);
@@ -99,13 +125,34 @@ void FormDialog::KeepContentWhole()
     // The window system adds the title bar and the frame; the window fitting then places the frame.
     const int frame = 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const QSize room = shown->availableGeometry().size() - QSize(0, frame);
+    // Asked of the content itself: the layouts round it learn of a page shown or hidden only later.
+    const QWidget* body = content_->widget();
+    const QSize around = AroundContent();
+    QSize least = body->minimumSizeHint() + around;
+    least.setWidth(std::max(least.width(), layout()->minimumSize().width()));
+    QSize wanted = body->sizeHint().expandedTo(body->minimumSizeHint()) + around;
+    wanted.setWidth(std::max(wanted.width(), least.width()));
+    if (least.height() > room.height() || wanted.height() > room.height()) {
+        const QSize scrollBar(style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0);
+        least += scrollBar;
+        wanted += scrollBar;
+    }
+    setMinimumSize(least.boundedTo(room));
+    // As tall as the content and the buttons need, or as the screen: a window left taller shows an empty
+    // band above its buttons. A size that the user gave is kept until the content's need changes.
+    if (wanted == fitted_)
+        return;
+    const int width = fitted_.isEmpty() ? wanted.width() : std::max(this->width(), least.width());
+    fitted_ = wanted;
+    resize(width, std::min(wanted.height(), room.height()));
+}
+
+QSize FormDialog::AroundContent() const
+{
+    // The margins, the buttons' row and the room between it and the content.
     const QMargins margins = layout()->contentsMargins();
     const int below = layout()->minimumSize().height() - content_->minimumSizeHint().height();
-    QSize least = content_->widget()->minimumSizeHint() + QSize(margins.left() + margins.right(), below);
-    least.setWidth(std::max(least.width(), layout()->minimumSize().width()));
-    if (least.height() > room.height())
-        least += QSize(style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0);
-    setMinimumSize(least.boundedTo(room));
+    return {margins.left() + margins.right(), below};
 }
 
 void FormDialog::accept()

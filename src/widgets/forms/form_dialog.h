@@ -41,13 +41,18 @@ protected:
 
 private:
     /// From the first show: the window is kept as large as its content's least size, or as the screen when
-    /// that is smaller, with room for the scroll bar then.
+    /// that is smaller, with room for the scroll bar then; it is made as tall as the content asks when that
+    /// changes.
     void KeepContentWhole();
+    /// What the window adds to its content's size.
+    QSize AroundContent() const;
 
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QScrollArea* content_ = nullptr;
     bool initialised_ = false;
+    /// The size the window was last made for its content.
+    QSize fitted_;
 };
 
 } // namespace kestrane

@@ -1,5 +1,6 @@
 #include "widgets/windows/scrolled_content.h"
 
+#include <QEvent>
 #include <QScrollBar>
 
 namespace kestrane {
@@ -28,6 +29,13 @@ QSize ScrolledContent::sizeHint() const
 QSize ScrolledContent::minimumSizeHint() const
 {
     return kLeastRoom;
+}
+
+bool ScrolledContent::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 } // namespace kestrane

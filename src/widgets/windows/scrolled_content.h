@@ -13,6 +13,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    /// The window's layout asks again for the size when the content's layout changed, as when a page of it
+    /// was shown or hidden.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace kestrane
