@@ -1,6 +1,7 @@
 #include "drafting/shape_entities.h"
 
 #include "cadlink/ent_make.h"
+#include "drafting/label_spacing.h"
 #include "platform/strings.h"
 #include "rebar/dimension_key.h"
 #include "rebar/shape_record.h"
@@ -96,6 +97,7 @@ QString AddShapeEntities(const XShapeCode& shape, QoEntMake& maker, const UcPoin
     const int textColor = uncoloured ? kByBlock : environment.GetEntColor(EntClass::TagShapeText);
     const double widthFactor = environment.GetTextWidthFactor(TextUse::TagShape);
     const bool attributes = textHeight < 0;
+    const int firstLabel = maker.GetCount();
     for (const ShapeLabel& label : shape.picture.labels) {
         if (label.style == 0)
             continue;
@@ -120,6 +122,8 @@ QString AddShapeEntities(const XShapeCode& shape, QoEntMake& maker, const UcPoin
     }
     if (attributes)
         AddHiddenAttributes(shape, maker, base, bar, textColor);
+    else
+        SpreadCoveringTexts(maker, firstLabel);
     maker.SetLayer(EntClass::DimensionText);
     return labelLayer;
 }

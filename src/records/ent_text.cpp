@@ -3,6 +3,8 @@
 #include "geometry/outlines.h"
 #include "platform/text_metric.h"
 
+#include <utility>
+
 namespace kestrane {
 namespace {
 
@@ -10,6 +12,12 @@ constexpr int kKeypadColumns = 3;
 
 TextMeasurer installedMeasurer;
 bool hostMeasuring = false;
+
+/// The drawing's codes for signs, and the signs that the host draws for them.
+constexpr std::pair<QStringView, QStringView> kTextCodes[] = {
+    {u"%%C", u"ø"}, {u"%%c", u"ø"}, {u"%%P", u"±"}, {u"%%p", u"±"},
+    {u"%%D", u"˚"}, {u"%%d", u"˚"}, {u"%%%", u"%"}, {u"º", u"˚"},
+};
 
 PointList MakeTextBox(const TextInfo& text)
 {
@@ -30,10 +38,7 @@ TextMeasurer InstallTextMeasurer(TextMeasurer measurer)
     return std::exchange(installedMeasurer, std::move(measurer));
 }
 
-HostTextMeasuring::HostTextMeasuring()
-    : wasOn_(std::exchange(hostMeasuring, true))
-{
-}
+HostTextMeasuring::HostTextMeasuring() : wasOn_(std::exchange(hostMeasuring, true)) {}
 
 HostTextMeasuring::~HostTextMeasuring()
 {
@@ -56,6 +61,13 @@ std::optional<TextSize> GetTextRecordSize(const UcEnt& ent)
 {
     const std::optional<TextInfo> text = ReadText(ent);
     return text ? std::optional(TextSize{MeasureEntText(*text), text->height}) : std::nullopt;
+}
+
+QString ResolveTextCodes(QString text)
+{
+    for (const auto& [code, sign] : kTextCodes)
+        text.replace(code.toString(), sign.toString());
+    return text;
 }
 
 PointList GetTextRecordBox(const UcEnt& ent)

@@ -39,6 +39,9 @@ struct TextSize {
 
 std::optional<TextSize> GetTextRecordSize(const UcEnt& ent);
 
+/// The text with the signs that the host draws for the drawing's codes, such as "˚" for "%%D".
+QString ResolveTextCodes(QString text);
+
 /// Five points, counter-clockwise from the start of the base line; empty when the record is no text.
 PointList GetTextRecordBox(const UcEnt& ent);
 

@@ -6,6 +6,7 @@
 #include "geometry/angles.h"
 #include "platform/strings.h"
 #include "platform/text_metric.h"
+#include "records/ent_text.h"
 
 namespace kestrane {
 namespace {
@@ -22,11 +23,6 @@ constexpr int kGapLengths[] = {9, 6, 3};
 
 /// It sits higher than its neighbours, so it gets a tolerance of its own.
 constexpr QStringView kTilde = u"~";
-
-constexpr std::pair<QStringView, QStringView> kTextCodes[] = {
-    {u"%%C", u"ø"}, {u"%%c", u"ø"}, {u"%%P", u"±"}, {u"%%p", u"±"},
-    {u"%%D", u"˚"}, {u"%%d", u"˚"}, {u"%%%", u"%"}, {u"º", u"˚"},
-};
 
 double WidthOf(const QString& text, double height, const TextWidthFunction& textWidth)
 {
@@ -85,13 +81,6 @@ QString CloseSpacingForm(const QString& text)
             part.remove(0, 1);
     }
     return parts[0].section(u' ', 0, 0).trimmed() + parts[1] + u'@' + parts[2];
-}
-
-QString ResolveTextCodes(QString text)
-{
-    for (const auto& [code, sign] : kTextCodes)
-        text.replace(code.toString(), sign.toString());
-    return text;
 }
 
 /// Sorts pieces into reading order as they come. The widest piece so far sets the height and tolerance.
