@@ -21,6 +21,7 @@
 #include "model/pour_area.h"
 #include "model/project_object.h"
 #include "platform/prompts.h"
+#include "records/ent_text.h"
 #include "records/link_modes.h"
 #include "shop/member/rb_shop_info.h"
 
@@ -47,6 +48,9 @@ constexpr double kCutoffDivision = -1000;
 constexpr double kTitleMakerScale = 100;
 constexpr double kTitleSizeFactor = 10;
 constexpr double kTitleDrop = 200;
+/// In plan widths: how wide a title may be, so that half the gap between two plans stays between their
+/// titles.
+constexpr double kTitleRoom = 1 + kPlanGapRatio / 2;
 constexpr int kCentred = 5;
 constexpr int kLastPlainRole = 7;
 
@@ -327,7 +331,13 @@ void Rb4Slab::DrawRoleTitle(int kind, int role, const UcPoint& planMin, const Uc
     const double height = kTitleSizeFactor * size;
     const UcPoint at((planMin.x + planMax.x) / 2, planMin.y - kTitleDrop * height, 0);
     drawing.SetLayer(EntClass::DimensionText);
-    drawing.AddText(title, at + offset, height, kCentred);
+    UcEnt* text = drawing.AddText(title, at + offset, height, kCentred);
+    // A title wider than its plan's room would run into the next plan's title: it is drawn smaller, in the
+    // same place.
+    const std::optional<TextSize> drawn = text ? GetTextRecordSize(*text) : std::nullopt;
+    const double room = kTitleRoom * (planMax.x - planMin.x);
+    if (drawn && drawn->width > room)
+        SetTextHeight(*text, drawn->height * room / drawn->width);
 }
 
 } // namespace kestrane

@@ -140,11 +140,30 @@ TEST(SlabPlansInTheHost, TopPlansStandSideBySideAQuarterOfTheirWidthApart)
     EXPECT_NEAR(lines[0].weight + lines[1].weight, 0.56 * (31 * 5.080 + 21 * 7.080), 0.5);
 }
 
-/// The mark circles of the tags drawn, as centres with their radii in z, and the texts of their shapes.
+/// The mark circles of the tags drawn, as centres with their radii in z, the texts of their shapes, shape
+/// by shape, and the plans' titles.
 struct DrawnTagParts {
     PointList circles;
-    std::vector<UcEntId> dimensions;
+    std::vector<std::vector<UcEntId>> shapes;
+    std::vector<UcEntId> titles;
+
+    std::vector<UcEntId> Dimensions() const
+    {
+        std::vector<UcEntId> all;
+        for (const std::vector<UcEntId>& shape : shapes)
+            all.insert(all.end(), shape.begin(), shape.end());
+        return all;
+    }
 };
+
+bool IsRoleTitle(const QString& text)
+{
+    for (const int kind : {1, 2})
+        for (int role = 0; role <= 7; ++role)
+            if (text == GetRoleTitle(kind, role))
+                return true;
+    return false;
+}
 
 DrawnTagParts ReadTagParts(test::TestCad& cad, const UcEntList& drawn)
 {
@@ -152,12 +171,18 @@ DrawnTagParts ReadTagParts(test::TestCad& cad, const UcEntList& drawn)
     DrawnTagParts parts;
     bool inShape = false;
     for (const UcEnt& ent : drawn) {
-        if (IsShapeMarker(ent))
+        if (ent.kind == EntKind::Text && IsRoleTitle(ent.text)) {
+            parts.titles.push_back(ent.handle);
+            continue;
+        }
+        if (IsShapeMarker(ent)) {
             inShape = true;
-        else if (ent.kind == EntKind::Insert)
+            parts.shapes.emplace_back();
+        } else if (ent.kind == EntKind::Insert) {
             inShape = false;
-        else if (inShape && ent.kind == EntKind::Text)
-            parts.dimensions.push_back(ent.handle);
+        } else if (inShape && ent.kind == EntKind::Text) {
+            parts.shapes.back().push_back(ent.handle);
+        }
         if (ent.kind != EntKind::Insert)
             continue;
         const std::optional<BlockRefEnts> block = ReadBlockRefEnts(cad.link, ent.handle);
@@ -180,24 +205,32 @@ double GetDistanceToBox(const UcPoint& p, const Extents& box)
     return std::hypot(dx, dy);
 }
 
+/// The plans of that kind of the panel of `PlanFixture` with the mark, drawn between its girders.
+std::optional<UcEntList> DrawPanelPlans(test::TestCad& cad, const QString& mark, int kind,
+                                        SlabPlanResult& result)
+{
+    PlanFixture plan(mark);
+    bool girders = false;
+    cad.InCommand(
+        [&] { girders = DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {}); });
+    EXPECT_TRUE(girders);
+    return girders ? DrawPlans(cad, plan.object, kind, result) : std::nullopt;
+}
+
 TEST(SlabPlansInTheHost, TheShapesDimensionsStandClearOfTheMarkCircles)
 {
     // S1's top bars hook down at both ends; S2 adds bent and cut bars, and its bottom bars run straight.
     const std::pair<const char16_t*, int> plans[] = {{u"S1", 1}, {u"S2", 1}, {u"S2", 2}};
     for (const auto& [mark, kind] : plans) {
         test::TestCad cad;
-        PlanFixture plan(QString::fromUtf16(mark));
-        cad.InCommand([&] {
-            ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {}));
-        });
         SlabPlanResult result;
-        const std::optional<UcEntList> drawn = DrawPlans(cad, plan.object, kind, result);
+        const std::optional<UcEntList> drawn = DrawPanelPlans(cad, QString::fromUtf16(mark), kind, result);
         ASSERT_TRUE(drawn);
         const DrawnTagParts parts = ReadTagParts(cad, *drawn);
         ASSERT_FALSE(parts.circles.IsEmpty());
-        ASSERT_FALSE(parts.dimensions.empty());
+        ASSERT_FALSE(parts.shapes.empty());
         // Measured as the host draws them.
-        for (const UcEntId text : parts.dimensions) {
+        for (const UcEntId text : parts.Dimensions()) {
             const std::optional<Extents> box = cad.FromCommand([&] { return GetEntExtents(cad.link, text); });
             ASSERT_TRUE(box && !box->IsEmpty());
             for (const UcPoint& circle : parts.circles)
@@ -208,6 +241,62 @@ TEST(SlabPlansInTheHost, TheShapesDimensionsStandClearOfTheMarkCircles)
         }
         const QString picture = u"slab_tags_%1_%2"_s.arg(QString::fromUtf16(mark)).arg(kind);
         EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), picture, {1600, 1000}, 0.05, true));
+    }
+}
+
+/// The boxes of the texts as the host draws them, with their texts.
+std::vector<std::pair<QString, Extents>> MeasureTexts(test::TestCad& cad, const UcEntList& drawn,
+                                                      const std::vector<UcEntId>& texts)
+{
+    std::vector<std::pair<QString, Extents>> boxes;
+    for (const UcEntId id : texts) {
+        const auto text = std::ranges::find(drawn, id, &UcEnt::handle);
+        const std::optional<Extents> box = cad.FromCommand([&] { return GetEntExtents(cad.link, id); });
+        EXPECT_TRUE(box && !box->IsEmpty());
+        if (box && text != drawn.end())
+            boxes.emplace_back((*text).text, *box);
+    }
+    return boxes;
+}
+
+std::string Describe(const std::pair<QString, Extents>& text)
+{
+    const auto& [shown, box] = text;
+    return QString(u"\"%1\" from %2,%3 to %4,%5"_s)
+        .arg(shown)
+        .arg(box.min.x)
+        .arg(box.min.y)
+        .arg(box.max.x)
+        .arg(box.max.y)
+        .toStdString();
+}
+
+void ExpectApart(const std::vector<std::pair<QString, Extents>>& texts, const std::string& where)
+{
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(DoBoxesShareArea(texts[i].second, texts[j].second))
+                << where << ": " << Describe(texts[i]) << " over " << Describe(texts[j]);
+}
+
+TEST(SlabPlansInTheHost, TheTextsOfEachShapeAndThePlansTitlesStandClearOfEachOther)
+{
+    // S2's bent bars write "a1=" "135%%D" "H1=" "110" in one line, and two heights of 156 in another; the
+    // titles of its top plans are wider than a plan.
+    for (const int kind : {1, 2}) {
+        test::TestCad cad;
+        SlabPlanResult result;
+        const std::optional<UcEntList> drawn = DrawPanelPlans(cad, u"S2"_s, kind, result);
+        ASSERT_TRUE(drawn);
+        const DrawnTagParts parts = ReadTagParts(cad, *drawn);
+        const std::string where = "S2 " + std::to_string(kind);
+        ASSERT_FALSE(parts.shapes.empty());
+        for (const std::vector<UcEntId>& shape : parts.shapes)
+            ExpectApart(MeasureTexts(cad, *drawn, shape), where);
+        EXPECT_EQ(parts.titles.size(), static_cast<size_t>(result.plans)) << where;
+        ExpectApart(MeasureTexts(cad, *drawn, parts.titles), where);
+        EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"slab_plan_texts_%1"_s.arg(kind),
+                                                      {1600, 1000}, 0.05, true));
     }
 }
 
@@ -281,8 +370,9 @@ TEST(SlabPlansInTheHost, EachBarAtAZoneLineIsLaidByOneStripOnly)
     for (const Case& c : cases) {
         test::TestCad cad;
         PlanFixture plan(u"S2"_s);
-        cad.InCommand(
-            [&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
+        cad.InCommand([&] {
+            ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {}));
+        });
         SlabPlanResult result;
         ASSERT_TRUE(DrawPlans(cad, plan.object, c.kind, result));
         EXPECT_EQ(ReadTagCounts(cad), c.tags) << "kind " << c.kind;
@@ -326,7 +416,8 @@ TEST(SlabPlansInTheHost, TheSideStripsOfARunOverPanelsOfTwoTypesKeepTheirTopMain
     Rb4Slab& object = fixture.AddSlab();
     SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S2"_s);
     SlabOf(object).AddRegion(SlabSite::Box(0, 4400, 6000, 8400), u"S3"_s);
-    cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, fixture.GetFloor(), MemberKind::Girder, {})); });
+    cad.InCommand(
+        [&] { ASSERT_TRUE(DrawFloorMembers(cad.link, fixture.GetFloor(), MemberKind::Girder, {})); });
     SlabPlanResult result;
     ASSERT_TRUE(DrawPlans(cad, object, 1, result));
     const std::pair<std::vector<int>, int> sideStrip{{2000, 8000}, 5};
