@@ -22,11 +22,11 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/system/local_system_host.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/screens.h"
 #include "widgets/dialogs/option_sheet.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QProcess>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -37,9 +37,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using namespace test;
-
-constexpr auto kScreenVariable = "KESTRANE_TEST_SCREEN";
-const QStringList kScreens{u"1280x800"_s, u"1920x1080"_s};
 
 /// What lies outside the screen's available area, or nothing.
 QString Outside(const QWidget& window)
@@ -62,29 +59,6 @@ void ExpectInside(const QWidget& window, const QString& where)
 {
     const QString outside = Outside(window);
     EXPECT_TRUE(outside.isEmpty()) << where.toStdString() << ": " << outside.toStdString();
-}
-
-/// On the screen that the variable gives: run in a program of its own for each size.
-bool OnConfiguredScreen()
-{
-    return !qEnvironmentVariableIsEmpty(kScreenVariable);
-}
-
-void RunOnEachScreen()
-{
-    for (const QString& screen : kScreens) {
-        QProcess run;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kScreenVariable), screen);
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        run.start(QCoreApplication::applicationFilePath(),
-                  {u"--gtest_filter=%1.%2"_s.arg(QString::fromLatin1(test->test_suite_name()),
-                                                 QString::fromLatin1(test->name()))});
-        ASSERT_TRUE(run.waitForFinished(-1));
-        EXPECT_EQ(run.exitCode(), 0) << screen.toStdString() << "\n" << run.readAll().toStdString();
-    }
 }
 
 struct WindowsOnScreen : testing::Test {
@@ -115,7 +89,7 @@ TEST_F(WindowsOnScreen, EveryPageOfTheOptionSheetsLiesWithinTheScreen)
         ModalScript script({[&](QWidget& window) {
             auto& sheet = dynamic_cast<COptionMainDlg&>(window);
             ExpectInside(window, name);
-            CheckLooks(window, name + u'_' + qEnvironmentVariable(kScreenVariable));
+            CheckLooks(window, name + u'_' + ConfiguredScreen());
             for (const OptionPageEntry& entry : sheet.Pages()) {
                 sheet.SelectPage(entry.treeItem);
                 QApplication::processEvents();

@@ -20,6 +20,11 @@ bool OnConfiguredScreen()
     return !qEnvironmentVariableIsEmpty(kScreenVariable);
 }
 
+QString ConfiguredScreen()
+{
+    return qEnvironmentVariable(kScreenVariable);
+}
+
 void RunOnEachScreen()
 {
     for (const QString& screen : kTestScreens) {

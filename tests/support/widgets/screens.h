@@ -10,6 +10,8 @@ extern const QStringList kTestScreens;
 
 /// True in the program run for one screen of `kTestScreens`.
 bool OnConfiguredScreen();
+/// That screen, "1280x800", or an empty text.
+QString ConfiguredScreen();
 
 /// Runs the current test again in a program of its own on each screen, and fails when one of them fails.
 void RunOnEachScreen();

@@ -91,7 +91,7 @@ TEST(WallDialogHeights, EachDialogIsAsTallAsItsContentAndButtonsOrTheScreen)
         {u"wall_sadd_batch"_s,
          [](TestCad& cad) -> QWidget* { return new CShopWallSAddBatchDlg(cad.link, nullptr); }},
     };
-    const QString screen = qEnvironmentVariable("KESTRANE_TEST_SCREEN");
+    const QString screen = ConfiguredScreen();
     for (const auto& [name, open] : dialogs) {
         TestCad cad;
         const std::unique_ptr<QWidget> dialog(open(cad));
