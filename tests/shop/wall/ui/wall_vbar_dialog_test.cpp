@@ -149,6 +149,21 @@ protected:
         return count;
     }
 
+    /// The added-bar box on the corners (0,0) and (200,200), drawn by OK in its dialog.
+    void DrawBox()
+    {
+        cad.user.Click({0, 0}).Click({200, 200});
+        auto box = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
+            return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem,
+                                                              nullptr);
+        }));
+        ASSERT_NE(box, nullptr);
+        cad.InCommand([&] {
+            Click(*box, "ok");
+            box.reset();
+        });
+    }
+
     /// The added-bar box at the wall's start, a linked W1 over it and an unlinked wall beside them.
     void DrawLinkedWallWithBoxAndUnlinkedWall()
     {
@@ -156,15 +171,7 @@ protected:
         Dialog unlinked = OpenWall({0, 1000}, {2000, 1200});
         PressOk(unlinked);
         GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1);
-        cad.user.Click({0, 0}).Click({200, 200});
-        auto box = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
-            return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem,
-                                                              nullptr);
-        }));
-        cad.InCommand([&] {
-            Click(*box, "ok");
-            box.reset();
-        });
+        DrawBox();
         Dialog linked = OpenWall();
         PressOk(linked);
     }
@@ -438,15 +445,7 @@ TEST_F(WallVBarDialogTest, MirrorCopiesTheWallAcrossTheLineAndKeepsTheOriginal)
 
 TEST_F(WallVBarDialogTest, AWallOverAnAddedBarBoxLaysItsBarsBesideTheBoxAndDrawsTheBoxAgainWithItsDiameter)
 {
-    cad.user.Click({0, 0}).Click({200, 200});
-    auto box = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem, nullptr);
-    }));
-    ASSERT_NE(box, nullptr);
-    cad.InCommand([&] {
-        Click(*box, "ok");
-        box.reset();
-    });
+    ASSERT_NO_FATAL_FAILURE(DrawBox());
     const UcEntList oldBox = GroupTags(TagGroup::WallCrossing);
     ASSERT_EQ(oldBox.GetCount(), 1);
 
@@ -502,16 +501,7 @@ TEST_F(WallVBarDialogTest, AFloorChangeLeavesAnUnlinkedWallAsItWasAndFramesItsTa
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(DotsAt(35), Steps200(40, 1790, 250, 1960));
     EXPECT_EQ(DotsAt(1035), Steps200(40, 1840, 200, 1960));
-    int frames = 0;
-    const UcEntList marked =
-        cad.FromCommand([&] {
-               return GetEntDataOfKinds(cad.link, {EntKind::LwPolyline, EntKind::Polyline},
-                                        {.application = kTagApplication, .onlyWithXData = true});
-           })
-            .value_or(UcEntList());
-    for (const UcEnt& ent : marked)
-        frames += ent.GetXDataString(kTagApplication, tag_key::kTagMark) == kTagFrameMark ? 1 : 0;
-    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(CountFrames(), 1);
 }
 
 TEST_F(WallVBarDialogTest, AWallLaidByCountBecomesCountBarsFromTheAddedBarMenu)
@@ -626,15 +616,7 @@ TEST_F(WallVBarDialogTest, ANewCoverMovesTheBarsAndGivesTheClosedBarsTheWidthThe
 
 TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawingIsSavedAndOpenedAgain)
 {
-    cad.user.Click({0, 0}).Click({200, 200});
-    auto box = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem, nullptr);
-    }));
-    ASSERT_NE(box, nullptr);
-    cad.InCommand([&] {
-        Click(*box, "ok");
-        box.reset();
-    });
+    ASSERT_NO_FATAL_FAILURE(DrawBox());
     Dialog dialog = OpenWall();
     PressOk(dialog);
     const auto readWall = [&] {
@@ -860,15 +842,7 @@ TEST_F(WallVBarDialogTest, AGroupOfALaterRecordVersionIsNotEditedAndTheUserIsTol
 
 TEST_F(WallVBarDialogTest, AMirrorCopyOfAWallTakesItsBoxToTheFarEnd)
 {
-    cad.user.Click({0, 0}).Click({200, 200});
-    auto box = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem, nullptr);
-    }));
-    ASSERT_NE(box, nullptr);
-    cad.InCommand([&] {
-        Click(*box, "ok");
-        box.reset();
-    });
+    ASSERT_NO_FATAL_FAILURE(DrawBox());
     Dialog dialog = OpenWall();
     PressOk(dialog);
     UcEntList picked = GroupTags(TagGroup::WallVertical);
