@@ -76,6 +76,26 @@ std::unique_ptr<CShopSpotRebarDlg> OpenOnLine(TestCad& cad)
     return std::unique_ptr<CShopSpotRebarDlg>(dialog);
 }
 
+/// OK in the host's command. Without the core nothing is registered, so the test closes the window that OK
+/// would have closed.
+void PressOk(TestCad& cad, std::unique_ptr<CShopSpotRebarDlg>& dialog)
+{
+    cad.InCommand([&] {
+        Click(*dialog, "ok");
+        dialog.reset();
+    });
+}
+
+/// Draws the line section's group with its defaults; false where its dialog did not open.
+bool DrawOnLine(TestCad& cad)
+{
+    std::unique_ptr<CShopSpotRebarDlg> drawing = OpenOnLine(cad);
+    if (!drawing)
+        return false;
+    PressOk(cad, drawing);
+    return true;
+}
+
 TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTaggedGroup)
 {
     TestCad cad;
@@ -89,11 +109,7 @@ TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTagged
     EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
     CheckLooks(*dialog, u"spot_rebar_dialog"_s);
 
-    // Without the core nothing is registered, so the test closes the window that OK would have closed.
-    cad.InCommand([&] {
-        Click(*dialog, "ok");
-        dialog.reset();
-    });
+    PressOk(cad, dialog);
     EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
     const UcEntList marked = ReadMarked(cad);
     EXPECT_EQ(CountWithKey(marked, u"SpotBar"_s), 1);
@@ -242,10 +258,7 @@ TEST(SpotRebarDialog, AnArcOfTheDrawingTakesItsDotsAtTheSpacingAlongTheBarLineOn
         ASSERT_NE(dialog, nullptr);
         Show(*dialog);
         EXPECT_GT(cad.CountOnLayer(kTemporaryLayer), 0);
-        cad.InCommand([&] {
-            Click(*dialog, "ok");
-            dialog.reset();
-        });
+        PressOk(cad, dialog);
         EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 
         std::vector<double> angles;
@@ -292,12 +305,7 @@ TEST(SpotRebarDialog, SpacingLinesReplaceTheDotsOfAPickedGroupAndKeepItsTag)
 {
     TestCad cad;
     TestSite site;
-    std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
-    ASSERT_NE(dialog, nullptr);
-    cad.InCommand([&] {
-        Click(*dialog, "ok");
-        dialog.reset();
-    });
+    ASSERT_TRUE(DrawOnLine(cad));
     ASSERT_EQ(ReadDots(cad).size(), 11u);
 
     // A window round the whole drawing picks the group's tag; then the length.
@@ -353,13 +361,8 @@ UcEntList ReadGroupTags(TestCad& cad)
 /// Draws the line section with its defaults and opens the edit of its group, picked by its tag.
 std::unique_ptr<CShopSpotRebarDlg> DrawAndEdit(TestCad& cad)
 {
-    std::unique_ptr<CShopSpotRebarDlg> drawing = OpenOnLine(cad);
-    if (!drawing)
+    if (!DrawOnLine(cad))
         return nullptr;
-    cad.InCommand([&] {
-        Click(*drawing, "ok");
-        drawing.reset();
-    });
     SetCommandSelection(ReadGroupTags(cad));
     return std::unique_ptr<CShopSpotRebarDlg>(cad.FromCommand([&] {
         return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kEditSelected, nullptr);
@@ -411,12 +414,7 @@ TEST(SpotRebarDialog, AGroupExtendedToAReferencePointIsDrawnAgainThereAndTheOldO
 {
     TestCad cad;
     TestSite site;
-    std::unique_ptr<CShopSpotRebarDlg> drawing = OpenOnLine(cad);
-    ASSERT_NE(drawing, nullptr);
-    cad.InCommand([&] {
-        Click(*drawing, "ok");
-        drawing.reset();
-    });
+    ASSERT_TRUE(DrawOnLine(cad));
     UcEntList tags = ReadGroupTags(cad);
     // The reference point, beyond the end near which the group was picked.
     cad.user.Click({3000, 0});
@@ -476,10 +474,7 @@ TEST(SpotRebarDialog, AlternateBarsOfTheMainDiameterTakeTheNextLargerOne)
     CheckLooks(*dialog, u"spot_rebar_dialog_alternate"_s);
     c.tabs->setCurrentIndex(1);
     CheckLooks(*dialog, u"spot_rebar_dialog_options"_s);
-    cad.InCommand([&] {
-        Click(*dialog, "ok");
-        dialog.reset();
-    });
+    PressOk(cad, dialog);
     // The alternate dots stand in the gaps of the main ones: 140, 340, ..., 1740 and 1900 before the last.
     std::vector<UcPoint> alternate;
     for (const UcPoint& dot : ReadDots(cad)) {
@@ -538,10 +533,7 @@ TEST(SpotRebarDialog, ADamagedSettingsFileOpensTheDefaultsAndIsWrittenAgainOnOk)
     EXPECT_EQ(dialog->Spot().mark, u"W1"_s);
     EXPECT_EQ(dialog->Spot().spacing, 200);
     dialog->Spot().spacing = 250;
-    cad.InCommand([&] {
-        Click(*dialog, "ok");
-        dialog.reset();
-    });
+    PressOk(cad, dialog);
     VyShopSpot stored;
     ASSERT_TRUE(stored.LoadSettings(path, kSpotBarSettingsTag));
     EXPECT_EQ(stored.spacing, 250);
@@ -591,12 +583,7 @@ TEST(SpotRebarDialog, GroupsReachBoundariesOnlyOfTheChosenDiameterAndLoseTheGapO
 {
     TestCad cad;
     TestSite site;
-    std::unique_ptr<CShopSpotRebarDlg> drawing = OpenOnLine(cad);
-    ASSERT_NE(drawing, nullptr);
-    cad.InCommand([&] {
-        Click(*drawing, "ok");
-        drawing.reset();
-    });
+    ASSERT_TRUE(DrawOnLine(cad));
     const UcPolySet boundary(std::vector<PointList>{{{2500, -500}, {2500, 500}}});
     const std::vector<UcPoint> nearEnd{{1900, 0}};
     UcEntList picked = ReadGroupTags(cad);
