@@ -16,15 +16,13 @@
 
 namespace kestrane {
 
-using namespace Qt::StringLiterals;
-
 /// The program as the plug-in starts it, beside a host in the same process.
 struct ShellInHost {
     /// The plug-in's argument names no server; `autoLogin` is its `*` token.
     explicit ShellInHost(int autoLogin = 0, int serverIndex = kLocalServerIndex)
         : core(RunMode::FromPlugin, serverIndex),
           shell(core, StartArguments::Parse(
-                          u"$2_#%1_*%2"_s.arg(ToNumber(cad.Plugin().Frame().Token())).arg(autoLogin)))
+                          QStringLiteral("$2_#%1_*%2").arg(ToNumber(cad.Plugin().Frame().Token())).arg(autoLogin)))
     {
         theCore = &core;
     }
@@ -39,11 +37,11 @@ struct ShellInHost {
 /// A local site with one building of two floors, chosen; null when any step failed.
 inline BuildingObject* OpenSiteWithBuilding(CAppCore& core)
 {
-    SiteRow* site = core.siteData.AddLocalSite({u"현장"_s, 4, 0, 0});
+    SiteRow* site = core.siteData.AddLocalSite({QStringLiteral("현장"), 4, 0, 0});
     if (!site || !core.OpenSite(site))
         return nullptr;
     BuildingRecord record;
-    record.levelNames[3] = u"101동"_s;
+    record.levelNames[3] = QStringLiteral("101동");
     record.schedule.SetCounts(0, 2, 0);
     BuildingObject* building = core.CreateBuilding(record);
     return building && core.SelectBuilding(building) ? building : nullptr;
@@ -58,7 +56,7 @@ inline BuildingObject* PrepareStairPicks(ShellInHost& program)
     if (!building || !program.core.SelectFloor(2))
         return nullptr;
     MbStairType type;
-    type.mark = u"ST1"_s;
+    type.mark = QStringLiteral("ST1");
     type.floors = FloorSet::All();
     type.slabThickness = 150;
     GetSchedules(building->settings).stairs.AddCopy(type);
