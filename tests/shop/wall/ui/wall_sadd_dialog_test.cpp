@@ -69,6 +69,15 @@ protected:
         }));
     }
 
+    /// The edit of the sets whose tags are selected.
+    std::unique_ptr<CShopWallSAddDlg> OpenEdit(const UcEntList& tags)
+    {
+        SetCommandSelection(tags);
+        return std::unique_ptr<CShopWallSAddDlg>(cad.FromCommand([&] {
+            return WallShopDialog::Open<CShopWallSAddDlg>(cad.link, CShopWallSAddDlg::kEditSelected, nullptr);
+        }));
+    }
+
     void PressOk(QDialog& dialog)
     {
         cad.InCommand([&] { Click(dialog, "ok"); });
@@ -402,10 +411,7 @@ TEST_F(WallSAddDialogTest, ASetOfALaterRecordVersionIsNotEditedAndTheUserIsTold)
         [&] { return SetXData(cad.link, marker->handle, kTagApplication, kWallSAddKey, later); }));
 
     ScriptedPrompts prompts;
-    SetCommandSelection(ShearTags());
-    dialog.reset(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallSAddDlg>(cad.link, CShopWallSAddDlg::kEditSelected, nullptr);
-    }));
+    dialog = OpenEdit(ShearTags());
     EXPECT_EQ(dialog, nullptr);
     EXPECT_TRUE(prompts.Texts().contains(kNoGroupReadText)) << prompts.Texts().join(u" | "_s).toStdString();
     EXPECT_EQ(TieXs().size(), 9U);
@@ -448,10 +454,7 @@ TEST_F(WallSAddDialogTest, AnEditWhoseDrawingTheHostRefusesKeepsTheOldSetAndSays
     ASSERT_EQ(before.GetCount(), 1);
 
     ScriptedPrompts prompts;
-    SetCommandSelection(before);
-    dialog.reset(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallSAddDlg>(cad.link, CShopWallSAddDlg::kEditSelected, nullptr);
-    }));
+    dialog = OpenEdit(before);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     cad.InCommand([&] {
@@ -525,10 +528,7 @@ TEST_F(WallSAddDialogTest, SetsOfOtherTierCountsShowItBlankAndKeepTheirOwnWhenAH
         set.MakeDrawing(1);
         ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, set.maker); }).has_value());
     }
-    SetCommandSelection(ShearTags());
-    std::unique_ptr<CShopWallSAddDlg> dialog(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallSAddDlg>(cad.link, CShopWallSAddDlg::kEditSelected, nullptr);
-    }));
+    std::unique_ptr<CShopWallSAddDlg> dialog = OpenEdit(ShearTags());
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     EXPECT_EQ(Find<QLineEdit>(*dialog, "tierEdit")->text(), QString());
@@ -583,10 +583,7 @@ TEST_F(WallSAddDialogTest, TheListedPositionsAreAddedMovedOneByOneAndMovedAllByP
     drawn.positions = {500, 1500};
     drawn.MakeDrawing(1);
     ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, drawn.maker); }).has_value());
-    SetCommandSelection(ShearTags());
-    std::unique_ptr<CShopWallSAddDlg> dialog(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallSAddDlg>(cad.link, CShopWallSAddDlg::kEditSelected, nullptr);
-    }));
+    std::unique_ptr<CShopWallSAddDlg> dialog = OpenEdit(ShearTags());
     ASSERT_NE(dialog, nullptr);
     const auto edit = [&](ShearPositionEdit kind) {
         cad.InCommand([&] { dialog->RunEditCommand(kind); });
