@@ -13,6 +13,7 @@
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/wall/test_walls.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
@@ -62,12 +63,7 @@ protected:
     /// The tags of wall horizontal-bar drawings in the drawing.
     UcEntList ReadWallTags()
     {
-        UcEntList refs =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
+        UcEntList refs = DrawnTags(cad);
         refs.DeleteIf([](const UcEnt& ent) { return !IsWallHBarTag(&ent); });
         return refs;
     }
@@ -138,12 +134,7 @@ TEST_F(WallHorzDrawing, AThreeMetreWallIsDrawnInTheHostWithOneTagOfItsBarsAndUBa
     }
 
     // Every marker of the paths is a circle, the first with the record of version 14.
-    const UcEntList markers =
-        cad.FromCommand([&] {
-               return GetEntDataOfKinds(cad.link, {EntKind::Circle, EntKind::Line, EntKind::LwPolyline},
-                                        {.application = kTagApplication, .onlyWithXData = true});
-           })
-            .value_or(UcEntList());
+    const UcEntList markers = ReadMarked(cad, {EntKind::Circle, EntKind::Line, EntKind::LwPolyline});
     int records = 0;
     for (const UcEnt& ent : markers) {
         if (!ent.HasXData(kTagApplication, marker_key::kLineData))

@@ -13,6 +13,7 @@
 #include "shop/wall/vy_shop_wcross.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
+#include "support/wall/test_walls.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
@@ -342,12 +343,7 @@ UcEntList DrawWall(test::TestCad& cad, VyShopWallVert& wall)
     wall.mark = u"W1"_s;
     cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
     EXPECT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, wall.maker); }).has_value());
-    return cad
-        .FromCommand([&] {
-            return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                     {.application = kTagApplication, .onlyWithXData = true});
-        })
-        .value_or(UcEntList());
+    return DrawnTags(cad);
 }
 
 TEST_F(WallVert, ADrawnWallReadsBackAfterSavingAndIsDrawnAgainAtAnotherSpacing)
@@ -355,11 +351,7 @@ TEST_F(WallVert, ADrawnWallReadsBackAfterSavingAndIsDrawnAgainAtAnotherSpacing)
     test::TestCad cad;
     UcEntList tags = DrawWall(cad, wall);
     cad.SaveAndReopen();
-    tags = cad.FromCommand([&] {
-                  return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                           {.application = kTagApplication, .onlyWithXData = true});
-              })
-               .value_or(UcEntList());
+    tags = DrawnTags(cad);
     VyShopWallVert edit;
     ASSERT_TRUE(cad.FromCommand([&] { return edit.ReadSelection(cad.link, tags, true); }));
     EXPECT_EQ(edit.mark, u"W1");

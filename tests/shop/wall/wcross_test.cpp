@@ -12,6 +12,7 @@
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/harness/paths.h"
+#include "support/wall/test_walls.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
@@ -289,12 +290,7 @@ TEST_F(WallCross, APickedCountBarGroupIsDrawnAgainWithAllItsBars)
     cross.ResetItems();
     cross.MakeDrawing(true);
     ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, cross.maker); }).has_value());
-    const UcEntList tags =
-        cad.FromCommand([&] {
-               return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                        {.application = kTagApplication, .onlyWithXData = true});
-           })
-            .value_or(UcEntList());
+    const UcEntList tags = DrawnTags(cad);
     ASSERT_EQ(tags.GetCount(), 1);
     VyShopWCross again;
     UcEntList out;
@@ -312,12 +308,7 @@ UcEnt DrawBox(test::TestCad& cad, VyShopWCross& box)
     box.ResetItems();
     box.MakeDrawing(true);
     EXPECT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, box.maker); }).has_value());
-    const UcEntList tags =
-        cad.FromCommand([&] {
-               return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                        {.application = kTagApplication, .onlyWithXData = true});
-           })
-            .value_or(UcEntList());
+    const UcEntList tags = DrawnTags(cad);
     EXPECT_EQ(tags.GetCount(), 1);
     return tags.IsEmpty() ? UcEnt() : tags[0];
 }
@@ -388,12 +379,7 @@ TEST_F(WallCross, TheTagShapeCommandRedrawsOnlyTheCountBarsOfASelection)
     counted.ResetItems();
     counted.MakeDrawing(true);
     ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, counted.maker); }).has_value());
-    UcEntList picked =
-        cad.FromCommand([&] {
-               return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                        {.application = kTagApplication, .onlyWithXData = true});
-           })
-            .value_or(UcEntList());
+    UcEntList picked = DrawnTags(cad);
     ASSERT_EQ(picked.GetCount(), 2);
     UcEntList out;
     UcArrayTemplate<UcEntId> handles;

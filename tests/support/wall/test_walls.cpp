@@ -57,9 +57,14 @@ void DrawW1(TestCad& cad, double length)
 
 UcEntList DrawnTags(TestCad& cad)
 {
+    return ReadMarked(cad, {EntKind::Insert});
+}
+
+UcEntList ReadMarked(TestCad& cad, const EntKinds& kinds)
+{
     return cad
         .FromCommand([&] {
-            return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+            return GetEntDataOfKinds(cad.link, kinds,
                                      {.application = kTagApplication, .onlyWithXData = true});
         })
         .value_or(UcEntList());
@@ -67,12 +72,7 @@ UcEntList DrawnTags(TestCad& cad)
 
 UcEntList ReadMarked(TestCad& cad)
 {
-    return cad
-        .FromCommand([&] {
-            return GetEntDataOfKinds(cad.link, {EntKind::Circle, EntKind::Insert, EntKind::LwPolyline},
-                                     {.application = kTagApplication, .onlyWithXData = true});
-        })
-        .value_or(UcEntList());
+    return ReadMarked(cad, {EntKind::Circle, EntKind::Insert, EntKind::LwPolyline});
 }
 
 UcPoint WallTagPoint(TestCad& cad)

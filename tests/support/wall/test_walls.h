@@ -2,6 +2,7 @@
 /// through its tags.
 #pragma once
 
+#include "cadlink/read_options.h"
 #include "records/ent_list.h"
 
 namespace kestrane {
@@ -23,8 +24,9 @@ void DrawW1(TestCad& cad, double length);
 /// The tags in the drawing that carry their rebar data.
 UcEntList DrawnTags(TestCad& cad);
 
-/// The circles, references and polylines of the drawing that carry the program's data: the tags and the
-/// markers of the drawn groups.
+/// The entities of the kinds given that carry the program's data.
+UcEntList ReadMarked(TestCad& cad, const EntKinds& kinds);
+/// Its circles, references and polylines: the tags and the markers of the drawn groups.
 UcEntList ReadMarked(TestCad& cad);
 
 /// The insertion point of the first vertical bars' tag of a wall, where a user picks the wall.

@@ -156,14 +156,7 @@ TEST_F(PrefabWallDialogTest, OkDrawsThePlanAndOneSheetPerModule)
 TEST_F(PrefabWallDialogTest,
        TheWallAndItsModuleSheetsReadBackWithTheirScheduleAfterTheDrawingIsSavedAndOpenedAgain)
 {
-    const auto tags = [&] {
-        return cad
-            .FromCommand([&] {
-                return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                         {.application = kTagApplication, .onlyWithXData = true});
-            })
-            .value_or(UcEntList());
-    };
+    const auto tags = [&] { return DrawnTags(cad); };
     Dialog dialog = OpenOnTag();
     ASSERT_TRUE(dialog);
     const std::vector<QString> modules = Lengths(*dialog);

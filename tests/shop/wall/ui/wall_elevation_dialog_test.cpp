@@ -85,12 +85,7 @@ TEST_F(WallElevationDialogTest, AHorizontalBarTagIsAskedAgainForAVerticalOne)
     horizontal.BuildDrawing(VyShopWallHorz::kWithRecord);
     ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, horizontal.maker); }).has_value());
     std::optional<UcPoint> horizontalTag;
-    for (const UcEnt& tag :
-         cad.FromCommand([&] {
-                return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                         {.application = kTagApplication, .onlyWithXData = true});
-            })
-             .value_or(UcEntList()))
+    for (const UcEnt& tag : DrawnTags(cad))
         if (GetTagGroupCode(tag) == TagGroup::WallHorizontal)
             horizontalTag = tag.points[0];
     ASSERT_TRUE(horizontalTag);

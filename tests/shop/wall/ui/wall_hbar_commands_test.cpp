@@ -22,6 +22,7 @@
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -75,12 +76,7 @@ protected:
 
     UcEntList WallTags()
     {
-        UcEntList tags =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
+        UcEntList tags = DrawnTags(cad);
         tags.DeleteIf([](const UcEnt& ent) { return !IsWallHBarTag(&ent); });
         return tags;
     }
@@ -88,12 +84,7 @@ protected:
     /// The records of the drawings with the point of their record's circle, lowest first.
     std::vector<std::pair<UcPoint, VyShopWallHorz>> PlacedRecords()
     {
-        const UcEntList circles =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::Circle},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
+        const UcEntList circles = ReadMarked(cad, {EntKind::Circle});
         std::vector<std::pair<UcPoint, VyShopWallHorz>> read;
         for (const UcEnt& circle : circles) {
             VyShopWallHorz record;
@@ -167,12 +158,7 @@ protected:
 
     UcEntList GroupTags(TagGroup group)
     {
-        UcEntList tags =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
+        UcEntList tags = DrawnTags(cad);
         tags.DeleteIf([group](const UcEnt& ent) { return GetTagGroupCode(ent) != group; });
         return tags;
     }
@@ -462,12 +448,7 @@ TEST_F(WallHBarCommandsTest, TagsThatMakeNoLegendAreAskedAgainSayingWhichTagsDo)
 {
     // A horizontal-bar drawing whose record is gone, as a copy of its tag alone leaves it, reads as nothing.
     DrawWall(0);
-    const UcEntList circles =
-        cad.FromCommand([&] {
-               return GetEntDataOfKinds(cad.link, {EntKind::Circle},
-                                        {.application = kTagApplication, .onlyWithXData = true});
-           })
-            .value_or(UcEntList());
+    const UcEntList circles = ReadMarked(cad, {EntKind::Circle});
     for (const UcEnt& circle : circles)
         if (circle.HasXData(kTagApplication, kWallHBarKey))
             cad.InCommand([&] { EraseEnt(cad.link, circle.handle); });
@@ -580,12 +561,7 @@ TEST_F(WallHBarCommandsTest, AVerticalBarDrawingBecomesAHorizontalOneDrawnBefore
         vertical.reset();
     });
     const auto verticalTags = [&] {
-        UcEntList tags =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
+        UcEntList tags = DrawnTags(cad);
         tags.DeleteIf([](const UcEnt& ent) { return GetTagGroupCode(ent) != TagGroup::WallVertical; });
         return tags.GetCount();
     };

@@ -23,6 +23,7 @@
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
 #include "tag_schedule.h"
 #include "tags/rebar_tag.h"
@@ -84,24 +85,14 @@ protected:
 
     UcEntList WallTags()
     {
-        UcEntList tags =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
+        UcEntList tags = DrawnTags(cad);
         tags.DeleteIf([](const UcEnt& ent) { return !IsWallHBarTag(&ent); });
         return tags;
     }
 
     UcEntList RecordCircles()
     {
-        UcEntList circles =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::Circle},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
+        UcEntList circles = ReadMarked(cad, {EntKind::Circle});
         circles.DeleteIf([](const UcEnt& ent) { return !ent.HasXData(kTagApplication, kWallHBarKey); });
         return circles;
     }
@@ -109,12 +100,7 @@ protected:
     /// The centres of the marker circles of one path, in the order of their numbers.
     PointList PathCircles(const QString& key)
     {
-        UcEntList circles =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::Circle},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
+        UcEntList circles = ReadMarked(cad, {EntKind::Circle});
         std::vector<std::pair<int, UcPoint>> numbered;
         for (const UcEnt& circle : circles) {
             if (const auto data = circle.GetXData(kTagApplication, key)) {
@@ -353,13 +339,7 @@ TEST_F(WallHBarDialogTest, ADrawingSavedWhileThePreviewShowsCountsOnlyTheDrawnWa
         });
     };
     // Every tag of the drawing, the preview's as well: that carries its bars but no group.
-    const auto allTags = [&] {
-        return cad.FromCommand([&] {
-                      return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                               {.application = kTagApplication, .onlyWithXData = true});
-                  })
-            .value_or(UcEntList());
-    };
+    const auto allTags = [&] { return DrawnTags(cad); };
     Dialog drawn = OpenWall();
     PressOk(drawn);
     const TagSchedule before = schedule();

@@ -24,6 +24,7 @@
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
 #include "tag_schedule.h"
 #include "tags/rebar_tag.h"
@@ -83,20 +84,10 @@ protected:
         cad.InCommand([&] { Click(dialog, "ok"); });
     }
 
-    UcEntList ReadMarked(const EntKinds& kinds)
-    {
-        return cad
-            .FromCommand([&] {
-                return GetEntDataOfKinds(cad.link, kinds,
-                                         {.application = kTagApplication, .onlyWithXData = true});
-            })
-            .value_or(UcEntList());
-    }
-
     UcEntList ShearTags()
     {
         UcEntList tags;
-        for (const UcEnt& ent : ReadMarked({EntKind::Insert})) {
+        for (const UcEnt& ent : DrawnTags(cad)) {
             if (IsShearBarTagGroup(&ent))
                 tags.Add(ent);
         }
@@ -107,7 +98,7 @@ protected:
     std::vector<double> TieXs()
     {
         std::vector<double> xs;
-        for (const UcEnt& ent : ReadMarked({EntKind::LwPolyline, EntKind::Polyline})) {
+        for (const UcEnt& ent : ReadMarked(cad, {EntKind::LwPolyline, EntKind::Polyline})) {
             if (VyShopWallSAdd::IsBarEntity(&ent))
                 xs.push_back(std::round(ent.points[1].x));
         }
@@ -229,7 +220,7 @@ void WallSAddDialogTest::CheckNewSet(int tiers)
     EXPECT_EQ(tag.bar.GetMultiplier(), tiers);
     EXPECT_EQ(tag.bar.barSize.diameter, GetBarTable().GetNearestDiameter(10));
 
-    const UcEntList circles = ReadMarked({EntKind::Circle});
+    const UcEntList circles = ReadMarked(cad, {EntKind::Circle});
     const UcEnt* marker = circles.FindEnt(0, EntKind::Circle, kTagApplication, kWallSAddKey);
     ASSERT_NE(marker, nullptr);
     VyShopWallSAdd read;
@@ -402,7 +393,7 @@ TEST_F(WallSAddDialogTest, ASetOfALaterRecordVersionIsNotEditedAndTheUserIsTold)
     ASSERT_NE(dialog, nullptr);
     PressOk(*dialog);
     dialog.reset();
-    const UcEntList circles = ReadMarked({EntKind::Circle});
+    const UcEntList circles = ReadMarked(cad, {EntKind::Circle});
     const UcEnt* marker = circles.FindEnt(0, EntKind::Circle, kTagApplication, kWallSAddKey);
     ASSERT_NE(marker, nullptr);
     UcTypedBuffer later;
@@ -542,7 +533,7 @@ TEST_F(WallSAddDialogTest, SetsOfOtherTierCountsShowItBlankAndKeepTheirOwnWhenAH
     dialog.reset();
 
     std::vector<std::pair<int, int>> records;
-    for (const UcEnt& ent : ReadMarked({EntKind::Circle})) {
+    for (const UcEnt& ent : ReadMarked(cad, {EntKind::Circle})) {
         VyShopWallSAdd read;
         if (ent.HasXData(kTagApplication, kWallSAddKey) && read.ReadFromEntity(ent))
             records.emplace_back(read.tierCount, read.hookA);

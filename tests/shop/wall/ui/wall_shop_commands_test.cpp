@@ -78,12 +78,7 @@ protected:
     /// The record of each spot-bar group that the drawing holds.
     std::vector<SpotRecord> ReadSpotRecords()
     {
-        const UcEntList marked =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::Circle},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
+        const UcEntList marked = ReadMarked(cad, {EntKind::Circle});
         std::vector<SpotRecord> records;
         for (const UcEnt& ent : marked) {
             VyShopSpot spot;

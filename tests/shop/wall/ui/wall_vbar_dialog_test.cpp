@@ -26,6 +26,7 @@
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -102,20 +103,13 @@ protected:
         });
     }
 
-    UcEntList ReadMarked()
-    {
-        return cad
-            .FromCommand([&] {
-                return GetEntDataOfKinds(cad.link, {EntKind::Circle, EntKind::Insert},
-                                         {.application = kTagApplication, .onlyWithXData = true});
-            })
-            .value_or(UcEntList());
-    }
+    /// The record circles and the tags.
+    UcEntList ReadCirclesAndTags() { return ReadMarked(cad, {EntKind::Circle, EntKind::Insert}); }
 
     UcEntList GroupTags(TagGroup code)
     {
         UcEntList tags;
-        for (const UcEnt& ent : ReadMarked()) {
+        for (const UcEnt& ent : ReadCirclesAndTags()) {
             if (GetTagGroupCode(ent) == code)
                 tags.Add(ent);
         }
@@ -186,7 +180,7 @@ protected:
     std::vector<RecordFacts> RecordsOf(const QString& key)
     {
         std::vector<RecordFacts> records;
-        for (const UcEnt& ent : ReadMarked()) {
+        for (const UcEnt& ent : ReadCirclesAndTags()) {
             Object read;
             if (ent.kind == EntKind::Circle && ent.HasXData(kTagApplication, key) && Read(read, ent))
                 records.push_back(FactsOf(read));
@@ -206,12 +200,7 @@ protected:
     int CountFrames()
     {
         int frames = 0;
-        const UcEntList marked =
-            cad.FromCommand([&] {
-                   return GetEntDataOfKinds(cad.link, {EntKind::LwPolyline, EntKind::Polyline},
-                                            {.application = kTagApplication, .onlyWithXData = true});
-               })
-                .value_or(UcEntList());
+        const UcEntList marked = ReadMarked(cad, {EntKind::LwPolyline, EntKind::Polyline});
         for (const UcEnt& ent : marked)
             frames += ent.GetXDataString(kTagApplication, tag_key::kTagMark) == kTagFrameMark ? 1 : 0;
         return frames;
@@ -266,7 +255,7 @@ TEST_F(WallVBarDialogTest, TwoCornersGiveElevenDotsOnEachFaceWithOneTagBesideThe
     int records = 0;
     std::vector<double> firstPath;
     std::vector<double> secondPath;
-    const UcEntList marked = ReadMarked();
+    const UcEntList marked = ReadCirclesAndTags();
     for (const UcEnt& ent : marked) {
         records += ent.HasXData(kTagApplication, kWallVBarKey) ? 1 : 0;
         if (ent.kind == EntKind::Circle && ent.HasXData(kTagApplication, marker_key::kFirstPath))
@@ -413,7 +402,7 @@ TEST_F(WallVBarDialogTest, ALinkedWallMovesToTheFloorAboveAndBackToItsOwn)
     };
     EXPECT_EQ(change(3), 1);
     EXPECT_EQ(DotsAt(35), Steps200(40, 1790, 250, 1960));
-    const UcEntList marked = ReadMarked();
+    const UcEntList marked = ReadCirclesAndTags();
     const UcEnt* record = marked.FindEnt(0, EntKind::Circle, kTagApplication, kWallVBarKey);
     ASSERT_NE(record, nullptr);
     VyShopWallVert moved;
@@ -529,7 +518,7 @@ TEST_F(WallVBarDialogTest, AWallLaidByCountBecomesCountBarsFromTheAddedBarMenu)
     EXPECT_TRUE(VyShopWCross::HasBarCount(counted[0]));
     // The wall's group goes whole: its dots, marker lines and shape sketch go with its tag.
     EXPECT_EQ(DotsAt(35).size() + DotsAt(165).size(), 22U);
-    EXPECT_TRUE(ReadMarked().FindEnt(0, EntKind::Circle, kTagApplication, kWallVBarKey) == nullptr);
+    EXPECT_TRUE(ReadCirclesAndTags().FindEnt(0, EntKind::Circle, kTagApplication, kWallVBarKey) == nullptr);
     int sketches = 0;
     for (const auto id : cad.Db().Entities())
         sketches += cad.Db().Find(id)->DxfName() == u"TEXT"_s ? 1 : 0;
@@ -633,7 +622,7 @@ TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawing
     using Row = std::tuple<int, int, int>;
     const auto schedule = [&] {
         UcEntList tags;
-        for (const UcEnt& ent : ReadMarked()) {
+        for (const UcEnt& ent : ReadCirclesAndTags()) {
             if (ent.kind == EntKind::Insert)
                 tags.Add(ent);
         }
@@ -647,7 +636,7 @@ TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawing
     };
     const auto readBox = [&] {
         UcTypedBuffer record;
-        for (const UcEnt& ent : ReadMarked()) {
+        for (const UcEnt& ent : ReadCirclesAndTags()) {
             VyShopWCross box;
             if (ent.kind == EntKind::Circle && ent.HasXData(kTagApplication, kWallCrossKey) &&
                 box.GetRecord(ent))
@@ -811,7 +800,7 @@ TEST_F(WallVBarDialogTest, AGroupOfALaterRecordVersionIsNotEditedAndTheUserIsTol
 {
     Dialog dialog = OpenWall();
     PressOk(dialog);
-    const UcEntList marked = ReadMarked();
+    const UcEntList marked = ReadCirclesAndTags();
     const UcEnt* record = marked.FindEnt(0, EntKind::Circle, kTagApplication, kWallVBarKey);
     ASSERT_NE(record, nullptr);
     const UcEntId circle = record->handle;
