@@ -123,17 +123,22 @@ private:
             return false;
         const int codeEnd = std::countr_zero(feeds);
         const int valueEnd = std::countr_zero(later);
-        int at = 0;
-        while (at < codeEnd && at_[at] == ' ')
-            ++at;
-        if (at == codeEnd || codeEnd - at > kMostDigits)
-            return false;
         int code = 0;
-        for (; at < codeEnd; ++at) {
-            const unsigned digit = static_cast<unsigned char>(at_[at]) - unsigned{'0'};
-            if (digit > 9)
+        if (codeEnd == kAlignedDigits) {
+            if (!AlignedCode(code))
                 return false;
-            code = code * 10 + static_cast<int>(digit);
+        } else {
+            int at = 0;
+            while (at < codeEnd && at_[at] == ' ')
+                ++at;
+            if (at == codeEnd || codeEnd - at > kMostDigits)
+                return false;
+            for (; at < codeEnd; ++at) {
+                const unsigned digit = static_cast<unsigned char>(at_[at]) - unsigned{'0'};
+                if (digit > 9)
+                    return false;
+                code = code * 10 + static_cast<int>(digit);
+            }
         }
         if (code > kHighestCode)
             return false;
@@ -148,6 +153,22 @@ private:
 #else
         return false;
 #endif
+    }
+
+    /// The digits that most writers give a code, right-aligned after blanks; read without a branch for each,
+    /// since codes of one, two and three digits follow each other in no order that can be foreseen.
+    static constexpr int kAlignedDigits = 3;
+    [[gnu::always_inline]] bool AlignedCode(int& code) const
+    {
+        const auto digit = [&](int at) { return static_cast<unsigned char>(at_[at]) - unsigned{'0'}; };
+        const auto blank = [&](int at) { return at_[at] == ' '; };
+        const unsigned hundreds = digit(0);
+        const unsigned tens = digit(1);
+        const unsigned ones = digit(2);
+        const bool hundredsShown = hundreds <= 9;
+        const bool tensShown = tens <= 9;
+        code = static_cast<int>((hundredsShown ? hundreds * 100 : 0) + (tensShown ? tens * 10 : 0) + ones);
+        return ones <= 9 && (tensShown ? hundredsShown || blank(0) : blank(1) && blank(0));
     }
 
     /// Takes the line of the code where it is only digits between blanks, as nearly every line is, without
