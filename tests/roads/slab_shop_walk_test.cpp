@@ -86,6 +86,39 @@ protected:
         QDir(QFileInfo(desk_.Plan()).path()).removeRecursively();
         QDir(SampleSiteFolder()).removeRecursively();
     }
+
+    /// The view zoomed to the window of two corners, and pictured.
+    void ZoomWindowAndPicture(const QString& corner, const QString& opposite, const QString& picture)
+    {
+        Type(u"ZOOM"_s);
+        Type(u"W"_s);
+        Type(corner);
+        Type(opposite);
+        desk_.Picture(picture);
+    }
+
+    void Save()
+    {
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
+        ASSERT_TRUE(desk_.AwaitShown(u"plan.dxf - Drafter"_s, kStepLimitMs)) << "the drawing is saved";
+    }
+
+    /// The bending schedule of every tag, pictured, its table made at `tablePoint`; then the drawing saved.
+    void TableEveryTagAndSave(const QString& picture, const QString& tablePoint)
+    {
+        Choose(u"집계표"_s);
+        Type(u"ALL"_s);
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
+        Picture(picture, kScheduleTitle);
+        Click(kScheduleTitle, kMakeTable);
+        ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
+        AwaitPrompt();
+        Type(tablePoint);
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+        Save();
+    }
 };
 
 TEST_F(SlabShopWalk, TheOpeningBarsOfAnOpeningReachTheDrawnSchedule)
@@ -100,25 +133,9 @@ TEST_F(SlabShopWalk, TheOpeningBarsOfAnOpeningReachTheDrawnSchedule)
     ASSERT_TRUE(desk_.Keys(kOpeningBarTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitGone(kOpeningBarTitle, kStepLimitMs));
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
-    Type(u"ZOOM"_s);
-    Type(u"W"_s);
-    Type(u"-42000,-2000"_s);
-    Type(u"-36000,3000"_s);
-    desk_.Picture(u"walk-opening-bars-drawn"_s);
+    ZoomWindowAndPicture(u"-42000,-2000"_s, u"-36000,3000"_s, u"walk-opening-bars-drawn"_s);
 
-    Choose(u"집계표"_s);
-    Type(u"ALL"_s);
-    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-    ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
-    Picture(u"walk-opening-bar-schedule"_s, kScheduleTitle);
-    Click(kScheduleTitle, kMakeTable);
-    ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
-    AwaitPrompt();
-    Type(kTablePoint);
-    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
-    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
-    ASSERT_TRUE(desk_.AwaitShown(u"plan.dxf - Drafter"_s, kStepLimitMs)) << "the drawing is saved";
+    ASSERT_NO_FATAL_FAILURE(TableEveryTagAndSave(u"walk-opening-bar-schedule"_s, kTablePoint));
 
     const RoadReading read = ReadRoadFiles(desk_.Plan());
     ASSERT_TRUE(read.read) << read.said.toStdString();
@@ -150,25 +167,9 @@ TEST_F(SlabShopWalk, ChairsOfABoxReachTheDrawnSchedule)
     Click(kChairTitle, chairs::kEnd);
     ASSERT_TRUE(desk_.AwaitGone(kChairTitle, kStepLimitMs));
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
-    Type(u"ZOOM"_s);
-    Type(u"W"_s);
-    Type(u"-41000,-1000"_s);
-    Type(u"-30000,5000"_s);
-    desk_.Picture(u"walk-chairs-drawn"_s);
+    ZoomWindowAndPicture(u"-41000,-1000"_s, u"-30000,5000"_s, u"walk-chairs-drawn"_s);
 
-    Choose(u"집계표"_s);
-    Type(u"ALL"_s);
-    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-    ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
-    Picture(u"walk-chair-schedule"_s, kScheduleTitle);
-    Click(kScheduleTitle, kMakeTable);
-    ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
-    AwaitPrompt();
-    Type(kChairTablePoint);
-    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
-    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
-    ASSERT_TRUE(desk_.AwaitShown(u"plan.dxf - Drafter"_s, kStepLimitMs)) << "the drawing is saved";
+    ASSERT_NO_FATAL_FAILURE(TableEveryTagAndSave(u"walk-chair-schedule"_s, kChairTablePoint));
 
     // The schedule takes the tag of the six chairs of D16, each 100 + 200 + 300 + 200 + 100 long.
     const RoadReading read = ReadRoadFiles(desk_.Plan());
@@ -195,13 +196,8 @@ TEST_F(SlabShopWalk, TheZoneBandsOfAPanelAreSavedOnTheCentreLineLayer)
     Click(kZoneBandTitle, kZoneBandOk);
     ASSERT_TRUE(desk_.AwaitGone(kZoneBandTitle, kStepLimitMs));
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
-    Type(u"ZOOM"_s);
-    Type(u"W"_s);
-    Type(u"-41000,-1000"_s);
-    Type(u"-33000,5000"_s);
-    desk_.Picture(u"walk-zone-bands-drawn"_s);
-    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
-    ASSERT_TRUE(desk_.AwaitShown(u"plan.dxf - Drafter"_s, kStepLimitMs)) << "the drawing is saved";
+    ZoomWindowAndPicture(u"-41000,-1000"_s, u"-33000,5000"_s, u"walk-zone-bands-drawn"_s);
+    ASSERT_NO_FATAL_FAILURE(Save());
 
     // A quarter of the short span in from each side: 1000 of 4000.
     EXPECT_EQ(ReadLines(desk_.Plan(), u"LK_CEN"_s),
