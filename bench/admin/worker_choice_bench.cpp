@@ -3,11 +3,14 @@
 // than searching per key and inserting one by one.
 #include "admin/team_tree.h"
 #include "admin/worker_choice.h"
+#include "support/firm/test_firm.h"
 
 #include <benchmark/benchmark.h>
 
 namespace kestrane {
 namespace {
+
+using test::TestCompany;
 
 constexpr int kAccountsPerTeam = 10;
 constexpr int kTeamsPerFirmCompany = 9;
@@ -20,16 +23,7 @@ SiteServerData& MakeFirm(SiteServerData& data, int teams)
     for (int team = 0; team < teams; ++team) {
         const int company = team / kTeamsPerFirmCompany + 1;
         if (team % kTeamsPerFirmCompany == 0)
-            data.companies.push_back({.id = company,
-                                      .name = QString::number(company),
-                                      .projectLimit = 10,
-                                      .userLimit = 0,
-                                      .teamLimit = 10,
-                                      .diskQuotaMB = 0,
-                                      .usedHundredthsMB = 0,
-                                      .logoTime = 0,
-                                      .reserve = {},
-                                      .ext = 0});
+            data.companies.push_back(TestCompany(company, QString::number(company)));
         data.teams.push_back({.id = team + 1,
                               .num = company * 10 - 9 + team % kTeamsPerFirmCompany,
                               .companyId = company,

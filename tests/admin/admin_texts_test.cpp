@@ -3,6 +3,7 @@
 #include "admin/team_tree.h"
 #include "admin/usage_pie.h"
 #include "admin/worker_choice.h"
+#include "support/firm/test_firm.h"
 
 #include <QDateTime>
 
@@ -10,6 +11,9 @@
 
 namespace kestrane {
 namespace {
+
+using test::TestAccount;
+using test::TestCompany;
 
 using namespace Qt::StringLiterals;
 
@@ -63,55 +67,26 @@ TEST(LogTexts, PeriodsAndStates)
     EXPECT_EQ(FormatLogStateText(100), u"작업요청"_s) << "only a state above 100 is marked";
 }
 
-WorkerRow Account(int id, int num, int team, const QString& name)
-{
-    WorkerRow row;
-    row.id = id;
-    row.kind = num;
-    row.teamId = team;
-    row.companyId = 1;
-    row.name = name;
-    return row;
-}
-
 SiteServerData& Firm(SiteServerData& data)
 {
-    data.companies.push_back({.id = 1,
-                              .name = u"C1"_s,
-                              .projectLimit = 10,
-                              .userLimit = 0,
-                              .teamLimit = 10,
-                              .diskQuotaMB = 0,
-                              .usedHundredthsMB = 0,
-                              .logoTime = 0,
-                              .reserve = {},
-                              .ext = 0});
-    data.companies.push_back({.id = 2,
-                              .name = u"Others"_s,
-                              .projectLimit = 10,
-                              .userLimit = 0,
-                              .teamLimit = 10,
-                              .diskQuotaMB = 0,
-                              .usedHundredthsMB = 0,
-                              .logoTime = 0,
-                              .reserve = {},
-                              .ext = 0});
+    data.companies.push_back(TestCompany(1, u"C1"_s));
+    data.companies.push_back(TestCompany(2, u"Others"_s));
     data.teams.push_back({.id = 5, .num = 1, .companyId = 1, .reserve = {}});
     data.teams.push_back({.id = 6, .num = 2, .companyId = 1, .reserve = {}});
     data.teams.push_back({.id = 7, .num = 11, .companyId = 2, .reserve = {}});
-    data.workers.push_back(Account(10, 0, 6, u"mem01"_s));
-    data.workers.push_back(Account(11, 2, 0, u"mgr01"_s));
-    data.workers.push_back(Account(12, 2, kManagerWorkerTeam, u"boss"_s));
-    data.workers.push_back(Account(13, 1, 6, u"Lead"_s));
-    data.workers.push_back(Account(14, 3, 6, u"super"_s));
-    data.workers.push_back(Account(15, 6, 6, u"partner"_s));
+    data.workers.push_back(TestAccount(10, 0, 6, u"mem01"_s));
+    data.workers.push_back(TestAccount(11, 2, 0, u"mgr01"_s));
+    data.workers.push_back(TestAccount(12, 2, kManagerWorkerTeam, u"boss"_s));
+    data.workers.push_back(TestAccount(13, 1, 6, u"Lead"_s));
+    data.workers.push_back(TestAccount(14, 3, 6, u"super"_s));
+    data.workers.push_back(TestAccount(15, 6, 6, u"partner"_s));
     return data;
 }
 
 TEST(TeamTree, TheSelectionFollowsTheAccountAndTheCompanyCount)
 {
     SiteServerData data;
-    data.user = Account(11, 2, 0, u"mgr01"_s);
+    data.user = TestAccount(11, 2, 0, u"mgr01"_s);
     Firm(data);
     TeamTreeLayout tree = LayOutTeamTree(data, 0);
     ASSERT_EQ(tree.companies.size(), 2u);
@@ -127,7 +102,7 @@ TEST(TeamTree, TheSelectionFollowsTheAccountAndTheCompanyCount)
 TEST(TeamTree, AConfinedUserSeesOthersAndHisTeamOnly)
 {
     SiteServerData data;
-    data.user = Account(10, -100, 7, u"mem01"_s);
+    data.user = TestAccount(10, -100, 7, u"mem01"_s);
     Firm(data);
     const TeamTreeLayout tree = LayOutTeamTree(data, 0);
     ASSERT_EQ(tree.companies.size(), 1u);
@@ -140,7 +115,7 @@ TEST(TeamTree, AConfinedUserSeesOthersAndHisTeamOnly)
 TEST(TeamTree, TheKeysOfEachKindOfItem)
 {
     SiteServerData data;
-    data.user = Account(14, 4, 0, u"admin1"_s);
+    data.user = TestAccount(14, 4, 0, u"admin1"_s);
     Firm(data);
     const TeamTreeLayout tree = LayOutTeamTree(data, 0);
     EXPECT_EQ(CollectTeamIds(tree, u"1", data.user), (std::vector<int>{1000, 5, 6, 2000, 7, 0}));
@@ -171,7 +146,7 @@ TEST(WorkerChoice, TheBranchsAccountsByNameAndOnlyWorkersCount)
     EXPECT_FALSE(choosable(11));
     EXPECT_FALSE(choosable(14)) << "a supervisor";
     EXPECT_FALSE(choosable(15)) << "a partner";
-    EXPECT_FALSE(IsChoosableWorker(Account(16, 5, 6, u"guest"_s)));
+    EXPECT_FALSE(IsChoosableWorker(TestAccount(16, 5, 6, u"guest"_s)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "admin/ui/sector_dialog.h"
 #include "admin/ui/team_tree_ctrl.h"
 #include "admin/ui/worker_chooser.h"
+#include "support/firm/test_firm.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/grid/grid.h"
@@ -17,37 +18,20 @@
 namespace kestrane {
 namespace {
 
-using namespace Qt::StringLiterals;
+using test::TestAccount;
+using test::TestCompany;
 
-WorkerRow Account(int id, int num, int team, const QString& name)
-{
-    WorkerRow row;
-    row.id = id;
-    row.kind = num;
-    row.teamId = team;
-    row.companyId = 1;
-    row.name = name;
-    return row;
-}
+using namespace Qt::StringLiterals;
 
 void MakeFirm(SiteServerData& data)
 {
-    data.user = Account(1, 2, 0, u"mgr01"_s);
-    data.companies.push_back({.id = 1,
-                              .name = u"C1"_s,
-                              .projectLimit = 10,
-                              .userLimit = 0,
-                              .teamLimit = 10,
-                              .diskQuotaMB = 0,
-                              .usedHundredthsMB = 0,
-                              .logoTime = 0,
-                              .reserve = {},
-                              .ext = 0});
+    data.user = TestAccount(1, 2, 0, u"mgr01"_s);
+    data.companies.push_back(TestCompany(1, u"C1"_s));
     data.teams.push_back({.id = 5, .num = 1, .companyId = 1, .reserve = {}});
-    data.workers.push_back(Account(10, 0, 5, u"mem01"_s));
-    data.workers.push_back(Account(11, 3, 5, u"super"_s));
-    data.workers.push_back(Account(12, 6, 5, u"partner"_s));
-    data.workers.push_back(Account(13, 2, kManagerWorkerTeam, u"boss"_s));
+    data.workers.push_back(TestAccount(10, 0, 5, u"mem01"_s));
+    data.workers.push_back(TestAccount(11, 3, 5, u"super"_s));
+    data.workers.push_back(TestAccount(12, 6, 5, u"partner"_s));
+    data.workers.push_back(TestAccount(13, 2, kManagerWorkerTeam, u"boss"_s));
 }
 
 int RowOf(KtGridCtrl& grid, const QString& name)
