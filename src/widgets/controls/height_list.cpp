@@ -1,6 +1,7 @@
 #include "widgets/controls/height_list.h"
 
 #include "base/number_parse.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QComboBox>
 
@@ -41,7 +42,8 @@ std::optional<int> ReadHeight(const QComboBox* list)
 bool HoldsWrongHeight(const QComboBox* list)
 {
     const QString text = list->currentText();
-    return text.trimmed() != kAutoHeight && !IsAllowedNumberText(text, kHeightListRule);
+    const NumberRule rule = NumberFieldRule(list).value_or(kHeightListRule);
+    return text.trimmed() != kAutoHeight && !IsAllowedNumberText(text, rule);
 }
 
 } // namespace kestrane

@@ -13,7 +13,8 @@ namespace kestrane {
 
 /// "Auto": the floor gives the height.
 extern const QString kAutoHeight;
-/// What the list may hold besides "Auto": a whole number above zero, or nothing for the floor's height.
+/// What the list may hold besides "Auto", unless it is marked as a number field of another rule: a whole
+/// number above zero, or nothing for the floor's height.
 inline constexpr NumberRule kHeightListRule = MayBeEmpty(Whole(number_rules::kAboveZero));
 
 /// "Auto" and `value`.
@@ -23,7 +24,7 @@ void FillHeight(QComboBox* list, int value);
 void ShowHeight(QComboBox* list, bool automatic, int value);
 /// The number of the list, or nothing for "Auto" and an empty text.
 std::optional<int> ReadHeight(const QComboBox* list);
-/// Whether the list holds a text that `kHeightListRule` refuses and that is not "Auto". A page reads
+/// Whether the list holds a text that its rule refuses and that is not "Auto". A page reads
 /// nothing from such a list: the text stays for its Apply to refuse.
 bool HoldsWrongHeight(const QComboBox* list);
 /// Reads the list into `value`, `autoValue` for "Auto" and an empty text, and tells `automatic` which it

@@ -3,6 +3,7 @@
 #include "base/number_parse.h"
 #include "members/balcony/balcony_rebar.h"
 #include "members/balcony/ui/balcony_pictures.h"
+#include "members/wall/ui/wall_height_rules.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/controls/height_list.h"
 #include "widgets/forms/controls.h"
@@ -20,6 +21,8 @@ using namespace Qt::StringLiterals;
 const QStringList kAddedHeights = {u"50"_s, u"100"_s, u"200"_s};
 /// What a checked added height without a value of its own takes.
 constexpr int kDefaultAddedHeight = 100;
+/// An added height is a length; left empty, the box gives it the one above.
+constexpr NumberRule kAddedHeightRule = MayBeEmpty(Whole(number_rules::kLength));
 constexpr QSize kSolidPictureSize{230, 190};
 constexpr QSize kSectionPictureSize{150, 190};
 constexpr int kSectionMargin = 8;
@@ -33,12 +36,19 @@ KtDrawRect* MakeSectionPicture()
     return picture;
 }
 
+/// Whether a checked box's list holds what no added height can be, which stays there for Apply to refuse.
+bool HoldsWrongAdded(const QCheckBox* check, const QComboBox* list)
+{
+    return check->isChecked() && !IsAllowedNumberText(list->currentText(), kAddedHeightRule);
+}
+
 void ShowAdded(QCheckBox* check, QComboBox* list, int height)
 {
     const bool on = height > 0;
     check->setChecked(on);
     list->setEnabled(on);
-    list->setCurrentText(on ? QString::number(height) : QString());
+    if (!HoldsWrongAdded(check, list))
+        list->setCurrentText(on ? QString::number(height) : QString());
 }
 
 /// A checked box takes the list's value, and 100 when that leaves none; a cleared box drops a height it
@@ -50,6 +60,8 @@ void ReadAdded(const QCheckBox* check, const QComboBox* list, int& height)
             height = 0;
         return;
     }
+    if (HoldsWrongAdded(check, list))
+        return;
     const QString text = list->currentText().trimmed();
     if (!text.isEmpty())
         height = ParseInt(text);
@@ -87,8 +99,14 @@ CRbBalconyMakeDlg::CRbBalconyMakeDlg(BalconyRebarTemplate& tpl, QWidget* parent)
             ShowValues();
             SetModified();
         });
-    for (QComboBox* list : {storeyHeight_, currentSlab_, upperSlab_})
-        CheckNumber(list, kHeightListRule, {kAutoHeight});
+    // An empty list stands for "Auto".
+    CheckNumber(storeyHeight_, MayBeEmpty(wall_heights::kStorey), {kAutoHeight});
+    for (QComboBox* list : {currentSlab_, upperSlab_})
+        CheckNumber(list, MayBeEmpty(wall_heights::kSlab), {kAutoHeight});
+    upperHeight_->setAccessibleName(u"상부 높이값"_s);
+    lowerHeight_->setAccessibleName(u"하부 높이값"_s);
+    for (QComboBox* list : {upperHeight_, lowerHeight_})
+        CheckNumber(list, kAddedHeightRule);
     FillLists();
     ShowValues();
 }

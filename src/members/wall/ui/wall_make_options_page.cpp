@@ -2,6 +2,7 @@
 
 #include "base/floor_code.h"
 #include "members/wall/rb_wall.h"
+#include "members/wall/ui/wall_height_rules.h"
 #include "members/wall/ui/wall_solid_picture.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -97,8 +98,13 @@ CRbWallMakeOptDlg::CRbWallMakeOptDlg(RbWall& tpl, QWidget* parent)
         ShowValues();
         SetModified();
     });
-    for (QComboBox* list : {storeyHeight_, footingDepth_, girderDepth_, slabThickness_}) {
-        CheckNumber(list, kHeightListRule, {kAutoHeight});
+    const std::pair<QComboBox*, NumberRule> heights[] = {{storeyHeight_, wall_heights::kStorey},
+                                                         {footingDepth_, wall_heights::kFooting},
+                                                         {girderDepth_, wall_heights::kGirder},
+                                                         {slabThickness_, wall_heights::kSlab}};
+    for (const auto& [list, rule] : heights) {
+        // An empty list stands for "Auto".
+        CheckNumber(list, MayBeEmpty(rule), {kAutoHeight});
         connect(list, &QComboBox::activated, this, [this] {
             ReadValues();
             SetModified();

@@ -12,6 +12,7 @@
 #include "members/column/column_standards.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_cover_dialog.h"
+#include "members/wall/ui/wall_height_rules.h"
 #include "members/wall/ui/wall_length_dialog.h"
 #include "members/wall/ui/wall_preview_drawing.h"
 #include "members/wall/ui/wall_rebar_info.h"
@@ -230,13 +231,13 @@ void CRbWallSub1Dlg::AddWallRows()
                                                          : QStringList{u"일반층"_s, u"최상층"_s});
     if (!dowel) {
         // A wall without a girder or a slab above has 0 for them.
-        grid_->AddNumberItem(u" 층고"_s, StoreyHeight, number_rules::kLength);
-        grid_->AddNumberItem(u" 보춤"_s, GirderDepth, number_rules::kNotNegative);
-        grid_->AddNumberItem(u" 슬라브"_s, Slab, number_rules::kNotNegative);
+        grid_->AddNumberItem(u" 층고"_s, StoreyHeight, wall_heights::kStorey);
+        grid_->AddNumberItem(u" 보춤"_s, GirderDepth, wall_heights::kGirder);
+        grid_->AddNumberItem(u" 슬라브"_s, Slab, wall_heights::kSlab);
         grid_->AddNumberItem(u" 상단이격"_s, TopGap, number_rules::kOffset);
         grid_->AddNumberItem(u" 하단이격"_s, BottomGap, number_rules::kOffset);
     } else {
-        grid_->AddNumberItem(u" 기초깊이"_s, FootingDepth, number_rules::kDepth);
+        grid_->AddNumberItem(u" 기초깊이"_s, FootingDepth, wall_heights::kFooting);
     }
     if (!wall_->IsBalcony() && twoLayers) {
         grid_->AddItem(u" 수평근 배근옵션"_s, HorzOption);
@@ -276,7 +277,7 @@ void CRbWallSub1Dlg::AddBalconyRows()
     for (const Part& part : parts) {
         grid_->AddGroup(QString::fromUtf16(part.heading));
         if (part.storey > 0)
-            grid_->AddNumberItem(u" 층고"_s, part.storey, number_rules::kLength);
+            grid_->AddNumberItem(u" 층고"_s, part.storey, wall_heights::kStorey);
         const int slab = part.upper ? wall_->upperBeamDepth : wall_->upperSlabThickness;
         grid_->AddItem(
             u" 상부높이"_s, part.top,
@@ -289,7 +290,7 @@ void CRbWallSub1Dlg::AddBalconyRows()
             ComboStyle::Editable);
         grid_->AddNumberItem(u" 상부이격"_s, part.topGap, number_rules::kOffset);
         grid_->AddNumberItem(u" 하부이격"_s, part.bottomGap, number_rules::kOffset);
-        grid_->AddNumberItem(u" 슬라브"_s, part.slab, number_rules::kNotNegative);
+        grid_->AddNumberItem(u" 슬라브"_s, part.slab, wall_heights::kSlab);
         grid_->AddItem(u" 수직근 상부타입"_s, part.topType, kBalconyBarTypes);
         grid_->AddItem(QString::fromUtf16(part.detailLabel), part.topDetail);
         grid_->AddItem(u" 수직근 하부타입"_s, part.bottomType, kBalconyBarTypes);

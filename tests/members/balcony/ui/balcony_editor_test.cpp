@@ -207,10 +207,12 @@ TEST_F(BalconyManager, ThePageRefusesAHeightThatIsNoSize)
     CRbBalconyMakeDlg page(tpl);
     Show(page);
     ScriptedPrompts prompts;
-    ExpectApplyRefuses(page, {"storeyHeight", "currentSlab", "upperSlab"}, {u"abc"_s, u"-1"_s, u"0"_s},
-                       u"Auto"_s);
-    ASSERT_EQ(prompts.Texts().size(), 9);
+    ExpectApplyRefuses(page, {"storeyHeight"}, {u"abc"_s, u"-1"_s, u"0"_s}, u"Auto"_s);
+    // A parapet without a slab has 0 for it, as on the section page.
+    ExpectApplyRefuses(page, {"currentSlab", "upperSlab"}, {u"abc"_s, u"-1"_s}, u"Auto"_s);
+    ASSERT_EQ(prompts.Texts().size(), 7);
     EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 큰 정수를 입력하십시오."_s);
+    EXPECT_EQ(prompts.Texts().back(), u"상부층 슬라브: 0 이상의 정수를 입력하십시오."_s);
     EXPECT_EQ(tpl.rebar.storeyHeight, storey);
     Type(page, "storeyHeight", u"abc"_s);
     Click(page, "upperAdded");
@@ -252,6 +254,28 @@ TEST_F(BalconyManager, ThePageStoresAutoOrTheNumberTypedAndTheAddedHeightsAsThei
     ASSERT_TRUE(page.Apply());
     EXPECT_TRUE(tpl.storeyAuto);
     EXPECT_EQ(tpl.rebar.storeyHeight, 3000);
+}
+
+TEST_F(BalconyManager, AnAddedHeightThatIsNoLengthIsRefusedAndNeverTakenAs100)
+{
+    BalconyRebarTemplate tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    CRbBalconyMakeDlg page(tpl);
+    Show(page);
+    ScriptedPrompts prompts;
+    Click(page, "upperAdded");
+    Type(page, "upperHeight", u"150"_s);
+    ASSERT_TRUE(page.Apply());
+    ASSERT_EQ(tpl.rebar.spliceCode1, 150);
+    ExpectApplyRefuses(page, {"upperHeight"}, {u"abc"_s, u"-50"_s, u"0"_s}, u"abc"_s);
+    EXPECT_EQ(prompts.Texts(), QStringList(3, u"상부 높이값: 0보다 큰 정수를 입력하십시오."_s));
+    Click(page, "lowerAdded");
+    EXPECT_EQ(tpl.rebar.spliceCode1, 150) << "a click reads no wrong height";
+    EXPECT_EQ(Find<QComboBox>(page, "upperHeight")->currentText(), u"abc"_s) << "nor puts one back";
+    EXPECT_FALSE(page.Apply());
+    Type(page, "upperHeight", u""_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(tpl.rebar.spliceCode1, 150) << "an empty list keeps the height";
 }
 
 TEST_F(BalconyManager, TheRebarCommandRefusesAWallFirstAndMakesAllOrNothing)

@@ -193,13 +193,18 @@ TEST_F(WallRebarPages, TheMakeOptionsRefuseAHeightThatIsNoSize)
     CRbWallMakeOptDlg page(tpl);
     Show(page);
     ScriptedPrompts prompts;
-    ExpectApplyRefuses(page, {"storeyHeight", "girderDepth", "slabThickness"}, {u"abc"_s, u"-1"_s, u"0"_s},
-                       u"Auto"_s);
-    ASSERT_EQ(prompts.Texts().size(), 9);
-    EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 큰 정수를 입력하십시오."_s);
-    for (const QString& told : prompts.Texts())
-        EXPECT_TRUE(told.endsWith(u"0보다 큰 정수를 입력하십시오."_s)) << told.toStdString();
+    ExpectApplyRefuses(page, {"storeyHeight"}, {u"abc"_s, u"-1"_s, u"0"_s}, u"Auto"_s);
+    // A wall without a girder or a slab above has 0 for them, as on the section page.
+    ExpectApplyRefuses(page, {"girderDepth", "slabThickness"}, {u"abc"_s, u"-1"_s}, u"Auto"_s);
+    const QString storeyTold = u"층고: 0보다 큰 정수를 입력하십시오."_s;
+    const QString girderTold = u"보춤: 0 이상의 정수를 입력하십시오."_s;
+    const QString slabTold = u"슬라브: 0 이상의 정수를 입력하십시오."_s;
+    EXPECT_EQ(prompts.Texts(),
+              (QStringList{storeyTold, storeyTold, storeyTold, girderTold, girderTold, slabTold, slabTold}));
     EXPECT_EQ(tpl.storeyHeight, storey);
+    Type(page, "slabThickness", u"0"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(tpl.upperSlabThickness, 0);
     Type(page, "storeyHeight", u"-3000"_s);
     Click(page, "coupler");
     EXPECT_EQ(tpl.storeyHeight, storey) << "a click reads no wrong height";

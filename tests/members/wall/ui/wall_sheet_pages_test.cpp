@@ -117,9 +117,9 @@ TEST_F(WallSheetPages, AStoreyOrSlabThatIsNoSizeIsRefusedAndTheSectionKeepsItsVa
         QString told;
     };
     const Case cases[] = {
-        {kStorey, u"abc"_s, u"층고: 0보다 큰 수를 입력하십시오."_s},
-        {kStorey, u""_s, u"층고: 0보다 큰 수를 입력하십시오."_s},
-        {kSlab, u"-200"_s, u"슬라브: 0 이상의 수를 입력하십시오."_s},
+        {kStorey, u"abc"_s, u"층고: 0보다 큰 정수를 입력하십시오."_s},
+        {kStorey, u""_s, u"층고: 0보다 큰 정수를 입력하십시오."_s},
+        {kSlab, u"-200"_s, u"슬라브: 0 이상의 정수를 입력하십시오."_s},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.typed.toStdString());
