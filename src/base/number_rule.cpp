@@ -61,9 +61,22 @@ std::optional<int> ReadLeadingInt(QStringView text)
     return ParseInt(plain);
 }
 
+std::optional<double> ReadFractionText(QStringView text)
+{
+    const qsizetype slash = text.indexOf(u'/');
+    if (slash < 0)
+        return ReadNumberText(text);
+    const std::optional<double> numerator = ReadNumberText(text.first(slash));
+    const std::optional<double> denominator = ReadNumberText(text.sliced(slash + 1));
+    if (!numerator || !denominator || *denominator == 0)
+        return std::nullopt;
+    return *numerator / *denominator;
+}
+
 std::optional<double> ReadNumber(QStringView text, const NumberRule& rule)
 {
-    const std::optional<double> value = ReadNumberText(text, rule.whole);
+    const std::optional<double> value =
+        rule.fraction ? ReadFractionText(text) : ReadNumberText(text, rule.whole);
     return value && rule.Allows(*value) ? value : std::nullopt;
 }
 

@@ -18,6 +18,7 @@ struct NumberRule {
     bool leastAllowed = true; ///< Whether `least` itself may be typed.
     bool whole = false;       ///< Read by integer parsing: "2.5" gives 2.
     bool mayBeEmpty = false;  ///< An empty text leaves the value unset.
+    bool fraction = false;    ///< "1/4" reads as a quarter, as a part of a height.
 
     bool Allows(double value) const;
     /// "0보다 큰 수", "1~100 사이의 정수", "수".
@@ -67,6 +68,8 @@ std::optional<double> ReadNumberText(QStringView text, bool whole = false);
 /// By integer parsing, which stops at the first character that does not belong ("100*" gives 100);
 /// nothing where no digit leads, as in "abc" or an empty text.
 std::optional<int> ReadLeadingInt(QStringView text);
+/// A fraction of two such numbers, "1/4", or one alone; nothing where the denominator is 0.
+std::optional<double> ReadFractionText(QStringView text);
 /// Nothing for a text that holds no number, or one that `rule` refuses; an empty text too.
 std::optional<double> ReadNumber(QStringView text, const NumberRule& rule);
 /// Whether `rule` takes the text, an empty one included where it may be empty.

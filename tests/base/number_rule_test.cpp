@@ -9,6 +9,8 @@ namespace {
 
 using namespace number_rules;
 
+constexpr NumberRule kPart{.least = 0, .most = 1, .leastAllowed = false, .fraction = true};
+
 TEST(NumberRule, ATypedTextIsTakenOnlyAsAWholeNumberThatTheFieldsMeaningAllows)
 {
     struct Case {
@@ -38,6 +40,15 @@ TEST(NumberRule, ATypedTextIsTakenOnlyAsAWholeNumberThatTheFieldsMeaningAllows)
         {u"20"_s, Between(2, 20, true), 20},
         {u"1e3"_s, kLength, std::nullopt}, // no sign after the E: not a number's form
         {u"1E+3"_s, kLength, 1000},
+        {u"1/4"_s, kPart, 0.25},
+        {u" 1 / 8 "_s, kPart, 0.125},
+        {u"0.3"_s, kPart, 0.3},
+        {u"1/4"_s, kLength, std::nullopt}, // a fraction only where the field takes one
+        {u"3/2"_s, kPart, std::nullopt},
+        {u"1/0"_s, kPart, std::nullopt},
+        {u"1/"_s, kPart, std::nullopt},
+        {u"/4"_s, kPart, std::nullopt},
+        {u"1/2/3"_s, kPart, std::nullopt},
     };
     for (const Case& test : cases)
         EXPECT_EQ(ReadNumber(test.text, test.rule), test.taken) << test.text.toStdString();

@@ -32,6 +32,8 @@ constexpr std::array kFloorModes = {ColumnFloorKind::Ordinary, ColumnFloorKind::
 /// The end height that a switch from a ratio starts with, in mm.
 constexpr double kDefaultEndHeight = 800;
 constexpr double kDefaultEndRatio = 0.25;
+/// A part of the clear height, as "1/4" or 0.25.
+constexpr NumberRule kEndRatioRule{.least = 0, .most = 1, .leastAllowed = false, .fraction = true};
 constexpr QSize kPictureSize{150, 190};
 
 QStringList FloorModeTexts()
@@ -88,6 +90,8 @@ CRbColumnMakeDlg::CRbColumnMakeDlg(RbColumn& tpl, QWidget* parent)
     for (QComboBox* list : {storeyHeight_, footingDepth_, slabThickness_, beamDepth_})
         CheckNumber(list, kHeightListRule, {kAutoHeight});
     CheckNumber(endHeightValue_, number_rules::kLength);
+    endRatioValue_->setAccessibleName(u"단부비율"_s);
+    CheckNumber(endRatioValue_, kEndRatioRule);
     for (QComboBox* list : {storeyHeight_, slabThickness_, beamDepth_})
         connect(list, &QComboBox::activated, this, [this] {
             ReadOptions();
@@ -141,12 +145,14 @@ void CRbColumnMakeDlg::ShowOptions()
     // A wrong end height stays as typed, for Apply to refuse.
     if (x <= 1 || !HoldsWrongEndHeight())
         endHeightValue_->setText(x > 1 ? FormatDouble(x) : QString());
-    if (x > 0 && x < 1) {
+    const bool ratio = x > 0 && x < 1;
+    // A wrong ratio stays as typed too.
+    if (ratio && !HoldsWrongEndRatio()) {
         const QString fraction = FormatFraction(x);
         if (endRatioValue_->findText(fraction) < 0)
             endRatioValue_->addItem(fraction);
         endRatioValue_->setCurrentText(fraction);
-    } else {
+    } else if (!ratio) {
         endRatioValue_->setCurrentIndex(-1);
     }
     for (QWidget* control : std::initializer_list<QWidget*>{endAuto_, endHeight_, endRatio_})
@@ -187,12 +193,17 @@ bool CRbColumnMakeDlg::HoldsWrongEndHeight() const
     return endHeightValue_->isEnabled() && !text.isEmpty() && !IsAllowedNumberText(text, number_rules::kLength);
 }
 
+bool CRbColumnMakeDlg::HoldsWrongEndRatio() const
+{
+    return endRatioValue_->isEnabled() && !IsAllowedNumberText(endRatioValue_->currentText(), kEndRatioRule);
+}
+
 void CRbColumnMakeDlg::ReadEndZone()
 {
     const double x = tpl_.seismic ? tpl_.endZone : 0;
     if (x > 1 && IsAllowedNumberText(endHeightValue_->text(), number_rules::kLength))
         tpl_.endZone = ParseDouble(endHeightValue_->text());
-    else if (x > 0 && x < 1)
+    else if (x > 0 && x < 1 && !HoldsWrongEndRatio())
         tpl_.endZone = ParseFraction(endRatioValue_->currentText());
     if (endAuto_->isChecked())
         tpl_.endZone = -std::abs(tpl_.endZone);

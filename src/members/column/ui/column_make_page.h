@@ -27,8 +27,10 @@ private:
     void ReadOptions();
     void ReadHeights();
     void ReadEndZone();
-    /// Whether the end height can be typed and holds a text that is no length, which is left as typed.
+    /// Whether the end height, or the end ratio, can be typed and holds a text that its rule refuses, which
+    /// is left as typed.
     bool HoldsWrongEndHeight() const;
+    bool HoldsWrongEndRatio() const;
     void OnClicked(QWidget* clicked);
 
     RbColumn& tpl_;

@@ -148,6 +148,29 @@ TEST_F(ColumnPages, TheEndZoneSwitchesBetweenHeightAndRatio)
     EXPECT_EQ(Find<QComboBox>(page, "endRatioValue")->currentText(), u"1/4"_s);
 }
 
+TEST_F(ColumnPages, TheEndRatioTakesAFractionOfTheClearHeightAndRefusesTheRest)
+{
+    RbColumn tpl;
+    tpl.TakeSettings(1);
+    tpl.seismic = 1;
+    tpl.endZone = 0.25;
+    CRbColumnMakeDlg page(tpl);
+    page.Load({}, 0);
+    Show(page);
+    ScriptedPrompts prompts;
+    const QStringList wrong{u"abc"_s, u"-1"_s, u"0"_s, QString(), u"3/2"_s, u"1/0"_s};
+    ExpectApplyRefuses(page, {"endRatioValue"}, wrong, u"abc"_s);
+    EXPECT_EQ(prompts.Texts(), QStringList(wrong.size(), u"단부비율: 0~1 사이의 수를 입력하십시오."_s));
+    Click(page, "coupler");
+    EXPECT_EQ(tpl.endZone, 0.25) << "a click reads no wrong ratio";
+    EXPECT_EQ(Find<QComboBox>(page, "endRatioValue")->currentText(), u"abc"_s) << "nor puts one back";
+    for (const auto& [typed, ratio] : {std::pair{u"1/5"_s, 0.2}, std::pair{u"0.3"_s, 0.3}}) {
+        Type(page, "endRatioValue", typed);
+        ASSERT_TRUE(page.Apply()) << typed.toStdString();
+        EXPECT_DOUBLE_EQ(tpl.endZone, ratio);
+    }
+}
+
 TEST_F(ColumnPages, TheMemberPageShowsStoreyHeightOrFootingDepth)
 {
     QoColumn column = fixture.MakeColumn(u"C1"_s, ColumnSite::Box(0, 0, 600, 600));
