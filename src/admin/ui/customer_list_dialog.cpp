@@ -257,6 +257,8 @@ bool CListCompanyDlg::Export(const QString& path)
 
 void CListCompanyDlg::accept()
 {
+    if (!CommitGridEdits(*this))
+        return;
     const std::vector<int> rows = grid_->GetSelectedRows();
     const CustomerCompanyRow* company = rows.size() == 1 ? CompanyOfRow(rows.front()) : nullptr;
     companyId = company ? company->id : 0;

@@ -7,6 +7,7 @@
 #include "platform/strings.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/grid/grid_view.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QPushButton>
@@ -52,7 +53,7 @@ CUtilCommandAliasDlg::CUtilCommandAliasDlg(const CommandTable& commands, QString
 void CUtilCommandAliasDlg::accept()
 {
     // Enter in the grid must not close the window with nothing to save.
-    if (editor_.IsModified() && Save())
+    if (CommitGridEdits(*this) && editor_.IsModified() && Save())
         QDialog::accept();
 }
 

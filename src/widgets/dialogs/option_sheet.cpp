@@ -7,6 +7,7 @@
 #include "widgets/dialogs/option_post.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/grid/grid_view.h"
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/trees/tree.h"
 #include "widgets/windows/message_boxes.h"
@@ -373,7 +374,7 @@ void COptionMainDlg::ToggleTree()
 
 bool COptionMainDlg::ApplyPages()
 {
-    return SendToPages(&OptionPage::Apply, stopOnRefusal);
+    return CommitGridEdits(*this) && SendToPages(&OptionPage::Apply, stopOnRefusal);
 }
 
 void COptionMainDlg::OnApply()

@@ -2,6 +2,7 @@
 
 #include "platform/strings.h"
 #include "widgets/forms/controls.h"
+#include "widgets/grid/grid_view.h"
 #include "widgets/windows/scrolled_content.h"
 
 #include <QEvent>
@@ -157,7 +158,7 @@ QSize FormDialog::AroundContent() const
 
 void FormDialog::accept()
 {
-    if (!RefuseWrongNumbers() || !Validate())
+    if (!CommitGridEdits(*this) || !RefuseWrongNumbers() || !Validate())
         return;
     StoreControls();
     QDialog::accept();

@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <algorithm>
 #include <numeric>
 
 namespace kestrane {
@@ -571,15 +572,44 @@ bool GridView::AcceptCellText(int row, int col, const QString& text)
 
 void GridView::RefuseCellText(int row, int col, const QString& field, const NumberRule& rule)
 {
-    const QString refusal = NumberRefusal(field, rule);
-    cellRefused_ = true;
-    QTimer::singleShot(0, this, [grid = QPointer(this), row, col, refusal] {
-        if (!grid)
-            return;
-        ShowWarning(grid->window(), {}, refusal);
-        if (grid && row < grid->GetRowCount())
-            grid->EditCell(row, col);
-    });
+    refusal_ = Refusal{row, col, NumberRefusal(field, rule)};
+    // The editor closes first; OK or Apply may ask for the refusal before then.
+    QTimer::singleShot(0, this, [this] { TellRefusal(); });
+}
+
+bool GridView::TellRefusal()
+{
+    const std::optional<Refusal> refusal = std::exchange(refusal_, std::nullopt);
+    // After Cancel has closed the window nothing is left to correct.
+    if (!refusal || !window()->isVisible())
+        return false;
+    const QPointer<GridView> alive(this);
+    ShowWarning(window(), {}, refusal->message);
+    if (alive && isVisible() && refusal->row < GetRowCount())
+        EditCell(refusal->row, refusal->col);
+    return true;
+}
+
+bool GridView::CommitOpenEditor()
+{
+    const QPointer<QWidget> editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+    if (editor) {
+        commitData(editor);
+        // A handler of the edit that refilled the rows has had the editor let go of already.
+        if (editor && state() == EditingState && indexWidget(currentIndex()) == editor)
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    return !TellRefusal();
+}
+
+bool CommitGridEdits(QWidget& window)
+{
+    // A handler of one grid's edit may rebuild a page, and the other grids with it.
+    QList<QPointer<GridView>> grids;
+    for (GridView* grid : window.findChildren<GridView*>())
+        grids << grid;
+    return std::ranges::all_of(
+        grids, [](const QPointer<GridView>& grid) { return !grid || grid->CommitOpenEditor(); });
 }
 
 void GridView::EditCell(int row, int col)
@@ -593,8 +623,7 @@ void GridView::EditCell(int row, int col)
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableView::closeEditor(editor, hint);
-    const bool refused = std::exchange(cellRefused_, false);
-    if (hint == QAbstractItemDelegate::SubmitModelCache && !refused && currentIndex().isValid())
+    if (hint == QAbstractItemDelegate::SubmitModelCache && !refusal_ && currentIndex().isValid())
         setCurrentIndex(moveCursor(MoveDown, Qt::NoModifier));
 }
 

@@ -74,6 +74,10 @@ public:
         numberColumns_[col] = {rule, words};
     }
     std::optional<NumberRule> GetColumnNumberRule(int col) const;
+    /// For OK and Apply: the text of an open editor is taken as Enter takes it. False when the grid refuses
+    /// it, or has refused a text that it has not told yet: the user is told now, and the cell is edited
+    /// again.
+    bool CommitOpenEditor();
 
     void doItemsLayout() override;
 
@@ -93,7 +97,8 @@ protected:
     virtual bool CanEditCell(int row, int col) const;
     /// False keeps the cell's text as it was, and reports no edit.
     virtual bool AcceptCellText(int row, int col, const QString& text);
-    /// Tells the user once the editor has closed, then edits the cell again.
+    /// Tells the user once the editor has closed, or at once when OK or Apply asks first, then edits the cell
+    /// again.
     void RefuseCellText(int row, int col, const QString& field, const NumberRule& rule);
     /// A line edit, or a combo box.
     virtual QWidget* CreateCellEditor(int row, int col, QWidget* parent);
@@ -131,6 +136,12 @@ private:
     class Delegate;
     class Heading;
 
+    struct Refusal {
+        int row;
+        int col;
+        QString message;
+    };
+
     QSize FixedSize() const;
     void ApplyLayout();
     void ApplySizes(QHeaderView& header, const std::vector<int>& sizes, int fixedCount);
@@ -141,6 +152,8 @@ private:
     QList<QPoint> FixedCellsIn(const QRect& rect);
     void ReportFixedCellClick(QWidget& area, const QMouseEvent& event);
     void Repaint();
+    /// The refusal that is still to be told, if any; false when there was none, or its window has closed.
+    bool TellRefusal();
 
     GridModel* model_;
     QWidget* corner_;
@@ -151,9 +164,13 @@ private:
     bool layoutValid_ = true;
     bool quiet_ = false;
     std::map<int, std::pair<NumberRule, QStringList>> numberColumns_;
-    bool cellRefused_ = false; ///< The cursor stays on a refused cell.
+    std::optional<Refusal> refusal_; ///< Until told; the cursor stays on the refused cell.
     bool selectionUnreported_ = false;
     bool mouseDown_ = false;
 };
+
+/// Takes the text of every open cell editor within `window` before its OK or Apply stores anything; false
+/// when a grid refused one, which has then been told and is edited again.
+bool CommitGridEdits(QWidget& window);
 
 } // namespace kestrane

@@ -138,13 +138,19 @@ void ClickGridCellButton(GridView& grid, int row, int col)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, {cell.right() - kInsideButton, cell.center().y()});
 }
 
-bool EditGridCell(GridView& grid, int row, int col, const QString& text)
+QWidget* OpenGridEditor(GridView& grid, int row, int col)
 {
     const QModelIndex index = grid.model()->index(row, col);
-    ClickGridCell(grid, row, col);
+    if (!grid.indexWidget(index))
+        ClickGridCell(grid, row, col);
     if (!grid.indexWidget(index))
         QTest::keyClick(&grid, Qt::Key_F2);
-    QWidget* editor = grid.indexWidget(index);
+    return grid.indexWidget(index);
+}
+
+bool EditGridCell(GridView& grid, int row, int col, const QString& text)
+{
+    QWidget* editor = OpenGridEditor(grid, row, col);
     auto* list = qobject_cast<QComboBox*>(editor);
     if (list && !list->isEditable()) {
         Pick(list, text);

@@ -52,6 +52,9 @@ void ClickGridCell(GridView& grid, int row, int col, Qt::KeyboardModifiers keys 
 void ClickGridCellButton(GridView& grid, int row, int col);
 /// Edits a cell as a user does, by typing or by picking from its list. False when it cannot be edited.
 bool EditGridCell(GridView& grid, int row, int col, const QString& text);
+/// Opens the cell's editor as the user does, by a click, and F2 where the click only selected the cell;
+/// null where it cannot be edited.
+QWidget* OpenGridEditor(GridView& grid, int row, int col);
 
 /// Types each of `wrong` into each of `fields` and applies the page, which must refuse every one and give
 /// the field the keyboard again; then the field shows `kept` once more. The caller counts the messages.

@@ -420,6 +420,10 @@ void CRbWallSub1Dlg::EditProperty(int property, const QString& text)
             !RbWall::UsesChoiceText(property))
             if (const qsizetype index = item.choices->indexOf(text); index >= 0)
                 value = QString::number(index);
+    // A value given again as it stood, as after a refusal, changes nothing: setting it would lay the levels
+    // and lifts out anew and mark the sheet changed.
+    if (value == wall_->GetPropertyText(property))
+        return;
     if (wall_->SetPropertyText(property, value) == 0) {
         RefreshValues();
         return;

@@ -30,14 +30,17 @@
 #include "widgets/canvas/preview.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/property_grid.h"
+#include "widgets/windows/window_prompts.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 
@@ -412,6 +415,69 @@ TEST_F(WallSheetPages, TheDetailPageOfW1OpensOnTheVerticalBarsAmongTheSixTabs)
     EXPECT_TRUE(page.SelectPageType(WallPageType::RebarOptions));
     CheckLooks(page, u"wall_detail_options"_s);
     EXPECT_FALSE(page.SelectPageType(WallPageType::ElevationDesign));
+}
+
+/// The section grid's editor of `property`, opened by a click as the user opens it.
+QLineEdit* OpenCellEditor(KtPropertyGridCtrl& grid, int property)
+{
+    return qobject_cast<QLineEdit*>(OpenGridEditor(grid, grid.RowOfKey(property), kValue));
+}
+
+TEST_F(WallSheetPages, ASlabLeftTypedInTheSectionGridIsRefusedOnOkAndAValueGivenAgainChangesNothing)
+{
+    constexpr int kSlab = 5;
+    COptionMainDlg sheet(u"부재정보 .."_s);
+    AddWallRebarPages(sheet, wall);
+    sheet.resize(1180, 780);
+    Show(sheet);
+    ShowSheetPage(sheet, u"21"_s);
+    auto* page = dynamic_cast<CRbWallSub1Dlg*>(sheet.CurrentPage());
+    ASSERT_TRUE(page);
+    KtPropertyGridCtrl& grid = *page->Grid();
+    auto* draw = Find<QPushButton>(sheet, "drawRebar");
+    auto* apply = Find<QPushButton>(sheet, "apply");
+    ASSERT_TRUE(draw->isEnabled());
+    QLineEdit* editor = OpenCellEditor(grid, kSlab);
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, u"-200"_s);
+    QString told;
+    {
+        const WindowPrompts boxes;
+        const ModalScript script({[&](QWidget& box) {
+            told = static_cast<QMessageBox&>(box).text();
+            if (const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS"); !folder.isEmpty()) {
+                EXPECT_TRUE(box.screen()->grabWindow(0).save(folder + u"/wall_section_refusal.png"_s));
+            }
+            QTest::keyClick(&box, Qt::Key_Escape);
+        }});
+        QTest::mouseClick(Find<QPushButton>(sheet, "ok"), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(told, u"슬라브: 0 이상의 정수를 입력하십시오."_s);
+    ASSERT_TRUE(sheet.isVisible());
+    EXPECT_EQ(wall.GetPropertyText(kSlab), u"200"_s);
+    QWidget* again = grid.indexWidget(grid.model()->index(grid.RowOfKey(kSlab), kValue));
+    ASSERT_TRUE(again) << "the cell is edited again";
+    EXPECT_TRUE(again->hasFocus());
+
+    // Given again as it stood, the slab changes nothing: nothing to apply, and the wall can be drawn.
+    QTest::keyClick(again, Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(apply->isEnabled());
+    EXPECT_TRUE(draw->isEnabled());
+    EXPECT_FALSE(WallRebarPage::IsWallOptionsModified());
+
+    QLineEdit* corrected = OpenCellEditor(grid, kSlab);
+    ASSERT_TRUE(corrected);
+    corrected->selectAll();
+    QTest::keyClicks(corrected, u"150"_s);
+    QTest::mouseClick(Find<QPushButton>(sheet, "ok"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(wall.GetPropertyText(kSlab), u"150"_s);
+    EXPECT_EQ(prompts.Texts().size(), 0);
 }
 
 TEST_F(WallSheetPages, AValueBeingTypedIsCommittedBeforeTheTabChanges)
