@@ -42,9 +42,7 @@ QString GetPageLayerArgument()
 void MoveAndScale(UcCadLink& link, const EntSet& set, const UcPoint& move, const UcPoint& scaleBase,
                   double factor)
 {
-    // A frame left where it was drawn is not moved: the host would only redraw it after a pause.
-    if (move.x != 0 || move.y != 0 || move.z != 0)
-        MoveEnts(link, set, move);
+    MoveEnts(link, set, move);
     ScaleEnts(link, set, {scaleBase.x, scaleBase.y, 0}, factor);
 }
 
