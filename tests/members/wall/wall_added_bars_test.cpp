@@ -18,10 +18,7 @@ struct WallAddedBars : testing::Test {
     std::unique_ptr<RbWall> Reinforce(double length, int floor = WallSite::kFloor)
     {
         QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {length, 0, 0}, 200), floor);
-        RbWall tpl;
-        tpl.ResetToFloor(floor);
-        auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
-        return made.size() == 1 ? std::move(made[0]) : nullptr;
+        return WallSite::MakeRebarOf(wall);
     }
 
     static std::vector<double> Columns(PointSpan points)
@@ -162,14 +159,7 @@ namespace {
 TEST_F(WallAddedBars, ABasementWallTakesItsShearBandsAtTheirLevelsAboveItsFloor)
 {
     StdSettingsDB& settings = fixture.site.GetBuilding().settings;
-    MbWallType type;
-    type.Reset(u"B1"_s);
-    MbWallRebar entry;
-    entry.SetFloorRange(0, 0);
-    entry.thickness = 300;
-    entry.ParseVertText(u"D13@200"_s);
-    entry.ParseHorzText(u"D10@200"_s);
-    type.rebars.Add(entry);
+    MbWallType type = WallSite::MakeType(u"B1"_s, 300, u"D13@200"_s, u"D10@200"_s);
     const double level = settings.floorTable.GetLevel(WallSite::kFloor);
     // A band over the whole width from 500 to 1500 above the floor, in the levels of the building.
     type.shearZones.zones.Add(

@@ -4,6 +4,7 @@
 
 #include "members/wall/qo_wall.h"
 #include "members/wall/rb_wall.h"
+#include "members/wall/wall_chains.h"
 #include "members/wall/wall_kind.h"
 #include "model/floor_object.h"
 #include "schedule/member_schedules.h"
@@ -22,7 +23,8 @@ struct WallSite {
         AddType(QStringLiteral("W1"), 200, QStringLiteral("D13@200"), QStringLiteral("D10@200"));
     }
 
-    MbWallType& AddType(const QString& mark, int thickness, const QString& vert, const QString& horz)
+    /// A type of one entry for every floor, both faces the same.
+    static MbWallType MakeType(const QString& mark, int thickness, const QString& vert, const QString& horz)
     {
         MbWallType type;
         type.Reset(mark);
@@ -32,7 +34,12 @@ struct WallSite {
         entry.ParseVertText(vert);
         entry.ParseHorzText(horz);
         type.rebars.Add(entry);
-        return GetSchedules(site.GetBuilding().settings).walls.AddCopy(std::move(type));
+        return type;
+    }
+
+    MbWallType& AddType(const QString& mark, int thickness, const QString& vert, const QString& horz)
+    {
+        return GetSchedules(site.GetBuilding().settings).walls.AddCopy(MakeType(mark, thickness, vert, horz));
     }
 
     /// Face 1 from `from` to `to`, face 0 `width` to its left.
@@ -48,6 +55,17 @@ struct WallSite {
     {
         FloorObject& target = site.GetFloor(floor);
         return static_cast<QoWall&>(*target.AddMember(CreateWallMember(faces, floor, mark)));
+    }
+
+    /// The rebar object that the wall manager makes of one wall alone, beside no column, with the defaults of
+    /// the floor; null unless it makes exactly one.
+    static std::unique_ptr<RbWall> MakeRebarOf(QoWall& wall)
+    {
+        RbWall tpl;
+        tpl.ResetToFloor(wall.GetFloor());
+        const MemberList columns;
+        auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
+        return made.size() == 1 ? std::move(made.front()) : nullptr;
     }
 
     RbWall& AddRebar(QoWall& wall)

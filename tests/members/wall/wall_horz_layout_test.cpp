@@ -17,10 +17,7 @@ struct WallHorzLayout : testing::Test {
     std::unique_ptr<RbWall> Reinforce(double length, const QString& mark = u"W1"_s)
     {
         QoWall& wall = fixture.AddWall(mark, WallSite::Strip({0, 0, 0}, {length, 0, 0}, 200));
-        RbWall tpl;
-        tpl.ResetToFloor(WallSite::kFloor);
-        auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
-        return made.size() == 1 ? std::move(made[0]) : nullptr;
+        return WallSite::MakeRebarOf(wall);
     }
 
     static std::vector<const WallBarZone*> Face(const WallBarZoneList& zones, int face)
@@ -123,14 +120,7 @@ namespace {
 TEST_F(WallHorzLayout, ABasementWallsAddedBandIsLaidAsAddedBarsOnFaceZero)
 {
     StdSettingsDB& settings = fixture.site.GetBuilding().settings;
-    MbWallType type;
-    type.Reset(u"B1"_s);
-    MbWallRebar entry;
-    entry.SetFloorRange(0, 0);
-    entry.thickness = 300;
-    entry.ParseVertText(u"D13@200"_s);
-    entry.ParseHorzText(u"D10@200"_s);
-    type.rebars.Add(entry);
+    MbWallType type = WallSite::MakeType(u"B1"_s, 300, u"D13@200"_s, u"D10@200"_s);
     const int level = static_cast<int>(settings.floorTable.GetLevel(WallSite::kFloor));
     MbWallAddBar band;
     band.diameter = 13;

@@ -18,11 +18,7 @@ struct WallPlanDrawing : testing::Test {
     WallPlanDrawing()
     {
         QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
-        RbWall tpl;
-        tpl.ResetToFloor(WallSite::kFloor);
-        auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
-        if (made.size() == 1)
-            rebar = std::move(made[0]);
+        rebar = WallSite::MakeRebarOf(wall);
     }
 
     /// The open polylines of two points, as drawn; dots are closed round their middle.

@@ -12,17 +12,12 @@ using namespace Qt::StringLiterals;
 
 struct WallPreviewShapes : testing::Test {
     WallSite fixture;
-    MemberList columns;
     std::unique_ptr<RbWall> rebar;
 
     WallPreviewShapes()
     {
         QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
-        RbWall tpl;
-        tpl.ResetToFloor(WallSite::kFloor);
-        auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
-        if (made.size() == 1)
-            rebar = std::move(made[0]);
+        rebar = WallSite::MakeRebarOf(wall);
     }
 };
 

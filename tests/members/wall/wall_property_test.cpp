@@ -22,11 +22,7 @@ struct WallProperties : testing::Test {
     WallProperties()
     {
         QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
-        RbWall tpl;
-        tpl.ResetToFloor(WallSite::kFloor);
-        auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
-        if (made.size() == 1)
-            rebar = std::move(made[0]);
+        rebar = WallSite::MakeRebarOf(wall);
     }
 };
 

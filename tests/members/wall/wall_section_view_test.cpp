@@ -20,11 +20,7 @@ struct WallSectionView : testing::Test {
     WallSectionView()
     {
         QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
-        RbWall tpl;
-        tpl.ResetToFloor(WallSite::kFloor);
-        auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
-        if (made.size() == 1)
-            rebar = std::move(made[0]);
+        rebar = WallSite::MakeRebarOf(wall);
     }
 
     int Part(int part) { return rebar->BuildSectionPart({0, 0, 0}, part, out, kInset, 0); }

@@ -52,11 +52,8 @@ struct WallSheet : testing::Test {
     RbWall& MakeWall(const UcPoint& from, const UcPoint& to)
     {
         QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip(from, to, 200));
-        RbWall tpl;
-        tpl.ResetToFloor(WallSite::kFloor);
-        auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
-        EXPECT_EQ(made.size(), 1u);
-        walls.push_back(std::move(made.front()));
+        walls.push_back(WallSite::MakeRebarOf(wall));
+        EXPECT_NE(walls.back(), nullptr);
         walls.back()->group = 0;
         return *walls.back();
     }
@@ -225,13 +222,10 @@ TEST_F(WallSheet, TwoWallsMeetingAtACornerDrawTheCornersCrossingGroupOnce)
 {
     QoWall& a = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
     QoWall& b = fixture.AddWall(u"W1"_s, WallSite::Strip({4000, 0, 0}, {4000, 4000, 0}, 200));
-    RbWall tpl;
-    tpl.ResetToFloor(WallSite::kFloor);
     for (QoWall* wall : {&a, &b}) {
-        auto made = MakeWallRebarObjects(GroupWallChains({wall}, columns), tpl, columns);
-        ASSERT_EQ(made.size(), 1u);
-        made.front()->group = 0;
-        walls.push_back(std::move(made.front()));
+        walls.push_back(WallSite::MakeRebarOf(*wall));
+        ASSERT_NE(walls.back(), nullptr);
+        walls.back()->group = 0;
     }
     ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
     WallSheetIndex index(page);
@@ -252,12 +246,9 @@ TEST_F(WallSheet, ACrossingTaggedInAnEarlierFrameIsDrawnGreyAndCountedOnce)
 {
     QoWall& a = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
     QoWall& b = fixture.AddWall(u"W1"_s, WallSite::Strip({4000, 0, 0}, {4000, 4000, 0}, 200));
-    RbWall tpl;
-    tpl.ResetToFloor(WallSite::kFloor);
     for (QoWall* wall : {&a, &b}) {
-        auto made = MakeWallRebarObjects(GroupWallChains({wall}, columns), tpl, columns);
-        ASSERT_EQ(made.size(), 1u);
-        walls.push_back(std::move(made.front()));
+        walls.push_back(WallSite::MakeRebarOf(*wall));
+        ASSERT_NE(walls.back(), nullptr);
     }
     const auto crossingTags = [](UcEntList& ents) {
         std::vector<UcEnt*> tags;

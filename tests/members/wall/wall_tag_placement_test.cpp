@@ -34,9 +34,7 @@ struct WallTagPlaces : testing::Test {
     WallTagPlaces()
     {
         QoWall& member = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
-        RbWall tpl;
-        tpl.ResetToFloor(WallSite::kFloor);
-        wall = std::move(MakeWallRebarObjects(GroupWallChains({&member}, columns), tpl, columns).front());
+        wall = WallSite::MakeRebarOf(member);
     }
 
     static UcEnt& AddTag(QoEntMake& ents, const UcPoint& at, double rotation = 0)
@@ -260,9 +258,7 @@ TEST_F(WallTagPlaces, TheReadBackMeasuresEachPartFromItsOwnWallHoweverTheWallsPa
 {
     const auto makeWall = [this](const UcPoint& from) {
         QoWall& member = fixture.AddWall(u"W1"_s, WallSite::Strip(from, from + UcPoint(4000, 0, 0), 200));
-        RbWall tpl;
-        tpl.ResetToFloor(WallSite::kFloor);
-        return std::move(MakeWallRebarObjects(GroupWallChains({&member}, columns), tpl, columns).front());
+        return WallSite::MakeRebarOf(member);
     };
     const std::unique_ptr<RbWall> other = makeWall({0, 3000, 0});
     const std::unique_ptr<RbWall> stranger = makeWall({0, 6000, 0}); // not on the page

@@ -65,10 +65,7 @@ struct WallDrawingSheet : testing::Test {
     {
         RegisterWallEditor();
         QoWall& member = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
-        RbWall tpl;
-        tpl.ResetToFloor(WallSite::kFloor);
-        auto made = MakeWallRebarObjects(GroupWallChains({&member}, columns), tpl, columns);
-        wall = std::move(made.front());
+        wall = WallSite::MakeRebarOf(member);
         objects = {wall.get()};
         cad.LogIn();
     }

@@ -62,10 +62,7 @@ struct WallTagDialog : ::testing::Test, ApplicationServices {
     WallTagDialog()
     {
         QoWall& member = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
-        RbWall tpl;
-        tpl.ResetToFloor(WallSite::kFloor);
-        auto made = MakeWallRebarObjects(GroupWallChains({&member}, columns), tpl, columns);
-        wall = static_cast<RbWall*>(Floor().AddRbObject(std::move(made.front())));
+        wall = static_cast<RbWall*>(Floor().AddRbObject(WallSite::MakeRebarOf(member)));
         // The member as the manager draws it: its line, and the rebar object's group.
         memberLine = cad.Add(drafter::Line{{0, 0, 0}, {4000, 0, 0}});
         member.SetEntityHandle(ToEntId(memberLine));
@@ -117,10 +114,7 @@ struct WallTagDialog : ::testing::Test, ApplicationServices {
     RbWall* AddSecondWall()
     {
         QoWall& member = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 3000, 0}, {4000, 3000, 0}, 200));
-        RbWall tpl;
-        tpl.ResetToFloor(WallSite::kFloor);
-        auto made = MakeWallRebarObjects(GroupWallChains({&member}, columns), tpl, columns);
-        auto* second = static_cast<RbWall*>(Floor().AddRbObject(std::move(made.front())));
+        auto* second = static_cast<RbWall*>(Floor().AddRbObject(WallSite::MakeRebarOf(member)));
         page.rebarObjects.Add(second);
         groups.groups.front().items.push_back(MakeShopGroupItem(*second));
         return second;
