@@ -116,6 +116,15 @@ protected:
         return tags;
     }
 
+    /// The edit of the drawn walls' groups, selected by their tags.
+    Dialog EditDrawnWalls()
+    {
+        SetCommandSelection(GroupTags(TagGroup::WallVertical));
+        return Dialog(cad.FromCommand([&] {
+            return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
+        }));
+    }
+
     /// The dot centres on the face at `y`, in order of x.
     std::vector<double> DotsAt(double y)
     {
@@ -319,10 +328,7 @@ TEST_F(WallVBarDialogTest, APickedGroupOpensForEditAndANewSpacingReplacesIt)
     ASSERT_NE(dialog, nullptr);
     PressOk(dialog);
     const UcEntId oldTag = GroupTags(TagGroup::WallVertical)[0].handle;
-    SetCommandSelection(GroupTags(TagGroup::WallVertical));
-    dialog.reset(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
-    }));
+    dialog = EditDrawnWalls();
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     EXPECT_EQ(dialog->GetEditMode(), 1);
@@ -349,10 +355,7 @@ TEST_F(WallVBarDialogTest, CancelOfAnEditShowsTheGroupAgainUnchanged)
 {
     Dialog dialog = OpenWall();
     PressOk(dialog);
-    SetCommandSelection(GroupTags(TagGroup::WallVertical));
-    dialog.reset(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
-    }));
+    dialog = EditDrawnWalls();
     ASSERT_NE(dialog, nullptr);
     cad.InCommand([&] {
         Click(*dialog, "cancel");
@@ -585,10 +588,7 @@ TEST_F(WallVBarDialogTest, ANewCoverMovesTheBarsAndGivesTheClosedBarsTheWidthThe
     EXPECT_EQ(DotsAt(165).size(), 11u);
     EXPECT_EQ(widthOfTheTag(), 130);
 
-    SetCommandSelection(GroupTags(TagGroup::WallVertical));
-    dialog.reset(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
-    }));
+    dialog = EditDrawnWalls();
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     EXPECT_EQ(Find<QComboBox>(*dialog, "coverList")->currentText(), u"35"_s);
@@ -739,10 +739,7 @@ TEST_F(WallVBarDialogTest, TwoGroupsOfOtherSpacingsShowItBlankAndKeepTheirOwnWhe
     PressOk(dialog);
     ASSERT_EQ(DotsAt(1035), Steps200(40, 1790, 250, 1960));
 
-    SetCommandSelection(GroupTags(TagGroup::WallVertical));
-    dialog.reset(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
-    }));
+    dialog = EditDrawnWalls();
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     EXPECT_EQ(dialog->GetEditMode(), 2);
@@ -760,10 +757,7 @@ TEST_F(WallVBarDialogTest, AnEndOfTheEditedWallMovesToAPickedPoint)
 {
     Dialog dialog = OpenWall();
     PressOk(dialog);
-    SetCommandSelection(GroupTags(TagGroup::WallVertical));
-    dialog.reset(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
-    }));
+    dialog = EditDrawnWalls();
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(1);
@@ -780,10 +774,7 @@ TEST_F(WallVBarDialogTest, TheEditedWallSplitsInTwoAtAPickedLineAndItsBarsStayWh
     Dialog dialog = OpenWall();
     PressOk(dialog);
     cad.InCommand([&] { DrawLine(cad.link, {1000, -500}, {1000, 700}, 1); });
-    SetCommandSelection(GroupTags(TagGroup::WallVertical));
-    dialog.reset(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
-    }));
+    dialog = EditDrawnWalls();
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(1);
@@ -820,10 +811,7 @@ TEST_F(WallVBarDialogTest, AGroupOfALaterRecordVersionIsNotEditedAndTheUserIsTol
         cad.FromCommand([&] { return SetXData(cad.link, circle, kTagApplication, kWallVBarKey, later); }));
 
     ScriptedPrompts prompts;
-    SetCommandSelection(GroupTags(TagGroup::WallVertical));
-    dialog.reset(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
-    }));
+    dialog = EditDrawnWalls();
     EXPECT_EQ(dialog, nullptr);
     EXPECT_TRUE(prompts.Texts().contains(kNoGroupReadText));
     EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
