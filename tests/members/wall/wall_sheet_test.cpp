@@ -71,6 +71,18 @@ struct WallSheet : testing::Test {
         return page;
     }
 
+    /// Three walls 3000 apart, each a group of its own, on a page of their vertical bars and top dowels: two
+    /// rows of three frames.
+    ShopDrawPage MakeThreeGroupsPage()
+    {
+        constexpr double kApart = 3000;
+        for (int group = 0; group < 3; ++group) {
+            const double y = kApart * group;
+            MakeWall({0, y, 0}, {4000, y, 0}).group = group;
+        }
+        return MakePage(drawing_kind::kColumnOrVerticalBars | drawing_kind::kTopDowels);
+    }
+
     /// The points of the texts that read `text`, in the order drawn.
     static std::vector<UcPoint> TextPoints(test::TestCad& cad, const QString& text)
     {
@@ -368,10 +380,7 @@ TEST_F(WallSheet, AChainThroughAColumnIsOneWallOnBothSheets)
 
 TEST_F(WallSheet, RowsFollowTheKindsAndColumnsTheGroupsAFrameAndAGapApart)
 {
-    MakeWall({0, 0, 0}, {4000, 0, 0}).group = 0;
-    MakeWall({0, 3000, 0}, {4000, 3000, 0}).group = 1;
-    MakeWall({0, 6000, 0}, {4000, 6000, 0}).group = 2;
-    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars | drawing_kind::kTopDowels);
+    ShopDrawPage page = MakeThreeGroupsPage();
     ScriptedPrompts prompts;
     test::TestCad cad;
     cad.user.Click({0, 0});
@@ -394,10 +403,7 @@ TEST_F(WallSheet, RowsFollowTheKindsAndColumnsTheGroupsAFrameAndAGapApart)
 
 TEST_F(WallSheet, StoppedAtItsProgressTheSheetKeepsTheFramesDrawnBeforeAndNoPartOfTheNext)
 {
-    MakeWall({0, 0, 0}, {4000, 0, 0}).group = 0;
-    MakeWall({0, 3000, 0}, {4000, 3000, 0}).group = 1;
-    MakeWall({0, 6000, 0}, {4000, 6000, 0}).group = 2;
-    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars | drawing_kind::kTopDowels);
+    ShopDrawPage page = MakeThreeGroupsPage();
     ScriptedPrompts prompts;
     // A step for each wall of each frame: the first row and the next row's first frame.
     prompts.WillCancelProgressAfter(4, u"벽 배근도"_s);
@@ -422,10 +428,7 @@ TEST_F(WallSheet, StoppedAtItsProgressTheSheetKeepsTheFramesDrawnBeforeAndNoPart
 // placing anything, and the user's entities keep their layer, colour and group.
 TEST_F(WallSheet, WithoutTheTitleSheetTemplateNoFrameIsDrawnTheUserIsToldOnceAndTheUsersDrawingStays)
 {
-    MakeWall({0, 0, 0}, {4000, 0, 0}).group = 0;
-    MakeWall({0, 3000, 0}, {4000, 3000, 0}).group = 1;
-    MakeWall({0, 6000, 0}, {4000, 6000, 0}).group = 2;
-    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars | drawing_kind::kTopDowels);
+    ShopDrawPage page = MakeThreeGroupsPage();
     ScriptedPrompts prompts;
     test::TestCad cad;
     const test::UserDrawing user(cad);
