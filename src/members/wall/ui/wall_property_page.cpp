@@ -3,6 +3,7 @@
 #include "base/cad_color.h"
 #include "base/floor_code.h"
 #include "base/messages.h"
+#include "base/mixed_value.h"
 #include "base/program_caption.h"
 #include "base/text.h"
 #include "cadlink/cad_link.h"
@@ -30,6 +31,7 @@
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
 
+#include <array>
 #include <map>
 
 namespace kestrane {
@@ -121,6 +123,25 @@ QString ShownText(const PropertyItem& item, const QString& text)
         if (choice.startsWith(text + u'='))
             return choice;
     return text;
+}
+
+/// What the horizontal-bar options dialog writes: the four covers as the wall resolves them, the order
+/// length, the short bar and the extra rows.
+using HorzOptionValues = std::array<int, 7>;
+
+HorzOptionValues ReadHorzOptions(RbWall& wall)
+{
+    // A cover that differs between the walls of a selection is not resolved, which would store it.
+    const auto resolved = [](int stored, const auto& value) {
+        return stored == kMixedValue ? kMixedValue : value();
+    };
+    return {resolved(wall.faceCover1, [&] { return wall.GetFaceCover(1); }),
+            resolved(wall.faceCover0, [&] { return wall.GetFaceCover(0); }),
+            resolved(wall.endCoverStart, [&] { return wall.GetEndCover(-1); }),
+            resolved(wall.endCoverEnd, [&] { return wall.GetEndCover(1); }),
+            wall.horzOrderLength,
+            wall.horzShortLength,
+            wall.horzExtraRows};
 }
 
 QString HeightChoice(int height, int typeHeight)
@@ -576,10 +597,14 @@ void CRbWallSub1Dlg::EditHorzOptions()
 {
     CRbWallSubHCoverDlg dialog(this);
     dialog.wall = wall_;
-    if (dialog.exec() != QDialog::Accepted)
+    const HorzOptionValues before = ReadHorzOptions(*wall_);
+    if (dialog.exec() != QDialog::Accepted || ReadHorzOptions(*wall_) == before)
         return;
+    // Laying the zones again takes the vertical bars' tops back to the floor's default: the face rows follow.
     wall_->RebuildZones(-1);
-    RefreshValues();
+    const int selected = view_.selectedProperty;
+    BuildGrid();
+    SelectProperty(selected);
     NotifyParentChanged();
 }
 

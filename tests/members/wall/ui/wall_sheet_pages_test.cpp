@@ -210,6 +210,53 @@ TEST_F(WallSheetPages, ABentTopTurnsTheTwoRowsAfterItIntoLengthButtons)
     EXPECT_FALSE(grid.IsCellButton(grid.RowOfKey(8) + 1, kValue));
 }
 
+TEST_F(WallSheetPages, ConfirmingTheHorizontalOptionsUnchangedKeepsABentTopAndItsLengthButtons)
+{
+    const auto confirmHorzOptions = [](KtPropertyGridCtrl& grid, const QString& innerCover) {
+        const ModalScript script({[&](QWidget& box) {
+            if (!innerCover.isEmpty())
+                Type(box, "innerCover", innerCover);
+            Click(box, "ok");
+        }});
+        ClickGridCellButton(grid, grid.RowOfKey(57), kValue);
+    };
+    {
+        CRbWallSub1Dlg page(&wall);
+        page.resize(760, 560);
+        Show(page);
+        KtPropertyGridCtrl& grid = *page.Grid();
+        ASSERT_TRUE(EditGridCell(grid, grid.RowOfKey(8), kValue, u"2=Bent"_s));
+        confirmHorzOptions(grid, {});
+        EXPECT_EQ(wall.GetTopEndType(1), static_cast<int>(WallBarShape::S));
+    }
+
+    // The sheet opened again on the wall: the crank's row opens its lengths.
+    CRbWallSub1Dlg again(&wall);
+    again.resize(760, 560);
+    Show(again);
+    KtPropertyGridCtrl& grid = *again.Grid();
+    const int crank = grid.RowOfKey(10);
+    ASSERT_GE(crank, 0);
+    ASSERT_TRUE(grid.IsCellButton(crank, kValue));
+    QString opened;
+    {
+        const ModalScript script({[&](QWidget& box) {
+            opened = QString::fromLatin1(box.metaObject()->className());
+            static_cast<QDialog&>(box).reject();
+        }});
+        ClickGridCellButton(grid, crank, kValue);
+    }
+    EXPECT_EQ(opened, u"kestrane::CRbWallSubFuncDlg"_s);
+
+    // A new cover lays the bars again from the floor's defaults, and the rows show what the wall now holds.
+    confirmHorzOptions(grid, u"55"_s);
+    EXPECT_EQ(wall.GetFaceCover(1), 55);
+    const int top = wall.GetTopEndType(1);
+    EXPECT_EQ(Cell(again, 8).left(1), QString::number(top == static_cast<int>(WallBarShape::I) ? 0 : 1));
+    EXPECT_LT(grid.RowOfKey(10), 0);
+    EXPECT_EQ(grid.KeyOfRow(grid.RowOfKey(8) + 1), 23);
+}
+
 TEST_F(WallSheetPages, TheHookAllowanceIsCappedAndAbsentWithoutHooks)
 {
     CRbWallSub1Dlg page(&wall);
