@@ -2,8 +2,7 @@
 // drawing host with the least picks that each needs or without it, every page of the option sheets, the new
 // type of every member schedule, the sheet of every member kind that the member kind editors register, the
 // sheets that the member manager opens on a stair picked by its command and on a reinforced wall, the mat
-// window's regions, the property grids' number rows and the windows that their cells open; and of the
-// windows where wrong numbers were met that no list reaches here, opened by hand, each saying why.
+// window's regions, the property grids' number rows and the windows that their cells open.
 // "abc", "-1" and an empty text are typed into each, then OK pressed. What the
 // field's meaning refuses must be refused with a message that names it, the window must stay open with
 // the field in focus, and the building, the settings or the member must stay as they were.
@@ -26,7 +25,6 @@
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "host/database/database.h"
 #include "members/mat/mat_region.h"
-#include "members/wall/ui/wall_length_dialog.h"
 #include "model/building_object.h"
 #include "model/member_kinds.h"
 #include "model/object_edit_state.h"
@@ -60,6 +58,7 @@
 #include "members/mat/ui/mat_in_host.h"
 #include "members/wall/ui/wall_detail_page.h"
 #include "members/wall/ui/wall_page_host.h"
+#include "members/wall/wall_property_ids.h"
 #include "palette_windows.h"
 #include "shell_in_host.h"
 #include "support/members/test_site.h"
@@ -586,24 +585,6 @@ auto ShownDialogRun(Dialog& dialog)
     };
 }
 
-// Opened by hand: the bar lengths open from a cell of the wall's property grid for a bar that has them (a top
-// bent into the storey above, or a dowel), which the walked wall's section page does not offer.
-TEST_F(NumberFieldsTest, TheWallBarLengthsRefuseWrongNumbers)
-{
-    CRbWallSubFuncDlg lengths(u"길이"_s);
-    lengths.SetTopLength(400, WallBarLength::Editable);
-    lengths.SetSideDepth(200, WallBarLength::Editable);
-    lengths.barRow = true;
-    lengths.barSize.diameter = 13;
-    lengths.spacing = 200;
-    const Window lengthsWindow{ShownDialogRun(lengths),
-                               [&] { return QByteArray::number(lengths.lengths.top.value) +
-                                            QByteArray::number(lengths.spacing); },
-                               false};
-    // TL and SD "abc", the spacing "abc", "-1" and empty.
-    ExpectEveryWrongTextRefused(WalkWindow(lengthsWindow, prompts), 5);
-}
-
 /// The firm's company on the server, edited from the company tree of the administration as its operator
 /// edits it: "Edit Item" of the company's menu.
 class CompanyNumbers : public test::ServerProgram {};
@@ -808,6 +789,26 @@ TEST(WallSheetNumbers, TheSheetOfAReinforcedWallRefusesWrongNumbersInItsCellsAnd
         EXPECT_TRUE(std::ranges::any_of(elevation, [&](const Try& each) {
             return each.what.contains(QString::fromLatin1(window));
         })) << window;
+}
+
+TEST(WallSheetNumbers, TheBarLengthsThatACrankOrADowelCellOpensRefuseLettersAndAWrongSpacing)
+{
+    RegisterFeatures(GetCommandTable());
+    ScriptedPrompts prompts;
+    WallPageHost host;
+    // The inner face bent into the storey above, with an upper dowel: their rows open the bar lengths.
+    ASSERT_NE(host.wall.SetPropertyText(wall_property::UpperConnection1, u"2"_s), 0);
+    ASSERT_NE(host.wall.SetPropertyText(wall_property::TopDowel1, u"1"_s), 0);
+    const std::vector<Try> tries = WalkGrids(HeldWallWindow(host, prompts), prompts);
+    std::vector<Try> lengths;
+    std::ranges::copy_if(tries, std::back_inserter(lengths),
+                         [](const Try& each) { return each.what.contains(u"CRbWallSubFuncDlg"_s); });
+    // The crank's TD, SL and SD from each of its two rows, each "abc"; the dowel's TL and BL "abc", and its
+    // spacing "abc", "-1" and empty. A length may be negative, and an empty one reads 0.
+    ExpectEveryWrongTextRefused(lengths, 11);
+    for (const QString& row : {u"SD 길이 / "_s, u"SL 길이 / "_s, u"Dowel 상세정보 / "_s})
+        EXPECT_TRUE(std::ranges::any_of(lengths, [&](const Try& each) { return each.what.contains(row); }))
+            << row.toStdString();
 }
 
 // The bar list, the shop pages and the server's window.
