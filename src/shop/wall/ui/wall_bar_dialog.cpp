@@ -89,54 +89,62 @@ SpotShape& WallBarDialog::CurrentShape()
 
 void WallBarDialog::MakeControls()
 {
-    ui_.floorList = MakeList("floorList");
-    ui_.storeyLabel = MakeLabel("storeyLabel", u"층고 : "_qs);
-    ui_.storeyEdit = MakeEdit("storeyEdit", 6);
-    ui_.fckList = MakeList("fckList");
-    ui_.markEdit = MakeEdit("markEdit", 8);
-    ui_.gradeList = MakeList("gradeList");
-    ui_.sizeList = MakeList("sizeList");
-    ui_.altGradeList = MakeList("altGradeList");
-    ui_.altSizeList = MakeList("altSizeList");
-    ui_.spacingList = Editable(MakeList("spacingList"));
-    ui_.countEdit = MakeEdit("countEdit", 5);
-    ui_.countCheck = MakeCheck("countCheck", u"개수로 배근하기"_qs);
-    ui_.coverList = Editable(MakeList("coverList", NumberTexts(Steps(0, 50, 5))));
-    ui_.gapStartEdit = MakeEdit("gapStartEdit", 5);
-    ui_.gapEndEdit = MakeEdit("gapEndEdit", 5);
-    ui_.shapeButton = Make<KtButtonST>("shapeButton");
+    // Each dialog lays out the controls that it uses; the others stay hidden in a holder of the dialog's.
+    auto* unlaid = new QWidget(this);
+    unlaid->setObjectName(u"unlaidControls"_qs);
+    unlaid->hide();
+    const auto held = [unlaid](auto* control) {
+        control->setParent(unlaid);
+        return control;
+    };
+    ui_.floorList = held(MakeList("floorList"));
+    ui_.storeyLabel = held(MakeLabel("storeyLabel", u"층고 : "_qs));
+    ui_.storeyEdit = held(MakeEdit("storeyEdit", 6));
+    ui_.fckList = held(MakeList("fckList"));
+    ui_.markEdit = held(MakeEdit("markEdit", 8));
+    ui_.gradeList = held(MakeList("gradeList"));
+    ui_.sizeList = held(MakeList("sizeList"));
+    ui_.altGradeList = held(MakeList("altGradeList"));
+    ui_.altSizeList = held(MakeList("altSizeList"));
+    ui_.spacingList = held(Editable(MakeList("spacingList")));
+    ui_.countEdit = held(MakeEdit("countEdit", 5));
+    ui_.countCheck = held(MakeCheck("countCheck", u"개수로 배근하기"_qs));
+    ui_.coverList = held(Editable(MakeList("coverList", NumberTexts(Steps(0, 50, 5)))));
+    ui_.gapStartEdit = held(MakeEdit("gapStartEdit", 5));
+    ui_.gapEndEdit = held(MakeEdit("gapEndEdit", 5));
+    ui_.shapeButton = held(Make<KtButtonST>("shapeButton"));
     ui_.shapeButton->setFixedSize(kShapePictureSize + QSize(8, 8));
-    ui_.tlEdit = MakeEdit("tlEdit", 5);
-    ui_.blEdit = MakeEdit("blEdit", 5);
-    ui_.tdEdit = MakeEdit("tdEdit", 5);
-    ui_.bdEdit = MakeEdit("bdEdit", 5);
-    ui_.slEdit = MakeEdit("slEdit", 5);
-    ui_.sdEdit = MakeEdit("sdEdit", 5);
-    ui_.couplerCheck = MakeCheck("couplerCheck", u"커플러"_qs);
-    ui_.weldCheck = MakeCheck("weldCheck", u"압접"_qs);
-    ui_.startCoupler = Make<CCouplerCombo>("startCoupler");
-    ui_.endCoupler = Make<CCouplerCombo>("endCoupler");
-    ui_.lapAddList = Editable(
-        MakeList("lapAddList", {u"0"_qs, u"10"_qs, u"20"_qs, u"30"_qs, u"40"_qs, u"50"_qs, u"100"_qs}));
-    ui_.adjustCheck = MakeCheck("adjustCheck", u"단척조정"_qs);
-    ui_.adjustList = MakeList("adjustList", UcBarLapDB::FillRoundingList());
-    ui_.endBendCheck = MakeCheck("endBendCheck", u"끝단 구부림"_qs);
-    ui_.beamDepthCheck = MakeCheck("beamDepthCheck", u"보춤"_qs);
-    ui_.depthCheck = MakeCheck("depthCheck", LabelText("Depth"));
-    ui_.bentButton = Make<KtButtonST>("bentButton", u"벤트길이.."_qs);
-    ui_.scaleList = MakeList("scaleList");
-    ui_.dotSizeList = MakeList("dotSizeList");
-    ui_.altColorCheck = MakeCheck("altColorCheck", u"교대철근 :"_qs);
-    ui_.altColorButton = Make<CSetColorButton>("altColorButton");
-    ui_.tagMarkCheck = MakeCheck("tagMarkCheck", u"태그부호"_qs);
-    ui_.shortTagCheck = MakeCheck("shortTagCheck", u"단축태그"_qs);
-    ui_.tagShapeCheck = MakeCheck("tagShapeCheck", u"태그형상"_qs);
-    ui_.tagNameCheck = MakeCheck("tagNameCheck", u"태그 부재명"_qs);
-    ui_.tagGroupCheck = MakeCheck("tagGroupCheck", u"태그그룹"_qs);
-    ui_.reorderButton = Make<KtButtonST>("reorderButton", u"태그위치 재정렬"_qs);
-    ui_.memberDbCheck = MakeCheck("memberDbCheck", u"DB"_qs);
-    ui_.tabs = Make<QTabBar>("tabs");
-    ui_.layoutPicture = MakePicture("layoutPicture");
+    ui_.tlEdit = held(MakeEdit("tlEdit", 5));
+    ui_.blEdit = held(MakeEdit("blEdit", 5));
+    ui_.tdEdit = held(MakeEdit("tdEdit", 5));
+    ui_.bdEdit = held(MakeEdit("bdEdit", 5));
+    ui_.slEdit = held(MakeEdit("slEdit", 5));
+    ui_.sdEdit = held(MakeEdit("sdEdit", 5));
+    ui_.couplerCheck = held(MakeCheck("couplerCheck", u"커플러"_qs));
+    ui_.weldCheck = held(MakeCheck("weldCheck", u"압접"_qs));
+    ui_.startCoupler = held(Make<CCouplerCombo>("startCoupler"));
+    ui_.endCoupler = held(Make<CCouplerCombo>("endCoupler"));
+    ui_.lapAddList = held(Editable(
+        MakeList("lapAddList", {u"0"_qs, u"10"_qs, u"20"_qs, u"30"_qs, u"40"_qs, u"50"_qs, u"100"_qs})));
+    ui_.adjustCheck = held(MakeCheck("adjustCheck", u"단척조정"_qs));
+    ui_.adjustList = held(MakeList("adjustList", UcBarLapDB::FillRoundingList()));
+    ui_.endBendCheck = held(MakeCheck("endBendCheck", u"끝단 구부림"_qs));
+    ui_.beamDepthCheck = held(MakeCheck("beamDepthCheck", u"보춤"_qs));
+    ui_.depthCheck = held(MakeCheck("depthCheck", LabelText("Depth")));
+    ui_.bentButton = held(Make<KtButtonST>("bentButton", u"벤트길이.."_qs));
+    ui_.scaleList = held(MakeList("scaleList"));
+    ui_.dotSizeList = held(MakeList("dotSizeList"));
+    ui_.altColorCheck = held(MakeCheck("altColorCheck", u"교대철근 :"_qs));
+    ui_.altColorButton = held(Make<CSetColorButton>("altColorButton"));
+    ui_.tagMarkCheck = held(MakeCheck("tagMarkCheck", u"태그부호"_qs));
+    ui_.shortTagCheck = held(MakeCheck("shortTagCheck", u"단축태그"_qs));
+    ui_.tagShapeCheck = held(MakeCheck("tagShapeCheck", u"태그형상"_qs));
+    ui_.tagNameCheck = held(MakeCheck("tagNameCheck", u"태그 부재명"_qs));
+    ui_.tagGroupCheck = held(MakeCheck("tagGroupCheck", u"태그그룹"_qs));
+    ui_.reorderButton = held(Make<KtButtonST>("reorderButton", u"태그위치 재정렬"_qs));
+    ui_.memberDbCheck = held(MakeCheck("memberDbCheck", u"DB"_qs));
+    ui_.tabs = held(Make<QTabBar>("tabs"));
+    ui_.layoutPicture = held(MakePicture("layoutPicture"));
     for (QWidget* option : std::initializer_list<QWidget*>{
              ui_.countCheck, ui_.couplerCheck, ui_.weldCheck, ui_.adjustCheck, ui_.endBendCheck,
              ui_.beamDepthCheck, ui_.depthCheck, ui_.altColorCheck, ui_.tagMarkCheck, ui_.shortTagCheck,

@@ -31,6 +31,7 @@
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
+#include "widgets/controls/color_button.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -276,6 +277,38 @@ TEST_F(WallVBarDialogTest, TwoCornersGiveElevenDotsOnEachFaceWithOneTagBesideThe
     EXPECT_EQ(firstPath, (std::vector<double>{0, 0}));
     EXPECT_EQ(secondPath, (std::vector<double>{200, 200}));
     EXPECT_TRUE(QFile::exists(site.GetBuilding().GetCfgFilePath(kWallVBarSettingsName)));
+}
+
+TEST_F(WallVBarDialogTest, TheSharedControlsThatADialogDoesNotLayOutGoWithItAndStayHidden)
+{
+    const std::function<WallBarDialog*()> opens[] = {
+        [&] {
+            cad.user.Click({0, 0}).Click({2000, 200}).Enter();
+            return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kTwoCornersItem, nullptr);
+        },
+        [&] {
+            cad.user.Click({0, 0}).Click({200, 200});
+            return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem, nullptr);
+        },
+    };
+    for (const auto& open : opens) {
+        const qsizetype windows = QApplication::topLevelWidgets().size();
+        std::unique_ptr<WallBarDialog> dialog(cad.FromCommand(open));
+        ASSERT_NE(dialog, nullptr);
+        SCOPED_TRACE(dialog->metaObject()->className());
+        Show(*dialog);
+        const WallBarControls& c = dialog->Controls();
+        for (QWidget* shared : std::initializer_list<QWidget*>{c.countEdit, c.gapStartEdit, c.altGradeList,
+                                                               c.altColorButton, c.tabs, c.layoutPicture})
+            EXPECT_TRUE(dialog->isAncestorOf(shared)) << shared->objectName().toStdString();
+        for (const auto* unlaid : dialog->findChildren<QWidget*>(u"unlaidControls"_s))
+            EXPECT_FALSE(unlaid->isVisible());
+        cad.InCommand([&] {
+            Click(*dialog, "ok");
+            dialog.reset();
+        });
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+    }
 }
 
 TEST_F(WallVBarDialogTest, FacesThatDifferShowTheOuterRowAndEitherFace)
