@@ -2,6 +2,7 @@
 #include "cadlink/read_requests.h"
 #include "geometry/poly_set.h"
 #include "members/slab/slab_fixture.h"
+#include "members/slab/slab_framing.h"
 #include "model/member_drawing.h"
 #include "model/member_link.h"
 #include "records/link_modes.h"
@@ -179,25 +180,7 @@ TEST(SlabRegionsInTheHost, MarksAreDrawnAtTheRegionsCentresAndErasedAgain)
 /// Columns C1 400 x 400 at the corners of (-400,-400)-(6400,4400), girders 400 wide between their centres,
 /// the mark "S1" in the panel, all drawn as the member manager draws them.
 struct ScannedFloor {
-    ScannedFloor()
-    {
-        fixture.AddGirder({-200, -200}, {6200, -200});
-        fixture.AddGirder({-200, 4200}, {6200, 4200});
-        fixture.AddGirder({-200, -200}, {-200, 4200});
-        fixture.AddGirder({6200, -200}, {6200, 4200});
-        cad.InCommand([&] {
-            ASSERT_TRUE(DrawFloorMembers(cad.link, fixture.GetFloor(), MemberKind::Girder, {}));
-            UcEntList drawn;
-            for (const auto& [x, y] :
-                 {std::pair{-400.0, -400.0}, {6000.0, -400.0}, {-400.0, 4000.0}, {6000.0, 4000.0}}) {
-                UcEnt* column = drawn.AddHatchBulge({SlabSite::Box(x, y, x + 400, y + 400), {}, u"SOLID"_s});
-                WriteMemberXData(*column,
-                                 {.kind = MemberKind::Column, .id = MemberId::New(), .name = u"C1"_s});
-            }
-            drawn.AddText(u"S1"_s, {3000, 2000}, 300, 5, 0, u"Standard"_s);
-            ASSERT_TRUE(DrawEntList(cad.link, drawn));
-        });
-    }
+    ScannedFloor() { DrawPanelFraming(cad, fixture); }
 
     test::TestCad cad;
     SlabSite fixture;

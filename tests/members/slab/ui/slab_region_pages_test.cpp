@@ -11,6 +11,7 @@
 #include "cadlink/read_requests.h"
 #include "core/app_core.h"
 #include "members/slab/slab_fixture.h"
+#include "members/slab/slab_framing.h"
 #include "model/building_object.h"
 #include "model/member_drawing.h"
 #include "model/member_link.h"
@@ -164,33 +165,11 @@ struct SlabPagesTest : testing::Test, ApplicationServices {
         cad.Settle();
     }
 
-    /// The framing of the floor: columns C1 at the corners of (-400,-400)-(6400,4400), girders G1 400 wide
-    /// between them, and the mark "S1" in the panel, as the member manager leaves them in the drawing.
-    void DrawFraming(bool withMark = true)
-    {
-        fixture.AddGirder({-200, -200}, {6200, -200});
-        fixture.AddGirder({-200, 4200}, {6200, 4200});
-        fixture.AddGirder({-200, -200}, {-200, 4200});
-        fixture.AddGirder({6200, -200}, {6200, 4200});
-        cad.InCommand([&] {
-            ASSERT_TRUE(DrawFloorMembers(cad.link, fixture.GetFloor(), MemberKind::Girder, {}));
-            UcEntList drawn;
-            for (const auto& [x, y] :
-                 {std::pair{-400.0, -400.0}, {6000.0, -400.0}, {-400.0, 4000.0}, {6000.0, 4000.0}}) {
-                UcEnt* column = drawn.AddHatchBulge({SlabSite::Box(x, y, x + 400, y + 400), {}, u"SOLID"_s});
-                WriteMemberXData(*column,
-                                 {.kind = MemberKind::Column, .id = MemberId::New(), .name = u"C1"_s});
-            }
-            if (withMark)
-                drawn.AddText(u"S1"_s, {3000, 2000}, 300, 5, 0, u"Standard"_s);
-            ASSERT_TRUE(DrawEntList(cad.link, drawn));
-        });
-    }
 };
 
 TEST_F(SlabPagesTest, TheScanGivesOneRowForThePanelAndTheListModeFollows)
 {
-    DrawFraming();
+    DrawPanelFraming(cad, fixture);
     Open(SlabPage::Regions);
     CRb4SlabSub2Dlg& page = Regions();
     EXPECT_TRUE(Find<QWidget>(page, "autoScan")->isVisible()) << "scan mode while the slab has no region";
@@ -218,7 +197,7 @@ TEST_F(SlabPagesTest, TheScanGivesOneRowForThePanelAndTheListModeFollows)
 
 TEST_F(SlabPagesTest, EscapeAtTheScansSelectionAddsNothingAndLeavesNothingDrawn)
 {
-    DrawFraming();
+    DrawPanelFraming(cad, fixture);
     Open(SlabPage::Regions);
     CRb4SlabSub2Dlg& page = Regions();
     const int temporary = CountOnTemporaryLayer();
@@ -458,7 +437,7 @@ TEST_F(SlabPagesTest, ARegionPickedInTheHostIsDeletedAfterTheQuestion)
 
 TEST_F(SlabPagesTest, AScanWithoutMarksLeavesAreasThatADragWithTheFixedMarkTurnsIntoRegions)
 {
-    DrawFraming(false);
+    DrawPanelFraming(cad, fixture, false);
     Open(SlabPage::Regions);
     CRb4SlabSub2Dlg& page = Regions();
     cad.user.Click({-1000, -1000}).Click({7400, 5400}).Enter();
