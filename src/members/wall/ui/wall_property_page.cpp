@@ -144,6 +144,14 @@ HorzOptionValues ReadHorzOptions(RbWall& wall)
             wall.horzExtraRows};
 }
 
+/// The vertical bars' top shape of the inner and the outer face, which the rows after each connection follow.
+using TopEndTypes = std::array<int, 2>;
+
+TopEndTypes ReadTopEndTypes(RbWall& wall)
+{
+    return {wall.GetTopEndType(1), wall.GetTopEndType(0)};
+}
+
 QString HeightChoice(int height, int typeHeight)
 {
     return QString::number(height > 0 ? height : typeHeight);
@@ -434,6 +442,7 @@ void CRbWallSub1Dlg::EditProperty(int property, const QString& text)
         return;
     const bool sameFaces = IsSameFaces();
     const int previousClass = wall_->GetFloorClass();
+    const TopEndTypes previousTops = ReadTopEndTypes(*wall_);
     QString value = text;
     // A list's entry is handed over by its index unless the row reads the entry's text.
     for (const PropertyItem& item : grid_->Items())
@@ -458,8 +467,9 @@ void CRbWallSub1Dlg::EditProperty(int property, const QString& text)
         UpdateSpliceRows(1);
     if (property == Splice0 || (property == Splice1 && sameFaces))
         UpdateSpliceRows(0);
-    if (rebuildsRows(UpperConnection1, UpperConnection0)) {
-        // The two rows after the connection change what they edit: the grid is laid out again.
+    // The two rows after a connection change what they edit: the grid is laid out again, also when an edit
+    // laid the bars again and took the tops back to the floor's default.
+    if (rebuildsRows(UpperConnection1, UpperConnection0) || ReadTopEndTypes(*wall_) != previousTops) {
         const int selected = view_.selectedProperty;
         BuildGrid();
         SelectProperty(selected);

@@ -257,6 +257,23 @@ TEST_F(WallSheetPages, ConfirmingTheHorizontalOptionsUnchangedKeepsABentTopAndIt
     EXPECT_EQ(grid.KeyOfRow(grid.RowOfKey(8) + 1), 23);
 }
 
+TEST_F(WallSheetPages, ARowThatLaysTheBarsAgainLeavesTheRowsOfTheTopThatTheWallThenHas)
+{
+    CRbWallSub1Dlg page(&wall);
+    page.resize(760, 560);
+    Show(page);
+    KtPropertyGridCtrl& grid = *page.Grid();
+    ASSERT_TRUE(EditGridCell(grid, grid.RowOfKey(8), kValue, u"2=Bent"_s));
+    ASSERT_GE(grid.RowOfKey(10), 0);
+    // A new storey height lays every bar again from the floor's defaults.
+    ASSERT_TRUE(EditGridCell(grid, grid.RowOfKey(3), kValue, u"3200"_s));
+    EXPECT_EQ(Cell(page, 3), u"3200"_s);
+    const bool bent = wall.GetTopEndType(1) == static_cast<int>(WallBarShape::S);
+    EXPECT_EQ(Cell(page, 8).left(1), bent ? u"2"_s : u"0"_s);
+    EXPECT_EQ(grid.KeyOfRow(grid.RowOfKey(8) + 1), bent ? 10 : 23);
+    EXPECT_EQ(grid.RowOfKey(10) >= 0, bent);
+}
+
 TEST_F(WallSheetPages, TheHookAllowanceIsCappedAndAbsentWithoutHooks)
 {
     CRbWallSub1Dlg page(&wall);
