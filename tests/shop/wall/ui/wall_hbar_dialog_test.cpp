@@ -90,6 +90,14 @@ protected:
         return tags;
     }
 
+    /// The edit of the drawn walls' horizontal bars, selected by their tags.
+    Dialog EditDrawnWalls()
+    {
+        SetCommandSelection(WallTags());
+        return Dialog(cad.FromCommand(
+            [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kEditSelected, nullptr); }));
+    }
+
     UcEntList RecordCircles()
     {
         UcEntList circles = ReadMarked(cad, {EntKind::Circle});
@@ -276,9 +284,7 @@ TEST_F(WallHBarDialogTest, ARecordOfALaterVersionIsNotEditedAndTheUserIsTold)
         [&] { return SetXData(cad.link, circles[0].handle, kTagApplication, kWallHBarKey, later); }));
 
     ScriptedPrompts prompts;
-    SetCommandSelection(WallTags());
-    dialog.reset(cad.FromCommand(
-        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kEditSelected, nullptr); }));
+    dialog = EditDrawnWalls();
     EXPECT_EQ(dialog, nullptr);
     EXPECT_TRUE(prompts.Texts().contains(kNoGroupReadText));
 }
@@ -287,9 +293,7 @@ TEST_F(WallHBarDialogTest, APickedDrawingOpensForEditAndANewSpacingReplacesIt)
 {
     Dialog dialog = OpenWall();
     PressOk(dialog);
-    SetCommandSelection(WallTags());
-    dialog.reset(cad.FromCommand(
-        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kEditSelected, nullptr); }));
+    dialog = EditDrawnWalls();
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     EXPECT_EQ(dialog->GetEditMode(), 1);
@@ -305,9 +309,7 @@ TEST_F(WallHBarDialogTest, AnEditThatTheHostRefusesKeepsTheOldDrawingShownAndSay
 {
     Dialog dialog = OpenWall();
     PressOk(dialog);
-    SetCommandSelection(WallTags());
-    dialog.reset(cad.FromCommand(
-        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kEditSelected, nullptr); }));
+    dialog = EditDrawnWalls();
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     cad.InCommand([&] { Choose(*dialog, "spacing1List", u"250"_s); });
