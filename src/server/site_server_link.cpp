@@ -187,9 +187,12 @@ void SiteServerData::RecordLogin(int login)
     // The login request itself records the login; what is left to record is the logout.
     if (login != 0)
         return;
-    agent_.Send(AgentCommand::Logout, {});
+    // The request waits in an event loop of its own, where the program's close may end the session again:
+    // the session is given up before it goes, so that it is ended once.
+    const PhpAgent ending = agent_;
     agent_.ClearSession();
     loggedIn = false;
+    ending.Send(AgentCommand::Logout, {});
 }
 
 bool SiteServerData::ReloadUserData()

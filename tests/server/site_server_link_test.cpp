@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,31 @@ TEST_P(SiteServerLink, ALoginReadsTheUsersRowAndCompanyAndALogoutEndsTheSession)
     // The session that ended is refused, and the program says to log in again.
     const AgentReply after = stale.SendTable(Table::Worker, TableOperation::ReadById, {{u"ID"_s, mgr01_}});
     EXPECT_EQ(GetAgentFailureMessage(after), Message::LogInAgain);
+}
+
+TEST_P(SiteServerLink, TheProgramsCloseDuringALogoutEndsTheSessionOnce)
+{
+    const auto data = MakeSiteData();
+    ASSERT_EQ(data->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+    // The host's end reaches the program while it waits for the server's answer to its logout, and the
+    // program logs out again; a second logout of the same session would be refused by the server.
+    std::optional<bool> sessionWhileWaiting;
+    QTimer::singleShot(0, [&] {
+        sessionWhileWaiting = data->Agent().HasSession();
+        data->RecordLogin(0);
+    });
+    data->RecordLogin(0);
+    ASSERT_TRUE(sessionWhileWaiting.has_value()) << "the close came while the logout waited";
+    EXPECT_FALSE(*sessionWhileWaiting) << "the session is given up before the logout goes";
+    EXPECT_FALSE(data->loggedIn);
+
+    const TableSpec& log = GetTableSpec(Table::WorkerLog);
+    Query query;
+    query.conditions.push_back({FindColumn(log, u"WORKER_ID"), ConditionOperator::Equal, mgr01_});
+    const AgentReply rows = admin_->Agent().Select(Table::WorkerLog, query);
+    ASSERT_TRUE(rows.IsOk());
+    ASSERT_EQ(rows.answer.rows.size(), 1u);
+    EXPECT_GT(RowInteger(rows.answer.rows[0], u"LOGOUT_TIME"), 0) << "the logout was recorded";
 }
 
 TEST_P(SiteServerLink, RefusedLoginsSayWhy)
