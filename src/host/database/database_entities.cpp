@@ -87,19 +87,29 @@ void Database::State::SetEntity(EntityNumber number, Entity entity)
     Invalidate(number);
 }
 
+const Application* Database::State::RegisterApplication(const QString& name)
+{
+    const Application* known = applications.Find(name);
+    // The name may lie in another's bytes.
+    if (!known && database.Put(Application{{QString(name.constData(), name.size())}}))
+        known = applications.Find(name);
+    return known;
+}
+
 void Database::State::RegisterApplications(Tags& xdata)
 {
     for (Tag& tag : xdata) {
         auto* name = tag.code == kXApplication ? std::get_if<QString>(&tag.value) : nullptr;
-        if (!name)
-            continue;
-        const Application* known = applications.Find(*name);
-        if (!known && database.Put(Application{{*name}}))
-            known = applications.Find(*name);
-        // Every entity of the application then shares the one string.
+        const Application* known = name ? RegisterApplication(*name) : nullptr;
+        // Every record of the application then shares the one string.
         if (known && known->name == *name)
             *name = known->name;
     }
+}
+
+void Database::State::RegisterApplications(const PackedTags& xdata)
+{
+    xdata.ForEachText(kXApplication, [this](const QString& name) { RegisterApplication(name); });
 }
 
 void Database::State::Adopt(Entity& entity)

@@ -81,6 +81,9 @@ struct Database::State {
     void Adopt(Entity& entity);
     /// Adds the applications that the data names to their table, and lets the data share their names.
     void RegisterApplications(Tags& xdata);
+    void RegisterApplications(const PackedTags& xdata);
+    /// Null when the name may not be one.
+    const Application* RegisterApplication(const QString& name);
     /// Gives a dimension an up-to-date block of its own; `stored` is the entity that it replaces.
     void SettleDimension(Entity& entity, const Entity* stored);
     void EraseEntity(EntityNumber number);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/database/dictionary.h"
+#include "host/database/packed_tags.h"
 #include "host/database/shapes.h"
 
 #include <utility>
@@ -45,7 +46,7 @@ struct Entity {
     Shape shape;
     Properties properties = {};
     /// Extended data of all applications, each run led by its `kXApplication` tag.
-    Tags xdata = {};
+    PackedTags xdata = {};
     Dictionary extension = {};
     FileData file = {};
 
@@ -75,10 +76,12 @@ struct Entity {
     /// The block that a reference, a dimension or a table shows; empty for other entities.
     QString ReferencedBlock() const;
 
-    Tags XData(const QString& application) const { return ApplicationData(xdata, application); }
+    Tags XData(const QString& application) const { return ApplicationData(xdata.Unpacked(), application); }
     void SetXData(const QString& application, const Tags& data)
     {
-        SetApplicationData(xdata, application, data);
+        Tags all = xdata.Unpacked();
+        SetApplicationData(all, application, data);
+        xdata = all;
     }
 
     bool operator==(const Entity&) const = default;

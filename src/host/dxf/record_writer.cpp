@@ -82,6 +82,18 @@ void RecordWriter::Begin(const RecordHead& head, const Tags& kept)
 
 void RecordWriter::End(const Tags& xdata)
 {
+    FlushKept();
+    Put(xdata);
+}
+
+void RecordWriter::End(const PackedTags& xdata)
+{
+    FlushKept();
+    xdata.ForEach([this](const Tag& tag) { Put(tag); });
+}
+
+void RecordWriter::FlushKept()
+{
     FlushRuns();
     for (KeptSubclass& subclass : std::exchange(kept_, {})) {
         if (subclass.name != QLatin1Char(kUnmarked[0]))
@@ -90,7 +102,6 @@ void RecordWriter::End(const Tags& xdata)
         FlushRuns();
     }
     adoptUnmarked_ = false;
-    Put(xdata);
 }
 
 void RecordWriter::EnterKeptSubclass(std::string_view subclass)

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "host/database/packed_tags.h"
 #include "host/dxf/field_io.h"
 #include "host/dxf/output_buffer.h"
 #include "host/dxf/text_codec.h"
@@ -28,6 +29,7 @@ public:
     void Begin(const RecordHead& head, const Tags& kept);
     /// Writes what is left of the kept groups, and the extended data.
     void End(const Tags& xdata = {});
+    void End(const PackedTags& xdata);
     /// Kept groups of a record without markers go into the next subclass.
     void AdoptUnmarked() { adoptUnmarked_ = true; }
 
@@ -88,6 +90,8 @@ private:
             FlushKeptRuns();
     }
     void FlushKeptRuns();
+    /// The kept runs still to be written, and the subclasses that the record did not enter.
+    void FlushKept();
 
     TextCodec& codec_;
     int version_;

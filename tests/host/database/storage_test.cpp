@@ -49,7 +49,8 @@ TEST(Entity, HoldsItsNamesAndCommonShapesInPlace)
     EXPECT_LE(sizeof(Shape), sizeof(Insert) + sizeof(void*));
     EXPECT_LE(sizeof(Properties), 40U);
     EXPECT_LE(sizeof(Dictionary), sizeof(void*));
-    EXPECT_LE(sizeof(Entity), 224U);
+    EXPECT_LE(sizeof(PackedTags), sizeof(void*));
+    EXPECT_LE(sizeof(Entity), 208U);
 }
 
 TEST(Dictionary, CopiesItsEntriesAndFileDataAsAValue)
