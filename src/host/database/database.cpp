@@ -164,6 +164,7 @@ void Database::EndLoad()
     }
     state_->loading = false;
     state_->loadedHandles.clear();
+    state_->loadedRests = {};
     MarkSaved();
 }
 

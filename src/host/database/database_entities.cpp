@@ -112,6 +112,15 @@ void Database::State::RegisterApplications(const PackedTags& xdata)
     xdata.ForEachText(kXApplication, [this](const QString& name) { RegisterApplication(name); });
 }
 
+void Database::State::ShareLoadedRest(Entity& entity)
+{
+    if (entity.file.Kept().empty() && entity.file.Reactors().empty())
+        return;
+    FileData& last = loadedRests[entity.shape.index()];
+    entity.file.ShareRest(last);
+    last = entity.file;
+}
+
 void Database::State::Adopt(Entity& entity)
 {
     Properties& properties = entity.properties;
@@ -189,6 +198,8 @@ ObjectId Database::Append(Entity entity, const QString& block)
     state.Adopt(entity);
     state.SettleDimension(entity, nullptr);
     entity.file.handle = ClaimHandle(entity.file.handle);
+    if (state.loading)
+        state.ShareLoadedRest(entity);
 
     const auto number = static_cast<EntityNumber>(state.entities.size());
     const ObjectId id = state.EntityId(number);

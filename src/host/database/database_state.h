@@ -3,6 +3,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <deque>
 #include <unordered_map>
@@ -79,6 +80,8 @@ struct Database::State {
     bool MayRefer(const Entity& entity, const BlockContent& owner);
     /// Makes the entity agree with the tables.
     void Adopt(Entity& entity);
+    /// Lets an entity read share what its file gave with the last of its kind that gave the same.
+    void ShareLoadedRest(Entity& entity);
     /// Adds the applications that the data names to their table, and lets the data share their names.
     void RegisterApplications(Tags& xdata);
     void RegisterApplications(const PackedTags& xdata);
@@ -151,6 +154,8 @@ struct Database::State {
     HandleIndex idOfHandle;
     /// During loading, one bit for each handle in use, keyed by the handle's upper bits.
     std::unordered_map<std::uint64_t, std::bitset<kHandlesInBlock>> loadedHandles;
+    /// During loading, the file data of the last entity of each kind that brought more than a handle.
+    std::array<FileData, std::variant_size_v<Shape>> loadedRests;
     std::uint64_t nextHandle = 1;
     bool loading = false;
 

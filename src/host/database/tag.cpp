@@ -1,6 +1,8 @@
 #include "host/database/tag.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace drafter {
 namespace {
@@ -17,6 +19,25 @@ std::pair<Tags::const_iterator, Tags::const_iterator> RunOf(const Tags& xdata, c
         return StartsApplication(tag) && tag.Text().compare(application, Qt::CaseInsensitive) == 0;
     });
     return {first, first == xdata.end() ? first : std::find_if(first + 1, xdata.end(), StartsApplication)};
+}
+
+/// The same to the bit, which a real's or a point's comparison is not.
+bool Identical(const Tag& a, const Tag& b)
+{
+    if (a.code != b.code || a.value.index() != b.value.index())
+        return false;
+    return std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            const T& other = std::get<T>(b.value);
+            if constexpr (std::is_same_v<T, double>)
+                return std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(other);
+            else if constexpr (std::is_same_v<T, UcPoint>)
+                return std::memcmp(&value, &other, sizeof(UcPoint)) == 0;
+            else
+                return value == other;
+        },
+        a.value);
 }
 
 } // namespace
@@ -77,14 +98,25 @@ void SetApplicationData(Tags& xdata, const QString& application, const Tags& dat
         xdata.insert(xdata.insert(place, Tag{kXApplication, application}) + 1, data.begin(), data.end());
 }
 
-FileData::FileData(const FileData& other)
-    : handle(other.handle), rest_(other.rest_ ? std::make_unique<Rest>(*other.rest_) : nullptr)
+FileData::FileData(const FileData& other) : handle(other.handle), rest_(other.rest_)
 {
+    if (rest_)
+        rest_->users.fetch_add(1, std::memory_order_relaxed);
 }
 
 FileData& FileData::operator=(const FileData& other)
 {
     return *this = FileData(other);
+}
+
+FileData& FileData::operator=(FileData&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        handle = other.handle;
+        rest_ = std::exchange(other.rest_, nullptr);
+    }
+    return *this;
 }
 
 const std::vector<Handle>& FileData::Reactors() const
@@ -95,13 +127,13 @@ const std::vector<Handle>& FileData::Reactors() const
 
 void FileData::AddReactor(Handle reactor)
 {
-    MadeRest().reactors.push_back(reactor);
+    OwnRest().reactors.push_back(reactor);
 }
 
 void FileData::ClearReactors()
 {
     if (rest_) {
-        rest_->reactors.clear();
+        OwnRest().reactors.clear();
         TrimRest();
     }
 }
@@ -116,21 +148,43 @@ void FileData::SetKept(Tags kept)
 {
     if (kept.empty() && !rest_)
         return;
-    MadeRest().kept = std::move(kept);
+    OwnRest().kept = std::move(kept);
     TrimRest();
 }
 
-FileData::Rest& FileData::MadeRest()
+void FileData::ShareRest(const FileData& other)
 {
-    if (!rest_)
-        rest_ = std::make_unique<Rest>();
+    if (!rest_ || !other.rest_ || rest_ == other.rest_ || rest_->reactors != other.rest_->reactors ||
+        !std::ranges::equal(rest_->kept, other.rest_->kept, Identical))
+        return;
+    other.rest_->users.fetch_add(1, std::memory_order_relaxed);
+    Release();
+    rest_ = other.rest_;
+}
+
+FileData::Rest& FileData::OwnRest()
+{
+    if (!rest_) {
+        rest_ = new Rest;
+    } else if (rest_->users.load(std::memory_order_acquire) > 1) {
+        Rest* own = new Rest{1, rest_->reactors, rest_->kept};
+        Release();
+        rest_ = own;
+    }
     return *rest_;
 }
 
 void FileData::TrimRest()
 {
     if (rest_ && rest_->reactors.empty() && rest_->kept.empty())
-        rest_.reset();
+        Release();
+}
+
+void FileData::Release()
+{
+    if (rest_ && rest_->users.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete rest_;
+    rest_ = nullptr;
 }
 
 } // namespace drafter

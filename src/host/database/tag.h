@@ -3,8 +3,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -58,15 +60,17 @@ Tags ApplicationData(const Tags& xdata, const QString& application);
 void SetApplicationData(Tags& xdata, const QString& application, const Tags& data);
 
 /// What an object brought from its file that only the file format cares about. Most objects bring no more
-/// than their handle, so the rest is held apart, and only by those that have it.
+/// than their handle, so the rest is held apart, and only by those that have it; copies share it until one
+/// of them changes it, and so do objects of one file that brought the same.
 class FileData {
 public:
     FileData() = default;
     explicit FileData(Handle handle) : handle(handle) {}
     FileData(const FileData& other);
-    FileData(FileData&&) noexcept = default;
+    FileData(FileData&& other) noexcept : handle(other.handle), rest_(std::exchange(other.rest_, nullptr)) {}
     FileData& operator=(const FileData& other);
-    FileData& operator=(FileData&&) noexcept = default;
+    FileData& operator=(FileData&& other) noexcept;
+    ~FileData() { Release(); }
 
     Handle handle = Handle::Null;
 
@@ -82,22 +86,27 @@ public:
     void DropKept(Predicate drop)
     {
         if (rest_)
-            std::erase_if(rest_->kept, drop);
+            std::erase_if(OwnRest().kept, drop);
     }
+    /// Shares the rest of `other` when it holds exactly the same reactors and kept groups.
+    void ShareRest(const FileData& other);
 
     /// Takes no part in comparing objects.
     bool operator==(const FileData&) const { return true; }
 
 private:
     struct Rest {
+        std::atomic<int> users = 1;
         std::vector<Handle> reactors;
         Tags kept;
     };
-    Rest& MadeRest();
+    /// A rest of this object's own, to be changed: made, or copied from the one it shares.
+    Rest& OwnRest();
     /// Lets the rest go once nothing is left in it.
     void TrimRest();
+    void Release();
 
-    std::unique_ptr<Rest> rest_;
+    Rest* rest_ = nullptr;
 };
 
 } // namespace drafter

@@ -8,6 +8,9 @@
 namespace drafter {
 namespace {
 
+/// The group that leads a subclass's run in a file.
+constexpr int kSubclassCode = 100;
+
 TEST(SymbolName, ComparesExactlyAndSharesOneString)
 {
     const SymbolName layer = u"Walls"_s;
@@ -83,6 +86,64 @@ TEST(Dictionary, CopiesItsEntriesAndFileDataAsAValue)
     EXPECT_TRUE(original.Remove(u"mark"_s));
     EXPECT_FALSE(original.Remove(u"mark"_s));
     EXPECT_EQ(original, Dictionary());
+}
+
+TEST(FileData, CopiesShareWhatTheFileGaveUntilOneChangesIt)
+{
+    const Tags kept = {{kSubclassCode, u"AcDbHatch"_s}, {210, u"0.0"_s}, {230, u"1"_s}};
+    FileData original(Handle{0x10});
+    original.SetKept(kept);
+    original.AddReactor(Handle{0x11});
+    FileData copy = original;
+    EXPECT_EQ(&copy.Kept(), &original.Kept());
+    copy.AddReactor(Handle{0x12});
+    EXPECT_EQ(original.Reactors(), std::vector{Handle{0x11}});
+    EXPECT_EQ(copy.Reactors(), (std::vector{Handle{0x11}, Handle{0x12}}));
+    EXPECT_EQ(copy.Kept(), kept);
+
+    FileData alike(Handle{0x20});
+    alike.SetKept(kept);
+    alike.AddReactor(Handle{0x11});
+    alike.ShareRest(original);
+    EXPECT_EQ(&alike.Kept(), &original.Kept());
+    EXPECT_EQ(alike.handle, Handle{0x20});
+    alike.DropKept([](const Tag& tag) { return tag.code == 210; });
+    EXPECT_EQ(original.Kept(), kept);
+    EXPECT_EQ(alike.Kept().size(), 2U);
+
+    // Only what is the same to the bit is shared: a real of -0 is written as it came.
+    FileData zero, negativeZero;
+    zero.SetKept({{kXReal, 0.0}});
+    negativeZero.SetKept({{kXReal, -0.0}});
+    negativeZero.ShareRest(zero);
+    EXPECT_NE(&negativeZero.Kept(), &zero.Kept());
+    FileData moved = std::move(copy);
+    EXPECT_EQ(moved.Reactors().size(), 2U);
+    moved.ClearReactors();
+    moved.SetKept({});
+    EXPECT_TRUE(moved.Kept().empty());
+    EXPECT_EQ(original.Kept(), kept);
+}
+
+TEST(Database, EntitiesReadShareWhatTheirFileGaveAlike)
+{
+    const auto read = [](Shape shape, const Tags& kept) {
+        Entity entity{std::move(shape)};
+        entity.file.SetKept(kept);
+        return entity;
+    };
+    const Tags kept = {{kSubclassCode, u"AcDbLine"_s}, {210, u"0.0"_s}};
+    Database db;
+    db.BeginLoad(Handle{0x100});
+    const ObjectId first = db.Append(read(Line{{0, 0}, {1, 0}}, kept));
+    const ObjectId second = db.Append(read(Line{{0, 1}, {1, 1}}, kept));
+    const ObjectId other = db.Append(read(Line{{0, 2}, {1, 2}}, {{kSubclassCode, u"AcDbLine"_s}}));
+    db.EndLoad();
+    EXPECT_EQ(&db.Find(first)->file.Kept(), &db.Find(second)->file.Kept());
+    EXPECT_EQ(db.Find(other)->file.Kept().size(), 1U);
+    db.Modify(first,
+              [](Entity& entity) { entity.file.DropKept([](const Tag& tag) { return tag.code == 210; }); });
+    EXPECT_EQ(db.Find(second)->file.Kept(), kept);
 }
 
 TEST(StableVector, KeepsEveryElementWhereItWasMade)
