@@ -3,9 +3,9 @@
 #include "base/number_parse.h"
 #include "members/balcony/balcony_rebar.h"
 #include "members/balcony/ui/balcony_pictures.h"
-#include "members/wall/ui/wall_height_rules.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/controls/height_list.h"
+#include "widgets/controls/member_height_rules.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -100,9 +100,9 @@ CRbBalconyMakeDlg::CRbBalconyMakeDlg(BalconyRebarTemplate& tpl, QWidget* parent)
             SetModified();
         });
     // An empty list stands for "Auto".
-    CheckNumber(storeyHeight_, MayBeEmpty(wall_heights::kStorey), {kAutoHeight});
+    CheckNumber(storeyHeight_, MayBeEmpty(member_heights::kStorey), {kAutoHeight});
     for (QComboBox* list : {currentSlab_, upperSlab_})
-        CheckNumber(list, MayBeEmpty(wall_heights::kSlab), {kAutoHeight});
+        CheckNumber(list, MayBeEmpty(member_heights::kSlab), {kAutoHeight});
     upperHeight_->setAccessibleName(u"상부 높이값"_s);
     lowerHeight_->setAccessibleName(u"하부 높이값"_s);
     for (QComboBox* list : {upperHeight_, lowerHeight_})

@@ -9,6 +9,7 @@
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "widgets/controls/height_list.h"
+#include "widgets/controls/member_height_rules.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -87,8 +88,13 @@ CRbColumnMakeDlg::CRbColumnMakeDlg(RbColumn& tpl, QWidget* parent)
         ShowOptions();
         SetModified();
     });
-    for (QComboBox* list : {storeyHeight_, footingDepth_, slabThickness_, beamDepth_})
-        CheckNumber(list, kHeightListRule, {kAutoHeight});
+    const std::pair<QComboBox*, NumberRule> heights[] = {{storeyHeight_, member_heights::kStorey},
+                                                         {footingDepth_, member_heights::kFooting},
+                                                         {slabThickness_, member_heights::kSlab},
+                                                         {beamDepth_, member_heights::kGirder}};
+    // An empty list stands for "Auto".
+    for (const auto& [list, rule] : heights)
+        CheckNumber(list, MayBeEmpty(rule), {kAutoHeight});
     CheckNumber(endHeightValue_, number_rules::kLength);
     endRatioValue_->setAccessibleName(u"단부비율"_s);
     CheckNumber(endRatioValue_, kEndRatioRule);
@@ -190,7 +196,8 @@ void CRbColumnMakeDlg::ReadHeights()
 bool CRbColumnMakeDlg::HoldsWrongEndHeight() const
 {
     const QString text = endHeightValue_->text();
-    return endHeightValue_->isEnabled() && !text.isEmpty() && !IsAllowedNumberText(text, number_rules::kLength);
+    return endHeightValue_->isEnabled() && !text.isEmpty() &&
+           !IsAllowedNumberText(text, number_rules::kLength);
 }
 
 bool CRbColumnMakeDlg::HoldsWrongEndRatio() const

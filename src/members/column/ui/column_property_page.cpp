@@ -19,6 +19,7 @@
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/controls/button.h"
+#include "widgets/controls/member_height_rules.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/property_grid.h"
@@ -78,8 +79,9 @@ QStringList FloorKindChoices(bool foundation)
 } // namespace
 
 CRbColumnSub1Dlg::CRbColumnSub1Dlg(QoColumn& column, RbColumn& buffer, QWidget* parent)
-    : ColumnRebarPage(parent), column_(column), buffer_(buffer), grid_(Make<KtPropertyGridCtrl>("properties")),
-      preview_(Make<KtDrawRect>("preview")), previewButton_(Make<KtButtonST>("previewButton"))
+    : ColumnRebarPage(parent), column_(column), buffer_(buffer),
+      grid_(Make<KtPropertyGridCtrl>("properties")), preview_(Make<KtDrawRect>("preview")),
+      previewButton_(Make<KtButtonST>("previewButton"))
 {
     grid_->setMinimumSize(kMarkerWidth + kCaptionWidth + kValueWidth + kScrollBarRoom,
                           kShownRows * kRowHeight);
@@ -149,23 +151,24 @@ void CRbColumnSub1Dlg::AddRows()
     grid_->AddItem(u"층타입"_s, id(ColumnProperty::FloorKind),
                    FloorKindChoices(column_.IsOnFoundationFloor()));
     if (anyDowel) {
-        grid_->AddNumberItem(u"기초깊이"_s, id(ColumnProperty::FootingDepth), number_rules::kNotNegative,
+        grid_->AddNumberItem(u"기초깊이"_s, id(ColumnProperty::FootingDepth), member_heights::kFooting,
                              autoList(26), ComboStyle::Editable);
         grid_->AddNumberItem(u"하부피복"_s, id(ColumnProperty::BottomCover), number_rules::kNotNegative);
     }
     if (!dowel) {
-        grid_->AddNumberItem(u"층고"_s, id(ColumnProperty::StoreyHeight), number_rules::kLength, autoList(1),
-                             ComboStyle::Editable);
-        grid_->AddNumberItem(u"슬래브 두께"_s, id(ColumnProperty::SlabThickness), number_rules::kNotNegative,
+        grid_->AddNumberItem(u"층고"_s, id(ColumnProperty::StoreyHeight), member_heights::kStorey,
+                             autoList(1), ComboStyle::Editable);
+        grid_->AddNumberItem(u"슬래브 두께"_s, id(ColumnProperty::SlabThickness), member_heights::kSlab,
                              autoList(2), ComboStyle::Editable);
-        grid_->AddNumberItem(u"보춤"_s, id(ColumnProperty::BeamDepth), number_rules::kNotNegative,
-                             autoList(3), ComboStyle::Editable);
+        grid_->AddNumberItem(u"보춤"_s, id(ColumnProperty::BeamDepth), member_heights::kGirder, autoList(3),
+                             ComboStyle::Editable);
     }
     grid_->AddGroup(u"주근 (Main-Bar)"_s);
     grid_->AddItem(u"커플러 / 압접"_s, id(ColumnProperty::SpliceCode), SpliceChoices(kind));
-    grid_->AddItem(u"커플러 위치1"_s, id(ColumnProperty::LowerSpliceHeight),
-                   QStringList{u"0"_s, QString::number(GetColumnOption(ColumnOption::ColumnCouplerWorkHeight))},
-                   ComboStyle::Editable);
+    grid_->AddItem(
+        u"커플러 위치1"_s, id(ColumnProperty::LowerSpliceHeight),
+        QStringList{u"0"_s, QString::number(GetColumnOption(ColumnOption::ColumnCouplerWorkHeight))},
+        ComboStyle::Editable);
     grid_->AddItem(u"이음길이"_s, id(ColumnProperty::UpperSpliceLength),
                    QStringList{u"0"_s, QString::number(buffer_.upperSpliceLength)}, ComboStyle::Editable);
     const bool dowelHookFirst = dowel || kind == static_cast<int>(ColumnFloorKind::DowelAndMiddle);

@@ -2,11 +2,11 @@
 
 #include "base/floor_code.h"
 #include "members/wall/rb_wall.h"
-#include "members/wall/ui/wall_height_rules.h"
 #include "members/wall/ui/wall_solid_picture.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "widgets/controls/height_list.h"
+#include "widgets/controls/member_height_rules.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/pictures/bitmaps.h"
@@ -98,10 +98,10 @@ CRbWallMakeOptDlg::CRbWallMakeOptDlg(RbWall& tpl, QWidget* parent)
         ShowValues();
         SetModified();
     });
-    const std::pair<QComboBox*, NumberRule> heights[] = {{storeyHeight_, wall_heights::kStorey},
-                                                         {footingDepth_, wall_heights::kFooting},
-                                                         {girderDepth_, wall_heights::kGirder},
-                                                         {slabThickness_, wall_heights::kSlab}};
+    const std::pair<QComboBox*, NumberRule> heights[] = {{storeyHeight_, member_heights::kStorey},
+                                                         {footingDepth_, member_heights::kFooting},
+                                                         {girderDepth_, member_heights::kGirder},
+                                                         {slabThickness_, member_heights::kSlab}};
     for (const auto& [list, rule] : heights) {
         // An empty list stands for "Auto".
         CheckNumber(list, MayBeEmpty(rule), {kAutoHeight});
@@ -172,7 +172,8 @@ void CRbWallMakeOptDlg::ReadHeights(bool wasFoundation)
             floor = building->StepFloor(floor, 1);
     }
     ReadHeightInto(storeyHeight_, storeyAuto_, tpl_.storeyHeight, building->GetStoreyHeight(floor));
-    ReadHeightInto(footingDepth_, footingAuto_, tpl_.footingHeight, building->GetStoreyHeight(kFoundationFloor));
+    ReadHeightInto(footingDepth_, footingAuto_, tpl_.footingHeight,
+                   building->GetStoreyHeight(kFoundationFloor));
     // On a DOWEL floor the lists show nothing, and the template keeps its girder and slab.
     if (wasFoundation)
         return;

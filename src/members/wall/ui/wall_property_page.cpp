@@ -13,7 +13,6 @@
 #include "members/column/column_standards.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_cover_dialog.h"
-#include "members/wall/ui/wall_height_rules.h"
 #include "members/wall/ui/wall_length_dialog.h"
 #include "members/wall/ui/wall_preview_drawing.h"
 #include "members/wall/ui/wall_rebar_info.h"
@@ -25,6 +24,7 @@
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/controls/button.h"
+#include "widgets/controls/member_height_rules.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/property_grid.h"
@@ -260,13 +260,13 @@ void CRbWallSub1Dlg::AddWallRows()
                                                          : QStringList{u"일반층"_s, u"최상층"_s});
     if (!dowel) {
         // A wall without a girder or a slab above has 0 for them.
-        grid_->AddNumberItem(u" 층고"_s, StoreyHeight, wall_heights::kStorey);
-        grid_->AddNumberItem(u" 보춤"_s, GirderDepth, wall_heights::kGirder);
-        grid_->AddNumberItem(u" 슬라브"_s, Slab, wall_heights::kSlab);
+        grid_->AddNumberItem(u" 층고"_s, StoreyHeight, member_heights::kStorey);
+        grid_->AddNumberItem(u" 보춤"_s, GirderDepth, member_heights::kGirder);
+        grid_->AddNumberItem(u" 슬라브"_s, Slab, member_heights::kSlab);
         grid_->AddNumberItem(u" 상단이격"_s, TopGap, number_rules::kOffset);
         grid_->AddNumberItem(u" 하단이격"_s, BottomGap, number_rules::kOffset);
     } else {
-        grid_->AddNumberItem(u" 기초깊이"_s, FootingDepth, wall_heights::kFooting);
+        grid_->AddNumberItem(u" 기초깊이"_s, FootingDepth, member_heights::kFooting);
     }
     if (!wall_->IsBalcony() && twoLayers) {
         grid_->AddItem(u" 수평근 배근옵션"_s, HorzOption);
@@ -306,7 +306,7 @@ void CRbWallSub1Dlg::AddBalconyRows()
     for (const Part& part : parts) {
         grid_->AddGroup(QString::fromUtf16(part.heading));
         if (part.storey > 0)
-            grid_->AddNumberItem(u" 층고"_s, part.storey, wall_heights::kStorey);
+            grid_->AddNumberItem(u" 층고"_s, part.storey, member_heights::kStorey);
         const int slab = part.upper ? wall_->upperBeamDepth : wall_->upperSlabThickness;
         grid_->AddItem(
             u" 상부높이"_s, part.top,
@@ -319,7 +319,7 @@ void CRbWallSub1Dlg::AddBalconyRows()
             ComboStyle::Editable);
         grid_->AddNumberItem(u" 상부이격"_s, part.topGap, number_rules::kOffset);
         grid_->AddNumberItem(u" 하부이격"_s, part.bottomGap, number_rules::kOffset);
-        grid_->AddNumberItem(u" 슬라브"_s, part.slab, wall_heights::kSlab);
+        grid_->AddNumberItem(u" 슬라브"_s, part.slab, member_heights::kSlab);
         grid_->AddItem(u" 수직근 상부타입"_s, part.topType, kBalconyBarTypes);
         grid_->AddItem(QString::fromUtf16(part.detailLabel), part.topDetail);
         grid_->AddItem(u" 수직근 하부타입"_s, part.bottomType, kBalconyBarTypes);

@@ -100,10 +100,9 @@ TEST_F(ColumnPages, TheMakePageRefusesAHeightThatIsNoSize)
     page.Load({}, 0);
     Show(page);
     ScriptedPrompts prompts;
-    ExpectApplyRefuses(page, {"storeyHeight", "slabThickness", "beamDepth"}, {u"abc"_s, u"-1"_s, u"0"_s},
-                       u"Auto"_s);
+    ExpectApplyRefuses(page, {"storeyHeight"}, {u"abc"_s, u"-1"_s, u"0"_s}, u"Auto"_s);
     ExpectApplyRefuses(page, {"endHeightValue"}, {u"abc"_s, u"-1"_s, u"0"_s, QString()}, u"900"_s);
-    ASSERT_EQ(prompts.Texts().size(), 13);
+    ASSERT_EQ(prompts.Texts().size(), 7);
     EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 큰 정수를 입력하십시오."_s);
     EXPECT_TRUE(prompts.Texts().back().endsWith(u"0보다 큰 수를 입력하십시오."_s))
         << prompts.Texts().back().toStdString();

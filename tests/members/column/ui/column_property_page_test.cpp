@@ -2,6 +2,7 @@
 #include "members/column/column_fixture.h"
 #include "members/column/rb_column.h"
 #include "members/column/ui/column_elevation_preview.h"
+#include "members/column/ui/column_make_page.h"
 #include "members/column/ui/column_property_page.h"
 #include "model/object_edit_state.h"
 #include "records/canvas/canvas.h"
@@ -12,6 +13,8 @@
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/property_grid.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 
 #include <gtest/gtest.h>
@@ -216,6 +219,76 @@ TEST_F(ColumnPropertyPage, ADowelFloorDimensionsTheFootingAndItsDowels)
     std::ranges::sort(active);
     EXPECT_EQ(active, (std::vector<int>{0, 4, 6, 8, 10, 22, 26, 27, 29, 30, 31, 32, 33}));
     EXPECT_EQ(DimensionsIn(page.Preview()->canvas, kCanvasMagenta).size(), 1u);
+}
+
+/// A height at the column's foot or top, as the make page and the section grid both edit it.
+struct HeightField {
+    const char* list;
+    ColumnProperty property;
+    int RbColumn::* value;
+    QString told;
+};
+
+/// The storey and the footing have a size; a column without a girder or a slab above has 0 for them.
+const HeightField kHeightFields[] = {
+    {"storeyHeight", ColumnProperty::StoreyHeight, &RbColumn::storeyHeight, u"0보다 큰 정수를"_s},
+    {"footingDepth", ColumnProperty::FootingDepth, &RbColumn::footingDepth, u"0보다 큰 정수를"_s},
+    {"slabThickness", ColumnProperty::SlabThickness, &RbColumn::slabThickness, u"0 이상의 정수를"_s},
+    {"beamDepth", ColumnProperty::BeamDepth, &RbColumn::beamDepth, u"0 이상의 정수를"_s},
+};
+
+/// Whether the field's range takes 0, as its message tells.
+bool TakesZero(const HeightField& field)
+{
+    return field.told.startsWith(u"0 이상"_s);
+}
+
+TEST_F(ColumnPropertyPage, EachHeightHasOneRangeOnTheMakePageAndInTheSectionGrid)
+{
+    // On a DOWEL floor with a middle storey every height applies.
+    SetUpOn(1);
+    column.SetFloorKind(static_cast<int>(ColumnFloorKind::DowelAndMiddle));
+    RbColumn tpl;
+    tpl.TakeSettings(1);
+    tpl.SetFloorKind(static_cast<int>(ColumnFloorKind::DowelAndMiddle));
+    CRbColumnMakeDlg make(tpl);
+    make.Load({}, 0);
+    Show(make);
+    CRbColumnSub1Dlg section(member, column);
+    Show(section);
+    KtPropertyGridCtrl& grid = *section.Grid();
+    ScriptedPrompts prompts;
+    for (const HeightField& field : kHeightFields) {
+        SCOPED_TRACE(field.list);
+        const int row = grid.RowOfKey(static_cast<int>(field.property));
+        ASSERT_GE(row, 0);
+        for (const QString& typed : {u"abc"_s, u"-1"_s, u"0"_s, u"450"_s}) {
+            SCOPED_TRACE(typed.toStdString());
+            const bool taken = typed == u"450"_s || (typed == u"0"_s && TakesZero(field));
+            const int made = tpl.*field.value;
+            const int edited = column.*field.value;
+            const qsizetype told = prompts.Texts().size();
+
+            Type(make, field.list, typed);
+            EXPECT_EQ(make.Apply(), taken);
+            EXPECT_EQ(tpl.*field.value, taken ? typed.toInt() : made);
+            EditGridCell(grid, row, KtPropertyGridCtrl::kValueColumn, typed);
+            QApplication::processEvents();
+            EXPECT_EQ(column.*field.value, taken ? typed.toInt() : edited);
+
+            const QStringList messages = prompts.Texts().sliced(told);
+            if (taken) {
+                EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+                continue;
+            }
+            ASSERT_EQ(messages.size(), 2);
+            EXPECT_EQ(messages[0].section(u": "_s, 1), messages[1].section(u": "_s, 1)) << "one range";
+            EXPECT_TRUE(messages[0].endsWith(field.told + u" 입력하십시오."_s)) << messages[0].toStdString();
+            // Refused in the grid, the cell is edited again; leave it for the next case.
+            grid.setFocus();
+            Type(make, field.list, u"Auto"_s);
+        }
+    }
 }
 
 TEST_F(ColumnPropertyPage, ASlabAsDeepAsTheGirderStillLetsTheBeamDepthBeSet)
