@@ -26,7 +26,8 @@ bool NumberRule::Allows(double value) const
 {
     if (!std::isfinite(value))
         return false;
-    return (value > least || (leastAllowed && value == least)) && value <= most;
+    return (value > least || (leastAllowed && value == least)) &&
+           (value < most || (mostAllowed && value == most));
 }
 
 QString NumberRule::Describe() const

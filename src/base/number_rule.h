@@ -16,6 +16,7 @@ struct NumberRule {
     double least = -kUnbounded;
     double most = kUnbounded;
     bool leastAllowed = true; ///< Whether `least` itself may be typed.
+    bool mostAllowed = true;  ///< Whether `most` itself may be typed.
     bool whole = false;       ///< Read by integer parsing: "2.5" gives 2.
     bool mayBeEmpty = false;  ///< An empty text leaves the value unset.
     bool fraction = false;    ///< "1/4" reads as a quarter, as a part of a height.

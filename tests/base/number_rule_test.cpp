@@ -9,7 +9,8 @@ namespace {
 
 using namespace number_rules;
 
-constexpr NumberRule kPart{.least = 0, .most = 1, .leastAllowed = false, .fraction = true};
+constexpr NumberRule kPart{
+    .least = 0, .most = 1, .leastAllowed = false, .mostAllowed = false, .fraction = true};
 
 TEST(NumberRule, ATypedTextIsTakenOnlyAsAWholeNumberThatTheFieldsMeaningAllows)
 {
@@ -45,6 +46,7 @@ TEST(NumberRule, ATypedTextIsTakenOnlyAsAWholeNumberThatTheFieldsMeaningAllows)
         {u"0.3"_s, kPart, 0.3},
         {u"1/4"_s, kLength, std::nullopt}, // a fraction only where the field takes one
         {u"3/2"_s, kPart, std::nullopt},
+        {u"2/2"_s, kPart, std::nullopt}, // a part below the whole
         {u"1/0"_s, kPart, std::nullopt},
         {u"1/"_s, kPart, std::nullopt},
         {u"/4"_s, kPart, std::nullopt},

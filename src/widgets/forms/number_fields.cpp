@@ -122,21 +122,23 @@ void MarkNumberField(QWidget* control, const NumberRule& rule, const QStringList
 {
     if (!words.isEmpty())
         control->setProperty(kWordsProperty, words);
-    control->setProperty(kRuleProperty, QVariantList{rule.least, rule.most, rule.leastAllowed, rule.whole,
-                                                     rule.mayBeEmpty, rule.fraction});
+    control->setProperty(kRuleProperty,
+                         QVariantList{rule.least, rule.most, rule.leastAllowed, rule.mostAllowed, rule.whole,
+                                      rule.mayBeEmpty, rule.fraction});
 }
 
 std::optional<NumberRule> NumberFieldRule(const QWidget* control)
 {
     const QVariantList values = control->property(kRuleProperty).toList();
-    if (values.size() != 6)
+    if (values.size() != 7)
         return std::nullopt;
     return NumberRule{.least = values[0].toDouble(),
                       .most = values[1].toDouble(),
                       .leastAllowed = values[2].toBool(),
-                      .whole = values[3].toBool(),
-                      .mayBeEmpty = values[4].toBool(),
-                      .fraction = values[5].toBool()};
+                      .mostAllowed = values[3].toBool(),
+                      .whole = values[4].toBool(),
+                      .mayBeEmpty = values[5].toBool(),
+                      .fraction = values[6].toBool()};
 }
 
 std::optional<int> ReadWholeField(const QWidget* control)

@@ -33,8 +33,9 @@ constexpr std::array kFloorModes = {ColumnFloorKind::Ordinary, ColumnFloorKind::
 /// The end height that a switch from a ratio starts with, in mm.
 constexpr double kDefaultEndHeight = 800;
 constexpr double kDefaultEndRatio = 0.25;
-/// A part of the clear height, as "1/4" or 0.25.
-constexpr NumberRule kEndRatioRule{.least = 0, .most = 1, .leastAllowed = false, .fraction = true};
+/// A part of the clear height, as "1/4" or 0.25. The whole of it is no ratio: an end zone of 1 is 1 mm long.
+constexpr NumberRule kEndRatioRule{
+    .least = 0, .most = 1, .leastAllowed = false, .mostAllowed = false, .fraction = true};
 constexpr QSize kPictureSize{150, 190};
 
 QStringList FloorModeTexts()

@@ -157,7 +157,8 @@ TEST_F(ColumnPages, TheEndRatioTakesAFractionOfTheClearHeightAndRefusesTheRest)
     page.Load({}, 0);
     Show(page);
     ScriptedPrompts prompts;
-    const QStringList wrong{u"abc"_s, u"-1"_s, u"0"_s, QString(), u"3/2"_s, u"1/0"_s};
+    // A ratio of 1 would be read as an end zone 1 mm long.
+    const QStringList wrong{u"abc"_s, u"-1"_s, u"0"_s, QString(), u"3/2"_s, u"1/0"_s, u"1"_s, u"1/1"_s};
     ExpectApplyRefuses(page, {"endRatioValue"}, wrong, u"abc"_s);
     EXPECT_EQ(prompts.Texts(), QStringList(wrong.size(), u"단부비율: 0~1 사이의 수를 입력하십시오."_s));
     Click(page, "coupler");
