@@ -2,6 +2,7 @@
 
 #include "base/mixed_value.h"
 #include "members/footing/footing_bar_rules.h"
+#include "members/footing/ui/chair_rules.h"
 #include "members/footing/ui/footing_pictures.h"
 #include "members/footing/ui/length_code_list.h"
 #include "platform/program_language.h"
@@ -88,14 +89,14 @@ FootingBarsPage::FootingBarsPage(std::unique_ptr<FootingRebarView> view, MixedHe
     Bind(diameter_, OrMixed(chair.diameter));
     Bind(spacingX_, OrMixed(chair.spacingX));
     Bind(spacingY_, OrMixed(chair.spacingY));
-    Bind(lengthA_, OrMixed(chair.lengthA));
-    Bind(lengthC_, OrMixed(chair.lengthC));
-    Bind(lengthE_, OrMixed(chair.lengthE));
+    Bind(lengthA_, OrMixed(chair.lengthA), chair_rules::kLeg);
+    Bind(lengthC_, OrMixed(chair.lengthC), chair_rules::kLeg);
+    Bind(lengthE_, OrMixed(chair.lengthE), chair_rules::kLeg);
     Bind(topLayers_, OrMixed(chair.topLayers));
     Bind(bottomLayers_, OrMixed(chair.bottomLayers));
     BindCustom([this] { ShowHeight(); }, [this] { StoreHeight(); });
     // 0 leaves the height to be computed.
-    CheckNumber(height_, MayBeEmpty(Whole(number_rules::kNotNegative)));
+    CheckNumber(height_, chair_rules::kHeight);
     Watch(height_, &QLineEdit::textEdited);
     Watch(heightGiven_, &QCheckBox::clicked);
     // Choosing a spacing across sets the one along as well.

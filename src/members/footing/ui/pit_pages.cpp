@@ -5,6 +5,7 @@
 #include "cadlink/view_requests.h"
 #include "members/footing/footing_bar_rules.h"
 #include "members/footing/footing_types.h"
+#include "members/footing/ui/chair_rules.h"
 #include "members/footing/ui/footing_pictures.h"
 #include "members/footing/ui/length_code_list.h"
 #include "model/building_object.h"
@@ -21,6 +22,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,6 +107,9 @@ Field<int> WhileOn(int& diameter)
     return field;
 }
 
+/// A length given in place of the computed one, which 0 leaves computed.
+constexpr NumberRule kOverrideRule = MayBeEmpty(Whole(number_rules::kNotNegative));
+
 void ShowOrBlank(QLineEdit* edit, std::optional<int> value)
 {
     edit->setText(value ? QString::number(*value) : QString());
@@ -127,7 +132,8 @@ void StoreOverride(const QLineEdit* edit, const QCheckBox* given, int& stored)
 {
     if (given->checkState() == Qt::Unchecked)
         stored = 0;
-    else if (const std::optional<int> typed = ReadCtrlInt(edit); typed && given->checkState() == Qt::Checked)
+    else if (const std::optional<int> typed = ReadWholeField(edit);
+             typed && given->checkState() == Qt::Checked)
         stored = *typed;
 }
 
@@ -345,12 +351,13 @@ CRbPITSub2Dlg::CRbPITSub2Dlg(RbPIT& rebar, QWidget* parent)
     Bind(diameter_, OrMixed(rebar_.chair.diameter));
     Bind(spacingX_, OrMixed(rebar_.chair.spacingX));
     Bind(spacingY_, OrMixed(rebar_.chair.spacingY));
-    Bind(lengthA, OrMixed(rebar_.chair.lengthA), number_rules::kLength);
-    Bind(lengthC, OrMixed(rebar_.chair.lengthC), number_rules::kLength);
-    Bind(lengthE, OrMixed(rebar_.chair.lengthE), number_rules::kLength);
+    Bind(lengthA, OrMixed(rebar_.chair.lengthA), chair_rules::kLeg);
+    Bind(lengthC, OrMixed(rebar_.chair.lengthC), chair_rules::kLeg);
+    Bind(lengthE, OrMixed(rebar_.chair.lengthE), chair_rules::kLeg);
     Bind(topLayers, OrMixed(rebar_.chair.topLayers));
     Bind(bottomLayers, OrMixed(rebar_.chair.bottomLayers));
     BindCustom([this] { ShowHeight(); }, [this] { StoreHeight(); });
+    CheckNumber(height_, chair_rules::kHeight);
     Watch(height_, &QLineEdit::textEdited);
     Watch(heightGiven_, &QCheckBox::clicked);
     connect(spacingX_, &QComboBox::activated, this,
@@ -467,6 +474,7 @@ CRbPITSub3Dlg::CRbPITSub3Dlg(RbPIT& rebar, QWidget* parent)
             if (outer.type != shownOuterType_ && outer.type != kMixedValue)
                 outer.hookLength = outer.type == kHookedEnd ? kStandardHook : kLapLength;
         });
+    CheckNumber(lengthL2_, kOverrideRule);
     Watch(lengthL2_, &QLineEdit::textEdited);
     Watch(lengthGiven_, &QCheckBox::clicked);
     OnRefresh([this] { ShowState(); });
@@ -544,6 +552,7 @@ CRbPITSub4Dlg::CRbPITSub4Dlg(RbPIT& rebar, QWidget* parent)
             rebar_.outerVertical = rebar_.innerVertical;
             rebar_.outerVertical.type = outerType;
         });
+    CheckNumber(height_, kOverrideRule);
     Watch(height_, &QLineEdit::textEdited);
     Watch(heightGiven_, &QCheckBox::clicked);
     connect(innerType_, &QPushButton::clicked, this, [this] { ChooseType(true); });

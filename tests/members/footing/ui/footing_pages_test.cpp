@@ -111,6 +111,28 @@ TEST_F(FootingPages, TheBarsPageShowsTheChairHeightAndStoresAGivenOne)
     EXPECT_EQ(rebar.chair.spacingY, 800);
 }
 
+TEST_F(FootingPages, AChairLegThatIsNoLengthIsNotTakenAsOnThePitPage)
+{
+    CRbISOSub2Dlg page(rebar, &mat);
+    Show(page);
+    const RbChairSpec before = rebar.chair;
+    for (const char* leg : {"chairA", "chairC", "chairE"}) {
+        for (const QString& wrong : {u"-100"_s, u"0"_s, u"abc"_s}) {
+            SCOPED_TRACE(std::string(leg) + ' ' + wrong.toStdString());
+            auto* edit = Find<QLineEdit>(page, leg);
+            QApplication::clipboard()->setText(wrong);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_NE(edit->text(), wrong);
+        }
+    }
+    EXPECT_EQ(rebar.chair.lengthA, before.lengthA);
+    EXPECT_EQ(rebar.chair.lengthC, before.lengthC);
+    EXPECT_EQ(rebar.chair.lengthE, before.lengthE);
+    Type(page, "chairA", u"450"_s);
+    EXPECT_EQ(rebar.chair.lengthA, 450);
+}
+
 TEST_F(FootingPages, WithoutAMatAreaTheTopBarsAndTheHeightStayEmpty)
 {
     mat.areaType.reset();

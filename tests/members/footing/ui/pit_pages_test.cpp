@@ -5,11 +5,14 @@
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,53 @@ struct PitPages : testing::Test {
     }
     ~PitPages() override { GetEditState().Reset(); }
 };
+
+/// Pastes `text` over the edit's, as a user does.
+void Paste(QLineEdit* edit, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(PitPages, AChairOrAGivenLengthThatIsNoLengthIsNotTaken)
+{
+    CRbPITSub2Dlg slab(rebar);
+    Show(slab);
+    Click(slab, "chairHeightGiven");
+    CRbPITSub3Dlg horizontal(rebar);
+    Show(horizontal);
+    Click(horizontal, "shearOn");
+    Click(horizontal, "shearL2Given");
+    CRbPITSub4Dlg vertical(rebar);
+    Show(vertical);
+    Click(vertical, "wallBarHeightGiven");
+    const RbPIT before = rebar;
+    struct Case {
+        QWidget* page;
+        const char* field;
+        QString wrong;
+    };
+    const Case cases[] = {
+        {&slab, "chairA", u"0"_s},           {&slab, "chairC", u"-100"_s},
+        {&slab, "chairE", u"abc"_s},         {&slab, "chairHeight", u"-100"_s},
+        {&horizontal, "shearL2", u"-100"_s}, {&vertical, "wallBarHeight", u"-100"_s},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.field) + ' ' + each.wrong.toStdString());
+        auto* edit = Find<QLineEdit>(*each.page, each.field);
+        Paste(edit, each.wrong);
+        EXPECT_NE(edit->text(), each.wrong);
+    }
+    EXPECT_EQ(rebar.chair.lengthA, before.chair.lengthA);
+    EXPECT_EQ(rebar.chair.lengthC, before.chair.lengthC);
+    EXPECT_EQ(rebar.chair.lengthE, before.chair.lengthE);
+    EXPECT_EQ(rebar.chair.height, before.chair.height);
+    EXPECT_EQ(rebar.wallShear.lengthL2, before.wallShear.lengthL2);
+    EXPECT_EQ(rebar.innerVertical.height, before.innerVertical.height);
+    Paste(Find<QLineEdit>(vertical, "wallBarHeight"), u"1600"_s);
+    EXPECT_EQ(rebar.innerVertical.height, 1600);
+}
 
 TEST_F(PitPages, TheSlabPageShowsTheChairHeightOfTheFootingSlab)
 {
