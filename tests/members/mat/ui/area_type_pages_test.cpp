@@ -59,7 +59,8 @@ TEST_F(AreaTypes, TheFacesThatTheUserClearsBothTurnTheOtherOneOn)
         test::Show(dialog);
         for (const char* name : each.clicks)
             Click(dialog, name);
-        EXPECT_EQ(dialog.Work().layers, each.after) << each.clicks.size() << " clicks from " << int(each.before);
+        EXPECT_EQ(dialog.Work().layers, each.after)
+            << each.clicks.size() << " clicks from " << int(each.before);
     }
 }
 
@@ -69,7 +70,8 @@ TEST_F(AreaTypes, TheFirstLxRowOfAFaceGivesItsChoicesToTheRowsThatFollowIt)
     CRbShopDbDlg dialog(MemberKind::Mat, &type);
     test::Show(dialog);
     test::Choose(dialog, "topLxSpacing", u"150"_s);
-    for (const int spacing : {dialog.Work().topSpacingLy, dialog.Work().bottomSpacingLx, dialog.Work().bottomSpacingLy})
+    for (const int spacing :
+         {dialog.Work().topSpacingLy, dialog.Work().bottomSpacingLx, dialog.Work().bottomSpacingLy})
         EXPECT_EQ(spacing, 150);
     test::Choose(dialog, "bottomLxSpacing", u"100"_s);
     EXPECT_EQ(dialog.Work().bottomSpacingLy, 100);
@@ -157,17 +159,26 @@ TEST_F(AreaTypes, ATypeDeletedOnTheSheetStaysWhenTheSheetIsCancelledAndTheAreaKe
     EXPECT_EQ(area.typeMark, u"MF1"_s);
 }
 
-TEST_F(AreaTypes, AnAutoCountTypedAsFixedIsAutomaticOnConfirmationAndALayerCountClearsATypedHeight)
-{
-    mats.AddCopy(MakeType(u"MF1"_s, FootingLayers::TopAndBottom));
+/// A chair area over a mat region that a rebar area of MF1 covers.
+struct ChairAreaPage : AreaTypes {
     QoFSlab mat;
-    mat.CreateRegion(FootingSite::Box(0, 0, 6000, 6000), 0, 1000);
     RbFSlab rebar;
-    rebar.AddMember(&mat);
-    RbShopPoly draft = rebar.MakeRebarAreaDraft(FootingSite::Box(0, 0, 6000, 6000));
-    draft.typeMark = u"MF1"_s;
-    rebar.AddRebarArea(draft, FootingSite::Box(0, 0, 6000, 6000), 0);
-    RbRChPoly area = rebar.MakeChairArea(FootingSite::Box(0, 0, 6000, 6000));
+    RbRChPoly area;
+
+    ChairAreaPage()
+    {
+        mats.AddCopy(MakeType(u"MF1"_s, FootingLayers::TopAndBottom));
+        mat.CreateRegion(FootingSite::Box(0, 0, 6000, 6000), 0, 1000);
+        rebar.AddMember(&mat);
+        RbShopPoly draft = rebar.MakeRebarAreaDraft(FootingSite::Box(0, 0, 6000, 6000));
+        draft.typeMark = u"MF1"_s;
+        rebar.AddRebarArea(draft, FootingSite::Box(0, 0, 6000, 6000), 0);
+        area = rebar.MakeChairArea(FootingSite::Box(0, 0, 6000, 6000));
+    }
+};
+
+TEST_F(ChairAreaPage, AnAutoCountTypedAsFixedIsAutomaticOnConfirmationAndALayerCountClearsATypedHeight)
+{
     CRbRChPolyDlg page(rebar, area);
     test::Show(page);
     Click(page, "countGiven");
@@ -180,6 +191,31 @@ TEST_F(AreaTypes, AnAutoCountTypedAsFixedIsAutomaticOnConfirmationAndALayerCount
     test::Choose(page, "topLayers", u"2"_s);
     EXPECT_EQ(area.chair.height, 0) << "computed again";
     EXPECT_EQ(TextOf(page, "chairHeight"), QString::number(rebar.GetChairHeight(area, nullptr, 0, true)));
+}
+
+TEST_F(ChairAreaPage, TheLegsAndHeightTakeTheRangesOfAFootingsChairAndAWrongTextStaysForOk)
+{
+    const RbChairSpec before = area.chair;
+    CRbRChPolyDlg page(rebar, area);
+    test::Show(page);
+    test::ExpectApplyRefuses(page, {"chairA", "chairC", "chairE"}, {u"abc"_s, u"-1"_s, u"0"_s}, u"300"_s);
+    Click(page, "heightGiven");
+    test::ExpectApplyRefuses(page, {"chairHeight"}, {u"abc"_s, u"-1"_s}, u"600"_s);
+    const QStringList told = prompts.Texts();
+    ASSERT_EQ(told.size(), 11);
+    EXPECT_EQ(told.first(), u"A: 0보다 큰 정수를 입력하십시오."_s);
+    EXPECT_EQ(told.back(), u"L2: 0 이상의 정수를 입력하십시오."_s);
+
+    test::Type(page, "chairA", u"-50"_s);
+    test::Choose(page, "topLayers", u"2"_s);
+    EXPECT_EQ(TextOf(page, "chairA"), u"-50"_s) << "a click puts no number in place of what was typed";
+    EXPECT_EQ(area.chair.lengthA, 300);
+    EXPECT_FALSE(page.Apply());
+    test::Type(page, "chairA", u"450"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(area.chair.lengthA, 450);
+    EXPECT_EQ(area.chair.lengthC, 300);
+    EXPECT_NE(area.chair.lengthC, before.lengthC);
 }
 
 } // namespace
