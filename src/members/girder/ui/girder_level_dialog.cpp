@@ -1,6 +1,6 @@
 #include "members/girder/ui/girder_level_dialog.h"
 
-#include "base/number_parse.h"
+#include "members/girder/ui/girder_level_rule.h"
 #include "members/girder/ui/girder_picture.h"
 #include "widgets/forms/controls.h"
 
@@ -19,10 +19,11 @@ QString Shown(int level)
     return level == kMixedValue ? QString() : QString::number(level);
 }
 
+/// An empty field keeps each chain's own level.
 int Read(const QLineEdit* edit)
 {
-    const QString text = edit->text().trimmed();
-    return text.isEmpty() ? kMixedValue : ParseInt(text);
+    const std::optional<double> level = ReadNumber(edit->text(), kGirderLevelRule);
+    return level ? static_cast<int>(*level) : kMixedValue;
 }
 
 } // namespace
@@ -33,6 +34,8 @@ CRbGirderLevelDlg::CRbGirderLevelDlg(ChainLevels& levels, QWidget* parent)
 {
     SetContent(Row({MakePicture("picture", DrawGirderPicture(false, kPictureSize)),
                     Form({{u"레벨 시점 :"_s, start_, u"mm"_s}, {u"종점 :"_s, end_, u"mm"_s}})}));
+    for (QLineEdit* level : {start_, end_})
+        CheckNumber(level, kGirderLevelRule);
 }
 
 void CRbGirderLevelDlg::OnInitDialog()

@@ -2,11 +2,11 @@
 
 #include "base/messages.h"
 #include "base/mixed_value.h"
-#include "base/number_rule.h"
 #include "core/app_core.h"
 #include "dialogs/link/color_picking.h"
 #include "dialogs/object-manager/member_fck_list.h"
 #include "dialogs/object-manager/member_scan_options_page.h"
+#include "members/girder/ui/girder_level_rule.h"
 #include "members/girder/ui/girder_picture.h"
 #include "members/girder/ui/girder_ramp_link.h"
 #include "model/building_object.h"
@@ -41,9 +41,6 @@ void SelectOrAdd(QComboBox* list, const QString& text)
         list->addItem(text);
     list->setCurrentText(text);
 }
-
-/// A level runs either way from the floor; an empty one leaves each girder's own.
-constexpr NumberRule kLevelRule = MayBeEmpty(Whole(number_rules::kLevel));
 
 QString LevelText(int level)
 {
@@ -117,7 +114,7 @@ CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbScanOptDlg* scanOptions,
     });
     connect(mark_, &QComboBox::activated, this, [this] { SetModified(); });
     for (QLineEdit* level : {startLevel_, endLevel_}) {
-        CheckNumber(level, kLevelRule);
+        CheckNumber(level, kGirderLevelRule);
         connect(level, &QLineEdit::textEdited, this, [this] { SetModified(); });
     }
     connect(rampLink_, &GirderRampLink::Changed, this, [this] { SetModified(); });
@@ -237,9 +234,9 @@ void CRbGirderSub0Dlg::ApplyToMember()
         girder_.SetName(mark_->currentText());
     if (const std::optional<int> fck = TakeMemberFck(fck_, u"Fck :"_s, girder_.GetFck()))
         girder_.SetFck(*fck);
-    if (const std::optional<double> level = ReadNumber(startLevel_->text(), kLevelRule))
+    if (const std::optional<double> level = ReadNumber(startLevel_->text(), kGirderLevelRule))
         girder_.SetTopLevel(static_cast<int>(*level));
-    if (const std::optional<double> level = ReadNumber(endLevel_->text(), kLevelRule))
+    if (const std::optional<double> level = ReadNumber(endLevel_->text(), kGirderLevelRule))
         girder_.SetBottomLevel(static_cast<int>(*level));
     rampLink_->Apply(girder_);
 }

@@ -1,6 +1,7 @@
 // "레벨설정": the start and end levels of several girder chains, blank where they differ.
 #include "members/girder/ui/girder_level_dialog.h"
 #include "support/girder/test_girders.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QLabel>
@@ -64,6 +65,20 @@ TEST_F(GirderLevelDialog, ATypedLevelWithAThousandsCommaGoesToEveryChain)
         EXPECT_EQ(chain[0]->GetTopLevel(), -1200);
         EXPECT_EQ(chain.GetLast()->GetBottomLevel(), -100) << "an emptied field keeps the chains' own";
     }
+}
+
+TEST_F(GirderLevelDialog, ALevelThatIsNoWholeNumberIsRefusedAsOnTheMemberPage)
+{
+    ChainLevels levels;
+    levels.CopyLevels(*chains[0][0], *chains[0].GetLast(), true);
+    CRbGirderLevelDlg dialog(levels);
+    Show(dialog);
+    ScriptedPrompts prompts;
+    Type(dialog, "startLevel", u"abc"_s);
+    Click(dialog, "ok");
+    EXPECT_EQ(prompts.Texts(), QStringList{u"레벨 시점: 정수를 입력하십시오."_s});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(levels.start, 3000) << "not taken as 0";
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+/// What a girder's level at its start or end may be, alike on every page that edits it: whole millimetres
+/// either way from the floor, or nothing where the girders edited together differ.
+#pragma once
+
+#include "base/number_rule.h"
+
+namespace kestrane {
+
+inline constexpr NumberRule kGirderLevelRule = MayBeEmpty(Whole(number_rules::kLevel));
+
+} // namespace kestrane
