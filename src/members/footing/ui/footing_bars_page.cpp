@@ -5,6 +5,7 @@
 #include "members/footing/ui/chair_rules.h"
 #include "members/footing/ui/footing_pictures.h"
 #include "members/footing/ui/length_code_list.h"
+#include "members/footing/ui/typed_numbers.h"
 #include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
@@ -152,7 +153,8 @@ void FootingBarsPage::OnControlChanged()
     if (filling_ || IsAskingOther(*this))
         return;
     StoreControls();
-    Reload();
+    if (!HoldsWrongTypedNumber(*this))
+        Reload();
     SetModified();
 }
 

@@ -5,6 +5,7 @@
 #include "members/footing/mat_site.h"
 #include "members/footing/ui/footing_pictures.h"
 #include "members/footing/ui/length_code_list.h"
+#include "members/footing/ui/typed_numbers.h"
 #include "schedule/footing_type.h"
 #include "widgets/dialogs/picture_picker.h"
 #include "widgets/forms/control_values.h"
@@ -107,7 +108,8 @@ void CRbISOSub3Dlg::OnControlChanged()
     if (filling_ || IsAskingOther(*this))
         return;
     StoreControls();
-    Reload();
+    if (!HoldsWrongTypedNumber(*this))
+        Reload();
     SetModified();
 }
 

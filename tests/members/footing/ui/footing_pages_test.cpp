@@ -7,6 +7,7 @@
 #include "members/footing/ui/footing_sheets.h"
 #include "members/footing/ui/iso_shear_page.h"
 #include "schedule/footing_type.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 
@@ -93,7 +94,7 @@ TEST_F(FootingPages, TheBarsPageShowsTheChairHeightAndStoresAGivenOne)
     Type(page, "chairHeight", u"700"_s);
     EXPECT_EQ(rebar.chair.height, 700);
     EXPECT_TRUE(page.IsModified());
-    // A pasted height that is no size is not taken; the stored one shows again.
+    // A pasted height that is no size is not taken; it stays as pasted for Apply to refuse.
     for (const QString& wrong : {u"-100"_s, u"12abc"_s}) {
         SCOPED_TRACE(wrong.toStdString());
         auto* edit = Find<QLineEdit>(page, "chairHeight");
@@ -101,8 +102,10 @@ TEST_F(FootingPages, TheBarsPageShowsTheChairHeightAndStoresAGivenOne)
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(rebar.chair.height, 700);
-        EXPECT_EQ(edit->text(), u"700"_s);
+        EXPECT_EQ(edit->text(), wrong);
+        EXPECT_FALSE(page.Apply());
     }
+    Type(page, "chairHeight", u"700"_s);
     Click(page, "chairHeightGiven");
     EXPECT_EQ(rebar.chair.height, 0);
 
@@ -111,26 +114,22 @@ TEST_F(FootingPages, TheBarsPageShowsTheChairHeightAndStoresAGivenOne)
     EXPECT_EQ(rebar.chair.spacingY, 800);
 }
 
-TEST_F(FootingPages, AChairLegThatIsNoLengthIsNotTakenAsOnThePitPage)
+TEST_F(FootingPages, AChairLegThatIsNoLengthIsRefusedAsOnThePitPage)
 {
     CRbISOSub2Dlg page(rebar, &mat);
     Show(page);
     const RbChairSpec before = rebar.chair;
-    for (const char* leg : {"chairA", "chairC", "chairE"}) {
-        for (const QString& wrong : {u"-100"_s, u"0"_s, u"abc"_s}) {
-            SCOPED_TRACE(std::string(leg) + ' ' + wrong.toStdString());
-            auto* edit = Find<QLineEdit>(page, leg);
-            QApplication::clipboard()->setText(wrong);
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_NE(edit->text(), wrong);
-        }
-    }
-    EXPECT_EQ(rebar.chair.lengthA, before.lengthA);
-    EXPECT_EQ(rebar.chair.lengthC, before.lengthC);
-    EXPECT_EQ(rebar.chair.lengthE, before.lengthE);
+    ScriptedPrompts prompts;
+    ExpectApplyRefuses(page, {"chairA", "chairC", "chairE"}, {u"abc"_s, u"-1"_s, u"0"_s}, u"450"_s);
+    EXPECT_EQ(prompts.Texts().size(), 9);
+    EXPECT_EQ(prompts.Texts().front(), u"A: 0보다 큰 정수를 입력하십시오."_s);
+    Type(page, "chairA", u"-1"_s);
+    EXPECT_EQ(rebar.chair.lengthA, 450) << "nothing typed after a wrong key is added to the old value";
+    EXPECT_EQ(TextOf(page, "chairA"), u"-1"_s);
     Type(page, "chairA", u"450"_s);
-    EXPECT_EQ(rebar.chair.lengthA, 450);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(rebar.chair.lengthC, 450);
+    EXPECT_NE(rebar.chair.lengthE, before.lengthE);
 }
 
 TEST_F(FootingPages, WithoutAMatAreaTheTopBarsAndTheHeightStayEmpty)

@@ -2,17 +2,15 @@
 #include "members/footing/ui/footing_sheets.h"
 #include "members/footing/ui/pit_pages.h"
 #include "model/object_edit_state.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,50 +36,33 @@ struct PitPages : testing::Test {
     ~PitPages() override { GetEditState().Reset(); }
 };
 
-/// Pastes `text` over the edit's, as a user does.
-void Paste(QLineEdit* edit, const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-}
-
-TEST_F(PitPages, AChairOrAGivenLengthThatIsNoLengthIsNotTaken)
+TEST_F(PitPages, AChairOrAGivenLengthThatIsNoLengthIsRefused)
 {
     CRbPITSub2Dlg slab(rebar);
     Show(slab);
+    ScriptedPrompts prompts;
+    ExpectApplyRefuses(slab, {"chairA", "chairC", "chairE"}, {u"abc"_s, u"-1"_s, u"0"_s}, u"300"_s);
     Click(slab, "chairHeightGiven");
+    ExpectApplyRefuses(slab, {"chairHeight"}, {u"abc"_s, u"-1"_s}, u"0"_s);
     CRbPITSub3Dlg horizontal(rebar);
     Show(horizontal);
     Click(horizontal, "shearOn");
     Click(horizontal, "shearL2Given");
+    ExpectApplyRefuses(horizontal, {"shearL2"}, {u"abc"_s, u"-1"_s}, u"300"_s);
     CRbPITSub4Dlg vertical(rebar);
     Show(vertical);
     Click(vertical, "wallBarHeightGiven");
-    const RbPIT before = rebar;
-    struct Case {
-        QWidget* page;
-        const char* field;
-        QString wrong;
-    };
-    const Case cases[] = {
-        {&slab, "chairA", u"0"_s},           {&slab, "chairC", u"-100"_s},
-        {&slab, "chairE", u"abc"_s},         {&slab, "chairHeight", u"-100"_s},
-        {&horizontal, "shearL2", u"-100"_s}, {&vertical, "wallBarHeight", u"-100"_s},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(std::string(each.field) + ' ' + each.wrong.toStdString());
-        auto* edit = Find<QLineEdit>(*each.page, each.field);
-        Paste(edit, each.wrong);
-        EXPECT_NE(edit->text(), each.wrong);
-    }
-    EXPECT_EQ(rebar.chair.lengthA, before.chair.lengthA);
-    EXPECT_EQ(rebar.chair.lengthC, before.chair.lengthC);
-    EXPECT_EQ(rebar.chair.lengthE, before.chair.lengthE);
-    EXPECT_EQ(rebar.chair.height, before.chair.height);
-    EXPECT_EQ(rebar.wallShear.lengthL2, before.wallShear.lengthL2);
-    EXPECT_EQ(rebar.innerVertical.height, before.innerVertical.height);
-    Paste(Find<QLineEdit>(vertical, "wallBarHeight"), u"1600"_s);
+    ExpectApplyRefuses(vertical, {"wallBarHeight"}, {u"abc"_s, u"-1"_s}, u"1600"_s);
+    const QStringList told = prompts.Texts();
+    ASSERT_EQ(told.size(), 15);
+    EXPECT_EQ(told.first(), u"A: 0보다 큰 정수를 입력하십시오."_s);
+    for (const QString& each : told.sliced(9))
+        EXPECT_TRUE(each.endsWith(u": 0 이상의 정수를 입력하십시오."_s)) << each.toStdString();
+    for (OptionPage* page : std::initializer_list<OptionPage*>{&slab, &horizontal, &vertical})
+        ASSERT_TRUE(page->Apply());
+    EXPECT_EQ(rebar.chair.lengthA, 300);
+    EXPECT_EQ(rebar.chair.height, 0) << "computed";
+    EXPECT_EQ(rebar.wallShear.lengthL2, 300);
     EXPECT_EQ(rebar.innerVertical.height, 1600);
 }
 
