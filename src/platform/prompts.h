@@ -54,6 +54,9 @@ public:
 
     /// Counts one step and keeps the windows alive. False once the user has cancelled.
     virtual bool Step() = 0;
+
+    /// Starts the count again at nought, of `steps` steps, for the next work shown in the same display.
+    virtual void Restart(int /*steps*/) {}
 };
 
 class Prompts {

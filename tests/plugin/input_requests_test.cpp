@@ -4,6 +4,7 @@
 #include "host/editor/editor.h"
 #include "plugin/cad/ids.h"
 #include "plugin/command_window.h"
+#include "plugin/ui/progress_display.h"
 #include "records/ent_file.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
@@ -186,6 +187,29 @@ TEST(QueryRequests, AReadingOfMoreThanAHundredEntitiesShowsItsProgressAStepForEv
         EXPECT_EQ(prompts.ProgressWindows(), windows) << lines;
         EXPECT_EQ(prompts.ProgressSteps(), steps) << lines;
     }
+}
+
+TEST(QueryRequests, ReadingsOneAfterAnotherShareOneProgressWindowUntilItIsLeftClosed)
+{
+    ScriptedPrompts prompts;
+    TestCad cad;
+    for (int i = 0; i < 150; ++i)
+        cad.Add(drafter::Line{{0, 10.0 * i}, {100, 10.0 * i}});
+    UcTypedBuffer items;
+    items.AddKeyInt(Int15, static_cast<int>(ReadMode::AllOfKinds));
+    items.AddKeyInt(Int5, static_cast<int>(EntKind::Line));
+    const auto read = [&] {
+        EXPECT_EQ(cad.FromCommand([&] { return cad.AskItems(LinkRequest::ReadEntities, items); }).GetInt(0), 1);
+        cad.Settle();
+    };
+    for (int i = 0; i < 3; ++i)
+        read();
+    EXPECT_EQ(prompts.ProgressWindows(), 1);
+    // A step for each of the ids 0, 10, ..., 140 of every reading.
+    EXPECT_EQ(prompts.ProgressSteps(), 3 * 15);
+    QTest::qWait(static_cast<int>(2 * ProgressDisplay::kHeldForTheNext.count()));
+    read();
+    EXPECT_EQ(prompts.ProgressWindows(), 2);
 }
 
 TEST(EditRequests, WholeLayersWithoutLayersEraseTheSetAsItIs)

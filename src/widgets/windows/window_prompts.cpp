@@ -135,6 +135,12 @@ public:
         return window_.PumpWithCancel();
     }
 
+    void Restart(int steps) override
+    {
+        window_.SetBounds(0, steps);
+        window_.SetProgress(0);
+    }
+
 private:
     KtProgressWnd window_;
 };
