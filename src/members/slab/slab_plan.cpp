@@ -114,7 +114,7 @@ int Rb4Slab::DrawForRequest(UcCadLink& link, const SlabPlanRequest& request)
 SlabPlanResult Rb4Slab::DrawSlabRebar(UcCadLink& link, int pourIndex, int kind)
 {
     SlabPlanResult result;
-    drawing.RemoveAll();
+    drawing.Clear();
     drawing.SetScale(shopOptions.drawScale);
     const Qo4Slab* slab = GetTypedMembers().IsEmpty() ? nullptr : GetMember(0);
     if (!slab)
@@ -163,7 +163,7 @@ SlabPlanResult Rb4Slab::DrawSlabRebar(UcCadLink& link, int pourIndex, int kind)
         const bool goOn = lay() != 0;
         DrawRoleTitle(kind, role, box.min, box.max, context.basePoint);
         DrawEntList(link, drawing);
-        drawing.RemoveAll();
+        drawing.Clear();
         ++result.plans;
         context.basePoint.x += width + kPlanGapRatio * width;
         return goOn;
@@ -220,7 +220,7 @@ SlabPlanResult Rb4Slab::DrawSlabRebar(UcCadLink& link, int pourIndex, int kind)
     progress_ = nullptr;
     progress.reset();
     EraseEnts(link, templateIds);
-    drawing.RemoveAll();
+    drawing.Clear();
     drawnPourArea = nullptr;
     return result;
 }

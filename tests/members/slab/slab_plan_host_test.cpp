@@ -544,6 +544,18 @@ int CountTitles(const UcEntList& ents)
     return titles;
 }
 
+/// The drawing's anonymous blocks that no reference of its model space names.
+int CountUnreferencedAnonymousBlocks(const drafter::Database& db)
+{
+    std::set<QString> named;
+    for (const drafter::ObjectId id : db.Entities())
+        if (const auto* insert = db.Find(id)->As<drafter::Insert>())
+            named.insert(insert->block.toUpper());
+    return static_cast<int>(std::ranges::count_if(db.Blocks(), [&](const drafter::Block& block) {
+        return block.IsAnonymous() && !named.contains(block.name.toUpper());
+    }));
+}
+
 TEST(SlabPlansInTheHost, AFloorOfFourPanelsDrawsAPlanForEveryRoleWithBars)
 {
     struct Case {
@@ -575,6 +587,10 @@ TEST(SlabPlansInTheHost, AFloorOfFourPanelsDrawsAPlanForEveryRoleWithBars)
         const std::optional<UcEntList> drawn = ReadEntsAfter(cad.link, before);
         ASSERT_TRUE(drawn);
         EXPECT_EQ(CountTitles(*drawn), c.plans) << c.kind;
+        // Each face plan defines the blocks of its own tags, not those of the plans before it again.
+        if (c.kind != static_cast<int>(SlabDrawingKind::Deck)) {
+            EXPECT_EQ(CountUnreferencedAnonymousBlocks(cad.Db()), 0) << c.kind;
+        }
         EXPECT_FALSE(ReadSchedule(cad).empty()) << c.kind;
         EXPECT_TRUE(drafter::test::SaveDrawingPicture(
             cad.Db(), u"slab_plans_%1_%2"_s.arg(QString::fromUtf16(c.mark)).arg(c.kind)));
