@@ -12,7 +12,6 @@
 #include "app/features.h"
 #include "app/palette_window.h"
 #include "app/server_dialog.h"
-#include "barlist/ui/bar_list_dialog.h"
 #include "base/names.h"
 #include "core/commands.h"
 #include "dialogs/member-settings/building_settings_window.h"
@@ -35,7 +34,6 @@
 #include "server/table_record.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/std_settings_db.h"
-#include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/area/ui/coupler_dialog.h"
 #include "shop/area/ui/area_trim_dialog.h"
 #include "shop/member/fslab_shop_options.h"
@@ -811,23 +809,8 @@ TEST(WallSheetNumbers, TheBarLengthsThatACrankOrADowelCellOpensRefuseLettersAndA
             << row.toStdString();
 }
 
-// The bar list, the shop pages and the server's window.
-
-TEST_F(NumberFieldsTest, TheBarListRefusesAWrongStartNumberOrScale)
-{
-    CShopBarListDlg dialog(CShopBarListDlg::Mode::NewSchedule);
-    dialog.Init();
-    const BarListSettings& settings = dialog.List().settings;
-    const Window window{ShownDialogRun(dialog),
-                        [&] { return QByteArray::number(settings.startNumber) + ' ' +
-                                     QByteArray::number(settings.scale); },
-                        false};
-    const std::vector<Try> tries = WalkWindow(window, prompts);
-    // The start number and the scale, each "abc", "-1" and empty.
-    ExpectEveryWrongTextRefused(tries, 6);
-    EXPECT_TRUE(
-        std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"축척 (scale) \"-1\""_s); }));
-}
+// Windows that no list of the program reaches without a drawing made first or a window outside the
+// palette; each is opened here as its opener does.
 
 /// A shop option page with an OK button that applies it, as its sheet's button does.
 class PageHost : public QDialog {
@@ -850,6 +833,7 @@ public:
     }
 };
 
+// The mat window's drawing menu offers this page only over rebar areas of a typed mat laid out before.
 TEST_F(NumberFieldsTest, TheFlatSlabAndMatDrawingPagesRefuseWrongSizesAndRatios)
 {
     TestMemberKind kind;
@@ -883,6 +867,7 @@ TEST_F(NumberFieldsTest, TheFlatSlabAndMatDrawingPagesRefuseWrongSizesAndRatios)
     }
 }
 
+// The login window opens this one, before the palette and its lists exist.
 TEST_F(NumberFieldsTest, TheServerWindowRefusesAPortOutsideItsRange)
 {
     CServerDlg dialog(ServerHost{.name = u"본사"_s, .host = u"127.0.0.1:8080"_s});
@@ -892,65 +877,7 @@ TEST_F(NumberFieldsTest, TheServerWindowRefusesAPortOutsideItsRange)
     EXPECT_TRUE(std::ranges::all_of(tries, [](const Try& each) { return each.what.contains(u"serverPort"_s); }));
 }
 
-// The area bars, whose dialog reads its controls after every change and draws them on OK.
-
-/// A new area on the first rectangle of the area commands, or a mat or polygon on its outline.
-std::unique_ptr<CShopRectRebarDlg> OpenAreaDialog(AreaDialogVariant variant)
-{
-    auto dialog = std::make_unique<CShopRectRebarDlg>(variant);
-    dialog->SetupKind(area_kind::kRect);
-    VyShopRect& area = dialog->GetArea();
-    area.axisStart = {0, 1080};
-    area.axisEnd = {5160, 1080};
-    if (variant == AreaDialogVariant::Area) {
-        area.startRight = {0, 0};
-        area.endRight = {5160, 0};
-        area.startLeft = {0, 2160};
-        area.endLeft = {5160, 2160};
-    } else {
-        area.boundary.AddPolyline(PointList{{0, 0}, {5160, 0}, {5160, 2160}, {0, 2160}, {0, 0}});
-    }
-    // A mat keeps the end lengths of its faces.
-    if (variant != AreaDialogVariant::Mat)
-        area.UpdateEndLengths(true);
-    dialog->InitControls();
-    dialog->UpdateTypePicture();
-    dialog->RefreshControls();
-    return dialog;
-}
-
-QByteArray AreaSnapshot(const CShopRectRebarDlg& dialog)
-{
-    const VyShopRect& a = dialog.GetArea();
-    QByteArray values;
-    for (const int value : {a.lapLength, a.bendLenStart, a.bendLenEnd, a.barCount, a.spacing, a.coverStart,
-                            a.coverEnd, a.coverSideLast, a.coverSideFirst, a.projectStart, a.projectEnd,
-                            a.neckLenStart, a.neckLenEnd})
-        values += QByteArray::number(value) + ' ';
-    return values + FileContent(dialog.GetSettingsPath());
-}
-
-TEST_F(NumberFieldsTest, TheAreaMatAndPolygonBarsRefuseWrongNumbersBeforeAnythingIsDrawn)
-{
-    for (const AreaDialogVariant variant :
-         {AreaDialogVariant::Area, AreaDialogVariant::Mat, AreaDialogVariant::Polygon}) {
-        SCOPED_TRACE(static_cast<int>(variant));
-        const CShopRectRebarDlg* shown = nullptr;
-        const Window window{[&](const std::function<void(QWidget&)>& act) {
-                                const std::unique_ptr<CShopRectRebarDlg> dialog = OpenAreaDialog(variant);
-                                shown = dialog.get();
-                                Show(*dialog);
-                                act(*dialog);
-                                shown = nullptr;
-                            },
-                            [&] { return shown ? AreaSnapshot(*shown) : QByteArray(); }, false};
-        const std::vector<Try> tries = WalkWindow(window, prompts);
-        // The lap, a bent end's length, the covers and the spacing, each at least "abc" and "-1".
-        ExpectEveryWrongTextRefused(tries, 8);
-        EXPECT_TRUE(std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"(lapEdit) \"-1\""_s); }));
-    }
-}
-
+// The trim command opens its window only on the tag groups of area bars already drawn.
 TEST_F(NumberFieldsTest, TheTrimOfAreaBarsRefusesAWrongCoverOrLength)
 {
     TestCad cad;
@@ -969,6 +896,7 @@ TEST_F(NumberFieldsTest, TheTrimOfAreaBarsRefusesAWrongCoverOrLength)
     }
 }
 
+// The area dialog's coupler button opens this one, a window within a window that the walk does not press.
 TEST_F(NumberFieldsTest, TheCouplersOfAreaBarsRefuseAWrongEndLength)
 {
     CShopCouplerDlg dialog;
@@ -1090,9 +1018,12 @@ TEST_F(NumberFieldsTest, EveryWindowThatAPaletteCommandOpensInTheHostRefusesWron
     for (const QString& command :
          {u"점철근 배근"_s, u"벽체 수직근"_s, u"벽체 수평근"_s, u"벽체 보강근"_s, u"벽체 전단보강"_s, u"개구부 보강근"_s,
           u"우마/고정근"_s, u"도면 타이틀"_s, u"BOX 영역 배근"_s, u"구간지정 배근"_s, u"개수지정 배근"_s,
-          u"POLY영역 배근"_s, u"MAT 배근"_s, u"폴리라인 배근"_s, u"방사형 배근"_s, u"구간대 작도"_s, u"피트 배근도"_s})
+          u"POLY영역 배근"_s, u"MAT 배근"_s, u"폴리라인 배근"_s, u"방사형 배근"_s, u"구간대 작도"_s, u"피트 배근도"_s,
+          u"집계표"_s})
         EXPECT_TRUE(opening.contains(command)) << command.toStdString() << ": " << opening.join(u", "_s).toStdString();
-    for (const QString& field : {u"L1= (lengthL1) \"abc\""_s, u"L2= (lengthL2) \"-1\""_s, u"(dimA) \"abc\""_s})
+    // The opening bars' lengths, the area bars' lap and the bar list's scale among them.
+    for (const QString& field : {u"L1= (lengthL1) \"abc\""_s, u"L2= (lengthL2) \"-1\""_s, u"(dimA) \"abc\""_s,
+                                 u"(lapEdit) \"-1\""_s, u"축척 (scale) \"-1\""_s})
         EXPECT_TRUE(std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); }))
             << field.toStdString();
 }

@@ -153,6 +153,8 @@ inline const std::map<QString, HostInput>& HostCommandInputs()
         {u"폴리라인 배근"_s, {path}},
         {u"방사형 배근"_s, {arcPair}},
         {u"구간대 작도"_s, {[](TestCad& cad) { cad.user.Click({0, 0}).Click({3000, 2000}).Enter(); }}},
+        // Enter at the first pick of a new schedule enters its bars by hand.
+        {u"집계표"_s, {[](TestCad& cad) { cad.user.Enter(); }}},
     };
     return inputs;
 }
