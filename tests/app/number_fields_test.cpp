@@ -34,7 +34,7 @@
 #include "server/table_record.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/std_settings_db.h"
-#include "shop/area/ui/coupler_dialog.h"
+#include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/area/ui/area_trim_dialog.h"
 #include "shop/member/fslab_shop_options.h"
 #include "shop/member/shop_draw_page.h"
@@ -896,14 +896,29 @@ TEST_F(NumberFieldsTest, TheTrimOfAreaBarsRefusesAWrongCoverOrLength)
     }
 }
 
-// The area dialog's coupler button opens this one, a window within a window that the walk does not press.
-TEST_F(NumberFieldsTest, TheCouplersOfAreaBarsRefuseAWrongEndLength)
+// The couplers' window that the area dialog of "BOX 영역 배근" opens from its button once couplers are on.
+TEST_F(NumberFieldsTest, TheCouplersThatTheAreaDialogOpensRefuseAWrongEndLength)
 {
-    CShopCouplerDlg dialog;
-    dialog.code = 32;
-    dialog.minEnd = 500;
-    const Window window{ShownDialogRun(dialog), [&] { return QByteArray::number(dialog.minEnd); }, false};
-    ExpectEveryWrongTextRefused(WalkWindow(window, prompts), 3);
+    site.GetBuilding().SetCurrentFloorNo(1);
+    TestCad cad;
+    const std::vector<const Command*> commands = WalkedHostCommands();
+    const auto box = std::ranges::find(commands, u"BOX 영역 배근"_s, &Command::name);
+    ASSERT_NE(box, commands.end());
+    QStringList opened;
+    std::vector<Try> tries;
+    HostCommandRun(**box, cad, opened)([&](QWidget& shown) {
+        auto* area = qobject_cast<CShopRectRebarDlg*>(&shown);
+        ASSERT_NE(area, nullptr);
+        if (area->GetArea().couplerOn != 1)
+            Click(shown, "couplerCheck");
+        const Window couplers{ModalRun(prompts, [&] { Click(shown, "couplerButton"); }),
+                              [area] { return QByteArray::number(area->GetArea().couplerMinEnd); }, false};
+        tries = WalkWindow(couplers, prompts);
+        prompts.WillAnswer(Answer::No);
+        Click(shown, "cancel");
+    });
+    // The least end length "abc", "-1" and empty.
+    ExpectEveryWrongTextRefused(tries, 3);
 }
 
 // The wall shop dialogs, opened by their command menus on the drawing and confirmed in its command, as the
