@@ -98,14 +98,16 @@ void Database::State::Invalidate(EntityNumber number)
 
 void Database::State::UpdateIndex()
 {
-    if (!unindexed.empty())
-        index.Reserve(static_cast<std::uint32_t>(entitySlots.size()));
-    for (const EntityNumber number : std::exchange(unindexed, {})) {
+    if (unindexed.empty())
+        return;
+    index.Reserve(static_cast<std::uint32_t>(entitySlots.size()));
+    std::vector<EntityNumber> live = std::exchange(unindexed, {});
+    std::erase_if(live, [this](EntityNumber number) {
         EntitySlot& slot = entitySlots[number];
         slot.unindexed = false;
-        if (!slot.erased)
-            index.Set(number, ExtentsOf(entities[number], database));
-    }
+        return slot.erased;
+    });
+    index.Set(live, [this](EntityNumber number) { return ExtentsOf(entities[number], database); });
 }
 
 ObjectIds Database::EntitiesIn(const Extents& box) const

@@ -1,6 +1,7 @@
 #include "host/database/spatial_index.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -28,13 +29,34 @@ void SpatialIndex::Reserve(std::uint32_t count)
 void SpatialIndex::Set(std::uint32_t item, const Extents& box)
 {
     Remove(item);
-    if (box.IsEmpty())
+    if (!Admit(item, box))
         return;
+    Item held = ItemOf(item, box);
+    Insert(0, {&held, 1});
+}
+
+void SpatialIndex::Set(std::span<const std::uint32_t> items, const std::function<Extents(std::uint32_t)>& boxOf)
+{
+    std::vector<Item> admitted;
+    admitted.reserve(items.size());
+    for (const std::uint32_t item : items) {
+        Remove(item);
+        const Extents box = boxOf(item);
+        if (Admit(item, box))
+            admitted.push_back(ItemOf(item, box));
+    }
+    Insert(0, admitted);
+}
+
+bool SpatialIndex::Admit(std::uint32_t item, const Extents& box)
+{
+    if (box.IsEmpty())
+        return false;
     if (item >= places_.size())
         places_.resize(item + 1);
     if (!AtLevelZero(box))
         heights_[item] = {box.min.z, box.max.z};
-    Insert(0, {box.min.x, box.min.y, box.max.x, box.max.y, item});
+    return true;
 }
 
 void SpatialIndex::Remove(std::uint32_t item)
@@ -82,34 +104,109 @@ std::vector<std::uint32_t> SpatialIndex::Query(const Extents& box) const
     return found;
 }
 
-void SpatialIndex::Insert(std::uint32_t node, const Item& item)
+void SpatialIndex::Insert(std::uint32_t node, std::span<Item> items)
 {
-    const UcPoint center((item.minX + item.maxX) / 2, (item.minY + item.maxY) / 2);
-    const double size = std::max(item.maxX - item.minX, item.maxY - item.minY);
-    const bool inRoot = std::max(std::abs(center.x), std::abs(center.y)) < kRootHalfSize;
-    while (inRoot && nodes_[node].firstChild != 0 && size <= nodes_[node].halfSize) {
-        const Node& parent = nodes_[node];
-        node = parent.firstChild + (center.x >= parent.x) + 2 * (center.y >= parent.y);
+    std::vector<Item> merged;
+    Spread spread = SpreadOf(items);
+    for (;;) {
+        Node& home = nodes_[node];
+        if (home.firstChild == 0) {
+            if (home.items.size() + items.size() <= kLeafCapacity || home.halfSize <= kSmallestHalfSize)
+                return Keep(node, items);
+            if (!home.items.empty()) {
+                merged = std::exchange(home.items, {});
+                merged.insert(merged.end(), items.begin(), items.end());
+                items = merged;
+                spread = SpreadOf(items);
+            }
+            MakeChildren(node);
+        }
+        const std::uint32_t child = SharedChild(node, spread);
+        if (child == kNowhere)
+            return Share(node, items);
+        node = child;
     }
-    Node& home = nodes_[node];
-    places_[item.number] = {node, static_cast<std::uint32_t>(home.items.size())};
-    home.items.push_back(item);
-    if (home.firstChild == 0 && home.items.size() > kLeafCapacity && home.halfSize > kSmallestHalfSize)
-        Split(node);
 }
 
-void SpatialIndex::Split(std::uint32_t node)
+std::uint32_t SpatialIndex::SharedChild(std::uint32_t node, const Spread& spread) const
 {
-    const std::vector<Item> items = std::exchange(nodes_[node].items, {});
+    const Node& parent = nodes_[node];
+    const double reach = std::max({-spread.minX, spread.maxX, -spread.minY, spread.maxY});
+    if (spread.size > parent.halfSize || (node == 0 && !(reach < kRootHalfSize)))
+        return kNowhere;
+    const bool right = spread.minX >= parent.x;
+    const bool up = spread.minY >= parent.y;
+    if (right != (spread.maxX >= parent.x) || up != (spread.maxY >= parent.y))
+        return kNowhere;
+    return parent.firstChild + right + 2 * up;
+}
+
+void SpatialIndex::Share(std::uint32_t node, std::span<Item> items)
+{
+    const Node& parent = nodes_[node];
+    const double x = parent.x, y = parent.y, halfSize = parent.halfSize;
+    const std::uint32_t firstChild = parent.firstChild;
+    const auto childOf = [&](const Item& item) -> std::uint32_t {
+        const UcPoint center = item.Center();
+        if (item.Size() > halfSize || (node == 0 && !InRoot(center)))
+            return kNowhere;
+        return (center.x >= x) + 2 * (center.y >= y);
+    };
+    std::array<std::span<Item>, 4> parts;
+    auto rest = items.begin();
+    for (std::uint32_t i = 0; i < parts.size(); ++i) {
+        const auto end = std::partition(rest, items.end(), [&](const Item& item) { return childOf(item) == i; });
+        parts[i] = {rest, end};
+        rest = end;
+    }
+    Keep(node, {rest, items.end()});
+    for (std::uint32_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i].empty())
+            Insert(firstChild + i, parts[i]);
+    }
+}
+
+void SpatialIndex::Keep(std::uint32_t node, std::span<const Item> items)
+{
+    std::vector<Item>& held = nodes_[node].items;
+    auto index = static_cast<std::uint32_t>(held.size());
+    for (const Item& item : items)
+        places_[item.number] = {node, index++};
+    held.insert(held.end(), items.begin(), items.end());
+}
+
+void SpatialIndex::MakeChildren(std::uint32_t node)
+{
     nodes_[node].firstChild = static_cast<std::uint32_t>(nodes_.size());
-    const Node parent = nodes_[node];
-    const double quarter = parent.halfSize / 2;
+    const double x = nodes_[node].x, y = nodes_[node].y, quarter = nodes_[node].halfSize / 2;
     for (const double dy : {-quarter, quarter}) {
         for (const double dx : {-quarter, quarter})
-            nodes_.push_back({parent.x + dx, parent.y + dy, quarter});
+            nodes_.push_back({x + dx, y + dy, quarter});
     }
-    for (const Item& item : items)
-        Insert(node, item);
+}
+
+SpatialIndex::Spread SpatialIndex::SpreadOf(std::span<const Item> items)
+{
+    Spread spread;
+    for (const Item& item : items) {
+        const UcPoint center = item.Center();
+        spread.minX = std::min(spread.minX, center.x);
+        spread.minY = std::min(spread.minY, center.y);
+        spread.maxX = std::max(spread.maxX, center.x);
+        spread.maxY = std::max(spread.maxY, center.y);
+        spread.size = std::max(spread.size, item.Size());
+    }
+    return spread;
+}
+
+SpatialIndex::Item SpatialIndex::ItemOf(std::uint32_t item, const Extents& box)
+{
+    return {box.min.x, box.min.y, box.max.x, box.max.y, item};
+}
+
+bool SpatialIndex::InRoot(const UcPoint& center)
+{
+    return std::max(std::abs(center.x), std::abs(center.y)) < kRootHalfSize;
 }
 
 } // namespace drafter

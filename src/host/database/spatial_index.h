@@ -1,7 +1,10 @@
 /// Finds the numbered items whose boxes meet a box in plan.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,6 +22,9 @@ public:
     void Reserve(std::uint32_t count);
     /// Adds or moves the item; an empty box removes it.
     void Set(std::uint32_t item, const Extents& box);
+    /// As `Set` for each item, but shares the walk down the tree between the items that go one way, so
+    /// that filling the index at once costs little more than sorting its items.
+    void Set(std::span<const std::uint32_t> items, const std::function<Extents(std::uint32_t)>& boxOf);
     void Remove(std::uint32_t item);
     /// Empty for an item that is not held.
     Extents BoxOf(std::uint32_t item) const;
@@ -40,6 +46,8 @@ private:
         {
             return minX <= box.max.x && box.min.x <= maxX && minY <= box.max.y && box.min.y <= maxY;
         }
+        UcPoint Center() const { return UcPoint((minX + maxX) / 2, (minY + maxY) / 2); }
+        double Size() const { return std::max(maxX - minX, maxY - minY); }
     };
     /// The lowest and the highest level of a box.
     using Heights = std::pair<double, double>;
@@ -56,8 +64,29 @@ private:
         std::uint32_t index = 0;
     };
 
-    void Insert(std::uint32_t node, const Item& item);
-    void Split(std::uint32_t node);
+    /// Where the items' centres lie and the largest of their sizes.
+    struct Spread {
+        double minX = Extents::kFar;
+        double minY = Extents::kFar;
+        double maxX = -Extents::kFar;
+        double maxY = -Extents::kFar;
+        double size = 0;
+    };
+
+    /// Takes the item in unless its box is empty, and tells whether it did.
+    bool Admit(std::uint32_t item, const Extents& box);
+    /// Puts the items into the node or below it; they may be reordered.
+    void Insert(std::uint32_t node, std::span<Item> items);
+    /// The child that all items go down to, or `kNowhere` where some stay or they part.
+    std::uint32_t SharedChild(std::uint32_t node, const Spread& spread) const;
+    /// Leaves the items that stay in the node there, and hands the rest to its children.
+    void Share(std::uint32_t node, std::span<Item> items);
+    void Keep(std::uint32_t node, std::span<const Item> items);
+    void MakeChildren(std::uint32_t node);
+    static Spread SpreadOf(std::span<const Item> items);
+    static Item ItemOf(std::uint32_t item, const Extents& box);
+    /// Items whose centres lie outside the root stay in it.
+    static bool InRoot(const UcPoint& center);
 
     std::vector<Node> nodes_{1};
     std::vector<Place> places_;

@@ -111,24 +111,40 @@ TEST(Database, ObserversMayChangeItWhileTheyAreTold)
 
 TEST(Database, BoxQueriesAgreeWithLookingAtEveryEntity)
 {
-    Database db;
-    std::mt19937 random(1);
-    const auto anyPoint = [&] { return UcPoint(random() % 20000 - 1e4, random() % 20000 - 1e4); };
-    for (int i = 0; i < 1500; ++i) {
-        const UcPoint start = i % 10 == 0 ? UcPoint(7, 7) : anyPoint();
-        const ObjectId id = db.Append({Line{start, start + anyPoint() * std::pow(0.1, i % 7)}});
-        if (i % 50 == 0)
-            db.EntitiesIn({});
-        if (i % 3 == 0)
-            db.Transform(db.Entities()[random() % db.EntityCount()], Translation(anyPoint()));
-        if (i % 11 == 10)
-            db.Erase(id);
-    }
-    for (int i = 0; i < 20; ++i) {
-        const Extents box = Extents::Between(anyPoint(), anyPoint());
-        ObjectIds expected = db.Entities();
-        std::erase_if(expected, [&](ObjectId id) { return !ExtentsOf(*db.Find(id), db).Overlaps(box); });
-        EXPECT_EQ(db.EntitiesIn(box), expected);
+    // Asked now and then, the index grows a few entities at a time; asked only at the end, it is filled at
+    // once. Some entities lie on one spot, some far outside the index's largest square.
+    for (const int queryEvery : {50, 100'000}) {
+        SCOPED_TRACE(queryEvery);
+        Database db;
+        std::mt19937 random(1);
+        const auto anyPoint = [&] { return UcPoint(random() % 20000 - 1e4, random() % 20000 - 1e4); };
+        const auto startOf = [&](int i) {
+            return i % 10 == 0 ? UcPoint(7, 7) : i % 97 == 0 ? UcPoint(1e12, -1e12) : anyPoint();
+        };
+        for (int i = 0; i < 1500; ++i) {
+            const UcPoint start = startOf(i);
+            const ObjectId id = db.Append({Line{start, start + anyPoint() * std::pow(0.1, i % 7)}});
+            if (i % queryEvery == queryEvery - 1)
+                db.EntitiesIn({});
+            if (i % 3 == 0)
+                db.Transform(db.Entities()[random() % db.EntityCount()], Translation(anyPoint()));
+            if (i % 11 == 10)
+                db.Erase(id);
+        }
+        const auto expectAgreement = [&] {
+            std::vector<Extents> boxes{Extents::Between({-1e13, -1e13}, {1e13, 1e13})};
+            for (int i = 0; i < 20; ++i)
+                boxes.push_back(Extents::Between(anyPoint(), anyPoint()));
+            for (const Extents& box : boxes) {
+                ObjectIds expected = db.Entities();
+                std::erase_if(expected, [&](ObjectId id) { return !ExtentsOf(*db.Find(id), db).Overlaps(box); });
+                EXPECT_EQ(db.EntitiesIn(box), expected);
+            }
+        };
+        expectAgreement();
+        for (int i = 0; i < 300; ++i)
+            db.Transform(db.Entities()[random() % db.EntityCount()], Translation(startOf(i) - UcPoint(7, 7)));
+        expectAgreement();
     }
 }
 
