@@ -146,23 +146,20 @@ void SpatialIndex::Share(std::uint32_t node, std::span<Item> items)
     const Node& parent = nodes_[node];
     const double x = parent.x, y = parent.y, halfSize = parent.halfSize;
     const std::uint32_t firstChild = parent.firstChild;
-    const auto childOf = [&](const Item& item) -> std::uint32_t {
-        const UcPoint center = item.Center();
-        if (item.Size() > halfSize || (node == 0 && !InRoot(center)))
-            return kNowhere;
-        return (center.x >= x) + 2 * (center.y >= y);
+    const auto goesDown = [&](const Item& item) {
+        return item.Size() <= halfSize && (node != 0 || InRoot(item.Center()));
     };
-    std::array<std::span<Item>, 4> parts;
-    auto rest = items.begin();
-    for (std::uint32_t i = 0; i < parts.size(); ++i) {
-        const auto end = std::partition(rest, items.end(), [&](const Item& item) { return childOf(item) == i; });
-        parts[i] = {rest, end};
-        rest = end;
-    }
-    Keep(node, {rest, items.end()});
-    for (std::uint32_t i = 0; i < parts.size(); ++i) {
-        if (!parts[i].empty())
-            Insert(firstChild + i, parts[i]);
+    const auto below = [&](const Item& item) { return item.Center().y < y; };
+    const auto left = [&](const Item& item) { return item.Center().x < x; };
+    // The children in their order: below left, below right, above left, above right.
+    const auto down = items.begin(), end = std::partition(down, items.end(), goesDown);
+    const auto above = std::partition(down, end, below);
+    const std::array<std::span<Item>::iterator, 5> bounds{down, std::partition(down, above, left), above,
+                                                          std::partition(above, end, left), end};
+    Keep(node, {end, items.end()});
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        if (bounds[i] != bounds[i + 1])
+            Insert(firstChild + i, {bounds[i], bounds[i + 1]});
     }
 }
 
