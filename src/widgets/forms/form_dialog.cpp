@@ -113,6 +113,9 @@ void FormDialog::setVisible(bool visible)
         ensurePolished();
         if (content_)
             RenewSizeHints(*content_);
+        // A size that the dialog gave itself is the one it was laid out for, as its buttons stand.
+        if (testAttribute(Qt::WA_Resized))
+            given_ = size();
         KeepContentWhole();
     }
     QDialog::setVisible(visible);
@@ -140,12 +143,14 @@ void FormDialog::KeepContentWhole()
     }
     setMinimumSize(least.boundedTo(room));
     // As tall as the content and the buttons need, or as the screen: a window left taller shows an empty
-    // band above its buttons. A size that the user gave is kept until the content's need changes.
+    // band above its buttons. A size that the user gave is kept until the content's need changes; the size
+    // that the dialog gave itself is the least it stands at.
     if (wanted == fitted_)
         return;
-    const int width = fitted_.isEmpty() ? wanted.width() : std::max(this->width(), least.width());
+    const int width = fitted_.isEmpty() ? std::max(wanted.width(), given_.width())
+                                        : std::max(this->width(), least.width());
     fitted_ = wanted;
-    resize(width, std::min(wanted.height(), room.height()));
+    resize(width, std::min(std::max(wanted.height(), given_.height()), room.height()));
 }
 
 QSize FormDialog::AroundContent() const

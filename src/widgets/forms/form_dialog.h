@@ -42,7 +42,7 @@ protected:
 private:
     /// From the first show: the window is kept as large as its content's least size, or as the screen when
     /// that is smaller, with room for the scroll bar then; it is made as tall as the content asks when that
-    /// changes.
+    /// changes, and never smaller than the size the dialog gave it before it opened.
     void KeepContentWhole();
     /// What the window adds to its content's size.
     QSize AroundContent() const;
@@ -53,6 +53,8 @@ private:
     bool initialised_ = false;
     /// The size the window was last made for its content.
     QSize fitted_;
+    /// The size that the dialog gave its window before it first opened, which it stands at least at.
+    QSize given_;
 };
 
 } // namespace kestrane
