@@ -192,8 +192,9 @@ QString Database::AddBlock(const QString& name, const UcPoint& basePoint, std::v
 {
     Block block{{name}, basePoint};
     if (AsksForAnonymousBlock(name)) {
+        const QString prefix = name.toUpper();
         do
-            block.name = name.toUpper() + QString::number(++state_->lastBlockNumber);
+            block.name = prefix + QString::number(++state_->lastBlockNumber);
         while (Blocks().Has(block.name));
     } else if (!IsValidSymbolName(name) || Blocks().Has(name)) {
         return {};

@@ -107,6 +107,9 @@ UcPoint LineDirection(const Dimension& dimension)
                          : AngleOf(dimension.second - dimension.first));
 }
 
+/// Two extension lines, the dimension line in two, two arrows, the label and three definition points.
+constexpr std::size_t kMostPieces = 10;
+
 /// Draws the parts of one linear dimension.
 class DimensionPainter {
 public:
@@ -116,6 +119,7 @@ public:
     {
         if (along_.Dot(end_ - start_) < 0)
             along_ = -along_;
+        pieces_.reserve(kMostPieces);
     }
 
     std::vector<Entity> Draw()
