@@ -13,7 +13,7 @@ namespace {
 const QString kOverrideApplication = u"ACAD"_s;
 const Tag kOverrideMark{kXString, u"DSTYLE"_s};
 const QString kMeasurementMark = u"<>"_s;
-const QString kDefinitionPointLayer = u"Defpoints"_s;
+const SymbolName kDefinitionPointLayer = u"Defpoints";
 constexpr int kMiddleCenter = 5;
 constexpr int kSuppressTrailingZeros = 8;
 constexpr int kMostDecimals = 8;
