@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-// Every sheet draws its dimensions through the maker: 2,000 may cost four times as much as 500.
+// Every sheet draws its dimensions through the maker: 2,000 may cost six times as much as 500.
 namespace kestrane {
 namespace {
 
