@@ -91,6 +91,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace kestrane {
 namespace {
@@ -877,19 +878,45 @@ TEST_F(NumberFieldsTest, TheServerWindowRefusesAPortOutsideItsRange)
     EXPECT_TRUE(std::ranges::all_of(tries, [](const Try& each) { return each.what.contains(u"serverPort"_s); }));
 }
 
-// The trim command opens its window only on the tag groups of area bars already drawn.
-TEST_F(NumberFieldsTest, TheTrimOfAreaBarsRefusesAWrongCoverOrLength)
+/// The palette's command of that name in the drawing host.
+const Command& HostCommandNamed(const QString& name)
 {
+    static const std::vector<const Command*> commands = WalkedHostCommands();
+    const auto found = std::ranges::find(commands, name, &Command::name);
+    if (found == commands.end())
+        throw std::runtime_error("no command " + name.toStdString());
+    return **found;
+}
+
+// The trim that its command opens on drawn area bars, at each end that the bars can take at the inner area:
+// the walk of the palette sees only the one last chosen.
+TEST_F(NumberFieldsTest, TheTrimOfAreaBarsRefusesAWrongCoverOrLengthAtEachEnd)
+{
+    site.GetBuilding().SetCurrentFloorNo(1);
     TestCad cad;
+    QStringList opened;
     for (const int mode : {shop_opening_end::kCover, shop_opening_end::kProject, shop_opening_end::kHook}) {
         SCOPED_TRACE(mode);
-        CShopRectTrimDlg dialog(cad.link);
-        dialog.settings.endMode = mode;
-        dialog.UpdateControls();
-        const AreaTrimSettings& s = dialog.settings;
-        const Window window{ShownDialogRun(dialog),
-                            [&] { return QByteArray::number(s.projection) + ' ' + QByteArray::number(s.hook) +
-                                         ' ' + QByteArray::number(s.cover); },
+        const CShopRectTrimDlg* trim = nullptr;
+        const Window window{[&](const std::function<void(QWidget&)>& act) {
+                                HostCommandRun(HostCommandNamed(u"태그그룹 Trim"_s), cad, opened)([&](QWidget& shown) {
+                                    auto* dialog = qobject_cast<CShopRectTrimDlg*>(&shown);
+                                    ASSERT_NE(dialog, nullptr);
+                                    dialog->settings.endMode = mode;
+                                    dialog->UpdateControls();
+                                    trim = dialog;
+                                    act(shown);
+                                    trim = nullptr;
+                                });
+                            },
+                            [&] {
+                                if (!trim)
+                                    return QByteArray();
+                                const AreaTrimSettings& s = trim->settings;
+                                return QByteArray::number(s.projection) + ' ' + QByteArray::number(s.hook) + ' ' +
+                                       QByteArray::number(s.cover) + ' ' +
+                                       QByteArray::number(qsizetype(cad.Db().Entities().size()));
+                            },
                             false};
         // The cover, the length into the inner area or the hook's, each "abc", "-1" and empty.
         ExpectEveryWrongTextRefused(WalkWindow(window, prompts), 3);
@@ -901,12 +928,9 @@ TEST_F(NumberFieldsTest, TheCouplersThatTheAreaDialogOpensRefuseAWrongEndLength)
 {
     site.GetBuilding().SetCurrentFloorNo(1);
     TestCad cad;
-    const std::vector<const Command*> commands = WalkedHostCommands();
-    const auto box = std::ranges::find(commands, u"BOX 영역 배근"_s, &Command::name);
-    ASSERT_NE(box, commands.end());
     QStringList opened;
     std::vector<Try> tries;
-    HostCommandRun(**box, cad, opened)([&](QWidget& shown) {
+    HostCommandRun(HostCommandNamed(u"BOX 영역 배근"_s), cad, opened)([&](QWidget& shown) {
         auto* area = qobject_cast<CShopRectRebarDlg*>(&shown);
         ASSERT_NE(area, nullptr);
         if (area->GetArea().couplerOn != 1)
@@ -1034,7 +1058,7 @@ TEST_F(NumberFieldsTest, EveryWindowThatAPaletteCommandOpensInTheHostRefusesWron
          {u"점철근 배근"_s, u"벽체 수직근"_s, u"벽체 수평근"_s, u"벽체 보강근"_s, u"벽체 전단보강"_s, u"개구부 보강근"_s,
           u"우마/고정근"_s, u"도면 타이틀"_s, u"BOX 영역 배근"_s, u"구간지정 배근"_s, u"개수지정 배근"_s,
           u"POLY영역 배근"_s, u"MAT 배근"_s, u"폴리라인 배근"_s, u"방사형 배근"_s, u"구간대 작도"_s, u"피트 배근도"_s,
-          u"집계표"_s})
+          u"집계표"_s, u"태그그룹 Trim"_s})
         EXPECT_TRUE(opening.contains(command)) << command.toStdString() << ": " << opening.join(u", "_s).toStdString();
     // The opening bars' lengths, the area bars' lap and the bar list's scale among them.
     for (const QString& field : {u"L1= (lengthL1) \"abc\""_s, u"L2= (lengthL2) \"-1\""_s, u"(dimA) \"abc\""_s,

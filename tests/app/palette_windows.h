@@ -4,6 +4,7 @@
 #include "core/app_core.h"
 #include "core/commands.h"
 #include "members/stair/ui/stair_drawing_command.h"
+#include "shop/area/drawn_area_groups.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/ui/wall_hbar_dialog.h"
 #include "shop/wall/ui/wall_sadd_batch_dialog.h"
@@ -135,6 +136,20 @@ inline const std::map<QString, HostInput>& HostCommandInputs()
     const auto barLine = [](TestCad& cad) {
         cad.user.Click({0, 1080}).Click({5160, 1080}).Click({5160, 2160}).Click({2000, 500});
     };
+    // Area bars with an opening drawn inside, then "3.": the opening, and the bars' tag in a window. Each
+    // run lays its own, so that the window takes that run's tag alone.
+    const auto trimmed = [](TestCad& cad) {
+        static double x = 40000;
+        x += 10000;
+        DrawRectangle(cad, x, 200);
+        cad.InCommand([&] {
+            DrawPolyline(cad.link,
+                         PointList{{x + 2000, 500}, {x + 3000, 500}, {x + 3000, 1500}, {x + 2000, 1500}, {x + 2000, 500}},
+                         true, 7);
+        });
+        cad.user.Type(u"3."_s).Click({x + 2500, 500}).Enter();
+        cad.user.Click({x - 500, -500}).Click({x + 6000, 3000}).Enter();
+    };
     static const std::map<QString, HostInput> inputs{
         {u"점철근 배근"_s,
          {[](TestCad& cad) { cad.user.Click({0, 0}).Click({2000, 0}).Click({1000, 500}); },
@@ -155,6 +170,7 @@ inline const std::map<QString, HostInput>& HostCommandInputs()
         {u"구간대 작도"_s, {[](TestCad& cad) { cad.user.Click({0, 0}).Click({3000, 2000}).Enter(); }}},
         // Enter at the first pick of a new schedule enters its bars by hand.
         {u"집계표"_s, {[](TestCad& cad) { cad.user.Enter(); }}},
+        {u"태그그룹 Trim"_s, {trimmed}},
     };
     return inputs;
 }
