@@ -136,19 +136,12 @@ inline const std::map<QString, HostInput>& HostCommandInputs()
     const auto barLine = [](TestCad& cad) {
         cad.user.Click({0, 1080}).Click({5160, 1080}).Click({5160, 2160}).Click({2000, 500});
     };
-    // Area bars with an opening drawn inside, then "3.": the opening, and the bars' tag in a window. Each
-    // run lays its own, so that the window takes that run's tag alone.
+    // Area bars with an inner area, each run its own, so that the trim takes that run's tag alone.
     const auto trimmed = [](TestCad& cad) {
+        constexpr double kApart = 10000;
         static double x = 40000;
-        x += 10000;
-        DrawRectangle(cad, x, 200);
-        cad.InCommand([&] {
-            DrawPolyline(cad.link,
-                         PointList{{x + 2000, 500}, {x + 3000, 500}, {x + 3000, 1500}, {x + 2000, 1500}, {x + 2000, 500}},
-                         true, 7);
-        });
-        cad.user.Type(u"3."_s).Click({x + 2500, 500}).Enter();
-        cad.user.Click({x - 500, -500}).Click({x + 6000, 3000}).Enter();
+        x += kApart;
+        DrawRectangleForInnerTrim(cad, x, 200);
     };
     static const std::map<QString, HostInput> inputs{
         {u"점철근 배근"_s,

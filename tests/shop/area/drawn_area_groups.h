@@ -29,6 +29,23 @@ inline bool DrawRectangle(TestCad& cad, double x, int spacing, double length = 5
     return cad.FromCommand([&] { return DrawEntList(cad.link, area.bars.maker).has_value(); });
 }
 
+/// The same with an inner area 1000 square drawn in it, from (`x` + 2000, 500), and the trim's picks at
+/// inner areas scripted: "3.", the inner area and Enter, the group's tag in a window and Enter.
+inline bool DrawRectangleForInnerTrim(TestCad& cad, double x, int spacing)
+{
+    using namespace Qt::StringLiterals;
+    if (!DrawRectangle(cad, x, spacing))
+        return false;
+    cad.InCommand([&] {
+        DrawPolyline(cad.link,
+                     PointList{{x + 2000, 500}, {x + 3000, 500}, {x + 3000, 1500}, {x + 2000, 1500}, {x + 2000, 500}},
+                     true, 7);
+    });
+    cad.user.Type(u"3."_s).Click({x + 2500, 500}).Enter();
+    cad.user.Click({x - 500, -500}).Click({x + 6000, 3000}).Enter();
+    return true;
+}
+
 /// Rows of ten rectangles end to end, each 5160 long and 2160 wide, 3000 apart, drawn at once.
 inline bool DrawRectangleRows(TestCad& cad, int groups)
 {

@@ -778,15 +778,7 @@ TEST_F(AreaCommands, TrimAtInnerAreasDrawsTheGroupsAroundThemByTheEndChosen)
     // The left bars from 80: 1840 and 2735 rounded up to the module of 100, or 1840 and the hook of 260.
     for (const Case& c : {Case{nullptr, 1920, 17, 1900}, Case{"project", 2815, 16, 2800},
                           Case{"hook", 1920, 17, 2100}}) {
-        DrawRectangle(x, 200);
-        cad.InCommand([&] {
-            DrawPolyline(cad.link,
-                         PointList{{x + 2000, 500}, {x + 3000, 500}, {x + 3000, 1500}, {x + 2000, 1500}, {x + 2000, 500}},
-                         true, 7);
-        });
-        // "3.", the inner area and Enter, the group's tag and Enter.
-        cad.user.Type(u"3."_s).Click({x + 2500, 500}).Enter();
-        cad.user.Click({x - 500, -500}).Click({x + 6000, 3000}).Enter();
+        ASSERT_TRUE(test::DrawRectangleForInnerTrim(cad, x, 200));
         RunCommand(area_command::kTrimTagGroups);
         auto* dialog = qobject_cast<CShopRectTrimDlg*>(context.opened[kTrimDialogId].data());
         ASSERT_NE(dialog, nullptr);
