@@ -11,7 +11,7 @@
 #include "app/command_palette.h"
 #include "app/features.h"
 #include "app/palette_window.h"
-#include "app/server_dialog.h"
+#include "app/login_window.h"
 #include "base/names.h"
 #include "core/commands.h"
 #include "dialogs/member-settings/building_settings_window.h"
@@ -82,6 +82,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -810,8 +811,7 @@ TEST(WallSheetNumbers, TheBarLengthsThatACrankOrADowelCellOpensRefuseLettersAndA
             << row.toStdString();
 }
 
-// Windows that no list of the program reaches without a drawing made first or a window outside the
-// palette; each is opened here as its opener does.
+// Windows that no list of the program reaches, each opened here as its opener does.
 
 /// A shop option page with an OK button that applies it, as its sheet's button does.
 class PageHost : public QDialog {
@@ -868,11 +868,19 @@ TEST_F(NumberFieldsTest, TheFlatSlabAndMatDrawingPagesRefuseWrongSizesAndRatios)
     }
 }
 
-// The login window opens this one, before the palette and its lists exist.
-TEST_F(NumberFieldsTest, TheServerWindowRefusesAPortOutsideItsRange)
+// The server window that the login window's "편집" opens on the server chosen in its list; what it takes
+// comes back to the program as the server edited.
+TEST_F(NumberFieldsTest, TheServerWindowOfTheLoginRefusesAPortOutsideItsRange)
 {
-    CServerDlg dialog(ServerHost{.name = u"본사"_s, .host = u"127.0.0.1:8080"_s});
-    const Window window{ShownDialogRun(dialog), [&] { return dialog.Server().host.toUtf8(); }, false};
+    CAppMainDlg login(EndpointToken::None, {});
+    ServerDeployment deployment;
+    deployment.servers[0] = ServerHost{.name = u"본사"_s, .host = u"127.0.0.1:8080"_s};
+    login.SetServers(deployment);
+    ASSERT_TRUE(login.ChooseServer(0));
+    Show(login);
+    QSignalSpy edited(&login, &CAppMainDlg::ServerEdited);
+    const Window window{ModalRun(prompts, [&] { Click(login, "editServer"); }),
+                        [&] { return QByteArray::number(edited.count()); }, false};
     const std::vector<Try> tries = WalkWindow(window, prompts);
     ExpectEveryWrongTextRefused(tries, 3);
     EXPECT_TRUE(std::ranges::all_of(tries, [](const Try& each) { return each.what.contains(u"serverPort"_s); }));
