@@ -80,6 +80,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QAction>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -257,6 +258,17 @@ auto ModalRun(ScriptedPrompts& prompts, Open open)
         ModalScript script({[&](QWidget& window) { act(window); }});
         open();
         QApplication::processEvents();
+    };
+}
+
+/// The step of a modal script that clicks the item of that text in the menu shown.
+std::function<void(QWidget&)> MenuChoice(const QString& text)
+{
+    return [text](QWidget& menu) {
+        auto& items = static_cast<QMenu&>(menu);
+        for (QAction* action : items.actions())
+            if (action->text() == text)
+                QTest::mouseClick(&items, Qt::LeftButton, {}, items.actionGeometry(action).center());
     };
 }
 
@@ -487,6 +499,40 @@ TEST(MatWindowNumbers, TheRegionsOfTheMatWindowRefuseWrongNumbersAndAnEmptyMark)
     }
 }
 
+// The mat's drawing sheet, as the mat window's "배근도 작도" opens it for the top face over a typed rebar
+// area: its drawing page's sizes and ratios among its fields.
+TEST(MatWindowNumbers, TheDrawingSheetOfTheMatWindowRefusesWrongSizesAndRatios)
+{
+    RegisterFeatures(GetCommandTable());
+    MatBesideHost host;
+    GetSchedules(host.fixture.GetSettings()).mats.AddCopy(MakeMatType(u"MF1"_s));
+    RbShopPoly draft = host.rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
+    draft.typeMark = u"MF1"_s;
+    host.rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    ASSERT_TRUE(host.OpenOverHost());
+    const FSlabShopOptions& options = host.rebar->shopOptions;
+    const StdSettingsDB& settings = host.fixture.GetSettings();
+    const Window window{[&](const std::function<void(QWidget&)>& act) {
+                            host.window->ShowPage(MatPage::PourAreas);
+                            host.cad.user = {};
+                            host.cad.user.Click({30000, 20000});
+                            ModalScript script({MenuChoice(u"상부 배근도"_s), [&](QWidget& sheet) { act(sheet); }});
+                            Click(*host.window, "draw");
+                            host.cad.Settle();
+                        },
+                        [&] {
+                            return QByteArray::number(options.minApplyLength) + ' ' +
+                                   QByteArray::number(options.minVariableRatio) + ' ' +
+                                   QByteArray::number(options.maxVariableLength) + ' ' +
+                                   QByteArray::number(settings.Get(FootingOption::FootingTopBarThickness)) + ' ' +
+                                   QByteArray::number(qsizetype(host.cad.Db().Entities().size()));
+                        }};
+    const std::vector<Try> tries = WalkWindow(window, host.prompts);
+    ExpectEveryWrongTextRefused(tries, 12);
+    EXPECT_TRUE(std::ranges::any_of(
+        tries, [](const Try& each) { return each.what.contains(u"(minVariableRatio) \"\""_s); }));
+}
+
 /// A schedule that adds its types in a window of its own, as the walls' does: the window that its "Add"
 /// opens on a copy of the selected type, walked. The list keeps its types.
 std::vector<Try> WalkAddedTypes(ScheduleListPage& schedule, ScriptedPrompts& prompts)
@@ -606,14 +652,7 @@ TEST_F(CompanyNumbers, TheCompanyOfTheAdministrationRefusesWrongNumbers)
                                : QByteArray();
     };
     const Window window{[&](const std::function<void(QWidget&)>& act) {
-                            ModalScript script({[](QWidget& menu) {
-                                                    auto& items = static_cast<QMenu&>(menu);
-                                                    for (QAction* action : items.actions())
-                                                        if (action->text() == u"Edit Item"_s)
-                                                            QTest::mouseClick(&items, Qt::LeftButton, {},
-                                                                              items.actionGeometry(action).center());
-                                                },
-                                                [&](QWidget& shown) { act(shown); }});
+                            ModalScript script({MenuChoice(u"Edit Item"_s), [&](QWidget& shown) { act(shown); }});
                             tree.ShowItemMenu(company);
                             QApplication::processEvents();
                         },
@@ -834,8 +873,8 @@ public:
     }
 };
 
-// The mat window's drawing menu offers this page only over rebar areas of a typed mat laid out before.
-TEST_F(NumberFieldsTest, TheFlatSlabAndMatDrawingPagesRefuseWrongSizesAndRatios)
+// The flat slab's drawing page on a sheet built here; the mat window's walk reaches the mat's only.
+TEST_F(NumberFieldsTest, TheFlatSlabDrawingPageRefusesWrongSizesAndRatios)
 {
     TestMemberKind kind;
     RbTestObject object;
@@ -846,26 +885,23 @@ TEST_F(NumberFieldsTest, TheFlatSlabAndMatDrawingPagesRefuseWrongSizesAndRatios)
     StdSettingsDB& settings = site.GetBuilding().settings;
     settings.Set(FootingOption::FootingTopBarThickness, 600);
     settings.Set(SlabOption::SlabTopBarThickness, 300);
-    for (const bool mat : {false, true}) {
-        SCOPED_TRACE(mat);
-        auto* fslab = new CVyShopFSlabDlg(mat, [&](RbObject&) { return &options; }, FSlabDrawing{});
-        PageHost host(*fslab);
-        fslab->Load(&page, 0);
-        const Window window{ShownDialogRun(host),
-                            [&] {
-                                return QByteArray::number(options.minApplyLength) + ' ' +
-                                       QByteArray::number(options.minVariableRatio) + ' ' +
-                                       QByteArray::number(options.maxVariableLength) + ' ' +
-                                       QByteArray::number(settings.Get(FootingOption::FootingTopBarThickness)) +
-                                       ' ' + QByteArray::number(settings.Get(SlabOption::SlabTopBarThickness));
-                            },
-                            false};
-        const std::vector<Try> tries = WalkWindow(window, prompts);
-        // The top bars' thickness, the least length, the ratio and the longest length.
-        ExpectEveryWrongTextRefused(tries, 12);
-        EXPECT_TRUE(std::ranges::any_of(
-            tries, [](const Try& each) { return each.what.contains(u"(minVariableRatio) \"\""_s); }));
-    }
+    auto* fslab = new CVyShopFSlabDlg(false, [&](RbObject&) { return &options; }, FSlabDrawing{});
+    PageHost host(*fslab);
+    fslab->Load(&page, 0);
+    const Window window{ShownDialogRun(host),
+                        [&] {
+                            return QByteArray::number(options.minApplyLength) + ' ' +
+                                   QByteArray::number(options.minVariableRatio) + ' ' +
+                                   QByteArray::number(options.maxVariableLength) + ' ' +
+                                   QByteArray::number(settings.Get(FootingOption::FootingTopBarThickness)) +
+                                   ' ' + QByteArray::number(settings.Get(SlabOption::SlabTopBarThickness));
+                        },
+                        false};
+    const std::vector<Try> tries = WalkWindow(window, prompts);
+    // The top bars' thickness, the least length, the ratio and the longest length.
+    ExpectEveryWrongTextRefused(tries, 12);
+    EXPECT_TRUE(std::ranges::any_of(
+        tries, [](const Try& each) { return each.what.contains(u"(minVariableRatio) \"\""_s); }));
 }
 
 // The server window that the login window's "편집" opens on the server chosen in its list; what it takes
