@@ -4,8 +4,12 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/form_dialog.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QTest>
+
+#include <functional>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +57,25 @@ private:
     QRadioButton* twice_ = MakeRadio("twice", u"2db"_s);
     QRadioButton* thrice_ = MakeRadio("thrice", u"3db"_s);
 };
+
+/// Types each case into its field and presses OK, which must refuse it with the case's message and give the
+/// field the keyboard; `check` looks at the window after the refusal. Then the field's text is put back.
+void ExpectOkRefuses(QDialog& dialog, const ScriptedPrompts& prompts, std::span<const TypedCase> cases,
+                     const std::function<void(const TypedCase&)>& check)
+{
+    for (const TypedCase& each : cases) {
+        SCOPED_TRACE(std::string(each.field) + " \"" + each.typed.toStdString() + '"');
+        const QString shown = TextOf(dialog, each.field);
+        Type(dialog, each.field, each.typed);
+        Click(dialog, "ok");
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(prompts.Texts().value(prompts.Texts().size() - 1), each.told);
+        QWidget* focus = dialog.focusWidget();
+        EXPECT_TRUE(focus == Find(dialog, each.field) || focus->parentWidget() == Find(dialog, each.field));
+        check(each);
+        Type(dialog, each.field, shown);
+    }
+}
 
 TEST(Binder, ShowsValuesAndStoresThemOnlyOnOk)
 {
@@ -105,23 +128,95 @@ TEST(Binder, RefusesWhatTheFieldCannotHoldNamingItAndItsRangeAndStoresNothing)
         {"spacing", u"@0"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
         {"spacing", u"@x"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
     };
-    for (const TypedCase& each : cases) {
-        SCOPED_TRACE(each.typed.toStdString());
-        const QString shown = TextOf(dialog, each.field);
-        Type(dialog, each.field, each.typed);
-        Click(dialog, "ok");
-        ASSERT_TRUE(dialog.isVisible());
-        EXPECT_EQ(prompts.Texts().value(prompts.Texts().size() - 1), each.told);
-        QWidget* focus = dialog.focusWidget();
-        EXPECT_TRUE(focus == Find(dialog, each.field) || focus->parentWidget() == Find(dialog, each.field));
-        EXPECT_EQ(hoops[0], Hoops{});
-        Type(dialog, each.field, shown);
-    }
+    ExpectOkRefuses(dialog, prompts, cases, [&](const TypedCase&) { EXPECT_EQ(hoops[0], Hoops{}); });
     Type(dialog, "cover", u"0"_s);
     Type(dialog, "spacing", u"@125"_s);
     Click(dialog, "ok");
     EXPECT_EQ(hoops[0], (Hoops{.spacing = 125, .cover = 0}));
     EXPECT_EQ(prompts.Texts().size(), std::size(cases));
+}
+
+struct Chair {
+    int leg = 400;
+    int spacing = 300;
+    int height = 250;
+
+    bool operator==(const Chair&) const = default;
+};
+
+/// Stores and shows all its values again after each key, as the live member pages do.
+class LiveChairDialog : public FormDialog {
+public:
+    explicit LiveChairDialog(std::vector<Chair>& chairs) : FormDialog(u"받침"_s), chairs_(chairs)
+    {
+        SetContent(Form({{u"A"_s, leg_}, {u"간격"_s, spacing_}, {u"높이"_s, height_}}));
+        Bind(leg_, Across(chairs, &Chair::leg), number_rules::kLength);
+        Bind(spacing_, Across(chairs, &Chair::spacing), number_rules::kSpacing);
+        BindCustom([this] { height_->setText(QString::number(chairs_[0].height)); },
+                   [this] {
+                       if (const std::optional<int> height = ReadWholeField(height_))
+                           chairs_[0].height = *height;
+                   });
+        Watch(height_, &QLineEdit::textEdited);
+        CheckNumber(height_, Whole(number_rules::kLength));
+        LoadControls();
+    }
+
+    void Reload() { LoadControls(); }
+
+protected:
+    void OnControlChanged() override
+    {
+        StoreControls();
+        LoadControls();
+    }
+
+private:
+    std::vector<Chair>& chairs_;
+    QLineEdit* leg_ = MakeEdit("leg");
+    QComboBox* spacing_ = Editable(MakeNumberList("spacing", Steps(100, 500, 100)));
+    QLineEdit* height_ = MakeEdit("height");
+};
+
+TEST(Binder, AWindowThatStoresEachKeyKeepsAWrongTextAsTypedUntilOkRefusesIt)
+{
+    ScriptedPrompts prompts;
+    std::vector<Chair> chairs(1);
+    LiveChairDialog dialog(chairs);
+    Show(dialog);
+    const TypedCase cases[] = {
+        {"leg", u"-1"_s, u"A: 0보다 큰 정수를 입력하십시오."_s},
+        {"leg", u"abc"_s, u"A: 0보다 큰 정수를 입력하십시오."_s},
+        {"leg", u""_s, u"A: 0보다 큰 정수를 입력하십시오."_s},
+        {"spacing", u"-1"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
+        {"spacing", u"abc"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
+        {"height", u"-1"_s, u"높이: 0보다 큰 정수를 입력하십시오."_s},
+        {"height", u"abc"_s, u"높이: 0보다 큰 정수를 입력하십시오."_s},
+        {"height", u""_s, u"높이: 0보다 큰 정수를 입력하십시오."_s},
+    };
+    ExpectOkRefuses(dialog, prompts, cases, [&](const TypedCase& each) {
+        EXPECT_EQ(chairs[0], Chair{});
+        EXPECT_EQ(TextOf(dialog, each.field), each.typed);
+    });
+    EXPECT_EQ(prompts.Texts().size(), std::size(cases));
+    // What the rule takes is stored at once, and a load of its own shows the stored value over a wrong one.
+    Type(dialog, "leg", u"450"_s);
+    Type(dialog, "spacing", u"175"_s);
+    Type(dialog, "height", u"320"_s);
+    EXPECT_EQ(chairs[0], (Chair{450, 175, 320}));
+    Type(dialog, "leg", u"-"_s);
+    dialog.Reload();
+    EXPECT_EQ(TextOf(dialog, "leg"), u"450"_s);
+    Click(dialog, "ok");
+    EXPECT_FALSE(dialog.isVisible());
+
+    // A value that differs across the selection is left as it is by a wrong key, not made 0.
+    std::vector<Chair> differing{{}, {.leg = 500}};
+    LiveChairDialog mixed(differing);
+    Show(mixed);
+    Type(mixed, "leg", u"-1"_s);
+    EXPECT_EQ(differing[0].leg, 400);
+    EXPECT_EQ(differing[1].leg, 500);
 }
 
 TEST(Binder, OtherAsksUntilTheNumberIsInRange)

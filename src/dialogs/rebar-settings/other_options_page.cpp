@@ -5,6 +5,7 @@
 #include "platform/program_language.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/forms/control_values.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/scaled_lists.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -156,7 +157,7 @@ void OtherOptionsPage::BindJointLength()
     BindCustom([this] { jointLength_->setText(QString::number(Options().GetInt(DoubleAnchorJointInitial))); },
                // An emptied edit keeps the length.
                [this] {
-                   if (const std::optional<int> length = ReadCtrlInt(jointLength_))
+                   if (const std::optional<int> length = ReadWholeField(jointLength_))
                        Options().SetInt(DoubleAnchorJointInitial, *length);
                });
     Watch(jointLength_, &QLineEdit::textEdited);

@@ -53,6 +53,7 @@ void Binder::BindNumber(QLineEdit* edit, Field<T> field, const NumberRule& rule,
                         std::function<QString(const T&)> format)
 {
     MarkNumberField(edit, rule);
+    KeepNumberField(edit);
     const auto shown = [field, format] {
         const std::optional<T> value = field.get();
         return value ? format(*value) : QString();
@@ -63,11 +64,16 @@ void Binder::BindNumber(QLineEdit* edit, Field<T> field, const NumberRule& rule,
         RefuseNumberField(edit, rule);
         return false;
     });
-    // An empty text that the rule allows leaves the value as it is.
-    BindText<T>(edit, field, format, [rule, field](const QString& text) {
-        const std::optional<double> value = ReadNumber(text, rule);
-        return value ? static_cast<T>(*value) : field.get().value_or(T{});
-    });
+    // An untouched text stores nothing, nor does an empty one that the rule allows or one that it refuses.
+    BindValue<T>(
+        field, [=](const std::optional<T>& value) { edit->setText(value ? format(*value) : QString()); },
+        [=]() -> std::optional<T> {
+            if (edit->text() == shown())
+                return std::nullopt;
+            const std::optional<double> value = ReadNumber(edit->text(), rule);
+            return value ? std::optional(static_cast<T>(*value)) : std::nullopt;
+        });
+    Watch(edit, &QLineEdit::textChanged);
 }
 
 void Binder::Bind(QLineEdit* edit, Field<int> field, const NumberRule& rule)
@@ -113,6 +119,7 @@ void Binder::Bind(QComboBox* list, Field<int> field, const NumberRule& given)
 {
     const NumberRule rule = Whole(given);
     MarkNumberField(list, rule);
+    KeepNumberField(list);
     const auto allowed = [list, rule, field] {
         const bool mixedShown = list->currentText().isEmpty() && !field.get();
         return mixedShown || !list->isEditable() || list->findText(list->currentText()) >= 0 ||
@@ -199,6 +206,7 @@ void Binder::BindCustom(std::function<void()> load, std::function<void()> store)
 void Binder::CheckNumber(QWidget* control, const NumberRule& rule, const QStringList& words)
 {
     MarkNumberField(control, rule, words);
+    KeepNumberField(control);
     loadedTexts_.emplace_back(control, QString());
     const std::size_t index = loadedTexts_.size() - 1;
     numberChecks_.push_back([this, control, rule, words, index] {
@@ -232,10 +240,12 @@ void Binder::OnRefresh(std::function<void()> refresh)
 void Binder::LoadControls()
 {
     const QScopedValueRollback quiet(quiet_, true);
+    const std::vector<TypedText> typed = changing_ ? WrongTypedTexts(numberFields_) : std::vector<TypedText>();
     RunAll(loads_);
     RunAll(refreshes_);
     for (auto& [control, text] : loadedTexts_)
         text = GetCtrlText(control);
+    RestoreTypedTexts(typed);
 }
 
 bool Binder::RefuseWrongNumbers()
@@ -253,8 +263,14 @@ void Binder::NoteChange()
     if (quiet_)
         return;
     const QScopedValueRollback quiet(quiet_, true);
+    const QScopedValueRollback changing(changing_, true);
     RunAll(refreshes_);
     OnControlChanged();
+}
+
+void Binder::KeepNumberField(QWidget* control)
+{
+    numberFields_.push_back(control);
 }
 
 } // namespace kestrane

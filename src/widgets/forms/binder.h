@@ -91,6 +91,8 @@ public:
     /// Runs after every load and every change, as to choose a picture again.
     void OnRefresh(std::function<void()> refresh);
 
+    /// Within a change, as a page that shows its stored values again after each key does, a number field
+    /// holding a typed text that its rule refuses keeps that text, for `RefuseWrongNumbers` to refuse.
     void LoadControls();
     /// Nothing is stored after a refusal; the refused field has the focus.
     bool RefuseWrongNumbers();
@@ -111,15 +113,18 @@ private:
     void BindNumber(QLineEdit* edit, Field<T> field, const NumberRule& rule,
                     std::function<QString(const T&)> format);
     void NoteChange();
+    void KeepNumberField(QWidget* control);
 
     std::vector<std::function<void()>> loads_;
     std::vector<std::function<void()>> stores_;
     std::vector<std::function<void()>> refreshes_;
     std::vector<std::function<bool()>> numberChecks_;
     std::vector<std::pair<QWidget*, QString>> loadedTexts_; ///< Of the fields that `CheckNumber` watches.
+    std::vector<QWidget*> numberFields_; ///< Every field that a number rule checks.
     std::function<int(int)> getOption_;
     std::function<void(int, int)> setOption_;
     bool quiet_ = false;
+    bool changing_ = false;
     QObject lifetime_; ///< Ends the connections before the controls are destroyed.
 };
 

@@ -230,4 +230,29 @@ bool HoldsAllowedNumber(const QWidget* control)
            IsAllowedNumberText(text, *rule);
 }
 
+std::vector<TypedText> WrongTypedTexts(const std::vector<QWidget*>& fields)
+{
+    std::vector<TypedText> typed;
+    for (QWidget* field : fields) {
+        auto* list = qobject_cast<QComboBox*>(field);
+        QLineEdit* edit = list ? list->lineEdit() : qobject_cast<QLineEdit*>(field);
+        const bool listEntry = list && list->findText(list->currentText()) >= 0;
+        if (edit && edit->isModified() && !listEntry && !HoldsAllowedNumber(field))
+            typed.push_back({edit, edit->text()});
+    }
+    return typed;
+}
+
+void RestoreTypedTexts(const std::vector<TypedText>& texts)
+{
+    for (const auto& [edit, text] : texts) {
+        if (edit->text() == text)
+            continue;
+        const int cursor = edit->cursorPosition();
+        edit->setText(text);
+        edit->setCursorPosition(cursor);
+        edit->setModified(true);
+    }
+}
+
 } // namespace kestrane

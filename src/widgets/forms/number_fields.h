@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
@@ -50,5 +51,16 @@ bool CheckMarkedField(QWidget* control);
 void KeepShownNumbers(QWidget* container);
 /// Whether the field is marked and holds a text that its rule takes, or the one kept shown.
 bool HoldsAllowedNumber(const QWidget* control);
+
+/// A text that the user typed into a number field and that its rule refuses.
+struct TypedText {
+    QLineEdit* edit;
+    QString text;
+};
+/// The fields among `fields` that hold such a text. A window that shows its values again after each
+/// change puts them back with `RestoreTypedTexts`, so that neither the old value returns while a number
+/// is typed ("-1" would read as the old value with a 1 after it) nor the wrong text escapes its refusal.
+std::vector<TypedText> WrongTypedTexts(const std::vector<QWidget*>& fields);
+void RestoreTypedTexts(const std::vector<TypedText>& texts);
 
 } // namespace kestrane

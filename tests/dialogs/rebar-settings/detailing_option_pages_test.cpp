@@ -354,6 +354,19 @@ TEST_F(OtherPage, AnEmptiedJointLengthKeepsTheLength)
     EXPECT_EQ(Stored(OtherOption::DoubleAnchorJointInitial), 700);
 }
 
+TEST_F(OtherPage, AWrongJointLengthStaysAsTypedUntilApplyRefusesIt)
+{
+    const int before = one.site.GetBuilding().settings.Get(OtherOption::DoubleAnchorJointInitial);
+    for (const QString& wrong : {u"-1"_s, u"abc"_s}) {
+        SCOPED_TRACE(wrong.toStdString());
+        Type(page, "doubleAnchorJointLength", wrong);
+        EXPECT_EQ(TextOf(page, "doubleAnchorJointLength"), wrong);
+        EXPECT_FALSE(one.page->Apply());
+        EXPECT_EQ(one.site.GetBuilding().settings.Get(OtherOption::DoubleAnchorJointInitial), before);
+    }
+    EXPECT_EQ(one.prompts.Texts().size(), 2);
+}
+
 TEST_F(OtherPage, LeavingTheSystemValuesStartsFromThemAndStoresScaledValues)
 {
     EXPECT_FALSE(Find<QComboBox>(page, "tagTextWidth")->isEnabled());

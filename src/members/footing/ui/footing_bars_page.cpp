@@ -5,7 +5,6 @@
 #include "members/footing/ui/chair_rules.h"
 #include "members/footing/ui/footing_pictures.h"
 #include "members/footing/ui/length_code_list.h"
-#include "members/footing/ui/typed_numbers.h"
 #include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
@@ -153,8 +152,7 @@ void FootingBarsPage::OnControlChanged()
     if (filling_ || IsAskingOther(*this))
         return;
     StoreControls();
-    if (!HoldsWrongTypedNumber(*this))
-        Reload();
+    Reload();
     SetModified();
 }
 

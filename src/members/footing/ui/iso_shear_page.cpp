@@ -5,7 +5,6 @@
 #include "members/footing/mat_site.h"
 #include "members/footing/ui/footing_pictures.h"
 #include "members/footing/ui/length_code_list.h"
-#include "members/footing/ui/typed_numbers.h"
 #include "schedule/footing_type.h"
 #include "widgets/dialogs/picture_picker.h"
 #include "widgets/forms/control_values.h"
@@ -108,8 +107,7 @@ void CRbISOSub3Dlg::OnControlChanged()
     if (filling_ || IsAskingOther(*this))
         return;
     StoreControls();
-    if (!HoldsWrongTypedNumber(*this))
-        Reload();
+    Reload();
     SetModified();
 }
 

@@ -8,7 +8,6 @@
 #include "members/footing/ui/chair_rules.h"
 #include "members/footing/ui/footing_pictures.h"
 #include "members/footing/ui/length_code_list.h"
-#include "members/footing/ui/typed_numbers.h"
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
@@ -210,8 +209,7 @@ void PitRebarPage::OnControlChanged()
     if (filling_ || IsAskingOther(*this))
         return;
     StoreControls();
-    if (!HoldsWrongTypedNumber(*this))
-        Reload();
+    Reload();
     NoteChange();
 }
 
