@@ -21,6 +21,7 @@
 #include "widgets/controls/button.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/pictures/stock_pictures.h"
 
 #include <QLineEdit>
@@ -286,8 +287,9 @@ void CRbWallSub2Dlg::Shown(int subPage)
 
 bool CRbWallSub2Dlg::Apply()
 {
-    // The property page applies the buffer that both pages edit; the sheet asks every page.
-    return true;
+    // The property page applies the buffer that both pages edit; the sheet asks every page. A height
+    // typed into a tab page that is no number it takes keeps the sheet open.
+    return CheckNumberFields(this);
 }
 
 void CRbWallSub2Dlg::OnRebarInfo()

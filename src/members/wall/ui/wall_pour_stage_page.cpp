@@ -1,19 +1,23 @@
 #include "members/wall/ui/wall_pour_stage_page.h"
 
 #include "base/number_format.h"
-#include "base/number_parse.h"
+#include "base/number_rule.h"
 #include "core/notices.h"
 #include "members/wall/rb_wall.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace kestrane {
 
@@ -23,6 +27,9 @@ using namespace Qt::StringLiterals;
 
 const QStringList kStageCounts = {u"전체타설"_s, u"2단계 타설"_s, u"3단계 타설"_s, u"4단계 타설"_s,
                                   u"5단계 타설"_s};
+
+/// Whole millimetres, read by integer parsing.
+constexpr NumberRule kStageHeightRule = Whole(number_rules::kLength);
 
 } // namespace
 
@@ -34,6 +41,8 @@ CRbWallSub21Dlg::CRbWallSub21Dlg(WallDetailHost& host, QWidget* parent)
     for (int i = 0; i < kMostStages; ++i) {
         heights_[i] = MakeEdit(kNames[i]);
         labels_[i] = new QLabel(u"%1차타설 높이 :"_s.arg(i + 1));
+        heights_[i]->setAccessibleName(u"%1차타설 높이"_s.arg(i + 1));
+        MarkNumberField(heights_[i], kStageHeightRule);
         form->addWidget(labels_[i], i + 1, 0);
         form->addWidget(heights_[i], i + 1, 1);
         connect(heights_[i], &QLineEdit::textChanged, this, [this] {
@@ -80,8 +89,10 @@ void CRbWallSub21Dlg::ApplyControls()
         return;
     const int k = count_->currentIndex() + 1;
     if (k == wall->GetTierCount()) {
+        // A height that is no size stays as typed and is refused on OK.
         for (int i = 0; i + 1 < k; ++i)
-            wall->SetTierHeight(i, ParseInt(heights_[i]->text().trimmed()));
+            if (const std::optional<int> height = ReadWholeField(heights_[i]))
+                wall->SetTierHeight(i, *height);
         wall->FitLastTier();
         return;
     }
@@ -93,8 +104,15 @@ void CRbWallSub21Dlg::ApplyControls()
 
 void CRbWallSub21Dlg::OnChanged()
 {
+    const std::vector<TypedText> typed = WrongTypedTexts({heights_.begin(), heights_.end()});
+    const int stages = Wall() ? Wall()->GetTierCount() : 0;
     ApplyControls();
     Fill();
+    // A new count gives every stage a new height; otherwise a wrong text is not written over.
+    if (Wall() && Wall()->GetTierCount() == stages) {
+        const QScopedValueRollback quiet(loaded_, false);
+        RestoreTypedTexts(typed);
+    }
     Host().RedrawPreview();
     NotifyParentChanged();
 }

@@ -67,6 +67,17 @@ struct WallSheetPages : ::testing::Test {
         WallRebarPage::SetWallOptionsModified(false);
     }
 
+    /// The wall's rebar pages in `sheet`, shown on the page of `key`.
+    template <class Page>
+    Page* ShowRebarSheet(COptionMainDlg& sheet, const QString& key)
+    {
+        AddWallRebarPages(sheet, wall);
+        sheet.resize(1180, 780);
+        Show(sheet);
+        ShowSheetPage(sheet, key);
+        return dynamic_cast<Page*>(sheet.CurrentPage());
+    }
+
     static QString Cell(const CRbWallSub1Dlg& page, int property)
     {
         const int row = page.Grid()->RowOfKey(property);
@@ -375,6 +386,57 @@ TEST_F(WallSheetPages, ThePourStagesSplitTheWallBelowTheGirderAndAskBeforeANewCo
     EXPECT_GT(site.changes, 0);
 }
 
+TEST_F(WallSheetPages, AWrongPourHeightStaysAsTypedAndTheSheetRefusesItOnOk)
+{
+    COptionMainDlg sheet(u"부재정보 .."_s);
+    auto* detail = ShowRebarSheet<CRbWallSub2Dlg>(sheet, u"22"_s);
+    ASSERT_TRUE(detail);
+    auto* page = static_cast<CRbWallSub21Dlg*>(detail->GetPage(WallPageType::PourStages));
+    ASSERT_TRUE(page);
+    prompts.WillAnswer(Answer::Yes);
+    Choose(*page, "stageCount", u"2단계 타설"_s);
+    ASSERT_EQ(wall.GetTierHeight(0), 1100);
+    QLineEdit* first = page->HeightEdit(0);
+    for (const QString& text : {u"abc"_s, u"-1"_s, QString()}) {
+        SCOPED_TRACE(text.toStdString());
+        first->setFocus();
+        first->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(first, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(first, text);
+        // A click elsewhere refills the page; the wrong text stays for OK to refuse.
+        Choose(*page, "stageCount", u"2단계 타설"_s);
+        EXPECT_EQ(first->text(), text);
+        EXPECT_EQ(wall.GetTierHeight(0), 1100);
+        EXPECT_EQ(wall.GetTierHeight(1), 1100);
+        QString told;
+        {
+            const WindowPrompts boxes;
+            const ModalScript script({[&](QWidget& box) {
+                told = static_cast<QMessageBox&>(box).text();
+                QTest::keyClick(&box, Qt::Key_Escape);
+            }});
+            QTest::mouseClick(Find<QPushButton>(sheet, "ok"), Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(told, u"1차타설 높이: 0보다 큰 정수를 입력하십시오."_s);
+        ASSERT_TRUE(sheet.isVisible());
+        EXPECT_EQ(sheet.CurrentPage(), detail);
+        EXPECT_TRUE(first->hasFocus());
+        EXPECT_EQ(wall.GetTierCount(), 2);
+        EXPECT_EQ(wall.GetTierHeight(0), 1100);
+    }
+    first->selectAll();
+    QTest::keyClicks(first, u"1200"_s);
+    EXPECT_EQ(page->HeightEdit(1)->text(), u"1000"_s);
+    QTest::mouseClick(Find<QPushButton>(sheet, "ok"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(wall.GetTierHeight(0), 1200);
+    EXPECT_EQ(wall.GetTierHeight(1), 1000);
+}
+
 TEST_F(WallSheetPages, TheOptionPageShowsTheCoversReadOnlyAndTakesOrderLengthsFrom2MTo16M)
 {
     const auto page = site.Open<CRbWallSub28Dlg>(WallPageType::RebarOptions);
@@ -491,11 +553,7 @@ TEST_F(WallSheetPages, ASlabLeftTypedInTheSectionGridIsRefusedOnOkAndAValueGiven
 {
     constexpr int kSlab = 5;
     COptionMainDlg sheet(u"부재정보 .."_s);
-    AddWallRebarPages(sheet, wall);
-    sheet.resize(1180, 780);
-    Show(sheet);
-    ShowSheetPage(sheet, u"21"_s);
-    auto* page = dynamic_cast<CRbWallSub1Dlg*>(sheet.CurrentPage());
+    auto* page = ShowRebarSheet<CRbWallSub1Dlg>(sheet, u"21"_s);
     ASSERT_TRUE(page);
     KtPropertyGridCtrl& grid = *page->Grid();
     auto* draw = Find<QPushButton>(sheet, "drawRebar");
