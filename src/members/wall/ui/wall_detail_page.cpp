@@ -288,8 +288,12 @@ void CRbWallSub2Dlg::Shown(int subPage)
 bool CRbWallSub2Dlg::Apply()
 {
     // The property page applies the buffer that both pages edit; the sheet asks every page. A height
-    // typed into a tab page that is no number it takes keeps the sheet open.
-    return CheckNumberFields(this);
+    // typed into a tab page that is no number it takes keeps the sheet open, with the refused text still
+    // to be applied.
+    if (CheckNumberFields(this))
+        return true;
+    NotifyParentChanged();
+    return false;
 }
 
 void CRbWallSub2Dlg::OnRebarInfo()

@@ -424,6 +424,7 @@ TEST_F(WallSheetPages, AWrongPourHeightStaysAsTypedAndTheSheetRefusesItOnOk)
         ASSERT_TRUE(sheet.isVisible());
         EXPECT_EQ(sheet.CurrentPage(), detail);
         EXPECT_TRUE(first->hasFocus());
+        EXPECT_TRUE(Find<QPushButton>(sheet, "apply")->isEnabled()) << "the refused text is still to apply";
         EXPECT_EQ(wall.GetTierCount(), 2);
         EXPECT_EQ(wall.GetTierHeight(0), 1100);
     }
