@@ -2,7 +2,7 @@
 // drawing host with the least picks that each needs or without it, every page of the option sheets, the new
 // type of every member schedule, the sheet of every member kind that the member kind editors register, the
 // sheets that the member manager opens on a stair picked by its command and on a reinforced wall, the mat
-// window's regions, the property grids' number rows and the windows that their cells open.
+// window's regions and drawing sheets, the property grids' number rows and the windows that their cells open.
 // "abc", "-1" and an empty text are typed into each, then OK pressed. What the
 // field's meaning refuses must be refused with a message that names it, the window must stay open with
 // the field in focus, and the building, the settings or the member must stay as they were.
@@ -23,6 +23,7 @@
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "host/database/database.h"
+#include "members/mat/mat_area_types.h"
 #include "members/mat/mat_region.h"
 #include "model/building_object.h"
 #include "model/member_kinds.h"
@@ -52,7 +53,6 @@
 #include "shop/wall/ui/wall_vbar_dialog.h"
 #include "shop/wall/ui/wcross_bar_dialog.h"
 #include "support/cad/test_cad.h"
-#include "support/members/test_member.h"
 #include "members/mat/ui/mat_in_host.h"
 #include "members/wall/ui/wall_detail_page.h"
 #include "members/wall/ui/wall_page_host.h"
@@ -81,14 +81,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QAction>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -499,38 +497,73 @@ TEST(MatWindowNumbers, TheRegionsOfTheMatWindowRefuseWrongNumbersAndAnEmptyMark)
     }
 }
 
-// The mat's drawing sheet, as the mat window's "배근도 작도" opens it for the top face over a typed rebar
-// area: its drawing page's sizes and ratios among its fields.
+// The drawing sheet that the mat window's "배근도 작도" opens for the top face over a typed rebar area, for a
+// mat and for a flat slab: its drawing page's top bars' thickness, sizes and ratios among its fields.
 TEST(MatWindowNumbers, TheDrawingSheetOfTheMatWindowRefusesWrongSizesAndRatios)
 {
     RegisterFeatures(GetCommandTable());
     MatBesideHost host;
-    GetSchedules(host.fixture.GetSettings()).mats.AddCopy(MakeMatType(u"MF1"_s));
-    RbShopPoly draft = host.rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
-    draft.typeMark = u"MF1"_s;
-    host.rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
-    ASSERT_TRUE(host.OpenOverHost());
-    const FSlabShopOptions& options = host.rebar->shopOptions;
-    const StdSettingsDB& settings = host.fixture.GetSettings();
-    const Window window{[&](const std::function<void(QWidget&)>& act) {
-                            host.window->ShowPage(MatPage::PourAreas);
-                            host.cad.user = {};
-                            host.cad.user.Click({30000, 20000});
-                            ModalScript script({MenuChoice(u"상부 배근도"_s), [&](QWidget& sheet) { act(sheet); }});
-                            Click(*host.window, "draw");
-                            host.cad.Settle();
-                        },
-                        [&] {
-                            return QByteArray::number(options.minApplyLength) + ' ' +
-                                   QByteArray::number(options.minVariableRatio) + ' ' +
-                                   QByteArray::number(options.maxVariableLength) + ' ' +
-                                   QByteArray::number(settings.Get(FootingOption::FootingTopBarThickness)) + ' ' +
-                                   QByteArray::number(qsizetype(host.cad.Db().Entities().size()));
-                        }};
-    const std::vector<Try> tries = WalkWindow(window, host.prompts);
-    ExpectEveryWrongTextRefused(tries, 12);
-    EXPECT_TRUE(std::ranges::any_of(
-        tries, [](const Try& each) { return each.what.contains(u"(minVariableRatio) \"\""_s); }));
+    StdSettingsDB& settings = host.fixture.GetSettings();
+    settings.Set(FootingOption::FootingTopBarThickness, 600);
+    settings.Set(SlabOption::SlabTopBarThickness, 300);
+    MemberSchedules& schedules = GetSchedules(settings);
+    schedules.mats.AddCopy(MakeMatType(u"MF1"_s));
+    AddAreaTypeFrom(schedules.furtherFootings, MakeMatType(u"FS1"_s), MemberKind::FlatSlab);
+    FloorObject& floor = host.fixture.GetFloor();
+    auto& slab =
+        static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>(true, MemberKind::FlatSlab)));
+    const PointList slabOutline = FootingSite::Box(20000, 0, 26000, 6000);
+    slab.CreateRegion(slabOutline, -1500, 250).name = u"SLAB1"_s;
+    auto* slabRebar = static_cast<RbFSlab*>(floor.AddRbObjectFor(&slab));
+    const struct {
+        MemberKind kind;
+        RbFSlab* rebar;
+        QString typeMark;
+        PointList outline;
+    } windows[] = {{MemberKind::Mat, host.rebar, u"MF1"_s, FootingSite::Box(0, 0, 12000, 8400)},
+                   {MemberKind::FlatSlab, slabRebar, u"FS1"_s, slabOutline}};
+    for (const auto& each : windows) {
+        SCOPED_TRACE(each.typeMark.toStdString());
+        RbShopPoly draft = each.rebar->MakeRebarAreaDraft(each.outline);
+        draft.typeMark = each.typeMark;
+        each.rebar->AddRebarArea(draft, each.outline, 0);
+        CRbFootSlabDlg* matWindow = nullptr;
+        host.cad.InCommand(
+            [&] { matWindow = CRbFootSlabDlg::Open(each.kind, each.rebar, Placement::OverCad); });
+        ASSERT_TRUE(matWindow);
+        const FSlabShopOptions& options = each.rebar->shopOptions;
+        bool ownPage = false;
+        const Window window{
+            [&](const std::function<void(QWidget&)>& act) {
+                matWindow->ShowPage(MatPage::PourAreas);
+                host.cad.user = {};
+                host.cad.user.Click({30000, 20000});
+                ModalScript script({MenuChoice(u"상부 배근도"_s), [&](QWidget& sheet) {
+                                        const auto* page = sheet.findChild<CVyShopFSlabDlg*>();
+                                        ownPage = ownPage ||
+                                                  (page && page->Page() &&
+                                                   page->Page()->rebarObjects[0]->GetKind() == each.kind);
+                                        act(sheet);
+                                    }});
+                Click(*matWindow, "draw");
+                host.cad.Settle();
+            },
+            [&] {
+                return QByteArray::number(options.minApplyLength) + ' ' +
+                       QByteArray::number(options.minVariableRatio) + ' ' +
+                       QByteArray::number(options.maxVariableLength) + ' ' +
+                       QByteArray::number(settings.Get(FootingOption::FootingTopBarThickness)) + ' ' +
+                       QByteArray::number(settings.Get(SlabOption::SlabTopBarThickness)) + ' ' +
+                       QByteArray::number(qsizetype(host.cad.Db().Entities().size()));
+            }};
+        const std::vector<Try> tries = WalkWindow(window, host.prompts);
+        EXPECT_TRUE(ownPage) << "the sheet shows the drawing page of the window's own kind";
+        // The top bars' thickness, the least length, the ratio and the longest length.
+        ExpectEveryWrongTextRefused(tries, 12);
+        EXPECT_TRUE(std::ranges::any_of(
+            tries, [](const Try& each) { return each.what.contains(u"(minVariableRatio) \"\""_s); }));
+        CRbFootSlabDlg::CloseWindow(each.kind);
+    }
 }
 
 /// A schedule that adds its types in a window of its own, as the walls' does: the window that its "Add"
@@ -848,60 +881,6 @@ TEST(WallSheetNumbers, TheBarLengthsThatACrankOrADowelCellOpensRefuseLettersAndA
     for (const QString& row : {u"SD 길이 / "_s, u"SL 길이 / "_s, u"Dowel 상세정보 / "_s})
         EXPECT_TRUE(std::ranges::any_of(lengths, [&](const Try& each) { return each.what.contains(row); }))
             << row.toStdString();
-}
-
-// Windows that no list of the program reaches, each opened here as its opener does.
-
-/// A shop option page with an OK button that applies it, as its sheet's button does.
-class PageHost : public QDialog {
-public:
-    explicit PageHost(ShopOptionPage& page)
-    {
-        auto* ok = new QPushButton(u"확인"_s);
-        ok->setObjectName(u"ok"_s);
-        auto* cancel = new QPushButton(u"취소"_s);
-        cancel->setObjectName(u"cancel"_s);
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(&page);
-        layout->addWidget(ok);
-        layout->addWidget(cancel);
-        connect(ok, &QPushButton::clicked, this, [this, &page] {
-            if (page.Apply())
-                accept();
-        });
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    }
-};
-
-// The flat slab's drawing page on a sheet built here; the mat window's walk reaches the mat's only.
-TEST_F(NumberFieldsTest, TheFlatSlabDrawingPageRefusesWrongSizesAndRatios)
-{
-    TestMemberKind kind;
-    RbTestObject object;
-    FSlabShopOptions options;
-    ShopDrawPage page;
-    page.rebarObjects.Add(&object);
-    page.drawingSubKind = drawing_face::kTop;
-    StdSettingsDB& settings = site.GetBuilding().settings;
-    settings.Set(FootingOption::FootingTopBarThickness, 600);
-    settings.Set(SlabOption::SlabTopBarThickness, 300);
-    auto* fslab = new CVyShopFSlabDlg(false, [&](RbObject&) { return &options; }, FSlabDrawing{});
-    PageHost host(*fslab);
-    fslab->Load(&page, 0);
-    const Window window{ShownDialogRun(host),
-                        [&] {
-                            return QByteArray::number(options.minApplyLength) + ' ' +
-                                   QByteArray::number(options.minVariableRatio) + ' ' +
-                                   QByteArray::number(options.maxVariableLength) + ' ' +
-                                   QByteArray::number(settings.Get(FootingOption::FootingTopBarThickness)) +
-                                   ' ' + QByteArray::number(settings.Get(SlabOption::SlabTopBarThickness));
-                        },
-                        false};
-    const std::vector<Try> tries = WalkWindow(window, prompts);
-    // The top bars' thickness, the least length, the ratio and the longest length.
-    ExpectEveryWrongTextRefused(tries, 12);
-    EXPECT_TRUE(std::ranges::any_of(
-        tries, [](const Try& each) { return each.what.contains(u"(minVariableRatio) \"\""_s); }));
 }
 
 // The server window that the login window's "편집" opens on the server chosen in its list; what it takes
