@@ -46,12 +46,6 @@
 #include "shop/slab/slab_shop_context.h"
 #include "shop/slab/ui/chair_bar_dialog.h"
 #include "shop/slab/ui/opening_bar_dialog.h"
-#include "shop/wall/ui/spot_rebar_dialog.h"
-#include "shop/wall/ui/wall_hbar_dialog.h"
-#include "shop/wall/ui/wall_sadd_batch_dialog.h"
-#include "shop/wall/ui/wall_sadd_dialog.h"
-#include "shop/wall/ui/wall_vbar_dialog.h"
-#include "shop/wall/ui/wcross_bar_dialog.h"
 #include "support/cad/test_cad.h"
 #include "members/mat/ui/mat_in_host.h"
 #include "members/wall/ui/wall_detail_page.h"
@@ -653,17 +647,6 @@ TEST_F(NumberFieldsTest, EveryMemberScheduleOfTheBuildingSettingsRefusesAWrongNu
             << field.toStdString();
 }
 
-/// Shows `dialog`, acts on it, and hides it again.
-template <class Dialog>
-auto ShownDialogRun(Dialog& dialog)
-{
-    return [&dialog](const std::function<void(QWidget&)>& act) {
-        Show(dialog);
-        act(dialog);
-        dialog.hide();
-    };
-}
-
 /// The firm's company on the server, edited from the company tree of the administration as its operator
 /// edits it: "Edit Item" of the company's menu.
 class CompanyNumbers : public test::ServerProgram {};
@@ -968,9 +951,7 @@ TEST_F(NumberFieldsTest, TheCouplersThatTheAreaDialogOpensRefuseAWrongEndLength)
     ExpectEveryWrongTextRefused(tries, 3);
 }
 
-// The wall shop dialogs, opened by their command menus on the drawing and confirmed in its command, as the
-// host runs their OK.
-
+/// The entities on the drawing outside the temporary layer.
 int CountDrawn(TestCad& cad)
 {
     int count = 0;
@@ -979,63 +960,28 @@ int CountDrawn(TestCad& cad)
     return count;
 }
 
-Window WallShopWindow(TestCad& cad, std::function<void()> picks, std::function<WallShopDialog*()> open)
-{
-    return {[&cad, picks, open](const std::function<void(QWidget&)>& act) {
-                picks();
-                const std::unique_ptr<WallShopDialog> dialog(cad.FromCommand(open));
-                ASSERT_NE(dialog, nullptr);
-                Show(*dialog);
-                cad.InCommand([&] { act(*dialog); });
-            },
-            [&cad] { return QByteArray::number(CountDrawn(cad)); }, false};
-}
-
-TEST_F(NumberFieldsTest, TheWallShopDialogsRefuseWrongNumbersBeforeAnythingIsDrawn)
+// The walk of the palette stops at the shear bars' dialog, so the storey window of its "Reset .." is opened here.
+TEST_F(NumberFieldsTest, TheStoreyWindowOfTheShearBarsRefusesWrongNumbersBeforeAnythingIsDrawn)
 {
     site.GetBuilding().SetCurrentFloorNo(1);
     // The walls are not linked to the member list, which would ask about each.
     GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 0);
     const QScopeGuard linked([] { GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1); });
     TestCad cad;
-    const auto twoCorners = [&] { cad.user.Click({0, 0}).Click({3000, 200}).Enter(); };
-    const struct {
-        const char* name;
-        std::function<void()> picks;
-        std::function<WallShopDialog*()> open;
-        std::size_t least;
-    } dialogs[] = {
-        {"spot bars", [&] { cad.user.Click({0, 0}).Click({2000, 0}).Click({1000, 500}); },
-         [&] { return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kLineItem, nullptr); },
-         // The storey, the spacing, the cover, both gaps and the first legs.
-         12},
-        {"vertical bars", twoCorners,
-         [&] { return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kTwoCornersItem, nullptr); },
-         12},
-        {"horizontal bars", twoCorners,
-         [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kTwoCornersItem, nullptr); },
-         // The storey, the spacing, the lap, the covers, the slab, the offsets and the wall's length.
-         20},
-        {"added bars", [&] { cad.user.Click({0, 0}).Click({200, 200}); },
-         [&] {
-             return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem, nullptr);
-         },
-         // The storey and the covers.
-         6},
-        {"shear bars", [&] { cad.user.Click({2000, 200}).Type(u"i"_s).Type(u"W1"_s); },
-         [&] { return CShopWallSAddDlg::OpenNewSet(cad.link, CShopWallSAddDlg::kTwoCornersMode, {0, 0}, nullptr); },
-         // The tiers, the spacing, both gaps and the hooks and length.
-         12},
-    };
-    for (const auto& each : dialogs) {
-        SCOPED_TRACE(each.name);
-        ExpectEveryWrongTextRefused(WalkWindow(WallShopWindow(cad, each.picks, each.open), prompts), each.least);
-    }
-
-    CShopWallSAddBatchDlg batch(cad.link, nullptr, false);
-    const Window batchWindow{ShownDialogRun(batch), [&] { return QByteArray::number(CountDrawn(cad)); }, false};
+    QStringList opened;
+    const Window storeyWindow{[&](const std::function<void(QWidget&)>& act) {
+                                  HostCommandRun(HostCommandNamed(u"벽체 전단보강"_s), cad, opened)([&](QWidget& shear) {
+                                      ModalScript script({[&](QWidget& storey) { act(storey); }});
+                                      Click(shear, "resetTiersButton");
+                                  });
+                              },
+                              [&] { return QByteArray::number(CountDrawn(cad)); }, false};
+    const std::vector<Try> tries = WalkWindow(storeyWindow, prompts);
     // The storey, the slab and the spacing.
-    ExpectEveryWrongTextRefused(WalkWindow(batchWindow, prompts), 7);
+    ExpectEveryWrongTextRefused(tries, 7);
+    EXPECT_TRUE(std::ranges::all_of(
+        tries, [](const Try& each) { return each.what.contains(u"kestrane::CShopWallSAddBatchDlg"_s); }));
+    EXPECT_TRUE(opened.contains(u"kestrane::CShopWallSAddDlg"_s)) << opened.join(u", "_s).toStdString();
 }
 
 /// Every file of the temporary home, where the program keeps its settings and the shop windows theirs.
