@@ -60,7 +60,9 @@
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/control_values.h"
+#include "widgets/controls/number_edit.h"
 #include "widgets/forms/number_fields.h"
+#include "widgets/forms/unused_mark.h"
 #include "widgets/grid/grid.h"
 #include "widgets/grid/grid_view.h"
 #include "widgets/grid/property_grid.h"
@@ -81,6 +83,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QValidator>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -112,7 +115,32 @@ void TypeInto(QWidget* control, const QString& text)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
 
-/// The fields that say what number they hold, and the edits that show a number without saying so.
+/// Edits that show a number and yet hold free text, as their windows give them: none so far.
+const QStringList kFreeTextEdits{};
+
+/// An edit that holds a number whether or not a rule says which: it shows one, its list offers nothing else,
+/// or its validator takes nothing else.
+bool HoldsNumber(QWidget* control)
+{
+    if (kFreeTextEdits.contains(control->objectName()))
+        return false;
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        if (!list->isEditable())
+            return false;
+        bool numbers = list->count() > 0;
+        for (int i = 0; i < list->count() && numbers; ++i)
+            numbers = ReadNumberText(RemoveUnusedMark(list->itemText(i))).has_value();
+        return numbers || ReadNumberText(RemoveUnusedMark(list->currentText()));
+    }
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit || qobject_cast<QComboBox*>(control->parentWidget()))
+        return false;
+    const QValidator* validator = edit->validator();
+    return ReadNumberText(edit->text()) || qobject_cast<const QIntValidator*>(validator) ||
+           qobject_cast<const QDoubleValidator*>(validator) || qobject_cast<KtNumEdit*>(edit);
+}
+
+/// The fields that say what number they hold, and the edits that hold a number without saying so.
 std::vector<QWidget*> NumberFields(QWidget& page)
 {
     std::vector<QWidget*> fields;
@@ -123,9 +151,7 @@ std::vector<QWidget*> NumberFields(QWidget& page)
         RevealControl(control);
         if (!control->isVisibleTo(&page))
             continue;
-        const bool inList = qobject_cast<QComboBox*>(control->parentWidget());
-        const bool shownNumber = !inList && qobject_cast<QLineEdit*>(control) && ReadNumberText(edit->text());
-        if (NumberFieldRule(control) || shownNumber)
+        if (NumberFieldRule(control) || HoldsNumber(control))
             fields.push_back(control);
     }
     return fields;
@@ -139,6 +165,7 @@ QString Describe(const QString& where, QWidget* field, const QString& typed)
 /// One wrong text in one field, OK pressed: what came of it.
 struct Try {
     QString what;
+    bool marked = true;     ///< The field has a rule, by which it is checked like every other.
     bool refused = false;   ///< A message named the field and the window stayed.
     bool focused = false;   ///< The field had the focus afterwards.
     bool unchanged = false; ///< What the window edits was left as it was.
@@ -207,11 +234,16 @@ std::vector<Try> WalkWindow(const Window& window, ScriptedPrompts& prompts)
                 if (window.sheet)
                     ShowPage(shown, page);
                 for (QWidget* field : NumberFields(*page)) {
-                    const NumberRule rule = NumberFieldRule(field).value_or(number_rules::kAnyWhole);
+                    const QString where = page->objectName() + u' ' + page->metaObject()->className();
+                    if (!NumberFieldRule(field)) {
+                        if (const QString what = Describe(where, field, {}); done.insert(what).second)
+                            tries.push_back({.what = what, .marked = false});
+                        continue;
+                    }
+                    const NumberRule rule = *NumberFieldRule(field);
                     const QString original = TextEditOf(field)->text();
                     for (const QString& text : kWrongTexts) {
-                        const QString what = Describe(
-                            page->objectName() + u' ' + page->metaObject()->className(), field, text);
+                        const QString what = Describe(where, field, text);
                         if (IsAllowedNumberText(text, rule) || !done.insert(what).second)
                             continue;
                         TypeInto(field, text);
@@ -302,7 +334,7 @@ void WalkPropertyGrid(KtPropertyGridCtrl& grid, const QString& where, ScriptedPr
             const Window cell{ModalRun(prompts, [&grid, row] { ClickGridCellButton(grid, row, col); }),
                               [&grid, row] { return grid.GetItemText(row, col).toUtf8(); }, false};
             for (Try& each : WalkWindow(cell, prompts))
-                tries.push_back({what + u" / "_s + each.what, each.refused, each.focused, each.unchanged});
+                tries.push_back({what + u" / "_s + each.what, each.marked, each.refused, each.focused, each.unchanged});
         } else if (item.number) {
             TryGridCell(grid, row, col, *item.number, what, prompts, tries);
         }
@@ -343,6 +375,10 @@ void ExpectEveryWrongTextRefused(const std::vector<Try>& tries, std::size_t leas
 {
     EXPECT_GE(tries.size(), least) << "the number fields are found";
     for (const Try& each : tries) {
+        if (!each.marked) {
+            ADD_FAILURE() << "a number field without its rule: " << each.what.toStdString();
+            continue;
+        }
         EXPECT_TRUE(each.refused) << "not refused: " << each.what.toStdString();
         EXPECT_TRUE(each.focused) << "not in focus: " << each.what.toStdString();
         EXPECT_TRUE(each.unchanged) << "stored: " << each.what.toStdString();
@@ -592,8 +628,10 @@ std::vector<Try> WalkNewScheduleTypes(const Window& window, ScriptedPrompts& pro
             Click(*page, "newButton");
             for (QWidget* field : NumberFields(*page)) {
                 const std::optional<NumberRule> rule = NumberFieldRule(field);
-                if (!rule)
+                if (!rule) {
+                    tries.push_back({.what = Describe(page->metaObject()->className(), field, {}), .marked = false});
                     continue;
+                }
                 const QString original = TextEditOf(field)->text();
                 for (const QString& text : kWrongTexts) {
                     if (IsAllowedNumberText(text, *rule))
@@ -844,6 +882,46 @@ TEST(WallSheetNumbers, TheSheetOfAReinforcedWallRefusesWrongNumbersInItsCellsAnd
         EXPECT_TRUE(std::ranges::any_of(elevation, [&](const Try& each) {
             return each.what.contains(QString::fromLatin1(window));
         })) << window;
+}
+
+// The detail page's tabs read their fields as they are left: the shear ties of a region and the width-fixing
+// bars of a wall between floors, the dowels' support bars of a wall on the foundation.
+TEST(WallSheetNumbers, TheBarTabsOfAReinforcedWallRefuseWrongNumbersOnOk)
+{
+    RegisterFeatures(GetCommandTable());
+    ScriptedPrompts prompts;
+    for (const bool foundation : {false, true}) {
+        SCOPED_TRACE(foundation ? "on the foundation" : "between floors");
+        WallPageHost host;
+        RbWall& wall = host.wall;
+        if (foundation)
+            wall.SetFloorClass(static_cast<int>(FloorClass::Foundation));
+        wall.ResetWidthBars();
+        wall.widthBarSize.diameter = std::abs(wall.widthBarSize.diameter);
+        wall.supportBarSize.diameter = std::abs(wall.supportBarSize.diameter);
+        wall.shearZones.RemoveAll();
+        WallBarZone region;
+        region.shape = 10;
+        region.kind = 9;
+        region.start = 200;
+        region.end = 700;
+        region.height = 1000;
+        region.extStart = region.extEnd = 400;
+        region.legStart = region.legEnd = region.param1 = 150;
+        wall.shearZones.Add(region);
+        const std::vector<Try> tries = WalkWindow(HeldWallWindow(host, prompts), prompts);
+        ExpectEveryWrongTextRefused(tries, 10);
+        const QStringList fields = foundation
+                                       ? QStringList{u"(supportRest) \"-1\""_s, u"(supportPieces) \"abc\""_s,
+                                                     u"(supportRows) \"-1\""_s, u"(supportLength) \"abc\""_s}
+                                       : QStringList{u"(widthSpacingX) \"abc\""_s, u"(widthSpacingY) \"-1\""_s,
+                                                     u"(widthLeg1) \"abc\""_s, u"(widthSize) \"abc\""_s,
+                                                     u"(spacing1) \"abc\""_s, u"(topLength) \"-1\""_s,
+                                                     u"(leftLeg) \"abc\""_s, u"(size) \"-1\""_s};
+        for (const QString& field : fields)
+            EXPECT_TRUE(std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); }))
+                << field.toStdString();
+    }
 }
 
 TEST(WallSheetNumbers, TheBarLengthsThatACrankOrADowelCellOpensRefuseLettersAndAWrongSpacing)

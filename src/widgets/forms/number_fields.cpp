@@ -2,6 +2,7 @@
 
 #include "platform/strings.h"
 #include "widgets/forms/control_values.h"
+#include "widgets/forms/unused_mark.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QComboBox>
@@ -66,10 +67,11 @@ QString GroupTitle(const QWidget* control)
     return {};
 }
 
+/// A size list's entry is its number without the mark of a size that the building does not use.
 QString ControlText(const QWidget* control)
 {
     if (const auto* list = qobject_cast<const QComboBox*>(control))
-        return list->currentText();
+        return RemoveUnusedMark(list->currentText());
     return GetCtrlText(control);
 }
 

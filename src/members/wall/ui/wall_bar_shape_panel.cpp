@@ -2,6 +2,7 @@
 
 #include "base/mixed_value.h"
 #include "members/wall/rb_wall.h"
+#include "members/wall/ui/wall_typed_numbers.h"
 #include "members/wall/ui/wall_detail_host.h"
 #include "members/wall/ui/wall_end_page.h"
 #include "members/wall/ui/wall_vtype_dialog.h"
@@ -12,11 +13,13 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 #include <algorithm>
+#include <vector>
 
 namespace kestrane {
 
@@ -42,11 +45,6 @@ void ShowBox(QCheckBox* box, bool mixed, bool checked)
     box->setCheckState(mixed ? Qt::PartiallyChecked : checked ? Qt::Checked : Qt::Unchecked);
 }
 
-void Read(const QLineEdit* edit, int& value)
-{
-    if (const std::optional<int> typed = ReadCtrlInt(edit))
-        value = *typed;
-}
 
 } // namespace
 
@@ -69,7 +67,9 @@ CRbWallSubCShapeDlg::CRbWallSubCShapeDlg(WallDetailHost& host, CRbWallSub25Dlg& 
                                        Row({coupler_, weld_, Stretch()}),
                                        Form({{u"St :"_s, startCoupler_}, {u"Ed :"_s, endCoupler_}})})),
          Stretch()}));
-    for (QLineEdit* edit : {topLength_, bottomLength_, sideLength_, sideDepth_, topDepth_, bottomDepth_})
+    for (QLineEdit* edit : Lengths())
+        MarkWallField(edit, kWallBarLengthRule);
+    for (QLineEdit* edit : Lengths())
         connect(edit, &QLineEdit::editingFinished, this, [this] {
             if (guard_)
                 Apply();
@@ -96,6 +96,11 @@ bool CRbWallSubCShapeDlg::WallHasSplices() const
 {
     const RbWall* wall = host_.GetWall();
     return wall && !wall->IsBalconyMode() && (wall->spliceCode1 != 0 || wall->spliceCode0 != 0);
+}
+
+std::array<QLineEdit*, 6> CRbWallSubCShapeDlg::Lengths() const
+{
+    return {topLength_, bottomLength_, sideLength_, sideDepth_, topDepth_, bottomDepth_};
 }
 
 void CRbWallSubCShapeDlg::ShowShape(const WallBarEnd& entry, bool enable)
@@ -131,17 +136,18 @@ void CRbWallSubCShapeDlg::ShowShape(const WallBarEnd& entry, bool enable)
     const int picture = IsDowelFloor() ? kDowelFloorType : shape;
     type_->SetupButton(enable ? LoadVBarTypePicture(picture) : QPixmap(), KtButtonST::FlatMode::Framed);
     type_->setEnabled(enable);
+    KeepShownNumbers(this);
     guard_ = true;
 }
 
 void CRbWallSubCShapeDlg::ReadShape(WallBarEnd& merged) const
 {
-    Read(topLength_, merged.extEnd);
-    Read(bottomLength_, merged.extStart);
-    Read(topDepth_, merged.legEnd);
-    Read(bottomDepth_, merged.legStart);
-    Read(sideLength_, merged.param1);
-    Read(sideDepth_, merged.param2);
+    ReadWallField(topLength_, merged.extEnd);
+    ReadWallField(bottomLength_, merged.extStart);
+    ReadWallField(topDepth_, merged.legEnd);
+    ReadWallField(bottomDepth_, merged.legStart);
+    ReadWallField(sideLength_, merged.param1);
+    ReadWallField(sideDepth_, merged.param2);
     // The code that the panel shows: the coupler kinds of both ends, a weld, or neither; an undecided box
     // leaves each bar's own.
     if (coupler_->checkState() == Qt::PartiallyChecked || weld_->checkState() == Qt::PartiallyChecked)
@@ -164,10 +170,13 @@ void CRbWallSubCShapeDlg::Apply()
     if (!page_.GetSelectedBarDetail(merged, &entries))
         return;
     guard_ = false;
+    const std::array<QLineEdit*, 6> lengths = Lengths();
+    const std::vector<TypedText> typed = WrongTypedTexts({lengths.begin(), lengths.end()});
     ReadShape(merged);
     for (WallBarEnd* entry : entries)
         entry->ApplyEdit(merged);
     ShowShape(merged, true);
+    RestoreTypedTexts(typed);
     host_.RedrawPreview();
     host_.NotifyParentChanged();
 }

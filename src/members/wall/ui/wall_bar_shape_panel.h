@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QCheckBox;
 class QLineEdit;
 
@@ -26,6 +28,8 @@ public:
     void ShowShape(const WallBarEnd& entry, bool enable);
 
 private:
+    /// The edits of the shape's lengths, each read as it is left.
+    std::array<QLineEdit*, 6> Lengths() const;
     void ReadShape(WallBarEnd& merged) const;
     void Apply();
     void OnPickType();

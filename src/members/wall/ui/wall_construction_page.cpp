@@ -2,14 +2,17 @@
 
 #include "base/member_kind.h"
 #include "base/messages.h"
+#include "base/number_rule.h"
 #include "base/program_caption.h"
 #include "core/dialog_lists.h"
 #include "members/wall/rb_wall.h"
+#include "members/wall/ui/wall_typed_numbers.h"
 #include "platform/program_language.h"
 #include "rebar/steel_grade.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 #include "widgets/pictures/bitmaps.h"
 #include "widgets/windows/message_boxes.h"
@@ -36,6 +39,14 @@ constexpr int kMaxRows = 5;
 constexpr int kListWidth = 90;
 const QSize kShapePictureSize(90, 60);
 
+// Whole millimetres and counts, read by integer parsing; an empty field leaves its value.
+constexpr NumberRule kDiameterRule = MayBeEmpty(Whole(number_rules::kAboveZero));
+constexpr NumberRule kLengthRule = MayBeEmpty(Whole(number_rules::kLength));
+constexpr NumberRule kSpacingRule = MayBeEmpty(Whole(number_rules::kSpacing));
+/// A support bar without a piece of full length, or without a rest, has 0 of them.
+constexpr NumberRule kPartsRule = MayBeEmpty(Whole(number_rules::kNotNegative));
+constexpr NumberRule kRowsRule = MayBeEmpty(Whole(number_rules::kCount));
+
 QString Number(int value)
 {
     return QString::number(value);
@@ -46,12 +57,6 @@ bool IsOn(const UcBarSize& bar)
     return bar.diameter >= 1;
 }
 
-/// An empty text leaves the value.
-void ReadNumber(const QString& text, int& value)
-{
-    if (!text.isEmpty())
-        value = text.toInt();
-}
 
 void ReadGrade(const QComboBox* list, int& grade)
 {
@@ -111,6 +116,7 @@ CRbWallSub27Dlg::CRbWallSub27Dlg(WallDetailHost& host, QWidget* parent)
     FillComboRange(supportLength_, kFirstSupportLength, kLastSupportLength, u"%1"_s, kSupportLengthStep);
     FillComboRange(supportPieces_, 1, kMaxPieces, u"%1"_s);
     FillComboRange(supportRows_, 1, kMaxRows, u"%1"_s);
+    MarkFields();
 
     for (QComboBox* list :
          {widthGrade_, supportGrade_, widthSize_, supportSize_, supportLength_, supportPieces_, supportRows_})
@@ -141,6 +147,21 @@ CRbWallSub27Dlg::CRbWallSub27Dlg(WallDetailHost& host, QWidget* parent)
     connect(widthOn_, &QCheckBox::clicked, this, &CRbWallSub27Dlg::OnWidthBarsSwitch);
     connect(supportOn_, &QCheckBox::clicked, this, &CRbWallSub27Dlg::OnSupportBarsSwitch);
     connect(regen_, &QPushButton::clicked, this, &CRbWallSub27Dlg::OnRegen);
+}
+
+void CRbWallSub27Dlg::MarkFields()
+{
+    MarkWallField(widthSize_, kDiameterRule, u"폭고정근 지름"_s);
+    MarkWallField(spacingX_, kSpacingRule, u"폭고정근 가로 간격"_s);
+    MarkWallField(spacingY_, kSpacingRule, u"폭고정근 세로 간격"_s);
+    MarkWallField(leg1_, kLengthRule, u"폭고정근 형상길이 (상부)"_s);
+    MarkWallField(leg2_, kLengthRule, u"폭고정근 형상길이 (폭)"_s);
+    MarkWallField(leg3_, kLengthRule, u"폭고정근 형상길이 (하부)"_s);
+    MarkWallField(supportSize_, kDiameterRule, u"다월 수평 지지근 지름"_s);
+    MarkWallField(supportLength_, kLengthRule, u"다월 수평 지지근 철근길이"_s);
+    MarkWallField(supportPieces_, kPartsRule, u"다월 수평 지지근 개수"_s);
+    MarkWallField(supportRest_, kPartsRule, u"다월 수평 지지근 추가길이"_s);
+    MarkWallField(supportRows_, kRowsRule, u"다월 수평 지지근 설치단수"_s);
 }
 
 void CRbWallSub27Dlg::Reload(bool)
@@ -179,6 +200,8 @@ void CRbWallSub27Dlg::ShowValues()
     const bool foundation = wall.IsOnFoundation();
     supportOn_->setEnabled(foundation);
     supportGroup_->setEnabled(foundation);
+    // What the wall holds passes as shown, even where it was set to none of the fields' numbers.
+    KeepShownNumbers(this);
     loading_ = false;
 }
 
@@ -189,20 +212,20 @@ void CRbWallSub27Dlg::ReadValues()
         return;
     if (wall->widthBarSize.diameter > 0) {
         ReadGrade(widthGrade_, wall->widthBarSize.grade);
-        ReadNumber(GetComboTextUnstarred(widthSize_), wall->widthBarSize.diameter);
-        ReadNumber(spacingX_->text().trimmed(), wall->widthBarSpacingX);
-        ReadNumber(spacingY_->text().trimmed(), wall->widthBarSpacingY);
-        ReadNumber(leg1_->text().trimmed(), wall->widthBarLeg1);
-        ReadNumber(leg2_->text().trimmed(), wall->widthBarLeg2);
-        ReadNumber(leg3_->text().trimmed(), wall->widthBarLeg3);
+        ReadWallField(widthSize_, wall->widthBarSize.diameter);
+        ReadWallField(spacingX_, wall->widthBarSpacingX);
+        ReadWallField(spacingY_, wall->widthBarSpacingY);
+        ReadWallField(leg1_, wall->widthBarLeg1);
+        ReadWallField(leg2_, wall->widthBarLeg2);
+        ReadWallField(leg3_, wall->widthBarLeg3);
     }
     if (wall->supportBarSize.diameter > 0) {
         ReadGrade(supportGrade_, wall->supportBarSize.grade);
-        ReadNumber(GetComboTextUnstarred(supportSize_), wall->supportBarSize.diameter);
-        ReadNumber(GetComboTextUnstarred(supportLength_), wall->supportBarLength);
-        ReadNumber(supportRest_->text().trimmed(), wall->supportBarRest);
-        ReadNumber(GetComboTextUnstarred(supportPieces_), wall->supportBarPieces);
-        ReadNumber(GetComboTextUnstarred(supportRows_), wall->supportBarRows);
+        ReadWallField(supportSize_, wall->supportBarSize.diameter);
+        ReadWallField(supportLength_, wall->supportBarLength);
+        ReadWallField(supportRest_, wall->supportBarRest);
+        ReadWallField(supportPieces_, wall->supportBarPieces);
+        ReadWallField(supportRows_, wall->supportBarRows);
     }
     NotifyParentChanged();
 }

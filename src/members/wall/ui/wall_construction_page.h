@@ -26,6 +26,7 @@ public:
     void Reload(bool keepFaceTab) override;
 
 private:
+    void MarkFields();
     void ShowValues();
     void ReadValues();
     void OnWidthBarsSwitch();

@@ -80,6 +80,7 @@ CRbWallSub2Dlg::CRbWallSub2Dlg(RbWall* wall, QWidget* parent)
     tabs_->setExpanding(false);
     setLayout(Column({Row({Grow(tabs_), rebarInfo_}), stack_, Grow(preview_)}));
     connect(tabs_, &QTabBar::currentChanged, this, &CRbWallSub2Dlg::OnTabChange);
+    connect(stack_, &QStackedWidget::currentChanged, this, &CRbWallSub2Dlg::FollowShownPage);
     connect(rebarInfo_, &QPushButton::clicked, this, &CRbWallSub2Dlg::OnRebarInfo);
     connect(previewButton_, &QPushButton::clicked, this, &CRbWallSub2Dlg::OnPreviewButton);
     SetWall(wall);
@@ -87,7 +88,8 @@ CRbWallSub2Dlg::CRbWallSub2Dlg(RbWall* wall, QWidget* parent)
 
 CRbWallSub2Dlg::~CRbWallSub2Dlg()
 {
-    // The pages go before the controls that their handlers reach.
+    // The pages go before the controls that their handlers reach, and without a tab following each.
+    disconnect(stack_, nullptr, this, nullptr);
     for (auto it = std::rbegin(kPageOrder); it != std::rend(kPageOrder); ++it)
         if (const auto found = pages_.find(*it); found != pages_.end())
             delete found->second;
@@ -212,6 +214,20 @@ void CRbWallSub2Dlg::OnTabChange(int index)
     if (WallTabPage* vertical = GetPage(WallPageType::VertBars))
         vertical->RestoreTab();
     RedrawPreview();
+}
+
+void CRbWallSub2Dlg::FollowShownPage(int stackIndex)
+{
+    // A refused field brings its page forward; its tab follows without reloading it, which would write
+    // over the text refused.
+    for (int tab = 0; tab < static_cast<int>(tabPageTypes_.size()); ++tab) {
+        if (GetPage(tabPageTypes_[tab]) != stack_->widget(stackIndex) || tab == tabs_->currentIndex())
+            continue;
+        const QSignalBlocker blocker(tabs_);
+        tabs_->setCurrentIndex(tab);
+        currentPageType_ = tabPageTypes_[tab];
+        RedrawPreview();
+    }
 }
 
 void CRbWallSub2Dlg::ReloadPage(WallPageType type)

@@ -74,6 +74,7 @@ private:
     void ShowPage(int tabIndex);
     void ReloadPage(WallPageType type);
     void OnTabChange(int index);
+    void FollowShownPage(int stackIndex);
     void OnPreviewButton();
     std::vector<WallPageType> ChooseTabSet() const;
 

@@ -4,6 +4,7 @@
 #include "base/mixed_value.h"
 #include "base/program_caption.h"
 #include "members/wall/rb_wall.h"
+#include "members/wall/ui/wall_typed_numbers.h"
 #include "members/wall/ui/wall_direction_dialog.h"
 #include "members/wall/ui/wall_horz_end_pictures.h"
 #include "members/wall/ui/wall_option_pictures.h"
@@ -15,6 +16,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QButtonGroup>
@@ -28,6 +30,7 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <vector>
 
 namespace kestrane {
 
@@ -108,11 +111,9 @@ QString ValueText(int value)
     return value == kMixedValue ? QString() : QString::number(value);
 }
 
-void ReadInto(const QLineEdit* edit, int& value)
-{
-    if (const std::optional<int> typed = ReadCtrlInt(edit))
-        value = *typed;
-}
+/// The angle of an end bent on a skewed face, in whole degrees.
+constexpr NumberRule kEndAngleRule =
+    MayBeEmpty({.least = 0, .most = 180, .leastAllowed = false, .mostAllowed = false, .whole = true});
 
 QString KindName(const RbWall& wall, const WallBarZone& zone)
 {
@@ -141,6 +142,11 @@ CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
             end.lengths[i] = MakeEdit(letters[left ? 0 : 1][i], 4);
         end.angle = MakeEdit(left ? "leftAngle" : "rightAngle", 4);
         end.projection = MakeEdit(left ? "leftLength" : "rightLength", 5);
+        const QString side = left ? u"왼쪽 "_s : u"오른쪽 "_s;
+        for (int i = 0; i < 3; ++i)
+            MarkWallField(end.lengths[i], kWallBarLengthRule, side + QChar(u'a' + i));
+        MarkWallField(end.angle, kEndAngleRule, side + u"Ang"_s);
+        MarkWallField(end.projection, kWallBarLengthRule, side + (left ? u"LE"_s : u"RE"_s));
         end.half = MakeCheck(left ? "leftHalf" : "rightHalf", {});
         end.halfLabel = MakeLabel(left ? "leftHalfLabel" : "rightHalfLabel", u"50%"_s);
         end.type = Make<KtButtonST>(left ? "leftType" : "rightType");
@@ -414,6 +420,7 @@ void CRbWallSub23Dlg::ShowZoneDetail(const WallBarZone& merged, int selected)
                           !wall.HasSkewedEnd() && !curved;
     for (QCheckBox* box : {closedByU_, loop_, loopWithLap_})
         box->setEnabled(switches);
+    KeepShownNumbers(this);
     filling_ = filling;
 }
 
@@ -423,15 +430,15 @@ void CRbWallSub23Dlg::ReadEnd(WallBarZone& merged, bool left) const
     const int code = merged.param1;
     const int type = TypeOfEnd(code, left);
     if (type != kStraight)
-        ReadInto(end.projection, left ? merged.extStart : merged.extEnd);
+        ReadWallField(end.projection, left ? merged.extStart : merged.extEnd);
     WallBarHook& hook = left ? merged.hookStart : merged.hookEnd;
     const TypeLengths used = LengthsOf(LengthType(code, left));
     for (std::size_t i = 0; i < end.lengths.size(); ++i) {
         if (used.letters[i])
-            ReadInto(end.lengths[i], hook.*used.letters[i]);
+            ReadWallField(end.lengths[i], hook.*used.letters[i]);
     }
     if (type > 0)
-        ReadInto(end.angle, hook.angle);
+        ReadWallField(end.angle, hook.angle);
     if ((type == kStraight || code == kClosedBothEnds) && merged.spliceCode != kMixedValue)
         merged.spliceCode = WithDigit(merged.spliceCode, left, end.half->isChecked() ? kHalfOn : 0);
 }
@@ -468,6 +475,16 @@ void CRbWallSub23Dlg::ApplyToZones(const WallZoneSelection& zones, const WallBar
     NotifyParentChanged();
 }
 
+std::vector<QWidget*> CRbWallSub23Dlg::NumberEdits() const
+{
+    std::vector<QWidget*> edits;
+    for (const EndControls* end : {&left_, &right_}) {
+        edits.insert(edits.end(), end->lengths.begin(), end->lengths.end());
+        edits.insert(edits.end(), {end->angle, end->projection});
+    }
+    return edits;
+}
+
 void CRbWallSub23Dlg::ApplyPanel()
 {
     if (filling_ || !Wall())
@@ -477,9 +494,11 @@ void CRbWallSub23Dlg::ApplyPanel()
     WallBarZone merged;
     GetSelectedZones(zones, &merged, Wall()->horzFacesSame != 0);
     const int before = merged.param1;
+    const std::vector<TypedText> typed = WrongTypedTexts(NumberEdits());
     ReadPanel(merged);
     const int selected = static_cast<int>(CurrentGrid().GetSelectedZones().size());
     ShowZoneDetail(merged, selected);
+    RestoreTypedTexts(typed);
     filling_ = false;
     if (!zones.empty())
         ApplyToZones(zones, merged, merged.param1 != before ? 2 : 0);

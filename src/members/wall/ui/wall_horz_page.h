@@ -6,6 +6,7 @@
 #include "members/wall/ui/wall_zone_tab_page.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -57,6 +58,8 @@ private:
     void ShowEnd(const WallBarZone& merged, bool left, bool single);
     void ReadPanel(WallBarZone& merged) const;
     void ReadEnd(WallBarZone& merged, bool left) const;
+    /// The edits of the ends' lengths and angles, each read as it is left.
+    std::vector<QWidget*> NumberEdits() const;
     void ApplyPanel();
     void ApplyToZones(const WallZoneSelection& zones, const WallBarZone& merged, int hooks);
     void RefillSelectedRows();

@@ -3,16 +3,19 @@
 #include "base/member_kind.h"
 #include "base/messages.h"
 #include "base/mixed_value.h"
+#include "base/number_rule.h"
 #include "base/program_caption.h"
 #include "core/dialog_lists.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_prompts.h"
+#include "members/wall/ui/wall_typed_numbers.h"
 #include "members/wall/ui/wall_zone_grid.h"
 #include "platform/program_language.h"
 #include "rebar/steel_grade.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 #include "widgets/pictures/bitmaps.h"
 #include "widgets/windows/message_boxes.h"
@@ -24,6 +27,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace kestrane {
 
@@ -39,6 +43,11 @@ const QSize kTiePictureSize(180, 90);
 constexpr int kListWidth = 90;
 const QString kRebuildQuestion = u"Rebuild all data ?"_s;
 
+// Whole millimetres, read by integer parsing; an empty field unsets its value.
+constexpr NumberRule kDiameterRule = MayBeEmpty(Whole(number_rules::kAboveZero));
+constexpr NumberRule kSpacingRule = MayBeEmpty(Whole(number_rules::kSpacing));
+constexpr NumberRule kLengthRule = MayBeEmpty(Whole(number_rules::kLength));
+
 // The fields of a shear region by what they hold.
 constexpr int WallBarZone::*kDiameter = &WallBarZone::shape;
 constexpr int WallBarZone::*kSpacing2 = &WallBarZone::extEnd;
@@ -53,13 +62,16 @@ QString PositiveText(int value)
     return value > 0 ? QString::number(value) : QString();
 }
 
-/// The text into the field; an empty one unsets it unless the field was left undefined by a merge.
-void ReadField(const QString& text, int& field)
+/// The text into the field; an empty one unsets it unless the field was left undefined by a merge. A text
+/// that the control's rule refuses leaves the field, and stays to be refused on OK.
+void ReadField(const QString& text, const QWidget* control, int& field)
 {
-    if (!text.isEmpty())
-        field = text.toInt();
-    else if (field != kMixedValue)
-        field = kNotSet;
+    if (text.isEmpty()) {
+        if (field != kMixedValue)
+            field = kNotSet;
+    } else {
+        ReadWallField(control, field);
+    }
 }
 
 } // namespace
@@ -101,6 +113,12 @@ CRbWallSub26Dlg::CRbWallSub26Dlg(WallDetailHost& host, QWidget* parent)
 
     for (QComboBox* list : {grade_, size_, spacing1_, spacing2_})
         list->setFixedWidth(kListWidth);
+    MarkWallField(size_, kDiameterRule, u"전단 보강근 지름"_s);
+    MarkWallField(spacing1_, kSpacingRule, u"전단 보강근 배근간격 1"_s);
+    MarkWallField(spacing2_, kSpacingRule, u"전단 보강근 배근간격 2"_s);
+    MarkWallField(leftLeg_, kLengthRule, u"전단 보강근 왼쪽 길이"_s);
+    MarkWallField(top_, kLengthRule, u"전단 보강근 상부 길이"_s);
+    MarkWallField(rightLeg_, kLengthRule, u"전단 보강근 오른쪽 길이"_s);
     // The tie with its lengths where they are measured: the left leg, the top and the right leg.
     auto* tie = new QGridLayout;
     tie->addWidget(top_, 0, 1, Qt::AlignHCenter);
@@ -188,6 +206,7 @@ void CRbWallSub26Dlg::ShowRegion(const WallBarZone* merged)
         top_->setText(PositiveText(r.*kTopLength));
         rightLeg_->setText(PositiveText(r.*kRightLeg));
     }
+    KeepShownNumbers(this);
     for (QWidget* control :
          std::initializer_list<QWidget*>{grade_, size_, spacing1_, spacing2_, leftLeg_, top_, rightLeg_})
         control->setEnabled(merged != nullptr);
@@ -200,12 +219,12 @@ void CRbWallSub26Dlg::ReadRegion(WallBarZone& merged) const
         merged.*kGrade = ParseSteelGrade(grade);
     else if (merged.*kGrade != kMixedValue)
         merged.*kGrade = kNotSet;
-    ReadField(GetComboTextUnstarred(size_), merged.*kDiameter);
-    ReadField(GetComboTextUnstarred(spacing1_), merged.*kSpacing1);
-    ReadField(GetComboTextUnstarred(spacing2_), merged.*kSpacing2);
-    ReadField(leftLeg_->text().trimmed(), merged.*kLeftLeg);
-    ReadField(top_->text().trimmed(), merged.*kTopLength);
-    ReadField(rightLeg_->text().trimmed(), merged.*kRightLeg);
+    ReadField(GetComboTextUnstarred(size_), size_, merged.*kDiameter);
+    ReadField(GetComboTextUnstarred(spacing1_), spacing1_, merged.*kSpacing1);
+    ReadField(GetComboTextUnstarred(spacing2_), spacing2_, merged.*kSpacing2);
+    ReadField(leftLeg_->text().trimmed(), leftLeg_, merged.*kLeftLeg);
+    ReadField(top_->text().trimmed(), top_, merged.*kTopLength);
+    ReadField(rightLeg_->text().trimmed(), rightLeg_, merged.*kRightLeg);
 }
 
 void CRbWallSub26Dlg::ApplyEdits()
@@ -216,8 +235,11 @@ void CRbWallSub26Dlg::ApplyEdits()
     WallBarZone merged;
     if (GetSelectedRegions(regions, &merged) == 0)
         return;
+    // A wrong text is not written over by the region shown again, so that OK refuses it.
+    const std::vector<TypedText> typed = WrongTypedTexts({size_, spacing1_, spacing2_, leftLeg_, top_, rightLeg_});
     ReadRegion(merged);
     ShowRegion(&merged);
+    RestoreTypedTexts(typed);
     for (WallBarZone* region : regions) {
         for (int WallBarZone::*field :
              {kDiameter, kSpacing2, kSpacing1, kTopLength, kGrade, kRightLeg, kLeftLeg})

@@ -5,6 +5,7 @@
 #include "base/program_caption.h"
 #include "core/app_core.h"
 #include "members/wall/rb_wall.h"
+#include "members/wall/ui/wall_typed_numbers.h"
 #include "members/wall/ui/wall_prompts.h"
 #include "members/wall/ui/wall_vtype_dialog.h"
 #include "members/wall/ui/wall_vtype_pictures.h"
@@ -17,6 +18,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/pictures/bitmaps.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/step_aside.h"
@@ -31,6 +33,7 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <vector>
 
 namespace kestrane {
 
@@ -81,11 +84,6 @@ void ShowLength(QLineEdit* edit, int value, bool shown, bool enabled, bool readO
     SetEditEditable(edit, !readOnly);
 }
 
-void ReadLength(const QLineEdit* edit, int& value)
-{
-    if (const std::optional<int> typed = ReadCtrlInt(edit))
-        value = *typed;
-}
 
 /// The U-bar of a zone: its top one when that is on, else its bottom one.
 WallBarHook* FindUBar(WallBarZone& zone, bool bottomFirst)
@@ -129,6 +127,10 @@ CRbWallSub24Dlg::CRbWallSub24Dlg(WallDetailHost& host, QWidget* parent)
       delete_(MakeButton("delete", LabelText("Delete")))
 {
     FillComboRange(count_, 0, kMaxCount, u"%1"_s);
+    for (QLineEdit* edit : {topLength_, bottomLength_, sideLength_, topDepth_, bottomDepth_, sideDepth_})
+        MarkWallField(edit, kWallBarLengthRule);
+    MarkWallField(uBarWidth_, kWallBarLengthRule, u"UBAR A"_s);
+    MarkWallField(uBarHeight_, kWallBarLengthRule, u"UBAR B"_s);
     startCoupler_->Fill(CouplerEnd::Start);
     endCoupler_->Fill(CouplerEnd::End);
     type_->setFixedSize(kTypePictureSize + QSize(8, 8));
@@ -313,6 +315,7 @@ void CRbWallSub24Dlg::ShowDetail(const WallBarZone& merged, int selected)
     endCoupler_->setEnabled(couplers && !countOuter);
 
     ShowTypePicture(merged);
+    KeepShownNumbers(this);
     filling_ = filling;
 }
 
@@ -330,18 +333,18 @@ void CRbWallSub24Dlg::ShowTypePicture(const WallBarZone& merged)
 
 void CRbWallSub24Dlg::ReadDetail(WallBarZone& merged) const
 {
-    ReadLength(topLength_, merged.extEnd);
-    ReadLength(bottomLength_, merged.extStart);
-    ReadLength(topDepth_, merged.legEnd);
-    ReadLength(bottomDepth_, merged.legStart);
-    ReadLength(sideLength_, merged.param1);
-    ReadLength(sideDepth_, merged.param2);
+    ReadWallField(topLength_, merged.extEnd);
+    ReadWallField(bottomLength_, merged.extStart);
+    ReadWallField(topDepth_, merged.legEnd);
+    ReadWallField(bottomDepth_, merged.legStart);
+    ReadWallField(sideLength_, merged.param1);
+    ReadWallField(sideDepth_, merged.param2);
     if (const QString text = count_->currentText(); count_->currentIndex() >= 0 && !text.isEmpty())
         merged.count = countSign_->isChecked() ? -text.toInt() : text.toInt();
     if (WallBarHook* uBar = FindUBar(merged, true)) {
-        if (const std::optional<int> width = ReadCtrlInt(uBarWidth_))
+        if (const std::optional<int> width = ReadWholeField(uBarWidth_))
             uBar->length1 = uBar->length2 = *width;
-        ReadLength(uBarHeight_, uBar->length3);
+        ReadWallField(uBarHeight_, uBar->length3);
     }
     if (FaceSpliceCode() > 0 && merged.spliceCode != kMixedValue) {
         // A combo without a choice keeps its digit.
@@ -368,8 +371,11 @@ void CRbWallSub24Dlg::ApplyEdits()
         if (WallBarZone* twin = wall->vertZones.FindFaceTwin(*zones.front()))
             zones.push_back(twin);
     }
+    const std::vector<TypedText> typed = WrongTypedTexts(
+        {topLength_, bottomLength_, sideLength_, topDepth_, bottomDepth_, sideDepth_, uBarWidth_, uBarHeight_});
     ReadDetail(merged);
     ShowDetail(merged, count);
+    RestoreTypedTexts(typed);
     for (WallBarZone* zone : zones) {
         zone->ApplyEdit(merged);
         if (wall->IsBalcony())
