@@ -115,8 +115,9 @@ void TypeInto(QWidget* control, const QString& text)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
 
-/// Edits that show a number and yet hold free text, as their windows give them: none so far.
-const QStringList kFreeTextEdits{};
+/// Edits that may show a number and yet hold free text, as their windows give them: a schedule type's
+/// floors ("1", "B2~3F").
+const QStringList kFreeTextEdits{u"floorEdit"_s};
 
 /// An edit that holds a number whether or not a rule says which: it shows one, its list offers nothing else,
 /// or its validator takes nothing else.

@@ -12,6 +12,7 @@
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/scaled_lists.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
@@ -203,10 +204,14 @@ void CSetSysDrawingDlg::BindBarCountWarning()
             barCountLimit_->setEnabled(limit > 0);
         },
         [this] {
-            const QString text = barCountLimit_->currentText().trimmed();
-            const int limit = text.isEmpty() ? kDefaultBarCountLimit : ParseInt(text);
+            // An empty limit is the default one; a wrong one stores nothing and is refused on OK.
+            const std::optional<int> typed = ReadWholeField(barCountLimit_);
+            if (!typed && !barCountLimit_->currentText().trimmed().isEmpty())
+                return;
+            const int limit = typed.value_or(kDefaultBarCountLimit);
             working_.SetInt(BarCountWarning, barCountWarning_->isChecked() ? limit : 0);
         });
+    CheckNumber(barCountLimit_, MayBeEmpty(Whole(number_rules::kCount)));
     Watch(barCountLimit_, &QComboBox::currentTextChanged);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/endpoint_directory.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -76,6 +77,8 @@ CSetRebarTagScaleDlg::CSetRebarTagScaleDlg(int* target, QWidget* parent)
     textHeight = TagTextHeightFromScale(scale);
     scaleList_ = Editable(MakeList("scaleList"));
     heightList_ = Editable(MakeList("heightList"));
+    // An empty text changes nothing; a wrong one is refused on OK.
+    CheckNumber(heightList_, MayBeEmpty(Whole(number_rules::kAboveZero)));
     resetButton_ = MakeButton("resetButton", u"기본값 변경"_qs);
     SetContent(Form({{u"축척 :"_qs, scaleList_}, {u"문자높이 :"_qs, heightList_}}), {resetButton_});
     connect(scaleList_, &QComboBox::activated, this, &CSetRebarTagScaleDlg::OnScaleChanged);
@@ -152,10 +155,10 @@ void CSetRebarTagScaleDlg::OnScaleChanged()
 
 void CSetRebarTagScaleDlg::OnTextHeightChanged()
 {
-    const QString text = heightList_->currentText().trimmed();
-    if (text.isEmpty())
+    const std::optional<int> height = ReadWholeField(heightList_);
+    if (!height)
         return;
-    textHeight = text.toInt();
+    textHeight = *height;
     scale = TagScaleFromTextHeight(textHeight, scale);
     ShowScale();
     resetButton_->setEnabled(true);

@@ -9,6 +9,7 @@
 #include "widgets/canvas/preview.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QCheckBox>
@@ -133,6 +134,10 @@ QLayout* CSetMbBalconyDlg::MakeFields()
         connect(count, &QComboBox::activated, this, &CSetMbBalconyDlg::OnLayoutChanged);
     for (QComboBox* diameter : {upperRow_.diameter, middleRow_.diameter, lowerRow_.diameter})
         connect(diameter, &QComboBox::activated, this, [this, diameter] { OnDiameterChosen(diameter); });
+    // The beams' sizes are needed where they are shown; a wall without a thickness has none typed.
+    MarkNumberField(upperSize_, Whole(number_rules::kDepth));
+    MarkNumberField(lowerSize_, Whole(number_rules::kDepth));
+    MarkNumberField(thickness_, MayBeEmpty(Whole(number_rules::kThickness)));
     for (QComboBox* size : {upperSize_, lowerSize_, thickness_}) {
         connect(size, &QComboBox::activated, this, &CSetMbBalconyDlg::OnLayoutChanged);
         connect(size->lineEdit(), &QLineEdit::editingFinished, this, &CSetMbBalconyDlg::OnLayoutChanged);

@@ -4,6 +4,7 @@
 #include "schedule/member_schedules.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -121,6 +122,8 @@ QLayout* CSetMbStairDlg::MakeFields()
                 if (!IsFilling() && GetEditMode() != EditMode::Browse)
                     MarkModified();
             });
+    // An empty thickness keeps the type's.
+    MarkNumberField(slab_, MayBeEmpty(Whole(number_rules::kThickness)));
     connect(slab_, &QComboBox::activated, this, [this] {
         if (!IsFilling() && GetEditMode() != EditMode::Browse)
             MarkModified();
