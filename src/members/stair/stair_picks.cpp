@@ -105,6 +105,20 @@ FirstPoint AskWithItems(UcCadLink& link, const QStringList& items, bool typeChoi
     }
 }
 
+/// The start line's second point, asked again while it is the first: a double click gives no line, and
+/// a flight without a width has neither a walking direction nor steps.
+std::optional<UcPoint> PickStartLineEnd(UcCadLink& link, const UcPoint& first)
+{
+    for (;;) {
+        const std::optional<UcPoint> second = GetPoint(link, {.prompt = GetPromptText(Message::PickNextPoint),
+                                                              .snap = kSnapEndAndIntersection,
+                                                              .base = first})
+                                                  .point;
+        if (!second || *second != first)
+            return second;
+    }
+}
+
 } // namespace
 
 bool QoStair::PickFlight(UcCadLink& link, int flight, const SampleOpener& openSample)
@@ -133,10 +147,7 @@ bool QoStair::PickFlight(UcCadLink& link, int flight, const SampleOpener& openSa
     }
     if (!first)
         return false;
-    const std::optional<UcPoint> second = GetPoint(link, {.prompt = GetPromptText(Message::PickNextPoint),
-                                                          .snap = kSnapEndAndIntersection,
-                                                          .base = first})
-                                              .point;
+    const std::optional<UcPoint> second = PickStartLineEnd(link, *first);
     if (!second)
         return false;
     const std::optional<UcPoint> dropped =

@@ -1,3 +1,4 @@
+#include "geometry/angles.h"
 #include "members/stair/rb_stair.h"
 #include "members/stair/stair_commands.h"
 #include "members/stair/stair_fixture.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -133,6 +135,77 @@ TEST_F(StairCommands, FlightsAtRightAnglesMakeNoReturnStairAndSaySo)
     EXPECT_FALSE(Create());
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_TRUE(prompts.Messages().front().text.contains(u"평행"_s));
+}
+
+/// The sample stairwell's picks, turned by `degrees` round the origin, moved by `shift` and, with a `grid`,
+/// rounded to it as the coordinates of a drawn plan are.
+std::vector<UcPoint> Placed(std::vector<UcPoint> picks, double degrees, const UcPoint& shift = {},
+                            double grid = 0)
+{
+    const double c = std::cos(degrees * kDegree);
+    const double s = std::sin(degrees * kDegree);
+    for (UcPoint& p : picks) {
+        p = {p.x * c - p.y * s + shift.x, p.x * s + p.y * c + shift.y};
+        if (grid > 0)
+            p = {std::round(p.x / grid) * grid, std::round(p.y / grid) * grid};
+    }
+    return picks;
+}
+
+TEST_F(StairCommands, ParallelFlightsMakeAReturnStairHoweverTheirLinesArePicked)
+{
+    // Flight 0's start line, its end line's drop and its landing; then flight 1's.
+    const std::vector<UcPoint> sample = {{1200, 0},    {1200, 1300}, {3600, 650},  {5000, 650},
+                                         {3600, 1500}, {3600, 2800}, {1200, 2000}, {0, 2000}};
+    const auto with = [&](std::initializer_list<std::pair<std::size_t, UcPoint>> changes) {
+        std::vector<UcPoint> picks = sample;
+        for (const auto& [index, point] : changes)
+            picks[index] = point;
+        return picks;
+    };
+    // 1,300 long, its far end 1.1 mm aside is 0.05 degrees off flight 0, 4.5 mm aside 0.2 degrees.
+    const struct {
+        const char* name;
+        std::vector<UcPoint> picks;
+        bool made;
+    } cases[] = {
+        {"as drawn", sample, true},
+        {"flight 1's start line from its other end", with({{4, {3600, 2800}}, {5, {3600, 1500}}}), true},
+        {"flight 0's start line from its other end", with({{0, {1200, 1300}}, {1, {1200, 0}}}), true},
+        {"both from their other ends",
+         with({{0, {1200, 1300}}, {1, {1200, 0}}, {4, {3600, 2800}}, {5, {3600, 1500}}}), true},
+        {"turned a quarter far from the origin", Placed(sample, 90, {1.2e6, -3.4e6}), true},
+        {"turned 30 degrees far away, on whole millimetres", Placed(sample, 30, {5e5, 7e5}, 1), true},
+        {"flight 1 a twentieth of a degree off", with({{5, {3601.1, 2800}}}), true},
+        {"flight 1 a fifth of a degree off", with({{5, {3604.5, 2800}}}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const UcPoint& p : c.picks)
+            cad.user.Click(p);
+        if (c.made)
+            cad.user.Type(u"i"_s).Type(u"ST1"_s).Enter().Enter().Enter().Enter();
+        const std::size_t told = prompts.Messages().size();
+        const std::unique_ptr<QoStair> stair = Create();
+        EXPECT_EQ(stair != nullptr, c.made);
+        EXPECT_EQ(prompts.Messages().size(), told + (c.made ? 0 : 1));
+        if (stair) {
+            EXPECT_EQ(stair->GetFlightWidth(0), 1300);
+            EXPECT_EQ(stair->GetFlightWidth(1), 1300);
+        }
+    }
+}
+
+TEST_F(StairCommands, AStartLineClickedTwiceOnOnePointAsksForItsEndAgain)
+{
+    cad.user.Click({1200, 0}).Click({1200, 0}).Click({1200, 1300}).Click({3600, 650}).Click({5000, 650});
+    cad.user.Click({3600, 1500}).Click({3600, 1500}).Click({3600, 2800}).Click({1200, 2000}).Click({0, 2000});
+    cad.user.Type(u"i"_s).Type(u"ST1"_s).Enter().Enter().Enter().Enter();
+    const std::unique_ptr<QoStair> stair = Create();
+    ASSERT_TRUE(stair);
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(stair->GetFlightWidth(0), 1300);
+    EXPECT_EQ(stair->GetFlightWidth(1), 1300);
 }
 
 TEST_F(StairCommands, ThePickedFlightAndItsLandingShowInTwoColoursUntilTheStairIsMade)
