@@ -232,6 +232,10 @@
         <source>%1&gt;&gt; Enter to continue.</source>
         <translation>%1&gt;&gt; 계속하려면 Enter를 누르십시오.</translation>
     </message>
+    <message>
+        <source>; error: bad argument type</source>
+        <translation>; 오류: 인수의 형식이 맞지 않습니다</translation>
+    </message>
 </context>
 <!-- Nesting: the texts of the nesting program. -->
 <context>
@@ -529,6 +533,14 @@
     <message>
         <source>QoEdit CAD Plugin unloaded.</source>
         <translation>QoEdit CAD 플러그인을 내렸습니다.</translation>
+    </message>
+    <message>
+        <source>String is invalid !
+
+not allowed string =  \ / : * &quot; &lt; &gt;</source>
+        <translation>사용할 수 없는 이름입니다 !
+
+사용할 수 없는 문자 =  \ / : * &quot; &lt; &gt;</translation>
     </message>
 </context>
 <!-- Label: the windows' captions, buttons, boxes, menu entries and column headings, without their leading

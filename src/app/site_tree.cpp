@@ -8,6 +8,7 @@
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "platform/shell.h"
+#include "project/ui/folder_names.h"
 #include "server/site_server_data.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/windows/message_boxes.h"
@@ -302,7 +303,7 @@ QString CSiteTreeCtrl::CheckNewName(const QTreeWidgetItem* item, const QString& 
 {
     const QString trimmed = name.trimmed();
     if (!IsUsableFolderName(trimmed))
-        return u"String is invalid !\n\nnot allowed string =  \\ / : * \" < >"_s;
+        return DescribeForbiddenNameCharacters();
     const QTreeWidgetItem* parent = item ? item->parent() : nullptr;
     const int count = parent ? parent->childCount() : topLevelItemCount();
     for (int i = 0; i < count; ++i) {

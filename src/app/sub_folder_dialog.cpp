@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/path_text.h"
 #include "base/program_caption.h"
+#include "project/ui/folder_names.h"
 #include "server/site_server_data.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kCodeRole = Qt::UserRole;
 constexpr int kBuildingCodeSize = 5;
-const QString kInvalidName = u"String is invalid !\n\nnot allowed string =  \\ / : * \" < >"_s;
 /// The nine characters that no folder name may hold.
 constexpr QStringView kRefusedCharacters = u"\"*/:<>?\\|";
 
@@ -90,11 +90,13 @@ QString CSetSubFolderDlg::SelectedCode() const
 QString CSetSubFolderDlg::CheckName(const QString& name, const QString& except) const
 {
     const QString trimmed = name.trimmed();
-    const bool refused = std::ranges::any_of(kRefusedCharacters, [&trimmed](QChar c) { return trimmed.contains(c); });
+    const bool refused =
+        std::ranges::any_of(kRefusedCharacters, [&trimmed](QChar c) { return trimmed.contains(c); });
     if (refused || !IsUsableFolderName(trimmed))
-        return kInvalidName;
+        return DescribeForbiddenNameCharacters();
     for (const QString& other : Names()) {
-        if (other.compare(except, Qt::CaseInsensitive) != 0 && other.compare(trimmed, Qt::CaseInsensitive) == 0)
+        if (other.compare(except, Qt::CaseInsensitive) != 0 &&
+            other.compare(trimmed, Qt::CaseInsensitive) == 0)
             return GetMessageText(Message::DuplicateItem);
     }
     return {};
@@ -157,7 +159,8 @@ void CSetSubFolderDlg::Delete()
     // A forced-delete account is asked about the folders first; its deletions pass the drawings' check.
     const FolderRemoval folders = building ? AskFolderRemoval(siteData_, this) : FolderRemoval::Now;
     if (!siteData_.CanDeleteBuilding(site_, code)) {
-        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::CannotDeleteWithItems), MessageIcon::Warning);
+        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::CannotDeleteWithItems),
+                         MessageIcon::Warning);
         return;
     }
     if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))

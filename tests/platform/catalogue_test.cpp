@@ -1,4 +1,5 @@
 // Every text that the code writes in English for a Korean user to read has its Korean in the catalogue.
+#include "code_texts.h"
 #include "platform/program_language.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"
@@ -16,6 +17,11 @@
 
 namespace kestrane {
 namespace {
+
+using test::ArgumentsAt;
+using test::FunctionBodies;
+using test::kQuotedText;
+using test::Unquote;
 
 /// How a text is looked up in the catalogue.
 enum class Lookup {
@@ -49,21 +55,20 @@ const struct {
 
 /// The prompts that the host's command line translates as it shows them: a literal that begins with the
 /// prompt mark and holds English words.
-const QRegularExpression kMarkedPrompt(uR"re((?:u|QStringLiteral\()"((?:\\n)*>>[^"\\]*(?:\\.[^"\\]*)*)")re"_s);
+const QRegularExpression
+    kMarkedPrompt(uR"re((?:u|QStringLiteral\()"((?:\\n)*>>[^"\\]*(?:\\.[^"\\]*)*)")re"_s);
 /// The calls that show a message box, through to the end of their statement; the box translates its caption
 /// and text line by line.
 const QRegularExpression kMessageCall(
-    uR"re(\b(?:ShowMessageBoxAt|ShowWarning|AskYesNo|AskYesNoCancel|MessageBox|ShowMessage)\(([^;]*);)re"_s);
-const QRegularExpression kQuotedText(uR"re((?:u|QStringLiteral\()("(?:[^"\\]|\\.)*"))re"_s);
+    uR"(\b(?:ShowMessageBoxAt|ShowWarning|AskYesNo|AskYesNoCancel|MessageBox|ShowMessage)\s*(\())"_s);
 /// A text constant of the file, as `const QString kName = u"..."_s`.
-const QRegularExpression kTextConstant(
-    uR"re(\bQString\s+(k\w+)\s*(?:=|\{)\s*(?:u|QStringLiteral\()("(?:[^"\\]|\\.)*"))re"_s);
+const QRegularExpression
+    kTextConstant(uR"re(\bQString\s+(k\w+)\s*(?:=|\{)\s*(?:u|QStringLiteral\()("(?:[^"\\]|\\.)*"))re"_s);
 const QRegularExpression kConstantName(uR"(\bk\w+)"_s);
-/// A text given in both languages, which needs no catalogue.
-const QRegularExpression kBothLanguages(
-    uR"re(\bSay\(\s*u"(?:[^"\\]|\\.)*"(?:_s\.arg\(\w+\))?\s*,\s*u"(?:[^"\\]|\\.)*"(?:_s\.arg\(\w+\))?\s*\))re"_s);
+/// The errors that the host's command line shows as they are thrown, translating them line by line.
+const QRegularExpression kCommandErrorCall(uR"(\bCommandError\s*(\())"_s);
 /// The names of programs, which are no words to translate.
-const QRegularExpression kProgramName(u"^(Kestrane|Mollivar|Excel)\\b"_s);
+const QRegularExpression kProgramName(u"^\\W*(Kestrane|Mollivar|Excel|Qtv)\\b"_s);
 const QRegularExpression kEnglishWord(u"[A-Za-z]{2,}"_s);
 const QRegularExpression kHangul(u"[\uAC00-\uD7A3]"_s);
 const QRegularExpression kArgument(u"%\\d"_s);
@@ -77,40 +82,43 @@ QString ContextOf(const QString& argument)
     return argument;
 }
 
-/// The text of adjacent literals, with the escapes that the code uses read.
-QString Unquote(const QString& literals)
+bool IsEnglishText(const QString& text)
 {
-    static const QRegularExpression piece(uR"re("((?:[^"\\]|\\.)*)")re"_s);
-    QString text;
-    for (const QRegularExpressionMatch& match : piece.globalMatch(literals))
-        text += match.captured(1);
-    text.replace(u"\\n"_s, u"\n"_s).replace(u"\\\""_s, u"\""_s).replace(u"\\\\"_s, u"\\"_s);
-    return text;
+    return text.contains(kEnglishWord) && !text.contains(kHangul) && !text.contains(kProgramName);
 }
 
-/// The English texts that the message boxes of `code` show, written in the call or named by a constant.
-QStringList ReadMessageTexts(const QString& code)
+/// A word that stands alone without a stop: a name, a key, a symbol or a path, which the code hands on
+/// with the texts it builds but which are no wording of their own.
+const QRegularExpression kNoWording(uR"(^\s*(?:[^\s.!?]*(?:\.\w+)?|\S*[/\\%$_]\S*)\s*$)"_s);
+
+/// Whether a text that the code builds for a message reads as words to the user.
+bool IsWording(const QString& text)
 {
-    QHash<QString, QString> constants;
-    for (const QRegularExpressionMatch& match : kTextConstant.globalMatch(code))
-        constants.insert(match.captured(1), Unquote(match.captured(2)));
+    return !text.contains(kNoWording);
+}
+
+/// The English texts that the calls of `code` matched by `call` show, as they are written in the call or
+/// built by what it hands on.
+QStringList ReadShownTexts(const QString& code, const QRegularExpression& call,
+                           const FunctionBodies* elsewhere, bool wordsOnly = false)
+{
+    test::TextFollower follower(code, elsewhere);
     QStringList texts;
-    for (const QRegularExpressionMatch& call : kMessageCall.globalMatch(code)) {
-        const QString arguments = call.captured(1).remove(kBothLanguages);
+    for (const QRegularExpressionMatch& match : call.globalMatch(code)) {
+        const QString arguments = ArgumentsAt(code, match.capturedStart(1));
+        QStringList written;
         for (const QRegularExpressionMatch& quoted : kQuotedText.globalMatch(arguments))
-            texts << Unquote(quoted.captured(1));
-        for (const QRegularExpressionMatch& name : kConstantName.globalMatch(arguments)) {
-            if (constants.contains(name.captured()))
-                texts << constants.value(name.captured());
-        }
+            written << Unquote(quoted.captured(1));
+        for (const QString& text : follower.Follow(arguments, match.capturedStart(1)))
+            texts << (!wordsOnly || written.contains(text) || IsWording(text) ? text : QString());
     }
-    texts.removeIf([](const QString& text) {
-        return !text.contains(kEnglishWord) || text.contains(kHangul) || text.contains(kProgramName);
-    });
+    texts.removeIf([](const QString& text) { return !IsEnglishText(text); });
+    texts.removeDuplicates();
     return texts;
 }
 
-std::vector<SourceText> ReadSourceTexts(const QString& code, const QString& place)
+std::vector<SourceText> ReadSourceTexts(const QString& code, const QString& place,
+                                        const FunctionBodies* elsewhere = nullptr)
 {
     std::vector<SourceText> found;
     for (const auto& mark : kMarks) {
@@ -120,8 +128,10 @@ std::vector<SourceText> ReadSourceTexts(const QString& code, const QString& plac
             found.push_back({context, Unquote(match.captured(named ? 2 : 1)), place, mark.lookup});
         }
     }
-    for (const QString& text : ReadMessageTexts(code))
+    for (const QString& text : ReadShownTexts(code, kMessageCall, elsewhere, true))
         found.push_back({QString::fromLatin1(kMessageContext), text, place});
+    for (const QString& text : ReadShownTexts(code, kCommandErrorCall, elsewhere, true))
+        found.push_back({QString::fromLatin1(kPromptContext), text, place});
     for (const QRegularExpressionMatch& match : kMarkedPrompt.globalMatch(code)) {
         // What follows a bar are the keywords, which the plug-in takes off before it shows the prompt.
         const QString text = Unquote(u'"' + match.captured(1) + u'"').section(u'|', 0, 0);
@@ -131,22 +141,49 @@ std::vector<SourceText> ReadSourceTexts(const QString& code, const QString& plac
     return found;
 }
 
-/// What `read` finds in each source of the programs that a user sees: the server has no windows of its own.
+struct SourceFile {
+    QString place;
+    QString code;
+};
+
+/// The sources of the programs that a user sees, read once: the server has no windows of its own.
+const std::vector<SourceFile>& ProgramSources()
+{
+    static const std::vector<SourceFile> sources = [] {
+        const QString root = test::SourcePath(u"src"_s);
+        std::vector<SourceFile> read;
+        QDirIterator files(root, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString place = path.mid(root.size() + 1);
+            QFile file(path);
+            if (!place.startsWith(u"projectserver/") && file.open(QIODevice::ReadOnly))
+                read.push_back({place, QString::fromUtf8(file.readAll())});
+        }
+        return read;
+    }();
+    return sources;
+}
+
+/// The functions of every source, which a text is followed into from the file that calls them.
+const FunctionBodies& ProgramFunctions()
+{
+    static const FunctionBodies functions = [] {
+        FunctionBodies read;
+        for (const SourceFile& source : ProgramSources())
+            read.Add(source.code);
+        return read;
+    }();
+    return functions;
+}
+
+/// What `read` finds in each source of the programs.
 template <class Reader>
 std::vector<SourceText> ReadAllSources(Reader read)
 {
-    const QString root = test::SourcePath(u"src"_s);
     std::vector<SourceText> texts;
-    QDirIterator files(root, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString place = path.mid(root.size() + 1);
-        if (place.startsWith(u"projectserver/"))
-            continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (SourceText& text : read(QString::fromUtf8(file.readAll()), place))
+    for (const SourceFile& source : ProgramSources()) {
+        for (SourceText& text : read(source.code, source.place, &ProgramFunctions()))
             texts.push_back(std::move(text));
     }
     return texts;
@@ -182,62 +219,8 @@ bool HasWords(const QString& text)
     return QString(text).remove(kNoWords).contains(kEnglishWord) && !text.contains(kHangul);
 }
 
-/// Where `code` opens its call at `open`, the arguments through to the closing bracket.
-QString ArgumentsAt(const QString& code, qsizetype open)
-{
-    int depth = 0;
-    for (qsizetype at = open; at < code.size(); ++at) {
-        const QChar c = code.at(at);
-        if (c == u'"') {
-            for (++at; at < code.size() && code.at(at) != u'"'; ++at)
-                at += code.at(at) == u'\\' ? 1 : 0;
-        } else if (c == u'(' || c == u'{' || c == u'[') {
-            ++depth;
-        } else if ((c == u')' || c == u'}' || c == u']') && --depth == 0) {
-            return code.mid(open, at - open + 1);
-        }
-    }
-    return code.mid(open);
-}
-
 /// The menus that take their items as a list, which the code may build before the call.
 const QRegularExpression kMenuCall(uR"(\b(?:ShowPopupMenu|CommandBarMenu)\s*(\())"_s);
-/// A name handed to a menu whole: not a call, a type, or an object whose member is handed.
-const QRegularExpression kHandedName(uR"((?<![\w.:>])([a-z]\w*)\b(?!\s*(?:[(:.]|->)))"_s);
-
-/// Where `code` holds a statement at `from`, the statement through to its semicolon.
-QString StatementAt(const QString& code, qsizetype from)
-{
-    for (qsizetype at = from; at < code.size(); ++at) {
-        const QChar c = code.at(at);
-        if (c == u'"') {
-            for (++at; at < code.size() && code.at(at) != u'"'; ++at)
-                at += code.at(at) == u'\\' ? 1 : 0;
-        } else if (c == u';') {
-            return code.mid(from, at - from);
-        }
-    }
-    return code.mid(from);
-}
-
-/// The statements of `code` that fill the lists handed to its menus.
-QStringList MenuListStatements(const QString& code)
-{
-    QStringList statements;
-    for (const QRegularExpressionMatch& call : kMenuCall.globalMatch(code)) {
-        const QString arguments = ArgumentsAt(code, call.capturedStart(1));
-        for (const QRegularExpressionMatch& name : kHandedName.globalMatch(arguments)) {
-            const QRegularExpression filled(
-                uR"(\b)"_s + name.captured(1) +
-                uR"(\s*(?:<<|\+=|=(?!=)|\{|\.(?:append|prepend|push_back|emplace_back|insert)\s*\())"_s);
-            for (const QRegularExpressionMatch& statement : filled.globalMatch(code))
-                statements << StatementAt(code, statement.capturedStart());
-        }
-    }
-    statements.removeDuplicates();
-    return statements;
-}
-
 /// The texts of `place` that hold English words, once each, as labels to look up.
 std::vector<SourceText> AsLabels(QStringList texts, const QString& place)
 {
@@ -251,35 +234,22 @@ std::vector<SourceText> AsLabels(QStringList texts, const QString& place)
 
 /// The calls that hand a title and items to the command bar, which shows them in the user's language.
 const QRegularExpression kCommandBarCall(uR"(\bShowCommandBar(?:Item)?\s*(\())"_s);
-/// A name handed to the command bar: a text or a list, or an object whose items are handed.
-const QRegularExpression kBarName(uR"((?<![\w.:>])([a-z]\w*)\b(?!\s*(?:[(:]|->)))"_s);
 /// The number by which the user chooses an item, which is no word.
 const QRegularExpression kItemNumber(uR"(^\d+\.\s+)"_s);
 
-/// The English texts that `code` hands to the command bar, written in the call or in the statements that
-/// fill the names it hands.
-std::vector<SourceText> ReadCommandBarTexts(const QString& code, const QString& place)
+/// The English texts that `code` hands to the command bar, written in the call or built by what it hands.
+std::vector<SourceText> ReadCommandBarTexts(const QString& code, const QString& place,
+                                            const FunctionBodies* elsewhere = nullptr)
 {
-    QStringList texts;
-    const auto take = [&texts](const QString& written) {
-        for (const QRegularExpressionMatch& quoted : kQuotedText.globalMatch(written))
-            texts << Unquote(quoted.captured(1)).remove(kItemNumber);
-    };
-    for (const QRegularExpressionMatch& call : kCommandBarCall.globalMatch(code)) {
-        const QString arguments = ArgumentsAt(code, call.capturedStart(1));
-        take(arguments);
-        for (const QRegularExpressionMatch& name : kBarName.globalMatch(arguments)) {
-            const QRegularExpression filled(uR"(\b)"_s + name.captured(1) +
-                                            uR"(\s*(?:<<|\+=|=(?!=)|\{|\.(?:append|push_back)\s*\())"_s);
-            for (const QRegularExpressionMatch& statement : filled.globalMatch(code))
-                take(StatementAt(code, statement.capturedStart()));
-        }
-    }
+    QStringList texts = ReadShownTexts(code, kCommandBarCall, elsewhere);
+    for (QString& text : texts)
+        text.remove(kItemNumber);
     return AsLabels(texts, place);
 }
 
 /// The English labels that `code` gives its windows as they are, without marking them for translation.
-std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& place)
+std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& place,
+                                           const FunctionBodies* elsewhere = nullptr)
 {
     QHash<QString, QString> constants;
     for (const QRegularExpressionMatch& match : kTextConstant.globalMatch(code))
@@ -301,10 +271,7 @@ std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& p
                 texts << constants.value(name.captured());
         }
     }
-    for (const QString& statement : MenuListStatements(code)) {
-        for (const QRegularExpressionMatch& literal : kTextLiteral.globalMatch(statement))
-            texts << Unquote(literal.captured(1));
-    }
+    texts << ReadShownTexts(code, kMenuCall, elsewhere);
     return AsLabels(texts, place);
 }
 
@@ -326,8 +293,9 @@ QString Translated(const SourceText& source)
 QStringList UntranslatedLines(const SourceText& source)
 {
     if (source.lookup != Lookup::Lines)
-        return source.text.contains(kEnglishWord) && Translated(source) == source.text ? QStringList{source.text}
-                                                                                        : QStringList();
+        return source.text.contains(kEnglishWord) && Translated(source) == source.text
+                   ? QStringList{source.text}
+                   : QStringList();
     QStringList left;
     for (const QString& line : source.text.split(u'\n')) {
         if (line.contains(kEnglishWord) && Translated({source.context, line, source.place}) == line)
@@ -400,6 +368,50 @@ TEST(WindowLabels, TheCheckFindsTheTextsHandedToTheCommandBarWithoutTheirNumbers
     EXPECT_EQ(found, (QStringList{u"Extend to Line"_s, u"RECT 2P"_s, u"Scale=25"_s, u"[ Extend 1 ]"_s}));
 }
 
+TEST(ShownTexts, TheCheckFollowsWhatHelpersBuildAndOtherFilesReturnButNotWhatTheyAreHanded)
+{
+    FunctionBodies elsewhere;
+    elsewhere.Add(uR"code(
+        std::optional<QString> GuestSlots::Validate() const
+        {
+            if (entries.empty())
+                return u"Input guest id!"_s;
+            return std::nullopt;
+        }
+        QString Ask(Link& link) { return PickOneEnt(link, u"\n>> Select text : "_s).text; }
+    )code"_s);
+    const QString code = uR"code(
+        const NumberedItems kItems{u"Draw Arrow"_s, u"화살표"_s};
+        QStringList ItemsWithScale()
+        {
+            QStringList items = kItems.Items();
+            items << u"Scale (%1)"_s.arg(Scale(u"not an item"_s));
+            return items;
+        }
+        void Draw(Link& link)
+        {
+            const QString path = u"not/a/message.txt"_s;
+            ShowCommandBar(link, u"[ Arrow ]"_s, ItemsWithScale(), 1);
+            ShowWarning(this, {}, guests_.Validate().value_or(QString()));
+            ShowWarning(this, {}, translate(kMessageContext, "File not found - %1").arg(path));
+            const QString mark = Ask(link);
+            ShowWarning(this, {}, mark);
+            throw CommandError(u"; error: bad argument type"_s);
+        }
+    )code"_s;
+    QStringList bar;
+    for (const SourceText& text : ReadCommandBarTexts(code, u"sample"_s, &elsewhere))
+        bar << text.text;
+    bar.sort();
+    EXPECT_EQ(bar, (QStringList{u"Draw Arrow"_s, u"Scale (%1)"_s, u"[ Arrow ]"_s}));
+    QStringList shown;
+    for (const SourceText& text : ReadSourceTexts(code, u"sample"_s, &elsewhere))
+        shown << text.context + u": "_s + text.text;
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{u"Message: File not found - %1"_s, u"Message: Input guest id!"_s,
+                                  u"Prompt: ; error: bad argument type"_s}));
+}
+
 TEST(WindowLabels, EveryEnglishLabelOfTheWindowsIsMarkedForTranslation)
 {
     for (const SourceText& label : ReadAllSources(ReadUnmarkedLabels))
@@ -424,8 +436,8 @@ TEST(WindowLabels, TheCheckFindsTheLabelsOfControlsTablesAndChoicesButNotNamesOr
     for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
         found << label.text;
     found.sort();
-    EXPECT_EQ(found,
-              (QStringList{u"Copy From .."_s, u"Default"_s, u"Fix"_s, u"Log Viewer"_s, u"Set"_s, u"Width :"_s}));
+    EXPECT_EQ(found, (QStringList{u"Copy From .."_s, u"Default"_s, u"Fix"_s, u"Log Viewer"_s, u"Set"_s,
+                                  u"Width :"_s}));
 }
 
 TEST(WindowLabels, TheCheckFindsTheItemsOfAListHandedToAMenu)
@@ -459,7 +471,8 @@ TEST_F(Catalogue, ALabelKeepsItsMarksRoundItsKorean)
 
 TEST_F(Catalogue, ATextWithArgumentsIsTranslatedWholeBeforeTheyGoIn)
 {
-    EXPECT_EQ(PromptText("\n>> Specify move factor <%1> :").arg(0.5), u"\n>> 이동 계수를 지정하십시오 <0.5> :"_s);
+    EXPECT_EQ(PromptText("\n>> Specify move factor <%1> :").arg(0.5),
+              u"\n>> 이동 계수를 지정하십시오 <0.5> :"_s);
     EXPECT_EQ(PromptText("%1 [f=fence, s=select dia] : ").arg(u"\n>> 철근라인의 연장위치를 선택하십시오."_s),
               u"\n>> 철근라인의 연장위치를 선택하십시오. [f=울타리, s=철근 직경 선택] : "_s);
 }

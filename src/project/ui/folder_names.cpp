@@ -1,12 +1,17 @@
 #include "project/ui/folder_names.h"
 
+#include "platform/program_language.h"
+
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace kestrane {
 
 QString DescribeForbiddenNameCharacters()
 {
-    return u"String is invalid !\n\nnot allowed string =  \\ / : * \" < >"_s;
+    return QCoreApplication::translate(kMessageContext,
+                                       "String is invalid !\n\nnot allowed string =  \\ / : * \" < >");
 }
 
 } // namespace kestrane
