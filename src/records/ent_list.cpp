@@ -24,6 +24,29 @@ void ShiftBlockDefReferences(UcEntPtrArray& ents, int shift)
     }
 }
 
+/// Marks the definitions that `ents` refer to, and those that the marked ones refer to in turn.
+void MarkReferencedBlockDefs(const UcEntPtrArray& ents, const std::deque<UcEntBlockDef>& definitions,
+                             std::vector<bool>& used)
+{
+    for (const UcEnt& ent : ents) {
+        const std::optional<int> index = ReadBlockDefIndex(ent);
+        if (!index || *index < 0 || *index >= std::ssize(definitions) || used[*index])
+            continue;
+        used[*index] = true;
+        MarkReferencedBlockDefs(definitions[*index].ents, definitions, used);
+    }
+}
+
+/// Each reference to a kept definition takes its new index.
+void RenumberBlockDefReferences(UcEntPtrArray& ents, const std::vector<int>& newIndex)
+{
+    for (UcEnt& ent : ents) {
+        const std::optional<int> index = ReadBlockDefIndex(ent);
+        if (index && *index >= 0 && *index < std::ssize(newIndex) && newIndex[*index] >= 0)
+            ent.text = FormatBlockDefReference(newIndex[*index]);
+    }
+}
+
 bool IsFrame(const UcEnt& ent)
 {
     const PointList& points = ent.points;
@@ -231,6 +254,32 @@ UcEntBlockDef* UcEntList::FindBlockDef(QStringView name)
     const auto found =
         std::ranges::find_if(blockDefs_, [name](const auto& each) { return each.name == name; });
     return found == blockDefs_.end() ? nullptr : &*found;
+}
+
+void UcEntList::RemoveUnusedBlockDefs()
+{
+    std::vector<bool> used(blockDefs_.size());
+    // A named block may be referred to by its name, from this list or from the drawing.
+    for (std::size_t index = 0; index < blockDefs_.size(); ++index)
+        if (!used[index] && !blockDefs_[index].name.isEmpty()) {
+            used[index] = true;
+            MarkReferencedBlockDefs(blockDefs_[index].ents, blockDefs_, used);
+        }
+    MarkReferencedBlockDefs(*this, blockDefs_, used);
+    if (std::ranges::find(used, false) == used.end())
+        return;
+    std::vector<int> newIndex(blockDefs_.size(), -1);
+    std::deque<UcEntBlockDef> kept;
+    for (std::size_t index = 0; index < blockDefs_.size(); ++index) {
+        if (!used[index])
+            continue;
+        newIndex[index] = static_cast<int>(kept.size());
+        kept.push_back(std::move(blockDefs_[index]));
+    }
+    blockDefs_ = std::move(kept);
+    RenumberBlockDefReferences(*this, newIndex);
+    for (UcEntBlockDef& definition : blockDefs_)
+        RenumberBlockDefReferences(definition.ents, newIndex);
 }
 
 bool UcEntList::SetBlockLayer(UcEnt& reference, const QString& layerName)

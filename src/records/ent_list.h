@@ -75,11 +75,15 @@ public:
     UcEnt* AddInsert(const QString& path, const QString& name, const InsertPlacement& placement);
     UcEnt* AddBlockDefReference(const UcEntBlockDef& definition, const InsertPlacement& placement);
 
-    /// Takes over the records of `ents`. A definition keeps its address until the list is cleared.
+    /// Takes over the records of `ents`. A definition keeps its address until the list is cleared or its
+    /// unused definitions are removed.
     UcEntBlockDef& AddBlockDef(const UcPoint& basePoint, const QString& name, UcEntPtrArray& ents);
     const std::deque<UcEntBlockDef>& GetBlockDefs() const { return blockDefs_; }
     UcEntBlockDef* GetBlockDef(const UcEnt& reference);
     UcEntBlockDef* FindBlockDef(QStringView name);
+    /// Drops the unnamed definitions that neither a record nor a kept definition refers to, as after their
+    /// references were removed: the host would make each an anonymous block that nothing names.
+    void RemoveUnusedBlockDefs();
 
     /// Puts a reference and the records of its definition on the layer; false when it has none.
     bool SetBlockLayer(UcEnt& reference, const QString& layerName);

@@ -134,6 +134,35 @@ TEST(EntList, AppendedReferencesThatNameNoDefinitionNameNoneBehindTheList)
         EXPECT_EQ(list.GetBlockDef(reference), nullptr);
 }
 
+TEST(EntList, UnusedBlockDefinitionsGoAndTheReferencesFollowTheirDefinitions)
+{
+    UcEntList list;
+    const auto define = [&](const QString& name) {
+        UcEntList content = NumberedLines(1);
+        return &list.AddBlockDef({}, name, content);
+    };
+    // 0 unused; 1 used only inside 2; 2 referred to; 3 unused; 4 named, kept for a reference by name.
+    define({});
+    define({});
+    UcEntBlockDef* outer = define({});
+    UcEnt& nestedReference = outer->ents.Add(UcEnt{});
+    nestedReference.kind = EntKind::Insert;
+    nestedReference.text = FormatBlockDefReference(1);
+    define({});
+    define(u"TAG"_s);
+    list.AddBlockDefReference(*outer, {});
+
+    list.RemoveUnusedBlockDefs();
+
+    ASSERT_EQ(list.GetBlockDefs().size(), 3u);
+    EXPECT_EQ(list[0].text, u"DEF:1"_s);
+    const UcEntBlockDef* kept = list.GetBlockDef(list[0]);
+    ASSERT_NE(kept, nullptr);
+    const UcEnt& nested = kept->ents[kept->ents.GetCount() - 1];
+    EXPECT_EQ(nested.text, u"DEF:0"_s);
+    EXPECT_EQ(list.GetBlockDefs()[2].name, u"TAG"_s);
+}
+
 TEST(EntList, LayersAreFoundInAnyCaseAndAppendedInTheOrderOfTheirFirstRecord)
 {
     // Past sixteen names the table is searched otherwise; the answers must not change.

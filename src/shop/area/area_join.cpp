@@ -610,6 +610,9 @@ int JoinAreaGroups(UcEntList& list, int first, double tolerance, bool sameDiamet
     std::ranges::sort(joinedGroups, std::greater<>());
     joinedGroups.erase(std::unique(joinedGroups.begin(), joinedGroups.end()), joinedGroups.end());
     list.RemoveGroups(joinedGroups);
+    // The tags of the drawings that were joined went with them; their blocks would be sent all the same.
+    if (joined > 0)
+        list.RemoveUnusedBlockDefs();
     return joined;
 }
 

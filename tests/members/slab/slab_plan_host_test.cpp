@@ -587,10 +587,9 @@ TEST(SlabPlansInTheHost, AFloorOfFourPanelsDrawsAPlanForEveryRoleWithBars)
         const std::optional<UcEntList> drawn = ReadEntsAfter(cad.link, before);
         ASSERT_TRUE(drawn);
         EXPECT_EQ(CountTitles(*drawn), c.plans) << c.kind;
-        // Each face plan defines the blocks of its own tags, not those of the plans before it again.
-        if (c.kind != static_cast<int>(SlabDrawingKind::Deck)) {
-            EXPECT_EQ(CountUnreferencedAnonymousBlocks(cad.Db()), 0) << c.kind;
-        }
+        // Each plan defines the blocks of its own tags, not those of the plans before it again, nor those of
+        // the deck drawings that were joined into one.
+        EXPECT_EQ(CountUnreferencedAnonymousBlocks(cad.Db()), 0) << c.kind;
         EXPECT_FALSE(ReadSchedule(cad).empty()) << c.kind;
         EXPECT_TRUE(drafter::test::SaveDrawingPicture(
             cad.Db(), u"slab_plans_%1_%2"_s.arg(QString::fromUtf16(c.mark)).arg(c.kind)));
