@@ -2,10 +2,12 @@
 // arrows, the tags along the bars, and the virtual lines of the bars that one drawn bar stands for.
 #include "drafting/cranked_bars.h"
 #include "geometry/angles.h"
+#include "geometry/extents.h"
 #include "geometry/plane.h"
 #include "geometry/segments.h"
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
+#include "records/ent_text.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/area/area_records.h"
 #include "shop/area/bar_list_edits.h"
@@ -13,6 +15,10 @@
 #include "shop/area/virtual_line.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace kestrane {
 namespace {
@@ -35,6 +41,45 @@ constexpr double kArrowBeforeMarkedTag = 1.85;
 constexpr double kArrowBeforeTag = 1.45;
 
 enum class TagSide : int { Left = 1, Centre = 2, Right = 3 };
+
+/// In text heights: the room left between a tag and a single arrow moved out of it.
+constexpr double kArrowClearOfTag = 0.5;
+
+/// How far `p` lies from `from` along the direction.
+double Along(const UcPoint& p, const UcPoint& from, double direction)
+{
+    return (p.x - from.x) * std::cos(direction) + (p.y - from.y) * std::sin(direction);
+}
+
+/// From where to where the tag's block, its mark and text, stands along the direction from `from`.
+std::optional<std::pair<double, double>> GetTagRange(UcMRebarTag& tag, const UcEnt& ref, const UcPoint& from,
+                                                     double direction)
+{
+    const UcEntBlockDef* definition = tag.maker.GetBlockDef(ref);
+    if (!definition || ref.points.IsEmpty())
+        return std::nullopt;
+    Extents box;
+    for (const UcEnt& ent : definition->ents) {
+        if (const std::optional<CircleInfo> circle = ent.kind == EntKind::Circle ? ReadCircle(ent) : std::nullopt) {
+            const UcPoint reach{circle->radius, circle->radius, 0};
+            UpdateExtents(box, circle->center - reach);
+            UpdateExtents(box, circle->center + reach);
+        } else {
+            const PointList textBox = ent.kind == EntKind::Text ? GetTextRecordBox(ent) : PointList();
+            UpdateExtents(box, textBox.IsEmpty() ? ent.points : textBox);
+        }
+    }
+    if (box.IsEmpty())
+        return std::nullopt;
+    // A tag's block is drawn where it was built, unturned and unscaled; the reference has moved since.
+    const UcPoint moved = ref.points[0] - definition->basePoint;
+    box.min += moved;
+    box.max += moved;
+    const double corners[] = {Along(box.min, from, direction), Along(box.max, from, direction),
+                              Along({box.min.x, box.max.y, 0}, from, direction),
+                              Along({box.max.x, box.min.y, 0}, from, direction)};
+    return std::pair{*std::ranges::min_element(corners), *std::ranges::max_element(corners)};
+}
 
 int GetArrowColor()
 {
@@ -203,11 +248,58 @@ void VyShopRect::PlaceTagLeaders(const UcPoint& lineStart, const UcPoint& lineEn
     for (int i = first; i < tag.maker.GetCount(); ++i)
         tag.maker.GetPtrAt(i)->Move(offset);
 
-    if (!leaders || arrowMode != kArrowLeftOfTag)
+    if (!leaders || arrowMode % 10 != 1)
         return;
+    const double before = (tagMark != 0 ? kArrowBeforeMarkedTag : kArrowBeforeTag) * h;
     const UcPoint newStart = tagStart + offset;
-    const UcPoint arrowAt =
-        GetPolarPoint(newStart, direction, -(tagMark != 0 ? kArrowBeforeMarkedTag : kArrowBeforeTag) * h);
+    if (arrowMode == kArrowLeftOfTag) {
+        MoveArrows(lineStart, lineEnd, GetPolarPoint(newStart, direction, -before));
+        return;
+    }
+    // The single arrow stands at the middle of the bars, where a centred tag stands too: an arrow that
+    // would cross the tag's mark or text moves along the bars to its left, or past its end.
+    const std::optional<std::pair<double, double>> arrows = GetArrowRange(lineStart, direction);
+    const std::optional<std::pair<double, double>> tagRange = GetTagRange(tag, ref, lineStart, direction);
+    if (!arrows || !tagRange)
+        return;
+    const double gap = kArrowClearOfTag * h;
+    const auto [arrowFrom, arrowTo] = *arrows;
+    const auto [from, to] = *tagRange;
+    if (arrowTo <= from - gap || arrowFrom >= to + gap)
+        return;
+    // Over the bars where there is room, else where it moves least, past the ends of a tag longer than its bars.
+    const double left = from - gap - arrowTo;
+    const double right = to + gap - arrowFrom;
+    double along = std::abs(left) <= std::abs(right) ? left : right;
+    if (arrowFrom + left >= 0)
+        along = left;
+    else if (arrowTo + right <= GetDistance(lineStart, lineEnd))
+        along = right;
+    const UcPoint shift = GetPolarPoint({}, direction, along);
+    for (UcEnt* ent : bars.maker.CollectByType(EntKind::LwPolyline)) {
+        if (ent->points.GetCount() > kArrowPointCount)
+            ent->Move(shift);
+    }
+}
+
+std::optional<std::pair<double, double>> VyShopRect::GetArrowRange(const UcPoint& from, double direction)
+{
+    std::optional<std::pair<double, double>> range;
+    for (const UcEnt* ent : bars.maker.CollectByType(EntKind::LwPolyline)) {
+        if (ent->points.GetCount() <= kArrowPointCount)
+            continue;
+        for (const UcPoint& p : ent->points) {
+            const double along = Along(p, from, direction);
+            range = range ? std::pair{std::min(range->first, along), std::max(range->second, along)}
+                          : std::pair{along, along};
+        }
+    }
+    return range;
+}
+
+void VyShopRect::MoveArrows(const UcPoint& lineStart, const UcPoint& lineEnd, const UcPoint& arrowAt)
+{
+    const double direction = GetAngle(lineStart, lineEnd);
     for (UcEnt* ent : bars.maker.CollectByType(EntKind::LwPolyline)) {
         if (ent->points.GetCount() <= kArrowPointCount)
             continue;

@@ -17,6 +17,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kestrane {
@@ -341,9 +343,14 @@ public:
     /// Of `piece`, or of all the pieces for null.
     void DrawBarTag(const UcShopRebar* piece, const UcPoint& start, const UcPoint& end, bool replaceTags,
                     bool secondHalf);
-    /// Moves the tag along its tag line to `tagPos`; with `leaders` a single arrow left of the tag follows.
+    /// Moves the tag along its tag line to `tagPos`; with `leaders` a single arrow left of the tag follows,
+    /// and a single arrow that would cross the tag stands clear of it.
     void PlaceTagLeaders(const UcPoint& lineStart, const UcPoint& lineEnd, UcMRebarTag& tag, bool reversed,
                          bool leaders);
+    /// From where to where the extent arrows stand along the direction from `from`; none without arrows.
+    std::optional<std::pair<double, double>> GetArrowRange(const UcPoint& from, double direction);
+    /// Moves the extent arrows along the line so that they cross it at `arrowAt`.
+    void MoveArrows(const UcPoint& lineStart, const UcPoint& lineEnd, const UcPoint& arrowAt);
     void DrawVirtualLines();
 
     // Openings.

@@ -217,11 +217,13 @@ std::optional<UcEntList> DrawPanelPlans(test::TestCad& cad, const QString& mark,
     return girders ? DrawPlans(cad, plan.object, kind, result) : std::nullopt;
 }
 
+/// The panels' plans whose tags are measured: S1's top bars hook down at both ends; S2 adds bent and cut
+/// bars, and its bottom bars run straight.
+constexpr std::pair<const char16_t*, int> kTaggedPlans[] = {{u"S1", 1}, {u"S2", 1}, {u"S2", 2}};
+
 TEST(SlabPlansInTheHost, TheShapesDimensionsStandClearOfTheMarkCircles)
 {
-    // S1's top bars hook down at both ends; S2 adds bent and cut bars, and its bottom bars run straight.
-    const std::pair<const char16_t*, int> plans[] = {{u"S1", 1}, {u"S2", 1}, {u"S2", 2}};
-    for (const auto& [mark, kind] : plans) {
+    for (const auto& [mark, kind] : kTaggedPlans) {
         test::TestCad cad;
         SlabPlanResult result;
         const std::optional<UcEntList> drawn = DrawPanelPlans(cad, QString::fromUtf16(mark), kind, result);
@@ -241,6 +243,67 @@ TEST(SlabPlansInTheHost, TheShapesDimensionsStandClearOfTheMarkCircles)
         }
         const QString picture = u"slab_tags_%1_%2"_s.arg(QString::fromUtf16(mark)).arg(kind);
         EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), picture, {1600, 1000}, 0.05, true));
+    }
+}
+
+/// Whether the segment runs through the inside of the box.
+bool CrossesBox(const UcPoint& a, const UcPoint& b, const Extents& box)
+{
+    // Clipped against each pair of sides in turn, as far as the segment stays inside.
+    double from = 0;
+    double to = 1;
+    const double starts[] = {a.x, a.y};
+    const double deltas[] = {b.x - a.x, b.y - a.y};
+    const double lows[] = {box.min.x, box.min.y};
+    const double highs[] = {box.max.x, box.max.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(deltas[axis]) < 1e-9) {
+            if (starts[axis] <= lows[axis] || starts[axis] >= highs[axis])
+                return false;
+            continue;
+        }
+        double enter = (lows[axis] - starts[axis]) / deltas[axis];
+        double leave = (highs[axis] - starts[axis]) / deltas[axis];
+        if (enter > leave)
+            std::swap(enter, leave);
+        from = std::max(from, enter);
+        to = std::min(to, leave);
+    }
+    return from < to;
+}
+
+TEST(SlabPlansInTheHost, TheSpreadArrowsCrossNoTag)
+{
+    // A single arrow across the bars stands at their middle, where each centred tag stands too.
+    for (const auto& [mark, kind] : kTaggedPlans) {
+        test::TestCad cad;
+        SlabPlanResult result;
+        const std::optional<UcEntList> drawn = DrawPanelPlans(cad, QString::fromUtf16(mark), kind, result);
+        ASSERT_TRUE(drawn);
+        std::vector<const UcEnt*> arrows;
+        std::vector<Extents> tags;
+        for (const UcEnt& ent : *drawn) {
+            if (ent.kind == EntKind::LwPolyline && ent.points.GetCount() > 20)
+                arrows.push_back(&ent);
+            // The plans' block references are their tags.
+            if (ent.kind != EntKind::Insert)
+                continue;
+            const std::optional<Extents> box = cad.FromCommand([&] { return GetEntExtents(cad.link, ent.handle); });
+            ASSERT_TRUE(box && !box->IsEmpty());
+            tags.push_back(*box);
+        }
+        const std::string where = QString::fromUtf16(mark).toStdString() + " " + std::to_string(kind);
+        ASSERT_FALSE(arrows.empty()) << where;
+        ASSERT_FALSE(tags.empty()) << where;
+        for (const UcEnt* arrow : arrows)
+            for (const Extents& tag : tags)
+                for (int i = 1; i < arrow->points.GetCount(); ++i)
+                    EXPECT_FALSE(CrossesBox(arrow->points[i - 1], arrow->points[i], tag))
+                        << where << ": the arrow through " << arrow->points[i].x << "," << arrow->points[i].y
+                        << " crosses the tag from " << tag.min.x << "," << tag.min.y << " to " << tag.max.x
+                        << "," << tag.max.y;
+        EXPECT_TRUE(drafter::test::SaveDrawingPicture(
+            cad.Db(), u"slab_spread_%1_%2"_s.arg(QString::fromUtf16(mark)).arg(kind), {1600, 1000}, 0.05, true));
     }
 }
 
