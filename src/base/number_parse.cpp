@@ -2,6 +2,7 @@
 
 #include "base/characters.h"
 #include "base/rounding.h"
+#include "platform/code_page.h"
 
 #include <QByteArray>
 #include <QString>
@@ -100,6 +101,21 @@ std::optional<std::string_view> AsPlainAscii(QStringView text, std::array<char, 
     return std::string_view(buffer.data(), static_cast<std::size_t>(text.size()));
 }
 
+bool IsPlainNumberChar(char c)
+{
+    return IsDigitChar(QLatin1Char(c)) || c == '.' || IsSign(QLatin1Char(c));
+}
+
+/// Without the white space of ASCII at either end, as `QStringView::trimmed` takes it off.
+std::string_view TrimmedAscii(std::string_view text)
+{
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
 /// As `ParsePlainDouble` does for a text of digits, points and signs.
 double ParsePlainAscii(std::string_view text)
 {
@@ -164,6 +180,14 @@ double ParseDouble(QStringView text)
     const qsizetype mark = number.indexOf(u'E');
     const double mantissa = sign * ParseDouble(number.first(mark));
     return mantissa == 0 ? mantissa : mantissa * PowerOfTen(ParseInt(number.sliced(mark + 1)));
+}
+
+double ParseDouble(std::string_view bytes)
+{
+    const std::string_view text = TrimmedAscii(bytes);
+    if (text.size() <= kLongestPlainNumber && std::ranges::all_of(text, IsPlainNumberChar))
+        return ParsePlainAscii(text);
+    return ParseDouble(FromCp949(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))));
 }
 
 int IsNumberText(QStringView text)

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <string_view>
 
 namespace kestrane {
 
@@ -18,6 +19,8 @@ int ParseULong(QStringView text);
 std::int64_t ParseULong64(QStringView text);
 /// Thousands commas are dropped.
 double ParseDouble(QStringView text);
+/// The same for a number's bytes as a file holds them, in code page 949.
+double ParseDouble(std::string_view bytes);
 
 /// The length of the text without its sign when it has the form of a number, else 0.
 int IsNumberText(QStringView text);

@@ -17,18 +17,28 @@ namespace {
 
 constexpr char16_t kFirstNonAscii = 0x80;
 
-/// Lines end in a line feed alone. One pass: replacing in place moves the rest of a long file at every line.
-QString WithLineFeeds(QString text)
+/// Where the token that begins `rest` ends: at the delimiter or the line feed; nowhere for the last.
+std::size_t FindTokenEnd(std::string_view rest, char delimiter)
 {
-    QChar* chars = text.data();
-    const qsizetype size = text.size();
-    qsizetype kept = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (chars[i] != u'\r' || i + 1 == size || chars[i + 1] != u'\n')
-            chars[kept++] = chars[i];
+    if (delimiter == '\n')
+        return rest.find('\n');
+    const bool blank = IsBlankChar(QLatin1Char(delimiter));
+    const auto stop = std::ranges::find_if(rest, [delimiter, blank](char c) {
+        return c == '\n' || c == delimiter || (blank && IsBlankChar(QLatin1Char(c)));
+    });
+    return stop == rest.end() ? std::string_view::npos : static_cast<std::size_t>(stop - rest.begin());
+}
+
+/// The text of a token's bytes, in the room that `text` already has when they are ASCII.
+void AssignText(QString& text, std::string_view bytes)
+{
+    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= kFirstNonAscii; })) {
+        text = FromCp949(view);
+        return;
     }
-    text.truncate(kept);
-    return text;
+    text.resize(view.size());
+    std::ranges::transform(bytes, text.begin(), [](char c) { return QChar(QLatin1Char(c)); });
 }
 
 /// Appends `bytes` with each line feed as CR LF, in one pass.
@@ -91,7 +101,7 @@ bool UcTextFile::Open(const QString& path, Mode mode)
         if (!bytes)
             return false;
         if (mode == Mode::Read)
-            input_ = WithLineFeeds(FromCp949(*bytes));
+            input_ = *bytes;
         else
             output_ = *bytes;
     }
@@ -112,39 +122,48 @@ bool UcTextFile::Close()
     return stored;
 }
 
-TextTokenView UcTextFile::ReadTokenView(QChar delimiter)
+TextBytesView UcTextFile::ReadBytes(char delimiter)
 {
-    const QStringView rest = QStringView(input_).sliced(position_);
-    if (rest.isEmpty())
+    const std::string_view rest =
+        std::string_view(input_.constData(), static_cast<std::size_t>(input_.size())).substr(position_);
+    if (rest.empty())
         return {};
-    if (delimiter == u'\n') {
-        const qsizetype feed = rest.indexOf(u'\n');
-        const bool ended = feed >= 0;
-        position_ += (ended ? feed + 1 : rest.size());
-        return {ended ? rest.first(feed) : rest, ended ? TokenEnd::LineEnd : TokenEnd::Delimiter};
-    }
-    const auto stop = std::ranges::find_if(rest, [delimiter](QChar c) {
-        return c == u'\n' || c == delimiter || (IsBlankChar(c) && IsBlankChar(delimiter));
-    });
-    const bool stopped = stop != rest.end();
-    const TextTokenView token{QStringView(rest.begin(), stop),
-                              stopped && *stop == u'\n' ? TokenEnd::LineEnd : TokenEnd::Delimiter};
-    position_ += token.text.size() + (stopped ? 1 : 0);
-    return token;
+    const std::size_t stop = FindTokenEnd(rest, delimiter);
+    const bool stopped = stop != std::string_view::npos;
+    const bool lineEnd = stopped && rest[stop] == '\n';
+    std::string_view token = rest.substr(0, stop);
+    position_ += token.size() + (stopped ? 1 : 0);
+    // A line ends in CR LF on disk and in a line feed alone in memory.
+    if (lineEnd && token.ends_with('\r'))
+        token.remove_suffix(1);
+    return {token, lineEnd ? TokenEnd::LineEnd : TokenEnd::Delimiter};
 }
 
-TextToken UcTextFile::ReadToken(QChar delimiter)
+TextBytesView UcTextFile::ReadLineBytes()
 {
-    const TextTokenView view = ReadTokenView(delimiter);
-    TextToken token{view.text.toString(), view.end};
+    return ReadBytes('\n');
+}
+
+TextTokenView UcTextFile::ReadTokenView(char delimiter)
+{
+    const TextBytesView read = ReadBytes(delimiter);
+    AssignText(token_, read.bytes);
+    return {token_, read.end};
+}
+
+TextToken UcTextFile::ReadToken(char delimiter)
+{
+    const TextBytesView read = ReadBytes(delimiter);
+    TextToken token{FromCp949(QByteArrayView(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()))),
+                    read.end};
     if (expandTabs_)
         token.text.replace(u'\t', u"    "_s);
     return token;
 }
 
-int UcTextFile::ReadInt(QChar delimiter)
+int UcTextFile::ReadInt(char delimiter)
 {
-    const TextToken token = ReadToken(delimiter);
+    const TextTokenView token = ReadTokenView(delimiter);
     notANumber_ = !token || token.text.startsWith(u'#') || token.text.startsWith(u'[');
     return notANumber_ ? kNoNumber : ParseInt(token.text);
 }
@@ -184,7 +203,7 @@ std::optional<QString> ReadTextFile(const QString& path)
     if (!file.OpenRead(path))
         return std::nullopt;
     QString text;
-    while (const TextToken line = file.ReadToken(u'\n')) {
+    while (const TextToken line = file.ReadToken('\n')) {
         if (!text.isEmpty())
             text += u'\n';
         text += line.text;

@@ -26,9 +26,17 @@ struct TextToken {
     explicit operator bool() const { return end != TokenEnd::EndOfFile; }
 };
 
-/// A token as a view into the text read, for a reader that keeps little of it.
+/// A token as a view, for a reader that keeps little of it.
 struct TextTokenView {
     QStringView text;
+    TokenEnd end = TokenEnd::EndOfFile;
+
+    explicit operator bool() const { return end != TokenEnd::EndOfFile; }
+};
+
+/// A token's bytes as the file holds them, in code page 949, for a reader of figures that needs no text.
+struct TextBytesView {
+    std::string_view bytes;
     TokenEnd end = TokenEnd::EndOfFile;
 
     explicit operator bool() const { return end != TokenEnd::EndOfFile; }
@@ -61,12 +69,15 @@ public:
     /// A tab inside a token is then read as four blanks.
     void SetExpandTabs(bool expand) { expandTabs_ = expand; }
 
-    /// Reads up to the delimiter or the line's end. A blank and a tab stand for each other as delimiters.
-    TextToken ReadToken(QChar delimiter);
-    /// The same as a view, valid while the file stays open; its tabs are never expanded.
-    TextTokenView ReadTokenView(QChar delimiter);
+    /// Reads up to the delimiter, an ASCII character, or the line's end. A blank and a tab stand for each
+    /// other as delimiters.
+    TextToken ReadToken(char delimiter);
+    /// The same as a view, valid until the next read; its tabs are never expanded.
+    TextTokenView ReadTokenView(char delimiter);
+    /// The rest of the line as the file holds it, without its end; valid while the file stays open.
+    TextBytesView ReadLineBytes();
     /// The next token's value; `kNoNumber` at the end of the file, a comment (#) or a section ([).
-    int ReadInt(QChar delimiter);
+    int ReadInt(char delimiter);
     /// Whether the last `ReadInt` found no number.
     bool IsNotANumber() const { return notANumber_; }
 
@@ -84,10 +95,14 @@ public:
 private:
     bool IsWriting() const { return isOpen_ && mode_ != Mode::Read; }
 
+    TextBytesView ReadBytes(char delimiter);
+
     QString path_;
     Mode mode_ = Mode::Read;
-    QString input_;
-    qsizetype position_ = 0;
+    /// What is read, with its line ends as they stand; a line's CR is dropped as the line is read.
+    QByteArray input_;
+    std::size_t position_ = 0;
+    QString token_;
     QByteArray output_;
     int exceptionsAtOpen_ = 0;
     Durability durability_ = Durability::Synced;

@@ -22,7 +22,7 @@ public:
     bool IsOk() const { return ok_; }
     QString Text()
     {
-        const TextToken token = ok_ ? file_.ReadToken(u';') : TextToken();
+        const TextToken token = ok_ ? file_.ReadToken(';') : TextToken();
         ok_ = static_cast<bool>(token);
         return token.text;
     }

@@ -147,7 +147,7 @@ std::optional<std::vector<int>> ReadUsualList(const QString& path)
     if (!file.OpenRead(path))
         return std::nullopt;
     std::vector<int> codes;
-    while (const TextToken token = file.ReadToken(u';')) {
+    while (const TextToken token = file.ReadToken(';')) {
         if (const int code = ShapeCodeFromText(token.text.trimmed()))
             codes.push_back(code);
     }

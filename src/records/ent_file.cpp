@@ -3,8 +3,11 @@
 #include "base/number_format.h"
 #include "base/text_file.h"
 #include "records/exchange_lines.h"
+#include "platform/code_page.h"
 
 #include <QStringList>
+
+#include <string>
 
 namespace kestrane {
 namespace {
@@ -23,20 +26,21 @@ void WriteXData(UcTextFile& file, const UcEntXData& item)
 /// A text line that a record mostly repeats from the record before: its layer, its extended data's
 /// application and key. Such a line is taken apart once, and its text shared.
 struct RepeatedLine {
-    QString stored;
+    std::string stored;
     QString text;
     bool known = false;
 
     /// `changed` tells whether the line differed from the one before.
     bool Read(UcTextFile& file, bool& changed)
     {
-        const TextTokenView line = file.ReadTokenView(u'\n');
+        const TextBytesView line = file.ReadLineBytes();
         if (line.end != TokenEnd::LineEnd)
             return false;
-        changed = !known || line.text != stored;
+        changed = !known || line.bytes != stored;
         if (changed) {
-            stored = line.text.toString();
-            text = UnescapeExchangeText(stored);
+            stored = line.bytes;
+            text = UnescapeExchangeText(
+                FromCp949(QByteArrayView(line.bytes.data(), static_cast<qsizetype>(line.bytes.size()))));
             known = true;
         }
         return true;

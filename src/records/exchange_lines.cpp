@@ -6,6 +6,7 @@
 #include "geometry/curve.h"
 #include "platform/code_page.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -23,15 +24,20 @@ QString FormatPoint2D(const UcPoint& point)
 
 /// The first `N` fields of a line between its commas, without a list on the heap for each point read.
 template <std::size_t N>
-std::array<QStringView, N> SplitFields(QStringView line)
+std::array<std::string_view, N> SplitFields(std::string_view line)
 {
-    std::array<QStringView, N> fields;
-    for (QStringView& field : fields) {
-        const qsizetype comma = line.indexOf(u',');
-        field = comma < 0 ? line : line.first(comma);
-        line = comma < 0 ? QStringView() : line.sliced(comma + 1);
+    std::array<std::string_view, N> fields;
+    for (std::string_view& field : fields) {
+        const std::size_t comma = line.find(',');
+        field = line.substr(0, comma);
+        line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
     }
     return fields;
+}
+
+QString TextOf(std::string_view bytes)
+{
+    return FromCp949(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 /// A line of ASCII figures, built without an allocation.
@@ -96,29 +102,25 @@ constexpr std::array<std::uint8_t, 128> kDigitValues = [] {
     return values;
 }();
 
-std::uint8_t HexValue(QChar c)
+std::uint8_t HexValue(char c)
 {
-    return c.unicode() < kDigitValues.size() ? kDigitValues[c.unicode()] : kNoDigit;
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < kDigitValues.size() ? kDigitValues[byte] : kNoDigit;
 }
 
 /// A whole number of up to `digits` figures after an optional minus, as the common lines hold it; nothing
 /// for any other form, which the general reader takes.
 template <std::integral Integer>
-std::optional<Integer> ParsePlainInteger(QStringView text, qsizetype digits)
+std::optional<Integer> ParsePlainInteger(std::string_view text, std::size_t digits)
 {
-    const bool negative = text.startsWith(u'-');
-    const QStringView figures = text.sliced(negative ? 1 : 0);
-    if (figures.isEmpty() || figures.size() > digits)
+    const bool negative = text.starts_with('-');
+    const std::string_view figures = text.substr(negative ? 1 : 0);
+    if (figures.empty() || figures.size() > digits ||
+        !std::ranges::all_of(figures, [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    std::array<char, 24> chars;
-    for (qsizetype i = 0; i < figures.size(); ++i) {
-        if (figures[i] < u'0' || figures[i] > u'9')
-            return std::nullopt;
-        chars[static_cast<std::size_t>(i)] = static_cast<char>(figures[i].unicode());
-    }
     Integer value = 0;
-    const char* end = chars.data() + figures.size();
-    const std::from_chars_result read = std::from_chars(chars.data(), end, value);
+    const char* end = figures.data() + figures.size();
+    const std::from_chars_result read = std::from_chars(figures.data(), end, value);
     if (read.ec != std::errc() || read.ptr != end)
         return std::nullopt;
     return negative ? static_cast<Integer>(0 - value) : value;
@@ -149,7 +151,7 @@ void WriteExchangeLine(UcTextFile& file, const QString& line)
 
 bool ReadExchangeLine(UcTextFile& file, QString& line)
 {
-    TextToken token = file.ReadToken(u'\n');
+    TextToken token = file.ReadToken('\n');
     line = std::move(token.text);
     // A line without its end was cut short, and may be a different number now.
     return token.end == TokenEnd::LineEnd;
@@ -262,33 +264,34 @@ void WriteExchangeCurveArray(UcTextFile& file, const UcCurveArray& curves)
 
 bool ReadExchangeInt(UcTextFile& file, int& value)
 {
-    constexpr qsizetype kPlainDigits = 9;
-    const TextTokenView line = file.ReadTokenView(u'\n');
+    constexpr std::size_t kPlainDigits = 9;
+    const TextBytesView line = file.ReadLineBytes();
     if (line.end != TokenEnd::LineEnd)
         return false;
-    if (const std::optional<int> plain = ParsePlainInteger<int>(line.text, kPlainDigits)) {
+    if (const std::optional<int> plain = ParsePlainInteger<int>(line.bytes, kPlainDigits)) {
         value = *plain;
         return true;
     }
     bool isNumber = false;
-    value = line.text.toString().remove(u',').toInt(&isNumber);
+    value = TextOf(line.bytes).remove(u',').toInt(&isNumber);
     return isNumber;
 }
 
 bool ReadExchangeUInt64(UcTextFile& file, std::uint64_t& value)
 {
-    constexpr qsizetype kPlainDigits = 20;
-    const TextTokenView line = file.ReadTokenView(u'\n');
+    constexpr std::size_t kPlainDigits = 20;
+    const TextBytesView line = file.ReadLineBytes();
     if (line.end != TokenEnd::LineEnd)
         return false;
     if (const std::optional<std::uint64_t> plain =
-            ParsePlainInteger<std::uint64_t>(line.text, kPlainDigits)) {
+            ParsePlainInteger<std::uint64_t>(line.bytes, kPlainDigits)) {
         value = *plain;
         return true;
     }
     bool isNumber = false;
-    const bool negated = line.text.startsWith(u'-');
-    value = line.text.sliced(negated ? 1 : 0).toULongLong(&isNumber);
+    const QString text = TextOf(line.bytes);
+    const bool negated = text.startsWith(u'-');
+    value = QStringView(text).sliced(negated ? 1 : 0).toULongLong(&isNumber);
     if (negated)
         value = 0 - value;
     return isNumber;
@@ -304,29 +307,28 @@ bool ReadExchangeHandle(UcTextFile& file, UcEntId& id)
 
 bool ReadExchangeDouble(UcTextFile& file, double& value)
 {
-    const TextTokenView line = file.ReadTokenView(u'\n');
-    value = ParseDouble(line.text);
+    const TextBytesView line = file.ReadLineBytes();
+    value = ParseDouble(line.bytes);
     return line.end == TokenEnd::LineEnd;
 }
 
 bool ReadExchangePoint2D(UcTextFile& file, UcPoint& point)
 {
-    const TextTokenView line = file.ReadTokenView(u'\n');
-    if (line.end != TokenEnd::LineEnd || !line.text.contains(u','))
+    const TextBytesView line = file.ReadLineBytes();
+    if (line.end != TokenEnd::LineEnd || line.bytes.find(',') == std::string_view::npos)
         return false;
-    const std::array<QStringView, 2> fields = SplitFields<2>(line.text);
-    point = {ParseDouble(fields[0].trimmed()), ParseDouble(fields[1].trimmed())};
+    const std::array<std::string_view, 2> fields = SplitFields<2>(line.bytes);
+    point = {ParseDouble(fields[0]), ParseDouble(fields[1])};
     return true;
 }
 
 bool ReadExchangePoint3D(UcTextFile& file, UcPoint& point)
 {
-    const TextTokenView line = file.ReadTokenView(u'\n');
-    if (line.end != TokenEnd::LineEnd || line.text.count(u',') != 2)
+    const TextBytesView line = file.ReadLineBytes();
+    if (line.end != TokenEnd::LineEnd || std::ranges::count(line.bytes, ',') != 2)
         return false;
-    const std::array<QStringView, 3> fields = SplitFields<3>(line.text);
-    point = {ParseDouble(fields[0].trimmed()), ParseDouble(fields[1].trimmed()),
-             ParseDouble(fields[2].trimmed())};
+    const std::array<std::string_view, 3> fields = SplitFields<3>(line.bytes);
+    point = {ParseDouble(fields[0]), ParseDouble(fields[1]), ParseDouble(fields[2])};
     return true;
 }
 
@@ -339,13 +341,13 @@ bool ReadExchangeString(UcTextFile& file, QString& text)
 
 bool ReadExchangeBytes(UcTextFile& file, int count, QByteArray& bytes)
 {
-    const TextTokenView line = file.ReadTokenView(u'\n');
-    if (line.end != TokenEnd::LineEnd || count < 0 || line.text.size() != 2 * qsizetype{count})
+    const TextBytesView line = file.ReadLineBytes();
+    if (line.end != TokenEnd::LineEnd || count < 0 || line.bytes.size() != 2 * std::size_t(count))
         return false;
     bytes.resize(count);
     for (qsizetype i = 0; i < count; ++i) {
-        const std::uint8_t high = HexValue(line.text[2 * i]);
-        const std::uint8_t low = HexValue(line.text[2 * i + 1]);
+        const std::uint8_t high = HexValue(line.bytes[static_cast<std::size_t>(2 * i)]);
+        const std::uint8_t low = HexValue(line.bytes[static_cast<std::size_t>(2 * i + 1)]);
         if (high == kNoDigit || low == kNoDigit)
             return false;
         bytes[i] = static_cast<char>(high << 4 | low);

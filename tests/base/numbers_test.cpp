@@ -37,8 +37,13 @@ TEST(Numbers, ParseAsFarAsTheTextIsANumber)
                                                     {u"+-5", 0},
                                                     {u"1.2.3", 1.2},
                                                     {u"-", 0}};
-    for (const auto& [text, value] : reals)
+    for (const auto& [text, value] : reals) {
         EXPECT_DOUBLE_EQ(ParseDouble(text), value) << text.toUtf8().data();
+        // A file's bytes read the same as their text.
+        const QByteArray bytes = text.toLatin1();
+        EXPECT_DOUBLE_EQ(ParseDouble(std::string_view(bytes.constData(), bytes.size())), value)
+            << text.toUtf8().data();
+    }
     EXPECT_EQ(ParseInt64(u"-9000000000"), -9'000'000'000);
     EXPECT_EQ(ParseHex64(u"0x1aF"), 0x1AF);
     EXPECT_EQ(ParseHex64(u"FFFFFFFFFFFFFFFF"), -1);

@@ -17,7 +17,7 @@ protected:
 
     void Open(QStringView content) { ASSERT_TRUE(WriteTextFile(path, content) && file.OpenRead(path)); }
 
-    void ExpectToken(QChar delimiter, const std::string& text, TokenEnd end)
+    void ExpectToken(char delimiter, const std::string& text, TokenEnd end)
     {
         const TextToken token = file.ReadToken(delimiter);
         EXPECT_EQ(token.text.toStdString(), text);
@@ -36,24 +36,46 @@ TEST_F(TextFile, IsStoredInTheKoreanCodePageWithCrLf)
 TEST_F(TextFile, TokensEndAtDelimitersAndLines)
 {
     Open(u"a b;c\n\nx\ty\tz");
-    ExpectToken(u';', "a b", TokenEnd::Delimiter);
-    ExpectToken(u';', "c", TokenEnd::LineEnd);
-    ExpectToken(u';', "", TokenEnd::LineEnd);
-    ExpectToken(u' ', "x", TokenEnd::Delimiter);
+    ExpectToken(';', "a b", TokenEnd::Delimiter);
+    ExpectToken(';', "c", TokenEnd::LineEnd);
+    ExpectToken(';', "", TokenEnd::LineEnd);
+    ExpectToken(' ', "x", TokenEnd::Delimiter);
     file.SetExpandTabs(true);
-    ExpectToken(u';', "y    z", TokenEnd::Delimiter);
-    ExpectToken(u';', "", TokenEnd::EndOfFile);
+    ExpectToken(';', "y    z", TokenEnd::Delimiter);
+    ExpectToken(';', "", TokenEnd::EndOfFile);
 }
 
 TEST_F(TextFile, AViewIsTheTokenAsItStandsAndTheReadingGoesOn)
 {
     Open(u"x\ty;z");
     file.SetExpandTabs(true);
-    const TextTokenView view = file.ReadTokenView(u';');
+    const TextTokenView view = file.ReadTokenView(';');
     EXPECT_EQ(view.text, u"x\ty");
     EXPECT_EQ(view.end, TokenEnd::Delimiter);
-    ExpectToken(u';', "z", TokenEnd::Delimiter);
-    EXPECT_FALSE(file.ReadTokenView(u';'));
+    ExpectToken(';', "z", TokenEnd::Delimiter);
+    EXPECT_FALSE(file.ReadTokenView(';'));
+}
+
+TEST_F(TextFile, ALinesBytesAreTheFilesWithoutItsEnd)
+{
+    Open(u"1.5\n가,x\n\nlast");
+    EXPECT_EQ(file.ReadLineBytes().bytes, "1.5");
+    const TextBytesView korean = file.ReadLineBytes();
+    EXPECT_EQ(korean.bytes, "\xB0\xA1,x");
+    EXPECT_EQ(korean.end, TokenEnd::LineEnd);
+    ExpectToken(';', "", TokenEnd::LineEnd);
+    const TextBytesView last = file.ReadLineBytes();
+    EXPECT_EQ(last.bytes, "last");
+    EXPECT_EQ(last.end, TokenEnd::Delimiter);
+    EXPECT_FALSE(file.ReadLineBytes());
+}
+
+TEST_F(TextFile, ATokenInKoreanIsItsText)
+{
+    Open(u"가나;다\r\n");
+    EXPECT_EQ(file.ReadTokenView(';').text, u"가나");
+    EXPECT_EQ(file.ReadToken(';').text, u"다\r"_s);
+    EXPECT_FALSE(file.ReadToken(';'));
 }
 
 TEST_F(TextFile, CommentsAndSectionsAreNoNumbers)
@@ -61,7 +83,7 @@ TEST_F(TextFile, CommentsAndSectionsAreNoNumbers)
     Open(u"1,250;#1\n[DB]\n\n");
     for (const int expected :
          {1250, UcTextFile::kNoNumber, UcTextFile::kNoNumber, 0, UcTextFile::kNoNumber}) {
-        EXPECT_EQ(file.ReadInt(u';'), expected);
+        EXPECT_EQ(file.ReadInt(';'), expected);
         EXPECT_EQ(file.IsNotANumber(), expected == UcTextFile::kNoNumber);
     }
 }

@@ -113,7 +113,7 @@ bool CommandAliasList::ReadFile(const QString& path)
     if (!file.OpenRead(path))
         return false;
     const EntriesByCommand byCommand(entries_);
-    while (const TextTokenView token = file.ReadTokenView(u';')) {
+    while (const TextTokenView token = file.ReadTokenView(';')) {
         if (token.text.isEmpty())
             continue;
         const std::optional<AliasFields> fields = SplitFields(token.text);

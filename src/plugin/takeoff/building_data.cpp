@@ -16,9 +16,9 @@ void StoreBuildingData(drafter::Database& db, int building)
     if (!file.OpenRead(notice))
         return;
     while (true) {
-        const TextToken dictionary = file.ReadToken(u';');
-        const TextToken key = file.ReadToken(u';');
-        const TextToken path = file.ReadToken(u';');
+        const TextToken dictionary = file.ReadToken(';');
+        const TextToken key = file.ReadToken(';');
+        const TextToken path = file.ReadToken(';');
         if (!dictionary || !key || path.text.isEmpty())
             break;
         // The file is read before the old copy goes, so that a file which does not read loses nothing.

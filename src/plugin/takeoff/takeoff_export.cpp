@@ -132,8 +132,8 @@ SiteTakeoffInfo FindSiteTakeoffInfo(const QString& drawingPath)
     while (true) {
         UcTextFile file;
         if (file.OpenRead(folder.filePath(kSiteInfoFileName))) {
-            info.format = file.ReadInt(u';');
-            if (const TextToken company = file.ReadToken(u';'); !company.text.trimmed().isEmpty())
+            info.format = file.ReadInt(';');
+            if (const TextToken company = file.ReadToken(';'); !company.text.trimmed().isEmpty())
                 info.companyCode = company.text.trimmed();
         }
         if (!folder.cdUp())

@@ -70,7 +70,7 @@ void UpdateLauncherLoader(const QString& path)
     UcTextFile loader;
     if (!run.OpenRead(runPath) || !loader.OpenWrite(path))
         return;
-    while (const TextToken token = run.ReadToken(u';')) {
+    while (const TextToken token = run.ReadToken(';')) {
         if (!token.text.contains(u"QtvAddPath.lsp") && !token.text.contains(u"QoEditRegister"))
             loader.WriteFormat(u"%s\n", token.text);
     }
