@@ -1,8 +1,11 @@
 #include "host/database/spatial_index.h"
 
+#include "base/state_check.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <utility>
 
 namespace drafter {
@@ -11,6 +14,13 @@ namespace {
 constexpr std::size_t kLeafCapacity = 16;
 /// Ends the splitting where many items lie on one spot.
 constexpr double kSmallestHalfSize = 0x1p-12;
+/// A filling at once of fewer items copies them into the nodes, rather than keeping a block for them.
+constexpr std::size_t kLeastShared = 64;
+/// The most nodes that a filling at once is likely to add for each item: room is made for them first,
+/// since moving them all as they come would hold them twice.
+constexpr std::size_t kNodesPerItem = 2;
+/// The least room that a node's own items take.
+constexpr std::uint32_t kLeastRun = 4;
 
 /// Exactly level 0: a height of -0 is kept, as the box must come back as it was given.
 bool AtLevelZero(const Extents& box)
@@ -37,15 +47,24 @@ void SpatialIndex::Set(std::uint32_t item, const Extents& box)
 
 void SpatialIndex::Set(std::span<const std::uint32_t> items, const std::function<Extents(std::uint32_t)>& boxOf)
 {
-    std::vector<Item> admitted;
-    admitted.reserve(items.size());
+    // The nodes share the block in which the items are sorted, instead of each holding a copy of its own.
+    auto block = std::make_unique<Item[]>(items.size());
+    std::size_t count = 0;
     for (const std::uint32_t item : items) {
         Remove(item);
         const Extents box = boxOf(item);
         if (Admit(item, box))
-            admitted.push_back(ItemOf(item, box));
+            block[count++] = ItemOf(item, box);
     }
-    Insert(0, admitted);
+    if (count < kLeastShared)
+        return Insert(0, {block.get(), count});
+    nodes_.reserve(nodes_.size() + kNodesPerItem * count);
+    filling_ = {block.get(), count};
+    blocks_.push_back({std::move(block), count, 0});
+    Insert(0, filling_);
+    const Item* filled = std::exchange(filling_, {}).data();
+    if (BlockOf(filled).runs == 0)
+        std::erase_if(blocks_, [&](const SharedBlock& shared) { return shared.items.get() == filled; });
 }
 
 bool SpatialIndex::Admit(std::uint32_t item, const Extents& box)
@@ -64,10 +83,12 @@ void SpatialIndex::Remove(std::uint32_t item)
     if (item >= places_.size() || places_[item].node == kNowhere)
         return;
     const Place place = places_[item];
-    std::vector<Item>& items = nodes_[place.node].items;
+    ItemRun& items = nodes_[place.node].items;
     items[place.index] = items.back();
     places_[items.back().number].index = place.index;
     items.pop_back();
+    if (items.empty() && items.IsShared())
+        Release(std::exchange(items, {}).begin());
     places_[item] = {};
     if (!heights_.empty())
         heights_.erase(item);
@@ -114,7 +135,10 @@ void SpatialIndex::Insert(std::uint32_t node, std::span<Item> items)
             if (home.items.size() + items.size() <= kLeafCapacity || home.halfSize <= kSmallestHalfSize)
                 return Keep(node, items);
             if (!home.items.empty()) {
-                merged = std::exchange(home.items, {});
+                const Item* shared = home.items.IsShared() ? home.items.begin() : nullptr;
+                merged = home.items.Take();
+                if (shared)
+                    Release(shared);
                 merged.insert(merged.end(), items.begin(), items.end());
                 items = merged;
                 spread = SpreadOf(items);
@@ -163,13 +187,98 @@ void SpatialIndex::Share(std::uint32_t node, std::span<Item> items)
     }
 }
 
-void SpatialIndex::Keep(std::uint32_t node, std::span<const Item> items)
+void SpatialIndex::Keep(std::uint32_t node, std::span<Item> items)
 {
-    std::vector<Item>& held = nodes_[node].items;
-    auto index = static_cast<std::uint32_t>(held.size());
+    if (items.empty())
+        return;
+    ItemRun& held = nodes_[node].items;
+    auto index = held.size();
     for (const Item& item : items)
         places_[item.number] = {node, index++};
-    held.insert(held.end(), items.begin(), items.end());
+    if (held.empty() && IsFilling(items)) {
+        held = ItemRun::SharedBy(items);
+        ++BlockOf(items.data()).runs;
+        return;
+    }
+    const Item* shared = held.IsShared() ? held.begin() : nullptr;
+    held.Append(items);
+    if (shared)
+        Release(shared);
+}
+
+bool SpatialIndex::IsFilling(std::span<const Item> items) const
+{
+    const std::less<const Item*> before;
+    return !filling_.empty() && !before(items.data(), filling_.data()) &&
+           !before(filling_.data() + filling_.size(), items.data() + items.size());
+}
+
+SpatialIndex::SharedBlock& SpatialIndex::BlockOf(const Item* item)
+{
+    const std::less<const Item*> before;
+    const auto block = std::ranges::find_if(blocks_, [&](const SharedBlock& shared) {
+        return !before(item, shared.items.get()) && before(item, shared.items.get() + shared.size);
+    });
+    kestrane::CheckState(block != blocks_.end());
+    return *block;
+}
+
+void SpatialIndex::Release(const Item* run)
+{
+    SharedBlock& block = BlockOf(run);
+    if (--block.runs == 0 && block.items.get() != filling_.data())
+        std::erase_if(blocks_, [&](const SharedBlock& shared) { return &shared == &block; });
+}
+
+SpatialIndex::ItemRun::ItemRun(ItemRun&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0))
+{
+}
+
+SpatialIndex::ItemRun& SpatialIndex::ItemRun::operator=(ItemRun other) noexcept
+{
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    return *this;
+}
+
+SpatialIndex::ItemRun::~ItemRun()
+{
+    if (capacity_ != 0)
+        delete[] data_;
+}
+
+SpatialIndex::ItemRun SpatialIndex::ItemRun::SharedBy(std::span<Item> items)
+{
+    ItemRun run;
+    run.data_ = items.data();
+    run.size_ = static_cast<std::uint32_t>(items.size());
+    return run;
+}
+
+void SpatialIndex::ItemRun::Append(std::span<const Item> items)
+{
+    const auto needed = static_cast<std::uint32_t>(size_ + items.size());
+    if (needed > capacity_) {
+        const std::uint32_t capacity = std::max({needed, 2 * capacity_, kLeastRun});
+        auto* grown = new Item[capacity];
+        std::copy(begin(), end(), grown);
+        *this = ItemRun();
+        data_ = grown;
+        capacity_ = capacity;
+        size_ = needed - static_cast<std::uint32_t>(items.size());
+    }
+    std::ranges::copy(items, end());
+    size_ = needed;
+}
+
+std::vector<SpatialIndex::Item> SpatialIndex::ItemRun::Take()
+{
+    std::vector<Item> items(begin(), end());
+    *this = ItemRun();
+    return items;
 }
 
 void SpatialIndex::MakeChildren(std::uint32_t node)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -51,13 +52,51 @@ private:
     };
     /// The lowest and the highest level of a box.
     using Heights = std::pair<double, double>;
+
+    /// The items of one node: a run of the block that a filling at once made, shared with the other nodes
+    /// that it filled, until the node must take more; then storage of its own.
+    class ItemRun {
+    public:
+        ItemRun() = default;
+        ItemRun(const ItemRun&) = delete;
+        ItemRun(ItemRun&& other) noexcept;
+        ItemRun& operator=(ItemRun other) noexcept;
+        ~ItemRun();
+
+        static ItemRun SharedBy(std::span<Item> items);
+        bool IsShared() const { return data_ && capacity_ == 0; }
+        bool empty() const { return size_ == 0; }
+        std::uint32_t size() const { return size_; }
+        Item* begin() const { return data_; }
+        Item* end() const { return data_ + size_; }
+        Item& operator[](std::uint32_t index) const { return data_[index]; }
+        Item& back() const { return data_[size_ - 1]; }
+        void pop_back() { --size_; }
+        /// Into storage of its own, which a shared run is first copied to.
+        void Append(std::span<const Item> items);
+        /// Leaves it empty.
+        std::vector<Item> Take();
+
+    private:
+        Item* data_ = nullptr;
+        std::uint32_t size_ = 0;
+        /// 0 while the run is shared or empty.
+        std::uint32_t capacity_ = 0;
+    };
+    /// What a filling at once made, and how many runs still share it.
+    struct SharedBlock {
+        std::unique_ptr<Item[]> items;
+        std::size_t size = 0;
+        std::size_t runs = 0;
+    };
+
     struct Node {
         double x = 0;
         double y = 0;
         double halfSize = kRootHalfSize;
         /// The four children follow each other; 0 for a leaf.
         std::uint32_t firstChild = 0;
-        std::vector<Item> items;
+        ItemRun items;
     };
     struct Place {
         std::uint32_t node = kNowhere;
@@ -81,14 +120,24 @@ private:
     std::uint32_t SharedChild(std::uint32_t node, const Spread& spread) const;
     /// Leaves the items that stay in the node there, and hands the rest to its children.
     void Share(std::uint32_t node, std::span<Item> items);
-    void Keep(std::uint32_t node, std::span<const Item> items);
+    /// Adds the items to the node's own; those of the block being filled are shared where it has none.
+    void Keep(std::uint32_t node, std::span<Item> items);
+    /// Whether the items lie in the block being filled.
+    bool IsFilling(std::span<const Item> items) const;
+    SharedBlock& BlockOf(const Item* item);
+    /// Gives up a run's share of its block, once the run no longer needs it.
+    void Release(const Item* run);
     void MakeChildren(std::uint32_t node);
     static Spread SpreadOf(std::span<const Item> items);
     static Item ItemOf(std::uint32_t item, const Extents& box);
     /// Items whose centres lie outside the root stay in it.
     static bool InRoot(const UcPoint& center);
 
-    std::vector<Node> nodes_{1};
+    std::vector<Node> nodes_ = std::vector<Node>(1);
+    /// Each filling at once of many items makes one, which goes when no node shares it any longer.
+    std::vector<SharedBlock> blocks_;
+    /// The block being filled, whose runs nodes may share.
+    std::span<Item> filling_;
     std::vector<Place> places_;
     std::unordered_map<std::uint32_t, Heights> heights_;
 };
