@@ -4,12 +4,14 @@
 
 #include <QHashFunctions>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace drafter {
 
-/// Compares exactly, case and all, as a string would; copies and compares as cheaply as a pointer.
-/// Names are never let go, which costs little since a program meets few of them.
+/// Compares exactly, case and all, as a string would; copies and compares as cheaply as a number, the
+/// name's place in the program's list of names. Names are never let go, which costs little since a
+/// program meets few of them.
 class SymbolName {
 public:
     SymbolName() = default;
@@ -17,7 +19,7 @@ public:
     SymbolName(QStringView name);
     SymbolName(const char16_t* name) : SymbolName(QStringView(name)) {}
 
-    const QString& ToString() const { return name_ ? *name_ : Empty(); }
+    const QString& ToString() const;
     operator const QString&() const { return ToString(); }
     /// As a `QString`'s, so that a name reads like the string it was.
     bool isEmpty() const { return ToString().isEmpty(); }
@@ -30,17 +32,16 @@ public:
         return ToString().compare(other, sensitivity);
     }
 
-    /// One string, one pointer; the empty name has none.
-    friend bool operator==(SymbolName a, SymbolName b) { return a.name_ == b.name_; }
+    /// One string, one place; the empty name has none.
+    friend bool operator==(SymbolName a, SymbolName b) { return a.place_ == b.place_; }
     friend bool operator==(SymbolName a, const QString& b) { return a.ToString() == b; }
     friend bool operator==(SymbolName a, QStringView b) { return a.ToString() == b; }
     friend bool operator==(SymbolName a, const char16_t* b) { return a.ToString() == QStringView(b); }
     friend size_t qHash(SymbolName name, size_t seed = 0) { return qHash(name.ToString(), seed); }
 
 private:
-    static const QString& Empty();
-
-    const QString* name_ = nullptr;
+    /// From 1; 0 for the empty name.
+    std::uint32_t place_ = 0;
 };
 
 } // namespace drafter
