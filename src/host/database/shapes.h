@@ -301,15 +301,24 @@ struct ForeignShape {
     bool operator==(const ForeignShape&) const = default;
 };
 
-/// A shape that few entities have and that is larger than the rest, held on the heap so that it does not
-/// set the size of every entity. It copies as a value; only a moved-from box is empty.
+/// A shape larger than the common ones, held on the heap so that it does not set the size of every
+/// entity: lines, arcs, circles and polylines take a slot of their own size rather than that of a block
+/// reference or a text. It copies as a value; only a moved-from box is empty.
 template <class T>
 class Boxed {
 public:
     Boxed(T value = {}) : value_(std::make_unique<T>(std::move(value))) {}
     Boxed(const Boxed& other) : value_(other.value_ ? std::make_unique<T>(*other.value_) : nullptr) {}
     Boxed(Boxed&&) noexcept = default;
-    Boxed& operator=(const Boxed& other) { return *this = Boxed(other); }
+    /// Into the box it has, when both have one, that what the shape holds keeps its room.
+    Boxed& operator=(const Boxed& other)
+    {
+        if (value_ && other.value_)
+            *value_ = *other.value_;
+        else
+            *this = Boxed(other);
+        return *this;
+    }
     Boxed& operator=(Boxed&&) noexcept = default;
 
     T* get() { return value_.get(); }
@@ -325,14 +334,15 @@ private:
 
 /// An attribute or its definition converts to a `Text` on its own, losing what it adds: put it into a shape
 /// as `Boxed<Attribute>` or `Boxed<AttributeDefinition>`.
-using Shape = std::variant<Point, Line, Circle, Arc, Ellipse, Polyline, PolyFaceMesh, Boxed<Spline>, Solid, Text,
-                           Boxed<Attribute>, Boxed<AttributeDefinition>, MText, Insert, Boxed<Hatch>,
-                           Boxed<Dimension>, Leader, ForeignShape>;
+using Shape = std::variant<Point, Line, Circle, Arc, Boxed<Ellipse>, Polyline, Boxed<PolyFaceMesh>, Boxed<Spline>,
+                           Boxed<Solid>, Boxed<Text>, Boxed<Attribute>, Boxed<AttributeDefinition>, Boxed<MText>,
+                           Boxed<Insert>, Boxed<Hatch>, Boxed<Dimension>, Leader, Boxed<ForeignShape>>;
 
+/// Whether the shape is held in a box: those larger than a polyline.
 template <class T>
-inline constexpr bool kIsBoxedShape = std::is_same_v<T, Spline> || std::is_same_v<T, Dimension> ||
-                                      std::is_same_v<T, Attribute> || std::is_same_v<T, AttributeDefinition> ||
-                                      std::is_same_v<T, Hatch>;
+inline constexpr bool kIsBoxedShape = !std::is_same_v<T, Point> && !std::is_same_v<T, Line> &&
+                                      !std::is_same_v<T, Circle> && !std::is_same_v<T, Arc> &&
+                                      !std::is_same_v<T, Polyline> && !std::is_same_v<T, Leader>;
 
 /// The shape itself, whether the variant holds it in place or in a box.
 template <class T>

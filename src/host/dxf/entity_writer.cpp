@@ -81,8 +81,8 @@ void EntityWriter::WriteEntity(const Entity& entity, RecordHead head)
 
     if (auto* polyline = std::get_if<Polyline>(&shape); polyline && polyline->form != Polyline::Form::Light)
         return WritePolyline(*polyline, entity);
-    if (auto* mesh = std::get_if<PolyFaceMesh>(&shape))
-        return WriteMesh(*mesh, entity);
+    if (auto* mesh = std::get_if<Boxed<PolyFaceMesh>>(&shape))
+        return WriteMesh(*mesh->get(), entity);
     Fields(out_, shape);
     out_.End(entity.xdata);
     if (const auto* insert = entity.As<Insert>(); insert && !insert->attributes.empty())

@@ -388,7 +388,8 @@ bool IsSeenFromBelow(const FileData& file)
 
 void FlipOver(Shape& shape)
 {
-    if (auto* ellipse = std::get_if<Ellipse>(&shape)) {
+    if (auto* box = std::get_if<Boxed<Ellipse>>(&shape)) {
+        Ellipse* ellipse = box->get();
         // Its points are world coordinates already; only its sense of turning is reversed.
         ellipse->startParameter =
             kFullTurn - std::exchange(ellipse->endParameter, kFullTurn - ellipse->startParameter);

@@ -47,13 +47,33 @@ TEST(SymbolName, IsTheSameNameWhicheverThreadMakesIt)
 
 TEST(Entity, HoldsItsNamesAndCommonShapesInPlace)
 {
-    // The common shapes are held in place and set the size; an attribute, a hatch, a dimension and a
-    // spline are held apart.
-    EXPECT_LE(sizeof(Shape), sizeof(Insert) + sizeof(void*));
-    EXPECT_LE(sizeof(Properties), 40U);
+    // Lines, arcs, circles and polylines are held in place and set the size; the larger shapes are held
+    // apart. Names are places in the program's list of them.
+    EXPECT_LE(sizeof(Shape), sizeof(Polyline) + sizeof(void*));
+    EXPECT_LE(sizeof(SymbolName), sizeof(std::uint32_t));
+    EXPECT_LE(sizeof(Properties), 32U);
     EXPECT_LE(sizeof(Dictionary), sizeof(void*));
     EXPECT_LE(sizeof(PackedTags), sizeof(void*));
-    EXPECT_LE(sizeof(Entity), 208U);
+    EXPECT_LE(sizeof(Entity), 128U);
+}
+
+TEST(Entity, CopiesAShapeHeldApartAsAValue)
+{
+    const Entity text{Text{u"G1 4-D22"_s, {1, 2}}, {u"Marks"_s}};
+    const Entity insert{Insert{u"Tag"_s, {3, 4}}};
+    // Into an entity of the same kind, of another kind, and one whose shape was moved away.
+    Entity same{Text{u"other"_s}}, other{Line{}}, moved{Text{u"moved"_s}};
+    const Entity taker = std::move(moved);
+    for (Entity* target : {&same, &other, &moved}) {
+        *target = text;
+        EXPECT_EQ(*target, text);
+        target->As<Text>()->text = u"changed"_s;
+        EXPECT_EQ(text.As<Text>()->text, u"G1 4-D22");
+        *target = insert;
+        EXPECT_EQ(target->As<Insert>()->block, u"Tag");
+        EXPECT_EQ(target->As<Text>(), nullptr);
+    }
+    EXPECT_EQ(taker.As<Text>()->text, u"moved");
 }
 
 TEST(Dictionary, CopiesItsEntriesAndFileDataAsAValue)
