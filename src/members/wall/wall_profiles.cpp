@@ -31,6 +31,8 @@ void WalkLevelMarks(const LevelMarkList& marks, double startHeight, double s, do
 {
     double x0 = 0;
     double height = startHeight;
+    // Two points for each inner mark, one for each end.
+    out.Reserve(out.GetCount() + 2 * std::max(marks.GetCount(), 1));
     // A line reduced to one mark runs level from the start to that mark.
     if (marks.GetCount() == 1) {
         height += marks[0].b;
@@ -193,12 +195,10 @@ WallProfiles RbWall::GetProfiles(int face, const UcPoint& base, bool withFaceEnd
         out.storey.Append(std::move(top));
         return out;
     }
-    const WallProfiles raw = BuildProfiles(face, withFaceEnds);
-    WallProfiles out;
-    for (auto [from, to] : {std::pair{&raw.top, &out.top}, std::pair{&raw.storey, &out.storey},
-                            std::pair{&raw.bottom, &out.bottom}}) {
-        for (const UcPoint& p : *from)
-            to->Add(ToElevation(p, base));
+    WallProfiles out = BuildProfiles(face, withFaceEnds);
+    for (PointList* line : {&out.top, &out.storey, &out.bottom}) {
+        for (UcPoint& p : *line)
+            p = ToElevation(p, base);
     }
     return out;
 }
