@@ -581,6 +581,17 @@ QString FloorWalk::SaveAndOpen(const QString& folder)
     return drawing;
 }
 
+/// The cutting plan reads a schedule's bars and settings alone. The copies of its tags, which the
+/// schedule held to draw them in line, go once it is drawn: kept for every floor, they would lie strewn
+/// over the memory that the floors after it reuse.
+std::unique_ptr<UcBarList> KeepBarsForCutting(std::unique_ptr<UcBarList> list)
+{
+    list->selection.Clear();
+    list->groupTags.clear();
+    list->groupTags.shrink_to_fit();
+    return list;
+}
+
 void FloorWalk::Walk(const QString& plan, const QString& folder, QStringList& sheetFiles,
                      std::vector<std::unique_ptr<UcBarList>>& lists)
 {
@@ -606,7 +617,7 @@ void FloorWalk::Walk(const QString& plan, const QString& folder, QStringList& sh
     const UcBarList* written[] = {list.get()};
     steps_.Run("31_sheet_file", [&] { Check(WriteSheetFile(written, SheetFilePathOf(drawing)), "sheet file"); });
     sheetFiles.push_back(drawing);
-    lists.push_back(std::move(list));
+    lists.push_back(KeepBarsForCutting(std::move(list)));
 }
 
 /// The totals of every floor's sheet file, and the cutting plan of every floor's bars.
