@@ -15,6 +15,7 @@
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/step_aside.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace kestrane {
 
@@ -35,6 +37,19 @@ using namespace Qt::StringLiterals;
 
 enum StepColumn : int { kNumberColumn, kPlaceColumn, kDistanceColumn, kHeightColumn };
 enum OpeningColumn : int { kOpeningDistance = 1, kOpeningBase = 2, kOpeningTop = 3 };
+
+/// What a typed cell may hold: an opening's distance and levels in whole millimetres, a step's distance and
+/// height change in millimetres, each either way from its datum.
+void SetNumberColumns(GridView& grid, bool openings)
+{
+    if (openings) {
+        for (const int col : {kOpeningDistance, kOpeningBase, kOpeningTop})
+            grid.SetColumnNumberRule(col, number_rules::kAnyWhole);
+        return;
+    }
+    grid.SetColumnNumberRule(kDistanceColumn, number_rules::kAnyNumber);
+    grid.SetColumnNumberRule(kHeightColumn, number_rules::kOffset);
+}
 const QSize kPicturePixels(220, 140);
 /// The face offset is rounded as a length is.
 constexpr double kOffsetRounding = 0.05;
@@ -68,6 +83,7 @@ CRbWallSub22Dlg::CRbWallSub22Dlg(WallDetailHost& host, QWidget* parent)
                               {LabelText("Distance"), 70},
                               {LabelText("Height"), 70}});
         grid->SetEditable(true);
+        SetNumberColumns(*grid, i == kOpeningsTab);
         grid->ShowGridScrollBar(Qt::Horizontal, false);
         grid->ShowGridScrollBar(Qt::Vertical, true);
         grids_[i] = grid;
@@ -528,9 +544,12 @@ void CRbWallSub22Dlg::ApplyOpeningBars()
     const std::vector<WallJunction*> openings = GetSelectedOpenings();
     WallJunctionBars merged;
     MergeSelectedBars(merged);
+    // A wrong length is not written over by the bars shown again, so that OK refuses it.
+    const std::vector<TypedText> typed = WrongTypedTexts(panel_->NumberEdits());
     panel_->ReadOpeningBars(merged);
     const int door = panel_->GetDoorFlag();
     panel_->ShowOpeningBars(door, merged, !openings.empty());
+    RestoreTypedTexts(typed);
     bool kindChanged = false;
     for (WallJunction* opening : openings) {
         const WallJunctionType kind = door == 1 ? WallJunctionType::Door : WallJunctionType::Window;

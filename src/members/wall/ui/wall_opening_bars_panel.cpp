@@ -2,10 +2,12 @@
 
 #include "base/member_kind.h"
 #include "core/dialog_lists.h"
+#include "members/wall/ui/wall_typed_numbers.h"
 #include "platform/program_language.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 #include "widgets/pictures/bitmaps.h"
 
@@ -98,6 +100,13 @@ CRbWallSubCrxDlg::CRbWallSubCrxDlg(QWidget* parent)
         rows_[i] = {MakeList(rowNames[i][0], sizes), MakeList(rowNames[i][1]), MakeEdit(rowNames[i][2], 5)};
         FillComboRange(rows_[i].count, 1, kMaxCount, u"%1"_s);
     }
+    const QString rowLabels[] = {u"수평 보강근"_s, u"수직 보강근"_s, u"사선 보강근"_s};
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        MarkWallField(rows_[i].anchorage, kWallBarLengthRule, rowLabels[i] + u" 정착길이"_s);
+    // A length of 0 is the switch off, which its box sets.
+    constexpr NumberRule kSideLengthRule = MayBeEmpty(Whole(number_rules::kLength));
+    MarkWallField(xLength_, kSideLengthRule, LabelText("X-Len."));
+    MarkWallField(yLength_, kSideLengthRule, LabelText("Y-Len."));
     auto* around = new QGridLayout;
     around->addWidget(switches_[4], 0, 0, Qt::AlignRight | Qt::AlignBottom);
     around->addWidget(switches_[0], 0, 1, Qt::AlignHCenter);
@@ -181,15 +190,14 @@ void CRbWallSubCrxDlg::ShowOpeningBars(int door, const WallJunctionBars& bars, b
         ShowRow(rows_[i], bars.bars[v.bar], bars[v.count], bars[v.anchorage], rowOn[i], enable);
     }
     kind_->setText(door == 1 ? LabelText("  Door") : LabelText("  Wondow"));
+    KeepShownNumbers(this);
     filling_ = false;
 }
 
 void CRbWallSubCrxDlg::ReadLength(const QCheckBox* box, const QLineEdit* edit, int& length)
 {
-    if (length > 0) {
-        if (const std::optional<int> typed = ReadCtrlInt(edit))
-            length = *typed;
-    }
+    if (length > 0)
+        ReadWallField(edit, length);
     if (box->checkState() == Qt::Checked && length == 0)
         length = kSwitchedOnLength;
     else if (box->checkState() == Qt::Unchecked)
@@ -198,15 +206,20 @@ void CRbWallSubCrxDlg::ReadLength(const QCheckBox* box, const QLineEdit* edit, i
 
 void CRbWallSubCrxDlg::ReadRow(const BarRow& row, UcBarSize& bar, int& count, int& anchorage)
 {
-    const auto read = [](const QString& text) -> std::optional<int> {
-        return text.isEmpty() ? std::nullopt : std::optional<int>(text.toInt());
-    };
-    if (const std::optional<int> size = read(GetComboTextUnstarred(row.size)))
+    // The size and the count are chosen from their lists.
+    if (const std::optional<int> size = ReadLeadingInt(GetComboTextUnstarred(row.size)))
         bar.diameter = *size;
-    if (const std::optional<int> n = read(GetComboTextUnstarred(row.count)))
+    if (const std::optional<int> n = ReadLeadingInt(GetComboTextUnstarred(row.count)))
         count = *n;
-    if (const std::optional<int> length = ReadCtrlInt(row.anchorage))
-        anchorage = *length;
+    ReadWallField(row.anchorage, anchorage);
+}
+
+std::vector<QWidget*> CRbWallSubCrxDlg::NumberEdits() const
+{
+    std::vector<QWidget*> edits{xLength_, yLength_};
+    for (const BarRow& row : rows_)
+        edits.push_back(row.anchorage);
+    return edits;
 }
 
 void CRbWallSubCrxDlg::ReadOpeningBars(WallJunctionBars& bars) const

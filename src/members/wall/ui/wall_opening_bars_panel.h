@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -30,6 +31,8 @@ public:
     void ShowOpeningBars(int door, const WallJunctionBars& bars, bool enable);
     /// The controls into the record; a box left indeterminate and an empty text leave their values.
     void ReadOpeningBars(WallJunctionBars& bars) const;
+    /// The edits of the lengths, each read as it is left.
+    std::vector<QWidget*> NumberEdits() const;
     /// The kind that was shown.
     int GetDoorFlag() const { return door_; }
 

@@ -10,9 +10,11 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/canvas/preview.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QTabBar>
 
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace kestrane {
 namespace {
@@ -119,6 +122,40 @@ TEST_F(WallElevationPage, TheOpeningBarsOfTheSelectionAreEditedAndMarkTheSheet)
     EXPECT_EQ(host.wall.junctions[0].bars[WallJunctionBars::kTop], 0);
     EXPECT_EQ(host.wall.junctions[0].bars[WallJunctionBars::kBottom], 1);
     EXPECT_GT(host.changes, before);
+}
+
+TEST_F(WallElevationPage, AWrongLengthOrCellTextOfAnOpeningChangesNothingAndIsRefused)
+{
+    ScriptedPrompts prompts;
+    Show(*page);
+    AddWindow(1000, 1500, 1000, 1000);
+    const WallJunction before = host.wall.junctions[0];
+    auto& anchorage = *Find<QLineEdit>(*page, "horzAnchorage");
+    // -1 is also the anchorage that is not set.
+    for (const QString& wrong : {u"abc"_s, u"-5"_s}) {
+        Type(*page, "horzAnchorage", wrong);
+        emit anchorage.editingFinished();
+        EXPECT_EQ(anchorage.text(), wrong) << "kept as typed";
+        EXPECT_EQ(host.wall.junctions[0].bars[WallJunctionBars::kHorzAnchorage],
+                  before.bars[WallJunctionBars::kHorzAnchorage]);
+        EXPECT_FALSE(CheckNumberFields(page.get()));
+        EXPECT_EQ(prompts.Texts().back(), u"수평 보강근 정착길이: 0 이상의 정수를 입력하십시오."_s);
+        EXPECT_EQ(page->focusWidget(), &anchorage);
+    }
+    Type(*page, "horzAnchorage", {});
+    emit anchorage.editingFinished();
+
+    // The distance, base and top cells take whole numbers either way; letters move nothing.
+    for (const int col : {1, 2, 3}) {
+        EditGridCell(Grid("openings"), 1, col, u"abc"_s);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompts.Texts().back(), Grid("openings").GetItemText(0, col).simplified() +
+                                              u": 정수를 입력하십시오."_s);
+    }
+    const WallJunction& after = host.wall.junctions[0];
+    EXPECT_EQ(std::tie(after.start, after.end, after.junctionParam1, after.junctionParam2),
+              std::tie(before.start, before.end, before.junctionParam1, before.junctionParam2));
+    EXPECT_EQ(Row("openings", 1), (QStringList{u"1"_s, u"1000"_s, u"1000"_s, u"2000"_s}));
 }
 
 TEST_F(WallElevationPage, ThePreviewDrawsTheSelectedOpeningsBarsWithTheirTags)
