@@ -14,8 +14,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// A cover in whole millimetres; an empty edit keeps the wall's value, as the blank of covers that differ.
-constexpr NumberRule kCoverRule = MayBeEmpty(Whole(number_rules::kAboveZero));
 
 } // namespace
 
@@ -35,8 +33,6 @@ CRbWallSubHCoverDlg::CRbWallSubHCoverDlg(QWidget* parent)
     : FormDialog(u"수평근 배근옵션"_s, parent), options_(new WallHorzOptions(this))
 {
     SetContent(Column({Group(u"피복두께"_s, options_->CoverBlock()), options_->OptionBlock()}));
-    for (QLineEdit* cover : options_->Covers())
-        MarkNumberField(cover, kCoverRule);
     connect(options_->OrderLength(), &QComboBox::activated, this, [this] {
         if (wall)
             options_->RunOrderLengthInput(wall->horzOrderLength);

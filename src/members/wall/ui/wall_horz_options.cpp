@@ -9,6 +9,7 @@
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QComboBox>
@@ -50,6 +51,9 @@ std::optional<int> ReadValue(const QComboBox* combo)
     return ParseInt(text);
 }
 
+/// A cover in whole millimetres; an empty edit keeps the wall's value, as the blank of covers that differ.
+constexpr NumberRule kCoverRule = MayBeEmpty(Whole(number_rules::kAboveZero));
+
 } // namespace
 
 WallHorzOptions::WallHorzOptions(QWidget* owner)
@@ -62,6 +66,7 @@ WallHorzOptions::WallHorzOptions(QWidget* owner)
     for (std::size_t i = 0; i < covers_.size(); ++i) {
         covers_[i] = MakeEdit(kNames[i], kCoverCharacters);
         covers_[i]->setAlignment(Qt::AlignCenter);
+        MarkNumberField(covers_[i], kCoverRule);
     }
 }
 
@@ -98,8 +103,7 @@ std::array<std::optional<int>, 4> WallHorzOptions::ReadCovers() const
 {
     std::array<std::optional<int>, 4> values;
     for (std::size_t i = 0; i < covers_.size(); ++i)
-        if (const QString text = covers_[i]->text().trimmed(); !text.isEmpty())
-            values[i] = ParseInt(text);
+        values[i] = ReadWholeField(covers_[i]);
     return values;
 }
 

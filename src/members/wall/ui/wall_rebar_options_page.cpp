@@ -14,6 +14,7 @@
 #include "platform/program_language.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/step_aside.h"
@@ -198,6 +199,10 @@ void CRbWallSub28Dlg::OnSaveCovers()
     RbWall* wall = Wall();
     if (!wall || !editingCovers_)
         return;
+    // One wall's covers, each shown: an emptied one would read as no cover at all.
+    for (QLineEdit* cover : options_->Covers())
+        if (!CheckNumberField(cover, Whole(number_rules::kAboveZero)))
+            return;
     std::array<std::optional<int>, 4> covers = options_->ReadCovers();
     const std::array<int, 4> current{wall->GetFaceCover(1), wall->GetFaceCover(0), wall->GetEndCover(-1),
                                      wall->GetEndCover(1)};

@@ -484,7 +484,18 @@ TEST_F(WallSheetPages, TheOptionPageShowsTheCoversReadOnlyAndTakesOrderLengthsFr
     EXPECT_EQ(site.rebuilds, 0);
     EXPECT_TRUE(Find<QLineEdit>(*page, "innerCover")->isReadOnly());
 
+    // A cover that is no size is refused on Save, which stays offered, and the wall keeps its covers.
     Click(*page, "editCovers");
+    const int cover = wall.GetFaceCover(1);
+    for (const QString& wrong : {u"abc"_s, u"-1"_s, u""_s}) {
+        Type(*page, "innerCover", wrong);
+        Click(*page, "saveCovers");
+        EXPECT_EQ(prompts.Texts().back(), u"피복두께: 0보다 큰 정수를 입력하십시오."_s) << wrong.toStdString();
+        EXPECT_EQ(wall.GetFaceCover(1), cover);
+        EXPECT_TRUE(Find<QWidget>(*page, "saveCovers")->isEnabled());
+    }
+    EXPECT_EQ(site.rebuilds, 0);
+
     Type(*page, "innerCover", u"50"_s);
     prompts.WillAnswer(Answer::Yes);
     Click(*page, "saveCovers");
