@@ -10,6 +10,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 #include "widgets/pictures/bitmaps.h"
 
@@ -18,6 +19,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+
+#include <vector>
 
 namespace kestrane {
 
@@ -98,6 +101,8 @@ CRbWallSubCBarDlg::CRbWallSubCBarDlg(WallDetailHost& host, QWidget* parent)
     size_->addItem(kAutoEntry);
     size_->addItems(GetBarSizeList(MemberKind::Wall, false));
     FillComboRange(width_, kFirstWidth, kLastWidth, u"%1"_s, kWidthStep);
+    // A size, or the wall's own bar; an empty one leaves the zones' sizes.
+    MarkNumberField(size_, MayBeEmpty(Whole(number_rules::kAboveZero)), {kAutoEntry});
     FillComboRange(left_, 1, kMaxListedCount, u"%1"_s);
     left_->addItem(kUserEntry);
     FillTopList(false);
@@ -172,17 +177,22 @@ void CRbWallSubCBarDlg::ShowBars(const WallBarGroup& bars, bool enable)
     ShowSides(leftSide_, rightSide_, leftLabel_, rightLabel_, bars.count3, bars.count4, countMode, enable);
     for (QWidget* control : std::initializer_list<QWidget*>{size_, top_, bottom_, left_, right_})
         control->setEnabled(enable);
+    KeepShownNumbers(this);
     filling_ = false;
 }
 
 void CRbWallSubCBarDlg::ReadBars(WallBarGroup& merged) const
 {
+    // The counts are chosen from their lists; a size that is no number stays to be refused on OK.
     const auto read = [](const QComboBox* list, int& value) {
         const QString text = GetComboTextUnstarred(list);
         if (text == kAutoEntry)
             value = WallBarGroup::kWallBar;
-        else if (!text.isEmpty() && text != kUserEntry)
-            value = text.toInt();
+        else if (text == kUserEntry)
+            return;
+        else if (const std::optional<int> number =
+                     NumberFieldRule(list) ? ReadWholeField(list) : ReadLeadingInt(text))
+            value = *number;
     };
     read(size_, merged.barSize.diameter);
     read(top_, merged.count1);
@@ -261,8 +271,10 @@ void CRbWallSubCBarDlg::Apply()
     WallBarGroup merged;
     if (host_.GetSelectedZones(zones, &merged) == 0)
         return;
+    const std::vector<TypedText> typed = WrongTypedTexts({size_});
     ReadBars(merged);
     ShowBars(merged, true);
+    RestoreTypedTexts(typed);
     for (WallBarZone* zone : zones) {
         WallBarGroup* group = zone->group;
         if (!group)

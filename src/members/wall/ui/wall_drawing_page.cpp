@@ -24,6 +24,7 @@
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 #include "widgets/windows/step_aside.h"
@@ -199,9 +200,13 @@ void CVyShopWallDlg::BindStep(QCheckBox* check, QComboBox* list, int RebarDrawOp
                 Page()->*field = 0;
                 return;
             }
-            const int typed = list->currentText().trimmed().toInt();
-            Page()->*field = typed > 0 ? typed : fallback();
+            // 0 or nothing takes the fallback; a text that is no such number stores nothing and is refused
+            // on OK.
+            const std::optional<int> typed = ReadWholeField(list);
+            if (typed || list->currentText().trimmed().isEmpty())
+                Page()->*field = typed.value_or(0) > 0 ? *typed : fallback();
         });
+    CheckNumber(list, MayBeEmpty(Whole(number_rules::kNotNegative)));
     connect(check, &QCheckBox::clicked, this, [this] {
         StoreControls();
         LoadControls();

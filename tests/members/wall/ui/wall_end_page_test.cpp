@@ -5,7 +5,9 @@
 #include "members/wall/ui/wall_page_host.h"
 #include "members/wall/ui/wall_zone_grid.h"
 #include "schedule/member_schedules.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,6 +173,33 @@ TEST_F(WallEndPage, ACountAboveTwoGoesOnlyToTheCheckedSide)
     Click(*page, "bottomSide");
     EXPECT_EQ(zone.group->count1, 5);
     EXPECT_EQ(zone.group->count2, 2);
+}
+
+TEST_F(WallEndPage, AWrongShapeLengthOrSizeStaysAsTypedAndIsRefused)
+{
+    ScriptedPrompts prompts;
+    WallBarZone& zone = SwitchLeftEndOn();
+    QWidget& panel = *Find<QWidget>(*page, "shapePanel");
+    const int bottom = zone.group->ends[0].extStart;
+    Type(panel, "bottomLength", u"-1"_s);
+    emit Find<QLineEdit>(panel, "bottomLength")->editingFinished();
+    EXPECT_EQ(zone.group->ends[0].extStart, bottom);
+    EXPECT_EQ(TextOf(panel, "bottomLength"), u"-1"_s);
+    EXPECT_FALSE(CheckNumberFields(page.get()));
+    EXPECT_EQ(prompts.Texts().back(), u"BL: 0 이상의 정수를 입력하십시오."_s);
+    Type(panel, "bottomLength", QString::number(bottom));
+    emit Find<QLineEdit>(panel, "bottomLength")->editingFinished();
+
+    // An apply of the added bars reads their size too.
+    Find<QTabBar>(*page, "panelTabs")->setCurrentIndex(1);
+    const int diameter = zone.group->barSize.diameter;
+    Type(*page, "barSize", u"abc"_s);
+    Choose(*page, "leftCount", u"2"_s);
+    EXPECT_EQ(zone.group->count3, 2);
+    EXPECT_EQ(zone.group->barSize.diameter, diameter);
+    EXPECT_EQ(TextOf(*page, "barSize"), u"abc"_s);
+    EXPECT_FALSE(CheckNumberFields(page.get()));
+    EXPECT_EQ(prompts.Texts().back(), u"철근: 0보다 큰 정수를 입력하십시오."_s);
 }
 
 } // namespace
