@@ -885,8 +885,9 @@ TEST(WallSheetNumbers, TheSheetOfAReinforcedWallRefusesWrongNumbersInItsCellsAnd
         })) << window;
 }
 
-// The detail page's tabs read their fields as they are left: the shear ties of a region and the width-fixing
-// bars of a wall between floors, the dowels' support bars of a wall on the foundation.
+// The detail page's tabs read their fields as they are left: the horizontal and vertical bars' ends, the shear
+// ties of a region and the width-fixing bars of a wall between floors, the dowels' support bars of a wall on the
+// foundation.
 TEST(WallSheetNumbers, TheBarTabsOfAReinforcedWallRefuseWrongNumbersOnOk)
 {
     RegisterFeatures(GetCommandTable());
@@ -918,7 +919,8 @@ TEST(WallSheetNumbers, TheBarTabsOfAReinforcedWallRefuseWrongNumbersOnOk)
                                        : QStringList{u"(widthSpacingX) \"abc\""_s, u"(widthSpacingY) \"-1\""_s,
                                                      u"(widthLeg1) \"abc\""_s, u"(widthSize) \"abc\""_s,
                                                      u"(spacing1) \"abc\""_s, u"(topLength) \"-1\""_s,
-                                                     u"(leftLeg) \"abc\""_s, u"(size) \"-1\""_s};
+                                                     u"(leftLeg) \"abc\""_s, u"(size) \"-1\""_s,
+                                                     u"왼쪽 a (leftA) \"-1\""_s, u"TL : (topLength) \"abc\""_s};
         for (const QString& field : fields)
             EXPECT_TRUE(std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); }))
                 << field.toStdString();
