@@ -284,6 +284,8 @@ void CRbGirderSub10Dlg::OnWidthEdited()
 void CRbGirderSub10Dlg::AskWidth(QLineEdit& edit, const QString& caption)
 {
     CSetDlg box(InputMode::Text, caption, edit.text(), this);
+    // The width of the support at that end, in whole millimetres; the box refuses the rest.
+    box.number = Whole(number_rules::kNotNegative);
     if (box.exec() != QDialog::Accepted)
         return;
     edit.setText(box.value.trimmed());

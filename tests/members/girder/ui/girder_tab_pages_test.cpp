@@ -26,6 +26,12 @@ TEST_F(GirderTabPages, FromTheManagerAWiderLeftEndMovesTheDrawnBars)
             EXPECT_EQ(TextOf(page, "leftWidth"), u"800"_s);
         },
         {[](QWidget& box) {
+            // A width that is no size keeps the box open.
+            for (const QString& wrong : {u"abc"_s, u"-1"_s}) {
+                Type(box, "value", wrong);
+                Click(box, "ok");
+                EXPECT_TRUE(box.isVisible()) << wrong.toStdString();
+            }
             Type(box, "value", u"800"_s);
             Click(box, "ok");
         }});
