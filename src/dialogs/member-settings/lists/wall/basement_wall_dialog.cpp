@@ -12,6 +12,7 @@
 #include "widgets/canvas/scrolling_preview.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QApplication>
@@ -40,19 +41,26 @@ constexpr double kThird = 0.3333;
 constexpr int kScrollSteps = 10;
 constexpr QSize kViewSize{260, 420};
 
-double RatioOf(const QString& typed)
+const QStringList kRatioWords{u"L/4"_s, u"L/3"_s};
+/// An end zone as a part of the width, or as a length in millimetres; 0 is none.
+constexpr NumberRule kRatioRule = number_rules::kNotNegative;
+
+/// Nothing for a text that is neither a ratio nor a length, which OK refuses.
+std::optional<double> RatioOf(const QString& typed)
 {
     const QString text = QString(typed).remove(u' ');
-    if (text == u"L/4"_s)
+    if (text == kRatioWords[0])
         return kQuarter;
-    if (text == u"L/3"_s)
+    if (text == kRatioWords[1])
         return kThird;
-    return text.toDouble();
+    return ReadNumber(text, kRatioRule);
 }
 
 QComboBox* MakeRatioList(const char* name)
 {
-    return Editable(MakeList(name, kRatioTexts));
+    QComboBox* list = Editable(MakeList(name, kRatioTexts));
+    MarkNumberField(list, kRatioRule, kRatioWords);
+    return list;
 }
 
 } // namespace
@@ -73,6 +81,8 @@ CSetMbZWallDlg::CSetMbZWallDlg(MbWallType& source, const BuildingObject* buildin
       shearPage_(new CSetMbZWallSub4Dlg(edited_, building, true))
 {
     setWindowTitle(u"%1 (%2)"_s.arg(kTitle, edited_.mark));
+    // The elevation's width, in whole millimetres.
+    MarkNumberField(width_, Whole(number_rules::kLength));
     for (BasementWallPage* page : AllPages())
         pages_->addWidget(page);
     viewTabs_->addTab(u"전체보기"_s);
@@ -92,7 +102,11 @@ CSetMbZWallDlg::CSetMbZWallDlg(MbWallType& source, const BuildingObject* buildin
     ShowPage(0);
 }
 
-CSetMbZWallDlg::~CSetMbZWallDlg() = default;
+CSetMbZWallDlg::~CSetMbZWallDlg()
+{
+    // The pages go with the stack, which no tab then follows.
+    disconnect(pages_, nullptr, this, nullptr);
+}
 
 QLayout* CSetMbZWallDlg::MakeHeader()
 {
@@ -136,6 +150,13 @@ void CSetMbZWallDlg::ConnectEvents()
         connect(page, &BasementWallPage::SelectionReported, this, &CSetMbZWallDlg::Redraw);
     }
     connect(pageTabs_, &QTabBar::currentChanged, this, &CSetMbZWallDlg::ShowPage);
+    // A refused field brings its page forward, and its tab follows.
+    connect(pages_, &QStackedWidget::currentChanged, this, [this] {
+        const std::vector<BasementWallPage*> shown = ShownPages();
+        const auto found = std::ranges::find(shown, pages_->currentWidget());
+        if (found != shown.end())
+            ShowPage(static_cast<int>(found - shown.begin()));
+    });
     connect(viewTabs_, &QTabBar::currentChanged, this, [this](int tab) {
         scrollView_ = tab == 1;
         Redraw();
@@ -216,17 +237,17 @@ void CSetMbZWallDlg::ReadHeader()
 {
     MbWallShearZoneSet& zones = edited_.shearZones;
     if (zones.IsShearZoneModeOn()) {
-        bool ok = false;
-        const int width = width_->text().trimmed().toInt(&ok);
-        if (ok)
-            zones.width = width;
-        const double left = RatioOf(left_->currentText());
-        zones.leftRatio = left;
-        zones.rightRatio = RatioOf(right_->currentText());
-        if (left != shownLeft_) {
-            zones.rightRatio = left;
+        if (const std::optional<int> width = ReadWholeField(width_))
+            zones.width = *width;
+        const std::optional<double> left = RatioOf(left_->currentText());
+        if (left)
+            zones.leftRatio = *left;
+        if (const std::optional<double> right = RatioOf(right_->currentText()))
+            zones.rightRatio = *right;
+        if (left && *left != shownLeft_) {
+            zones.rightRatio = *left;
             right_->setEditText(left_->currentText());
-            shownLeft_ = left;
+            shownLeft_ = *left;
         }
     }
     const bool wanted = elevation_->isChecked();
@@ -314,7 +335,7 @@ void CSetMbZWallDlg::PickWidth()
 
 void CSetMbZWallDlg::EditOnCad()
 {
-    if (!theCore || !theCore->GetLink().CheckLink(true))
+    if (!CheckNumberFields(this) || !theCore || !theCore->GetLink().CheckLink(true))
         return;
     ReadHeader();
     source_ = edited_;
@@ -323,6 +344,8 @@ void CSetMbZWallDlg::EditOnCad()
 
 void CSetMbZWallDlg::Apply()
 {
+    if (!CheckNumberFields(this))
+        return;
     ReadHeader();
     source_ = edited_;
     MarkChanged(false);
@@ -331,6 +354,8 @@ void CSetMbZWallDlg::Apply()
 
 void CSetMbZWallDlg::accept()
 {
+    if (!CheckNumberFields(this))
+        return;
     ReadHeader();
     source_ = edited_;
     QDialog::accept();

@@ -13,12 +13,14 @@
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,18 +51,18 @@ QString HeightText(int height)
     return height < 0 ? QString() : QString::number(height);
 }
 
-std::optional<int> NumberIn(const QLineEdit* edit)
-{
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    return ok ? std::optional(value) : std::nullopt;
-}
+// Whole millimetres; an empty field leaves what the selected records hold.
+constexpr NumberRule kDiameterRule = MayBeEmpty(Whole(number_rules::kAboveZero));
+constexpr NumberRule kSpacingRule = MayBeEmpty(Whole(number_rules::kSpacing));
+constexpr NumberRule kStartRule = MayBeEmpty(Whole(number_rules::kNotNegative));
+constexpr NumberRule kEndRule = MayBeEmpty(Whole(number_rules::kLength));
+/// A vertical bar that starts below 1 starts at the floor, as a dowel.
+constexpr NumberRule kVerticalStartRule = MayBeEmpty(number_rules::kAnyWhole);
 
-std::optional<int> NumberIn(const QComboBox* combo)
+/// The number of a field as its rule takes it; nothing for an empty text or one that is refused on OK.
+std::optional<int> NumberIn(const QWidget* field)
 {
-    bool ok = false;
-    const int value = combo->currentText().trimmed().toInt(&ok);
-    return ok ? std::optional(value) : std::nullopt;
+    return ReadWholeField(field);
 }
 
 /// The value that every selected record shares, else none.
@@ -328,6 +330,9 @@ BasementAddBarPage::BasementAddBarPage(MbWallType& type, bool vertical, const Bu
     });
     centre_->setReadOnly(true);
     length_->setReadOnly(true);
+    MarkNumberField(diameter_, kDiameterRule);
+    MarkNumberField(start_, vertical ? kVerticalStartRule : kStartRule);
+    MarkNumberField(end_, kEndRule);
     dowel_->setTristate(true);
     dowel_->setVisible(vertical);
     setLayout(Column({Grow(grid_),
@@ -404,6 +409,9 @@ void BasementAddBarPage::ApplyPanel()
 {
     if (filling_)
         return;
+    // A wrong text is not written over by the records shown again, so that OK refuses it.
+    const std::vector<TypedText> typed = WrongTypedTexts({diameter_, start_, end_});
+    const QScopeGuard restore([&typed] { RestoreTypedTexts(typed); });
     const std::optional<int> diameter = NumberIn(diameter_);
     std::optional<int> start = NumberIn(start_);
     if (vertical_ && start && *start < 1)
@@ -430,8 +438,10 @@ void BasementAddBarPage::OnHeightsEdited()
 {
     if (filling_)
         return;
+    const std::vector<TypedText> typed = WrongTypedTexts({diameter_, start_, end_});
     ApplyPanel();
     ShowPanel();
+    RestoreTypedTexts(typed);
     if (AllComplete())
         emit Changed();
 }
@@ -519,6 +529,11 @@ CSetMbZWallSub4Dlg::CSetMbZWallSub4Dlg(MbWallType& type, const BuildingObject* b
       clear_(PageButton("clearButton", u"Clear"_s))
 {
     grid_->CreateGrid({{u"No"_s, 33}, {u"철근"_s, 70}, {u"시점"_s, 69}, {u"끝점"_s, 69}});
+    MarkNumberField(diameter_, kDiameterRule);
+    MarkNumberField(spacing_, kSpacingRule);
+    MarkNumberField(spacing2_, kSpacingRule);
+    MarkNumberField(start_, kStartRule);
+    MarkNumberField(end_, kEndRule);
     auto zone = [this](int record) -> MbWallShearZone& { return type_.shearZones.zones[record]; };
     QPushButton* pickBar = MakePickButton("pickBarButton", u"철근 선택"_s, [zone](UcCadLink& link, int record) {
         const std::optional<BarSpec> spec = PickBarSpacingText(link, GetMessageText(Message::SelectBarInfoText));
@@ -635,6 +650,8 @@ void CSetMbZWallSub4Dlg::ShowPanel()
 
 void CSetMbZWallSub4Dlg::ApplyPanel()
 {
+    const std::vector<TypedText> typed = WrongTypedTexts({diameter_, spacing_, spacing2_, start_, end_});
+    const QScopeGuard restore([&typed] { RestoreTypedTexts(typed); });
     const std::optional<int> diameter = NumberIn(diameter_);
     const std::optional<int> spacing = NumberIn(spacing_);
     const std::optional<int> spacing2 = NumberIn(spacing2_);

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace kestrane {
 namespace {
 
@@ -125,6 +127,62 @@ TEST_F(BasementWallDialogTest, SectionAndBackKeepsTheWidthAndDropsTheEndZones)
     Click(dialog, "sectionRadio");
     EXPECT_TRUE(dialog.GetEditedType().shearZones.IsShearZoneModeOn());
     EXPECT_TRUE(dialog.findChild<QRadioButton*>("elevationRadio")->isChecked());
+}
+
+TEST_F(BasementWallDialogTest, AWrongNumberIsRefusedOnOkWithItsTabInFrontAndTheTypeAsItWas)
+{
+    wall.shearZones.zones = {MbWallShearZone{.kind = 0, .fromHeight = 0, .toHeight = 1000, .diameter = 13,
+                                             .spacing = 500, .spacing2 = 500}};
+    const MbWallShearZoneSet before = wall.shearZones;
+    CSetMbZWallDlg dialog(wall, &site.GetBuilding());
+    Show(dialog);
+    auto* shear = dialog.findChild<CSetMbZWallSub4Dlg*>();
+    ASSERT_TRUE(shear);
+    auto* tabs = dialog.findChild<QTabBar*>("pageTabs");
+    const int shearTab = static_cast<int>(Tabs(dialog).indexOf(u"전단보강"_s));
+    const struct {
+        QWidget* within;
+        const char* field;
+        QString text;
+        QString refusal;
+    } cases[] = {
+        {shear, "spacingList", u"abc"_s, u"0보다 큰 정수"_s},
+        {shear, "spacing2List", u"-1"_s, u"0보다 큰 정수"_s},
+        {shear, "startEdit", u"-1"_s, u"0 이상의 정수"_s},
+        {shear, "endEdit", u"abc"_s, u"0보다 큰 정수"_s},
+        {&dialog, "widthEdit", u"-1"_s, u"0보다 큰 정수"_s},
+        {&dialog, "leftRatioList", u"abc"_s, u"0 이상의 수"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        tabs->setCurrentIndex(shearTab);
+        auto* control = Find<QWidget>(*c.within, c.field);
+        auto* list = qobject_cast<QComboBox*>(control);
+        QLineEdit* edit = list ? list->lineEdit() : qobject_cast<QLineEdit*>(control);
+        const QString original = edit->text();
+        Type(*c.within, c.field, c.text);
+        emit edit->editingFinished();
+        tabs->setCurrentIndex(0);
+        Click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(prompts.Texts().back().endsWith(c.refusal + u"를 입력하십시오."_s))
+            << prompts.Texts().back().toStdString();
+        EXPECT_EQ(edit->text(), c.text);
+        if (c.within == shear) {
+            EXPECT_EQ(tabs->currentIndex(), shearTab) << "the refused field's tab comes forward";
+        }
+        const MbWallShearZoneSet& edited = dialog.GetEditedType().shearZones;
+        EXPECT_EQ(edited.width, before.width);
+        EXPECT_EQ(edited.leftRatio, before.leftRatio);
+        const MbWallShearZone& zone = edited.zones[0];
+        EXPECT_EQ(std::tie(zone.fromHeight, zone.toHeight, zone.spacing, zone.spacing2),
+                  std::tie(before.zones[0].fromHeight, before.zones[0].toHeight, before.zones[0].spacing,
+                           before.zones[0].spacing2));
+        EXPECT_EQ(wall.shearZones.width, before.width);
+        tabs->setCurrentIndex(shearTab);
+        Type(*c.within, c.field, original);
+        emit edit->editingFinished();
+    }
 }
 
 TEST_F(BasementWallDialogTest, ATypeWithoutAWidthStaysASectionType)
