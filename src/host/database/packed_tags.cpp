@@ -6,12 +6,19 @@
 namespace drafter {
 namespace {
 
+/// Of the whole block.
 using Length = std::uint32_t;
-using Code = std::int16_t;
+/// Of a text or a byte block; `kLongRun` for one whose whole length follows.
+using RunLength = std::uint16_t;
+constexpr RunLength kLongRun = std::numeric_limits<RunLength>::max();
+/// The head of a tag: the sort in the upper bits and the code below them, or `kWideCode` where the
+/// whole code follows the head.
+using Head = std::uint16_t;
 using Sort = std::uint16_t;
+constexpr int kCodeBits = 12;
+constexpr Head kWideCode = (1U << kCodeBits) - 1;
 /// Every field is a whole number of these, so that texts start where a character may.
 constexpr std::size_t kUnit = alignof(char16_t);
-constexpr std::size_t kTagHead = sizeof(Code) + sizeof(Sort);
 
 /// The sorts of value as the variant numbers them, and an application's name, held once for the program.
 constexpr Sort kText = 0;
@@ -20,8 +27,10 @@ constexpr Sort kReal = 2;
 constexpr Sort kPoint = 3;
 constexpr Sort kBytes = 4;
 constexpr Sort kName = 5;
-/// Set in the sort when the code does not fit its place: the whole code follows the head.
-constexpr Sort kWideCode = 0x8000;
+/// A whole number that fits in 32 bits, as those of extended data nearly always do.
+constexpr Sort kSmallInteger = 6;
+using SmallInteger = std::int32_t;
+static_assert(kSmallInteger < (1U << (16 - kCodeBits)));
 static_assert(std::is_trivially_copyable_v<SymbolName>);
 template <Sort sort, class T>
 constexpr bool kHolds = std::is_same_v<std::variant_alternative_t<sort, decltype(Tag::value)>, T>;
@@ -35,7 +44,7 @@ std::size_t Padded(std::size_t bytes)
 
 bool FitsHead(int code)
 {
-    return code >= std::numeric_limits<Code>::min() && code <= std::numeric_limits<Code>::max();
+    return code >= 0 && code < kWideCode;
 }
 
 /// Applications are few, and their names lead the data of every entity that has some.
@@ -44,18 +53,32 @@ bool IsName(const Tag& tag)
     return tag.code == kXApplication && std::holds_alternative<QString>(tag.value);
 }
 
+bool IsSmall(const Tag& tag)
+{
+    const auto* value = std::get_if<std::int64_t>(&tag.value);
+    return value && *value >= std::numeric_limits<SmallInteger>::min() &&
+           *value <= std::numeric_limits<SmallInteger>::max();
+}
+
+std::size_t RunSize(std::size_t bytes)
+{
+    return sizeof(RunLength) + (bytes < kLongRun ? 0 : sizeof(Length)) + Padded(bytes);
+}
+
 std::size_t TagSize(const Tag& tag)
 {
-    const std::size_t head = kTagHead + (FitsHead(tag.code) ? 0 : sizeof(std::int32_t));
+    const std::size_t head = sizeof(Head) + (FitsHead(tag.code) ? 0 : sizeof(std::int32_t));
     if (IsName(tag))
         return head + sizeof(SymbolName);
+    if (IsSmall(tag))
+        return head + sizeof(SmallInteger);
     return head + std::visit(
                       [](const auto& value) -> std::size_t {
                           using T = std::decay_t<decltype(value)>;
                           if constexpr (std::is_same_v<T, QString>)
-                              return sizeof(Length) + value.size() * sizeof(char16_t);
+                              return RunSize(value.size() * sizeof(char16_t));
                           else if constexpr (std::is_same_v<T, QByteArray>)
-                              return sizeof(Length) + Padded(value.size());
+                              return RunSize(value.size());
                           else
                               return sizeof(T);
                       },
@@ -65,7 +88,7 @@ std::size_t TagSize(const Tag& tag)
 /// The sort under which the value is held.
 Sort SortOf(const Tag& tag)
 {
-    return IsName(tag) ? kName : static_cast<Sort>(tag.value.index());
+    return IsName(tag) ? kName : IsSmall(tag) ? kSmallInteger : static_cast<Sort>(tag.value.index());
 }
 
 class Writer {
@@ -81,10 +104,22 @@ public:
     {
         Put(&value, sizeof(T));
     }
+    void PutHead(int code, Sort sort)
+    {
+        const bool fits = FitsHead(code);
+        Put(static_cast<Head>(sort << kCodeBits | (fits ? code : kWideCode)));
+        if (!fits)
+            Put(static_cast<std::int32_t>(code));
+    }
     /// Its length, then its bytes, padded to a whole unit.
     void PutRun(const void* data, std::size_t bytes)
     {
-        Put(static_cast<Length>(bytes));
+        if (bytes < kLongRun) {
+            Put(static_cast<RunLength>(bytes));
+        } else {
+            Put(kLongRun);
+            Put(static_cast<Length>(bytes));
+        }
         Put(data, bytes);
         std::memset(at_, 0, Padded(bytes) - bytes);
         at_ += Padded(bytes) - bytes;
@@ -109,7 +144,8 @@ public:
     /// The bytes of a run, which stay where they are.
     std::pair<const std::byte*, std::size_t> TakeRun()
     {
-        const std::size_t bytes = Take<Length>();
+        const RunLength length = Take<RunLength>();
+        const std::size_t bytes = length < kLongRun ? length : Take<Length>();
         const std::byte* start = at_;
         at_ += Padded(bytes);
         return {start, bytes};
@@ -117,20 +153,20 @@ public:
     /// The code and the sort of the next tag.
     std::pair<int, Sort> TakeHead()
     {
-        const Code code = Take<Code>();
-        const Sort sort = Take<Sort>();
-        if (sort & kWideCode)
-            return {Take<std::int32_t>(), sort & ~kWideCode};
-        return {code, sort};
+        const Head head = Take<Head>();
+        const Sort sort = head >> kCodeBits;
+        const int code = head & kWideCode;
+        return {code == kWideCode ? Take<std::int32_t>() : code, sort};
     }
     void SkipValue(Sort sort)
     {
         if (sort == kText || sort == kBytes)
             TakeRun();
         else
-            at_ += sort == kPoint  ? sizeof(UcPoint)
-                   : sort == kName ? sizeof(SymbolName)
-                                   : sizeof(std::int64_t);
+            at_ += sort == kPoint          ? sizeof(UcPoint)
+                   : sort == kName         ? sizeof(SymbolName)
+                   : sort == kSmallInteger ? sizeof(SmallInteger)
+                                           : sizeof(std::int64_t);
     }
 
 private:
@@ -173,6 +209,9 @@ Tag TakeTag(Reader& reader, Values values)
     case kInteger:
         tag.value = reader.Take<std::int64_t>();
         break;
+    case kSmallInteger:
+        tag.value = std::int64_t{reader.Take<SmallInteger>()};
+        break;
     case kReal:
         tag.value = reader.Take<double>();
         break;
@@ -199,13 +238,13 @@ PackedTags::PackedTags(const Tags& tags)
     Writer writer(bytes_.get());
     writer.Put(static_cast<Length>(size));
     for (const Tag& tag : tags) {
-        const bool fits = FitsHead(tag.code);
-        writer.Put(static_cast<Code>(fits ? tag.code : 0));
-        writer.Put(static_cast<Sort>(SortOf(tag) | (fits ? 0 : kWideCode)));
-        if (!fits)
-            writer.Put(static_cast<std::int32_t>(tag.code));
+        writer.PutHead(tag.code, SortOf(tag));
         if (IsName(tag)) {
             writer.Put(SymbolName(std::get<QString>(tag.value)));
+            continue;
+        }
+        if (IsSmall(tag)) {
+            writer.Put(static_cast<SmallInteger>(std::get<std::int64_t>(tag.value)));
             continue;
         }
         std::visit(

@@ -26,7 +26,20 @@ TEST(PackedTags, GiveBackEveryValueAsItWas)
                        // Codes that no file gives still come back.
                        {70000, u"wide"_s},
                        {-32769, std::int64_t{3}},
-                       {kXApplication, std::int64_t{1}}};
+                       {kXApplication, std::int64_t{1}},
+                       // The edges of what the short forms hold: codes, whole numbers and lengths.
+                       {0, u"zero"_s},
+                       {-1, u"minus"_s},
+                       {4094, std::int64_t{1}},
+                       {4095, std::int64_t{2}},
+                       {kXLong, std::int64_t{std::numeric_limits<std::int32_t>::max()}},
+                       {kXLong, std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1},
+                       {kXLong, std::int64_t{std::numeric_limits<std::int32_t>::min()}},
+                       {kXLong, std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1},
+                       {kXBinary, QByteArray(65534, 'a')},
+                       {kXBinary, QByteArray(65535, 'b')},
+                       {kXString, QString(40000, u'c')},
+                       {kXString, u"after"_s}};
     const PackedTags packed = tags;
     const Tags back = packed.Unpacked();
     ASSERT_EQ(back, tags);
@@ -45,7 +58,7 @@ TEST(PackedTags, GiveBackEveryValueAsItWas)
     EXPECT_EQ(names, (QStringList{u"Kestrane"_s, u"OTHER"_s}));
     names.clear();
     packed.ForEachText(kXString, [&](const QString& text) { names << QString(text.data(), text.size()); });
-    EXPECT_EQ(names, (QStringList{u"G1 4-HD22"_s, QString(), u"철근 배근도"_s}));
+    EXPECT_EQ(names, (QStringList{u"G1 4-HD22"_s, QString(), u"철근 배근도"_s, QString(40000, u'c'), u"after"_s}));
 }
 
 TEST(PackedTags, CompareAsTheirTagsDo)
