@@ -137,10 +137,11 @@ Extents Database::DrawingExtents() const
 {
     state_->UpdateIndex();
     Extents box;
-    for (const EntityNumber number : state_->model->entities.From(0)) {
+    state_->model->entities.ForEachFrom(0, [&](EntityNumber number) {
         if (IsShown(state_->entities[number]))
             box.Add(state_->index.BoxOf(number));
-    }
+        return true;
+    });
     return box;
 }
 

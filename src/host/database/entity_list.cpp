@@ -3,11 +3,6 @@
 #include <bit>
 
 namespace drafter {
-namespace {
-
-constexpr std::size_t kWordBits = 64;
-
-} // namespace
 
 std::uint32_t EntityList::Add(EntityNumber number)
 {
@@ -26,15 +21,12 @@ void EntityList::SetLive(std::uint32_t place, bool live)
 std::vector<EntityNumber> EntityList::From(std::size_t place, std::size_t most) const
 {
     std::vector<EntityNumber> found;
-    while (place < numbers_.size() && found.size() < most) {
-        const std::uint64_t ahead = live_[place / kWordBits] >> place % kWordBits;
-        if (ahead == 0) {
-            place += kWordBits - place % kWordBits;
-            continue;
-        }
-        place += std::countr_zero(ahead);
-        found.push_back(numbers_[place++]);
-    }
+    if (most == 0)
+        return found;
+    ForEachFrom(place, [&](EntityNumber number) {
+        found.push_back(number);
+        return found.size() < most;
+    });
     return found;
 }
 

@@ -16,9 +16,9 @@ constexpr std::size_t kLeafCapacity = 16;
 constexpr double kSmallestHalfSize = 0x1p-12;
 /// A filling at once of fewer items copies them into the nodes, rather than keeping a block for them.
 constexpr std::size_t kLeastShared = 64;
-/// The most nodes that a filling at once is likely to add for each item: room is made for them first,
+/// Items for each node that a filling at once adds, or somewhat fewer: room is made for the nodes first,
 /// since moving them all as they come would hold them twice.
-constexpr std::size_t kNodesPerItem = 2;
+constexpr std::size_t kItemsPerNode = 2;
 /// The least room that a node's own items take.
 constexpr std::uint32_t kLeastRun = 4;
 
@@ -58,7 +58,7 @@ void SpatialIndex::Set(std::span<const std::uint32_t> items, const std::function
     }
     if (count < kLeastShared)
         return Insert(0, {block.get(), count});
-    nodes_.reserve(nodes_.size() + kNodesPerItem * count);
+    nodes_.reserve(nodes_.size() + count / kItemsPerNode);
     filling_ = {block.get(), count};
     blocks_.push_back({std::move(block), count, 0});
     Insert(0, filling_);
