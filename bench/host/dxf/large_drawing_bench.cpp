@@ -2,6 +2,7 @@
 // many entities as the member families draw them: wide bent bars, hatched members, tags with their data.
 #include <benchmark/benchmark.h>
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -109,6 +110,14 @@ double Tokenize(const QString& path)
     return sum;
 }
 
+/// The opening as it is held to its floor, and on the caller's thread alone beside it.
+constexpr ReadingPlan kOneThread{1};
+
+QByteArray Digest(const Database& db)
+{
+    return QCryptographicHash::hash(FormatDrawing(db), QCryptographicHash::Sha256);
+}
+
 /// What the opening is held to: its time over the floor's, and its peak over the file's size.
 constexpr double kMostOpenVsFloor = 2.5;
 constexpr double kMostPeakVsFile = 3;
@@ -126,8 +135,8 @@ bool WriteSavedBytes(const QString& saved, const QString& path, double& seconds)
     return written;
 }
 
-/// Opening includes building the index, which `read_s` leaves out. The peak covers making, opening and saving the drawing; the peak of
-/// the opening is its own, once the drawing made has been freed and handed back.
+/// Opening includes building the index, which `read_s` leaves out. The peak covers making, opening and saving
+/// the drawing; the peak of the opening is its own, once the drawing made has been freed and handed back.
 void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int))
 {
     const QTemporaryDir folder;
@@ -140,6 +149,8 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     double save = Extents::kFar;
     double floor = Extents::kFar;
     double saveFloor = Extents::kFar;
+    double serialOpen = Extents::kFar;
+    double serialPeak = 0;
     for (auto _ : state) {
         for (int round = 0; round < kOpenRounds; ++round) {
             floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(Tokenize(path)); }));
@@ -152,6 +163,16 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
                             }));
             read = std::min(read, reading);
             openPeak = std::max(openPeak, kestrane::test::HighWaterMegabytes());
+            const QByteArray digest = Digest(*loaded.database);
+            loaded = {};
+            kestrane::test::ResetHighWater();
+            serialOpen = std::min(serialOpen, Seconds([&] {
+                                      loaded = LoadDrawing(path, {}, kOneThread);
+                                      loaded.database->DrawingExtents();
+                                  }));
+            serialPeak = std::max(serialPeak, kestrane::test::HighWaterMegabytes());
+            if (Digest(*loaded.database) != digest)
+                error += u"The drawing read on several threads is not the one read on one"_s;
             save = std::min(save, Seconds([&] { error += SaveDrawing(*loaded.database, path); }));
             peak = std::max(peak, kestrane::test::HighWaterMegabytes());
             loaded = {};
@@ -170,7 +191,7 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     peer.waitForFinished(-1);
     const QList<QByteArray> times = peer.readAllStandardOutput().simplified().split(' ');
     if (!error.isEmpty() || times.size() != 2)
-        return state.SkipWithError("The drawing could not be saved, or ezdxf could not read it");
+        return state.SkipWithError(error.isEmpty() ? "ezdxf could not read the drawing" : qPrintable(error));
     const double fileMegabytes = QFile(path).size() / kMegabyte;
     const double openVsFloor = open / floor;
     const double peakVsFile = openPeak / fileMegabytes;
@@ -182,18 +203,24 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     state.counters["open_vs_floor"] = openVsFloor;
     state.counters["read_s"] = read;
     state.counters["read_vs_floor"] = read / floor;
+    state.counters["threads"] = ReadingPlan().Threads();
+    state.counters["open_1_thread_s"] = serialOpen;
+    state.counters["open_1_thread_vs_floor"] = serialOpen / floor;
+    state.counters["open_1_thread_peak_vs_file"] = serialPeak / fileMegabytes;
     state.counters["open_vs_ezdxf"] = times[0].toDouble() / open;
     state.counters["save_s"] = save;
     state.counters["save_vs_floor"] = save / saveFloor;
     state.counters["save_vs_ezdxf"] = times[1].toDouble() / save;
     const auto verdict = [](double figure, double most) { return figure <= most ? "met" : "not met"; };
-    state.SetLabel(
-        QString::asprintf("open %.1f times the floor (at most %.1f: %s), its peak %.1f times the file "
-                          "(at most %.1f: %s), %.1f times as fast as ezdxf; save %.1f times its floor",
-                          openVsFloor, kMostOpenVsFloor, verdict(openVsFloor, kMostOpenVsFloor), peakVsFile,
-                          kMostPeakVsFile, verdict(peakVsFile, kMostPeakVsFile), times[0].toDouble() / open,
-                          save / saveFloor)
-            .toStdString());
+    state.SetLabel(QString::asprintf(
+                       "open %.1f times the floor on %d threads (at most %.1f: %s; %.1f on one), its peak "
+                       "%.1f times the file (at most %.1f: %s), %.1f times as fast as ezdxf; save %.1f times "
+                       "its floor",
+                       openVsFloor, ReadingPlan().Threads(), kMostOpenVsFloor,
+                       verdict(openVsFloor, kMostOpenVsFloor), serialOpen / floor, peakVsFile,
+                       kMostPeakVsFile, verdict(peakVsFile, kMostPeakVsFile), times[0].toDouble() / open,
+                       save / saveFloor)
+                       .toStdString());
 }
 BENCHMARK_CAPTURE(OpenAndSave, shapes, MakeDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenAndSave, families, MakeFamiliesDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -23,9 +23,25 @@ struct LoadedDrawing {
 /// most, and 1 at the end of a read or write that succeeds.
 using DrawingProgress = std::function<void(double share)>;
 
-LoadedDrawing LoadDrawing(const QString& path, const DrawingProgress& progress = {});
+/// How the entities of a drawing are read: cut into pieces of at least `pieceBytes` of the file where an
+/// entity begins, read on up to `threads` threads at once, and added in the file's order, so that every plan
+/// reads the same drawing.
+struct ReadingPlan {
+    static constexpr int kMostThreads = 4;
+    static constexpr std::int64_t kPieceBytes = std::int64_t{1} << 18;
+    /// With 0, one for each processor, up to `kMostThreads`.
+    int threads = 0;
+    std::int64_t pieceBytes = kPieceBytes;
+
+    /// The threads that it reads with.
+    int Threads() const;
+};
+
+LoadedDrawing LoadDrawing(const QString& path, const DrawingProgress& progress = {},
+                          const ReadingPlan& plan = {});
 /// `name` is for the messages.
-LoadedDrawing ParseDrawing(QByteArrayView content, const QString& name, const DrawingProgress& progress = {});
+LoadedDrawing ParseDrawing(QByteArrayView content, const QString& name, const DrawingProgress& progress = {},
+                           const ReadingPlan& plan = {});
 
 /// Returns an error message, or an empty text on success; a failure leaves an existing file as it
 /// was. The drawing keeps the version it was read in, but R13 and R14 become R2000, and R12 and

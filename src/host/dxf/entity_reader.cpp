@@ -77,7 +77,7 @@ void EntityReader::ReadVertices(Entity& entity)
     }
 }
 
-Entity EntityReader::ReadEntity()
+Entity EntityReader::ReadOne(ReadEntity& read, int attribute)
 {
     const RecordText& record = OpenNext();
     const bool hasVertices = record.type == "POLYLINE";
@@ -87,7 +87,7 @@ Entity EntityReader::ReadEntity()
     // Some programs put the layer outside its subclass.
     reader_.Field(8, entity.properties.layer);
     reader_.Subclass("AcDbEntity");
-    reader_.Field(67, inPaperSpace_);
+    reader_.Field(67, read.inPaperSpace);
     Fields(reader_, entity.properties);
     if (hasVertices)
         ReadPolylineHead(entity);
@@ -95,8 +95,10 @@ Entity EntityReader::ReadEntity()
         Fields(reader_, entity.shape);
     entity.xdata = reader_.ReadXData();
     entity.file.SetKept(reader_.Leftovers());
-    if (extension != Handle::Null)
-        entity.extension = objects_.TakeDictionary(extension);
+    if (extension != Handle::Null && objects_)
+        entity.extension = objects_->TakeDictionary(extension);
+    else if (extension != Handle::Null)
+        read.extensions.push_back({attribute, extension, reader_.WarningCount()});
     if (hasVertices)
         ReadVertices(entity);
     if (IsSeenFromBelow(entity.file))
@@ -104,26 +106,57 @@ Entity EntityReader::ReadEntity()
     return entity;
 }
 
-void EntityReader::Read(RecordSource& records, const QString& block)
+bool EntityReader::Next(RecordSource& records, ReadEntity& read)
 {
     rest_ = &records;
-    std::int64_t stepped = opened_;
-    while (!records.AtEnd()) {
-        if (NextIs("SEQEND") || NextIs("VERTEX")) {
-            if (OpenNext().type == "VERTEX")
-                reader_.Warn(u"폴리선에 속하지 않은 정점을 건너뛰었습니다."_s);
-            continue;
-        }
-        inPaperSpace_ = false;
-        Entity entity = ReadEntity();
-        const bool toPaperSpace = inPaperSpace_ && block == kModelSpace;
-        for (auto* insert = entity.As<Insert>(); insert && NextIs("ATTRIB");) {
-            Entity& attribute = insert->attributes.emplace_back(ReadEntity());
-            attribute.file.handle = database_.ClaimHandle(attribute.file.handle);
-        }
-        database_.Append(std::move(entity), toPaperSpace ? kPaperSpace : block);
-        progress_.Step(opened_ - std::exchange(stepped, opened_));
+    const std::int64_t opened = opened_;
+    while (NextIs("SEQEND") || NextIs("VERTEX")) {
+        if (OpenNext().type == "VERTEX")
+            reader_.Warn(u"폴리선에 속하지 않은 정점을 건너뛰었습니다."_s);
     }
+    if (records.AtEnd())
+        return false;
+    read.inPaperSpace = false;
+    read.extensions.clear();
+    read.entity = ReadOne(read, ReadEntity::Extension::kOwnEntity);
+    for (auto* insert = read.entity.As<Insert>(); insert && NextIs("ATTRIB");)
+        insert->attributes.push_back(ReadOne(read, static_cast<int>(insert->attributes.size())));
+    read.records = opened_ - opened;
+    return true;
+}
+
+void EntityReader::Read(RecordSource& records, const QString& block, Database& database,
+                        ProgressShare& progress)
+{
+    ReadEntity read;
+    std::int64_t stepped = opened_;
+    while (Next(records, read)) {
+        const bool toPaperSpace = read.inPaperSpace && block == kModelSpace;
+        auto* insert = read.entity.As<Insert>();
+        for (Entity& attribute : insert ? std::span(insert->attributes) : std::span<Entity>())
+            attribute.file.handle = database.ClaimHandle(attribute.file.handle);
+        database.Append(std::move(read.entity), toPaperSpace ? kPaperSpace : block);
+        progress.Step(opened_ - std::exchange(stepped, opened_));
+    }
+    progress.Step(opened_ - stepped);
+}
+
+void AppendEntity(ReadEntity& read, const QString& block, ObjectReader& objects, Database& database,
+                  std::span<const Problem> readWarnings, std::size_t& warned, std::vector<Problem>& warnings)
+{
+    auto* insert = read.entity.As<Insert>();
+    for (const ReadEntity::Extension& extension : read.extensions) {
+        for (; warned < extension.warningsBefore; ++warned)
+            warnings.push_back(readWarnings[warned]);
+        Entity& owner = extension.attribute == ReadEntity::Extension::kOwnEntity
+                            ? read.entity
+                            : insert->attributes[extension.attribute];
+        owner.extension = objects.TakeDictionary(extension.handle);
+    }
+    for (Entity& attribute : insert ? std::span(insert->attributes) : std::span<Entity>())
+        attribute.file.handle = database.ClaimHandle(attribute.file.handle);
+    const bool toPaperSpace = read.inPaperSpace && block == kModelSpace;
+    database.Append(std::move(read.entity), toPaperSpace ? kPaperSpace : block);
 }
 
 } // namespace drafter::dxf

@@ -2,8 +2,10 @@
 #include <QFile>
 #include <algorithm>
 #include <span>
+#include <thread>
 
 #include "host/dxf/drawing_file.h"
+#include "host/dxf/entity_pieces.h"
 #include "host/dxf/nesting_check.h"
 #include "host/dxf/progress_share.h"
 #include "host/dxf/table_reader.h"
@@ -96,13 +98,44 @@ std::int64_t EntityRecords(const ScannedFile& file)
     return count;
 }
 
-/// Each record of an entity read is a step of `progress`. False when the text no longer holds the
-/// records that its scan found.
-bool ReadSections(const ScannedFile& file, TextPieces& text, RecordReader& reader, Database& database,
-                  ProgressShare& progress)
+/// How the entities are read, with what their text needs.
+struct EntitiesReading {
+    RecordDecoding decoding;
+    int threads = 1;
+};
+
+using enum EntityPiece::Status;
+
+/// Appends the entities of the section, read in its pieces. Each record read is a step of `progress`.
+EntityPiece::Status ReadEntities(const SectionText& section, TextPieces& text, const EntitiesReading& reading,
+                                 ObjectReader& objects, Database& database, std::vector<Problem>& warnings,
+                                 ProgressShare& progress)
+{
+    EntityPieces pieces(text, section.pieces, reading.decoding, reading.threads);
+    for (EntityPiece piece; pieces.Next(piece);) {
+        if (piece.status != Whole)
+            return piece.status;
+        std::size_t warned = 0;
+        std::int64_t stepped = 0;
+        for (ReadEntity& entity : piece.entities) {
+            AppendEntity(entity, kModelSpace, objects, database, piece.warnings, warned, warnings);
+            progress.Step(entity.records);
+            stepped += entity.records;
+        }
+        warnings.insert(warnings.end(), piece.warnings.begin() + static_cast<std::ptrdiff_t>(warned),
+                        piece.warnings.end());
+        progress.Step(piece.records - stepped);
+    }
+    return Whole;
+}
+
+/// Each record of an entity read is a step of `progress`.
+EntityPiece::Status ReadSections(const ScannedFile& file, TextPieces& text, RecordReader& reader,
+                                 const EntitiesReading& reading, Database& database,
+                                 std::vector<Problem>& warnings, ProgressShare& progress)
 {
     ObjectReader objects(reader, database, file.Find("OBJECTS"));
-    EntityReader entities(reader, objects, database, progress);
+    EntityReader entities(reader, &objects);
     TableReader tables(reader, objects, database);
     const auto forEach = [&](std::string_view name, auto read) {
         for (const SectionText& section : file.sections) {
@@ -113,17 +146,16 @@ bool ReadSections(const ScannedFile& file, TextPieces& text, RecordReader& reade
     forEach("TABLES",
             [&](const SectionText& section) { tables.ReadTables(std::span(section.records).subspan(1)); });
     forEach("BLOCKS", [&](const SectionText& section) {
-        tables.ReadBlocks(std::span(section.records).subspan(1), entities);
+        tables.ReadBlocks(std::span(section.records).subspan(1), entities, progress);
     });
     tables.Finish();
-    bool whole = true;
+    EntityPiece::Status status = Whole;
     forEach("ENTITIES", [&](const SectionText& section) {
-        RecordStream records(text, section.rest);
-        entities.Read(records, kModelSpace);
-        whole = whole && !records.Failed();
+        if (status == Whole)
+            status = ReadEntities(section, text, reading, objects, database, warnings, progress);
     });
-    if (!whole)
-        return false;
+    if (status != Whole)
+        return status;
     objects.Finish();
 
     constexpr std::string_view kRead[] = {"TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
@@ -136,7 +168,7 @@ bool ReadSections(const ScannedFile& file, TextPieces& text, RecordReader& reade
             database.Preserved().otherSections.push_back(
                 {FromAscii(section.name), Verbatim(reader, section)});
     }
-    return true;
+    return Whole;
 }
 
 /// The encoding that the bytes of the text give, read again from `start` where it is wanted.
@@ -153,7 +185,8 @@ EncodingProbe ProbeEncoding(TextPieces& text, std::int64_t start, bool wanted, b
 }
 
 /// The text is read from its start on.
-LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingProgress& report)
+LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingProgress& report,
+                          const ReadingPlan& plan)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     const std::int64_t start = text.Window().starts_with(kByteOrderMark) ? std::ssize(kByteOrderMark) : 0;
@@ -164,7 +197,7 @@ LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingPr
 
     ProgressShare progress(report);
     progress.BeginStage(kScanShare, text.Size() - start);
-    const ScannedFile file = Scan(text, progress);
+    const ScannedFile file = Scan(text, progress, plan.pieceBytes);
     if (text.Failed())
         return {nullptr, unreadable};
     const SectionText* entities = file.Find("ENTITIES");
@@ -185,13 +218,17 @@ LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingPr
     if (codePage.isEmpty())
         codePage = probe.GuessCodePage();
     RecordReader reader(TextCodec(codePage, utf8), version, warnings);
+    const EntitiesReading reading{{codePage, utf8, version}, plan.Threads()};
 
     LoadedDrawing drawing{std::make_unique<Database>()};
     drawing.database->BeginLoad(Handle{static_cast<std::uint64_t>(file.highestHandle) + 1});
     progress.BeginStage(1 - kScanShare, EntityRecords(file));
-    if (!ReadSections(file, text, reader, *drawing.database, progress) || text.Failed())
-        return {nullptr,
-                text.Failed() ? unreadable : Describe(name, {0, u"읽는 동안 파일이 바뀌었습니다."_s})};
+    const EntityPiece::Status status =
+        ReadSections(file, text, reader, reading, *drawing.database, warnings, progress);
+    if (status == Unreadable || text.Failed())
+        return {nullptr, unreadable};
+    if (status == Changed)
+        return {nullptr, Describe(name, {0, u"읽는 동안 파일이 바뀌었습니다."_s})};
     drawing.database->SetVariable(u"DWGCODEPAGE"_s, {3, codePage});
     RemoveUnsoundReferences(*drawing.database, warnings);
     drawing.database->EndLoad();
@@ -207,19 +244,26 @@ LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingPr
 
 } // namespace
 
-LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name, const DrawingProgress& progress)
+int ReadingPlan::Threads() const
 {
-    TextPieces text(std::string_view(bytes.data(), bytes.size()));
-    return ReadDrawing(text, name, progress);
+    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    return threads > 0 ? threads : std::clamp(processors, 1, kMostThreads);
 }
 
-LoadedDrawing LoadDrawing(const QString& path, const DrawingProgress& progress)
+LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name, const DrawingProgress& progress,
+                           const ReadingPlan& plan)
+{
+    TextPieces text(std::string_view(bytes.data(), bytes.size()));
+    return ReadDrawing(text, name, progress, plan);
+}
+
+LoadedDrawing LoadDrawing(const QString& path, const DrawingProgress& progress, const ReadingPlan& plan)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {nullptr, Describe(path, {0, u"파일을 열 수 없습니다."_s})};
     TextPieces text(file);
-    return ReadDrawing(text, path, progress);
+    return ReadDrawing(text, path, progress, plan);
 }
 
 } // namespace drafter

@@ -22,6 +22,7 @@ public:
     /// The same for the source's next record, which stays in view until the source moves on.
     const RecordText& Open(RecordSource& source);
     void Warn(const QString& text);
+    std::size_t WarningCount() const { return warnings_.size(); }
 
     /// The handle and the reactors; returns the owner.
     Handle ReadHead(FileData& file, int handleCode = kHandle);

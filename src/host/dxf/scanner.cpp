@@ -117,7 +117,8 @@ private:
         if (end_ - at_ < kVectorBytes)
             return false;
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at_));
-        const auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+        const auto feeds =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
         const unsigned later = feeds & (feeds - 1);
         if (later == 0)
             return false;
@@ -237,10 +238,27 @@ bool IsReadAgain(std::string_view section)
     return section == "ENTITIES";
 }
 
+/// Whether a piece may begin with a record of this type: those that belong to the entity before them may not.
+bool BeginsEntity(std::string_view type)
+{
+    return type != "VERTEX" && type != "SEQEND" && type != "ATTRIB";
+}
+
+/// Counts a record that stands in the text from `at` up to `end` into the span.
+void Count(RecordSpan& span, const RecordText& record, std::int64_t at, std::int64_t end)
+{
+    if (span.count++ == 0) {
+        span.offset = at;
+        // The type's line follows that of its code.
+        span.line = record.line - 2;
+    }
+    span.end = end;
+}
+
 /// Sorts whole records into their sections, keeping copies of those that are not read again.
 class SectionCollector {
 public:
-    explicit SectionCollector(ScannedFile& file) : file_(file) {}
+    SectionCollector(ScannedFile& file, std::int64_t pieceBytes) : file_(file), pieceBytes_(pieceBytes) {}
 
     /// False for a record that has no place. The record stands in the text from `at` up to `end`.
     bool Add(const RecordText& record, std::int64_t at, std::int64_t end)
@@ -270,13 +288,11 @@ public:
             section.records.push_back(Keep(record));
             return true;
         }
-        RecordSpan& rest = section.rest;
-        if (rest.count++ == 0) {
-            rest.offset = at;
-            // The type's line follows that of its code.
-            rest.line = record.line - 2;
-        }
-        rest.end = end;
+        std::vector<RecordSpan>& pieces = section.pieces;
+        if (pieces.empty() || (at - pieces.back().offset >= pieceBytes_ && BeginsEntity(record.type)))
+            pieces.emplace_back();
+        Count(pieces.back(), record, at, end);
+        Count(section.rest, record, at, end);
         return true;
     }
 
@@ -304,6 +320,7 @@ private:
     }
 
     ScannedFile& file_;
+    std::int64_t pieceBytes_;
     bool open_ = false;
     /// After a header whose end was followed by variables.
     bool mending_ = false;
@@ -331,7 +348,8 @@ std::optional<double> PlainDecimal(std::string_view text)
     std::uint64_t digits = 0;
     const auto readDigits = [&] {
         const char* const from = at;
-        for (unsigned digit = 0; at != end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9; ++at)
+        for (unsigned digit = 0; at != end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9;
+             ++at)
             digits = digits * 10 + digit;
         return at - from;
     };
@@ -401,10 +419,10 @@ const SectionText* ScannedFile::Find(std::string_view name) const
     return found == sections.end() ? nullptr : &*found;
 }
 
-[[gnu::flatten]] ScannedFile Scan(TextPieces& text, ProgressShare& progress)
+[[gnu::flatten]] ScannedFile Scan(TextPieces& text, ProgressShare& progress, std::int64_t pieceBytes)
 {
     ScannedFile file;
-    SectionCollector collector(file);
+    SectionCollector collector(file, pieceBytes);
     const auto at = [&](std::int64_t offset) {
         return text.Window().data() + (offset - text.OffsetOf(text.Window().data()));
     };

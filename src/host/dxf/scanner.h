@@ -46,9 +46,11 @@ struct SectionText {
     std::string_view name;
     /// The first is the SECTION record itself, whose body holds the header's variables; a header may
     /// have further records of variables that were written after its end. In a section of entities,
-    /// the records after the first are in `rest`.
+    /// the records after the first are in `rest`, and in `pieces` cut where an entity begins after each
+    /// piece's share of the text, so that the pieces can be read apart.
     std::vector<RecordText> records;
     RecordSpan rest;
+    std::vector<RecordSpan> pieces;
 
     std::int64_t RecordCount() const { return std::ssize(records) + rest.count; }
 };
@@ -82,8 +84,9 @@ struct ScannedFile {
     const SectionText* Find(std::string_view name) const;
 };
 
-/// Each byte scanned is a step of `progress`. The text is read from the start.
-ScannedFile Scan(TextPieces& text, ProgressShare& progress);
+/// Each byte scanned is a step of `progress`. The text is read from the start; the records read again are
+/// cut into pieces of at least `pieceBytes`, but for the last.
+ScannedFile Scan(TextPieces& text, ProgressShare& progress, std::int64_t pieceBytes);
 
 /// Records one after another.
 class RecordSource {

@@ -168,7 +168,8 @@ Block TableReader::ReadBlockBegin(const RecordText& record)
     return begun;
 }
 
-void TableReader::ReadBlocks(std::span<const RecordText> records, EntityReader& entities)
+void TableReader::ReadBlocks(std::span<const RecordText> records, EntityReader& entities,
+                             ProgressShare& progress)
 {
     const auto isMark = [](const RecordText& record) {
         return record.type == "BLOCK" || record.type == "ENDBLK";
@@ -195,7 +196,7 @@ void TableReader::ReadBlocks(std::span<const RecordText> records, EntityReader& 
         }
         database_.Put(block);
         RecordList list(content);
-        entities.Read(list, block.name);
+        entities.Read(list, block.name, database_, progress);
     }
 }
 

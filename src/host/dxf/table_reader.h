@@ -16,7 +16,8 @@ public:
     }
 
     void ReadTables(std::span<const RecordText> records);
-    void ReadBlocks(std::span<const RecordText> records, EntityReader& entities);
+    /// Each record of an entity read is a step of `progress`.
+    void ReadBlocks(std::span<const RecordText> records, EntityReader& entities, ProgressShare& progress);
     /// Joins the records that refer to each other.
     void Finish();
 

@@ -31,12 +31,21 @@ public:
     void More(const char* keepFrom);
     /// Views the text from `offset` on.
     void Seek(std::int64_t offset);
+    /// The text from `offset` up to `end` and the group that begins there, in view whole, its offsets those
+    /// of this text: a view into a text held whole, else read into `buffer` from the device, whose reading
+    /// then goes on elsewhere, so that the window must be sought again before more is read.
+    TextPieces Part(std::int64_t offset, std::int64_t end, std::vector<char>& buffer);
 
 private:
+    TextPieces(std::string_view part, std::int64_t offset, bool failed);
     void ReadPiece();
+    /// Where a group of two lines that begins at `at` ends, or `size_`.
+    std::int64_t GroupEnd(std::int64_t at) const;
 
     QIODevice* device_ = nullptr;
     std::string_view whole_;
+    /// Of `whole_`, in the text of which it is a part.
+    std::int64_t wholeOffset_ = 0;
     std::vector<char> buffer_;
     std::string_view window_;
     std::int64_t windowOffset_ = 0;

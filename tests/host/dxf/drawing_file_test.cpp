@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -474,25 +475,132 @@ TEST(DrawingFile, ALargeDrawingTellsItsProgressAndIsWrittenAndReadAsWithout)
     EXPECT_TRUE(FormatDrawing(*ParseDrawing(plain, {}).database) == FormatDrawing(*loaded.database));
 }
 
+/// The caller's thread alone, and several threads on pieces small enough that every drawing of the tests is
+/// cut into many, and that pieces end on every kind of record.
+constexpr ReadingPlan kOneThread{1};
+constexpr ReadingPlan kSeveralThreads[] = {{4, 1 << 10}, {3, 1 << 16}, {2, 1}};
+
 TEST(DrawingFile, AFileCutShortWhileItsEntitiesAreReadIsRefusedNotHalfRead)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(u"large.dxf"_s);
     ASSERT_EQ(SaveDrawing(*LargeDrawing(), path), QString());
     const qint64 size = QFile(path).size();
-    // The entities are read after the whole file has been scanned once, in the last four fifths.
+    // The entities are read after the whole file has been scanned once, in the last four fifths; the threads
+    // read no more than a few pieces ahead of what has been added.
     constexpr double kEntitiesBegun = 0.5;
-    for (const qint64 left : {size / 2, qint64{0}}) {
-        ASSERT_EQ(SaveDrawing(*LargeDrawing(), path), QString());
-        bool cut = false;
-        const LoadedDrawing loaded = LoadDrawing(path, [&](double share) {
-            if (share > kEntitiesBegun && !std::exchange(cut, true)) {
-                EXPECT_TRUE(QFile::resize(path, left));
-            }
-        });
-        EXPECT_TRUE(cut);
-        EXPECT_FALSE(loaded.database) << left;
-        EXPECT_THAT(loaded.error.toStdString(), HasSubstr("읽는 동안 파일이 바뀌었습니다")) << left;
+    for (const ReadingPlan& plan : {kOneThread, kSeveralThreads[1]}) {
+        for (const qint64 left : {size / 2, qint64{0}}) {
+            ASSERT_EQ(SaveDrawing(*LargeDrawing(), path), QString());
+            bool cut = false;
+            const LoadedDrawing loaded = LoadDrawing(
+                path,
+                [&](double share) {
+                    if (share > kEntitiesBegun && !std::exchange(cut, true)) {
+                        EXPECT_TRUE(QFile::resize(path, left));
+                    }
+                },
+                plan);
+            EXPECT_TRUE(cut);
+            EXPECT_FALSE(loaded.database) << left;
+            EXPECT_THAT(loaded.error.toStdString(), HasSubstr("읽는 동안 파일이 바뀌었습니다")) << left;
+        }
+    }
+}
+
+/// Entity by entity, with the same messages, and saved to the same bytes.
+void ExpectReadAlike(const LoadedDrawing& read, const LoadedDrawing& expected, const std::string& what)
+{
+    SCOPED_TRACE(what);
+    EXPECT_EQ(read.error, expected.error);
+    EXPECT_EQ(read.warnings, expected.warnings);
+    ASSERT_EQ(read.database != nullptr, expected.database != nullptr);
+    if (!expected.database)
+        return;
+    ExpectSameObjects(*expected.database, *read.database);
+    EXPECT_TRUE(FormatDrawing(*read.database) == FormatDrawing(*expected.database));
+}
+
+/// Many small entities after the drawing of everything: polylines with vertices, tags with attributes.
+std::unique_ptr<Database> DrawingOfManyKinds(int count)
+{
+    auto db = DrawingOfEverything(300);
+    const std::vector<ObjectId> kinds = db->Entities();
+    for (int i = 0; i < count; ++i) {
+        Entity copy = *db->Find(kinds[i % kinds.size()]);
+        Transform(copy, Translation(UcPoint(i % 40, i / 40) * 1000));
+        db->Append(std::move(copy), i % 50 == 0 ? kPaperSpace : kModelSpace);
+    }
+    return db;
+}
+
+TEST(DrawingFile, ReadInPiecesOnSeveralThreadsADrawingIsWhatOneThreadReads)
+{
+    const QTemporaryDir folder;
+    QStringList paths{EarlyHeaderEnd()};
+    for (const auto& [name, db] :
+         {std::pair{u"many.dxf"_s, DrawingOfManyKinds(400)}, {u"large.dxf"_s, LargeDrawing()}}) {
+        paths << folder.filePath(name);
+        ASSERT_EQ(SaveDrawing(*db, paths.back()), QString());
+    }
+    // Drawings of other programs, which the repository does not hold.
+    if (const QString others = qEnvironmentVariable("KESTRANE_DRAWINGS"); !others.isEmpty()) {
+        for (const QFileInfo& file : QDir(others).entryInfoList({u"*.dxf"_s}, QDir::Files, QDir::Name))
+            paths << file.filePath();
+    }
+    for (const QString& path : paths) {
+        const LoadedDrawing expected = LoadDrawing(path, {}, kOneThread);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        for (const ReadingPlan& plan : kSeveralThreads) {
+            const std::string what = QString(u"%1 on %2 threads in pieces of %3 bytes"_s)
+                                         .arg(path)
+                                         .arg(plan.threads)
+                                         .arg(plan.pieceBytes)
+                                         .toStdString();
+            ExpectReadAlike(LoadDrawing(path, {}, plan), expected, what);
+            ExpectReadAlike(ParseDrawing(bytes, path, {}, plan), ParseDrawing(bytes, path, {}, kOneThread),
+                            what);
+        }
+    }
+}
+
+/// Where a record begins within the first `count` records of the entities.
+std::vector<qsizetype> RecordStarts(const QByteArray& text, int count)
+{
+    std::vector<qsizetype> starts;
+    for (qsizetype at = text.indexOf("ENTITIES\n"); std::ssize(starts) < count;) {
+        at = text.indexOf("\n  0\n", at);
+        if (at < 0)
+            break;
+        starts.push_back(++at);
+        ++at;
+    }
+    return starts;
+}
+
+TEST(DrawingFile, ADamagedFileIsReadInPiecesAsOneThreadReadsItWhereverThePiecesEnd)
+{
+    const QByteArray whole = FormatDrawing(*DrawingOfManyKinds(400));
+    // Damage at the start of every record of a stretch, where pieces of a few hundred bytes keep ending.
+    const auto damages = std::to_array<std::pair<const char*, std::function<QByteArray(qsizetype)>>>({
+        {"cut", [&](qsizetype at) { return whole.left(at); }},
+        {"cut in its type", [&](qsizetype at) { return whole.left(at + 5); }},
+        {"wrong code", [&](qsizetype at) { return QByteArray(whole).replace(at, 3, "  x"); }},
+        {"line lost", [&](qsizetype at) { return QByteArray(whole).remove(at, whole.indexOf('\n', at) + 1 - at); }},
+        {"no number", [&](qsizetype at) {
+             const qsizetype value = whole.indexOf("\n 10\n", at) + 5;
+             return QByteArray(whole).insert(value, "x");
+         }},
+    });
+    constexpr ReadingPlan kSmallPieces{3, 200};
+    for (const qsizetype at : RecordStarts(whole, 120)) {
+        for (const auto& [damage, damaged] : damages) {
+            const QByteArray text = damaged(at);
+            ExpectReadAlike(ParseDrawing(text, {}, {}, kSmallPieces), ParseDrawing(text, {}, {}, kOneThread),
+                            QString(u"%1 at %2"_s).arg(QLatin1StringView(damage)).arg(at).toStdString());
+        }
     }
 }
 
