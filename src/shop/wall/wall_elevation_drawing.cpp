@@ -22,6 +22,9 @@
 #include "shop/wall/vy_shop_wcross.h"
 #include "tags/tag_xdata.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -52,6 +55,9 @@ constexpr double kSideColumn = 6;
 constexpr double kVerticalPlanStep = 6;
 constexpr double kHorizontalPlanStep = 8;
 constexpr double kLabelDistance = 2;
+/// In label radii: the room left between two zone labels, and how often a label moves on past the next.
+constexpr double kLabelGap = 0.25;
+constexpr int kMostLabelMoves = 8;
 /// A dot farther from the path than the first dot by this lies on the other face.
 constexpr double kOtherFaceDistance = 10;
 constexpr double kCrossingReach = 2;
@@ -161,14 +167,37 @@ PartZoneShape GetPartZoneShape(VerticalZoneReach reach, const ElevationZone& zon
     }
 }
 
+QString FormatZoneLabel(bool vertical, int index)
+{
+    return QStringLiteral("%1%2").arg(QChar(vertical ? u'V' : u'H')).arg(index + 1);
+}
+
+bool IsZoneLabel(const QString& text)
+{
+    static const QRegularExpression kForm(QStringLiteral("^[VH][1-9][0-9]*$"));
+    return kForm.match(text).hasMatch();
+}
+
+/// Where the zone labels drawn so far stand: their texts are centred in their circles.
+std::vector<UcPoint> FindZoneLabels(const QoEntMake& maker)
+{
+    std::vector<UcPoint> centres;
+    for (const UcEnt& ent : maker) {
+        const std::optional<TextInfo> text = ent.kind == EntKind::Text ? ReadText(ent) : std::nullopt;
+        if (text && IsZoneLabel(text->text))
+            centres.push_back(text->point);
+    }
+    return centres;
+}
+
 } // namespace
 
 void VyShopWallElev::DrawNumberLabel(QoEntMake& maker, const UcPoint& at, bool vertical, int index) const
 {
     maker.SetLayer(EntClass::DimensionLine);
     maker.current.color = kLabelColor;
-    const QString text = QStringLiteral("%1%2").arg(QChar(vertical ? u'V' : u'H')).arg(index + 1);
-    maker.AddEncircledText(text, at, maker.GetTextSize() * numberSize, circleFactor, kMiddleCenter, 0);
+    maker.AddEncircledText(FormatZoneLabel(vertical, index), at, maker.GetTextSize() * numberSize, circleFactor,
+                           kMiddleCenter, 0);
 }
 
 void VyShopWallElev::DrawSegmentLabel(QoEntMake& maker, const UcPoint& a, const UcPoint& b, bool vertical,
@@ -176,9 +205,21 @@ void VyShopWallElev::DrawSegmentLabel(QoEntMake& maker, const UcPoint& a, const 
 {
     const double distance = kLabelDistance * maker.GetTextSize() * numberSize * maker.scale;
     const double angle = GetAngle(a, b) + std::numbers::pi / 2;
-    const UcPoint middle = GetMidPoint(a, b);
-    DrawNumberLabel(maker, middle + UcPoint(std::cos(angle) * distance, std::sin(angle) * distance), vertical,
-                    index);
+    const UcPoint away(std::cos(angle), std::sin(angle));
+    UcPoint at = GetMidPoint(a, b) + away * distance;
+    // Zones of the two kinds meet where their labels' places fall together: a label that would cover one
+    // drawn before moves on, further from its zone.
+    const double radius = maker.GetTextSize() * numberSize * maker.scale * std::abs(circleFactor);
+    const double apart = 2 * radius * (1 + kLabelGap);
+    const std::vector<UcPoint> drawn = FindZoneLabels(maker);
+    for (int move = 0; move < kMostLabelMoves; ++move) {
+        const bool covers =
+            std::ranges::any_of(drawn, [&](const UcPoint& other) { return GetDistance(at, other) < apart; });
+        if (!covers)
+            break;
+        at += away * apart;
+    }
+    DrawNumberLabel(maker, at, vertical, index);
 }
 
 void VyShopWallElev::AlignTags(UcEntList& list, const UcPoint& to, double offset, double angle)

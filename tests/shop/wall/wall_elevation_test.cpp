@@ -215,7 +215,31 @@ protected:
     }
 };
 
-TEST_F(WallElevationBuild, TheElevationOfAWallWithAnOpeningLabelsEachZoneOnce)
+/// The circles of the zone labels, "V1" or "H2" inside each, as the host shows them.
+std::vector<drafter::Extents> LabelCircles(const drafter::Database& db)
+{
+    std::vector<UcPoint> labels;
+    for (const drafter::ObjectId id : db.Entities())
+        if (const auto* text = db.FindShape<drafter::Text>(id);
+            text && (text->text.startsWith(u'V') || text->text.startsWith(u'H')))
+            labels.push_back(db.EntityExtents(id).Center());
+    std::vector<drafter::Extents> circles;
+    for (const drafter::ObjectId id : db.Entities()) {
+        const drafter::Extents box = db.EntityExtents(id);
+        if (db.FindShape<drafter::Circle>(id) && std::ranges::any_of(labels, [&](const UcPoint& label) {
+                return box.Contains(drafter::Extents::Between(label, label));
+            }))
+            circles.push_back(box);
+    }
+    return circles;
+}
+
+bool ShareArea(const drafter::Extents& a, const drafter::Extents& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(WallElevationBuild, TheElevationOfAWallWithAnOpeningLabelsEachZoneOnceClearOfTheOthers)
 {
     ReadWall();
     elevation.AddOpening(1000, 1000, 1000, 1000);
@@ -229,6 +253,15 @@ TEST_F(WallElevationBuild, TheElevationOfAWallWithAnOpeningLabelsEachZoneOnce)
         EXPECT_EQ(texts.value(label), 2) << label.toStdString();
     EXPECT_FALSE(texts.contains(u"V5"_s));
     EXPECT_FALSE(texts.contains(u"H5"_s));
+    // H3, left of the strip beside the opening, fell on V3 above the bars under it.
+    const std::vector<drafter::Extents> circles = LabelCircles(cad.Db());
+    EXPECT_EQ(circles.size(), 16u);
+    for (std::size_t i = 0; i < circles.size(); ++i)
+        for (std::size_t j = i + 1; j < circles.size(); ++j)
+            EXPECT_FALSE(ShareArea(circles[i], circles[j]))
+                << "labels about " << circles[i].Center().x << "," << circles[i].Center().y << " and "
+                << circles[j].Center().x << "," << circles[j].Center().y;
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_elevation_labels"_s, {1800, 1200}, 0.02));
 
     // V1, 0 to 1000, stands full height: its bars at 100, 300, ..., 900 from the wall's end gap of 100.
     std::vector<double> v1;
@@ -391,3 +424,4 @@ TEST_F(ParapetElevation, AVerticalGroupWithoutItsBandDrawsNothing)
 
 } // namespace
 } // namespace kestrane
+
