@@ -19,7 +19,9 @@
 #include "model/pour_area.h"
 #include "schedule/girder_type.h"
 #include "shop/member/shop_draw_page.h"
+#include "tags/tag_xdata.h"
 
+#include <algorithm>
 #include <set>
 
 #include <cmath>
@@ -50,6 +52,10 @@ constexpr int kDeleteNumbers = 2;
 constexpr int kHatchEntsBeforeNumber = 2;
 /// Member drawings kept apart from the sheets stand this far over them, at their own height.
 constexpr double kApartRise = 5500;
+/// In circle radii: the room left between two girders' numbers on a plan, and how often a number moves on
+/// past the next.
+constexpr double kNumberGap = 0.25;
+constexpr int kMostNumberMoves = 8;
 
 UcPoint Middle(const UcPoint& a, const UcPoint& b)
 {
@@ -94,6 +100,50 @@ void ReachOverSupports(UcDblLineArray& lines, const RbGirder& girder)
     }
 }
 
+/// The centre line of the girder's first member, from its start.
+LineSegment GetFirstCentreLine(const UcDblLine& first)
+{
+    const UcCurve face = first.GetSide(DblLineSide::First);
+    const UcCurve other = first.GetSide(DblLineSide::Second);
+    return {Middle(face.start, other.start), Middle(face.end, other.end)};
+}
+
+/// Where the girders' numbers already on the page stand.
+std::vector<UcPoint> FindNumberCircles(const QoEntMake& maker)
+{
+    std::vector<UcPoint> centres;
+    for (const UcEnt& ent : maker) {
+        const std::optional<CircleInfo> circle =
+            ent.kind == EntKind::Circle && ent.HasXData(kTagApplication, kShopNumberKey) ? ReadCircle(ent)
+                                                                                          : std::nullopt;
+        if (circle)
+            centres.push_back(circle->center);
+    }
+    return centres;
+}
+
+/// Girders that start at one support put their numbers close together before it: a number that would
+/// cover one drawn before moves on back along its girder's line until it stands clear.
+UcPoint MoveNumberClear(const ShopDrawPage& page, const RbGirder& girder, UcPoint at)
+{
+    const UcDblLineArray lines = GetChainDblLines(girder.GetGirders());
+    if (lines.IsEmpty())
+        return at;
+    const LineSegment centre = GetFirstCentreLine(lines[0]);
+    const double length = GetDistance(centre.start, centre.end);
+    if (length <= 0)
+        return at;
+    const UcPoint back = (centre.start - centre.end) / length;
+    const double apart = 2 * page.scale * page.numberTextSize * kBarNumberCircleFactor * (1 + kNumberGap);
+    const std::vector<UcPoint> drawn = FindNumberCircles(page.maker);
+    for (int move = 0; move < kMostNumberMoves; ++move) {
+        if (std::ranges::none_of(drawn, [&](const UcPoint& other) { return GetDistance(at, other) < apart; }))
+            break;
+        at += back * apart;
+    }
+    return at;
+}
+
 double ReadingAngle(const UcPoint& a, const UcPoint& b)
 {
     double degrees = std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi;
@@ -122,8 +172,7 @@ UcPoint DrawGirderKeyHatch(ShopDrawPage& page, const RbGirder& girder, std::opti
     UcDblLineArray lines = GetChainDblLines(members);
     if (lines.IsEmpty())
         return {};
-    const UcCurve firstFace = lines[0].GetSide(DblLineSide::First);
-    const UcCurve firstOther = lines[0].GetSide(DblLineSide::Second);
+    const LineSegment centre = GetFirstCentreLine(lines[0]);
     ReachOverSupports(lines, girder);
     const PointList outline = lines.GetOutline();
     std::vector<PointList> pieces;
@@ -139,14 +188,12 @@ UcPoint DrawGirderKeyHatch(ShopDrawPage& page, const RbGirder& girder, std::opti
         page.maker.AddHatch(piece, kKeyHatchPattern, hatchScale, 0, page.spliceOption);
         page.maker.AddPolyline(piece, true, page.spliceOption);
     }
-    const UcPoint start = Middle(firstFace.start, firstOther.start);
-    const UcPoint end = Middle(firstFace.end, firstOther.end);
-    return Along(start, end, -kNumberGapSizes * page.numberTextSize * page.scale);
+    return Along(centre.start, centre.end, -kNumberGapSizes * page.numberTextSize * page.scale);
 }
 
 void DrawGirderKeyMark(ShopDrawPage& page, const RbGirder& girder, int number, std::optional<double> planScale)
 {
-    UcPoint at = DrawGirderKeyHatch(page, girder, planScale);
+    UcPoint at = MoveNumberClear(page, girder, DrawGirderKeyHatch(page, girder, planScale));
     page.AddBarNumber(at, number, kBarNumberCircleFactor, 1);
     WidenLastGroup(page.maker, kHatchEntsBeforeNumber);
 }

@@ -271,3 +271,75 @@ TEST(GirderSheetRoad, ACancelledPlacementDrawsNothing)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+/// The texts of the drawing's model space as the host shows them.
+std::vector<std::pair<QString, drafter::Extents>> ShownTexts(const drafter::Database& db)
+{
+    std::vector<std::pair<QString, drafter::Extents>> texts;
+    for (const drafter::ObjectId id : db.Entities())
+        if (const auto* text = db.FindShape<drafter::Text>(id))
+            texts.emplace_back(text->text, db.EntityExtents(id));
+    return texts;
+}
+
+bool ShareArea(const drafter::Extents& a, const drafter::Extents& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST(GirderSheetRoad, TheNumbersOfGirdersThatStartAtOneColumnStandApartOnTheKeyPlan)
+{
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    TestGirders site;
+    site.AddType(u"G2"_s);
+    ShopDrawPage page;
+    page.scale = 50;
+    page.title = u"GIRDER 배근도"_s;
+    // Three bays of 7200 by two of 6000: G1 along x, G2 along y, each row and column one girder, every
+    // one starting at a column where another starts too.
+    const auto addGirder = [&](const UcPoint& from, const UcPoint& step, int spans, const QString& mark) {
+        QoGirderPtrArray members;
+        for (int i = 0; i < spans; ++i)
+            members.Add(site.AddMember(UcCurve(from + step * (i + 0.05), from + step * (i + 0.95)), mark));
+        RbGirder& girder = site.AddGirder(members, {600, 600});
+        girder.order = page.rebarObjects.GetCount() + 1;
+        page.rebarObjects.Add(&girder);
+    };
+    for (const double y : {0.0, 6000.0, 12000.0})
+        addGirder({0, y, 0}, {7200, 0, 0}, 3, u"G1"_s);
+    for (const double x : {0.0, 7200.0, 14400.0, 21600.0})
+        addGirder({x, 0, 0}, {0, 6000, 0}, 2, u"G2"_s);
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
+
+    const std::optional<UcEntList> circles =
+        GetEntDataOfKinds(cad.link, {EntKind::Circle}, {.application = kTagApplication});
+    ASSERT_TRUE(circles);
+    std::vector<UcPoint> numbers;
+    for (const UcEnt& circle : *circles)
+        if (circle.HasXData(kTagApplication, kShopNumberKey))
+            numbers.emplace_back(circle.points[0].x, circle.points[0].y,
+                                 GetDistance(circle.points[0], circle.points[1]));
+    // Each girder's number on the key plan and at its drawing.
+    EXPECT_EQ(numbers.size(), 2 * 7u);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        for (std::size_t j = i + 1; j < numbers.size(); ++j)
+            EXPECT_GE(GetDistance(UcPoint(numbers[i].x, numbers[i].y, 0), UcPoint(numbers[j].x, numbers[j].y, 0)),
+                      numbers[i].z + numbers[j].z)
+                << "numbers about " << numbers[i].x << "," << numbers[i].y << " and " << numbers[j].x << ","
+                << numbers[j].y;
+    const std::vector<std::pair<QString, drafter::Extents>> texts = ShownTexts(cad.Db());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(ShareArea(texts[i].second, texts[j].second))
+                << "\"" << texts[i].first.toStdString() << "\" over \"" << texts[j].first.toStdString() << "\" about "
+                << texts[i].second.Center().x << "," << texts[i].second.Center().y;
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"girder_key_plan_numbers"_s, {1800, 1200}, 0.02));
+}
+
+} // namespace
+} // namespace kestrane
