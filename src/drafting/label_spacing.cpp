@@ -1,6 +1,7 @@
 #include "drafting/label_spacing.h"
 
 #include "geometry/extents.h"
+#include "geometry/plane.h"
 #include "records/ent_forms.h"
 #include "records/ent_list.h"
 #include "records/ent_text.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr double kTextGap = 0.3;
 /// How often a text is moved on out of the next text that it then covers.
 constexpr int kMostMoves = 4;
+/// How often a mark is moved on past the next mark that it then covers.
+constexpr int kMostMarkMoves = 8;
 
 /// In text heights: texts of two lines that cover each other by less than this across their line are
 /// moved apart across it.
@@ -78,6 +81,16 @@ void Shift(PlacedText& text, const UcPoint& offset, UcEntList& list)
 }
 
 } // namespace
+
+UcPoint MoveClearOfMarks(UcPoint at, const UcPoint& away, double apart, std::span<const UcPoint> drawn)
+{
+    for (int move = 0; move < kMostMarkMoves; ++move) {
+        if (std::ranges::none_of(drawn, [&](const UcPoint& other) { return GetDistance(at, other) < apart; }))
+            break;
+        at += away * apart;
+    }
+    return at;
+}
 
 void SpreadCoveringTexts(UcEntList& list, int first)
 {

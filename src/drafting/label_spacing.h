@@ -1,9 +1,18 @@
 /// Labels of one picture that their places would draw over each other.
 #pragma once
 
+#include "geometry/point.h"
+
+#include <span>
+
 namespace kestrane {
 
 class UcEntList;
+
+/// `at`, or where it stands clear of every mark of `drawn`, at least `apart` from each centre: moved on by
+/// `apart` along the unit vector `away` at a time, a few times at most. For marks of one size, such as
+/// numbers in circles, whose places fall together.
+UcPoint MoveClearOfMarks(UcPoint at, const UcPoint& away, double apart, std::span<const UcPoint> drawn);
 
 /// Moves each text from `first` on that covers a text before it in `list` out of it, the shorter way, and
 /// a little further: where a picture's places for its labels assume narrower texts than the drawing's font

@@ -7,6 +7,7 @@
 #include "cadlink/ent_set.h"
 #include "cadlink/point_input.h"
 #include "cadlink/view_requests.h"
+#include "drafting/label_spacing.h"
 #include "geometry/dbl_line.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
@@ -21,7 +22,6 @@
 #include "shop/member/shop_draw_page.h"
 #include "tags/tag_xdata.h"
 
-#include <algorithm>
 #include <set>
 
 #include <cmath>
@@ -52,10 +52,8 @@ constexpr int kDeleteNumbers = 2;
 constexpr int kHatchEntsBeforeNumber = 2;
 /// Member drawings kept apart from the sheets stand this far over them, at their own height.
 constexpr double kApartRise = 5500;
-/// In circle radii: the room left between two girders' numbers on a plan, and how often a number moves on
-/// past the next.
+/// In circle radii: the room left between two girders' numbers on a plan.
 constexpr double kNumberGap = 0.25;
-constexpr int kMostNumberMoves = 8;
 
 UcPoint Middle(const UcPoint& a, const UcPoint& b)
 {
@@ -124,7 +122,7 @@ std::vector<UcPoint> FindNumberCircles(const QoEntMake& maker)
 
 /// Girders that start at one support put their numbers close together before it: a number that would
 /// cover one drawn before moves on back along its girder's line until it stands clear.
-UcPoint MoveNumberClear(const ShopDrawPage& page, const RbGirder& girder, UcPoint at)
+UcPoint MoveNumberClear(const ShopDrawPage& page, const RbGirder& girder, const UcPoint& at)
 {
     const UcDblLineArray lines = GetChainDblLines(girder.GetGirders());
     if (lines.IsEmpty())
@@ -135,13 +133,7 @@ UcPoint MoveNumberClear(const ShopDrawPage& page, const RbGirder& girder, UcPoin
         return at;
     const UcPoint back = (centre.start - centre.end) / length;
     const double apart = 2 * page.scale * page.numberTextSize * kBarNumberCircleFactor * (1 + kNumberGap);
-    const std::vector<UcPoint> drawn = FindNumberCircles(page.maker);
-    for (int move = 0; move < kMostNumberMoves; ++move) {
-        if (std::ranges::none_of(drawn, [&](const UcPoint& other) { return GetDistance(at, other) < apart; }))
-            break;
-        at += back * apart;
-    }
-    return at;
+    return MoveClearOfMarks(at, back, apart, FindNumberCircles(page.maker));
 }
 
 double ReadingAngle(const UcPoint& a, const UcPoint& b)

@@ -5,6 +5,7 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
+#include "drafting/label_spacing.h"
 #include "geometry/angles.h"
 #include "geometry/bar_count.h"
 #include "geometry/plane.h"
@@ -24,7 +25,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -55,9 +55,8 @@ constexpr double kSideColumn = 6;
 constexpr double kVerticalPlanStep = 6;
 constexpr double kHorizontalPlanStep = 8;
 constexpr double kLabelDistance = 2;
-/// In label radii: the room left between two zone labels, and how often a label moves on past the next.
+/// In label radii: the room left between two zone labels.
 constexpr double kLabelGap = 0.25;
-constexpr int kMostLabelMoves = 8;
 /// A dot farther from the path than the first dot by this lies on the other face.
 constexpr double kOtherFaceDistance = 10;
 constexpr double kCrossingReach = 2;
@@ -206,20 +205,12 @@ void VyShopWallElev::DrawSegmentLabel(QoEntMake& maker, const UcPoint& a, const 
     const double distance = kLabelDistance * maker.GetTextSize() * numberSize * maker.scale;
     const double angle = GetAngle(a, b) + std::numbers::pi / 2;
     const UcPoint away(std::cos(angle), std::sin(angle));
-    UcPoint at = GetMidPoint(a, b) + away * distance;
+    const UcPoint at = GetMidPoint(a, b) + away * distance;
     // Zones of the two kinds meet where their labels' places fall together: a label that would cover one
     // drawn before moves on, further from its zone.
     const double radius = maker.GetTextSize() * numberSize * maker.scale * std::abs(circleFactor);
     const double apart = 2 * radius * (1 + kLabelGap);
-    const std::vector<UcPoint> drawn = FindZoneLabels(maker);
-    for (int move = 0; move < kMostLabelMoves; ++move) {
-        const bool covers =
-            std::ranges::any_of(drawn, [&](const UcPoint& other) { return GetDistance(at, other) < apart; });
-        if (!covers)
-            break;
-        at += away * apart;
-    }
-    DrawNumberLabel(maker, at, vertical, index);
+    DrawNumberLabel(maker, MoveClearOfMarks(at, away, apart, FindZoneLabels(maker)), vertical, index);
 }
 
 void VyShopWallElev::AlignTags(UcEntList& list, const UcPoint& to, double offset, double angle)
