@@ -170,6 +170,7 @@ struct Try {
     bool refused = false;   ///< A message named the field and the window stayed.
     bool focused = false;   ///< The field had the focus afterwards.
     bool unchanged = false; ///< What the window edits was left as it was.
+    QString told;           ///< The messages shown after OK, for a failure to say.
 };
 
 /// The steps of one window: open it, snapshot what it edits, press OK.
@@ -256,6 +257,10 @@ std::vector<Try> WalkWindow(const Window& window, ScriptedPrompts& prompts)
                         result.refused =
                             shown.isVisible() && prompts.Messages().size() == told + 1 &&
                             prompts.Messages().back().text == NumberRefusal(FieldName(field), rule);
+                        for (std::size_t i = told; i < prompts.Messages().size(); ++i)
+                            result.told += u" \""_s + prompts.Messages()[i].text + u'"';
+                        if (!shown.isVisible())
+                            result.told += u" (closed)"_s;
                         const QWidget* focus = shown.focusWidget();
                         result.focused = focus == field || focus == TextEditOf(field);
                         result.unchanged = window.snapshot() == before;
@@ -380,7 +385,7 @@ void ExpectEveryWrongTextRefused(const std::vector<Try>& tries, std::size_t leas
             ADD_FAILURE() << "a number field without its rule: " << each.what.toStdString();
             continue;
         }
-        EXPECT_TRUE(each.refused) << "not refused: " << each.what.toStdString();
+        EXPECT_TRUE(each.refused) << "not refused: " << each.what.toStdString() << ", told" << each.told.toStdString();
         EXPECT_TRUE(each.focused) << "not in focus: " << each.what.toStdString();
         EXPECT_TRUE(each.unchanged) << "stored: " << each.what.toStdString();
     }
