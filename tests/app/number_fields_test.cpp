@@ -53,6 +53,7 @@
 #include "members/wall/wall_property_ids.h"
 #include "palette_windows.h"
 #include "shell_in_host.h"
+#include "support/girder/test_girders.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/server_program/server_program.h"
@@ -814,6 +815,22 @@ TEST(StairDrawingNumbers, TheSheetOfAStairPickedByItsCommandRefusesWrongNumbers)
 
     prompts.WillAnswer(Answer::No);
     Click(manager, "cancel");
+}
+
+// The girder manager's "속성수정" on a girder with its rebar: the sheet's tabs of its bars, each field walked.
+TEST(GirderSheetNumbers, TheRebarSheetOfAGirderRefusesWrongNumbersOnOk)
+{
+    RegisterFeatures(GetCommandTable());
+    ScriptedPrompts prompts;
+    TestGirders site;
+    site.AddGirder({{6000, 5000}, 600});
+    CObjectManagerDlg manager(site.GetBuilding(), TestGirders::kFloor, MemberKind::Girder);
+    Show(manager);
+    const std::vector<Try> tries = WalkWindow(ManagerEditWindow(manager, prompts), prompts);
+    ExpectEveryWrongTextRefused(tries, 10);
+    prompts.WillAnswer(Answer::No);
+    Click(manager, "cancel");
+    GetEditState().Reset();
 }
 
 /// The sheet that the wall manager's "속성수정" opens for a wall that its rebar object holds, with the lists

@@ -3,6 +3,7 @@
 #include "base/mixed_value.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 
 #include <cstdlib>
 
@@ -55,6 +56,9 @@ GirderBarEndEditor::GirderBarEndEditor(const QString& prefix)
       userHook(MakeCheck(NameOf(prefix, "UserHook").constData(), QString()))
 {
     userHook->setToolTip(u"사용자 지정"_s);
+    // Whole millimetres; an empty field, or "Auto" of several girders, keeps what each holds.
+    MarkNumberField(length, MayBeEmpty(Whole(number_rules::kNotNegative)), {kAutoLength});
+    MarkNumberField(hook, MayBeEmpty(Whole(number_rules::kNotNegative)));
 }
 
 void GirderBarEndEditor::Load(RbGirderEndAnchorage& end, int standardHook, bool multiEdit, bool enabled)
@@ -76,14 +80,14 @@ void GirderBarEndEditor::Load(RbGirderEndAnchorage& end, int standardHook, bool 
 
 void GirderBarEndEditor::Apply(RbGirderEndAnchorage& end, bool multiEdit, const DefaultLength& defaultLength) const
 {
-    if (const std::optional<int> value = ReadCtrlInt(length)) {
+    if (const std::optional<int> value = ReadWholeField(length)) {
         if (end.kind == GirderEndMode::HookClearance)
             end.clearance = *value;
         else
             end.length = *value;
     }
     if (end.kind != GirderEndMode::StraightAnchorage && KindOf(end) != kMixedValue) {
-        if (const std::optional<int> value = ReadCtrlInt(hook))
+        if (const std::optional<int> value = ReadWholeField(hook))
             end.hook = end.hook < 0 ? -std::abs(*value) : std::abs(*value);
         if (!multiEdit)
             end.hook = userHook->isChecked() ? std::abs(end.hook) : -std::abs(end.hook);

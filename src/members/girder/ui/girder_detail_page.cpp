@@ -17,6 +17,7 @@
 #include "widgets/controls/list_control.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
@@ -114,6 +115,7 @@ CRbGirderSub1Dlg::CRbGirderSub1Dlg(QWidget* parent)
                            3)}));
 
     connect(tabs_, &QTabBar::currentChanged, this, &CRbGirderSub1Dlg::OnTabChanged);
+    connect(tabPages_, &QStackedWidget::currentChanged, this, &CRbGirderSub1Dlg::FollowShownPage);
     connect(memberList_, &QTreeWidget::itemSelectionChanged, this, &CRbGirderSub1Dlg::OnSelectionChanged);
     connect(girderType_, &QComboBox::activated, this, &CRbGirderSub1Dlg::OnGirderTypeChosen);
     connect(previewMenu_, &QPushButton::clicked, this, &CRbGirderSub1Dlg::ShowPreviewMenu);
@@ -256,6 +258,23 @@ void CRbGirderSub1Dlg::LoadPage(std::optional<GirderDetailTab> tab)
         GetTabPage(*tab)->LoadPage();
 }
 
+CRbGirderSub1Dlg::~CRbGirderSub1Dlg()
+{
+    // The pages go with their stack, which no tab then follows.
+    disconnect(tabPages_, nullptr, this, nullptr);
+}
+
+void CRbGirderSub1Dlg::FollowShownPage()
+{
+    // A refused field brings its page forward; its tab follows without loading the page again, which
+    // would write over the text refused.
+    for (int index = 0; index < static_cast<int>(tabOrder_.size()); ++index)
+        if (GetTabPage(tabOrder_[index]) == tabPages_->currentWidget() && index != tabs_->currentIndex()) {
+            const QSignalBlocker blocker(tabs_);
+            tabs_->setCurrentIndex(index);
+        }
+}
+
 void CRbGirderSub1Dlg::OnTabChanged()
 {
     if (!girder_)
@@ -350,6 +369,9 @@ bool CRbGirderSub1Dlg::Apply()
 {
     if (!girder_)
         return true;
+    // A number typed into a tab that it cannot hold keeps the sheet open with the field in focus.
+    if (!CheckNumberFields(this))
+        return false;
     for (int i = static_cast<int>(GirderDetailTab::MainBars); i < kGirderDetailTabCount; ++i) {
         if (pages_[i])
             pages_[i]->ApplyPage();

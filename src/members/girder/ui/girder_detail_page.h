@@ -38,6 +38,8 @@ public:
 
     explicit CRbGirderSub1Dlg(QWidget* parent = nullptr);
 
+    ~CRbGirderSub1Dlg() override;
+
     /// The pages that the tabs offer; a tab without one is left out. An empty maker takes the tab away.
     static void RegisterTabPage(GirderDetailTab tab, GirderTabPageMaker maker);
 
@@ -83,6 +85,7 @@ private:
     void CreateTabs();
     void FillMemberList();
     void OnTabChanged();
+    void FollowShownPage();
     void OnSelectionChanged();
     void OnGirderTypeChosen(int index);
     void ShowPreviewMenu();

@@ -280,8 +280,8 @@ bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
                       {.data = static_cast<RbGirder*>(rebar.get())});
         sheet.editable = true;
         sheet.editableGroup = kRebarGroup;
-        // The member page only shows and refuses to apply; that must not keep the rebar from OK.
-        sheet.stopOnRefusal = false;
+        // The member page only shows; a number that the rebar's tabs refuse keeps the sheet open.
+        sheet.stopOnRefusal = true;
         sheet.startKey = SheetNode{kRebarGroup, lastDetailPage}.Path();
         sheet.LoadPosition(kSheetPositionKey, 0);
     }

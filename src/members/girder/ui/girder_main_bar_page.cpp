@@ -18,6 +18,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/pictures/bitmaps.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -68,6 +69,9 @@ bool IsKnown(int value)
     return value != kMixedValue;
 }
 
+/// A part of the span, as 0.25.
+constexpr NumberRule kRatioRule = MayBeEmpty(number_rules::kAboveZero);
+
 } // namespace
 
 CRbGirderSub11Dlg::CRbGirderSub11Dlg(CRbGirderSub1Dlg& host)
@@ -92,6 +96,7 @@ CRbGirderSub11Dlg::CRbGirderSub11Dlg(CRbGirderSub1Dlg& host)
                  MakeEdit("bottomCutValue", 5), MakeCheck("bottomCutUserHook", QString()),
                  MakeEdit("bottomCutCover", 4)}
 {
+    MarkNumberFields();
     auto* note = Make<KtLabel>("spliceNote", u"*주의) 연결부 설정이 우선함."_s);
     note->MakeBold().SetTextColor(kNoteColour);
     auto* shown = new QButtonGroup(this);
@@ -160,6 +165,23 @@ void CRbGirderSub11Dlg::ConnectEvents()
         connect(combo, &QComboBox::activated, this, &CRbGirderSub11Dlg::OnSizeChosen);
     connect(coupler_, &QCheckBox::clicked, this, &CRbGirderSub11Dlg::OnCouplerSwitched);
     connect(couplerSet_, &QPushButton::clicked, this, &CRbGirderSub11Dlg::OnCouplerSet);
+}
+
+void CRbGirderSub11Dlg::MarkNumberFields()
+{
+    // An empty field keeps what the girder holds; a cut-off's anchorage reads it as 0.
+    const std::pair<QLineEdit*, QString> ratios[] = {{topOuterRatio_, u"상부 외단"_s},
+                                                     {topInnerRatio_, u"상부 내단"_s},
+                                                     {bottomOuterRatio_, u"하부 외단"_s},
+                                                     {bottomInnerRatio_, u"하부 내단"_s}};
+    for (const auto& [ratio, name] : ratios) {
+        ratio->setAccessibleName(name);
+        MarkNumberField(ratio, kRatioRule);
+    }
+    for (QLineEdit* lap : {topLap_, bottomLap_})
+        MarkNumberField(lap, MayBeEmpty(Whole(number_rules::kLength)));
+    for (QLineEdit* length : {topCut_.value, bottomCut_.value, topCut_.cover, bottomCut_.cover})
+        MarkNumberField(length, MayBeEmpty(Whole(number_rules::kNotNegative)));
 }
 
 bool CRbGirderSub11Dlg::ShowsTopEnds() const
@@ -403,13 +425,17 @@ void CRbGirderSub11Dlg::ApplyCutEnd(const CutEndControls& controls, RbGirderEndA
 {
     const bool hooked = IsKnown(static_cast<int>(end.kind)) && static_cast<int>(end.kind) >= 1;
     if (!multiEdit) {
+        // A text that is no such length is left for OK to refuse.
         if (!hooked) {
-            end.length = ReadCtrlInt(controls.value).value_or(0);
+            if (controls.value->text().trimmed().isEmpty())
+                end.length = 0;
+            else if (const std::optional<int> value = ReadWholeField(controls.value))
+                end.length = *value;
         } else {
             if (end.hook >= 0)
-                if (const std::optional<int> value = ReadCtrlInt(controls.value))
-                    end.hook = std::abs(*value);
-            if (const std::optional<int> cover = ReadCtrlInt(controls.cover))
+                if (const std::optional<int> value = ReadWholeField(controls.value))
+                    end.hook = *value;
+            if (const std::optional<int> cover = ReadWholeField(controls.cover))
                 end.clearance = *cover;
         }
     }
@@ -438,8 +464,8 @@ void CRbGirderSub11Dlg::ApplyRatios(RbGirder& girder)
         std::pair{topOuterRatio_, &girder.topEndRatio}, std::pair{topInnerRatio_, &girder.topCentreRatio},
         std::pair{bottomOuterRatio_, &girder.bottomEndRatio}, std::pair{bottomInnerRatio_, &girder.bottomCentreRatio}};
     for (const auto& [edit, ratio] : ratios) {
-        if (!edit->text().isEmpty())
-            *ratio = ParseDouble(edit->text());
+        if (const std::optional<double> value = ReadNumber(edit->text(), kRatioRule))
+            *ratio = *value;
     }
 }
 
@@ -455,8 +481,8 @@ bool CRbGirderSub11Dlg::ApplyLaps(RbGirder& girder)
             std::tuple{topLap_, userTopLap_, GirderBarKind::Top},
             std::tuple{bottomLap_, userBottomLap_, GirderBarKind::Bottom}};
         for (const auto& [edit, check, bars] : laps) {
-            if (const std::optional<int> length = ReadCtrlInt(edit))
-                SetLapLength(girder, size, bars, std::abs(*length));
+            if (const std::optional<int> length = ReadWholeField(edit))
+                SetLapLength(girder, size, bars, *length);
             if (check->isEnabled())
                 SetLapAutomatic(girder, size, bars, !check->isChecked());
         }

@@ -65,6 +65,7 @@ private:
     bool ApplyLaps(RbGirder& girder);
     void ApplyJointMode(RbGirder& girder);
 
+    void MarkNumberFields();
     bool ShowsTopEnds() const;
     bool IsCouplerOn() const;
     UcBarSize GetLapSize() const;

@@ -249,8 +249,10 @@ void CRbGirderSub0Dlg::Shown(int)
 bool CRbGirderSub0Dlg::Apply()
 {
     if (IsReadOnly()) {
-        if (!GetEditState().editedRbObjects)
-            ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
+        // Beside the rebar it edits, the sheet shows the member only: there is nothing to store.
+        if (GetEditState().editedRbObjects)
+            return true;
+        ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
         return false;
     }
     if (!RefuseWrongNumbers())

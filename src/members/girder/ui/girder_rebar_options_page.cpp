@@ -13,6 +13,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/step_aside.h"
 
 #include <QButtonGroup>
@@ -68,6 +69,12 @@ CRbGirderSub17Dlg::CRbGirderSub17Dlg(CRbGirderSub1Dlg& host)
       pourNow_(MakeRadio("pourNow", u"현타설"_s)), pourLater_(MakeRadio("pourLater", u"후타설"_s)),
       insertDrawings_(MakeButton("insertMemberDrawings", u"일람원도 삽입"_s))
 {
+    // Whole millimetres, 0 the automatic length; an empty field keeps the girder's.
+    const std::pair<NeckAnchorControls*, QString> necks[] = {{&top_, u"상부근 목앙카"_s}, {&bottom_, u"하부근 목앙카"_s}};
+    for (const auto& [neck, name] : necks) {
+        neck->value->setAccessibleName(name);
+        MarkNumberField(neck->value, MayBeEmpty(Whole(number_rules::kNotNegative)));
+    }
     auto* order = new QButtonGroup(this);
     order->addButton(pourNow_);
     order->addButton(pourLater_);
@@ -185,9 +192,8 @@ void CRbGirderSub17Dlg::ApplyPage()
 
 void CRbGirderSub17Dlg::ApplyNeckAnchor(RbGirder& girder, const NeckAnchorControls& controls)
 {
-    if (const std::optional<int> typed = ReadCtrlInt(controls.value))
-        girder.GetJointSeparation(controls.bars).length =
-            *typed == 0 ? kAutomaticNeckAnchor : std::abs(*typed);
+    if (const std::optional<int> typed = ReadWholeField(controls.value))
+        girder.GetJointSeparation(controls.bars).length = *typed == 0 ? kAutomaticNeckAnchor : *typed;
     if (!IsSet(controls.on))
         return;
     if (controls.on->isChecked()) {

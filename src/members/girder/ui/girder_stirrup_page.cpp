@@ -13,6 +13,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QButtonGroup>
@@ -82,6 +83,9 @@ CRbGirderSub13Dlg::CRbGirderSub13Dlg(CRbGirderSub1Dlg& host)
 {
     // The count of the width-fixing bars is worked out by the drawing; the page only shows their spacing.
     widthBarCount_->hide();
+    // Whole millimetres and a count; an empty field keeps what the spans hold.
+    MarkNumberField(firstStirrup_, MayBeEmpty(Whole(number_rules::kNotNegative)));
+    MarkNumberField(widthBarCount_, MayBeEmpty(Whole(number_rules::kNotNegative)));
     recount_->hide();
     for (TieControls* ties : {&caps_, &extraBars_}) {
         auto* group = new QButtonGroup(this);
@@ -204,7 +208,7 @@ void CRbGirderSub13Dlg::ApplyPage()
         return;
     const std::vector<RbGirderSpan*> spans = host_.GetSelectedSpans();
     ApplyZone(spans);
-    if (const std::optional<int> first = ReadCtrlInt(firstStirrup_)) {
+    if (const std::optional<int> first = ReadWholeField(firstStirrup_)) {
         for (RbGirderSpan* span : spans)
             span->firstStirrupDistance = *first;
     }
@@ -212,7 +216,7 @@ void CRbGirderSub13Dlg::ApplyPage()
     ApplyExtraBars(spans);
     if (zoneByCutoff_->checkState() != Qt::PartiallyChecked)
         girder->stirrupZoneByCutoff = zoneByCutoff_->isChecked() ? 1 : 0;
-    if (const std::optional<int> count = ReadCtrlInt(widthBarCount_)) {
+    if (const std::optional<int> count = ReadWholeField(widthBarCount_)) {
         for (RbGirderSpan* span : spans)
             span->widthFixingCount = *count;
     }
