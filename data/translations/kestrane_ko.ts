@@ -1579,5 +1579,121 @@ Please wait a moment.</source>
         <source>◀ Fix</source>
         <translation>◀ 고정</translation>
     </message>
+    <message>
+        <source>Guest ID/PW</source>
+        <translation>게스트 ID/PW</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>부문</translation>
+    </message>
+    <message>
+        <source>Bar number</source>
+        <translation>철근 개수</translation>
+    </message>
+    <message>
+        <source>Bar number (etc: 12 or @300)</source>
+        <translation>철근 개수 (예: 12 또는 @300)</translation>
+    </message>
+    <message>
+        <source>Default : &lt;%1&gt;</source>
+        <translation>기본값 : &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Set All &lt;%1&gt;</source>
+        <translation>일괄 설정 &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>Dowel HOOK</source>
+        <translation>다월 후크</translation>
+    </message>
+    <message>
+        <source>Girder</source>
+        <translation>보</translation>
+    </message>
+    <message>
+        <source>*DB Import</source>
+        <translation>*DB 가져오기</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>방식</translation>
+    </message>
+    <message>
+        <source>MIRROR</source>
+        <translation>대칭</translation>
+    </message>
+    <message>
+        <source>DB Export</source>
+        <translation>DB 내보내기</translation>
+    </message>
+    <message>
+        <source>DB Import</source>
+        <translation>DB 가져오기</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>색상 선택</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>준비</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>Default Fck</source>
+        <translation>기본 Fck</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>레벨</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>Number or Pitch(@200)</source>
+        <translation>개수 또는 간격(@200)</translation>
+    </message>
+    <message>
+        <source>5 x 5 or @200 x @200</source>
+        <translation>5 x 5 또는 @200 x @200</translation>
+    </message>
+    <message>
+        <source>Bar number (etc: @300 or 8@300)</source>
+        <translation>철근 개수 (예: @300 또는 8@300)</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>항목 추가</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>항목 삭제</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>항목 편집</translation>
+    </message>
+    <message>
+        <source>Add Building ...</source>
+        <translation>빌딩 추가 ...</translation>
+    </message>
+    <message>
+        <source>Edit Building ...</source>
+        <translation>빌딩 편집 ...</translation>
+    </message>
+    <message>
+        <source>Project property ...</source>
+        <translation>프로젝트 속성 ...</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "base/program_caption.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "platform/shell.h"
 #include "project/ui/folder_names.h"
 #include "server/site_server_data.h"
@@ -432,10 +433,10 @@ std::vector<SiteTreeMenuEntry> CSiteTreeCtrl::GetMenu(QTreeWidgetItem* item)
         menu.push_back({SiteTreeCommand::MakeUnitDrawings, u"단위작업 DWG 일괄생성"_s});
     menu.push_back({SiteTreeCommand::DeleteFolder, u"선택폴더 삭제"_s});
     menu.push_back({SiteTreeCommand::RenameFolder, u"선택폴더 이름변경"_s});
-    menu.push_back({SiteTreeCommand::AddBuilding, u"Add Building ..."_s});
-    menu.push_back({SiteTreeCommand::EditBuilding, u"Edit Building ..."_s});
+    menu.push_back({SiteTreeCommand::AddBuilding, LabelText("Add Building ...")});
+    menu.push_back({SiteTreeCommand::EditBuilding, LabelText("Edit Building ...")});
     if (!floorItem && siteItem && mode_ != Mode::ProjectManager)
-        menu.push_back({SiteTreeCommand::ProjectProperty, u"Project property ..."_s});
+        menu.push_back({SiteTreeCommand::ProjectProperty, LabelText("Project property ...")});
 
     const auto grey = [&menu](SiteTreeCommand command) {
         for (SiteTreeMenuEntry& entry : menu) {

@@ -90,8 +90,7 @@ QString CSetSubFolderDlg::SelectedCode() const
 QString CSetSubFolderDlg::CheckName(const QString& name, const QString& except) const
 {
     const QString trimmed = name.trimmed();
-    const bool refused =
-        std::ranges::any_of(kRefusedCharacters, [&trimmed](QChar c) { return trimmed.contains(c); });
+    const bool refused = std::ranges::any_of(kRefusedCharacters, [&trimmed](QChar c) { return trimmed.contains(c); });
     if (refused || !IsUsableFolderName(trimmed))
         return DescribeForbiddenNameCharacters();
     for (const QString& other : Names()) {

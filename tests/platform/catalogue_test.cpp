@@ -21,6 +21,7 @@ namespace {
 using test::ArgumentsAt;
 using test::FunctionBodies;
 using test::kQuotedText;
+using test::SplitArguments;
 using test::Unquote;
 
 /// How a text is looked up in the catalogue.
@@ -196,7 +197,8 @@ const QRegularExpression kLabelCall(
     uR"(QRadioButton|QGroupBox|QAction|QToolButton|QMenu|KtButtonST|KtLabel)|set(?:Text|WindowTitle|Title|)"
     uR"(ToolTip|StatusTip|PlaceholderText|TabText|HeaderLabels|HorizontalHeaderLabels|VerticalHeaderLabels)|)"
     uR"(add(?:Menu|Tab|Action)|insertTab|Group|ShowPopupMenu|CommandBarMenu|Row|Column|Form|Option(?:Check|Radio)|SetText|)"
-    uR"(OpenProcessWindow|BeginProgress|CreateGrid|AddPage|setHeaderLabel|MakeChoiceList|MakeToolButton)\s*(\()|)"
+    uR"(OpenProcessWindow|BeginProgress|CreateGrid|AddPage|setHeaderLabel|MakeChoiceList|MakeToolButton|)"
+    uR"(FormDialog|Add\w*Item|Ask(?:Integer|Real|Text|EvenCount)|showMessage|new\s+QTreeWidgetItem|CSetDlg\s+\w+)\s*(\()|)"
     uR"((?:\.choices|\bvector<Choice>\s+\w+)\s*=\s*(\{))"_s);
 /// An entry of a table of controls: its object name, then its label.
 const QRegularExpression kNamedEntry(uR"re(\{\s*"\w+"\s*,\s*u("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
@@ -204,15 +206,18 @@ const QRegularExpression kTextLiteral(uR"re(\bu("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re
 /// What comes before a literal that names an object rather than labels it.
 const QRegularExpression
     kBeforeObjectName(uR"((?:qPrintable\([^()]*|\bNamed\([^()]*,\s*|setObjectName\(\s*)$)"_s);
+/// The rows of a property grid, whose caption comes first; their choices are values the row reads back.
+const QRegularExpression kCaptionFirst(uR"(^Add\w*Item\b)"_s);
+
 /// The makers whose text follows the object name, and what comes before that name.
 const QRegularExpression kNamedMaker(uR"(^MakeToolButton\b)"_s);
 const QRegularExpression kBeforeMakersName(uR"(^\(\s*[^(),]*,\s*$)"_s);
 /// The symbols of the drawings, the units, the names and the keywords typed into fields, which a Korean
-/// detailer reads and types as they are written.
+/// detailer reads and types as they are written, and the names numbered for the items of a list.
 const QRegularExpression kNoWords(
     uR"((?<![A-Za-z])(?:RC SLAB|DECK SLAB|mm|MPa|kg|Ea|EA|Fck|FCK|db|UHD|TD|SD|UBAR|DOWEL|TL|SL|EL|LF|LE|RE|CF|CL|BL|BD|St|Ed|)"
-    uR"(Ht|Hk|Lx|Ly|Sx|Sy|dx|dy|hx|hy|Sd|FL|ID|PW|No|DB|CAD|PDF|Kestrane|Mollivar|Drafter|Vdxdll|RESETMMENG|Auto|Mpa|ds|de|HCL)"
-    uR"()(?![A-Za-z])|\w+://\S+|[\w.]+\.(?:bmp|png))"_s);
+    uR"(Ht|Hk|Lx|Ly|Sx|Sy|dx|dy|hx|hy|Sd|FL|ID|PW|No|DB|CAD|PDF|Kestrane|Mollivar|Drafter|Vdxdll|RESETMMENG|Auto|Other|Mpa|MB|GB|ds|de|HCL)"
+    uR"()(?![A-Za-z])|\w+://\S+|[\w.]+\.(?:bmp|png)|^[A-Za-z]+_?%\d$)"_s);
 
 bool HasWords(const QString& text)
 {
@@ -259,7 +264,9 @@ std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& p
         texts << Unquote(entry.captured(1));
     for (const QRegularExpressionMatch& call : kLabelCall.globalMatch(code)) {
         const int open = call.hasCaptured(1) ? 1 : 2;
-        const QString arguments = ArgumentsAt(code, call.capturedStart(open));
+        const QString all = ArgumentsAt(code, call.capturedStart(open));
+        const QString arguments =
+            call.captured().contains(kCaptionFirst) ? u'(' + SplitArguments(all).value(0) + u')' : all;
         const bool named = call.captured().contains(kNamedMaker);
         for (const QRegularExpressionMatch& literal : kTextLiteral.globalMatch(arguments)) {
             const QString before = arguments.first(literal.capturedStart());
@@ -410,6 +417,36 @@ TEST(ShownTexts, TheCheckFollowsWhatHelpersBuildAndOtherFilesReturnButNotWhatThe
     shown.sort();
     EXPECT_EQ(shown, (QStringList{u"Message: File not found - %1"_s, u"Message: Input guest id!"_s,
                                   u"Prompt: ; error: bad argument type"_s}));
+}
+
+TEST(ShownTexts, TheCheckFollowsAMenuThroughTheListsItWalksAndTheLambdasThatFillIt)
+{
+    const QString code = uR"code(
+        std::vector<MenuEntry> GetMenu()
+        {
+            std::vector<MenuEntry> menu = {{Command::Rename, u"이름변경"_s}};
+            menu.push_back({Command::AddBuilding, u"Add Building ..."_s});
+            return menu;
+        }
+        void Tree::ShowMenu()
+        {
+            QStringList texts;
+            QList<int> ids;
+            const auto add = [&](const QString& text, int id) {
+                texts << text;
+                ids << id;
+            };
+            add(u"Add Item"_s, kAdd);
+            for (const MenuEntry& entry : GetMenu())
+                texts << entry.text;
+            ShowPopupMenu(this, texts, ids);
+        }
+    )code"_s;
+    QStringList found;
+    for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
+        found << label.text;
+    found.sort();
+    EXPECT_EQ(found, (QStringList{u"Add Building ..."_s, u"Add Item"_s}));
 }
 
 TEST(WindowLabels, EveryEnglishLabelOfTheWindowsIsMarkedForTranslation)

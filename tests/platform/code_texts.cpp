@@ -20,6 +20,8 @@ const QSet<QString> kKeywords{u"if"_s, u"for"_s, u"while"_s, u"switch"_s, u"catc
 const QRegularExpression kHandedName(uR"((?<![\w.:>])([a-z]\w*)\b(?!\s*(?:[(:".]|->)))"_s);
 /// A constant handed on, or whose member is handed: it holds only what it was made with.
 const QRegularExpression kHandedConstant(uR"((?<![\w.:>])(k[A-Z]\w*)\b(?!\s*(?:[(:"]|->)))"_s);
+/// A name whose member is handed: followed only where it walks a list, whose items are what it holds.
+const QRegularExpression kMemberOwner(uR"((?<![\w.:>])([a-z]\w*)\s*\.(?!\s*arg\b))"_s);
 /// The names of a file's constants and of its classes' members, which are filled anywhere in the file.
 const QRegularExpression kFileName(uR"(^k[A-Z]|_$)"_s);
 const QSet<QString> kNoNames{u"const"_s,  u"auto"_s,   u"return"_s,    u"true"_s, u"false"_s, u"nullptr"_s,
@@ -124,6 +126,28 @@ QString ArgumentsAt(const QString& code, qsizetype open)
     return code.mid(open);
 }
 
+QStringList SplitArguments(const QString& arguments)
+{
+    QStringList split;
+    int depth = 0;
+    qsizetype start = 1;
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const QChar c = arguments.at(at);
+        if (c == u'"') {
+            for (++at; at < arguments.size() && arguments.at(at) != u'"'; ++at)
+                at += arguments.at(at) == u'\\' ? 1 : 0;
+        } else if (c == u'(' || c == u'{' || c == u'[') {
+            ++depth;
+        } else if ((c == u')' || c == u'}' || c == u']') && --depth == 0) {
+            split << arguments.mid(start, at - start);
+        } else if (c == u',' && depth == 1) {
+            split << arguments.mid(start, at - start);
+            start = at + 1;
+        }
+    }
+    return split;
+}
+
 QString StatementAt(const QString& code, qsizetype from)
 {
     for (qsizetype at = from; at < code.size(); ++at) {
@@ -192,6 +216,8 @@ QStringList TextFollower::Follow(const QString& expression, const Place& place, 
         for (const QRegularExpressionMatch& name : names->globalMatch(written))
             texts << FollowName(name.captured(1), place, depth + 1);
     }
+    for (const QRegularExpressionMatch& owner : kMemberOwner.globalMatch(written))
+        texts << FollowWalk(owner.captured(1), place, depth + 1);
     for (const QRegularExpressionMatch& call : kCall.globalMatch(written))
         texts << FollowCall(call.captured(1), place, depth + 1);
     return texts;
@@ -199,7 +225,9 @@ QStringList TextFollower::Follow(const QString& expression, const Place& place, 
 
 QStringList TextFollower::FollowName(const QString& name, const Place& place, int depth)
 {
-    const QString key = name + u'@' + QString::number(reinterpret_cast<quintptr>(place.file.constData()));
+    // A name once in each function and in each file.
+    const QString key = name + u'@' + QString::number(reinterpret_cast<quintptr>(place.file.constData())) +
+                        u'@' + QString::number(reinterpret_cast<quintptr>(place.scope.constData()));
     if (kNoNames.contains(name) || followed_.contains(key))
         return {};
     followed_.insert(key);
@@ -210,6 +238,41 @@ QStringList TextFollower::FollowName(const QString& name, const Place& place, in
     QStringList texts;
     for (const QRegularExpressionMatch& fill : fills.globalMatch(code))
         texts << Follow(StatementAt(code, fill.capturedStart()), where, depth);
+    texts << FollowWalk(name, place, depth) << FollowParameter(name, place, depth);
+    return texts;
+}
+
+QStringList TextFollower::FollowWalk(const QString& name, const Place& place, int depth)
+{
+    // `for (const Entry& name : list)`: the items of the list.
+    const QRegularExpression walk(uR"(\bfor\s*\([^;:()]*\b)"_s + QRegularExpression::escape(name) +
+                                  uR"(\s*:\s*([^()]+(?:\([^()]*\))?)\))"_s);
+    const QString& code = place.scope.isEmpty() ? place.file : place.scope;
+    QStringList texts;
+    for (const QRegularExpressionMatch& loop : walk.globalMatch(code))
+        texts << Follow(loop.captured(1), place, depth);
+    return texts;
+}
+
+QStringList TextFollower::FollowParameter(const QString& name, const Place& place, int depth)
+{
+    // `const auto add = [&](const QString& name, int id) {...}`: what each call of `add` hands as `name`.
+    static const QRegularExpression lambda(uR"((\w+)\s*=\s*\[[^\]]*\]\s*\(([^()]*)\))"_s);
+    if (place.scope.isEmpty())
+        return {};
+    QStringList texts;
+    for (const QRegularExpressionMatch& made : lambda.globalMatch(place.scope)) {
+        const QStringList parameters = made.captured(2).split(u',');
+        const qsizetype index = parameters.indexOf(QRegularExpression(uR"(.*\b)"_s + name + uR"(\s*$)"_s));
+        if (index < 0)
+            continue;
+        const QRegularExpression call(uR"(\b)"_s + made.captured(1) + uR"(\s*(\())"_s);
+        for (const QRegularExpressionMatch& used : call.globalMatch(place.scope)) {
+            const QStringList arguments = SplitArguments(ArgumentsAt(place.scope, used.capturedStart(1)));
+            if (index < arguments.size())
+                texts << Follow(arguments[index], place, depth);
+        }
+    }
     return texts;
 }
 

@@ -22,6 +22,9 @@ QString Unquote(const QString& literals);
 /// Where `code` opens a call or a list at `open`, its arguments through to the closing bracket.
 QString ArgumentsAt(const QString& code, qsizetype open);
 
+/// The arguments of a call, as `ArgumentsAt` gives them, one by one.
+QStringList SplitArguments(const QString& arguments);
+
 /// Where `code` holds a statement at `from`, the statement up to its semicolon.
 QString StatementAt(const QString& code, qsizetype from);
 
@@ -67,6 +70,8 @@ private:
     QStringList Follow(const QString& expression, const Place& place, int depth);
     QStringList FollowName(const QString& name, const Place& place, int depth);
     QStringList FollowCall(const QString& name, const Place& place, int depth);
+    QStringList FollowWalk(const QString& name, const Place& place, int depth);
+    QStringList FollowParameter(const QString& name, const Place& place, int depth);
 
     QString code_;
     FunctionBodies local_;

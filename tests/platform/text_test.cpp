@@ -4,9 +4,9 @@
 #include "support/harness/paths.h"
 
 #include <QFontInfo>
+#include <QPainterPath>
 #include <QProcess>
 #include <QStringDecoder>
-#include <QPainterPath>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -89,8 +89,8 @@ TEST(TextMetric, IsTheSameWithAndWithoutAScreen)
     const QString text = u"기둥 C1 HD22-12EA"_s;
     const QString measurer = test::ProgramPath(u"text_width"_s);
     const double withoutScreen = WidthMeasuredBy(measurer, {text}, {u"QT_QPA_PLATFORM=offscreen"_s});
-    const double onScreen = WidthMeasuredBy(u"xvfb-run"_s, {u"-a"_s, measurer, text},
-                                            {u"QT_QPA_PLATFORM=xcb"_s, u"DISPLAY="_s});
+    const double onScreen =
+        WidthMeasuredBy(u"xvfb-run"_s, {u"-a"_s, measurer, text}, {u"QT_QPA_PLATFORM=xcb"_s, u"DISPLAY="_s});
     EXPECT_GT(withoutScreen, 1000);
     EXPECT_DOUBLE_EQ(onScreen, withoutScreen);
     EXPECT_NEAR(MeasureTextWidth(text, 1000), withoutScreen, 1e-6);

@@ -44,7 +44,7 @@ constexpr int kIdCharacters = 14;
 } // namespace
 
 CSetGuestDlg::CSetGuestDlg(const SiteServerData& data, GuestSlots& guests, QWidget* parent)
-    : FormDialog(u"Guest ID/PW"_s, parent), data_(data), guests_(guests),
+    : FormDialog(LabelText("Guest ID/PW"), parent), data_(data), guests_(guests),
       layoutButton_(MakeButton("layout", u">>"_s))
 {
     LayoutItems groups;

@@ -21,7 +21,7 @@ const QStringList& CSetSectorDlg::QuotaChoices()
 }
 
 CSetSectorDlg::CSetSectorDlg(CompanyRow& company, QWidget* parent)
-    : FormDialog(u"Sector"_s, parent), company_(company), name_(MakeEdit("name", 20)),
+    : FormDialog(LabelText("Sector"), parent), company_(company), name_(MakeEdit("name", 20)),
       disk_(Editable(MakeList("disk", QuotaChoices()))), sites_(MakeEdit("sites")), users_(MakeEdit("users")),
       shapes_(MakeList("shapes", {LabelText("Only Mbq"), LabelText("All Shape")})), note_(MakeEdit("note", 20)),
       logoTime_(MakeEdit("logoTime", 14))

@@ -5,6 +5,7 @@
 #include "base/account_rules.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "platform/program_language.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -20,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace kestrane {
 
 CSetWorkerSubConDlg::CSetWorkerSubConDlg(SiteServerData& data, WorkerRow& account, QWidget* parent)
-    : FormDialog(u"Team Member"_s, parent), data_(data), account_(account),
+    : FormDialog(LabelText("Team Member"), parent), data_(data), account_(account),
       type_(MakeList("type", GetPartnerTypeTexts())), login_(MakeEdit("login", 20)),
       passwordBox_(MakeEdit("password", 20)), total_(MakeCheck("total", u"총물량 정보"_s)),
       inspection_(MakeCheck("inspection", u"검수확인 정보"_s)),

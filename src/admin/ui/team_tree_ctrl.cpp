@@ -4,6 +4,7 @@
 #include "admin/ui/sector_dialog.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "platform/program_language.h"
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
@@ -219,16 +220,16 @@ void CTeamTreeCtrl::ShowItemMenu(QTreeWidgetItem* item)
         if (!operatorUser)
             return;
         add(u"=== 회사구성 ===="_s, kCompanyTitle);
-        add(u"Add Item"_s, kAddCompany);
+        add(LabelText("Add Item"), kAddCompany);
     } else {
         const bool onCompany = level == TeamTreeLevel::Company;
         add(u"=== 팀구성 ===="_s, kTeamTitle);
-        add(u"Add Item"_s, onCompany ? kAddTeam : -kAddTeam);
-        add(u"Delete Item"_s, onCompany ? -kDeleteTeam : kDeleteTeam);
+        add(LabelText("Add Item"), onCompany ? kAddTeam : -kAddTeam);
+        add(LabelText("Delete Item"), onCompany ? -kDeleteTeam : kDeleteTeam);
         if (operatorUser) {
             add(u"=== 회사구성 ===="_s, kCompanyTitle);
-            add(u"Edit Item"_s, onCompany ? kEditCompany : -kEditCompany);
-            add(u"Delete Item"_s, onCompany ? kDeleteCompany : -kDeleteCompany);
+            add(LabelText("Edit Item"), onCompany ? kEditCompany : -kEditCompany);
+            add(LabelText("Delete Item"), onCompany ? kDeleteCompany : -kDeleteCompany);
         }
     }
     switch (ShowPopupMenu(this, texts, ids)) {

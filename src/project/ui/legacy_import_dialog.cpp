@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/names.h"
 #include "base/program_caption.h"
+#include "platform/program_language.h"
 #include "schedule/legacy_member_lists.h"
 #include "widgets/forms/controls.h"
 #include "widgets/grid/grid.h"
@@ -13,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace kestrane {
 
 CSetBuildingXDbDlg::CSetBuildingXDbDlg(FenwoldImporter& importer, BuildingFloorSchedule* schedule, QWidget* parent)
-    : FormDialog(u"*DB Import"_s, parent), importer_(importer), schedule_(schedule),
+    : FormDialog(LabelText("*DB Import"), parent), importer_(importer), schedule_(schedule),
       projects_(Make<KtGridCtrl>("projects")), subjects_(Make<KtGridCtrl>("subjects"))
 {
     projects_->CreateGrid({{u"프로젝트 리스트"_s, 220, Qt::AlignLeft | Qt::AlignVCenter}});

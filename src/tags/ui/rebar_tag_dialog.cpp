@@ -377,7 +377,7 @@ void CSetRebarTagDlg::BuildRows()
         barGrid_->AddItem(u"커플러 타입"_qs, static_cast<int>(CouplerType),
                           QStringList{u"0=일반용"_qs, u"1=용접용"_qs, u"2=일반+용접"_qs});
     if (!single)
-        barGrid_->AddItem(u"MIRROR"_qs, static_cast<int>(Mirror),
+        barGrid_->AddItem(LabelText("MIRROR"), static_cast<int>(Mirror),
                           QStringList(std::begin(kMirrorChoices), std::end(kMirrorChoices)));
     barGrid_->BuildGrid(20, single ? 100 : 70, 100);
 }

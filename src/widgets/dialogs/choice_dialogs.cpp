@@ -1,5 +1,6 @@
 #include "widgets/dialogs/choice_dialogs.h"
 
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/label.h"
@@ -42,7 +43,7 @@ void CSetCheckOptDlg::OnInitDialog()
 }
 
 CSetDbExport::CSetDbExport(bool isExport, QWidget* parent)
-    : FormDialog(isExport ? u"DB Export"_s : u"DB Import"_s, parent)
+    : FormDialog(isExport ? LabelText("DB Export") : LabelText("DB Import"), parent)
 {
     QLayout* left = Column({MakeKindBox("mat", u"매트기초"_s, MemberKind::Mat),
                             MakeKindBox("isolatedFooting", u"독립기초"_s, MemberKind::IsolatedFooting),

@@ -75,7 +75,8 @@ QColor ColorOfIndex(int index)
 }
 
 CAutoColorDlg::CAutoColorDlg(int index, QWidget* parent)
-    : FormDialog(u"Select Color"_s, parent), index_(index), edit_(MakeEdit("color", 12)), current_(new QLabel)
+    : FormDialog(LabelText("Select Color"), parent), index_(index), edit_(MakeEdit("color", 12)),
+      current_(new QLabel)
 {
     QPushButton* byLayer = MakeButton("byLayer", LabelText("By&Layer"));
     QPushButton* byBlock = MakeButton("byBlock", LabelText("&ByBlock"));

@@ -1,5 +1,6 @@
 #include "widgets/progress/status_progress_bar.h"
 
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/layout.h"
@@ -11,7 +12,6 @@ namespace kestrane {
 namespace {
 
 constexpr int kLongestBar = 500;
-const QString kIdleText = u"Ready"_s;
 
 } // namespace
 
@@ -76,7 +76,7 @@ void KtStatusProgressBar::Clear()
     auto* statusBar = static_cast<QStatusBar*>(pane_->parentWidget());
     delete pane_;
     // The bar stood in the message pane, which then goes back to idle.
-    statusBar->showMessage(kIdleText);
+    statusBar->showMessage(LabelText("Ready"));
 }
 
 } // namespace kestrane

@@ -1,5 +1,6 @@
 #include "widgets/trees/waiting_tree.h"
 
+#include "platform/program_language.h"
 #include "platform/strings.h"
 
 #include <QGuiApplication>
@@ -73,7 +74,7 @@ bool CWaitingTreeCtrl::FillBehindSnapshot(QTreeWidgetItem* item)
 {
     QTreeWidgetItem* parent = item ? item : invisibleRootItem();
     TreeDeleteChildren(parent);
-    auto* placeholder = new QTreeWidgetItem(parent, {u"Loading..."_s});
+    auto* placeholder = new QTreeWidgetItem(parent, {LabelText("Loading...")});
     Snapshot snapshot(*viewport(), visualItemRect(placeholder), period_);
     delete placeholder;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -305,7 +305,7 @@ void CSetMbDwgDlg::ClearAll()
 
 void CSetMbDwgDlg::FindMark()
 {
-    CSetDlg box(InputMode::Text, u"Find"_s, {}, this);
+    CSetDlg box(InputMode::Text, LabelText("Find"), {}, this);
     if (box.exec() != QDialog::Accepted)
         return;
     for (int row = kFirstDataRow; row < grid_->GetRowCount(); ++row) {

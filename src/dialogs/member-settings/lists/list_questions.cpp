@@ -4,6 +4,7 @@
 #include "base/program_caption.h"
 #include "cadlink/text_picks.h"
 #include "core/app_core.h"
+#include "platform/program_language.h"
 #include "widgets/dialogs/choice_dialogs.h"
 #include "widgets/dialogs/input_box.h"
 
@@ -47,7 +48,7 @@ std::optional<QString> AskMarkToFind(QWidget* owner)
 {
     QString value;
     for (;;) {
-        CSetDlg box(InputMode::TextOrFromDrawing, u"Find"_s, value, owner);
+        CSetDlg box(InputMode::TextOrFromDrawing, LabelText("Find"), value, owner);
         const int result = box.exec();
         if (result == QDialog::Accepted)
             return box.value.trimmed();

@@ -190,7 +190,7 @@ void CSetHook2Dlg::OnDefault(int table)
 {
     BarSizeTable& lengths = Working().*TableAt(table).table;
     const std::optional<int> value =
-        AskInteger(this, u"Default : <%1>"_s.arg(TableAt(table).title), lengths.defaultValue);
+        AskInteger(this, LabelText("Default : <%1>").arg(TableAt(table).title), lengths.defaultValue);
     if (!value || *value <= 0)
         return;
     lengths.defaultValue = *value;
@@ -202,7 +202,7 @@ void CSetHook2Dlg::OnSetAll(int table)
 {
     BarSizeTable& lengths = Working().*TableAt(table).table;
     const std::optional<int> value =
-        AskInteger(this, u"Set All <%1>"_s.arg(TableAt(table).title), lengths.defaultValue);
+        AskInteger(this, LabelText("Set All <%1>").arg(TableAt(table).title), lengths.defaultValue);
     if (!value)
         return;
     lengths = BarSizeTable{*value};

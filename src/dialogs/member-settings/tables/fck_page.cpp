@@ -225,8 +225,8 @@ void CSetFckDlg::OnClearAll()
 
 void CSetFckDlg::OnDefault()
 {
-    CSetDlg box(InputMode::Text, u"Default Fck :"_s, QString::number(WorkingCopy().fckTable.defaultFck),
-                this);
+    CSetDlg box(InputMode::Text, LabelText("Default Fck :"),
+                QString::number(WorkingCopy().fckTable.defaultFck), this);
     box.number = Whole(number_rules::kAboveZero);
     if (box.exec() != QDialog::Accepted)
         return;

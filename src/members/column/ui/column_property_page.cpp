@@ -173,12 +173,12 @@ void CRbColumnSub1Dlg::AddRows()
                    QStringList{u"0"_s, QString::number(buffer_.upperSpliceLength)}, ComboStyle::Editable);
     const bool dowelHookFirst = dowel || kind == static_cast<int>(ColumnFloorKind::DowelAndMiddle);
     if (dowelHookFirst)
-        grid_->AddNumberItem(u"Dowel HOOK"_s, id(ColumnProperty::DowelHookLength),
+        grid_->AddNumberItem(LabelText("Dowel HOOK"), id(ColumnProperty::DowelHookLength),
                              number_rules::kNotNegative);
     else
         grid_->AddNumberItem(u"주근 HOOK"_s, id(ColumnProperty::MainHookLength), number_rules::kNotNegative);
     if (kind == static_cast<int>(ColumnFloorKind::DowelAndTop))
-        grid_->AddNumberItem(u"Dowel HOOK"_s, id(ColumnProperty::DowelHookLength),
+        grid_->AddNumberItem(LabelText("Dowel HOOK"), id(ColumnProperty::DowelHookLength),
                              number_rules::kNotNegative);
     if (!dowel)
         grid_->AddNumberItem(u"상부면 간격이격"_s, id(ColumnProperty::TopClearance),

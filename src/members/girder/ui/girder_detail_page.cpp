@@ -43,7 +43,6 @@ using namespace Qt::StringLiterals;
 constexpr int kNumberColumnWidth = 30;
 constexpr int kMarkColumnWidth = 65;
 /// Of the multiple-edit buffer, whose one row stands for every girder.
-const QString kMultiEditRowName = u"Girder"_s;
 /// The pour parts that the drawing menu offers one by one; later ones are drawn with all.
 constexpr int kPourPartItems = 4;
 constexpr int kAllPartsItem = 999;
@@ -176,8 +175,8 @@ void CRbGirderSub1Dlg::FillMemberList()
     const bool multiEdit = girder_->IsBarSizeTableCollapsed();
     const QoGirderPtrArray members = girder_->GetGirders();
     for (int i = 0; i < members.GetCount(); ++i) {
-        auto* row = new QTreeWidgetItem(memberList_, {QString::number(i + 1),
-                                                      multiEdit ? kMultiEditRowName : members[i]->GetName()});
+        const QString name = multiEdit ? LabelText("Girder") : members[i]->GetName();
+        auto* row = new QTreeWidgetItem(memberList_, {QString::number(i + 1), name});
         row->setTextAlignment(0, Qt::AlignCenter);
         row->setTextAlignment(1, Qt::AlignCenter);
     }

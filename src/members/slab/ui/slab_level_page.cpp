@@ -143,7 +143,7 @@ void CRb4SlabSub3Dlg::SetLevelOf(const CSlabRegionPtrArray& regions)
         std::ranges::all_of(regions, [&](const CSlabRegion* r) { return r->levelOffset == common; });
     QString text = same ? FormatDouble(common) : QString();
     for (;;) {
-        CSetDlg dialog(InputMode::Text, u"Level"_s, text, &Window());
+        CSetDlg dialog(InputMode::Text, LabelText("Level"), text, &Window());
         dialog.position = setLevel_->mapToGlobal(QPoint(setLevel_->width(), 0));
         if (dialog.exec() != QDialog::Accepted)
             return;

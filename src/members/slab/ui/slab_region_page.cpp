@@ -670,7 +670,7 @@ void CRb4SlabSub2Dlg::Rename()
 void CRb4SlabSub2Dlg::RenameTo(QString proposal)
 {
     for (;;) {
-        CSetDlg dialog(InputMode::TextOrFromDrawing, u"Rename"_s, proposal, &Window());
+        CSetDlg dialog(InputMode::TextOrFromDrawing, LabelText("Rename"), proposal, &Window());
         const int result = dialog.exec();
         if (result == CSetDlg::kFromText) {
             // The text is picked in the host; the box opens again once that has ended.

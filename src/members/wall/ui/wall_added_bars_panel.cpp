@@ -6,6 +6,7 @@
 #include "geometry/bar_count.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_detail_host.h"
+#include "platform/program_language.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
@@ -30,7 +31,6 @@ using namespace Qt::StringLiterals;
 
 const QString kUserEntry = u"USER"_s;
 const QString kAutoEntry = u"Auto"_s;
-const QString kCountCaption = u"Number or Pitch(@200)"_s;
 constexpr int kFirstWidth = 50;
 constexpr int kLastWidth = 150;
 constexpr int kWidthStep = 10;
@@ -74,7 +74,7 @@ QPixmap DrawAddedBarsPicture(QSize size)
 int AskAddedBarCount(QWidget* parent, std::optional<double> length)
 {
     for (;;) {
-        CSetDlg box(InputMode::Text, kCountCaption, {}, parent);
+        CSetDlg box(InputMode::Text, LabelText("Number or Pitch(@200)"), {}, parent);
         if (box.exec() != QDialog::Accepted)
             return kCancelledCount;
         const QString text = box.value.trimmed();

@@ -128,7 +128,7 @@ CShopDrawTypeDlg::CShopDrawTypeDlg(int flags, double, double, QWidget* parent)
     Build(kTypeButtonSize);
 }
 
-CShopDrawTypeDlg::CShopDrawTypeDlg(QWidget* parent) : FormDialog(u"Mode"_s, parent)
+CShopDrawTypeDlg::CShopDrawTypeDlg(QWidget* parent) : FormDialog(LabelText("Mode"), parent)
 {
     Build(kModeButtonSize);
 }

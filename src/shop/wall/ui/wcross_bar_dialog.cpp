@@ -43,7 +43,6 @@ namespace kestrane {
 namespace {
 
 const QString kUserItem = QStringLiteral("USER");
-const QString kUserPrompt = QStringLiteral("5 x 5 or @200 x @200");
 const QString kAutoDotSize = QStringLiteral("Auto");
 constexpr QSize kPictureSize(61, 58);
 constexpr QSize kBarListSize(120, 120);
@@ -352,7 +351,7 @@ void CShopWallCrossBarDlg::OnCountChanged()
 {
     const QString item = countList_->currentText();
     if (item == kUserItem) {
-        CSetDlg input(InputMode::Text, kUserPrompt, FormatCurrentCounts(cross_), this);
+        CSetDlg input(InputMode::Text, LabelText("5 x 5 or @200 x @200"), FormatCurrentCounts(cross_), this);
         TakeUserCounts(input.exec() == QDialog::Accepted ? input.value.toLower() : QString());
         return;
     }

@@ -3,6 +3,7 @@
 #include "base/program_caption.h"
 #include "dialogs/member-settings/lists/column/column_bar_combos.h"
 #include "geometry/bar_count.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/control_values.h"
@@ -158,7 +159,8 @@ bool CSetMbColumnSub2Dlg::Store()
     type.surfaceBar.grade = ReadGrade(surfaceGrade_).value_or(type.surfaceBar.grade);
     type.surfaceBar.diameter = ReadNumber(surfaceDiameter_).value_or(type.surfaceBar.diameter);
     if (surfaceCount_->currentText() == kOtherEntry) {
-        const std::optional<int> count = AskEvenCount(u"Bar number"_s, type.GetSurfaceCount(0), std::nullopt);
+        const std::optional<int> count =
+            AskEvenCount(LabelText("Bar number"), type.GetSurfaceCount(0), std::nullopt);
         if (!count) {
             Fill();
             return false;
@@ -183,7 +185,8 @@ bool CSetMbColumnSub2Dlg::Store()
     type.wallBar.diameter = ReadNumber(wallDiameter_).value_or(type.wallBar.diameter);
     if (type.wallSide != kNoWallSide && wallCount_->currentText() == kOtherEntry) {
         const std::optional<int> count =
-            AskEvenCount(u"Bar number (etc: 12 or @300)"_s, type.wallBarCount, WallLength(type.wallSide));
+            AskEvenCount(LabelText("Bar number (etc: 12 or @300)"), type.wallBarCount,
+                         WallLength(type.wallSide));
         if (!count) {
             Fill();
             return false;

@@ -4,6 +4,7 @@
 #include "base/program_caption.h"
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
 #include "geometry/bar_count.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
@@ -31,7 +32,6 @@ const QString kAllSections = u"ALL"_s;
 const QString kBothEnds = u"양단"_s;
 const QString kInnerEnd = u"내단"_s;
 const QString kSideCountNote = u"*주의) 양쪽면 개수"_s;
-const QString kSideCountCaption = u"Bar number (etc: @300 or 8@300)"_s;
 const QString kBadSideCount = u"Be valid input number! (0,2,4,6,8,...)"_s;
 
 constexpr std::array<const char16_t*, kGirderRowCount> kRowLabels = {u"상부1:", u"상부2:", u"상부3:",
@@ -328,7 +328,7 @@ void CSetMbGirderSub1Dlg::ReadSideCount()
     QString value = type_->sideBarSpacing > 0 ? u"%1@%2"_s.arg(type_->sideBarCount).arg(type_->sideBarSpacing)
                                               : QString::number(type_->sideBarCount);
     for (;;) {
-        CSetDlg box(InputMode::Text, kSideCountCaption, value, this);
+        CSetDlg box(InputMode::Text, LabelText("Bar number (etc: @300 or 8@300)"), value, this);
         if (box.exec() != QDialog::Accepted)
             return;
         value = box.value;
