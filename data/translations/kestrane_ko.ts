@@ -542,6 +542,14 @@ not allowed string =  \ / : * &quot; &lt; &gt;</source>
 
 사용할 수 없는 문자 =  \ / : * &quot; &lt; &gt;</translation>
     </message>
+    <message>
+        <source>The length of the [note] must be less than 20.</source>
+        <translation>[비고]는 20자보다 짧아야 합니다.</translation>
+    </message>
+    <message>
+        <source>The length of the Text must be less than 30.</source>
+        <translation>텍스트는 30자보다 짧아야 합니다.</translation>
+    </message>
 </context>
 <!-- Label: the windows' captions, buttons, boxes, menu entries and column headings, without their leading
      spaces and trailing " :". -->
@@ -1694,6 +1702,58 @@ Please wait a moment.</source>
     <message>
         <source>Project property ...</source>
         <translation>프로젝트 속성 ...</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>LOGOUT</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>IP ADDRESS</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>PROJECT</source>
+        <translation>프로젝트</translation>
+    </message>
+    <message>
+        <source>DWG FILE NAME</source>
+        <translation>DWG 파일명</translation>
+    </message>
+    <message>
+        <source>DWG FILE</source>
+        <translation>DWG 파일</translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation>비고</translation>
+    </message>
+    <message>
+        <source>MEMBER MODE</source>
+        <translation>멤버 모드</translation>
+    </message>
+    <message>
+        <source>MEMBER NAME</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>LOGIN ID</source>
+        <translation>로그인 ID</translation>
+    </message>
+    <message>
+        <source>LOGIN PW</source>
+        <translation>로그인 PW</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>합계</translation>
     </message>
 </context>
 </TS>

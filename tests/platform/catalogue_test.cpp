@@ -66,6 +66,8 @@ const QRegularExpression kMessageCall(
 const QRegularExpression
     kTextConstant(uR"re(\bQString\s+(k\w+)\s*(?:=|\{)\s*(?:u|QStringLiteral\()("(?:[^"\\]|\\.)*"))re"_s);
 const QRegularExpression kConstantName(uR"(\bk\w+)"_s);
+/// The labels that the code translates as it shows them, whatever built them.
+const QRegularExpression kTranslatedLabel(uR"(\bTranslateLines\s*(\()\s*kLabelContext\b)"_s);
 /// The errors that the host's command line shows as they are thrown, translating them line by line.
 const QRegularExpression kCommandErrorCall(uR"(\bCommandError\s*(\())"_s);
 /// The names of programs, which are no words to translate.
@@ -92,10 +94,13 @@ bool IsEnglishText(const QString& text)
 /// with the texts it builds but which are no wording of their own.
 const QRegularExpression kNoWording(uR"(^\s*(?:[^\s.!?]*(?:\.\w+)?|\S*[/\\%$_]\S*)\s*$)"_s);
 
+/// The kinds of file that a file dialog offers, which it shows itself.
+const QRegularExpression kFileFilter(uR"(\(\*\.[^)]*\)\|)"_s);
+
 /// Whether a text that the code builds for a message reads as words to the user.
 bool IsWording(const QString& text)
 {
-    return !text.contains(kNoWording);
+    return !text.contains(kNoWording) && !text.contains(kFileFilter);
 }
 
 /// The English texts that the calls of `code` matched by `call` show, as they are written in the call or
@@ -118,6 +123,9 @@ QStringList ReadShownTexts(const QString& code, const QRegularExpression& call,
     return texts;
 }
 
+/// Whether a label holds words to translate, not only symbols, units and names.
+bool HasWords(const QString& text);
+
 std::vector<SourceText> ReadSourceTexts(const QString& code, const QString& place,
                                         const FunctionBodies* elsewhere = nullptr)
 {
@@ -133,6 +141,10 @@ std::vector<SourceText> ReadSourceTexts(const QString& code, const QString& plac
         found.push_back({QString::fromLatin1(kMessageContext), text, place});
     for (const QString& text : ReadShownTexts(code, kCommandErrorCall, elsewhere, true))
         found.push_back({QString::fromLatin1(kPromptContext), text, place});
+    for (const QString& text : ReadShownTexts(code, kTranslatedLabel, elsewhere)) {
+        if (HasWords(text))
+            found.push_back({QString::fromLatin1(kLabelContext), text, place, Lookup::Label});
+    }
     for (const QRegularExpressionMatch& match : kMarkedPrompt.globalMatch(code)) {
         // What follows a bar are the keywords, which the plug-in takes off before it shows the prompt.
         const QString text = Unquote(u'"' + match.captured(1) + u'"').section(u'|', 0, 0);
@@ -198,7 +210,7 @@ const QRegularExpression kLabelCall(
     uR"(ToolTip|StatusTip|PlaceholderText|TabText|HeaderLabels|HorizontalHeaderLabels|VerticalHeaderLabels)|)"
     uR"(add(?:Menu|Tab|Action)|insertTab|Group|ShowPopupMenu|CommandBarMenu|Row|Column|Form|Option(?:Check|Radio)|SetText|)"
     uR"(OpenProcessWindow|BeginProgress|CreateGrid|AddPage|setHeaderLabel|MakeChoiceList|MakeToolButton|)"
-    uR"(FormDialog|Add\w*Item|Ask(?:Integer|Real|Text|EvenCount)|showMessage|new\s+QTreeWidgetItem|CSetDlg\s+\w+)\s*(\()|)"
+    uR"(FormDialog|Add\w*Item|AddColumn|Ask(?:Integer|Real|Text|EvenCount|Length)|showMessage|new\s+QTreeWidgetItem|CSetDlg\s+\w+)\s*(\()|)"
     uR"((?:\.choices|\bvector<Choice>\s+\w+)\s*=\s*(\{))"_s);
 /// An entry of a table of controls: its object name, then its label.
 const QRegularExpression kNamedEntry(uR"re(\{\s*"\w+"\s*,\s*u("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
@@ -206,8 +218,9 @@ const QRegularExpression kTextLiteral(uR"re(\bu("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re
 /// What comes before a literal that names an object rather than labels it.
 const QRegularExpression
     kBeforeObjectName(uR"((?:qPrintable\([^()]*|\bNamed\([^()]*,\s*|setObjectName\(\s*)$)"_s);
-/// The rows of a property grid, whose caption comes first; their choices are values the row reads back.
-const QRegularExpression kCaptionFirst(uR"(^Add\w*Item\b)"_s);
+/// The rows of a property grid and the columns of a grid, whose caption comes first; a row's choices are
+/// values it reads back.
+const QRegularExpression kCaptionFirst(uR"(^Add(?:\w*Item|Column)\b)"_s);
 
 /// The makers whose text follows the object name, and what comes before that name.
 const QRegularExpression kNamedMaker(uR"(^MakeToolButton\b)"_s);
@@ -274,7 +287,9 @@ std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& p
                 texts << Unquote(literal.captured(1));
         }
         for (const QRegularExpressionMatch& name : kConstantName.globalMatch(arguments)) {
-            if (constants.contains(name.captured()))
+            // A letter taken out of a text constant is no label of its own.
+            const bool indexed = arguments.mid(name.capturedEnd()).startsWith(u'[');
+            if (constants.contains(name.captured()) && !indexed)
                 texts << constants.value(name.captured());
         }
     }
@@ -447,6 +462,36 @@ TEST(ShownTexts, TheCheckFollowsAMenuThroughTheListsItWalksAndTheLambdasThatFill
         found << label.text;
     found.sort();
     EXPECT_EQ(found, (QStringList{u"Add Building ..."_s, u"Add Item"_s}));
+}
+
+TEST(ShownTexts, TheCheckFollowsAParameterToWhatTheFilesCallsHandIt)
+{
+    const QString code = uR"code(
+        constexpr GridColumn kColumns[] = {{u"No.", 29}, {u"DATE", 88}};
+        bool Dialog::Refuse(const QString& text, QLineEdit* box)
+        {
+            ShowWarning(this, kProgramCaption, text);
+            box->setFocus();
+            return false;
+        }
+        bool Dialog::Store()
+        {
+            if (note_->text().size() > 20)
+                return Refuse(u"The note is too long."_s, note_);
+            return true;
+        }
+        void AddColumns(Grid& grid, std::span<const GridColumn> columns)
+        {
+            for (const GridColumn& column : columns)
+                grid.AddColumn(TranslateLines(kLabelContext, column.heading.toString()), column.width);
+        }
+        void Dialog::Fill() { AddColumns(*grid_, kColumns); }
+    )code"_s;
+    QStringList shown;
+    for (const SourceText& text : ReadSourceTexts(code, u"sample"_s))
+        shown << text.context + u": "_s + text.text;
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{u"Label: DATE"_s, u"Message: The note is too long."_s}));
 }
 
 TEST(WindowLabels, EveryEnglishLabelOfTheWindowsIsMarkedForTranslation)

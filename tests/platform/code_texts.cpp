@@ -22,6 +22,8 @@ const QRegularExpression kHandedName(uR"((?<![\w.:>])([a-z]\w*)\b(?!\s*(?:[(:".]
 const QRegularExpression kHandedConstant(uR"((?<![\w.:>])(k[A-Z]\w*)\b(?!\s*(?:[(:"]|->)))"_s);
 /// A name whose member is handed: followed only where it walks a list, whose items are what it holds.
 const QRegularExpression kMemberOwner(uR"((?<![\w.:>])([a-z]\w*)\s*\.(?!\s*arg\b))"_s);
+/// An argument that is a declaration: the definition's own parameter list, not a call.
+const QRegularExpression kParameterType(uR"(^\s*(?:const\s+)?[\w:<>]+\s*[&*]?\s+\w+\s*$)"_s);
 /// The names of a file's constants and of its classes' members, which are filled anywhere in the file.
 const QRegularExpression kFileName(uR"(^k[A-Z]|_$)"_s);
 const QSet<QString> kNoNames{u"const"_s,  u"auto"_s,   u"return"_s,    u"true"_s, u"false"_s, u"nullptr"_s,
@@ -92,7 +94,7 @@ QRegularExpression FillsOf(const QString& name)
 {
     return QRegularExpression(
         uR"(\b)"_s + QRegularExpression::escape(name) +
-        uR"(\s*(?:<<|\+=|=(?!=)|\{|\.(?:append|prepend|push_back|emplace_back|insert)\s*\())"_s);
+        uR"(\s*(?:\[\w*\]\s*)?(?:<<|\+=|=(?!=)|\{|\.(?:append|prepend|push_back|emplace_back|insert)\s*\())"_s);
 }
 
 } // namespace
@@ -172,7 +174,8 @@ void FunctionBodies::Add(const QString& code)
             code, after, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (between.hasMatch())
             bodies_.insert(head.captured(1),
-                           {ArgumentsAt(code, between.capturedEnd() - 1), code, between.capturedEnd() - 1});
+                           {ArgumentsAt(code, between.capturedEnd() - 1), code, between.capturedEnd() - 1,
+                            head.captured(1), ArgumentsAt(code, head.capturedStart(2))});
     }
 }
 
@@ -205,20 +208,21 @@ QStringList TextFollower::Follow(const QString& expression, qsizetype at)
 QStringList TextFollower::Follow(const QString& expression, const Place& place, int depth)
 {
     const QString written = WithoutArguments(QString(expression).remove(kBothLanguages));
-    // What the call site writes is shown; further on, a literal handed to a call is not what it returns.
+    // A literal that the call site writes is shown. What a call is handed is no part of what it returns,
+    // neither a literal further on nor a value that a call at the site puts into its text.
+    const QString returned = WithoutCallArguments(written);
     QStringList texts;
-    for (const QRegularExpressionMatch& quoted :
-         kQuotedText.globalMatch(depth == 0 ? written : WithoutCallArguments(written)))
+    for (const QRegularExpressionMatch& quoted : kQuotedText.globalMatch(depth == 0 ? written : returned))
         texts << Unquote(quoted.captured(1));
     if (depth >= kMostSteps)
         return texts;
     for (const QRegularExpression* names : {&kHandedName, &kHandedConstant}) {
-        for (const QRegularExpressionMatch& name : names->globalMatch(written))
+        for (const QRegularExpressionMatch& name : names->globalMatch(returned))
             texts << FollowName(name.captured(1), place, depth + 1);
     }
-    for (const QRegularExpressionMatch& owner : kMemberOwner.globalMatch(written))
+    for (const QRegularExpressionMatch& owner : kMemberOwner.globalMatch(returned))
         texts << FollowWalk(owner.captured(1), place, depth + 1);
-    for (const QRegularExpressionMatch& call : kCall.globalMatch(written))
+    for (const QRegularExpressionMatch& call : kCall.globalMatch(returned))
         texts << FollowCall(call.captured(1), place, depth + 1);
     return texts;
 }
@@ -261,17 +265,33 @@ QStringList TextFollower::FollowParameter(const QString& name, const Place& plac
     if (place.scope.isEmpty())
         return {};
     QStringList texts;
-    for (const QRegularExpressionMatch& made : lambda.globalMatch(place.scope)) {
-        const QStringList parameters = made.captured(2).split(u',');
-        const qsizetype index = parameters.indexOf(QRegularExpression(uR"(.*\b)"_s + name + uR"(\s*$)"_s));
-        if (index < 0)
-            continue;
-        const QRegularExpression call(uR"(\b)"_s + made.captured(1) + uR"(\s*(\())"_s);
-        for (const QRegularExpressionMatch& used : call.globalMatch(place.scope)) {
-            const QStringList arguments = SplitArguments(ArgumentsAt(place.scope, used.capturedStart(1)));
-            if (index < arguments.size())
-                texts << Follow(arguments[index], place, depth);
-        }
+    for (const QRegularExpressionMatch& made : lambda.globalMatch(place.scope))
+        texts << FollowArgument(made.captured(1), u'(' + made.captured(2) + u')', name, place, depth);
+    // A parameter of the function itself: what the file's calls of it hand.
+    const qsizetype at = place.file.constData() == code_.constData() ? code_.indexOf(place.scope) : -1;
+    const std::optional<FunctionBody> function = at >= 0 ? local_.Around(at) : std::nullopt;
+    if (function && function->start == at)
+        texts << FollowArgument(function->name, function->parameters, name, {{}, code_}, depth);
+    return texts;
+}
+
+QStringList TextFollower::FollowArgument(const QString& function, const QString& parameters,
+                                         const QString& name, const Place& place, int depth)
+{
+    static const QRegularExpression lastWord(uR"((\w+)\s*(?:=[^=]*)?$)"_s);
+    const QStringList names = SplitArguments(parameters);
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < names.size() && index < 0; ++i)
+        index = lastWord.match(names[i]).captured(1) == name ? i : -1;
+    if (index < 0)
+        return {};
+    const QString& code = place.scope.isEmpty() ? place.file : place.scope;
+    const QRegularExpression call(uR"((?<![\w:])(?:\w+(?:\.|->))?)"_s + function + uR"(\s*(\())"_s);
+    QStringList texts;
+    for (const QRegularExpressionMatch& used : call.globalMatch(code)) {
+        const QStringList arguments = SplitArguments(ArgumentsAt(code, used.capturedStart(1)));
+        if (index < arguments.size() && !arguments[index].contains(kParameterType))
+            texts << Follow(arguments[index], place, depth);
     }
     return texts;
 }

@@ -33,6 +33,8 @@ struct FunctionBody {
     QString body;
     QString file;
     qsizetype start = 0; ///< Where the body begins in the file.
+    QString name;
+    QString parameters; ///< As `ArgumentsAt` gives them.
 };
 
 /// The functions that the code defines, each name with the bodies of its definitions.
@@ -72,6 +74,9 @@ private:
     QStringList FollowCall(const QString& name, const Place& place, int depth);
     QStringList FollowWalk(const QString& name, const Place& place, int depth);
     QStringList FollowParameter(const QString& name, const Place& place, int depth);
+    /// What the calls of `function` in `place` hand for its parameter `name`.
+    QStringList FollowArgument(const QString& function, const QString& parameters, const QString& name,
+                               const Place& place, int depth);
 
     QString code_;
     FunctionBodies local_;

@@ -66,7 +66,7 @@ void CLogViewDlg::MakeColumns()
     grid_->m_nStretchColumn = 0;
     for (const LogColumn& column :
          kind_ == LogKind::Login ? std::span(kLoginColumns) : std::span(kWorkColumns))
-        grid_->AddColumn(column.heading.toString(), column.width);
+        grid_->AddColumn(TranslateLines(kLabelContext, column.heading.toString()), column.width);
     grid_->AddColumn({}, kEmptyColumnWidth);
 }
 

@@ -60,7 +60,7 @@ void MakeGridColumns(CSubGridWnd2& grid, std::span<const GridColumn> columns)
     grid.SetListMode(true);
     grid.SetEditable(false);
     for (const GridColumn& column : columns)
-        grid.AddColumn(column.heading.toString(), column.width);
+        grid.AddColumn(TranslateLines(kLabelContext, column.heading.toString()), column.width);
     grid.ClearRows();
 }
 

@@ -78,7 +78,7 @@ void CSubViewTotalBOM::Fill()
         grid_->AddColumn(column.heading, column.width);
     for (const UcBarSize& size : totals_.GetSizes())
         grid_->AddColumn(FormatBarSize(size), kSizeColumnWidth);
-    grid_->AddColumn(u"TOTAL"_s, kSizeColumnWidth);
+    grid_->AddColumn(LabelText("TOTAL"), kSizeColumnWidth);
     grid_->AddColumn(u"비고"_s, kNoteColumnWidth);
     grid_->SetFixedRowCount(1);
     grid_->SetRowColors(0, kHeadingBack, kHeadingText);

@@ -32,7 +32,6 @@ constexpr int kLongestOrder = 16000;
 constexpr int kDefaultOrderLength = 8000;
 constexpr QColor kLocked(0xEE, 0xEE, 0xEE);
 const QString kRangeWarning = u"Be valid input range! (3000~1,6000)"_s;
-const QString kSetAllCaption = u"Set All :"_s;
 
 const QStringList kLengthChoices = {kOtherEntry, u"6000"_s,  u"7000"_s,  u"8000"_s,
                                     u"9000"_s,   u"10000"_s, u"11000"_s, u"12000"_s};
@@ -289,8 +288,9 @@ void CSetBarLenDlg::OnSetAllLengths()
     const std::optional<int> index = AskFromMenu(this, lengthChoices_);
     if (!index)
         return;
-    const std::optional<int> value = lengthChoices_[*index] == kOtherEntry ? AskLength(kSetAllCaption, {})
-                                                                           : ParseInt(lengthChoices_[*index]);
+    const std::optional<int> value = lengthChoices_[*index] == kOtherEntry
+                                         ? AskLength(LabelText("Set All :"), {})
+                                         : ParseInt(lengthChoices_[*index]);
     if (value)
         TakeTable(Working().orderLengths, BarSizeTable{*value});
 }
