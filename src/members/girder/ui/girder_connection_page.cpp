@@ -13,6 +13,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/form_dialog.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 #include "widgets/pictures/bitmaps.h"
 #include "widgets/windows/message_boxes.h"
@@ -109,8 +110,14 @@ CRbGirderSub14Dlg::FaceControls CRbGirderSub14Dlg::MakeFace(GirderBarKind bars, 
         connect(radio, &QRadioButton::clicked, this, &CRbGirderSub14Dlg::OnClicked);
     }
     connect(face.band, &QCheckBox::clicked, this, &CRbGirderSub14Dlg::OnClicked);
-    for (QLineEdit* edit : {face.leftLength, face.rightLength})
+    // Anchorages in whole millimetres; an empty one keeps the span's.
+    const QString title = bars == GirderBarKind::Top ? u"상부근"_s : u"하부근"_s;
+    face.leftLength->setAccessibleName(title + u" 좌측 정착길이"_s);
+    face.rightLength->setAccessibleName(title + u" 우측 정착길이"_s);
+    for (QLineEdit* edit : {face.leftLength, face.rightLength}) {
+        MarkNumberField(edit, MayBeEmpty(Whole(number_rules::kNotNegative)));
         connect(edit, &QLineEdit::editingFinished, this, &CRbGirderSub14Dlg::OnLengthEdited);
+    }
     for (QComboBox* combo : {face.bandWidth, face.bandSide})
         connect(combo, &QComboBox::activated, this, [this] {
             ApplyPage();
@@ -276,12 +283,11 @@ void CRbGirderSub14Dlg::ApplyFace(RbGirderSpan& span, int index, const FaceContr
     SpanFace& stored = *span.FindFace(face.bars);
     const JunctionEnd before[2] = {stored.leftwards, stored.rightwards};
     if (stored.leftwards.condition != JunctionCondition::Through) {
-        const QString leftText = face.leftLength->text();
-        if (IsNumberText(leftText))
-            stored.leftwards.anchorage = ParseInt(leftText);
-        const QString rightText = face.rightLength->text();
-        if (IsNumberText(rightText))
-            stored.rightwards.anchorage = ParseInt(rightText);
+        // A text that is no such length stays for OK to refuse.
+        if (const std::optional<int> left = ReadWholeField(face.leftLength))
+            stored.leftwards.anchorage = *left;
+        if (const std::optional<int> right = ReadWholeField(face.rightLength))
+            stored.rightwards.anchorage = *right;
     }
     for (int i = 0; i < 3; ++i) {
         if (face.left[i]->isChecked())
@@ -355,8 +361,11 @@ void CRbGirderSub14Dlg::OnClicked()
 
 void CRbGirderSub14Dlg::OnLengthEdited()
 {
+    const std::vector<TypedText> typed =
+        WrongTypedTexts({top_.leftLength, top_.rightLength, bottom_.leftLength, bottom_.rightLength});
     ApplyPage();
     FillGrid(false);
+    RestoreTypedTexts(typed);
     RedrawPreview();
     host_.NotifyOptionChanged();
 }

@@ -445,6 +445,7 @@ void CRbGirderSub16Dlg::ChangeSpanLevel()
     if (spans.size() != 1)
         return;
     CSetDlg box(InputMode::Text, kLevelCaption, QString::number(spans.front()->levelStart), this);
+    box.number = number_rules::kLevel;
     if (box.exec() != QDialog::Accepted)
         return;
     level_->setText(box.value.trimmed());

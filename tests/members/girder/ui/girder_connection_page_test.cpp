@@ -2,6 +2,7 @@
 
 #include "girder_tab_fixture.h"
 #include "members/girder/girder_standards.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 
 #include <QCheckBox>
@@ -38,6 +39,27 @@ TEST_F(GirderConnectionPage, FromTheManagerHookingTheTopBarsAtTheSupportEndsThem
     EXPECT_EQ(top.rightwards.condition, JunctionCondition::Hooked);
     EXPECT_EQ(top.rightwards.anchorage, GetGirderHookLength(22));
     EXPECT_NE(DescribeBars(edited).filter(u"0: "_s), before.filter(u"0: "_s));
+}
+
+TEST_F(GirderConnectionPage, AnAnchorageThatIsNoLengthStaysAsTypedAndIsRefused)
+{
+    RbGirder& girder = site.AddGirder({{6000, 5000}, 600});
+    girder.spans[0].top.leftwards = girder.spans[0].top.rightwards = {JunctionCondition::Hooked, 300};
+    EditInManager(GirderDetailTab::Connections, u"girder_connection_refused"_s,
+                  [this](CRbGirderSub1Dlg& host, QWidget& page) {
+                      const SpanFace& top = host.GetGirder()->spans.GetSpan(0)->top;
+                      const QString shown = TextOf(page, "topLeftLength");
+                      for (const QString& wrong : {u"abc"_s, u"-1"_s}) {
+                          Type(page, "topLeftLength", wrong);
+                          FinishEdit(page, "topLeftLength");
+                          EXPECT_EQ(TextOf(page, "topLeftLength"), wrong);
+                          EXPECT_EQ(top.leftwards.anchorage, 300);
+                          EXPECT_FALSE(CheckNumberFields(&page));
+                          EXPECT_EQ(prompts.Texts().back(), u"상부근 좌측 정착길이: 0 이상의 정수를 입력하십시오."_s);
+                      }
+                      Type(page, "topLeftLength", shown);
+                      FinishEdit(page, "topLeftLength");
+                  });
 }
 
 TEST_F(GirderConnectionPage, DifferentMainBarsCannotRunThroughAndAOneSpanGirderHasNoSupportToEdit)

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,31 @@ TEST_F(GirderStepsPage, FromTheManagerTheHeightOfAStepMovesTheDrawnTopBars)
     ASSERT_EQ(levels.GetCount(), 3);
     EXPECT_EQ(levels[1].levelChange, -350);
     EXPECT_NE(DescribeBars(edited).filter(u"0: "_s), before.filter(u"0: "_s));
+}
+
+TEST_F(GirderStepsPage, ALevelThatIsNoNumberKeepsItsBoxOpen)
+{
+    site.AddGirder({{6000, 5000}, 600});
+    bool asked = false;
+    RbGirder& edited = EditInManager(
+        GirderDetailTab::Steps, u"girder_steps_level"_s,
+        [](CRbGirderSub1Dlg& host, QWidget& page) {
+            ASSERT_EQ(host.GetSelectedSpans().size(), 1u);
+            QTest::keyClick(Find<QLineEdit>(page, "spanLevel"), Qt::Key_Return);
+            QTest::qWait(20);
+        },
+        {[&asked](QWidget& box) {
+            for (const QString& wrong : {u"abc"_s, u""_s}) {
+                Type(box, "value", wrong);
+                Click(box, "ok");
+                EXPECT_TRUE(box.isVisible()) << wrong.toStdString();
+            }
+            Type(box, "value", u"-150"_s);
+            Click(box, "ok");
+            asked = true;
+        }});
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(edited.spans[0].levelStart, -150) << "a level may lie below the floor";
 }
 
 TEST_F(GirderStepsPage, AStepEditLeavesTheStepCoverWhileItsBoxIsEmpty)
