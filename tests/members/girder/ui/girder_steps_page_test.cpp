@@ -74,13 +74,7 @@ TEST_F(GirderStepsPage, ALevelThatIsNoNumberKeepsItsBoxOpen)
             QTest::qWait(20);
         },
         {[&asked](QWidget& box) {
-            for (const QString& wrong : {u"abc"_s, u""_s}) {
-                Type(box, "value", wrong);
-                Click(box, "ok");
-                EXPECT_TRUE(box.isVisible()) << wrong.toStdString();
-            }
-            Type(box, "value", u"-150"_s);
-            Click(box, "ok");
+            EnterAfterRefusals(box, {u"abc"_s, u""_s}, u"-150"_s);
             asked = true;
         }});
     EXPECT_TRUE(asked);

@@ -95,6 +95,17 @@ void FinishEdit(QWidget& page, const char* name)
     emit Find<QLineEdit>(page, name)->editingFinished();
 }
 
+void EnterAfterRefusals(QWidget& box, const QStringList& refused, const QString& taken)
+{
+    for (const QString& wrong : refused) {
+        Type(box, "value", wrong);
+        Click(box, "ok");
+        EXPECT_TRUE(box.isVisible()) << wrong.toStdString();
+    }
+    Type(box, "value", taken);
+    Click(box, "ok");
+}
+
 GirderTabFixture::GirderTabFixture()
 {
     RegisterGirderEditor();

@@ -35,6 +35,9 @@ QStringList DescribeBars(RbGirder& girder);
 /// Leaves the edit as the user does when moving on.
 void FinishEdit(QWidget& page, const char* name);
 
+/// Types each of `refused` into the input box and presses OK, which must keep the box open; then `taken`.
+void EnterAfterRefusals(QWidget& box, const QStringList& refused, const QString& taken);
+
 class GirderTabFixture {
 public:
     using Edit = std::function<void(CRbGirderSub1Dlg& host, QWidget& page)>;

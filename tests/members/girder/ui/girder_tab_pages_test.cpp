@@ -25,16 +25,8 @@ TEST_F(GirderTabPages, FromTheManagerAWiderLeftEndMovesTheDrawnBars)
             QTest::qWait(20);
             EXPECT_EQ(TextOf(page, "leftWidth"), u"800"_s);
         },
-        {[](QWidget& box) {
-            // A width that is no size keeps the box open.
-            for (const QString& wrong : {u"abc"_s, u"-1"_s}) {
-                Type(box, "value", wrong);
-                Click(box, "ok");
-                EXPECT_TRUE(box.isVisible()) << wrong.toStdString();
-            }
-            Type(box, "value", u"800"_s);
-            Click(box, "ok");
-        }});
+        // A width that is no size keeps the box open.
+        {[](QWidget& box) { EnterAfterRefusals(box, {u"abc"_s, u"-1"_s}, u"800"_s); }});
     EXPECT_EQ(edited.spans[0].GetLengths().leftSupport, 800);
     EXPECT_NE(DescribeBars(edited), before);
 }
