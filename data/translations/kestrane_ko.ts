@@ -1755,5 +1755,17 @@ Please wait a moment.</source>
         <source>TOTAL</source>
         <translation>합계</translation>
     </message>
+    <message>
+        <source>Need</source>
+        <translation>필요</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>완료.</translation>
+    </message>
+    <message>
+        <source>Fail to upload.</source>
+        <translation>업로드 실패.</translation>
+    </message>
 </context>
 </TS>

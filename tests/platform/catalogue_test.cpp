@@ -210,7 +210,7 @@ const QRegularExpression kLabelCall(
     uR"(ToolTip|StatusTip|PlaceholderText|TabText|HeaderLabels|HorizontalHeaderLabels|VerticalHeaderLabels)|)"
     uR"(add(?:Menu|Tab|Action)|insertTab|Group|ShowPopupMenu|CommandBarMenu|Row|Column|Form|Option(?:Check|Radio)|SetText|)"
     uR"(OpenProcessWindow|BeginProgress|CreateGrid|AddPage|setHeaderLabel|MakeChoiceList|MakeToolButton|)"
-    uR"(FormDialog|Add\w*Item|AddColumn|Ask(?:Integer|Real|Text|EvenCount|Length)|showMessage|new\s+QTreeWidgetItem|CSetDlg\s+\w+)\s*(\()|)"
+    uR"(FormDialog|Add\w*Item|AddColumn|Ask(?:Integer|Real|Text|EvenCount|Length)|showMessage|new\s+QTreeWidgetItem|CSetDlg\s+\w+|PutText(?:Format)?)\s*(\()|)"
     uR"((?:\.choices|\bvector<Choice>\s+\w+)\s*=\s*(\{))"_s);
 /// An entry of a table of controls: its object name, then its label.
 const QRegularExpression kNamedEntry(uR"re(\{\s*"\w+"\s*,\s*u("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
@@ -226,10 +226,11 @@ const QRegularExpression kCaptionFirst(uR"(^Add(?:\w*Item|Column)\b)"_s);
 const QRegularExpression kNamedMaker(uR"(^MakeToolButton\b)"_s);
 const QRegularExpression kBeforeMakersName(uR"(^\(\s*[^(),]*,\s*$)"_s);
 /// The symbols of the drawings, the units, the names and the keywords typed into fields, which a Korean
-/// detailer reads and types as they are written, and the names numbered for the items of a list.
+/// detailer reads and types as they are written, the names numbered for the items of a list, the values of
+/// a list's cells that its file holds as they are, and the totals of the schedules, printed as drawn.
 const QRegularExpression kNoWords(
     uR"((?<![A-Za-z])(?:RC SLAB|DECK SLAB|mm|MPa|kg|Ea|EA|Fck|FCK|db|UHD|TD|SD|UBAR|DOWEL|TL|SL|EL|LF|LE|RE|CF|CL|BL|BD|St|Ed|)"
-    uR"(Ht|Hk|Lx|Ly|Sx|Sy|dx|dy|hx|hy|Sd|FL|ID|PW|No|DB|CAD|PDF|Kestrane|Mollivar|Drafter|Vdxdll|RESETMMENG|Auto|Other|Mpa|MB|GB|ds|de|HCL)"
+    uR"(Ht|Hk|Lx|Ly|Sx|Sy|dx|dy|hx|hy|Sd|FL|ID|PW|No|DB|CAD|PDF|Kestrane|Mollivar|Drafter|Vdxdll|RESETMMENG|Auto|Other|Mpa|MB|GB|ds|de|HCL|Yes|lap|Total|TOTAL SUMMATION)"
     uR"()(?![A-Za-z])|\w+://\S+|[\w.]+\.(?:bmp|png)|^[A-Za-z]+_?%\d$)"_s);
 
 bool HasWords(const QString& text)

@@ -36,9 +36,6 @@ constexpr int kFloorsOnlyDepth = 5;
 /// Room for the columns as they are made.
 constexpr int kGridWidth = 830;
 constexpr int kGridHeight = 260;
-const QString kNeedText = u"Need"_s;
-const QString kDoneText = u"Done."_s;
-const QString kFailedText = u"Fail to upload."_s;
 
 QString FormatFileTime(const QString& path)
 {
@@ -206,7 +203,7 @@ void CSetSysUploadDlg::WriteRow(int row, const UploadItem& item)
     grid_->PutTextFormat(row, kBuilding, item.building, kCellLeft);
     grid_->PutText(row, kFloor, floor);
     grid_->PutText(row, kModified, FormatFileTime(item.dataPath));
-    grid_->PutText(row, kState, HasUploadMarker(item.dataPath) ? kNeedText : kDoneText);
+    grid_->PutText(row, kState, HasUploadMarker(item.dataPath) ? LabelText("Need") : LabelText("Done."));
     grid_->PutTextFormat(row, kNote, ReadUploadNote(item.dataPath), kCellLeft);
     grid_->SetCellMargin(row, kNote, kNoteMargin);
     for (int col = kNumber; col <= kModified; ++col)
@@ -268,7 +265,7 @@ void CSetSysUploadDlg::Upload()
             WriteRow(row, *ItemOfRow(row));
             done.push_back(item.dataPath);
         } else {
-            grid_->PutTextFormat(row, kNote, kFailedText, kCellLeft);
+            grid_->PutTextFormat(row, kNote, LabelText("Fail to upload."), kCellLeft);
         }
     }
     ShowWarning(this, kProgramCaption,
