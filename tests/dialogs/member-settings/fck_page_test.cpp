@@ -91,6 +91,25 @@ TEST_F(FckPage, RefusesAnAddWithOnlyOneEndOnEveryFloor)
     EXPECT_TRUE(prompts.Texts().isEmpty()) << "refused without a message";
 }
 
+TEST_F(FckPage, AnFckThatIsNoStrengthIsRefusedWithItsRange)
+{
+    for (const QString& wrong : {u"abc"_s, u"-1"_s, u""_s}) {
+        SCOPED_TRACE(wrong.toStdString());
+        bool stayed = false;
+        ModalScript script({[&](QWidget& box) {
+            Find<QComboBox>(box, "fck")->setEditText(wrong);
+            Find<QCheckBox>(box, "kindAll")->click();
+            Click(box, "ok");
+            stayed = box.isVisible();
+            Click(box, "cancel");
+        }});
+        Click(page, "add");
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(prompts.Texts().value(prompts.Texts().size() - 1), u"Fck (MPa): 0보다 큰 정수를 입력하십시오."_s);
+        EXPECT_EQ(Table().GetCount(), 2);
+    }
+}
+
 TEST_F(FckPage, AChangeOverRowsWithDifferentFckKeepsEachUnlessOneIsGiven)
 {
     page.Grid().SelectRow(1, true, true);

@@ -123,6 +123,28 @@ TEST_F(SteelPage, AddsOneRowForEachKindBeforeTheSameGradeAndRefusesARepeat)
     EXPECT_EQ(Table().GetCount(), 5) << "a range that ends below its start";
 }
 
+TEST_F(SteelPage, AWeightThatIsNoneIsRefusedWithItsRange)
+{
+    const int rows = Table().GetCount();
+    for (const QString& wrong : {u"abc"_s, u"-1"_s, u""_s}) {
+        SCOPED_TRACE(wrong.toStdString());
+        bool stayed = false;
+        ModalScript script({[&](QWidget& box) {
+            Choose(box, "grade", u"SD400"_s);
+            Choose(box, "size", u"13"_s);
+            Type(box, "unitWeight", wrong);
+            Click(box, "ok");
+            stayed = box.isVisible();
+            Click(box, "cancel");
+        }});
+        Click(page, "add");
+        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(prompts.Texts().value(prompts.Texts().size() - 1).endsWith(u"0보다 큰 수를 입력하십시오."_s))
+            << prompts.Texts().value(prompts.Texts().size() - 1).toStdString();
+        EXPECT_EQ(Table().GetCount(), rows);
+    }
+}
+
 TEST_F(SteelPage, AChangeOfSeveralRowsKeepsWhatItLeavesUnset)
 {
     for (int row = 1; row <= 3; ++row)

@@ -7,6 +7,7 @@
 #include "rebar/bar_table.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QCheckBox>
@@ -71,6 +72,9 @@ FckEntryDialog::FckEntryDialog(Mode mode, const BuildingObject& building, FckEnt
       start_(MakeList("startFloor", FloorTexts(building))), end_(MakeList("endFloor", FloorTexts(building))),
       fck_(Editable(MakeList("fck", UcBarLapDB::FillFckList())))
 {
+    // Rows of several strengths show none, which keeps each.
+    const NumberRule strength = Whole(number_rules::kAboveZero);
+    MarkNumberField(fck_, mode_ == Mode::Change ? MayBeEmpty(strength) : strength);
 }
 
 void FckEntryDialog::OnInitDialog()
@@ -152,8 +156,8 @@ void FckEntryDialog::Read()
 {
     choice_.start = ReadFloor(start_, choice_.start);
     choice_.end = ReadFloor(end_, choice_.end);
-    if (!fck_->currentText().isEmpty())
-        choice_.fck = ParseInt(fck_->currentText());
+    if (const std::optional<int> fck = ReadWholeField(fck_))
+        choice_.fck = *fck;
     if (mode_ == Mode::Add) {
         choice_.kinds.clear();
         if (all_->isChecked()) {
@@ -173,6 +177,8 @@ void FckEntryDialog::Read()
 
 bool FckEntryDialog::Validate()
 {
+    if (!CheckNumberFields(this))
+        return false;
     Read();
     const bool oneEndAll = (choice_.start == kAllFloors) != (choice_.end == kAllFloors);
     const bool differing = choice_.start == kDifferingFloor || choice_.end == kDifferingFloor;

@@ -11,6 +11,7 @@
 #include "rebar/steel_grade.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QCheckBox>
@@ -20,6 +21,9 @@
 
 namespace kestrane {
 namespace {
+
+/// Kilograms a metre.
+constexpr NumberRule kWeightRule = number_rules::kAboveZero;
 
 const QString kAllText = u"All"_s;
 constexpr int kWeightDecimals = 3;
@@ -82,6 +86,7 @@ SteelEntryDialog::SteelEntryDialog(const BuildingObject& building, SteelEntryCho
       standardWeight_(MakeButton("standardWeight", u"기본값"_s))
 {
     toggle_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    MarkNumberField(weight_, kWeightRule);
     start_->setEditable(true);
     end_->setEditable(true);
     connect(grade_, &QComboBox::activated, this, [this] {
@@ -162,7 +167,11 @@ void SteelEntryDialog::ReadBar()
         choice_.grade = codes.at(static_cast<std::size_t>(grade));
     if (const int size = size_->currentIndex(); size >= 0 && size < std::ssize(sizeCodes_))
         choice_.diameter = sizeCodes_.at(static_cast<std::size_t>(size));
-    choice_.unitWeight = ParseDouble(weight_->text());
+    // A weight that is no such number is left for OK to refuse.
+    if (weight_->text().trimmed().isEmpty())
+        choice_.unitWeight = 0;
+    else if (const std::optional<double> weight = ReadNumber(weight_->text(), kWeightRule))
+        choice_.unitWeight = *weight;
     choice_.note = note_->text().trimmed();
 }
 
@@ -303,6 +312,8 @@ void CSetSteelAddDlg::ReadKinds()
 
 bool CSetSteelAddDlg::Validate()
 {
+    if (!CheckNumberFields(this))
+        return false;
     ReadBar();
     ReadKinds();
     ReadFloors();
@@ -337,6 +348,9 @@ CSetSteelDataDlg::CSetSteelDataDlg(const BuildingObject& building, const SteelTa
 {
     if (merged.kind == MemberKind::None)
         choice_.kinds.clear();
+    // Rows of several weights show none, which keeps each.
+    if (multiple)
+        MarkNumberField(weight_, MayBeEmpty(kWeightRule));
 }
 
 void CSetSteelDataDlg::OnInitDialog()
@@ -393,6 +407,8 @@ bool CSetSteelDataDlg::CheckFloors() const
 
 bool CSetSteelDataDlg::Validate()
 {
+    if (!CheckNumberFields(this))
+        return false;
     ReadBar();
     ReadKind();
     ReadFloors();
