@@ -9,6 +9,7 @@
 #include "widgets/dialogs/picture_picker.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/layout.h"
 
 #include <QCheckBox>
@@ -88,6 +89,7 @@ CRbISOSub3Dlg::CRbISOSub3Dlg(RbISO& rebar, const MatSite* mat, QWidget* parent)
     Bind(allowance_, OrMixed(shear.allowance));
     BindCustom([this] { ShowHeight(); }, [this] { StoreHeight(); });
     Watch(height_, &QLineEdit::textEdited);
+    CheckNumber(height_, Whole(number_rules::kLength));
     Watch(heightGiven_, &QCheckBox::clicked);
     connect(type_, &QPushButton::clicked, this, &CRbISOSub3Dlg::ChooseType);
     connect(changeType_, &QPushButton::clicked, this, &CRbISOSub3Dlg::ChooseType);
@@ -165,7 +167,7 @@ void CRbISOSub3Dlg::StoreHeight()
     int& height = rebar_.shear.lowerHeight;
     if (heightGiven_->checkState() == Qt::Unchecked)
         height = 0;
-    else if (const std::optional<int> typed = ReadCtrlInt(height_);
+    else if (const std::optional<int> typed = ReadWholeField(height_);
              typed && heightGiven_->checkState() == Qt::Checked)
         height = *typed;
 }

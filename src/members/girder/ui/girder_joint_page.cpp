@@ -19,6 +19,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
@@ -116,6 +117,9 @@ CRbGirderSub15Dlg::CRbGirderSub15Dlg(CRbGirderSub1Dlg& host)
     for (QRadioButton* radio : {showLeft_, showRight_})
         connect(radio, &QRadioButton::clicked, this, [this] { OnChanged(false); });
     connect(distance_, &QLineEdit::editingFinished, this, &CRbGirderSub15Dlg::OnDistanceEdited);
+    // Whole millimetres, 0 at a coupler; an empty field keeps the joint's lap.
+    for (const LapControls& lap : laps_)
+        MarkNumberField(lap.edit, MayBeEmpty(Whole(number_rules::kNotNegative)));
     for (const LapControls& lap : laps_)
         connect(lap.edit, &QLineEdit::editingFinished, this, [this] {
             ApplyPage();
@@ -267,8 +271,8 @@ void CRbGirderSub15Dlg::ApplyPage()
         int& lap = LapOf(joint, i);
         const bool wasUser = lap >= 0;
         if (wasUser)
-            if (const std::optional<int> typed = ReadCtrlInt(laps_[i].edit))
-                lap = std::abs(*typed);
+            if (const std::optional<int> typed = ReadWholeField(laps_[i].edit))
+                lap = *typed;
         if (laps_[i].user->isChecked())
             lap = std::abs(lap);
         else

@@ -179,7 +179,7 @@ void CRbGirderSub11Dlg::MarkNumberFields()
         MarkNumberField(ratio, kRatioRule);
     }
     for (QLineEdit* lap : {topLap_, bottomLap_})
-        MarkNumberField(lap, MayBeEmpty(Whole(number_rules::kLength)));
+        MarkNumberField(lap, MayBeEmpty(Whole(number_rules::kNotNegative)));
     for (QLineEdit* length : {topCut_.value, bottomCut_.value, topCut_.cover, bottomCut_.cover})
         MarkNumberField(length, MayBeEmpty(Whole(number_rules::kNotNegative)));
 }

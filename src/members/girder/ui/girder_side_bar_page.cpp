@@ -15,6 +15,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ CRbGirderSub12Dlg::CRbGirderSub12Dlg(CRbGirderSub1Dlg& host)
       startLength_(MakeOrderLengthList("sideStartLength")),
       rounding_(MakeList("sideRounding", UcBarLapDB::FillRoundingList()))
 {
+    // Whole millimetres, 0 at a coupler; an empty field keeps the side bars' lap.
+    MarkNumberField(lap_, MayBeEmpty(Whole(number_rules::kNotNegative)));
     auto endColumn = [](QLabel* picture, const GirderBarEndEditor& end) {
         return Column({picture, end.kind,
                        Form({{u"L ="_s, end.length}, {LabelText("Hook :"), end.hook, end.userHook}})});
@@ -156,9 +159,8 @@ bool CRbGirderSub12Dlg::ApplyLapAndLengths(RbGirder& girder)
     std::array<int, 4> before{};
     std::ranges::transform(fields, before.begin(), [](const int* field) { return *field; });
     const UcBarSize size = GetSideBarSize(girder);
-    if (const std::optional<int> length = ReadCtrlInt(lap_))
-        SetLapLength(girder, size, GirderBarKind::Side,
-                     girder.IsBarSizeTableCollapsed() ? *length : std::abs(*length));
+    if (const std::optional<int> length = ReadWholeField(lap_))
+        SetLapLength(girder, size, GirderBarKind::Side, *length);
     if (userLap_->isEnabled())
         SetLapAutomatic(girder, size, GirderBarKind::Side, !userLap_->isChecked());
     const std::array<std::pair<QComboBox*, int*>, 3> lists{std::pair{orderLength_, &girder.sideOrderLength},

@@ -1,6 +1,7 @@
 #include "members/girder/ui/girder_joint_page.h"
 
 #include "girder_tab_fixture.h"
+#include "widgets/forms/number_fields.h"
 #include "members/girder/construction_joints.h"
 #include "widgets/grid/grid.h"
 
@@ -77,6 +78,25 @@ TEST_F(GirderJointPage, LeavingTheDistanceBoxChecksTheDistanceAndElseKeepsTheOld
     ASSERT_EQ(edited.spans.joints.GetCount(), 2);
     EXPECT_EQ(edited.spans.joints[0].position, 4500);
     EXPECT_EQ(edited.spans.joints[1].position, -10000);
+}
+
+TEST_F(GirderJointPage, AUserLapThatIsNoLengthStaysAsTypedAndIsRefused)
+{
+    ASSERT_TRUE(AddJoint(girder.spans, 3000, 1, 24));
+    RbGirder& edited = EditInManager(GirderDetailTab::ConstructionJoints, u"girder_joint_refused"_s,
+                                     [this](CRbGirderSub1Dlg&, QWidget& page) {
+                                         Click(page, "userJointTopLap");
+                                         for (const QString& wrong : {u"abc"_s, u"-1"_s}) {
+                                             Type(page, "jointTopLap", wrong);
+                                             FinishEdit(page, "jointTopLap");
+                                             EXPECT_EQ(TextOf(page, "jointTopLap"), wrong);
+                                             EXPECT_FALSE(CheckNumberFields(&page));
+                                             EXPECT_EQ(prompts.Texts().back(), u"상부근: 0 이상의 정수를 입력하십시오."_s);
+                                         }
+                                         Type(page, "jointTopLap", u"1500"_s);
+                                         FinishEdit(page, "jointTopLap");
+                                     });
+    EXPECT_EQ(edited.spans.joints[0].topLap, 1500);
 }
 
 TEST_F(GirderJointPage, AUserLapSwitchedOffTakesTheStandardAgainAndACouplerClearsAutomaticLaps)
