@@ -550,6 +550,18 @@ not allowed string =  \ / : * &quot; &lt; &gt;</source>
         <source>The length of the Text must be less than 30.</source>
         <translation>텍스트는 30자보다 짧아야 합니다.</translation>
     </message>
+    <message>
+        <source>Input guest id!</source>
+        <translation>게스트 ID를 입력하십시오!</translation>
+    </message>
+    <message>
+        <source>Input guest password!</source>
+        <translation>게스트 비밀번호를 입력하십시오!</translation>
+    </message>
+    <message>
+        <source>Duplicate id! - %1</source>
+        <translation>중복된 ID입니다! - %1</translation>
+    </message>
 </context>
 <!-- Label: the windows' captions, buttons, boxes, menu entries and column headings, without their leading
      spaces and trailing " :". -->

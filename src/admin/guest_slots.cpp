@@ -1,7 +1,10 @@
 #include "admin/guest_slots.h"
 
 #include "admin/accounts.h"
+#include "platform/program_language.h"
 #include "server/table_record.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +36,12 @@ bool NamesLogin(const WorkerRow& row, const QString& loginId)
 void SetSlotPermissions(WorkerRow& guest, const GuestSlot& s)
 {
     SetGuestPermissions(guest, s.total, s.total && s.inspection, s.total && s.delivery);
+}
+
+/// Put together in the user's language before the ID goes in, which the message box would not find.
+QString DuplicateIdText(const QString& loginId)
+{
+    return QCoreApplication::translate(kMessageContext, "Duplicate id! - %1").arg(loginId);
 }
 
 } // namespace
@@ -117,10 +126,10 @@ std::optional<QString> GuestSlots::Validate(const SiteServerData& data) const
     for (int a = 0; a < kGuestSlotCount; ++a)
         for (int b = a + 1; b < kGuestSlotCount; ++b)
             if (entries[a].enabled && entries[b].enabled && entries[a].loginId == entries[b].loginId)
-                return u"Duplicate id! - %1"_s.arg(entries[a].loginId);
+                return DuplicateIdText(entries[a].loginId);
     for (const GuestSlot& s : entries)
         if (s.enabled && !IsLoginFree(data, s.loginId))
-            return u"Duplicate id! - %1"_s.arg(s.loginId);
+            return DuplicateIdText(s.loginId);
     return std::nullopt;
 }
 

@@ -37,6 +37,8 @@ struct SourceText {
     QString text;
     QString place;
     Lookup lookup = Lookup::Lines;
+    /// Translated by the window that shows it, after any arguments went in.
+    bool translatedWhenShown = false;
 };
 
 /// One or more C++ string literals in a row, as `"a" "b"`.
@@ -138,9 +140,9 @@ std::vector<SourceText> ReadSourceTexts(const QString& code, const QString& plac
         }
     }
     for (const QString& text : ReadShownTexts(code, kMessageCall, elsewhere, true))
-        found.push_back({QString::fromLatin1(kMessageContext), text, place});
+        found.push_back({QString::fromLatin1(kMessageContext), text, place, Lookup::Lines, true});
     for (const QString& text : ReadShownTexts(code, kCommandErrorCall, elsewhere, true))
-        found.push_back({QString::fromLatin1(kPromptContext), text, place});
+        found.push_back({QString::fromLatin1(kPromptContext), text, place, Lookup::Lines, true});
     for (const QString& text : ReadShownTexts(code, kTranslatedLabel, elsewhere)) {
         if (HasWords(text))
             found.push_back({QString::fromLatin1(kLabelContext), text, place, Lookup::Label});
@@ -229,7 +231,7 @@ const QRegularExpression kBeforeMakersName(uR"(^\(\s*[^(),]*,\s*$)"_s);
 /// detailer reads and types as they are written, the names numbered for the items of a list, the values of
 /// a list's cells that its file holds as they are, and the totals of the schedules, printed as drawn.
 const QRegularExpression kNoWords(
-    uR"((?<![A-Za-z])(?:RC SLAB|DECK SLAB|mm|MPa|kg|Ea|EA|Fck|FCK|db|UHD|TD|SD|UBAR|DOWEL|TL|SL|EL|LF|LE|RE|CF|CL|BL|BD|St|Ed|)"
+    uR"((?<![A-Za-z])(?:RC SLAB|DECK SLAB|mm|MPa|kg|Ea|EA|Fck|FCK|db|UHD|TD|SD|UBAR|DOWEL|TL|SL|EL|LF|LE|RE|CF|CD|SHD|HD|CL|BL|BD|St|Ed|)"
     uR"(Ht|Hk|Lx|Ly|Sx|Sy|dx|dy|hx|hy|Sd|FL|ID|PW|No|DB|CAD|PDF|Kestrane|Mollivar|Drafter|Vdxdll|RESETMMENG|Auto|Other|Mpa|MB|GB|ds|de|HCL|Yes|lap|Total|TOTAL SUMMATION)"
     uR"()(?![A-Za-z])|\w+://\S+|[\w.]+\.(?:bmp|png)|^[A-Za-z]+_?%\d$)"_s);
 
@@ -360,6 +362,9 @@ TEST_F(Catalogue, EveryEnglishTextOfTheCodeHasItsKoreanWithTheSameArguments)
             << qPrintable(untranslated.join(u" / "));
         EXPECT_EQ(Arguments(Translated(source)), Arguments(source.text))
             << qPrintable(source.place) << ": " << qPrintable(source.text);
+        EXPECT_FALSE(source.translatedWhenShown && source.text.contains(kArgument))
+            << qPrintable(source.place) << ": \"" << qPrintable(source.text)
+            << "\" gets its arguments before the window translates it; translate it whole before they go in";
     }
 }
 

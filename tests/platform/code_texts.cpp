@@ -1,4 +1,6 @@
-#include "platform/code_texts.h"
+#include "code_texts.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +26,8 @@ const QRegularExpression kHandedConstant(uR"((?<![\w.:>])(k[A-Z]\w*)\b(?!\s*(?:[
 const QRegularExpression kMemberOwner(uR"((?<![\w.:>])([a-z]\w*)\s*\.(?!\s*arg\b))"_s);
 /// An argument that is a declaration: the definition's own parameter list, not a call.
 const QRegularExpression kParameterType(uR"(^\s*(?:const\s+)?[\w:<>]+\s*[&*]?\s+\w+\s*$)"_s);
+/// A function's head that returns a text or a list of texts.
+const QRegularExpression kTextType(uR"(\bQString(?:List)?\b)"_s);
 /// The names of a file's constants and of its classes' members, which are filled anywhere in the file.
 const QRegularExpression kFileName(uR"(^k[A-Z]|_$)"_s);
 const QSet<QString> kNoNames{u"const"_s,  u"auto"_s,   u"return"_s,    u"true"_s, u"false"_s, u"nullptr"_s,
@@ -175,7 +179,7 @@ void FunctionBodies::Add(const QString& code)
         if (between.hasMatch())
             bodies_.insert(head.captured(1),
                            {ArgumentsAt(code, between.capturedEnd() - 1), code, between.capturedEnd() - 1,
-                            head.captured(1), ArgumentsAt(code, head.capturedStart(2))});
+                            head.captured(1), ArgumentsAt(code, head.capturedStart(2)), head.captured()});
     }
 }
 
@@ -222,8 +226,11 @@ QStringList TextFollower::Follow(const QString& expression, const Place& place, 
     }
     for (const QRegularExpressionMatch& owner : kMemberOwner.globalMatch(returned))
         texts << FollowWalk(owner.captured(1), place, depth + 1);
-    for (const QRegularExpressionMatch& call : kCall.globalMatch(returned))
-        texts << FollowCall(call.captured(1), place, depth + 1);
+    for (const QRegularExpressionMatch& call : kCall.globalMatch(returned)) {
+        const QString before = returned.first(call.capturedStart()).trimmed();
+        const bool throughObject = before.endsWith(u'.') || before.endsWith(u"->"_s);
+        texts << FollowCall(call.captured(1), throughObject, place, depth + 1);
+    }
     return texts;
 }
 
@@ -296,17 +303,24 @@ QStringList TextFollower::FollowArgument(const QString& function, const QString&
     return texts;
 }
 
-QStringList TextFollower::FollowCall(const QString& name, const Place& place, int depth)
+QStringList TextFollower::FollowCall(const QString& name, bool throughObject, const Place& place, int depth)
 {
     if (kNotFollowed.contains(name) || followed_.contains(name + u'('))
         return {};
     followed_.insert(name + u'(');
-    // The file's own function of the name, else those of the other files.
+    const auto returnsText = [](const FunctionBody& body) { return body.head.contains(kTextType); };
+    // The file's own function of the name, unless the call goes to another object and the file's own
+    // returns no text; else another file's, when it is the program's one function of that name, or those
+    // of the name that return a text.
     QList<FunctionBody> bodies =
         place.file.constData() == code_.constData() ? local_.Find(name) : QList<FunctionBody>();
-    // Another file's function only when it is the program's one function of that name.
-    if (bodies.isEmpty() && elsewhere_ && elsewhere_->Find(name).size() == 1)
+    if (throughObject && std::ranges::none_of(bodies, returnsText))
+        bodies.clear();
+    if (bodies.isEmpty() && elsewhere_) {
         bodies = elsewhere_->Find(name);
+        if (bodies.size() > 1)
+            bodies.removeIf([&](const FunctionBody& body) { return !returnsText(body); });
+    }
     QStringList texts;
     for (const FunctionBody& body : bodies) {
         for (const QRegularExpressionMatch& returned : kReturn.globalMatch(body.body))

@@ -35,6 +35,7 @@ struct FunctionBody {
     qsizetype start = 0; ///< Where the body begins in the file.
     QString name;
     QString parameters; ///< As `ArgumentsAt` gives them.
+    QString head;       ///< The return type, the class and the name.
 };
 
 /// The functions that the code defines, each name with the bodies of its definitions.
@@ -71,7 +72,8 @@ private:
 
     QStringList Follow(const QString& expression, const Place& place, int depth);
     QStringList FollowName(const QString& name, const Place& place, int depth);
-    QStringList FollowCall(const QString& name, const Place& place, int depth);
+    /// What the functions of `name` return; `throughObject` when the call goes to another object.
+    QStringList FollowCall(const QString& name, bool throughObject, const Place& place, int depth);
     QStringList FollowWalk(const QString& name, const Place& place, int depth);
     QStringList FollowParameter(const QString& name, const Place& place, int depth);
     /// What the calls of `function` in `place` hand for its parameter `name`.
