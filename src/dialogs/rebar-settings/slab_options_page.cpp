@@ -167,9 +167,10 @@ void CSetRbSlabDlg::AskCutBarProjection()
     if (current == kFollowsD10)
         current = Options().GetInt(SlabCutBarProjection);
     CSetDlg box(InputMode::Text, items[chosen], QString::number(current), this);
+    // The box refuses what is no length above 0.
+    box.number = Whole(number_rules::kLength);
     if (box.exec() != QDialog::Accepted)
         return;
-    // A length of 0 or less is no projection, and changes nothing.
     if (const int value = ParseInt(box.value); value > 0) {
         StoreControls();
         Options().SetInt(kProjectionKeys[index], value);

@@ -17,10 +17,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -570,6 +572,28 @@ TEST_F(SlabPage, ANewBuildingShowsTheDefaults)
         EXPECT_EQ(TextOf(page, names[i]), deck[i]) << names[i];
         EXPECT_EQ(TextOf(page, (std::string(names[i]) + "Extra").c_str()), QString());
     }
+}
+
+TEST_F(SlabPage, ACutBarProjectionThatIsNoLengthKeepsItsBoxOpen)
+{
+    int refusals = 0;
+    const ModalScript script({[](QWidget& menu) {
+                                  auto& items = static_cast<QMenu&>(menu);
+                                  QAction* first = items.actions().front();
+                                  QTest::mouseClick(&items, Qt::LeftButton, {}, items.actionGeometry(first).center());
+                              },
+                              [&](QWidget& box) {
+                                  for (const QString& wrong : {u"abc"_s, u"0"_s, u"-1"_s}) {
+                                      Type(box, "value", wrong);
+                                      Click(box, "ok");
+                                      refusals += box.isVisible() ? 1 : 0;
+                                  }
+                                  Type(box, "value", u"200"_s);
+                                  Click(box, "ok");
+                              }});
+    Click(page, "cutBarProjectionMenu");
+    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(TextOf(page, "cutBarProjections"), u"200/ 200/ 200"_s) << "the larger sizes follow the first";
 }
 
 TEST_F(SlabPage, OtherDeckValuesAreCheckedAndCoded)

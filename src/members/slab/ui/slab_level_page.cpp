@@ -144,6 +144,8 @@ void CRb4SlabSub3Dlg::SetLevelOf(const CSlabRegionPtrArray& regions)
     QString text = same ? FormatDouble(common) : QString();
     for (;;) {
         CSetDlg dialog(InputMode::Text, LabelText("Level"), text, &Window());
+        // Either way from the floor; the box refuses what is no number.
+        dialog.number = number_rules::kLevel;
         dialog.position = setLevel_->mapToGlobal(QPoint(setLevel_->width(), 0));
         if (dialog.exec() != QDialog::Accepted)
             return;

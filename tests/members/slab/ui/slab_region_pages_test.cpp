@@ -524,13 +524,17 @@ TEST_F(SlabPagesTest, TheLevelPageListsDistinctValuesAndStoresWholeMillimetres)
 
     QString proposed;
     {
+        bool refused = false;
         const ModalScript script({[&](QWidget& box) {
-                                      proposed = box.findChild<QLineEdit*>()->text();
-                                      box.findChild<QLineEdit*>()->setText(u"abc"_s);
-                                      Click(box, "ok");
-                                  },
-                                  TypeAndOk(u"-30.5"_s)});
+            proposed = box.findChild<QLineEdit*>()->text();
+            box.findChild<QLineEdit*>()->setText(u"abc"_s);
+            Click(box, "ok");
+            refused = box.isVisible();
+            box.findChild<QLineEdit*>()->setText(u"-30.5"_s);
+            Click(box, "ok");
+        }});
         Click(page, "setLevel");
+        EXPECT_TRUE(refused) << "letters keep the box open with its refusal";
     }
     EXPECT_EQ(proposed, u"0"_s) << "equal levels are proposed";
     EXPECT_EQ(slab()[0]->levelOffset, -30);
