@@ -1779,5 +1779,17 @@ Please wait a moment.</source>
         <source>Fail to upload.</source>
         <translation>업로드 실패.</translation>
     </message>
+    <message>
+        <source>%1 Files</source>
+        <translation>%1 파일</translation>
+    </message>
+    <message>
+        <source>Command Def</source>
+        <translation>명령 정의</translation>
+    </message>
+    <message>
+        <source>Shop Data</source>
+        <translation>샵 데이터</translation>
+    </message>
 </context>
 </TS>

@@ -258,6 +258,29 @@ const QRegularExpression kCommandBarCall(uR"(\bShowCommandBar(?:Item)?\s*(\())"_
 /// The number by which the user chooses an item, which is no word.
 const QRegularExpression kItemNumber(uR"(^\d+\.\s+)"_s);
 
+/// A file dialog's kinds of file, as "DXF Files(*.DXF)|*.DXF||"; the dialog puts a kind written as
+/// "... Files" into the words for files and looks any other name up as a label.
+const QRegularExpression kFileKinds(uR"(^(?:[^|]+\|[^|]+\|)+\|?$)"_s);
+const QRegularExpression kFilesKind(uR"(\sFiles$)"_s);
+
+/// The names of the kinds of file that `code` offers in its file dialogs.
+std::vector<SourceText> ReadFileKinds(const QString& code, const QString& place,
+                                      const FunctionBodies* = nullptr)
+{
+    QStringList names;
+    for (const QRegularExpressionMatch& quoted : kQuotedText.globalMatch(code)) {
+        const QString filter = Unquote(quoted.captured(1));
+        if (!filter.contains(u"(*"_s) || !filter.contains(kFileKinds))
+            continue;
+        const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+            const QString name = parts[i].section(u'(', 0, 0).trimmed();
+            names << (name.contains(kFilesKind) ? u"%1 Files"_s : name);
+        }
+    }
+    return AsLabels(names, place);
+}
+
 /// The English texts that `code` hands to the command bar, written in the call or built by what it hands.
 std::vector<SourceText> ReadCommandBarTexts(const QString& code, const QString& place,
                                             const FunctionBodies* elsewhere = nullptr)
@@ -376,6 +399,15 @@ TEST_F(Catalogue, EveryEnglishTextOfTheCommandBarHasItsKorean)
             << qPrintable(source.place) << ": " << qPrintable(source.text);
         EXPECT_EQ(Arguments(Translated(source)), Arguments(source.text)) << qPrintable(source.place);
     }
+}
+
+TEST_F(Catalogue, EveryKindOfFileThatAFileDialogOffersHasItsKorean)
+{
+    const std::vector<SourceText> kinds = ReadAllSources(ReadFileKinds);
+    ASSERT_FALSE(kinds.empty()) << "no file dialog was found";
+    for (const SourceText& kind : kinds)
+        EXPECT_FALSE(UntranslatedLines(kind).size())
+            << qPrintable(kind.place) << ": " << qPrintable(kind.text);
 }
 
 TEST(WindowLabels, TheCheckFindsTheTextsHandedToTheCommandBarWithoutTheirNumbers)

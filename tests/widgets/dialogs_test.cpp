@@ -261,6 +261,30 @@ TEST(WindowPrompts, AKoreanSystemReadsTheMessagesWrittenInEnglishInKorean)
     EXPECT_EQ(shown(u"ERROR"_s, u"Overflow!"_s), u"ERROR|Overflow!"_s) << "elsewhere as written";
 }
 
+TEST(WindowPrompts, AKoreanSystemNamesTheKindsOfFileInKorean)
+{
+    const WindowPrompts prompts;
+    const QTemporaryDir folder;
+    const auto offered = [&folder] {
+        QStringList kinds;
+        const ModalScript script({[&kinds](QWidget& dialog) {
+            kinds = static_cast<QFileDialog&>(dialog).nameFilters();
+            static_cast<QDialog&>(dialog).reject();
+        }});
+        BrowseOpenFile(u".dxf"_s, folder.path(),
+                       u"DXF Files(*.DXF)|*.DXF|Command Def(*.cmdDef)|*.cmdDef||"_s);
+        return kinds;
+    };
+    QTranslator korean;
+    ASSERT_TRUE(korean.load(QLocale(QLocale::Korean, QLocale::SouthKorea), u"kestrane"_s, u"_"_s,
+                            GetDataFolder() + u"/translations"_s));
+    QCoreApplication::installTranslator(&korean);
+    EXPECT_EQ(offered(), (QStringList{u"DXF 파일 (*.DXF)"_s, u"명령 정의 (*.cmdDef)"_s}));
+    QCoreApplication::removeTranslator(&korean);
+    EXPECT_EQ(offered(), (QStringList{u"DXF Files (*.DXF)"_s, u"Command Def (*.cmdDef)"_s}))
+        << "elsewhere as written";
+}
+
 TEST(WindowPrompts, SaveDialogAddsTheExtension)
 {
     const WindowPrompts prompts;

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -107,6 +108,15 @@ bool IsWorkShowing()
     });
 }
 
+/// A kind of file in the user's language: "DXF Files" with its kind put into the words for files, another
+/// name as the catalogue gives it.
+QString KindOfFile(const QString& name)
+{
+    static const QRegularExpression files(u"^(.*\\S)\\s+Files$"_s);
+    const QRegularExpressionMatch kind = files.match(name);
+    return kind.hasMatch() ? LabelText("%1 Files").arg(kind.captured(1)) : TranslateLines(kLabelContext, name);
+}
+
 /// "ZIP Files(*.zip)|*.zip||" becomes "ZIP Files (*.zip)".
 QStringList NameFilters(const QString& filter)
 {
@@ -114,7 +124,7 @@ QStringList NameFilters(const QString& filter)
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = QString(parts[i + 1]).replace(u"*.*"_s, u"*"_s).replace(u';', u' ');
-        filters << u"%1 (%2)"_s.arg(parts[i].section(u'(', 0, 0).trimmed(), patterns);
+        filters << u"%1 (%2)"_s.arg(KindOfFile(parts[i].section(u'(', 0, 0).trimmed()), patterns);
     }
     return filters;
 }
