@@ -38,12 +38,11 @@ public:
     }
 
     void FinishInCad(bool accepted) override { finished = accepted; }
+    bool Check() override { return !workHeight_->text().isEmpty() && OptionPage::Check(); }
 
     std::optional<bool> finished;
 
 private:
-    bool Validate() override { return !workHeight_->text().isEmpty(); }
-
     QLineEdit* workHeight_ = MakeEdit("workHeight");
     QComboBox* roofTie_ = MakeList("roofTie", {u"0=일반정착"_s, u"1=UBAR"_s});
     QCheckBox* ignoreUpper_ = MakeCheck("ignoreUpper", u"상부단면을 고려하지 않음"_s);
@@ -146,6 +145,51 @@ TEST_F(OptionSheet, StaysOpenOnThePageThatRefuses)
     EXPECT_EQ(secondOptions.GetInt(1), 500);
 }
 
+TEST_F(OptionSheet, ALaterPageThatRefusesLeavesTheEarlierPagesAsTheyWere)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> presses{
+        {"OK", [this] { Click(sheet, "ok"); }},
+        {"Apply", [this] { Click(sheet, "apply"); }},
+        {"Cancel, then Yes",
+         [this] {
+             prompts.WillAnswer(Answer::Yes);
+             Click(sheet, "cancel");
+         }},
+    };
+    Show(sheet);
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        GoTo(u"11"_s);
+        Type(*first, "workHeight", u"450"_s);
+        GoTo(u"21"_s);
+        Type(*second, "workHeight", {});
+        press();
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_EQ(sheet.CurrentPage(), second);
+        EXPECT_EQ(firstOptions.GetInt(1), 400) << "the first page stored before the second refused";
+        EXPECT_EQ(secondOptions.GetInt(1), 400);
+    }
+    Type(*second, "workHeight", u"500"_s);
+    Click(sheet, "ok");
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(firstOptions.GetInt(1), 450);
+    EXPECT_EQ(secondOptions.GetInt(1), 500);
+}
+
+TEST_F(OptionSheet, WithoutStoppingOnARefusalOnlyThePageThatRefusedStoresNothing)
+{
+    sheet.stopOnRefusal = false;
+    Show(sheet);
+    Type(*first, "workHeight", {});
+    Click(*first, "ignoreUpper");
+    GoTo(u"21"_s);
+    Type(*second, "workHeight", u"500"_s);
+    Click(sheet, "ok");
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(firstOptions.GetInt(6), 1) << "the page that refused";
+    EXPECT_EQ(secondOptions.GetInt(1), 500);
+}
+
 TEST_F(OptionSheet, CancelAsksAboutChanges)
 {
     Show(sheet);
@@ -208,7 +252,7 @@ public:
         shownAs = subPage;
         OptionPage::Shown(subPage);
     }
-    bool Apply() override
+    bool Store() override
     {
         ++applied;
         return true;

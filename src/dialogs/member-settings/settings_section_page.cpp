@@ -30,10 +30,8 @@ void SettingsSectionPage::Load(const std::any& data, qint64 extra)
     TakeChange();
 }
 
-bool SettingsSectionPage::Apply()
+bool SettingsSectionPage::Store()
 {
-    if (!RefuseWrongNumbers() || !Validate())
-        return false;
     StoreControls();
     if (building_) {
         CopySections(working_, building_->settings);

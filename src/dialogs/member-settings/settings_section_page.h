@@ -21,7 +21,7 @@ public:
     using OptionPage::OptionPage;
 
     void Load(const std::any& data, qint64 extra) override;
-    bool Apply() override;
+    bool Store() override;
     void Release() override;
     /// Of every standard table of the building, from the window's buttons.
     void Export() override;

@@ -171,7 +171,7 @@ void CRbScanOptDlg::ReadOptions()
     options_.markColor = color_->GetColorIndex();
 }
 
-bool CRbScanOptDlg::Apply()
+bool CRbScanOptDlg::Check()
 {
     // Tolerances, the search range and the sizes are distances, none below 0.
     for (QLineEdit* edit : {angleTolerance_, pointTolerance_})
@@ -180,6 +180,11 @@ bool CRbScanOptDlg::Apply()
     for (QLineEdit* edit : {range_, minimum_, maximum_})
         if (!CheckNumberField(edit, Whole(number_rules::kNotNegative)))
             return false;
+    return true;
+}
+
+bool CRbScanOptDlg::Store()
+{
     ReadOptions();
     if (options_ == Stored())
         return true;

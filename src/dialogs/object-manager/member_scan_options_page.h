@@ -27,7 +27,8 @@ public:
     /// Shows the copy again, as after the member page changed it.
     void ShowOptions();
 
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
 
 signals:
     /// The user chose another recognition colour here.

@@ -36,10 +36,10 @@ DetailingOptionPage::DetailingOptionPage(SettingsSection section, ExchangeFileKi
     UseOptions(Options());
 }
 
-bool DetailingOptionPage::Apply()
+bool DetailingOptionPage::Store()
 {
     const bool changed = IsModified();
-    if (!SettingsSectionPage::Apply())
+    if (!SettingsSectionPage::Store())
         return false;
     if (changed && Building())
         RaiseSettingsChanged();

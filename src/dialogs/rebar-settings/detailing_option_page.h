@@ -19,7 +19,7 @@ public:
     DetailingOptionPage(SettingsSection section, ExchangeFileKind file, QWidget* parent = nullptr);
 
     /// A change raises the program's note that the settings changed.
-    bool Apply() override;
+    bool Store() override;
 
     /// A page whose data reaches beyond its option group resets, exports and imports the rest with it.
     virtual void ResetGroup() { ResetSection(section_); }

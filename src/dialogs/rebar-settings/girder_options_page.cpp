@@ -575,13 +575,13 @@ void CSetRbGirderDlg::WarnOfStrongOptions(QObject* from)
         ShowWarning(this, kProgramCaption, kStrongOptionWarning);
 }
 
-bool CSetRbGirderDlg::Apply()
+bool CSetRbGirderDlg::Store()
 {
     if (const BuildingObject* building = Building()) {
         for (const GirderOption key : {GirderWidthBarHeight, GirderWidthBarClearance, GirderWidthBarDiameter})
             O().SetInt(key, building->settings.Get(key));
     }
-    return DetailingOptionPage::Apply();
+    return DetailingOptionPage::Store();
 }
 
 } // namespace kestrane

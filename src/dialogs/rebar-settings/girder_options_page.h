@@ -17,7 +17,7 @@ public:
     explicit CSetRbGirderDlg(QWidget* parent = nullptr);
 
     /// The building's width-fixing bar (options 36 to 38) belongs to the standard-bar page.
-    bool Apply() override;
+    bool Store() override;
 
 private:
     struct CapControls {

@@ -190,11 +190,11 @@ void CSetRbSlabDlg::Refill()
     DetailingOptionPage::Refill();
 }
 
-bool CSetRbSlabDlg::Apply()
+bool CSetRbSlabDlg::Store()
 {
     if (const BuildingObject* building = Building())
         Options().SetInt(SlabNeckAnchorMinLength, building->settings.Get(SlabNeckAnchorMinLength));
-    return DetailingOptionPage::Apply();
+    return DetailingOptionPage::Store();
 }
 
 void CSetRbSlabDlg::FillLetterList(int select)

@@ -20,7 +20,7 @@ public:
     explicit CSetRbSlabDlg(QWidget* parent = nullptr);
 
     /// The building's own minimum neck-anchor length (option 1) is not this page's.
-    bool Apply() override;
+    bool Store() override;
     /// The letter table goes with the options.
     void ResetGroup() override;
     void ExportGroup() override;

@@ -21,7 +21,7 @@ void CSetSysAliasDlg::Load(const std::any&, qint64)
     editor_.FillGrid();
 }
 
-bool CSetSysAliasDlg::Apply()
+bool CSetSysAliasDlg::Store()
 {
     if (editor_.IsModified()) {
         if (!editor_.SaveAliases()) {

@@ -17,7 +17,7 @@ public:
 
     void Load(const std::any& data, qint64 extra) override;
     /// Writes the alias list and the host's loader when an alias changed.
-    bool Apply() override;
+    bool Store() override;
     void Export() override;
     void Import(bool more) override;
 

@@ -23,7 +23,7 @@ void CSetSysBarColorDlg::Load(const std::any&, qint64)
     Refill();
 }
 
-bool CSetSysBarColorDlg::Apply()
+bool CSetSysBarColorDlg::Store()
 {
     if (IsModified()) {
         environment_.barColors = colors_;

@@ -13,7 +13,7 @@ public:
 
     void Load(const std::any& data, qint64 extra) override;
     /// Writes the bar colours' file at once.
-    bool Apply() override;
+    bool Store() override;
 
     const BarColorTable& Colors() const { return colors_; }
 

@@ -20,7 +20,7 @@ void CSetSysLayColorDlg::Load(const std::any&, qint64)
     Refill();
 }
 
-bool CSetSysLayColorDlg::Apply()
+bool CSetSysLayColorDlg::Store()
 {
     if (IsModified()) {
         environment_.categories = categories_;

@@ -13,7 +13,7 @@ public:
 
     void Load(const std::any& data, qint64 extra) override;
     /// Writes the environment's file at once.
-    bool Apply() override;
+    bool Store() override;
 
     const QoEntDBList& Categories() const { return categories_; }
 

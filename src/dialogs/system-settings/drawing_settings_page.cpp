@@ -299,10 +299,8 @@ void CSetSysDrawingDlg::Rework(const std::function<void()>& change)
     SetModified();
 }
 
-bool CSetSysDrawingDlg::Apply()
+bool CSetSysDrawingDlg::Store()
 {
-    if (!RefuseWrongNumbers())
-        return false;
     StoreControls();
     if (IsModified()) {
         WithoutBuildingOptions(environment_, [this] {

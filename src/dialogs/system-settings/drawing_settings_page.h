@@ -31,7 +31,7 @@ public:
                                QWidget* parent = nullptr);
 
     void Load(const std::any& data, qint64 extra) override;
-    bool Apply() override;
+    bool Store() override;
     void Export() override;
     void Import(bool more) override;
 

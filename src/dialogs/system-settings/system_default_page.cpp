@@ -303,13 +303,18 @@ bool CSetSysDefaultDlg::AnyPageModified() const
         sheet->Pages(), [](const OptionPageEntry& entry) { return entry.page && entry.page->IsModified(); });
 }
 
-bool CSetSysDefaultDlg::Apply()
+bool CSetSysDefaultDlg::Check()
 {
     if (!RefuseWrongNumbers())
         return false;
+    // The working copy takes the folder typed, which must stand before anything is applied.
     StoreControls();
-    if (!EnsureWorkFolder())
-        return false;
+    return EnsureWorkFolder();
+}
+
+bool CSetSysDefaultDlg::Store()
+{
+    StoreControls();
     ApplyDefaults();
     const bool accountWritten = ApplyAccount();
     // What the server did not take stays to be applied again.

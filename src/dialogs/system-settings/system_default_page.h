@@ -26,7 +26,8 @@ public:
 
     void Load(const std::any& data, qint64 extra) override;
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
     void Export() override;
     void Import(bool more) override;
 

@@ -12,10 +12,13 @@ void OptionPage::Shown(int)
     emit ButtonsRequested(true, IsModified());
 }
 
-bool OptionPage::Apply()
+bool OptionPage::Check()
 {
-    if (!RefuseWrongNumbers() || !Validate())
-        return false;
+    return RefuseWrongNumbers();
+}
+
+bool OptionPage::Store()
+{
     StoreControls();
     SetModified(false);
     return true;

@@ -13,7 +13,7 @@ namespace kestrane {
 enum class ExtraButton { First = 1, Second = 2 };
 
 /// A page that only binds its controls overrides nothing: it is loaded at the start, marked modified by
-/// any change, and stored on Apply and OK.
+/// any change, checked, and then stored, on Apply and OK.
 class OptionPage : public QWidget, protected Binder {
     Q_OBJECT
 
@@ -25,8 +25,14 @@ public:
     /// `subPage` is above 0 when the page was reached through a further node of the tree.
     virtual void Shown(int subPage);
     virtual bool IsModified() const { return modified_; }
-    /// False refuses: the sheet stays open and shows this page.
-    virtual bool Apply();
+    /// Commits and checks what the page holds, storing nothing. False refuses: the refused field has the
+    /// focus, and the sheet stays open on this page. A sheet checks every page before any page stores.
+    virtual bool Check();
+    /// Stores what the page holds, once it passed `Check`. False says that storing failed: the sheet stays
+    /// open on this page.
+    virtual bool Store();
+    /// A page on its own: checks, and only then stores.
+    bool Apply() { return Check() && Store(); }
     /// Only the shown page, after the Apply button has succeeded on every page.
     virtual void Applied() {}
     /// The sheet closes.
@@ -50,8 +56,6 @@ signals:
 
 protected:
     void SetModified(bool modified = true);
-    /// Runs in `Apply` before anything is stored; false refuses.
-    virtual bool Validate() { return true; }
     void OnControlChanged() override { SetModified(); }
 
 private:

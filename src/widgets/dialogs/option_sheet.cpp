@@ -374,7 +374,22 @@ void COptionMainDlg::ToggleTree()
 
 bool COptionMainDlg::ApplyPages()
 {
-    return CommitGridEdits(*this) && SendToPages(&OptionPage::Apply, stopOnRefusal);
+    if (!CommitGridEdits(*this))
+        return false;
+    // Every page is checked before any stores, so that a refusal on a later page leaves the earlier ones
+    // as they were. Without `stopOnRefusal` a page that refused stores nothing and the others go on.
+    QSet<const OptionPage*> refused;
+    const bool checked = SendToPages(
+        [&refused](OptionPage& page) {
+            if (page.Check())
+                return true;
+            refused << &page;
+            return false;
+        },
+        stopOnRefusal);
+    return checked &&
+           SendToPages([&refused](OptionPage& page) { return refused.contains(&page) || page.Store(); },
+                       stopOnRefusal);
 }
 
 void COptionMainDlg::OnApply()

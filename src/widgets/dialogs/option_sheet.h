@@ -92,7 +92,7 @@ public:
     ExportImport exportImport = ExportImport::Hidden;
     bool escAllowed = true;
     bool closeBoxAllowed = true;
-    bool stopOnRefusal = true;
+    bool stopOnRefusal = true; ///< Else a page that refuses stores nothing, and the others apply.
     bool applyShown = true;
     int editableGroup = 0; ///< Above 0, only the pages under this folder can be edited, and drawn.
     int shrinkGroup = 0;   ///< Above 0, the pages under this folder can hide the tree.

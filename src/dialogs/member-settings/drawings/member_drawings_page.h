@@ -29,7 +29,7 @@ public:
     void Load(const std::any& data, qint64 extra) override;
     void Shown(int subPage) override;
     bool IsModified() const override { return false; }
-    bool Apply() override { return true; }
+    bool Store() override { return true; }
     void Release() override;
     void Export() override;
     void Import(bool more) override;

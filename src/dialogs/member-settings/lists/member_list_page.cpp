@@ -123,7 +123,7 @@ void MemberListPage::CaptionExtraButtons(const QString& first, const QString& se
     sheet->SetExtraButton(ExtraButton::Second, enableSecond, true, second);
 }
 
-bool MemberListPage::Apply()
+bool MemberListPage::Store()
 {
     if (source_)
         WriteList(*source_);

@@ -137,7 +137,7 @@ void COptionMenu3Dlg::PickColour()
     });
 }
 
-bool COptionMenu3Dlg::Apply()
+bool COptionMenu3Dlg::Store()
 {
     if (setup_.colourFormat > 0) {
         const int colour = colourButton_->GetColorIndex();

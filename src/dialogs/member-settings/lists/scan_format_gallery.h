@@ -37,7 +37,7 @@ public:
     /// `data` holds a `ScanGallerySetup`.
     void Load(const std::any& data, qint64 extra) override;
     bool IsModified() const override { return false; }
-    bool Apply() override;
+    bool Store() override;
     int GetColour() const { return setup_.colour; }
 
 private:

@@ -168,10 +168,10 @@ void CSetCoverDlg::OnImport()
         TakeChange();
 }
 
-bool CSetCoverDlg::Apply()
+bool CSetCoverDlg::Store()
 {
     const CoverTable before = Building() ? Building()->settings.covers : CoverTable{};
-    if (!SettingsSectionPage::Apply())
+    if (!SettingsSectionPage::Store())
         return false;
     if (BuildingObject* building = Building())
         RefreshMemberLists(*building, before);

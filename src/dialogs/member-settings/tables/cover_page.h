@@ -16,7 +16,7 @@ class CSetCoverDlg final : public SettingsSectionPage {
 public:
     CSetCoverDlg();
 
-    bool Apply() override;
+    bool Store() override;
 
     KtGridCtrl& Grid() const { return *grid_; }
 

@@ -265,10 +265,10 @@ void CSetHookDlg::OnImport()
         TakeChange();
 }
 
-bool CSetHookDlg::Apply()
+bool CSetHookDlg::Store()
 {
     const LengthTableSet before = Building() ? Building()->settings.lengthTables : LengthTableSet{};
-    if (!SettingsSectionPage::Apply())
+    if (!SettingsSectionPage::Store())
         return false;
     if (BuildingObject* building = Building())
         RefreshMemberLists(*building, before);

@@ -21,7 +21,7 @@ public:
 
     void Load(const std::any& data, qint64 extra) override;
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Store() override;
 
     static constexpr int kGridCount = 6;
     KtGridCtrl& Grid(int grid) const { return *grids_.at(static_cast<std::size_t>(grid)); }

@@ -290,7 +290,7 @@ void CSetFxLapDlg::FollowOtherPages()
     }
 }
 
-bool CSetFxLapDlg::Apply()
+bool CSetFxLapDlg::Store()
 {
     if (BuildingObject* building = Building()) {
         LapTableList stored = laps_;

@@ -24,7 +24,7 @@ public:
 
     void Load(const std::any& data, qint64 extra) override;
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Store() override;
 
     static constexpr int kTabCount = 7;
     static constexpr int kFckChoices = 8;

@@ -96,7 +96,7 @@ void CSetStdBarDlg::CopySections(const StdSettingsDB& from, StdSettingsDB& to) c
         WidthBarDefaults::Of(from).WriteTo(to);
 }
 
-bool CSetStdBarDlg::Apply()
+bool CSetStdBarDlg::Store()
 {
     if (BuildingObject* building = Building()) {
         StdSettingsDB& settings = building->settings;

@@ -32,7 +32,7 @@ public:
     /// `kind` is the column or the girder.
     explicit CSetStdBarDlg(MemberKind kind);
 
-    bool Apply() override;
+    bool Store() override;
 
     KtGridCtrl& Grid() const { return *grid_; }
     WidthBarDefaults WidthBar() const { return WidthBarDefaults::Of(WorkingCopy()); }

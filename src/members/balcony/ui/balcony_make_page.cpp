@@ -137,10 +137,8 @@ void CRbBalconyMakeDlg::ReadValues()
     ReadAdded(lowerAdded_, lowerHeight_, rebar.spliceOffset0);
 }
 
-bool CRbBalconyMakeDlg::Apply()
+bool CRbBalconyMakeDlg::Store()
 {
-    if (!RefuseWrongNumbers())
-        return false;
     ReadValues();
     return true;
 }

@@ -18,7 +18,7 @@ class CRbBalconyMakeDlg : public OptionPage {
 public:
     explicit CRbBalconyMakeDlg(BalconyRebarTemplate& tpl, QWidget* parent = nullptr);
 
-    bool Apply() override;
+    bool Store() override;
 
 private:
     void FillLists();

@@ -868,7 +868,7 @@ void CRbColumnSub2Dlg::Shown(int subPage)
     OfferUpperFloorDrawing(*this, buffer_, column_.IsOnFoundationFloor());
 }
 
-bool CRbColumnSub2Dlg::Apply()
+bool CRbColumnSub2Dlg::Store()
 {
     for (ColumnBarLinkArray* links : {&buffer_.mainLinks, &buffer_.sideLinks})
         for (ColumnBarLink& link : *links)

@@ -32,7 +32,7 @@ public:
     CRbColumnSub2Dlg(QoColumn& column, RbColumn& buffer, QWidget* parent = nullptr);
 
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Store() override;
     void DrawRebar() override;
 
     KtGridCtrl* CurrentGrid() const { return currentGrid_; }

@@ -254,10 +254,8 @@ void CRbColumnMakeDlg::OnClicked(QWidget* clicked)
     SetModified();
 }
 
-bool CRbColumnMakeDlg::Apply()
+bool CRbColumnMakeDlg::Store()
 {
-    if (!RefuseWrongNumbers())
-        return false;
     ReadOptions();
     tpl_.autoStoreyHeight = heightAuto_;
     tpl_.autoFootingDepth = footingAuto_;

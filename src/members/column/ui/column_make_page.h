@@ -19,7 +19,7 @@ class CRbColumnMakeDlg : public OptionPage {
 public:
     explicit CRbColumnMakeDlg(RbColumn& tpl, QWidget* parent = nullptr);
 
-    bool Apply() override;
+    bool Store() override;
 
 private:
     void LoadLists();

@@ -298,7 +298,7 @@ void CRbColumnSub0Dlg::Shown(int)
     emit ButtonsRequested(true, GetEditState().mode == EditContext::Creating);
 }
 
-bool CRbColumnSub0Dlg::Apply()
+bool CRbColumnSub0Dlg::Check()
 {
     if (!scanOptions_ && GetEditState().mode == EditContext::RebarObjects) {
         // The member is read-only here; refusing would keep the sheet from applying its rebar pages.
@@ -307,8 +307,13 @@ bool CRbColumnSub0Dlg::Apply()
         ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
         return false;
     }
-    if (!RefuseWrongNumbers())
-        return false;
+    return RefuseWrongNumbers();
+}
+
+bool CRbColumnSub0Dlg::Store()
+{
+    if (!scanOptions_ && GetEditState().mode == EditContext::RebarObjects)
+        return true;
     ApplyToMember();
     return true;
 }

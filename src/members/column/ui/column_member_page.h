@@ -28,7 +28,8 @@ public:
     CRbColumnSub0Dlg(QoColumn& column, CRbScanOptDlg* scanOptions, QWidget* parent = nullptr);
 
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
     /// In scan mode: recognises the columns of the user's selection.
     void FinishInCad(bool accepted) override;
 

@@ -343,7 +343,7 @@ void CRbColumnSub1Dlg::OnCellEdited(int row)
     EditProperty(property, text);
 }
 
-bool CRbColumnSub1Dlg::Apply()
+bool CRbColumnSub1Dlg::Store()
 {
     ApplyToEditedRbObjects(buffer_);
     SetModified(false);

@@ -22,7 +22,7 @@ public:
     /// The buffer belongs to the sheet; applying hands it to the rebar objects that the manager edits.
     CRbColumnSub1Dlg(QoColumn& column, RbColumn& buffer, QWidget* parent = nullptr);
 
-    bool Apply() override;
+    bool Store() override;
     /// While members are made, shows the sheet's choice to draw the column continued into the floor above.
     void Shown(int subPage) override;
     /// Offers the column's sheet or, with dowels, its upper-dowel sheet, and draws it in the host.

@@ -154,7 +154,7 @@ void FootingMemberPage::RefreshBarsPage()
         page->Reload();
 }
 
-bool FootingMemberPage::Apply()
+bool FootingMemberPage::Store()
 {
     ApplyMark();
     if (const std::optional<int> height = GetListValue(thickness_))

@@ -22,7 +22,7 @@ class FootingMemberPage : public OptionPage {
 
 public:
     bool IsModified() const override { return withRebar_ && OptionPage::IsModified(); }
-    bool Apply() override;
+    bool Store() override;
 
 protected:
     /// With `scanOptions` the page is in scan mode and works with that page's options. With `withRebar` the

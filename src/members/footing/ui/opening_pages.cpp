@@ -73,14 +73,19 @@ CRbOPNSub0Dlg::CRbOPNSub0Dlg(QoOPN& opening, MemberKind parentKind, QWidget* par
     connect(mark_, &QLineEdit::textEdited, this, [this] { SetModified(); });
 }
 
-bool CRbOPNSub0Dlg::Apply()
+bool CRbOPNSub0Dlg::Check()
 {
-    if (const QString mark = mark_->text().trimmed(); !mark.isEmpty())
-        opening_.SetName(mark);
-    if (!opening_.GetName().isEmpty())
+    if (!mark_->text().trimmed().isEmpty() || !opening_.GetName().isEmpty())
         return true;
     SelectCtrlText(mark_);
     return false;
+}
+
+bool CRbOPNSub0Dlg::Store()
+{
+    if (const QString mark = mark_->text().trimmed(); !mark.isEmpty())
+        opening_.SetName(mark);
+    return true;
 }
 
 CRbOPNSub1Dlg::CRbOPNSub1Dlg(ReinforcingBarSet& bottom, ReinforcingBarSet& top, QWidget* parent)
@@ -230,7 +235,7 @@ void CRbOPNSub1Dlg::ReadSet(SetRows& rows)
         set.on = rows.on->isChecked() ? 1 : 0;
 }
 
-bool CRbOPNSub1Dlg::Apply()
+bool CRbOPNSub1Dlg::Store()
 {
     ReadControls();
     return true;

@@ -28,7 +28,8 @@ public:
     CRbOPNSub0Dlg(QoOPN& opening, MemberKind parentKind, QWidget* parent = nullptr);
 
     /// An empty mark refuses, with the caret in the mark.
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
 
 private:
     QoOPN& opening_;
@@ -45,7 +46,7 @@ public:
     explicit CRbOPNSub1Dlg(RbOPN& rebar, QWidget* parent = nullptr);
     explicit CRbOPNSub1Dlg(RbPIT& rebar, QWidget* parent = nullptr);
 
-    bool Apply() override;
+    bool Store() override;
 
 private:
     struct SetRows {

@@ -265,10 +265,8 @@ bool CRbPITSub0Dlg::IsModified() const
     return GetEditState().mode == EditContext::RebarObjects && OptionPage::IsModified();
 }
 
-bool CRbPITSub0Dlg::Apply()
+bool CRbPITSub0Dlg::Store()
 {
-    if (!RefuseWrongNumbers())
-        return false;
     StoreControls();
     if (const QString mark = mark_->currentText().trimmed(); !mark.isEmpty())
         copy_.SetName(mark);
@@ -302,10 +300,10 @@ bool CRbPITSub1Dlg::IsModified() const
     return !IsPitCommandMode() && CRbOPNSub1Dlg::IsModified();
 }
 
-bool CRbPITSub1Dlg::Apply()
+bool CRbPITSub1Dlg::Store()
 {
     GetEditState().drawBlocked = false;
-    return CRbOPNSub1Dlg::Apply();
+    return CRbOPNSub1Dlg::Store();
 }
 
 CRbPITSub2Dlg::CRbPITSub2Dlg(RbPIT& rebar, QWidget* parent)

@@ -52,7 +52,7 @@ public:
     explicit CRbPITSub0Dlg(QoPIT& pit, QWidget* parent = nullptr);
 
     bool IsModified() const override;
-    bool Apply() override;
+    bool Store() override;
 
 private:
     QoPIT& pit_;
@@ -73,7 +73,7 @@ public:
     explicit CRbPITSub1Dlg(RbPIT& rebar, QWidget* parent = nullptr);
 
     bool IsModified() const override;
-    bool Apply() override;
+    bool Store() override;
 };
 
 /// "슬라브배근": the ends of the footing slab's bars, the chairs and their height.

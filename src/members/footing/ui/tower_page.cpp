@@ -69,16 +69,23 @@ CRbTOWSub0Dlg::CRbTOWSub0Dlg(QoTOW& tower, QWidget* parent)
     connect(mark_, &QLineEdit::textEdited, this, [this] { SetModified(); });
 }
 
-bool CRbTOWSub0Dlg::Apply()
+bool CRbTOWSub0Dlg::Check()
+{
+    const QString thickness = thickness_->text().trimmed();
+    const bool named = !mark_->text().trimmed().isEmpty() || !tower_.GetName().isEmpty();
+    if (named && (thickness.isEmpty() ? tower_.GetHeight() : ParseInt(thickness)) > 0)
+        return true;
+    SelectCtrlText(named ? thickness_ : mark_);
+    return false;
+}
+
+bool CRbTOWSub0Dlg::Store()
 {
     if (const QString mark = mark_->text().trimmed(); !mark.isEmpty())
         tower_.SetName(mark);
     if (const QString thickness = thickness_->text().trimmed(); !thickness.isEmpty())
         tower_.SetHeight(ParseInt(thickness));
-    if (!tower_.GetName().isEmpty() && tower_.GetHeight() > 0)
-        return true;
-    SelectCtrlText(tower_.GetName().isEmpty() ? mark_ : thickness_);
-    return false;
+    return true;
 }
 
 void AddTowerPages(COptionMainDlg& sheet, QoTOW& tower)

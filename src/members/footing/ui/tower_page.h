@@ -20,7 +20,8 @@ public:
 
     /// Takes a typed mark and thickness; refuses an empty mark or a thickness not above 0, with the caret
     /// in the control at fault.
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
 
 private:
     QoTOW& tower_;

@@ -364,7 +364,7 @@ bool CRbGirderSub1Dlg::IsModified() const
     return state.mode != EditContext::Creating && state.modified;
 }
 
-bool CRbGirderSub1Dlg::Apply()
+bool CRbGirderSub1Dlg::Store()
 {
     if (!girder_)
         return true;

@@ -47,7 +47,7 @@ public:
     void LoadGirder(RbGirder* girder);
     void Shown(int subPage) override;
     bool IsModified() const override;
-    bool Apply() override;
+    bool Store() override;
     void Applied() override;
     void DrawRebar() override;
 

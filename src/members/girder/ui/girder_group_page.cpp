@@ -153,20 +153,25 @@ void CRbGirderMakeDlg::ReverseGroups()
     ShowWarning(this, std::nullopt, u"Ok! Done."_s);
 }
 
-bool CRbGirderMakeDlg::Apply()
+bool CRbGirderMakeDlg::Check()
 {
-    if (MemberGroupList* list = Working()) {
-        for (int i = 0; i < list->GetCount(); ++i) {
-            if (AllTypesValid(GetGroupGirders((*list)[i])))
-                continue;
-            const MemberGroup* failed = &(*list)[i];
-            SelectGroups(std::span(&failed, 1));
-            DrawPreview();
-            ShowWarning(this, std::nullopt, GetMessageText(Message::InvalidBarSize));
-            return false;
-        }
-        CommitGroups();
+    MemberGroupList* list = Working();
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        if (AllTypesValid(GetGroupGirders((*list)[i])))
+            continue;
+        const MemberGroup* failed = &(*list)[i];
+        SelectGroups(std::span(&failed, 1));
+        DrawPreview();
+        ShowWarning(this, std::nullopt, GetMessageText(Message::InvalidBarSize));
+        return false;
     }
+    return OptionPage::Check();
+}
+
+bool CRbGirderMakeDlg::Store()
+{
+    if (Working())
+        CommitGroups();
     DrawPreview();
     return true;
 }

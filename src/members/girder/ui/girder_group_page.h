@@ -17,7 +17,8 @@ public:
                      QWidget* parent = nullptr);
 
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
     void PressExtraButton(ExtraButton which) override;
 
 protected:

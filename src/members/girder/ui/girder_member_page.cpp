@@ -246,7 +246,7 @@ void CRbGirderSub0Dlg::Shown(int)
     emit ButtonsRequested(true, GetEditState().mode != EditContext::RebarObjects);
 }
 
-bool CRbGirderSub0Dlg::Apply()
+bool CRbGirderSub0Dlg::Check()
 {
     if (IsReadOnly()) {
         // Beside the rebar it edits, the sheet shows the member only: there is nothing to store.
@@ -255,8 +255,11 @@ bool CRbGirderSub0Dlg::Apply()
         ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
         return false;
     }
-    if (!RefuseWrongNumbers())
-        return false;
+    return RefuseWrongNumbers();
+}
+
+bool CRbGirderSub0Dlg::Store()
+{
     ApplyToMember();
     return true;
 }

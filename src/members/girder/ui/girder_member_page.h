@@ -25,7 +25,8 @@ public:
     CRbGirderSub0Dlg(QoGirder& girder, CRbScanOptDlg* scanOptions, QWidget* parent = nullptr);
 
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
     /// In scan mode: recognises the girders of the user's selection.
     void FinishInCad(bool accepted) override;
 

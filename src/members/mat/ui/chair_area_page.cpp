@@ -228,10 +228,8 @@ void CRbRChPolyDlg::ReadArea()
     }
 }
 
-bool CRbRChPolyDlg::Apply()
+bool CRbRChPolyDlg::Store()
 {
-    if (!RefuseWrongNumbers())
-        return false;
     ReadArea();
     if (area_.chair.count < 0 && area_.chair.count != kMixedValue)
         area_.chair.count = 0;

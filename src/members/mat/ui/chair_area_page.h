@@ -21,7 +21,7 @@ public:
     /// Edits `area` in place; for several areas, a merged record with their differences unset.
     CRbRChPolyDlg(const RbFSlab& rebar, RbRChPoly& area, QWidget* parent = nullptr);
 
-    bool Apply() override;
+    bool Store() override;
 
 private:
     void ShowArea();

@@ -304,13 +304,17 @@ void CRbShopPolyDlg::ReadChecks()
     ReadCheck(useSlabLengths_, area_.useSlabLengths);
 }
 
-bool CRbShopPolyDlg::Apply()
+bool CRbShopPolyDlg::Check()
+{
+    if (!area_.typeMark.trimmed().isEmpty())
+        return OptionPage::Check();
+    ShowWarning(this, kCaption, GetMessageText(Message::SetRebar));
+    return false;
+}
+
+bool CRbShopPolyDlg::Store()
 {
     ReadChecks();
-    if (area_.typeMark.trimmed().isEmpty()) {
-        ShowWarning(this, kCaption, GetMessageText(Message::SetRebar));
-        return false;
-    }
     MbFootList* list = GetAreaTypeList(rbKind_);
     if (list && !pendingDeletes_.isEmpty()) {
         for (const QString& mark : std::as_const(pendingDeletes_))

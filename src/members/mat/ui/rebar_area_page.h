@@ -25,7 +25,8 @@ public:
     /// Edits `area` in place; for several areas, a merged record with their differences unset.
     CRbShopPolyDlg(RbShopPoly& area, MemberKind rbKind, QWidget* parent = nullptr);
 
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
     void Release() override;
 
     // The commands, as the buttons run them.

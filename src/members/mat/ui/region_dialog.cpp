@@ -188,14 +188,17 @@ bool CRbFlatRegionDlg::CheckControls()
            (!boundary_->isVisibleTo(this) || IsNumberGiven(width_, kStepWidthRule, 0));
 }
 
-bool CRbFlatRegionDlg::Apply()
+bool CRbFlatRegionDlg::Check()
 {
-    if (!CheckControls())
-        return false;
+    return CheckControls() && OptionPage::Check();
+}
+
+bool CRbFlatRegionDlg::Store()
+{
     ReadControls();
     ReadTemplate();
     region_ = edit_;
-    return OptionPage::Apply();
+    return OptionPage::Store();
 }
 
 bool ShowRegionDialog(XREGION& region, MemberKind kind, QWidget* parent)

@@ -21,7 +21,8 @@ class CRbFlatRegionDlg : public OptionPage {
 public:
     CRbFlatRegionDlg(XREGION& region, MemberKind kind, QWidget* parent = nullptr);
 
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
 
 private:
     void ShowRegion();

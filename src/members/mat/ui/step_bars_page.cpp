@@ -444,15 +444,20 @@ void CQoIntPLNSub1Dlg::Shown(int subPage)
     }
 }
 
-bool CQoIntPLNSub1Dlg::Apply()
+bool CQoIntPLNSub1Dlg::Check()
 {
     if (edit_.HasGirder())
         for (QLineEdit* cover : {coverTopBottom_, coverLeftRight_})
             if (!CheckNumberField(cover, Whole(number_rules::kNotNegative)))
                 return false;
+    return OptionPage::Check();
+}
+
+bool CQoIntPLNSub1Dlg::Store()
+{
     ReadControls();
     chain_.CopyBarSettings(edit_, false);
-    return OptionPage::Apply();
+    return OptionPage::Store();
 }
 
 } // namespace kestrane

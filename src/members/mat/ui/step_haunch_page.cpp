@@ -92,11 +92,11 @@ void CQoIntPLNSub0Dlg::SetWidthByFactor(double factor)
     SetModified();
 }
 
-bool CQoIntPLNSub0Dlg::Apply()
+bool CQoIntPLNSub0Dlg::Store()
 {
     ReadControls();
     chain_.CopyStepSettings(edit_);
-    return OptionPage::Apply();
+    return OptionPage::Store();
 }
 
 } // namespace kestrane

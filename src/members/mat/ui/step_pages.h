@@ -34,7 +34,7 @@ public:
     const MatStep& Working() const { return edit_; }
     /// The name of the step picture shown.
     QString GetPictureName() const;
-    bool Apply() override;
+    bool Store() override;
 
 private:
     void ShowControls();
@@ -64,7 +64,8 @@ public:
     /// The picture names of the top and the bottom button.
     QString GetButtonPictureName(bool top) const;
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
 
 private:
     struct EndControls {
@@ -119,7 +120,7 @@ public:
 
     const MatStep& Working() const { return edit_; }
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Store() override;
 
 private:
     void ShowControls();

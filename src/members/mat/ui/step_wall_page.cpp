@@ -173,13 +173,13 @@ void CQoIntPLNSub2Dlg::Shown(int subPage)
         ShowControls();
 }
 
-bool CQoIntPLNSub2Dlg::Apply()
+bool CQoIntPLNSub2Dlg::Store()
 {
     ReadControls();
     chain_.wall = edit_.wall;
     chain_.region1 = edit_.region1;
     chain_.region2 = edit_.region2;
-    return OptionPage::Apply();
+    return OptionPage::Store();
 }
 
 } // namespace kestrane

@@ -135,12 +135,15 @@ void CRbRampSub0Dlg::AskOtherEndLevel()
     ReadBack();
 }
 
-bool CRbRampSub0Dlg::Apply()
+bool CRbRampSub0Dlg::Check()
+{
+    return GetEditState().mode == EditContext::RebarObjects || RefuseWrongNumbers();
+}
+
+bool CRbRampSub0Dlg::Store()
 {
     if (GetEditState().mode == EditContext::RebarObjects)
         return true;
-    if (!RefuseWrongNumbers())
-        return false;
     ReadBack();
     return true;
 }

@@ -21,7 +21,8 @@ public:
     explicit CRbRampSub0Dlg(QoRamp& ramp, QWidget* parent = nullptr);
 
     bool IsModified() const override { return false; }
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
 
 private:
     void ShowValues();

@@ -208,9 +208,9 @@ QWidget* CVyShop4SlabDlg::MakeZoneGroup()
     return Group(u"구간대 배근"_s, Row({Column({filledPicture, filled}), Column({sharedPicture, shared}), Stretch()}));
 }
 
-bool CVyShop4SlabDlg::Apply()
+bool CVyShop4SlabDlg::Check()
 {
-    return GetRebarObject() && ShopOptionPage::Apply();
+    return GetRebarObject() && ShopOptionPage::Check();
 }
 
 void CVyShop4SlabDlg::SetDefaults()

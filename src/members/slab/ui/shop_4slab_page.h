@@ -21,7 +21,7 @@ public:
     /// The first rebar object of the drawing; null without one.
     Rb4Slab* GetRebarObject() const;
     /// Refused without a rebar object.
-    bool Apply() override;
+    bool Check() override;
     void FinishInCad(bool accepted) override;
 
 protected:

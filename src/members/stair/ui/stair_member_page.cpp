@@ -431,7 +431,7 @@ void CRbStairSub0Dlg::Shown(int subPage)
     Redraw();
 }
 
-bool CRbStairSub0Dlg::Apply()
+bool CRbStairSub0Dlg::Check()
 {
     if (IsReadOnly()) {
         // Beside the rebar pages there is nothing to apply here, and nothing to refuse.
@@ -442,12 +442,20 @@ bool CRbStairSub0Dlg::Apply()
     }
     if (!RefuseWrongNumbers())
         return false;
-    ReadBack();
-    if (noGeometry_ && stair_.GetName().isEmpty()) {
+    // The mark typed, else the stair's own.
+    if (noGeometry_ && mark_->currentText().trimmed().isEmpty() && stair_.GetName().isEmpty()) {
         ShowWarning(this, kProgramCaption, GetMessageText(Message::SetMemberName));
         return false;
     }
-    return OptionPage::Apply();
+    return true;
+}
+
+bool CRbStairSub0Dlg::Store()
+{
+    if (IsReadOnly())
+        return true;
+    ReadBack();
+    return OptionPage::Store();
 }
 
 } // namespace kestrane

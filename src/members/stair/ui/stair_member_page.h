@@ -36,7 +36,8 @@ public:
     ~CRbStairSub0Dlg() override;
 
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
 
     /// The grid of a landing's steps.
     KtGridCtrl& StepGrid(int landing) const { return *grids_[static_cast<std::size_t>(landing)]; }

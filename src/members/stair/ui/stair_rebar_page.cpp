@@ -39,7 +39,7 @@ void StairRebarPage::Shown(int /*subPage*/)
         emit ExitOnlyRequested();
 }
 
-bool StairRebarPage::Apply()
+bool StairRebarPage::Store()
 {
     ObjectManagerEditState& state = GetEditState();
     if (RbObject* edited = EditedObject(); edited && state.editedRbObjects)

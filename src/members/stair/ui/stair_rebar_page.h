@@ -22,7 +22,7 @@ public:
     bool IsModified() const override;
     void Shown(int subPage) override;
     /// The edited object goes to those being edited; never refuses.
-    bool Apply() override;
+    bool Store() override;
     /// Waits for Apply after a change; then draws in the host's command context with the sheet stepped
     /// aside. The sheet comes back when the user confirms the drawing with Enter, and closes when nothing
     /// was drawn, on Escape, or while new members are made.

@@ -301,11 +301,10 @@ void CRbWallSub2Dlg::Shown(int subPage)
     emit ExtraButtonRequested(ExtraButton::First, !wall_->IsEditBuffer(), true);
 }
 
-bool CRbWallSub2Dlg::Apply()
+bool CRbWallSub2Dlg::Check()
 {
-    // The property page applies the buffer that both pages edit; the sheet asks every page. A height
-    // typed into a tab page that is no number it takes keeps the sheet open, with the refused text still
-    // to be applied.
+    // A height typed into a tab page that is no number it takes keeps the sheet open, with the refused
+    // text still to be applied.
     if (CheckNumberFields(this))
         return true;
     NotifyParentChanged();

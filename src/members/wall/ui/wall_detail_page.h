@@ -49,7 +49,9 @@ public:
     void ReloadBarPages();
 
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Check() override;
+    /// The property page stores the buffer that both pages edit.
+    bool Store() override { return true; }
     /// The end marks leave the drawing with the sheet.
     void Release() override;
     /// As on the section page: the wall's elevation preview drawn into the host.

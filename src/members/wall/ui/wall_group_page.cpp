@@ -72,7 +72,7 @@ const PointList& CRbWallMakeDlg::GetMemberOutline(const QoObject& member)
     return at->second;
 }
 
-bool CRbWallMakeDlg::Apply()
+bool CRbWallMakeDlg::Store()
 {
     CommitGroups();
     DrawPreview();

@@ -18,7 +18,7 @@ public:
     CRbWallMakeDlg(MemberGroupLists& groups, MemberSpan columns, MemberSpan listed,
                    QWidget* parent = nullptr);
 
-    bool Apply() override;
+    bool Store() override;
 
 protected:
     void DrawAround(const QoObject& member, PointSpan outline, MembersInPlan& drawn) override;

@@ -214,10 +214,8 @@ void CRbWallMakeOptDlg::OnSpliceClicked(QCheckBox* clicked)
     SetModified();
 }
 
-bool CRbWallMakeOptDlg::Apply()
+bool CRbWallMakeOptDlg::Store()
 {
-    if (!RefuseWrongNumbers())
-        return false;
     ReadValues();
     tpl_.useMemberStoreyHeight = storeyAuto_;
     tpl_.useMemberFootingHeight = footingAuto_;

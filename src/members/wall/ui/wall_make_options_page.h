@@ -18,7 +18,7 @@ class CRbWallMakeOptDlg : public OptionPage {
 public:
     explicit CRbWallMakeOptDlg(RbWall& tpl, QWidget* parent = nullptr);
 
-    bool Apply() override;
+    bool Store() override;
 
 private:
     void FillLists();

@@ -658,7 +658,7 @@ void CRbWallSub0Dlg::EnableDrawingChecks()
     showCrossings_->setEnabled(CountEdited() > 1);
 }
 
-bool CRbWallSub0Dlg::Apply()
+bool CRbWallSub0Dlg::Check()
 {
     if (IsReadOnly()) {
         // The member only shows here; refusing would keep the rebar pages beside it from applying.
@@ -669,9 +669,13 @@ bool CRbWallSub0Dlg::Apply()
             ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
         return false;
     }
-    if (!RefuseWrongNumbers())
-        return false;
-    ApplyValues();
+    return RefuseWrongNumbers();
+}
+
+bool CRbWallSub0Dlg::Store()
+{
+    if (!IsReadOnly())
+        ApplyValues();
     return true;
 }
 

@@ -35,7 +35,8 @@ public:
                    QWidget* parent = nullptr);
 
     void Shown(int subPage) override;
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
     /// In scan mode: recognises the walls of the user's selection.
     void FinishInCad(bool accepted) override;
 

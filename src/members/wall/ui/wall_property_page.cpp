@@ -631,7 +631,7 @@ void CRbWallSub1Dlg::Shown(int subPage)
     emit ExtraButtonRequested(ExtraButton::First, !IsMultiEdit(), true);
 }
 
-bool CRbWallSub1Dlg::Apply()
+bool CRbWallSub1Dlg::Store()
 {
     if (!wall_)
         return true;

@@ -26,7 +26,7 @@ public:
 
     void Shown(int subPage) override;
     /// The buffer goes to every edited rebar object, and the changed mark is cleared.
-    bool Apply() override;
+    bool Store() override;
     /// "부재정보 ..": the wall's schedule entry, or for a basement outer wall its menu.
     void PressExtraButton(ExtraButton which) override;
     /// The wall's elevation preview drawn into the host; nothing while the sheet holds unsaved changes.

@@ -210,9 +210,14 @@ void CVyShopFSlabDlg::Prepare()
     topBarThickness_ = GetOptions() ? TopBarOption() : 0;
 }
 
-bool CVyShopFSlabDlg::Apply()
+bool CVyShopFSlabDlg::Check()
 {
-    if (!GetOptions() || !ShopOptionPage::Apply())
+    return GetOptions() && ShopOptionPage::Check();
+}
+
+bool CVyShopFSlabDlg::Store()
+{
+    if (!ShopOptionPage::Store())
         return false;
     if (topBarThickness_ != TopBarOption()) {
         RaiseSettingsChanged();

@@ -26,7 +26,8 @@ public:
 
     FSlabShopOptions* GetOptions() const;
     /// Refused without a rebar object. A changed top-bar thickness goes to the building's settings.
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
     void FinishInCad(bool accepted) override;
 
 protected:

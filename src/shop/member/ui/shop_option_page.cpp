@@ -42,12 +42,14 @@ void ShopOptionPage::Load(const std::any& data, qint64 /*extra*/)
         preview_->setPixmap(PreviewPicture());
 }
 
-bool ShopOptionPage::Apply()
+bool ShopOptionPage::Check()
 {
-    if (!page_)
-        return false;
-    if (!OptionPage::Apply())
-        return false;
+    return page_ && OptionPage::Check();
+}
+
+bool ShopOptionPage::Store()
+{
+    OptionPage::Store();
     if (!page_->settingsPath.isEmpty())
         WriteSettings();
     return AfterSave();

@@ -30,7 +30,8 @@ public:
 
     /// `data` holds the `ShopDrawPage*` of the drawing.
     void Load(const std::any& data, qint64 extra) override;
-    bool Apply() override;
+    bool Check() override;
+    bool Store() override;
 
     ShopDrawPage* Page() const { return page_; }
 

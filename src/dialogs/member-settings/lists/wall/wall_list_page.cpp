@@ -120,7 +120,7 @@ void WallListPage::Shown(int)
         emit ExtraButtonRequested(ExtraButton::Second, true, true);
 }
 
-bool WallListPage::Apply()
+bool WallListPage::Store()
 {
     if (!source_)
         return true;

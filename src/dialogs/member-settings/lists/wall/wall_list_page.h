@@ -49,7 +49,7 @@ public:
     void Load(const std::any& data, qint64 extra) override;
     void Shown(int subPage) override;
     bool IsModified() const override { return modified_; }
-    bool Apply() override;
+    bool Store() override;
     void Release() override;
     void Export() override;
     void Import(bool more) override;
