@@ -304,7 +304,10 @@ bool CSetSysDrawingDlg::Store()
     StoreControls();
     if (IsModified()) {
         WithoutBuildingOptions(environment_, [this] {
+            // The viewer preview is the default page's, which may have stored it just before.
+            const int viewerPreview = environment_.GetInt(DrawingOption::PreviewWithViewer);
             environment_.options = working_.options;
+            environment_.SetInt(DrawingOption::PreviewWithViewer, viewerPreview);
             environment_.scales = scales_;
         });
         SendCadVariables(GetCadLink(), environment_);

@@ -48,6 +48,22 @@ TEST_F(SystemSheet, TheDrawingOptionsAreReachedAndConfirmed)
     EXPECT_EQ(environment.options.GetInt(DrawingOption::ScheduleMemberAttribute), 1);
 }
 
+TEST_F(SystemSheet, TheViewerPreviewOfTheFirstPageStaysWhenTheDrawingPageIsChangedToo)
+{
+    environment.options.SetInt(DrawingOption::PreviewWithViewer, 0);
+    environment.options.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
+    ModalScript script({[](QWidget& window) {
+        ShowPage(window, u"기본설정"_s);
+        Click(window, "viewerPreview");
+        ShowPage(window, u"도면설정"_s);
+        Click(window, "scheduleMemberAttribute");
+        Click(window, "ok");
+    }});
+    EXPECT_EQ(Run().result, QDialog::Accepted);
+    EXPECT_EQ(environment.options.GetInt(DrawingOption::PreviewWithViewer), 1);
+    EXPECT_EQ(environment.options.GetInt(DrawingOption::ScheduleMemberAttribute), 1);
+}
+
 TEST_F(SystemSheet, CancelLeavesTheEnvironmentAsItWas)
 {
     environment.options.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
