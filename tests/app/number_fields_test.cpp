@@ -441,13 +441,7 @@ TEST_F(NumberFieldsTest, EveryPageOfTheBuildingSettingsRefusesWhatItsNumberField
 
 TEST_F(NumberFieldsTest, EveryWindowThatAPaletteCommandOpensWithoutTheHostRefusesWrongNumbers)
 {
-    BuildingObject& building = site.GetBuilding();
-    const auto snapshot = [&] {
-        UcTypedBuffer buffer;
-        building.settings.Write(buffer);
-        GetDrawingEnvironment().options.Write(buffer);
-        return buffer.Serialize();
-    };
+    const auto snapshot = [this] { return PaletteSettingsSnapshot(site.GetBuilding()); };
     std::vector<Try> tries;
     QStringList opened;
     for (const Command* command : HostFreeCommands()) {

@@ -4,6 +4,9 @@
 #include "core/app_core.h"
 #include "core/commands.h"
 #include "members/stair/ui/stair_drawing_command.h"
+#include "model/building_object.h"
+#include "records/typed_buffer.h"
+#include "settings/drawing/drawing_environment.h"
 #include "shop/area/drawn_area_groups.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/ui/wall_hbar_dialog.h"
@@ -46,6 +49,16 @@ inline std::vector<const Command*> PaletteCommands(bool inHost)
 inline std::vector<const Command*> HostFreeCommands()
 {
     return PaletteCommands(false);
+}
+
+/// What the windows of the palette's commands without the host store: the building's settings and the
+/// drawing environment's options.
+inline QByteArray PaletteSettingsSnapshot(const BuildingObject& building)
+{
+    UcTypedBuffer buffer;
+    building.settings.Write(buffer);
+    GetDrawingEnvironment().options.Write(buffer);
+    return buffer.Serialize();
 }
 
 /// Runs `open` and acts on the window that it opens, modal or not, which is closed afterwards. The class of

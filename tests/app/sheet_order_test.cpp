@@ -312,13 +312,7 @@ struct SheetOrder : testing::Test {
 TEST_F(SheetOrder, ThePaletteSheetsOfSeveralPagesStoreNothingWhenALaterPageRefuses)
 {
     TestSite site{{-1, 1, 2, 3}};
-    BuildingObject& building = site.GetBuilding();
-    const auto snapshot = [&] {
-        UcTypedBuffer buffer;
-        building.settings.Write(buffer);
-        GetDrawingEnvironment().options.Write(buffer);
-        return buffer.Serialize();
-    };
+    const auto snapshot = [&site] { return PaletteSettingsSnapshot(site.GetBuilding()); };
     // The commands whose window is an option sheet with number fields on more than one page.
     QStringList opened;
     std::vector<SheetCase> cases;
