@@ -64,7 +64,6 @@ struct MatOverHost : MatBesideHost {
         window->ShowPage(MatPage::IsoFootings);
         page = dynamic_cast<CRbFootSlabSub5Dlg*>(window->GetPage(MatPage::IsoFootings));
     }
-    ~MatOverHost() override { CObjectXDBChkDlg::CloseWindow(); }
 
     /// A script that keeps the page captions of the member's sheet and accepts it.
     static ModalScript AcceptSheet(QStringList& captions)

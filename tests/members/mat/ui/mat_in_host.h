@@ -55,9 +55,15 @@ struct MatBesideHost : ApplicationServices {
         mat->AlignRegionVertices();
         rebar = static_cast<RbFSlab*>(floor.AddRbObjectFor(mat));
     }
+    /// Every window opened beside the host goes while the host, the floor and the core that it reaches still
+    /// stand: the mat window as the program closes it, then the others that the core keeps, such as the
+    /// footings' check window, and the command window.
     ~MatBesideHost() override
     {
         CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
+        core.DestroyModelessDialogs(0);
+        core.DestroyParkedDialogs();
+        core.CloseCommandWindow();
         InstallServices(before);
         theCore = nullptr;
     }
