@@ -364,13 +364,16 @@ bool CRbGirderSub1Dlg::IsModified() const
     return state.mode != EditContext::Creating && state.modified;
 }
 
+bool CRbGirderSub1Dlg::Check()
+{
+    // A number typed into a tab that it cannot hold keeps the sheet open with the field in focus.
+    return !girder_ || CheckNumberFields(this);
+}
+
 bool CRbGirderSub1Dlg::Store()
 {
     if (!girder_)
         return true;
-    // A number typed into a tab that it cannot hold keeps the sheet open with the field in focus.
-    if (!CheckNumberFields(this))
-        return false;
     for (int i = static_cast<int>(GirderDetailTab::MainBars); i < kGirderDetailTabCount; ++i) {
         if (pages_[i])
             pages_[i]->ApplyPage();

@@ -47,6 +47,7 @@ public:
     void LoadGirder(RbGirder* girder);
     void Shown(int subPage) override;
     bool IsModified() const override;
+    bool Check() override;
     bool Store() override;
     void Applied() override;
     void DrawRebar() override;

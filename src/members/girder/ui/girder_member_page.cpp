@@ -260,7 +260,8 @@ bool CRbGirderSub0Dlg::Check()
 
 bool CRbGirderSub0Dlg::Store()
 {
-    ApplyToMember();
+    if (!IsReadOnly())
+        ApplyToMember();
     return true;
 }
 
