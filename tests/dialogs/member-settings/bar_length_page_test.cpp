@@ -40,6 +40,21 @@ struct BarLengthPage : testing::Test {
             Click(box, "ok");
         };
     }
+
+    /// Each of `refused` keeps the box open with a refusal; then the box is cancelled.
+    ModalScript::Step Refuse(const QStringList& refused)
+    {
+        return [this, refused](QWidget& box) {
+            for (const QString& text : refused) {
+                Type(box, "value", text);
+                const std::size_t told = prompts.Texts().size();
+                Click(box, "ok");
+                EXPECT_TRUE(box.isVisible()) << text.toStdString();
+                EXPECT_EQ(prompts.Texts().size(), told + 1) << text.toStdString();
+            }
+            Click(box, "cancel");
+        };
+    }
 };
 
 TEST_F(BarLengthPage, OpeningBarsListTheFirstFourDiametersAndADefaultMustBePositive)
@@ -48,7 +63,7 @@ TEST_F(BarLengthPage, OpeningBarsListTheFirstFourDiametersAndADefaultMustBePosit
     EXPECT_EQ(page.Grid(0).GetRowCount(), 7);
     EXPECT_EQ(page.Grid(kOpeningGrid).GetRowCount(), 5);
     {
-        ModalScript script({Enter(u"0"_s), Enter(u"700"_s)});
+        ModalScript script({Refuse({u"0"_s, u"-1"_s, u"abc"_s}), Enter(u"700"_s)});
         Click(page, "default2");
         EXPECT_EQ(Openings().defaultValue, 600);
         Click(page, "default2");
@@ -57,6 +72,17 @@ TEST_F(BarLengthPage, OpeningBarsListTheFirstFourDiametersAndADefaultMustBePosit
     EditGridCell(page.Grid(kOpeningGrid), 2, 1, u"1,000"_s);
     EXPECT_EQ(Openings().Find(13), 1000);
     EXPECT_EQ(TextOf(page, "defaultValue2"), u"700"_s);
+}
+
+TEST_F(BarLengthPage, SetAllTakesZeroAndRefusesWhatIsNoLength)
+{
+    {
+        ModalScript script({Refuse({u"-1"_s, u"abc"_s}), Enter(u"0"_s)});
+        Click(page, "setAll2");
+        EXPECT_EQ(Openings().defaultValue, 600);
+        Click(page, "setAll2");
+    }
+    EXPECT_EQ(Openings().defaultValue, 0) << "every length 0, as asked";
 }
 
 TEST_F(BarLengthPage, ItsFileCarriesTheSixTablesAndTheNeckAnchorEnd)

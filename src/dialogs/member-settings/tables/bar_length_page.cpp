@@ -51,10 +51,11 @@ const LengthColumnTable& TableAt(int table)
     return kTables.at(static_cast<std::size_t>(table));
 }
 
-/// Nothing for a cancel or a text that is no number.
-std::optional<int> AskInteger(QWidget* owner, const QString& caption, int proposed)
+/// Nothing for a cancel; the box refuses what `rule` does not take.
+std::optional<int> AskInteger(QWidget* owner, const QString& caption, int proposed, const NumberRule& rule)
 {
     CSetDlg box(InputMode::Text, caption, QString::number(proposed), owner);
+    box.number = Whole(rule);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     bool isNumber = false;
@@ -190,7 +191,8 @@ void CSetHook2Dlg::OnDefault(int table)
 {
     BarSizeTable& lengths = Working().*TableAt(table).table;
     const std::optional<int> value =
-        AskInteger(this, LabelText("Default : <%1>").arg(TableAt(table).title), lengths.defaultValue);
+        AskInteger(this, LabelText("Default : <%1>").arg(TableAt(table).title), lengths.defaultValue,
+                   number_rules::kLength);
     if (!value || *value <= 0)
         return;
     lengths.defaultValue = *value;
@@ -202,7 +204,8 @@ void CSetHook2Dlg::OnSetAll(int table)
 {
     BarSizeTable& lengths = Working().*TableAt(table).table;
     const std::optional<int> value =
-        AskInteger(this, LabelText("Set All <%1>").arg(TableAt(table).title), lengths.defaultValue);
+        AskInteger(this, LabelText("Set All <%1>").arg(TableAt(table).title), lengths.defaultValue,
+                   number_rules::kNotNegative);
     if (!value)
         return;
     lengths = BarSizeTable{*value};
