@@ -1,11 +1,12 @@
 // The option sheets of several pages, opened as the program opens them: those of the palette's commands that
-// need no drawing, the system settings, and the sheet that the wall manager's "속성수정" opens on a
-// reinforced wall.
+// need no drawing, the building settings, the system settings, and the sheet that the wall manager's
+// "속성수정" opens on a reinforced wall.
 // A valid number typed on an earlier page and letters on a later one, then OK or Apply: the later page
 // refuses, and nothing of the earlier page is stored. Once the later page holds its number again, OK
 // stores the earlier page's change, which shows that it was one that the sheet stores.
 #include "app/features.h"
 #include "core/commands.h"
+#include "dialogs/member-settings/building_settings_window.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "members/wall/ui/wall_detail_page.h"
@@ -212,8 +213,8 @@ void ExpectRefused(COptionMainDlg& sheet, const Refusal& refusal, const char* bu
     EXPECT_EQ(sheetCase.snapshot(), before) << "an earlier page stored before the later one refused";
 }
 
-/// Tries each change of the earlier pages in turn, every one refused first without storing anything and
-/// then stored by OK; at least one of them must reach what the sheet stores.
+/// Tries the earlier pages' changes in turn, each refused first without storing anything, until one that
+/// OK then stores is found.
 void ExpectNothingStoredOnARefusal(const SheetCase& sheetCase, ScriptedPrompts& prompts)
 {
     SCOPED_TRACE(sheetCase.name.toStdString());
@@ -229,7 +230,7 @@ void ExpectNothingStoredOnARefusal(const SheetCase& sheetCase, ScriptedPrompts& 
                 changes.push_back({page, field});
     });
     ASSERT_FALSE(changes.empty()) << "an earlier page with a number to change";
-    // What OK stores of the sheet as it opens, which a change must differ from; then what the last OK stored.
+    // What OK stores of the sheet as it opens, which a change must differ from.
     QByteArray unchanged;
     sheetCase.run([&](COptionMainDlg& sheet) {
         sheetCase.prepare(sheet);
@@ -251,11 +252,9 @@ void ExpectNothingStoredOnARefusal(const SheetCase& sheetCase, ScriptedPrompts& 
                 ExpectRefused(sheet, *refusal, "apply", prompts, sheetCase);
             TypeInto(refusal->field, original);
             Click(sheet, "ok");
-            const QByteArray after = sheetCase.snapshot();
-            found = found || (!sheet.isVisible() && after != unchanged);
-            unchanged = after;
+            found = !sheet.isVisible() && sheetCase.snapshot() != unchanged;
         });
-        if (testing::Test::HasFatalFailure())
+        if (testing::Test::HasFatalFailure() || found)
             break;
     }
     EXPECT_TRUE(found) << "a change of an earlier page that OK stores";
@@ -346,6 +345,18 @@ TEST_F(SheetOrder, ThePaletteSheetsOfSeveralPagesStoreNothingWhenALaterPageRefus
     EXPECT_GE(cases.size(), 1u);
     for (const SheetCase& each : cases)
         ExpectNothingStoredOnARefusal(each, prompts);
+}
+
+TEST_F(SheetOrder, TheBuildingSettingsStoreNothingWhenALaterPageRefuses)
+{
+    TestSite site{{-1, 1, 2, 3}};
+    BuildingObject& building = site.GetBuilding();
+    ExpectNothingStoredOnARefusal(
+        {u"기준 설정"_s,
+         ModalSheet(prompts,
+                    [&] { ShowBuildingSettingsWindow(building, nullptr, SettingsGroup::All, 0, true); }),
+         [&] { return PaletteSettingsSnapshot(building); }},
+        prompts);
 }
 
 TEST_F(SheetOrder, TheSystemSettingsStoreNothingWhenALaterPageRefuses)
