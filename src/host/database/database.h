@@ -181,6 +181,9 @@ public:
     /// Grows with every change other than highlight.
     std::uint64_t Revision() const;
 
+    /// The threads that long steps, as indexing the entities, may share at once: 0 for `ProcessorThreads`.
+    void SetThreads(int threads);
+
     void AddObserver(DatabaseObserver* observer);
     void RemoveObserver(DatabaseObserver* observer);
 

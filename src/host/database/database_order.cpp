@@ -1,7 +1,15 @@
 // Creation order, draw order, and where entities lie.
 #include "host/database/database_state.h"
+#include "host/database/explode.h"
+#include "host/database/threads.h"
 
 namespace drafter {
+namespace {
+
+/// Fewer entities are measured on the caller's thread alone, as starting threads would cost more.
+constexpr std::size_t kLeastForThreads = 10'000;
+
+} // namespace
 
 ObjectIds Database::State::IdsOf(const std::vector<EntityNumber>& numbers) const
 {
@@ -107,7 +115,26 @@ void Database::State::UpdateIndex()
         slot.unindexed = false;
         return slot.erased;
     });
-    index.Set(live, [this](EntityNumber number) { return ExtentsOf(entities[number], database); });
+    const int threads = live.size() < kLeastForThreads ? 1
+                        : this->threads > 0            ? this->threads
+                                                       : ProcessorThreads();
+    if (threads > 1)
+        MeasureShownBlocks(live);
+    index.Set(
+        live, [this](EntityNumber number) { return ExtentsOf(entities[number], database); }, threads);
+}
+
+void Database::State::MeasureShownBlocks(std::span<const EntityNumber> numbers) const
+{
+    // Measuring a block keeps its box; those that an entity's box is worked out from are measured first,
+    // that the threads which work out the boxes only read them.
+    for (const EntityNumber number : numbers) {
+        const Entity& entity = entities[number];
+        if (const auto* insert = entity.As<Insert>())
+            database.BlockExtents(insert->block);
+        else if (IsCompound(entity) || entity.As<Dimension>())
+            ExtentsOf(entity, database);
+    }
 }
 
 ObjectIds Database::EntitiesIn(const Extents& box) const
@@ -131,6 +158,11 @@ Extents Database::EntityExtents(ObjectId id) const
         return {};
     return slot->owner == state_->model && !slot->unindexed ? state_->index.BoxOf(State::NumberOf(id))
                                                             : ExtentsOf(*Find(id), *this);
+}
+
+void Database::SetThreads(int threads)
+{
+    state_->threads = threads;
 }
 
 Extents Database::DrawingExtents() const

@@ -75,6 +75,8 @@ struct Database::State {
     /// Forgets the extents that depend on the entity.
     void Invalidate(EntityNumber number);
     void UpdateIndex();
+    /// Measures the blocks that the entities' boxes are worked out from.
+    void MeasureShownBlocks(std::span<const EntityNumber> numbers) const;
 
     /// Whether the entity's block exists and may appear in `owner`.
     bool MayRefer(const Entity& entity, const BlockContent& owner);
@@ -158,6 +160,8 @@ struct Database::State {
     std::array<FileData, std::variant_size_v<Shape>> loadedRests;
     std::uint64_t nextHandle = 1;
     bool loading = false;
+    /// For long steps; 0 for one for each processor.
+    int threads = 0;
 
     UndoLog undo;
     std::vector<DatabaseObserver*> observers;

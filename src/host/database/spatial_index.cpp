@@ -1,11 +1,13 @@
 #include "host/database/spatial_index.h"
 
 #include "base/state_check.h"
+#include "host/database/threads.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <functional>
+#include <ranges>
 #include <utility>
 
 namespace drafter {
@@ -45,16 +47,35 @@ void SpatialIndex::Set(std::uint32_t item, const Extents& box)
     Insert(0, {&held, 1});
 }
 
-void SpatialIndex::Set(std::span<const std::uint32_t> items, const std::function<Extents(std::uint32_t)>& boxOf)
+void SpatialIndex::Set(std::span<const std::uint32_t> items,
+                       const std::function<Extents(std::uint32_t)>& boxOf, int threads)
 {
     // The nodes share the block in which the items are sorted, instead of each holding a copy of its own.
     auto block = std::make_unique<Item[]>(items.size());
+    // The boxes are worked out on the threads, each into its share of the block; the few that do not lie
+    // at level 0 keep their heights apart, in the items' order.
+    const int parts = std::max(threads, 1);
+    std::vector<std::vector<std::pair<std::size_t, Heights>>> raised(parts);
+    RunOnThreads(parts, [&](int part) {
+        const auto [begin, end] = PartOf(items.size(), part, parts);
+        for (std::size_t i = begin; i < end; ++i) {
+            const Extents box = boxOf(items[i]);
+            block[i] = box.IsEmpty() ? Item{.number = kNowhere} : ItemOf(items[i], box);
+            if (!box.IsEmpty() && !AtLevelZero(box))
+                raised[part].push_back({i, {box.min.z, box.max.z}});
+        }
+    });
     std::size_t count = 0;
-    for (const std::uint32_t item : items) {
-        Remove(item);
-        const Extents box = boxOf(item);
-        if (Admit(item, box))
-            block[count++] = ItemOf(item, box);
+    auto heights = std::views::join(raised);
+    auto nextHeights = heights.begin();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Remove(items[i]);
+        const Item& item = block[i];
+        const bool raisedHere = nextHeights != heights.end() && (*nextHeights).first == i;
+        const auto [low, high] = raisedHere ? (*nextHeights++).second : Heights{};
+        if (item.number != kNowhere &&
+            Admit(items[i], {{item.minX, item.minY, low}, {item.maxX, item.maxY, high}}))
+            block[count++] = item;
     }
     if (count < kLeastShared)
         return Insert(0, {block.get(), count});

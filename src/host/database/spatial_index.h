@@ -25,7 +25,9 @@ public:
     void Set(std::uint32_t item, const Extents& box);
     /// As `Set` for each item, but shares the walk down the tree between the items that go one way, so
     /// that filling the index at once costs little more than sorting its items.
-    void Set(std::span<const std::uint32_t> items, const std::function<Extents(std::uint32_t)>& boxOf);
+    /// `boxOf` is called on `threads` threads at once, each for a share of the items.
+    void Set(std::span<const std::uint32_t> items, const std::function<Extents(std::uint32_t)>& boxOf,
+             int threads = 1);
     void Remove(std::uint32_t item);
     /// Empty for an item that is not held.
     Extents BoxOf(std::uint32_t item) const;

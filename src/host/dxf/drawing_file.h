@@ -27,7 +27,6 @@ using DrawingProgress = std::function<void(double share)>;
 /// entity begins, read on up to `threads` threads at once, and added in the file's order, so that every plan
 /// reads the same drawing.
 struct ReadingPlan {
-    static constexpr int kMostThreads = 4;
     static constexpr std::int64_t kPieceBytes = std::int64_t{1} << 18;
     /// With 0, one for each processor, up to `kMostThreads`.
     int threads = 0;

@@ -2,8 +2,8 @@
 #include <QFile>
 #include <algorithm>
 #include <span>
-#include <thread>
 
+#include "host/database/threads.h"
 #include "host/dxf/drawing_file.h"
 #include "host/dxf/entity_pieces.h"
 #include "host/dxf/nesting_check.h"
@@ -221,6 +221,7 @@ LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingPr
     const EntitiesReading reading{{codePage, utf8, version}, plan.Threads()};
 
     LoadedDrawing drawing{std::make_unique<Database>()};
+    drawing.database->SetThreads(plan.threads);
     drawing.database->BeginLoad(Handle{static_cast<std::uint64_t>(file.highestHandle) + 1});
     progress.BeginStage(1 - kScanShare, EntityRecords(file));
     const EntityPiece::Status status =
@@ -246,8 +247,7 @@ LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingPr
 
 int ReadingPlan::Threads() const
 {
-    const int processors = static_cast<int>(std::thread::hardware_concurrency());
-    return threads > 0 ? threads : std::clamp(processors, 1, kMostThreads);
+    return threads > 0 ? threads : ProcessorThreads();
 }
 
 LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name, const DrawingProgress& progress,

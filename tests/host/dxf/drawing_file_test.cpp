@@ -519,6 +519,13 @@ void ExpectReadAlike(const LoadedDrawing& read, const LoadedDrawing& expected, c
         return;
     ExpectSameObjects(*expected.database, *read.database);
     EXPECT_TRUE(FormatDrawing(*read.database) == FormatDrawing(*expected.database));
+    // Boxes as the index holds them, which a large drawing works out on several threads.
+    const auto corners = [](const Extents& box) { return std::pair(box.min, box.max); };
+    EXPECT_EQ(corners(read.database->DrawingExtents()), corners(expected.database->DrawingExtents()));
+    for (const ObjectId id : expected.database->Entities()) {
+        const ObjectId twin = read.database->IdOf(expected.database->HandleOf(id));
+        ASSERT_EQ(corners(read.database->EntityExtents(twin)), corners(expected.database->EntityExtents(id)));
+    }
 }
 
 /// Many small entities after the drawing of everything: polylines with vertices, tags with attributes.

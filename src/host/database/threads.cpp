@@ -1,0 +1,45 @@
+#include "host/database/threads.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <vector>
+
+namespace drafter {
+
+int ProcessorThreads()
+{
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+}
+
+void RunOnThreads(int count, const std::function<void(int part)>& work)
+{
+    std::vector<std::exception_ptr> failures(std::max(count, 1));
+    const auto run = [&](int part) {
+        try {
+            work(part);
+        } catch (...) {
+            failures[part] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (int part = 1; part < count; ++part)
+            threads.emplace_back(run, part);
+        run(0);
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+}
+
+std::pair<std::size_t, std::size_t> PartOf(std::size_t size, int part, int parts)
+{
+    const auto share = [&](int at) {
+        return size * static_cast<std::size_t>(at) / static_cast<std::size_t>(parts);
+    };
+    return {share(part), share(part + 1)};
+}
+
+} // namespace drafter
