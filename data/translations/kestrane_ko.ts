@@ -562,6 +562,14 @@ not allowed string =  \ / : * &quot; &lt; &gt;</source>
         <source>Duplicate id! - %1</source>
         <translation>중복된 ID입니다! - %1</translation>
     </message>
+    <message>
+        <source>Be valid input range! (2M~16M)</source>
+        <translation>입력 범위 안의 값을 입력하십시오. (2M~16M)</translation>
+    </message>
+    <message>
+        <source>Be valid input range! (100~4000)</source>
+        <translation>입력 범위 안의 값을 입력하십시오. (100~4000)</translation>
+    </message>
 </context>
 <!-- Label: the windows' captions, buttons, boxes, menu entries and column headings, without their leading
      spaces and trailing " :". -->

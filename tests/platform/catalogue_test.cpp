@@ -19,7 +19,7 @@ namespace kestrane {
 namespace {
 
 using test::ArgumentsAt;
-using test::FunctionBodies;
+using test::CodeIndex;
 using test::kQuotedText;
 using test::SplitArguments;
 using test::Unquote;
@@ -107,8 +107,8 @@ bool IsWording(const QString& text)
 
 /// The English texts that the calls of `code` matched by `call` show, as they are written in the call or
 /// built by what it hands on.
-QStringList ReadShownTexts(const QString& code, const QRegularExpression& call,
-                           const FunctionBodies* elsewhere, bool wordsOnly = false)
+QStringList ReadShownTexts(const QString& code, const QRegularExpression& call, const CodeIndex* elsewhere,
+                           bool wordsOnly = false)
 {
     test::TextFollower follower(code, elsewhere);
     QStringList texts;
@@ -129,7 +129,7 @@ QStringList ReadShownTexts(const QString& code, const QRegularExpression& call,
 bool HasWords(const QString& text);
 
 std::vector<SourceText> ReadSourceTexts(const QString& code, const QString& place,
-                                        const FunctionBodies* elsewhere = nullptr)
+                                        const CodeIndex* elsewhere = nullptr)
 {
     std::vector<SourceText> found;
     for (const auto& mark : kMarks) {
@@ -181,10 +181,10 @@ const std::vector<SourceFile>& ProgramSources()
 }
 
 /// The functions of every source, which a text is followed into from the file that calls them.
-const FunctionBodies& ProgramFunctions()
+const CodeIndex& ProgramIndex()
 {
-    static const FunctionBodies functions = [] {
-        FunctionBodies read;
+    static const CodeIndex functions = [] {
+        CodeIndex read;
         for (const SourceFile& source : ProgramSources())
             read.Add(source.code);
         return read;
@@ -198,7 +198,7 @@ std::vector<SourceText> ReadAllSources(Reader read)
 {
     std::vector<SourceText> texts;
     for (const SourceFile& source : ProgramSources()) {
-        for (SourceText& text : read(source.code, source.place, &ProgramFunctions()))
+        for (SourceText& text : read(source.code, source.place, &ProgramIndex()))
             texts.push_back(std::move(text));
     }
     return texts;
@@ -264,8 +264,7 @@ const QRegularExpression kFileKinds(uR"(^(?:[^|]+\|[^|]+\|)+\|?$)"_s);
 const QRegularExpression kFilesKind(uR"(\sFiles$)"_s);
 
 /// The names of the kinds of file that `code` offers in its file dialogs.
-std::vector<SourceText> ReadFileKinds(const QString& code, const QString& place,
-                                      const FunctionBodies* = nullptr)
+std::vector<SourceText> ReadFileKinds(const QString& code, const QString& place, const CodeIndex* = nullptr)
 {
     QStringList names;
     for (const QRegularExpressionMatch& quoted : kQuotedText.globalMatch(code)) {
@@ -283,7 +282,7 @@ std::vector<SourceText> ReadFileKinds(const QString& code, const QString& place,
 
 /// The English texts that `code` hands to the command bar, written in the call or built by what it hands.
 std::vector<SourceText> ReadCommandBarTexts(const QString& code, const QString& place,
-                                            const FunctionBodies* elsewhere = nullptr)
+                                            const CodeIndex* elsewhere = nullptr)
 {
     QStringList texts = ReadShownTexts(code, kCommandBarCall, elsewhere);
     for (QString& text : texts)
@@ -293,7 +292,7 @@ std::vector<SourceText> ReadCommandBarTexts(const QString& code, const QString& 
 
 /// The English labels that `code` gives its windows as they are, without marking them for translation.
 std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& place,
-                                           const FunctionBodies* elsewhere = nullptr)
+                                           const CodeIndex* elsewhere = nullptr)
 {
     QHash<QString, QString> constants;
     for (const QRegularExpressionMatch& match : kTextConstant.globalMatch(code))
@@ -430,7 +429,7 @@ TEST(WindowLabels, TheCheckFindsTheTextsHandedToTheCommandBarWithoutTheirNumbers
 
 TEST(ShownTexts, TheCheckFollowsWhatHelpersBuildAndOtherFilesReturnButNotWhatTheyAreHanded)
 {
-    FunctionBodies elsewhere;
+    CodeIndex elsewhere;
     elsewhere.Add(uR"code(
         std::optional<QString> GuestSlots::Validate() const
         {
@@ -439,6 +438,7 @@ TEST(ShownTexts, TheCheckFollowsWhatHelpersBuildAndOtherFilesReturnButNotWhatThe
             return std::nullopt;
         }
         QString Ask(Link& link) { return PickOneEnt(link, u"\n>> Select text : "_s).text; }
+        inline const QString kLengthRefusal = QStringLiteral("Be valid input range! (2M~16M)");
     )code"_s);
     const QString code = uR"code(
         const NumberedItems kItems{u"Draw Arrow"_s, u"화살표"_s};
@@ -456,6 +456,7 @@ TEST(ShownTexts, TheCheckFollowsWhatHelpersBuildAndOtherFilesReturnButNotWhatThe
             ShowWarning(this, {}, translate(kMessageContext, "File not found - %1").arg(path));
             const QString mark = Ask(link);
             ShowWarning(this, {}, mark);
+            ShowWarning(this, {}, kLengthRefusal);
             throw CommandError(u"; error: bad argument type"_s);
         }
     )code"_s;
@@ -468,8 +469,9 @@ TEST(ShownTexts, TheCheckFollowsWhatHelpersBuildAndOtherFilesReturnButNotWhatThe
     for (const SourceText& text : ReadSourceTexts(code, u"sample"_s, &elsewhere))
         shown << text.context + u": "_s + text.text;
     shown.sort();
-    EXPECT_EQ(shown, (QStringList{u"Message: File not found - %1"_s, u"Message: Input guest id!"_s,
-                                  u"Prompt: ; error: bad argument type"_s}));
+    EXPECT_EQ(shown,
+              (QStringList{u"Message: Be valid input range! (2M~16M)"_s, u"Message: File not found - %1"_s,
+                           u"Message: Input guest id!"_s, u"Prompt: ; error: bad argument type"_s}));
 }
 
 TEST(ShownTexts, TheCheckFollowsAMenuThroughTheListsItWalksAndTheLambdasThatFillIt)

@@ -14,6 +14,10 @@ constexpr int kMostSteps = 5;
 /// class, and the name.
 const QRegularExpression kDefinitionHead(uR"(^[ \t]*(?:[\w:<>,*&]+[ \t]+)+[*&]*(?:\w+::)*(\w+)[ \t]*(\())"_s,
                                          QRegularExpression::MultilineOption);
+/// The declaration of a constant.
+const QRegularExpression kConstantDeclaration(
+    uR"(^[ \t]*(?:inline\s+)?(?:static\s+)?(?:const|constexpr)\b[^;=({]*?\b(k[A-Z]\w*)\s*(?:\[\w*\]\s*)?[={(])"_s,
+    QRegularExpression::MultilineOption);
 /// What may stand between a definition's parameters and its body.
 const QRegularExpression kBeforeBody(uR"((?:\s|const\b|noexcept\b|override\b|final\b|->\s*[\w:<>]+)*\{)"_s);
 const QSet<QString> kKeywords{u"if"_s, u"for"_s, u"while"_s, u"switch"_s, u"catch"_s, u"return"_s};
@@ -168,8 +172,10 @@ QString StatementAt(const QString& code, qsizetype from)
     return code.mid(from);
 }
 
-void FunctionBodies::Add(const QString& code)
+void CodeIndex::Add(const QString& code)
 {
+    for (const QRegularExpressionMatch& constant : kConstantDeclaration.globalMatch(code))
+        constants_.insert(constant.captured(1), {StatementAt(code, constant.capturedStart(1)), code});
     for (const QRegularExpressionMatch& head : kDefinitionHead.globalMatch(code)) {
         if (kKeywords.contains(head.captured(1)))
             continue;
@@ -183,7 +189,7 @@ void FunctionBodies::Add(const QString& code)
     }
 }
 
-std::optional<FunctionBody> FunctionBodies::Around(qsizetype at) const
+std::optional<FunctionBody> CodeIndex::Around(qsizetype at) const
 {
     std::optional<FunctionBody> around;
     for (const FunctionBody& body : bodies_) {
@@ -194,7 +200,7 @@ std::optional<FunctionBody> FunctionBodies::Around(qsizetype at) const
     return around;
 }
 
-TextFollower::TextFollower(const QString& code, const FunctionBodies* elsewhere)
+TextFollower::TextFollower(const QString& code, const CodeIndex* elsewhere)
     : code_(code), elsewhere_(elsewhere)
 {
     local_.Add(code_);
@@ -249,6 +255,12 @@ QStringList TextFollower::FollowName(const QString& name, const Place& place, in
     QStringList texts;
     for (const QRegularExpressionMatch& fill : fills.globalMatch(code))
         texts << Follow(StatementAt(code, fill.capturedStart()), where, depth);
+    // A constant that another file declares, a header among them, when the program declares one of the name.
+    if (texts.isEmpty() && fileWide && name.startsWith(u'k') && elsewhere_ && !fills.match(code).hasMatch()) {
+        const QList<ConstantDeclaration> declared = elsewhere_->FindConstant(name);
+        if (declared.size() == 1)
+            texts << Follow(declared.front().statement, {{}, declared.front().file}, depth);
+    }
     texts << FollowWalk(name, place, depth) << FollowParameter(name, place, depth);
     return texts;
 }

@@ -38,17 +38,26 @@ struct FunctionBody {
     QString head;       ///< The return type, the class and the name.
 };
 
-/// The functions that the code defines, each name with the bodies of its definitions.
-class FunctionBodies {
+/// A constant's declaration and the code of the file that declares it.
+struct ConstantDeclaration {
+    QString statement;
+    QString file;
+};
+
+/// The functions that the code defines, each name with the bodies of its definitions, and the constants
+/// that it declares.
+class CodeIndex {
 public:
-    /// Reads the definitions of `code`.
+    /// Reads the definitions and declarations of `code`.
     void Add(const QString& code);
     QList<FunctionBody> Find(const QString& name) const { return bodies_.values(name); }
+    QList<ConstantDeclaration> FindConstant(const QString& name) const { return constants_.values(name); }
     /// The body that holds the place `at` of its file, if any.
     std::optional<FunctionBody> Around(qsizetype at) const;
 
 private:
     QMultiHash<QString, FunctionBody> bodies_;
+    QMultiHash<QString, ConstantDeclaration> constants_;
 };
 
 /// Follows what an expression of one source file hands on to the literal texts it is built from.
@@ -56,7 +65,7 @@ class TextFollower {
 public:
     /// `code` is the file the expression stands in; `elsewhere` the functions of the other files, which a
     /// call is followed into when the file defines no function of its name.
-    TextFollower(const QString& code, const FunctionBodies* elsewhere = nullptr);
+    TextFollower(const QString& code, const CodeIndex* elsewhere = nullptr);
 
     /// The literals of `expression`, which stands at `at` in the file, of the statements that fill each
     /// name it hands, and of what the functions it calls return, and so on through those. A function's
@@ -81,8 +90,8 @@ private:
                                const Place& place, int depth);
 
     QString code_;
-    FunctionBodies local_;
-    const FunctionBodies* elsewhere_;
+    CodeIndex local_;
+    const CodeIndex* elsewhere_;
     QSet<QString> followed_;
 };
 
