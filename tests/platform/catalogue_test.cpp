@@ -534,6 +534,29 @@ TEST(ShownTexts, TheCheckFollowsAParameterToWhatTheFilesCallsHandIt)
     EXPECT_EQ(shown, (QStringList{u"Label: DATE"_s, u"Message: The note is too long."_s}));
 }
 
+TEST(ShownTexts, TheCheckFollowsAParameterToTheCallsOfOtherFiles)
+{
+    const QString boxes = uR"code(
+        std::optional<int> AskLength(QWidget* parent, int longest, const QString& refusal)
+        {
+            const std::optional<int> typed = AskInteger(parent, {}, 0);
+            if (typed && *typed > longest)
+                ShowWarning(parent, kProgramCaption, refusal);
+            return typed;
+        }
+    )code"_s;
+    const QString dialog = uR"code(
+        void Dialog::Merge() { merge_ = AskLength(this, 4000, u"Be valid input range! (100~4000)"_s); }
+    )code"_s;
+    CodeIndex program;
+    program.Add(boxes);
+    program.Add(dialog);
+    QStringList shown;
+    for (const SourceText& text : ReadSourceTexts(program.Files().front(), u"boxes"_s, &program))
+        shown << text.text;
+    EXPECT_EQ(shown, QStringList{u"Be valid input range! (100~4000)"_s});
+}
+
 TEST(WindowLabels, EveryEnglishLabelOfTheWindowsIsMarkedForTranslation)
 {
     for (const SourceText& label : ReadAllSources(ReadUnmarkedLabels))

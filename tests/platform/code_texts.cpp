@@ -174,6 +174,7 @@ QString StatementAt(const QString& code, qsizetype from)
 
 void CodeIndex::Add(const QString& code)
 {
+    files_ << code;
     for (const QRegularExpressionMatch& constant : kConstantDeclaration.globalMatch(code))
         constants_.insert(constant.captured(1), {StatementAt(code, constant.capturedStart(1)), code});
     for (const QRegularExpressionMatch& head : kDefinitionHead.globalMatch(code)) {
@@ -289,8 +290,16 @@ QStringList TextFollower::FollowParameter(const QString& name, const Place& plac
     // A parameter of the function itself: what the file's calls of it hand.
     const qsizetype at = place.file.constData() == code_.constData() ? code_.indexOf(place.scope) : -1;
     const std::optional<FunctionBody> function = at >= 0 ? local_.Around(at) : std::nullopt;
-    if (function && function->start == at)
-        texts << FollowArgument(function->name, function->parameters, name, {{}, code_}, depth);
+    if (!function || function->start != at)
+        return texts;
+    texts << FollowArgument(function->name, function->parameters, name, {{}, code_}, depth);
+    // And what the other files' calls hand, when the program has one function of the name.
+    if (!elsewhere_ || elsewhere_->Find(function->name).size() != 1)
+        return texts;
+    for (const QString& file : elsewhere_->Files()) {
+        if (file.constData() != code_.constData() && file.contains(function->name))
+            texts << FollowArgument(function->name, function->parameters, name, {{}, file}, depth);
+    }
     return texts;
 }
 

@@ -52,12 +52,14 @@ public:
     void Add(const QString& code);
     QList<FunctionBody> Find(const QString& name) const { return bodies_.values(name); }
     QList<ConstantDeclaration> FindConstant(const QString& name) const { return constants_.values(name); }
+    const QStringList& Files() const { return files_; }
     /// The body that holds the place `at` of its file, if any.
     std::optional<FunctionBody> Around(qsizetype at) const;
 
 private:
     QMultiHash<QString, FunctionBody> bodies_;
     QMultiHash<QString, ConstantDeclaration> constants_;
+    QStringList files_;
 };
 
 /// Follows what an expression of one source file hands on to the literal texts it is built from.
