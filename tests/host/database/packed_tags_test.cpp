@@ -58,7 +58,8 @@ TEST(PackedTags, GiveBackEveryValueAsItWas)
     EXPECT_EQ(names, (QStringList{u"Kestrane"_s, u"OTHER"_s}));
     names.clear();
     packed.ForEachText(kXString, [&](const QString& text) { names << QString(text.data(), text.size()); });
-    EXPECT_EQ(names, (QStringList{u"G1 4-HD22"_s, QString(), u"철근 배근도"_s, QString(40000, u'c'), u"after"_s}));
+    EXPECT_EQ(names,
+              (QStringList{u"G1 4-HD22"_s, QString(), u"철근 배근도"_s, QString(40000, u'c'), u"after"_s}));
 }
 
 TEST(PackedTags, CompareAsTheirTagsDo)
