@@ -125,7 +125,7 @@ Polyline PolylinePart(const Polyline& polyline, ParameterRange range)
 {
     const std::vector<Vertex> vertices = CurveVertices(polyline);
     const std::vector<Segment> segments = Segments(vertices, polyline.closed);
-    Polyline part{{}, false, polyline.constantWidth, polyline.form};
+    Polyline part{.form = polyline.form, .constantWidth = polyline.constantWidth};
     UcPoint end;
     for (auto i = static_cast<std::size_t>(range.start + kSameParameter); i < range.end - kSameParameter;
          ++i) {

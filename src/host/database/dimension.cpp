@@ -51,7 +51,9 @@ Entity ByBlock(Shape shape, int color = kColorByBlock)
 
 Polyline Dot(double diameter)
 {
-    return {{{{-diameter / 4, 0}, 1}, {{diameter / 4, 0}, 1}}, true, diameter / 2};
+    return {.vertices = {{{-diameter / 4, 0}, 1}, {{diameter / 4, 0}, 1}},
+            .closed = true,
+            .constantWidth = diameter / 2};
 }
 
 /// Of size 1, with the tip at the origin and pointing along x.
@@ -70,7 +72,7 @@ std::optional<std::vector<Shape>> BuiltInArrow(const QString& name)
         {u"_SMALL", {Circle{{}, 0.25}}},
         {u"_ORIGIN", {Circle{{}, 0.5}, shaft}},
         {u"_OBLIQUE", {slash}},
-        {u"_ARCHTICK", {Polyline{{{slash.start}, {slash.end}}, false, 0.15}}},
+        {u"_ARCHTICK", {Polyline{.vertices = {{slash.start}, {slash.end}}, .constantWidth = 0.15}}},
         {u"_OPEN", open(1, 1.0 / 6)},
         {u"_OPEN30", open(1, std::tan(kHalfTurn / 12))},
         {u"_OPEN90", open(0.5, 0.5)},

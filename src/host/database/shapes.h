@@ -83,11 +83,11 @@ struct Polyline {
 
     std::vector<Vertex> vertices;
     bool closed = false;
-    /// Holds for every segment without widths of its own.
-    double constantWidth = 0;
     Form form = Form::Light;
     /// Vertices in each row of a grid.
     int gridColumns = 0;
+    /// Holds for every segment without widths of its own.
+    double constantWidth = 0;
     /// Smoothing and linetype flags, as in the file.
     int flags = 0;
     bool operator==(const Polyline&) const = default;
@@ -334,15 +334,16 @@ private:
 
 /// An attribute or its definition converts to a `Text` on its own, losing what it adds: put it into a shape
 /// as `Boxed<Attribute>` or `Boxed<AttributeDefinition>`.
-using Shape = std::variant<Point, Line, Circle, Arc, Boxed<Ellipse>, Polyline, Boxed<PolyFaceMesh>, Boxed<Spline>,
-                           Boxed<Solid>, Boxed<Text>, Boxed<Attribute>, Boxed<AttributeDefinition>, Boxed<MText>,
-                           Boxed<Insert>, Boxed<Hatch>, Boxed<Dimension>, Leader, Boxed<ForeignShape>>;
+using Shape =
+    std::variant<Point, Line, Circle, Arc, Boxed<Ellipse>, Polyline, Boxed<PolyFaceMesh>, Boxed<Spline>,
+                 Boxed<Solid>, Boxed<Text>, Boxed<Attribute>, Boxed<AttributeDefinition>, Boxed<MText>,
+                 Boxed<Insert>, Boxed<Hatch>, Boxed<Dimension>, Leader, Boxed<ForeignShape>>;
 
 /// Whether the shape is held in a box: those larger than a polyline.
 template <class T>
-inline constexpr bool kIsBoxedShape = !std::is_same_v<T, Point> && !std::is_same_v<T, Line> &&
-                                      !std::is_same_v<T, Circle> && !std::is_same_v<T, Arc> &&
-                                      !std::is_same_v<T, Polyline> && !std::is_same_v<T, Leader>;
+inline constexpr bool kIsBoxedShape =
+    !std::is_same_v<T, Point> && !std::is_same_v<T, Line> && !std::is_same_v<T, Circle> &&
+    !std::is_same_v<T, Arc> && !std::is_same_v<T, Polyline> && !std::is_same_v<T, Leader>;
 
 /// The shape itself, whether the variant holds it in place or in a box.
 template <class T>

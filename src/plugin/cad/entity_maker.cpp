@@ -146,7 +146,10 @@ ObjectId CadEntityMaker::AddPolyline(PointSpan points, BulgeSpan bulges, bool cl
 {
     if (points.size() < 2)
         return ObjectId::Null;
-    return Add(Polyline{MakeVertices(points, bulges, points.front().z), closed, width}, color);
+    return Add(Polyline{.vertices = MakeVertices(points, bulges, points.front().z),
+                        .closed = closed,
+                        .constantWidth = width},
+               color);
 }
 
 ObjectId CadEntityMaker::AddClosedPolyline(PointSpan points, double width)

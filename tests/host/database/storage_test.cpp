@@ -54,7 +54,7 @@ TEST(Entity, HoldsItsNamesAndCommonShapesInPlace)
     EXPECT_LE(sizeof(Properties), 32U);
     EXPECT_LE(sizeof(Dictionary), sizeof(void*));
     EXPECT_LE(sizeof(PackedTags), sizeof(void*));
-    EXPECT_LE(sizeof(Entity), 128U);
+    EXPECT_LE(sizeof(Entity), 120U);
 }
 
 TEST(Entity, CopiesAShapeHeldApartAsAValue)

@@ -98,8 +98,8 @@ std::unique_ptr<Database> DrawingOfEverything(qsizetype blockSize)
         Line{{0, 0}, {1e9 + 0.1, 1e-7}},
         Circle{{1, 1}, 0.05},
         Arc{{1, 1}, 5, kQuarterTurn, kHalfTurn},
-        Polyline{outline, true, 2},
-        Polyline{{{{0, 0, 1}}, {{0, 0, 1}}, {{1, 2, 3}}}, false, 0, Polyline::Form::Space},
+        Polyline{.vertices = outline, .closed = true, .constantWidth = 2},
+        Polyline{.vertices = {{{0, 0, 1}}, {{0, 0, 1}}, {{1, 2, 3}}}, .form = Polyline::Form::Space},
         PolyFaceMesh{{{0, 0}, {1, 0}, {1, 1, 1}}, {{1, -2, 3, 0}}},
         SplineThrough({{0, 0}, {3, 4}, {9, 1}}),
         Ellipse{{5, 5}, {3, 4}, 0.5},
@@ -436,9 +436,9 @@ std::unique_ptr<Database> LargeDrawing()
     const Entity tag = *db->Find(db->Entities()[10]);
     for (int i = 0; i < 20'000; ++i) {
         const UcPoint at(i % 150 * 100.0, i / 150 * 100.0);
-        const Shape shapes[] = {
-            Line{at, at + UcPoint(60, 0)}, Text{u"D%1"_s.arg(i % 40), at},
-            Polyline{{{at}, {at + UcPoint(0, 50)}, {at + UcPoint(50, 50)}}, false, 0, Polyline::Form::Space}};
+        const Shape shapes[] = {Line{at, at + UcPoint(60, 0)}, Text{u"D%1"_s.arg(i % 40), at},
+                                Polyline{.vertices = {{at}, {at + UcPoint(0, 50)}, {at + UcPoint(50, 50)}},
+                                         .form = Polyline::Form::Space}};
         db->Append({shapes[i % std::size(shapes)], {u"철근"_s}});
         if (i % 100 == 0) {
             Entity copy = tag;
