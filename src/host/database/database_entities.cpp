@@ -58,13 +58,13 @@ bool LooksLike(const Entity& entity, Entity source)
 
 void Database::State::TrackReference(EntityNumber number, bool present)
 {
-    bool& showsBlock = entitySlots[number].showsBlock;
+    EntitySlot& slot = entitySlots[number];
     if (present) {
         const QString block = entities[number].ReferencedBlock();
-        showsBlock = !block.isEmpty();
-        if (showsBlock)
+        slot.showsBlock = !block.isEmpty();
+        if (slot.showsBlock)
             Content(block).references.insert(number);
-    } else if (showsBlock) {
+    } else if (slot.showsBlock) {
         Content(entities[number].ReferencedBlock()).references.erase(number);
     }
 }
@@ -74,7 +74,7 @@ void Database::State::SetErased(EntityNumber number, bool erased)
     EntitySlot& slot = entitySlots[number];
     slot.erased = erased;
     slot.highlighted = false;
-    slot.owner->entities.SetLive(slot.place, !erased);
+    OwnerOf(slot).entities.SetLive(slot.place, !erased);
     TrackReference(number, !erased);
     Invalidate(number);
 }
@@ -204,7 +204,8 @@ ObjectId Database::Append(Entity entity, const QString& block)
     const auto number = static_cast<EntityNumber>(state.entities.size());
     const ObjectId id = state.EntityId(number);
     state.entities.push_back(std::move(entity));
-    state.entitySlots.push_back({&owner, ++state.frontOrder, owner.entities.Add(number)});
+    state.entitySlots.push_back(
+        {.owner = owner.number, .place = owner.entities.Add(number), .drawOrder = ++state.frontOrder});
     state.IndexHandle(id);
     state.SetErased(number, false);
     state.Changed([&state, number] { state.SetErased(number, true); });
@@ -228,7 +229,7 @@ bool Database::Replace(ObjectId id, Entity entity)
 {
     State& state = *state_;
     EntitySlot* slot = state.SlotOf(id);
-    if (!slot || slot->erased || entity.As<Attribute>() || !state.MayRefer(entity, *slot->owner))
+    if (!slot || slot->erased || entity.As<Attribute>() || !state.MayRefer(entity, state.OwnerOf(*slot)))
         return false;
     Entity old = *Find(id);
     if (entity.DxfName() != old.DxfName())

@@ -40,7 +40,7 @@ ObjectId Database::NextEntity(ObjectId id) const
     if (!slot && id != ObjectId::Null)
         return ObjectId::Null;
     const auto next =
-        slot ? slot->owner->entities.From(slot->place + 1, 1) : state_->model->entities.From(0, 1);
+        slot ? state_->OwnerOf(*slot).entities.From(slot->place + 1, 1) : state_->model->entities.From(0, 1);
     return next.empty() ? ObjectId::Null : state_->EntityId(next.front());
 }
 
@@ -49,7 +49,7 @@ ObjectIds Database::EntitiesAfter(ObjectId marker) const
     const EntitySlot* slot = state_->SlotOf(marker);
     if (!slot)
         return marker == ObjectId::Null ? Entities() : ObjectIds();
-    return state_->IdsOf(slot->owner->entities.From(slot->place + 1));
+    return state_->IdsOf(state_->OwnerOf(*slot).entities.From(slot->place + 1));
 }
 
 void Database::State::Restack(std::span<const ObjectId> ids, bool toFront)
@@ -61,7 +61,8 @@ void Database::State::Restack(std::span<const ObjectId> ids, bool toFront)
         std::ranges::reverse(sorted);
     for (const ObjectId id : sorted) {
         EntitySlot* slot = SlotOf(id);
-        const std::int64_t old = std::exchange(slot->drawOrder, toFront ? ++frontOrder : --backOrder);
+        const std::int64_t old = slot->drawOrder;
+        slot->drawOrder = toFront ? ++frontOrder : --backOrder;
         Changed([this, id, old] { SlotOf(id)->drawOrder = old; });
     }
 }
@@ -93,13 +94,15 @@ void Database::SortByDrawOrder(ObjectIds& ids) const
 void Database::State::Invalidate(EntityNumber number)
 {
     EntitySlot& slot = entitySlots[number];
-    if (slot.owner != model) {
+    BlockContent& owner = OwnerOf(slot);
+    if (&owner != model) {
         ++definitionRevision;
-    } else if (!slot.erased && !std::exchange(slot.unindexed, true)) {
+    } else if (!slot.erased && !slot.unindexed) {
+        slot.unindexed = true;
         unindexed.push_back(number);
     }
-    if (std::exchange(slot.owner->extents, std::nullopt)) {
-        for (const EntityNumber reference : slot.owner->references)
+    if (std::exchange(owner.extents, std::nullopt)) {
+        for (const EntityNumber reference : owner.references)
             Invalidate(reference);
     }
 }
@@ -156,8 +159,9 @@ Extents Database::EntityExtents(ObjectId id) const
     const EntitySlot* slot = state_->SlotOf(id);
     if (!slot || slot->erased)
         return {};
-    return slot->owner == state_->model && !slot->unindexed ? state_->index.BoxOf(State::NumberOf(id))
-                                                            : ExtentsOf(*Find(id), *this);
+    return &state_->OwnerOf(*slot) == state_->model && !slot->unindexed
+               ? state_->index.BoxOf(State::NumberOf(id))
+               : ExtentsOf(*Find(id), *this);
 }
 
 void Database::SetThreads(int threads)

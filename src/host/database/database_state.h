@@ -26,20 +26,25 @@ struct BlockContent {
     std::unordered_set<EntityNumber> references;
     /// Unset whenever the extents of a block inside it are.
     std::optional<Extents> extents;
+    /// Its place in `State::contentsByNumber`, by which its entities name it.
+    std::uint32_t number = 0;
 };
 
-/// Kept apart from the much larger entity, so that searching and erasing touch little memory.
+/// Kept apart from the much larger entity, so that searching and erasing touch little memory: 16 bytes,
+/// the flags beside the draw order.
 struct EntitySlot {
-    BlockContent* owner = nullptr;
-    std::int64_t drawOrder = 0;
+    /// The number of the content that holds it.
+    std::uint32_t owner = 0;
     /// In the list of its owner.
     std::uint32_t place = 0;
-    bool showsBlock = false;
-    bool erased = true;
-    bool highlighted = false;
+    std::int64_t drawOrder : 60 = 0;
+    bool showsBlock : 1 = false;
+    bool erased : 1 = true;
+    bool highlighted : 1 = false;
     /// Waits in `State::unindexed`.
-    bool unindexed = false;
+    bool unindexed : 1 = false;
 };
+static_assert(sizeof(EntitySlot) == 16);
 
 struct GroupSlot {
     Group group;
@@ -66,6 +71,7 @@ struct Database::State {
     GroupSlot* GroupSlotOf(ObjectId id);
     /// Made on first use, and kept when the block is purged.
     BlockContent& Content(const QString& block);
+    BlockContent& OwnerOf(const EntitySlot& slot) const { return *contentsByNumber[slot.owner]; }
     ObjectIds IdsOf(const std::vector<EntityNumber>& numbers) const;
 
     void SetErased(EntityNumber number, bool erased);
@@ -128,6 +134,8 @@ struct Database::State {
     StableVector<Entity> entities;
     std::vector<EntitySlot> entitySlots;
     std::unordered_map<QString, BlockContent> contents;
+    /// The same, in the order they were made.
+    std::vector<BlockContent*> contentsByNumber;
     BlockContent* model = nullptr;
     std::int64_t frontOrder = 0;
     std::int64_t backOrder = 0;

@@ -164,7 +164,12 @@ BlockContent& Database::State::Content(const QString& block)
 {
     if (model && block == kModelSpace)
         return *model;
-    return contents[block.toUpper()];
+    const auto [found, made] = contents.try_emplace(block.toUpper());
+    if (made) {
+        found->second.number = static_cast<std::uint32_t>(contentsByNumber.size());
+        contentsByNumber.push_back(&found->second);
+    }
+    return found->second;
 }
 
 bool Database::State::MayRefer(const Entity& entity, const BlockContent& owner)
@@ -181,8 +186,9 @@ bool Database::State::MayRefer(const Entity& entity, const BlockContent& owner)
         const BlockContent* holder = pending.back();
         pending.pop_back();
         for (const EntityNumber reference : holder->references) {
-            if (holders.insert(entitySlots[reference].owner).second)
-                pending.push_back(entitySlots[reference].owner);
+            const BlockContent* owner = &OwnerOf(entitySlots[reference]);
+            if (holders.insert(owner).second)
+                pending.push_back(owner);
         }
     }
     return !holders.contains(wanted);
