@@ -22,10 +22,10 @@
 #include "shop/member/shop_draw_page.h"
 #include "tags/tag_xdata.h"
 
-#include <set>
-
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 namespace kestrane {
 
@@ -190,6 +190,17 @@ void DrawGirderKeyMark(ShopDrawPage& page, const RbGirder& girder, int number, s
     WidenLastGroup(page.maker, kHatchEntsBeforeNumber);
 }
 
+std::vector<const RbGirder*> GetLinkedGirders(const RbGirder& girder)
+{
+    std::vector<const RbGirder*> linked{&girder};
+    for (const RbObject* object : girder.identical) {
+        const auto* twin = dynamic_cast<const RbGirder*>(object);
+        if (twin && std::ranges::find(linked, twin) == linked.end())
+            linked.push_back(twin);
+    }
+    return linked;
+}
+
 void RbGirder::DrawMemberNames(bool withSize, QoEntMake& maker) const
 {
     maker.SetLayer(EntClass::CenterLine, 0, 0);
@@ -235,8 +246,11 @@ bool DrawRebarNumbers(UcCadLink& link, std::span<const NumberedGirder> girders, 
         if (!reply.point)
             return false;
         page.Reset();
+        std::set<const RbGirder*> marked;
         for (const auto& [girder, number] : girders)
-            DrawGirderKeyMark(page, *girder, number);
+            for (const RbGirder* linked : GetLinkedGirders(*girder))
+                if (marked.insert(linked).second)
+                    DrawGirderKeyMark(page, *linked, number);
         page.maker.Move(*reply.point);
         const bool drawn = DrawEntListWithEnv(link, page.maker).has_value();
         page.maker.Clear();

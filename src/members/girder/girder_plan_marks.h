@@ -8,8 +8,8 @@
 #include "settings/drawing/sheets.h"
 
 #include <optional>
-
 #include <span>
+#include <vector>
 
 namespace kestrane {
 
@@ -30,13 +30,17 @@ UcPoint DrawGirderKeyHatch(ShopDrawPage& page, const RbGirder& girder, std::opti
 /// The key hatch with the girder's number before it, the hatch's last outline in the number's group.
 void DrawGirderKeyMark(ShopDrawPage& page, const RbGirder& girder, int number, std::optional<double> planScale = {});
 
+/// The girder and the girders that a drawing merged into it as identical, each once, in that order: the
+/// one drawing stands for all of them, so each is found on the plan under its number.
+std::vector<const RbGirder*> GetLinkedGirders(const RbGirder& girder);
+
 struct NumberedGirder {
     const RbGirder* girder = nullptr;
     int number = 0;
 };
 
-/// "[보 배근도]": draws the girders' hatches and numbers at a picked base point, or deletes the numbers
-/// of the drawing, until the user picks a point or cancels.
+/// "[보 배근도]": draws the hatches and numbers of the girders and of those linked to them, each once, at a
+/// picked base point, or deletes the numbers of the drawing, until the user picks a point or cancels.
 bool DrawRebarNumbers(UcCadLink& link, std::span<const NumberedGirder> girders, ShopDrawPage& page);
 
 /// The member-list drawings of the girders drawn on the sheet since the last call, under the title drawing at

@@ -26,6 +26,7 @@
 #include "tags/tag_xdata.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kestrane {
 
@@ -69,6 +70,19 @@ const PointList* GetClosedRegion(const ShopDrawPage& page)
     if (!page.pourArea || !IsClosedPolyline(page.pourArea->outline.points, kClosedTolerance))
         return nullptr;
     return &page.pourArea->outline.points;
+}
+
+/// The page's girders and those linked to them, each once: the key plan shows where each drawing stands.
+std::vector<const RbGirder*> GetKeyPlanGirders(const ShopDrawPage& page)
+{
+    std::vector<const RbGirder*> girders;
+    std::set<const RbGirder*> taken;
+    for (const RbObject* object : page.rebarObjects)
+        if (const auto* girder = dynamic_cast<const RbGirder*>(object))
+            for (const RbGirder* linked : GetLinkedGirders(*girder))
+                if (taken.insert(linked).second)
+                    girders.push_back(linked);
+    return girders;
 }
 
 /// Members of the manager's list whose outline overlaps one of `drawn`.
@@ -227,10 +241,9 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     QoEntMake plan(&page_.maker);
     plan.SetLayer(EntClass::Structure);
     std::vector<PointList> outlines;
-    for (const RbObject* object : page_.rebarObjects)
-        if (const auto* girder = dynamic_cast<const RbGirder*>(object))
-            for (const QoObject* member : girder->GetMembers())
-                outlines.push_back(member->GetOutlinePoints());
+    for (const RbGirder* girder : GetKeyPlanGirders(page_))
+        for (const QoObject* member : girder->GetMembers())
+            outlines.push_back(member->GetOutlinePoints());
     // A copy of the plan beneath stands in for the outlines, the members' names included.
     const bool copyPlan = page_.keyPlanOffset > 0;
     Extents box;
@@ -262,15 +275,18 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     const UcPoint centre = GetFirstCellCentre(frame, frameOrigin_);
     const UcPoint shift{centre.x - (box.min.x + box.max.x) / 2, centre.y - (box.min.y + box.max.y) / 2, 0};
     page_.maker.CopySettings(plan);
-    const RbGirder* marked = nullptr;
+    // A girder drawn part by part, or linked to more than one drawn, is marked once.
+    std::set<const RbGirder*> marked;
     for (const SheetGirder& item : items_) {
-        // A girder drawn part by part is marked once.
-        if (item.girder->group != group || item.girder == marked)
+        if (item.girder->group != group)
             continue;
-        marked = item.girder;
-        DrawGirderKeyMark(page_, *item.girder, GetRebarNumber(*item.girder), k);
-        if (!copyPlan)
-            item.girder->DrawMemberNames(page_.tagTextSize != 0, page_.maker);
+        for (const RbGirder* girder : GetLinkedGirders(*item.girder)) {
+            if (!marked.insert(girder).second)
+                continue;
+            DrawGirderKeyMark(page_, *girder, GetRebarNumber(*item.girder), k);
+            if (!copyPlan)
+                girder->DrawMemberNames(page_.tagTextSize != 0, page_.maker);
+        }
     }
     page_.maker.Move(shift);
     plan.Move(shift);

@@ -7,6 +7,8 @@
 #include "host/dxf/drawing_file.h"
 #include "members/girder/bar_size_table.h"
 #include "members/girder/construction_joints.h"
+#include "members/girder/girder_plan_marks.h"
+#include "members/girder/girder_rebar_list.h"
 #include "members/girder/rb_girder.h"
 #include "model/pour_area.h"
 #include "records/ent_forms.h"
@@ -339,6 +341,97 @@ TEST(GirderSheetRoad, TheNumbersOfGirdersThatStartAtOneColumnStandApartOnTheKeyP
                 << "\"" << texts[i].first.toStdString() << "\" over \"" << texts[j].first.toStdString() << "\" about "
                 << texts[i].second.Center().x << "," << texts[i].second.Center().y;
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"girder_key_plan_numbers"_s, {1800, 1200}, 0.02));
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+/// The texts of a kind on a layer, read back from the host.
+std::vector<UcEnt> ReadOnLayer(test::TestCad& cad, EntKind kind, const QString& layer)
+{
+    std::vector<UcEnt> found;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {kind}))
+        for (const UcEnt& ent : *read)
+            if (read->GetEntLayer(ent) == layer)
+                found.push_back(ent);
+    return found;
+}
+
+int CountKeyHatches(test::TestCad& cad)
+{
+    int count = 0;
+    for (const drafter::ObjectId id : cad.Db().Entities())
+        if (const auto* hatch = cad.Db().FindShape<drafter::Hatch>(id))
+            count += hatch->pattern == u"ANSI37"_s;
+    return count;
+}
+
+/// Three rows of two G1 spans with the same bars, merged into the first as identical when the page asks.
+struct MergedGirders : testing::Test {
+    static constexpr int kRows = 3;
+    static constexpr int kSpans = 2;
+
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    TestGirders site;
+    ShopDrawPage page;
+    GirderRebarList merged;
+
+    MergedGirders()
+    {
+        page.scale = 50;
+        page.title = u"GIRDER 배근도"_s;
+        std::vector<RbObject*> girders;
+        for (int row = 0; row < kRows; ++row) {
+            QoGirderPtrArray members;
+            const UcPoint from{0, 8000.0 * row, 0};
+            for (int span = 0; span < kSpans; ++span)
+                members.Add(site.AddMember(UcCurve(from + UcPoint(6000.0 * span + 300, 0, 0),
+                                                   from + UcPoint(6000.0 * (span + 1) - 300, 0, 0))));
+            RbGirder& girder = site.AddGirder(members, {600, 600});
+            girder.order = 1;
+            girder.group = 0;
+            girders.push_back(&girder);
+        }
+        merged.AddShopGroups(girders, {.mergeSameMembers = true});
+        for (RbGirder* girder : merged.girders)
+            page.rebarObjects.Add(girder);
+    }
+};
+
+// The drawing of merged girders stands for each of them: the key plan hatches and numbers every one,
+// once, with the drawing's number, and names their members, where it showed the first girder alone.
+TEST_F(MergedGirders, TheKeyPlanMarksEveryGirderOfAMergedDrawingOnce)
+{
+    ASSERT_EQ(merged.girders.size(), 1u) << "the rows have the same bars";
+    ASSERT_EQ(merged.girders[0]->identical.GetCount(), kRows - 1);
+    // A twin listed twice is still one girder on the plan.
+    merged.girders[0]->identical.push_back(merged.girders[0]->identical[0]);
+    cad.user.Click({0, -60000});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
+
+    EXPECT_EQ(ReadNumbers(cad), QStringList(kRows + 1, u"1"_s)) << "each girder on the key plan, and the drawing";
+    EXPECT_EQ(CountTexts(cad, u"3EA"_s), 1);
+    EXPECT_EQ(CountKeyHatches(cad), kRows);
+    const std::vector<UcEnt> names = ReadOnLayer(cad, EntKind::Text, u"LK_CEN"_s);
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kRows * kSpans));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_GT(GetDistance(names[i].points[0], names[j].points[0]), 1000) << "a name over a name";
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"girder_key_plan_merged"_s, {1800, 1200}, 0.02));
+}
+
+TEST_F(MergedGirders, TheNumberCommandMarksTheMergedGirdersToo)
+{
+    const std::vector<NumberedGirder> numbered{{merged.girders[0], 4}};
+    page.maker.SetScale(page.scale);
+    cad.user.Click({0, -60000}).Enter();
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawRebarNumbers(cad.link, numbered, page); }));
+    EXPECT_EQ(ReadNumbers(cad), QStringList(kRows, u"4"_s));
+    EXPECT_EQ(CountKeyHatches(cad), kRows);
 }
 
 } // namespace
