@@ -27,6 +27,16 @@ constexpr int kPartsFollow = 66;
 
 } // namespace
 
+EntityWriter::EntityWriter(const Database& database, RecordWriter& out, ObjectWriter& objects,
+                           HandleAllocator& handles, ProgressShare& progress)
+    : database_(database), out_(out), objects_(objects), handles_(handles), progress_(progress)
+{
+    for (const ObjectId group : database.Groups()) {
+        const ObjectIds& members = database.FindGroup(group)->members;
+        grouped_.insert(members.begin(), members.end());
+    }
+}
+
 void EntityWriter::Write(const Block& block, Handle owner)
 {
     inPaperSpace_ = block.IsLayout() && block.name != kModelSpace;
@@ -40,8 +50,10 @@ void EntityWriter::Write(const Block& block, Handle owner)
 std::vector<Handle> EntityWriter::ReactorsOf(ObjectId id) const
 {
     std::vector<Handle> reactors;
-    for (const ObjectId group : database_.GroupsOf(id))
-        reactors.push_back(database_.HandleOf(group));
+    if (grouped_.contains(id)) {
+        for (const ObjectId group : database_.GroupsOf(id))
+            reactors.push_back(database_.HandleOf(group));
+    }
     for (const Handle reactor : database_.Find(id)->file.Reactors()) {
         if (handles_.Exists(reactor) && !database_.FindGroup(database_.IdOf(reactor)))
             reactors.push_back(reactor);

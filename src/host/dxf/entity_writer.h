@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <unordered_set>
 
 #include "host/dxf/object_writer.h"
 #include "host/dxf/progress_share.h"
@@ -11,10 +12,7 @@ namespace drafter::dxf {
 class EntityWriter {
 public:
     EntityWriter(const Database& database, RecordWriter& out, ObjectWriter& objects, HandleAllocator& handles,
-                 ProgressShare& progress)
-        : database_(database), out_(out), objects_(objects), handles_(handles), progress_(progress)
-    {
-    }
+                 ProgressShare& progress);
 
     /// The entities of a block, whose record has the handle `owner`, each a step of the progress.
     void Write(const Block& block, Handle owner);
@@ -39,6 +37,9 @@ private:
     HandleAllocator& handles_;
     ProgressShare& progress_;
     bool inPaperSpace_ = false;
+    /// The members of every group: most entities are in none, which this tells more quickly than the
+    /// drawing's own table of each entity's groups.
+    std::unordered_set<ObjectId> grouped_;
     std::array<Shape, std::variant_size_v<Shape>> copies_;
 };
 
