@@ -1,0 +1,12 @@
+/// Memory that is written through from end to end, such as a file made in memory before it is stored.
+#pragma once
+
+#include <cstddef>
+
+namespace kestrane {
+
+/// Asks the system to back the room from `start` with large pages where it can: the first write of
+/// each small page of it would otherwise stop for the system to hand that page over.
+void AdviseLargePages(void* start, std::size_t bytes);
+
+} // namespace kestrane
