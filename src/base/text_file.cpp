@@ -94,7 +94,8 @@ UcTextFile::~UcTextFile()
 bool UcTextFile::Open(const QString& path, Mode mode)
 {
     Close();
-    if (mode != Mode::Read && !CanReplace(path))
+    // A new file of a hand-over is made at `Close`, which refuses a name that is taken.
+    if (mode != Mode::Read && durability_ != Durability::HandOverNew && !CanReplace(path))
         return false;
     if (mode == Mode::Read || (mode == Mode::Append && QFileInfo::exists(path))) {
         const std::optional<QByteArray> bytes = ReadWholeFile(path);

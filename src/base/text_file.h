@@ -63,7 +63,8 @@ public:
     bool IsOpen() const { return isOpen_; }
     /// False when the written text could not be stored; the old file is then as it was.
     bool Close();
-    /// How `Close` stores what was written: synced to the disk unless told otherwise.
+    /// How `Close` stores what was written: synced to the disk unless told otherwise. Opening a new file
+    /// of a hand-over looks at nothing on the disk: only `Close` tells whether it could be made.
     void SetDurability(Durability durability) { durability_ = durability; }
 
     /// A tab inside a token is then read as four blanks.
