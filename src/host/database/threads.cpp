@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -24,9 +25,16 @@ void RunOnThreads(int count, const std::function<void(int part)>& work)
     };
     {
         std::vector<std::jthread> threads;
-        for (int part = 1; part < count; ++part)
-            threads.emplace_back(run, part);
+        int started = 1;
+        // A part whose thread cannot be had runs on the caller's.
+        try {
+            for (; started < count; ++started)
+                threads.emplace_back(run, started);
+        } catch (const std::system_error&) {
+        }
         run(0);
+        for (int part = started; part < count; ++part)
+            run(part);
     }
     for (const std::exception_ptr& failure : failures) {
         if (failure)

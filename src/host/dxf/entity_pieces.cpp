@@ -1,6 +1,7 @@
 #include "host/dxf/entity_pieces.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace drafter::dxf {
 namespace {
@@ -34,9 +35,13 @@ EntityPieces::EntityPieces(TextPieces& text, std::span<const RecordSpan> pieces,
     // Made here, that the decoders need not be made on the threads.
     for (std::size_t i = 0; i < count; ++i)
         readers_.push_back(std::make_unique<Reader>(decoding));
-    for (std::size_t i = 1; i < count; ++i)
-        threads_.emplace_back(
-            [this, &reader = *readers_[i]](const std::stop_token& stop) { Work(stop, reader); });
+    // Without the threads that cannot be had, the caller reads more of the pieces itself.
+    try {
+        for (std::size_t i = 1; i < count; ++i)
+            threads_.emplace_back(
+                [this, &reader = *readers_[i]](const std::stop_token& stop) { Work(stop, reader); });
+    } catch (const std::system_error&) {
+    }
 }
 
 EntityPieces::~EntityPieces()
