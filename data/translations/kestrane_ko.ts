@@ -1799,5 +1799,21 @@ Please wait a moment.</source>
         <source>Shop Data</source>
         <translation>샵 데이터</translation>
     </message>
+    <message>
+        <source>0=No Update</source>
+        <translation>0=업데이트 안 함</translation>
+    </message>
+    <message>
+        <source>1=Update EXE</source>
+        <translation>1=프로그램 업데이트</translation>
+    </message>
+    <message>
+        <source>2=Update CAD</source>
+        <translation>2=CAD 업데이트</translation>
+    </message>
+    <message>
+        <source>999=Auto Off</source>
+        <translation>999=자동 해제</translation>
+    </message>
 </context>
 </TS>

@@ -90,7 +90,7 @@ CSetWorkerDlg::CSetWorkerDlg(SiteServerData& data, WorkerRow& account, QWidget* 
     accounts_ = data_.workers;
     accounts_.insert(accounts_.end(), data_.guests.begin(), data_.guests.end());
     for (const UpdateOrder& order : kUpdateOrders)
-        updateOrder_->addItem(order.text.toString());
+        updateOrder_->addItem(TranslateLines(kLabelContext, order.text.toString()));
 }
 
 bool CSetWorkerDlg::IsViewerWorker() const
