@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,9 @@ constexpr int kMostMarkMoves = 8;
 /// In text heights: texts of two lines that cover each other by less than this across their line are
 /// moved apart across it.
 constexpr double kLineOverlap = 0.25;
+
+/// A component of a unit vector below this is taken for none.
+constexpr double kParallelTolerance = 1e-9;
 
 struct PlacedText {
     int index;
@@ -80,7 +84,64 @@ void Shift(PlacedText& text, const UcPoint& offset, UcEntList& list)
     text.box.max += offset;
 }
 
+struct Interval {
+    double from;
+    double to;
+};
+
+/// The moves along `along` for which `box` shares area with `mark` along one axis; open at both ends.
+std::optional<Interval> GetCoveringMoves(double low, double high, double markLow, double markHigh, double along)
+{
+    if (std::abs(along) < kParallelTolerance) {
+        if (high <= markLow || low >= markHigh)
+            return std::nullopt;
+        return Interval{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    }
+    const double a = (markLow - high) / along;
+    const double b = (markHigh - low) / along;
+    return Interval{std::min(a, b), std::max(a, b)};
+}
+
+std::optional<Interval> GetCoveringMoves(const Extents& box, const UcPoint& along, const Extents& mark)
+{
+    const std::optional<Interval> x = GetCoveringMoves(box.min.x, box.max.x, mark.min.x, mark.max.x, along.x);
+    const std::optional<Interval> y = GetCoveringMoves(box.min.y, box.max.y, mark.min.y, mark.max.y, along.y);
+    if (!x || !y || std::max(x->from, y->from) >= std::min(x->to, y->to))
+        return std::nullopt;
+    return Interval{std::max(x->from, y->from), std::min(x->to, y->to)};
+}
+
+double Project(const UcPoint& p, const UcPoint& along)
+{
+    return p.x * along.x + p.y * along.y;
+}
+
 } // namespace
+
+std::optional<double> GetMoveClearOfBoxes(const Extents& box, const UcPoint& along, std::span<const Extents> marks,
+                                          double from, double to)
+{
+    std::vector<Interval> covering;
+    for (const Extents& mark : marks)
+        if (const std::optional<Interval> moves = GetCoveringMoves(box, along, mark))
+            covering.push_back(*moves);
+    const double corners[] = {Project(box.min, along), Project(box.max, along),
+                              Project({box.min.x, box.max.y, 0}, along), Project({box.max.x, box.min.y, 0}, along)};
+    const double low = *std::ranges::min_element(corners);
+    const double high = *std::ranges::max_element(corners);
+    const auto fits = [&](double move) {
+        return std::isfinite(move) && low + move >= from && high + move <= to &&
+               std::ranges::none_of(covering, [&](const Interval& i) { return i.from < move && move < i.to; });
+    };
+    if (fits(0))
+        return 0.0;
+    std::optional<double> best;
+    for (const Interval& interval : covering)
+        for (const double move : {interval.from, interval.to})
+            if (fits(move) && (!best || std::abs(move) < std::abs(*best)))
+                best = move;
+    return best;
+}
 
 UcPoint MoveClearOfMarks(UcPoint at, const UcPoint& away, double apart, std::span<const UcPoint> drawn)
 {

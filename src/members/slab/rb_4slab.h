@@ -5,6 +5,7 @@
 
 #include "cadlink/ent_make.h"
 #include "cadlink/read_options.h"
+#include "geometry/extents.h"
 #include "members/slab/qo_4slab.h"
 #include "members/slab/slab_region_group.h"
 #include "model/object_lists.h"
@@ -213,9 +214,13 @@ private:
     bool supportsHidden_ = false;
     /// The boundary of the last plan template.
     PointList planBoundary_;
+    /// Where the texts of the last plan template, such as its members' marks, stand in the drawing.
+    std::vector<Extents> planMarks_;
     /// Of the drawing under way; not owned.
     Progress* progress_ = nullptr;
 
+    /// Keeps the place of a text of the plan template, which the tags drawn over the plan keep clear of.
+    void AddPlanMark(const UcEnt& ent);
     /// The members of the lists that are drawn in the window, each moved onto its entity.
     void CollectDrawnSupports(UcCadLink& link, const UcPoint& min, const UcPoint& max, const MemberList& girders,
                               const MemberList& columns);

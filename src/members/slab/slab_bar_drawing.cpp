@@ -421,6 +421,10 @@ void Rb4Slab::DrawBar(const RbShopInfo& context)
         if (context.layerOffset != 0)
             side.Offset(context.layerOffset);
     }
+    // The tags keep clear of the marks of the plan they are drawn over.
+    rect.keepClear.reserve(planMarks_.size());
+    for (const Extents& mark : planMarks_)
+        rect.keepClear.push_back({mark.min + context.basePoint, mark.max + context.basePoint});
     rect.SetRegionFromCurves(sides, context.pieceOffset, context.cutPositions, false);
     MarkDrawnTags(rect.bars.maker, 0, *this, context.basePoint);
     drawing.Append(rect.bars.maker);

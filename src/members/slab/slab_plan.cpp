@@ -230,6 +230,7 @@ int Rb4Slab::SelectDrawingArea(UcCadLink& link, int pourIndex, int kind, EntIdLi
     (void)kind;
     templateIds.RemoveAll();
     planBoundary_.RemoveAll();
+    planMarks_.clear();
     const Qo4Slab* slab = GetTypedMembers().IsEmpty() ? nullptr : GetMember(0);
     if (!slab)
         return 0;
@@ -300,7 +301,10 @@ int Rb4Slab::SelectDrawingArea(UcCadLink& link, int pourIndex, int kind, EntIdLi
     if (copied) {
         for (const UcEnt& ent : *copied) {
             const bool member = ent.kind == EntKind::Hatch && ReadMemberXData(ent) != MemberKind::None;
-            (member || IsOnLayer(*copied, ent, kTemporaryLayer) ? erase : templateIds).push_back(ent.handle);
+            const bool kept = !member && !IsOnLayer(*copied, ent, kTemporaryLayer);
+            (kept ? templateIds : erase).push_back(ent.handle);
+            if (kept)
+                AddPlanMark(ent);
         }
     }
     if (pourOutline)
@@ -308,6 +312,19 @@ int Rb4Slab::SelectDrawingArea(UcCadLink& link, int pourIndex, int kind, EntIdLi
     if (!erase.IsEmpty())
         EraseEnts(link, erase);
     return templateIds.GetCount();
+}
+
+void Rb4Slab::AddPlanMark(const UcEnt& ent)
+{
+    if (ent.kind != EntKind::Text)
+        return;
+    // Read back from the copy, a text comes as the box that the host draws it in.
+    UcEnt shown = ent;
+    shown.text = ResolveTextCodes(ent.text);
+    const PointList box = GetTextRecordBox(shown);
+    const PointList& outline = box.IsEmpty() ? ent.points : box;
+    if (!outline.IsEmpty())
+        planMarks_.push_back(GetExtents(outline));
 }
 
 double Rb4Slab::GetTitleTextHeight() const

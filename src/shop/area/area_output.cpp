@@ -1,6 +1,7 @@
 // What an area drawing draws around its bars: the marker and group by which it is found again, the extent
 // arrows, the tags along the bars, and the virtual lines of the bars that one drawn bar stands for.
 #include "drafting/cranked_bars.h"
+#include "drafting/label_spacing.h"
 #include "geometry/angles.h"
 #include "geometry/extents.h"
 #include "geometry/plane.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace kestrane {
@@ -44,6 +46,8 @@ enum class TagSide : int { Left = 1, Centre = 2, Right = 3 };
 
 /// In text heights: the room left between a tag and a single arrow moved out of it.
 constexpr double kArrowClearOfTag = 0.5;
+/// In text heights: the room left between a tag and a mark that it was moved off.
+constexpr double kTagClearOfMarks = 0.5;
 
 /// How far `p` lies from `from` along the direction.
 double Along(const UcPoint& p, const UcPoint& from, double direction)
@@ -51,9 +55,8 @@ double Along(const UcPoint& p, const UcPoint& from, double direction)
     return (p.x - from.x) * std::cos(direction) + (p.y - from.y) * std::sin(direction);
 }
 
-/// From where to where the tag's block, its mark and text, stands along the direction from `from`.
-std::optional<std::pair<double, double>> GetTagRange(UcMRebarTag& tag, const UcEnt& ref, const UcPoint& from,
-                                                     double direction)
+/// Where the tag's block, its mark and text, stands.
+std::optional<Extents> GetTagBox(UcMRebarTag& tag, const UcEnt& ref)
 {
     const UcEntBlockDef* definition = tag.maker.GetBlockDef(ref);
     if (!definition || ref.points.IsEmpty())
@@ -75,6 +78,17 @@ std::optional<std::pair<double, double>> GetTagRange(UcMRebarTag& tag, const UcE
     const UcPoint moved = ref.points[0] - definition->basePoint;
     box.min += moved;
     box.max += moved;
+    return box;
+}
+
+/// From where to where the tag's block stands along the direction from `from`.
+std::optional<std::pair<double, double>> GetTagRange(UcMRebarTag& tag, const UcEnt& ref, const UcPoint& from,
+                                                     double direction)
+{
+    const std::optional<Extents> tagBox = GetTagBox(tag, ref);
+    if (!tagBox)
+        return std::nullopt;
+    const Extents& box = *tagBox;
     const double corners[] = {Along(box.min, from, direction), Along(box.max, from, direction),
                               Along({box.min.x, box.max.y, 0}, from, direction),
                               Along({box.max.x, box.min.y, 0}, from, direction)};
@@ -247,6 +261,10 @@ void VyShopRect::PlaceTagLeaders(const UcPoint& lineStart, const UcPoint& lineEn
     }
     for (int i = first; i < tag.maker.GetCount(); ++i)
         tag.maker.GetPtrAt(i)->Move(offset);
+    const UcPoint clear = GetTagMoveClear(lineStart, lineEnd, tag, ref);
+    for (int i = first; i < tag.maker.GetCount(); ++i)
+        tag.maker.GetPtrAt(i)->Move(clear);
+    offset += clear;
 
     if (!leaders || arrowMode % 10 != 1)
         return;
@@ -280,6 +298,26 @@ void VyShopRect::PlaceTagLeaders(const UcPoint& lineStart, const UcPoint& lineEn
         if (ent->points.GetCount() > kArrowPointCount)
             ent->Move(shift);
     }
+}
+
+UcPoint VyShopRect::GetTagMoveClear(const UcPoint& lineStart, const UcPoint& lineEnd, UcMRebarTag& tag,
+                                    const UcEnt& ref) const
+{
+    const std::optional<Extents> box = keepClear.empty() ? std::nullopt : GetTagBox(tag, ref);
+    if (!box)
+        return {};
+    const double direction = GetAngle(lineStart, lineEnd);
+    const double h = bars.maker.GetTextHeight();
+    const UcPoint gap{kTagClearOfMarks * h, kTagClearOfMarks * h, 0};
+    const Extents spaced{box->min - gap, box->max + gap};
+    // Along the bars while the tag stays over them, else beside the mark, across them.
+    const UcPoint along = GetPolarPoint({}, direction, 1);
+    const auto [from, to] = std::minmax(Along(lineStart, {}, direction), Along(lineEnd, {}, direction));
+    if (const std::optional<double> move = GetMoveClearOfBoxes(spaced, along, keepClear, from, to))
+        return along * *move;
+    constexpr double kAnywhere = std::numeric_limits<double>::infinity();
+    const UcPoint across{-along.y, along.x, 0};
+    return across * GetMoveClearOfBoxes(spaced, across, keepClear, -kAnywhere, kAnywhere).value_or(0);
 }
 
 std::optional<std::pair<double, double>> VyShopRect::GetArrowRange(const UcPoint& from, double direction)

@@ -7,6 +7,7 @@
 #include "drafting/multi_rebar.h"
 #include "geometry/box_index.h"
 #include "geometry/curve.h"
+#include "geometry/extents.h"
 #include "geometry/poly_set.h"
 #include "geometry/triface.h"
 #include "rebar/rebar_array.h"
@@ -130,6 +131,9 @@ public:
 
     /// Fixed tag point, when `tagPos` is 5 and it is not the origin.
     UcPoint tagBase;
+    /// What the tags along the bars keep clear of, such as the marks of the plan that the bars are drawn
+    /// over: a tag that would cover one moves along its bars.
+    std::vector<Extents> keepClear;
     /// From the bars, in text heights; 0 or less takes the drawing environment's.
     double tagOffsetFactor = kDefaultTagOffsetFactor;
     int tagGroup = shop_tag_group::kOneGroup;
@@ -343,10 +347,14 @@ public:
     /// Of `piece`, or of all the pieces for null.
     void DrawBarTag(const UcShopRebar* piece, const UcPoint& start, const UcPoint& end, bool replaceTags,
                     bool secondHalf);
-    /// Moves the tag along its tag line to `tagPos`; with `leaders` a single arrow left of the tag follows,
-    /// and a single arrow that would cross the tag stands clear of it.
+    /// Moves the tag along its tag line to `tagPos`, and on along it clear of `keepClear`; with `leaders` a
+    /// single arrow left of the tag follows, and a single arrow that would cross the tag stands clear of it.
     void PlaceTagLeaders(const UcPoint& lineStart, const UcPoint& lineEnd, UcMRebarTag& tag, bool reversed,
                          bool leaders);
+    /// How far the placed tag moves along its line to cover none of `keepClear`: staying over the line
+    /// where it can.
+    UcPoint GetTagMoveClear(const UcPoint& lineStart, const UcPoint& lineEnd, UcMRebarTag& tag,
+                                const UcEnt& ref) const;
     /// From where to where the extent arrows stand along the direction from `from`; none without arrows.
     std::optional<std::pair<double, double>> GetArrowRange(const UcPoint& from, double direction);
     /// Moves the extent arrows along the line so that they cross it at `arrowAt`.

@@ -24,12 +24,16 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 
 namespace kestrane {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+/// A deck type with bars in every entry.
+const QString kDeckPanel = u"D1"_s;
 
 /// A panel (0,0)-(6000,4000) between four girders 400 wide, whose outer faces the plan's lines show.
 struct PlanFixture {
@@ -39,6 +43,8 @@ struct PlanFixture {
         fixture.AddGirder({-200, 4200}, {6200, 4200});
         fixture.AddGirder({-200, -200}, {-200, 4200});
         fixture.AddGirder({6200, -200}, {6200, 4200});
+        if (mark == kDeckPanel)
+            fixture.AddType(kDeckPanel, kDeckLetter);
         SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), mark);
     }
 
@@ -796,6 +802,91 @@ TEST(SlabPlanTitles, FollowTheRoleAndTheKindOfPlan)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetRoleTitle(c.kind, c.role), QString::fromUtf16(c.title)) << c.kind << " " << c.role;
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+/// The marks that a structural plan gives its members, on their own layers: the panel's at its middle, each
+/// girder's at the middle of its line.
+struct TemplateMark {
+    /// Null for the panel's own.
+    const char16_t* text;
+    const char16_t* layer;
+    UcPoint at;
+    double rotation = 0;
+};
+
+constexpr TemplateMark kTemplateMarks[] = {
+    {nullptr, u"SLAB", {3000, 2000, 0}},     {u"G1", u"GIRDER", {3000, -450, 0}},
+    {u"G1", u"GIRDER", {3000, 4450, 0}},     {u"G2", u"GIRDER", {-450, 2000, 0}, std::numbers::pi / 2},
+    {u"G2", u"GIRDER", {6450, 2000, 0}, std::numbers::pi / 2},
+};
+constexpr double kTemplateMarkHeight = 300;
+
+/// The plans of the panel drawn over a plan that marks it and its girders: the marks as drawn in the plans,
+/// and the tags.
+struct MarkedPlans {
+    std::vector<std::pair<QString, Extents>> marks;
+    std::vector<Extents> tags;
+};
+
+MarkedPlans DrawMarkedPlans(test::TestCad& cad, const QString& panel, int kind)
+{
+    PlanFixture plan(panel);
+    cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
+    UcEntList marks;
+    QStringList texts;
+    for (const TemplateMark& mark : kTemplateMarks) {
+        const QString text = !mark.text ? panel : QString::fromUtf16(mark.text);
+        marks.current.layer = QString::fromUtf16(mark.layer);
+        marks.AddText(text, mark.at, kTemplateMarkHeight, kMiddleCenter, mark.rotation, {});
+        texts << text;
+    }
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, marks)); });
+    SlabPlanResult result;
+    const std::optional<UcEntList> drawn = DrawPlans(cad, plan.object, kind, result);
+    EXPECT_TRUE(drawn);
+    MarkedPlans found;
+    for (const UcEnt& ent : drawn ? *drawn : UcEntList()) {
+        if (ent.kind != EntKind::Text || !texts.contains(ent.text))
+            continue;
+        const std::optional<Extents> box = cad.FromCommand([&] { return GetEntExtents(cad.link, ent.handle); });
+        if (!box || box->IsEmpty())
+            continue;
+        found.marks.emplace_back(ent.text, *box);
+    }
+    for (const UcEnt& tag : ReadTags(cad))
+        if (const std::optional<Extents> box = cad.FromCommand([&] { return GetEntExtents(cad.link, tag.handle); }))
+            found.tags.push_back(*box);
+    return found;
+}
+
+std::string Describe(const Extents& box)
+{
+    return std::to_string(box.min.x) + "," + std::to_string(box.min.y) + " to " + std::to_string(box.max.x) +
+           "," + std::to_string(box.max.y);
+}
+
+// A tag centred on its bars fell on the panel's mark that the plan shows at the panel's middle.
+TEST(SlabPlansInTheHost, TheTagsStandClearOfThePlansOwnMarks)
+{
+    for (const auto& [panel, kind] : {std::pair{u"S1"_s, 1}, {u"S2"_s, 1}, {u"S2"_s, 2}, {kDeckPanel, 100}}) {
+        test::TestCad cad;
+        const MarkedPlans plans = DrawMarkedPlans(cad, panel, kind);
+        const std::string where = panel.toStdString() + " " + std::to_string(kind);
+        ASSERT_FALSE(plans.marks.empty()) << where;
+        ASSERT_FALSE(plans.tags.empty()) << where;
+        for (const Extents& tag : plans.tags)
+            for (const auto& mark : plans.marks)
+                EXPECT_FALSE(DoBoxesShareArea(mark.second, tag))
+                    << where << ": a tag from " << Describe(tag) << " over " << Describe(mark);
+        EXPECT_TRUE(drafter::test::SaveDrawingPicture(
+            cad.Db(), u"slab_plan_marks_%1_%2"_s.arg(panel).arg(kind), {1600, 1000}, 0.05, true));
+    }
 }
 
 } // namespace
