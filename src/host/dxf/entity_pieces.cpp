@@ -62,10 +62,14 @@ bool EntityPieces::Next(EntityPiece& piece)
     if (piece.entities.capacity() > 0)
         spare_.push_back(std::move(piece.entities));
     Slot& slot = slots_[handed_];
-    if (claimed_ == handed_)
-        Fill(*readers_.front(), lock);
-    else
-        changed_.wait(lock, [&] { return slot.done; });
+    // Rather than wait for the piece that another thread reads, the caller reads the next that none has
+    // begun.
+    while (!slot.done) {
+        if (claimed_ < std::min(pieces_.size(), handed_ + window_))
+            Fill(*readers_.front(), lock);
+        else
+            changed_.wait(lock, [&] { return slot.done; });
+    }
     ++handed_;
     changed_.notify_all();
     if (slot.failure)

@@ -33,8 +33,9 @@ struct RecordDecoding {
 
 class EntityPieces {
 public:
-    /// `threads` counts the caller's own, which reads each piece that no other thread has begun when it is
-    /// wanted; with one, the caller reads them all in turn. `text` must not be read otherwise meanwhile.
+    /// `threads` counts the caller's own, which, while the piece it wants is being read, reads the next that
+    /// no thread has begun; with one, the caller reads them all in turn. `text` must not be read otherwise
+    /// meanwhile.
     EntityPieces(TextPieces& text, std::span<const RecordSpan> pieces, const RecordDecoding& decoding,
                  int threads);
     ~EntityPieces();
