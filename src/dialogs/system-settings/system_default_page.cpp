@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace kestrane {
@@ -307,14 +309,17 @@ bool CSetSysDefaultDlg::Check()
 {
     if (!RefuseWrongNumbers())
         return false;
-    // The working copy takes the folder typed, which must stand before anything is applied.
+    // The working copy takes the folder typed. The user agrees to make it now, but it is made only when
+    // every page of the sheet has passed, so that a refusal elsewhere leaves the disk as it was.
     StoreControls();
-    return EnsureWorkFolder();
+    return AgreeToWorkFolder();
 }
 
 bool CSetSysDefaultDlg::Store()
 {
     StoreControls();
+    if (!MakeWorkFolder())
+        return false;
     ApplyDefaults();
     const bool accountWritten = ApplyAccount();
     // What the server did not take stays to be applied again.
@@ -328,16 +333,24 @@ bool CSetSysDefaultDlg::Store()
     return accountWritten;
 }
 
-bool CSetSysDefaultDlg::EnsureWorkFolder()
+bool CSetSysDefaultDlg::AgreeToWorkFolder()
 {
+    folderToMake_.clear();
     if (working_.workFolder.isEmpty() || QDir(working_.workFolder).exists())
         return true;
     const QString question = u"%1\n\n%2"_s.arg(working_.workFolder, GetMessageText(Message::CreateFolder));
     if (!AskYesNo(this, kProgramCaption, question))
         return false;
-    if (CreateFolderPath(working_.workFolder))
+    folderToMake_ = working_.workFolder;
+    return true;
+}
+
+bool CSetSysDefaultDlg::MakeWorkFolder()
+{
+    const QString folder = std::exchange(folderToMake_, QString());
+    if (folder.isEmpty() || CreateFolderPath(folder))
         return true;
-    ShowMessageBoxAt(this, kProgramCaption, working_.workFolder, MessageIcon::Error);
+    ShowMessageBoxAt(this, kProgramCaption, folder, MessageIcon::Error);
     return false;
 }
 

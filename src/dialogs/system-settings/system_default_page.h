@@ -52,7 +52,9 @@ private:
     void ChangePassword();
     void CloseWith(Result result);
     bool AnyPageModified() const;
-    bool EnsureWorkFolder();
+    /// Asks to make a work folder that does not exist; the answer stands until `MakeWorkFolder`.
+    bool AgreeToWorkFolder();
+    bool MakeWorkFolder();
     void ApplyDefaults();
     bool ApplyAccount();
 
@@ -65,6 +67,7 @@ private:
     int siteListModeAtLoad_ = 0;
     int siteListMode_ = 0;
     int viewerPreview_ = 0;
+    QString folderToMake_; ///< Agreed to while checking, made only when the sheet stores.
 
     QLineEdit* workFolder_;
     QPushButton* browseWorkFolder_;

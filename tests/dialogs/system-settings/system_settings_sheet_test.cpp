@@ -8,6 +8,7 @@
 #include "widgets/dialogs/option_sheet.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -77,6 +78,32 @@ TEST_F(SystemSheet, CancelLeavesTheEnvironmentAsItWas)
     EXPECT_EQ(Run().result, QDialog::Rejected);
     EXPECT_EQ(prompts.Texts().size(), 1) << "the changes are not dropped unasked";
     EXPECT_EQ(environment.options.GetInt(DrawingOption::ScheduleMemberAttribute), 0);
+}
+
+TEST_F(SystemSheet, TheWorkFolderAgreedToIsMadeOnlyWhenEveryPageIsStored)
+{
+    QTemporaryDir work;
+    const QString missing = work.filePath(u"new/work"_s);
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes); // make the folder, on the first OK
+    prompts.WillAnswer(Answer::Yes); // and on the second
+    bool openAfterRefusal = false;
+    ModalScript script({[&](QWidget& window) {
+        ShowPage(window, u"기본설정"_s);
+        Type(window, "workFolder", missing);
+        ShowPage(window, u"도면설정"_s);
+        Type(window, "tagScale", u"abc"_s);
+        Click(window, "ok");
+        openAfterRefusal = window.isVisible();
+        EXPECT_FALSE(QDir(missing).exists()) << "the drawing page refused the scale";
+        Type(window, "tagScale", u"50"_s);
+        Click(window, "ok");
+    }});
+    EXPECT_EQ(Run().result, QDialog::Accepted);
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_TRUE(QDir(missing).exists());
+    EXPECT_EQ(host.defaults.workFolder, missing);
+    EXPECT_EQ(environment.options.GetInt(DrawingOption::TagScale), 50);
 }
 
 TEST_F(SystemSheet, HoldsItsFivePagesAndKeepsTheEnvironmentOnlyAfterOk)
