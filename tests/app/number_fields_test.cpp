@@ -17,6 +17,7 @@
 #include "dialogs/member-settings/building_settings_window.h"
 #include "dialogs/member-settings/lists/member_list_page.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "members/stair/rb_stair.h"
 #include "members/stair/ui/stair_drawing_command.h"
 #include "schedule/stair_type.h"
 #include "dialogs/object-manager/object_manager_session.h"
@@ -792,6 +793,21 @@ TEST(StairDrawingNumbers, TheSheetOfAStairPickedByItsCommandRefusesWrongNumbers)
     // The covers, clearances, laps and hook lengths of the section page, and the window of the walls' end
     // clearance that its cell opens.
     ExpectEveryWrongTextRefused(WalkGrids(sheet, prompts), 12);
+    // A number that the section page takes closes the sheet and is stored, the member page beside it
+    // having nothing to store.
+    const QByteArray before = sheet.snapshot();
+    bool closed = false;
+    sheet.run([&closed](QWidget& window) {
+        auto& grid = *window.findChild<KtPropertyGridCtrl*>();
+        ASSERT_TRUE(EditGridCell(grid, grid.RowOfKey(stair_setting::kStairCover), KtPropertyGridCtrl::kValueColumn,
+                                 u"45"_s));
+        Click(window, "ok");
+        closed = !window.isVisible();
+        if (!closed)
+            static_cast<QDialog&>(window).reject();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_NE(sheet.snapshot(), before);
 
     // Without it, the member page takes the flights' steps and the levels, which the stair's picks gave.
     Find<QTabWidget>(manager, "tabs")->setCurrentIndex(1);

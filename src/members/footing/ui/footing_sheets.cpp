@@ -86,8 +86,6 @@ void AddOpeningPages(COptionMainDlg& sheet, QoOPN& opening, RbOPN* rebar, Member
         return;
     sheet.AddPage(kRebarKey, u"철근배근"_s);
     sheet.AddPage(kFlagsKey, u"보강근"_s, new CRbOPNSub1Dlg(*rebar));
-    // An empty mark after OK counts as a cancel for the caller; the sheet does not stop on it.
-    sheet.stopOnRefusal = false;
 }
 
 bool ShowIsoScanSheet(QoISO& templateFooting, QWidget* parent)

@@ -92,8 +92,6 @@ void AddTowerPages(COptionMainDlg& sheet, QoTOW& tower)
 {
     sheet.AddPage(u"1"_s, u"구조물"_s);
     sheet.AddPage(u"11"_s, u"부재속성"_s, new CRbTOWSub0Dlg(tower));
-    // An empty mark after OK counts as a cancel for the caller; the sheet does not stop on it.
-    sheet.stopOnRefusal = false;
 }
 
 } // namespace kestrane

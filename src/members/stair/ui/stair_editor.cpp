@@ -115,8 +115,6 @@ bool ShowCommandMenu(QoStair& stair, QWidget* parent, RbStair* rebar)
         sheet.AddPage(kSectionPage.Path(), u"단면설계"_s, new CRbStairSub1Dlg(*rebar), {.tabCode = 1});
         sheet.AddPage(kBarSectionPage.Path(), u"상세설계"_s, new CRbStairSub2Dlg(*rebar), {.tabCode = 2});
         sheet.editableGroup = kRebarFolder.folder;
-        // The member page only shows and refuses to apply; that must not keep the rebar from OK.
-        sheet.stopOnRefusal = false;
         sheet.startKey = kSectionPage.Path();
     }
     return sheet.exec() == QDialog::Accepted;

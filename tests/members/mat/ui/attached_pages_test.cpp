@@ -10,6 +10,7 @@
 #include "members/footing/footing_fixture.h"
 #include "members/footing/rb_iso.h"
 #include "members/footing/rb_lnf.h"
+#include "members/footing/rb_opn.h"
 #include "members/footing/rb_pit.h"
 #include "members/footing/ui/tower_page.h"
 #include "members/mat/mat_kinds.h"
@@ -306,12 +307,47 @@ TEST(MatAttachedPages, ATowerFootingKeepsItsHiddenThicknessAndNeedsAMark)
 
     AttachedSite site;
     site.Open();
-    const ModalScript script({[](QWidget& sheet) {
-        sheet.findChild<QLineEdit*>(u"mark"_s)->clear();
+    bool keptOpen = false;
+    bool markFocused = false;
+    const ModalScript script({[&](QWidget& sheet) {
+        auto* mark = sheet.findChild<QLineEdit*>(u"mark"_s);
+        mark->clear();
         static_cast<QDialog&>(sheet).accept();
+        keptOpen = sheet.isVisible();
+        markFocused = mark->hasFocus();
+        static_cast<QDialog&>(sheet).reject();
     }});
     QoTOW unnamed;
     EXPECT_FALSE(ShowTowerDialog(site.window->EditMat(), unnamed, {})) << "an empty mark counts as a cancel";
+    EXPECT_TRUE(keptOpen) << "OK without a mark leaves the sheet open";
+    EXPECT_TRUE(markFocused);
+}
+
+TEST(MatAttachedPages, AnOpeningWithoutAMarkKeepsItsSheetOpenWithTheBarsChosen)
+{
+    AttachedSite site;
+    site.Open();
+    QoOPN opening;
+    RbOPN rebar;
+    rebar.AddMember(&opening);
+    const int topOn = rebar.topBars.on;
+    bool keptOpen = false;
+    const ModalScript script({[&](QWidget& window) {
+        auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+        for (const OptionPageEntry& entry : sheet.Pages())
+            if (entry.caption == u"보강근"_s)
+                sheet.SelectPage(entry.treeItem);
+        test::Click(sheet, "topOn");
+        test::Click(sheet, "ok");
+        keptOpen = sheet.isVisible();
+        EXPECT_TRUE(sheet.findChild<QLineEdit*>(u"mark"_s)->hasFocus());
+        test::Type(sheet, "mark", u"#1"_s);
+        test::Click(sheet, "ok");
+    }});
+    EXPECT_TRUE(ShowOpeningDialog(site.window->EditMat(), opening, &rebar, {}));
+    EXPECT_TRUE(keptOpen) << "OK without a mark leaves the sheet open";
+    EXPECT_EQ(opening.GetName(), u"#1"_s);
+    EXPECT_NE(rebar.topBars.on, topOn) << "the bars chosen before the refusal are stored";
 }
 
 TEST(MatAttachedPages, APitsSheetInTheOpenMatWindowShowsOnlyTheMatsOpeningBars)
