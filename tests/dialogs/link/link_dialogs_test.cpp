@@ -1,7 +1,8 @@
 #include "cadlink/cad_link.h"
 #include "dialogs/link/color_picking.h"
-#include "dialogs/link/count_boxes.h"
+#include "dialogs/link/order_length_box.h"
 #include "platform/strings.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/controls/color_button.h"
 
@@ -18,19 +19,26 @@ test::ModalScript::Step Replace(const QString& shown, const QString& typed)
     return [=](QWidget& box) {
         auto* edit = box.findChild<QLineEdit*>();
         EXPECT_EQ(edit->text(), shown);
-        test::CheckLooks(box, u"count_box"_s);
         edit->setText(typed);
         static_cast<QDialog&>(box).accept();
     };
 }
 
-TEST(CountBoxes, GiveASecondNumberOnlyWhenOneIsTyped)
+TEST(OrderLengthBox, AsksAgainWithTheRefusedTextUntilALengthInRangeIsGiven)
 {
-    const test::ModalScript script({Replace(u"13@200"_s, u"16@150x4"_s), Replace(u"13@200x3"_s, u"16@150"_s),
-                                    Replace(u"3x2"_s, u"5"_s)});
-    EXPECT_EQ(InputSpacingBox({13, 200, 0}), (SpacingInput{16, 150, 4}));
-    EXPECT_EQ(InputSpacingBox({13, 200, 3}), (SpacingInput{16, 150}));
-    EXPECT_EQ(InputCountBox({3, 2}), CountInput{5});
+    ScriptedPrompts prompts;
+    {
+        const test::ModalScript script({Replace(u"8000"_s, u"abc"_s), Replace(u"abc"_s, u"1999"_s),
+                                        Replace(u"1999"_s, u"16000"_s)});
+        EXPECT_EQ(AskOrderLength(u"주문길이"_s, 8000), 16000);
+    }
+    EXPECT_EQ(prompts.Texts(), (QStringList{kOrderLengthRefusal, kOrderLengthRefusal}));
+
+    const test::ModalScript cancel({[](QWidget& box) {
+        EXPECT_TRUE(box.findChild<QLineEdit*>()->text().isEmpty());
+        static_cast<QDialog&>(box).reject();
+    }});
+    EXPECT_EQ(AskOrderLength(u"주문길이"_s, std::nullopt), std::nullopt);
 }
 
 TEST(ColorPicking, AModalDialogLivesThroughBeingHiddenForThePick)

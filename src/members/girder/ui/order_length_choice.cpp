@@ -2,7 +2,7 @@
 
 #include "base/number_parse.h"
 #include "base/program_caption.h"
-#include "dialogs/link/count_boxes.h"
+#include "dialogs/link/order_length_box.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"

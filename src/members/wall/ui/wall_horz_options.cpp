@@ -3,7 +3,7 @@
 #include "base/mixed_value.h"
 #include "base/number_parse.h"
 #include "base/program_caption.h"
-#include "dialogs/link/count_boxes.h"
+#include "dialogs/link/order_length_box.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_option_pictures.h"
 #include "widgets/dialogs/input_box.h"

@@ -1,7 +1,7 @@
 // The controls of the area rebar dialog and where they stand: the bar settings always in view, the two
 // pages under the tabs, and the lists they offer.
 #include "core/dialog_lists.h"
-#include "dialogs/link/count_boxes.h"
+#include "dialogs/link/order_length_box.h"
 #include "platform/program_language.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"

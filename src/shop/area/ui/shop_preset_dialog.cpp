@@ -6,7 +6,7 @@
 #include "base/program_caption.h"
 #include "core/app_core.h"
 #include "core/dialog_lists.h"
-#include "dialogs/link/count_boxes.h"
+#include "dialogs/link/order_length_box.h"
 #include "dialogs/member-settings/page_commands.h"
 #include "model/building_object.h"
 #include "model/project_object.h"

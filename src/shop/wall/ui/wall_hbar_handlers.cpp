@@ -8,7 +8,7 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/window_requests.h"
 #include "core/notices.h"
-#include "dialogs/link/count_boxes.h"
+#include "dialogs/link/order_length_box.h"
 #include "geometry/dbl_line.h"
 #include "geometry/rounding.h"
 #include "model/building_object.h"

@@ -1,4 +1,4 @@
-/// The small boxes in which a spacing, a count or an order length is edited as a text.
+/// The box in which an order length is typed, as "Other" of an order length list asks for one.
 #pragma once
 
 #include <QString>
@@ -7,27 +7,6 @@
 class QWidget;
 
 namespace kestrane {
-
-struct SpacingInput {
-    int diameter = 0;
-    int spacing = 0;
-    std::optional<int> count{};
-
-    bool operator==(const SpacingInput&) const = default;
-};
-
-/// "13@200", or with a count "13@200x4". The answer has a count only when the user typed one.
-std::optional<SpacingInput> InputSpacingBox(const SpacingInput& current, QWidget* parent = nullptr);
-
-struct CountInput {
-    int first = 0;
-    std::optional<int> second{};
-
-    bool operator==(const CountInput&) const = default;
-};
-
-/// "3" or "3x2".
-std::optional<CountInput> InputCountBox(const CountInput& current, QWidget* parent = nullptr);
 
 /// The order lengths that "Other" takes, millimetres, and how a length outside them is refused.
 inline constexpr int kLeastOrderLength = 2000;
