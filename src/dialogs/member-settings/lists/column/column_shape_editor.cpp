@@ -56,6 +56,7 @@ constexpr int kButtonWidth = 20;
 constexpr int kDimensionColumns = 4;
 const QColor kLockedBack(0xEE, 0xEE, 0xEE);
 const QString kCountCaption = u"점철근 개수입력"_s;
+const QString kBarSizeCaption = u"점철근 크기"_s;
 
 enum StirrupColumn { kNumberColumn, kTypeColumn, kFirstDimension };
 
@@ -145,7 +146,7 @@ QWidget* CSetMbColumnPolyDlg::MakeMainBarPane()
     mainGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     auto* pane = new QWidget;
     pane->setLayout(Column({Row({outline_, measure_}), Row({continuous_, deleteBars_}),
-                            Row({u"점철근 크기"_s, size_, total_, Stretch()}), Grow(mainGrid_)}));
+                            Row({kBarSizeCaption, size_, total_, Stretch()}), Grow(mainGrid_)}));
     connect(outline_, &QPushButton::clicked, this, [this] { InCad([this] { DefineOutline(); }); });
     connect(measure_, &QPushButton::clicked, this, [this] {
         if (NeedsOutline())
@@ -383,10 +384,12 @@ void CSetMbColumnPolyDlg::MeasureBarSize()
     const PointList bars = PickSpotBars(GetCadLink(), false);
     if (bars.IsEmpty())
         return;
-    CSetDlg box(InputMode::Text, measure_->text(), QString::number(bars[0].z, 'f', 1), this);
+    // The size of the first bar picked is offered; a size typed over it is the one taken.
+    CSetDlg box(InputMode::Text, kBarSizeCaption, QString::number(bars[0].z, 'f', 1), this);
+    box.number = number_rules::kLength;
     if (box.exec() != QDialog::Accepted)
         return;
-    barSize = bars[0].z;
+    barSize = ParseDouble(box.value);
     RefreshStates();
 }
 

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
 #include <QTabBar>
@@ -271,6 +273,36 @@ QStringList TabWalk(QWidget& start, int count)
         names << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
     }
     return names;
+}
+
+TEST_F(ShapeEditor, TheBarSizeMeasuredIsOfferedAndASizeTypedOverItIsTaken)
+{
+    CSetMbColumnPolyDlg editor(&type, settings);
+    Show(editor);
+    DefineOutline(editor);
+    const auto measure = [&](const ModalScript::Step& answer) {
+        const ModalScript script({answer});
+        cad.user.Click({5061, 3050}).Enter();
+        cad.InCommand([&] { Click(editor, "measureBars"); });
+    };
+    QString offered;
+    bool refused = false;
+    measure([&](QWidget& box) {
+        offered = box.findChild<QLineEdit*>()->text();
+        Type(box, "value", u"abc"_s);
+        Click(box, "ok");
+        refused = box.isVisible();
+        Type(box, "value", u"25"_s);
+        Click(box, "ok");
+    });
+    EXPECT_EQ(offered, u"22.0"_s);
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(prompts.Texts().join(u'|').contains(u"점철근 크기"_s)) << "the refusal names the box";
+    EXPECT_EQ(editor.barSize, 25);
+    EXPECT_EQ(Find<QComboBox>(editor, "barSize")->currentText(), u"25"_s);
+
+    measure([](QWidget& box) { static_cast<QDialog&>(box).reject(); });
+    EXPECT_EQ(editor.barSize, 25) << "a cancelled box keeps the size";
 }
 
 TEST_F(ShapeEditor, TabWalksEachTabAsItIsLaidOut)
