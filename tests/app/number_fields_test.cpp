@@ -529,6 +529,50 @@ TEST(MatWindowNumbers, TheRegionsOfTheMatWindowRefuseWrongNumbersAndAnEmptyMark)
     }
 }
 
+// The step sheet that the mat window's "속성변경" opens on the step line between MAT1 and a deeper MAT2:
+// the haunch's width, and with the step girder on, its covers and its bars' lengths.
+TEST(MatWindowNumbers, TheStepSheetOfTheMatWindowRefusesWrongWidthsCoversAndBarLengths)
+{
+    RegisterFeatures(GetCommandTable());
+    MatBesideHost host;
+    ScriptedPrompts& prompts = host.prompts;
+    host.mat->CreateRegion(FootingSite::Box(12000, 0, 18000, 8400), -400, 1200).name = u"MAT2"_s;
+    host.mat->AlignRegionVertices();
+    host.mat->DeriveRegionSteps(1);
+    host.mat->RebuildStepChains();
+    ASSERT_EQ(host.mat->stepChains.GetCount(), 1);
+    MatStep& chain = host.mat->stepChains[0];
+    chain.SetGirder(1, host.fixture.site.GetBuilding().settings, chain.GetLevels(host.mat->regions));
+    host.mat->ApplyStepSettings(chain);
+
+    CRbFootSlabDlg* matWindow = nullptr;
+    host.cad.InCommand([&] { matWindow = CRbFootSlabDlg::Open(MemberKind::Mat, host.rebar, Placement::OverCad); });
+    ASSERT_TRUE(matWindow);
+    matWindow->ShowPage(MatPage::Regions);
+    auto* tree = Find<KtMultiTree>(*matWindow, "regionTree");
+    const Window window{ModalRun(prompts,
+                                 [&] {
+                                     tree->clearSelection();
+                                     const QList<QTreeWidgetItem*> lines =
+                                         tree->findItems(u"Line1"_s, Qt::MatchExactly | Qt::MatchRecursive);
+                                     ASSERT_EQ(lines.size(), 1);
+                                     lines.front()->setSelected(true);
+                                     Click(*matWindow, "properties");
+                                 }),
+                        [&] {
+                            UcTypedBuffer buffer;
+                            matWindow->EditMat().Write(buffer);
+                            return buffer.Serialize();
+                        }};
+    const std::vector<Try> tries = WalkWindow(window, prompts);
+    // The width "abc" and "-1", and each cover "abc", "-1" and empty.
+    ExpectEveryWrongTextRefused(tries, 8);
+    EXPECT_TRUE(std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"(width)"_s); }));
+    // The stirrup's lengths A and B.
+    ExpectEveryWrongTextRefused(WalkGrids(window, prompts), 4);
+    CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
+}
+
 // The drawing sheet that the mat window's "배근도 작도" opens for the top face over a typed rebar area, for a
 // mat and for a flat slab: its drawing page's top bars' thickness, sizes and ratios among its fields.
 TEST(MatWindowNumbers, TheDrawingSheetOfTheMatWindowRefusesWrongSizesAndRatios)

@@ -1,6 +1,6 @@
 // The option sheets of several pages, opened as the program opens them: those of the palette's commands that
-// need no drawing, the building settings, the system settings, and the sheet that the wall manager's
-// "속성수정" opens on a reinforced wall.
+// need no drawing, the building settings, the system settings, the sheet that the wall manager's
+// "속성수정" opens on a reinforced wall, and the step sheet of a mat's step line.
 // A valid number typed on an earlier page and letters on a later one, then OK or Apply: the later page
 // refuses, and nothing of the earlier page is stored. Once the later page holds its number again, OK
 // stores the earlier page's change, which shows that it was one that the sheet stores.
@@ -9,6 +9,7 @@
 #include "dialogs/member-settings/building_settings_window.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
+#include "members/mat/ui/step_pages.h"
 #include "members/wall/ui/wall_detail_page.h"
 #include "members/wall/ui/wall_page_host.h"
 #include "model/object_edit_state.h"
@@ -394,6 +395,40 @@ TEST_F(SheetOrder, TheSheetOfAReinforcedWallStoresNothingWhenItsDetailPageRefuse
     };
     ExpectNothingStoredOnARefusal({u"벽체 속성수정"_s, HeldRebarSheet(prompts, wall.member, wall.wall),
                                    [&] { return RebarSnapshot(wall.wall); }, twoPourStages},
+                                  prompts);
+}
+
+/// A region of a mat: the rectangle, its top and its thickness.
+XREGION MatRegion(double x0, double x1, int top, int thickness)
+{
+    XREGION region;
+    region.outline.points = {{x0, 0, 0}, {x1, 0, 0}, {x1, 8400, 0}, {x0, 8400, 0}};
+    region.top = top;
+    region.thickness = thickness;
+    return region;
+}
+
+TEST_F(SheetOrder, TheStepSheetOfAMatStoresNothingWhenItsBarsPageRefuses)
+{
+    TestSite site;
+    // Both faces step from the first region down to the second, so that the step has its girder, whose
+    // covers the bars page after the haunch page holds.
+    XRegionArray regions;
+    regions.push_back(MatRegion(0, 12000, 0, 800));
+    regions.push_back(MatRegion(12000, 18000, -400, 1200));
+    MatStep chain;
+    chain.points = {{12000, 0, 0}, {12000, 8400, 0}};
+    chain.angle = StepForm::Vertical;
+    chain.width = 1200;
+    chain.region1 = 0;
+    chain.region2 = 1;
+    chain.SetGirder(1, site.GetBuilding().settings, chain.GetLevels(regions));
+    ExpectNothingStoredOnARefusal({u"단차라인"_s, ModalSheet(prompts, [&] { ShowStepDialog(chain, regions, nullptr); }),
+                                   [&] {
+                                       UcTypedBuffer buffer;
+                                       chain.Write(buffer);
+                                       return buffer.Serialize();
+                                   }},
                                   prompts);
 }
 

@@ -63,6 +63,7 @@ constexpr QSize kPreviewSize{300, 170};
 constexpr int kLargestSpacing = 500;
 constexpr int kSpacingStep = 25;
 const QColor kLockedCell(0xEE, 0xEE, 0xEE);
+const QString kAuto = u"Auto"_s;
 
 enum GridColumn : int { TypeColumn = 0, AColumn, BColumn, CColumn, DColumn };
 
@@ -115,7 +116,7 @@ QStringList SpacingEntries(bool withAuto)
 {
     QStringList entries;
     if (withAuto)
-        entries << u"Auto"_s;
+        entries << kAuto;
     for (int spacing = 0; spacing <= kLargestSpacing; spacing += kSpacingStep)
         entries << QString::number(spacing);
     return entries;
@@ -124,7 +125,7 @@ QStringList SpacingEntries(bool withAuto)
 QString SegmentText(const SectionBarItem& item, int segment)
 {
     const int value = segment < item.segments.GetCount() ? item.segments[segment] : 0;
-    return value == 0 ? u"Auto"_s : QString::number(std::abs(value));
+    return value == 0 ? kAuto : QString::number(std::abs(value));
 }
 
 const StdSettingsDB* Settings()
@@ -156,6 +157,13 @@ CQoIntPLNSub1Dlg::CQoIntPLNSub1Dlg(MatStep& chain, const StepChainView& view, co
     };
     grid_->CreateGrid({{u"타입"_s, 69}, {u"A"_s, 44}, {u"B"_s, 44}, {u"C"_s, 44}, {u"D"_s, 46}});
     grid_->SetFixedRowCount(1);
+    // A bar's lengths are typed into its cells, in whole millimetres; 0 or "Auto" leaves the length to
+    // the girder.
+    grid_->SetEditable(true);
+    for (const int col : {AColumn, BColumn, CColumn, DColumn})
+        grid_->SetColumnNumberRule(col, Whole(number_rules::kNotNegative), {kAuto});
+    for (QLineEdit* cover : {coverTopBottom_, coverLeftRight_})
+        MarkNumberField(cover, Whole(number_rules::kNotNegative));
     girderBlock_->setObjectName(u"girderBlock"_s);
     girderBlock_->setLayout(
         Column({preview_, Row({grid_, shape_}),
@@ -334,9 +342,9 @@ void CQoIntPLNSub1Dlg::ReadControls()
         edit_.girder.spotBarSize = ParseInt(spotBar_->currentText());
         edit_.girder.stirrupBarSize = ParseInt(stirrupBar_->currentText());
         edit_.girder.stirrupSpacing = ParseInt(stirrupSpacing_->currentText());
-        // A cover that begins with no number stays, and Apply refuses it by name.
-        edit_.girder.coverTopBottom = ReadLeadingInt(coverTopBottom_->text()).value_or(edit_.girder.coverTopBottom);
-        edit_.girder.coverLeftRight = ReadLeadingInt(coverLeftRight_->text()).value_or(edit_.girder.coverLeftRight);
+        // A cover that its rule refuses stays, and OK refuses it by name.
+        edit_.girder.coverTopBottom = ReadWholeField(coverTopBottom_).value_or(edit_.girder.coverTopBottom);
+        edit_.girder.coverLeftRight = ReadWholeField(coverLeftRight_).value_or(edit_.girder.coverLeftRight);
         return;
     }
     edit_.top.hk1 = ReadCode(top_.hk1);
@@ -446,11 +454,8 @@ void CQoIntPLNSub1Dlg::Shown(int subPage)
 
 bool CQoIntPLNSub1Dlg::Check()
 {
-    if (edit_.HasGirder())
-        for (QLineEdit* cover : {coverTopBottom_, coverLeftRight_})
-            if (!CheckNumberField(cover, Whole(number_rules::kNotNegative)))
-                return false;
-    return OptionPage::Check();
+    // The covers are checked while the girder, which enables them, is on.
+    return CheckNumberFields(this) && OptionPage::Check();
 }
 
 bool CQoIntPLNSub1Dlg::Store()

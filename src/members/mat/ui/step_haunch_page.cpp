@@ -1,9 +1,10 @@
 #include "members/mat/ui/step_pages.h"
 
-#include "base/number_parse.h"
+#include "base/mixed_value.h"
 #include "members/mat/ui/step_pictures.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -34,6 +35,8 @@ CQoIntPLNSub0Dlg::CQoIntPLNSub0Dlg(MatStep& chain, const StepChainView& view, QW
                                                     MakeLabel("widthUnit", u"mm"_s), byHaunch_, byGirder_}),
                                                picture_})),
                       Stretch()}));
+    // Whole millimetres; empty, as for steps whose widths differ, keeps what each step holds.
+    MarkNumberField(width_, MayBeEmpty(Whole(number_rules::kNotNegative)));
     ShowControls();
     connect(haunch_, &QCheckBox::clicked, this, [this] {
         ReadControls();
@@ -62,7 +65,7 @@ void CQoIntPLNSub0Dlg::ShowControls()
     const bool underside = levels.bottomDiff >= 1;
     if (underside) {
         haunch_->setChecked(edit_.angle != StepForm::Vertical);
-        width_->setText(QString::number(edit_.width));
+        width_->setText(edit_.width == kMixedValue ? QString() : QString::number(edit_.width));
     } else {
         haunch_->setChecked(false);
         width_->clear();
@@ -81,8 +84,8 @@ void CQoIntPLNSub0Dlg::ReadControls()
     if (view_.levels.bottomDiff <= 0)
         return;
     edit_.angle = haunch_->isChecked() ? StepForm::Haunch : StepForm::Vertical;
-    if (const QString text = width_->text().trimmed(); !text.isEmpty())
-        edit_.width = ParseInt(text);
+    if (const std::optional<int> width = ReadWholeField(width_))
+        edit_.width = *width;
 }
 
 void CQoIntPLNSub0Dlg::SetWidthByFactor(double factor)
@@ -90,6 +93,11 @@ void CQoIntPLNSub0Dlg::SetWidthByFactor(double factor)
     edit_.SetWidthByFactor(factor, view_.levels);
     ShowControls();
     SetModified();
+}
+
+bool CQoIntPLNSub0Dlg::Check()
+{
+    return CheckNumberFields(this) && OptionPage::Check();
 }
 
 bool CQoIntPLNSub0Dlg::Store()

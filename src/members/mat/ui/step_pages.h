@@ -34,6 +34,7 @@ public:
     const MatStep& Working() const { return edit_; }
     /// The name of the step picture shown.
     QString GetPictureName() const;
+    bool Check() override;
     bool Store() override;
 
 private:

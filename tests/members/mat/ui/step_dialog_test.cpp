@@ -152,6 +152,9 @@ TEST(StepDialog, TheGirderIsOfferedOnlyWhereBothFacesStepAndThenTakesTheBarEnds)
     EXPECT_EQ(grid.GetItemText(2, 0), u"캡바"_s);
     bars.resize(bars.sizeHint());
     test::CheckLooks(bars, u"step-dialog-girder"_s);
+    ASSERT_TRUE(test::EditGridCell(grid, 1, 1, u"350"_s)) << "a bar's length is typed into its cell";
+    EXPECT_EQ(grid.GetItemText(1, 1), u"350"_s);
+    EXPECT_EQ(bars.Working().girder.bars.Stirrup().segments[0], 350);
 
     // The wall gives way to the girder.
     CQoIntPLNSub2Dlg wall(site.chain, view, haunch, bars);
