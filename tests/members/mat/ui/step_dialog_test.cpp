@@ -3,6 +3,7 @@
 // chain and its step lines.
 #include "members/mat/ui/step_pages.h"
 
+#include "base/mixed_value.h"
 #include "core/app_core.h"
 #include "members/footing/footing_fixture.h"
 #include "members/mat/mat_kinds.h"
@@ -103,6 +104,23 @@ TEST(StepDialog, TheFactorButtonsAndTheHaunchGiveTheWidthAndAngle)
     page.Apply();
     EXPECT_EQ(site.chain.angle, StepForm::Haunch);
     EXPECT_EQ(site.chain.width, 2400);
+}
+
+TEST(StepDialog, TheWidthsOfSeveralStepsThatDifferAreShownEmptyAndKept)
+{
+    StepSite site(-400, 1200);
+    site.chain.width = kMixedValue;
+    const StepChainView view = site.View();
+    CQoIntPLNSub0Dlg page(site.chain, view);
+    test::Show(page);
+    EXPECT_TRUE(Find<QLineEdit>(page, "width")->text().isEmpty());
+    ASSERT_TRUE(page.Apply()) << "an empty width is no wrong number";
+    EXPECT_EQ(site.chain.width, kMixedValue) << "each step keeps its own";
+    ScriptedPrompts prompts;
+    test::Type(page, "width", u"abc"_s);
+    EXPECT_FALSE(page.Apply());
+    EXPECT_EQ(prompts.Texts().size(), 1);
+    EXPECT_EQ(site.chain.width, kMixedValue);
 }
 
 TEST(StepDialog, BarEndPicturesFollowTheTypeTheBottomsFarLegAndTheGirder)
