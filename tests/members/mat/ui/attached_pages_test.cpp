@@ -341,6 +341,7 @@ TEST(MatAttachedPages, AnOpeningWithoutAMarkKeepsItsSheetOpenWithTheBarsChosen)
         test::Click(sheet, "ok");
         keptOpen = sheet.isVisible();
         EXPECT_TRUE(sheet.findChild<QLineEdit*>(u"mark"_s)->hasFocus());
+        CheckLooks(sheet, u"opening_sheet_without_mark"_s);
         test::Type(sheet, "mark", u"#1"_s);
         test::Click(sheet, "ok");
     }});

@@ -289,6 +289,7 @@ TEST_F(ShapeEditor, TheBarSizeMeasuredIsOfferedAndASizeTypedOverItIsTaken)
     bool refused = false;
     measure([&](QWidget& box) {
         offered = box.findChild<QLineEdit*>()->text();
+        CheckLooks(box, u"column_bar_size_box"_s);
         Type(box, "value", u"abc"_s);
         Click(box, "ok");
         refused = box.isVisible();
