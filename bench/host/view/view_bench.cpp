@@ -1,4 +1,5 @@
-// Each case runs on 2,000 and on 200,000 entities with results of equal size: compare the two.
+// Each case runs on 2,000 and on 200,000 entities with results of equal size: compare the two. The crossing
+// selection is also held against the same window tried outline by outline, which finds the same.
 #include "host/display/picking.h"
 #include "host/display/snapping.h"
 #include "host/view/renderer.h"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr int kColumns = 40;
 constexpr double kPitch = 1000;
+/// The selection windows' corners: 100 cells of the plan, whose edges cut those of the first rows.
+constexpr UcPoint kCorner{500, 500};
+constexpr UcPoint kOpposite{10'500, 10'500};
 
 /// Rows of lines, circles and texts, seen from near the first ones.
 struct Plan {
@@ -57,7 +61,22 @@ void SnapToEnd(benchmark::State& state)
 void WindowSelection(benchmark::State& state)
 {
     Measure(state, [](const Scene& scene) {
-        return FindInWindow(scene, {500, 500}, {10'500, 10'500}).size();
+        return FindInWindow(scene, kCorner, kOpposite).size();
+    });
+}
+
+void CrossingSelection(benchmark::State& state)
+{
+    Measure(state, [](const Scene& scene) { return FindCrossing(scene, kCorner, kOpposite).size(); });
+}
+
+/// The same window as a polygon, each candidate tried by its outline: the crossing selection's yardstick.
+void CrossingByOutlines(benchmark::State& state)
+{
+    Measure(state, [](const Scene& scene) {
+        const std::array<UcPoint, 4> ring{kCorner, UcPoint(kOpposite.x, kCorner.y), kOpposite,
+                                          UcPoint(kCorner.x, kOpposite.y)};
+        return FindCrossingPolygon(scene, ring).size();
     });
 }
 
@@ -84,6 +103,8 @@ void BothSizes(benchmark::internal::Benchmark* run)
 BENCHMARK(Pick)->Apply(BothSizes);
 BENCHMARK(SnapToEnd)->Apply(BothSizes);
 BENCHMARK(WindowSelection)->Apply(BothSizes);
+BENCHMARK(CrossingSelection)->Apply(BothSizes);
+BENCHMARK(CrossingByOutlines)->Apply(BothSizes);
 BENCHMARK(ZoomedInRepaint)->Apply(BothSizes);
 BENCHMARK(WholeViewRepaint)->Apply(BothSizes);
 

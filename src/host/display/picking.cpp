@@ -101,8 +101,35 @@ ObjectIds AcceptedIn(const Scene& scene, const QRectF& area, const AcceptEntity&
     return ids;
 }
 
-/// The entities that touch `chain` or, when it is `closed`, lie inside it.
-ObjectIds FindTouching(const Scene& scene, const QPolygonF& chain, bool closed, const AcceptEntity& accept)
+/// Whether the view plane is the world's plane z = 0 unturned, so that an index box is a box on the view.
+bool IsTopView(const Camera& camera)
+{
+    return camera.Project({1, 0, 0}) == QPointF(1, 0) && camera.Project({0, 1, 0}) == QPointF(0, 1) &&
+           camera.Project({0, 0, 1}) == QPointF(0, 0);
+}
+
+/// Whether the entity's lines begin at a point of its box. Not so for a hatch's pattern, which may miss
+/// a small boundary, a spline flattened otherwise than for its box, or the shown pieces of a compound.
+bool StartsInItsBox(const Entity& entity)
+{
+    const auto* polyline = entity.As<Polyline>();
+    return entity.As<Line>() || entity.As<Circle>() || entity.As<Arc>() || entity.As<Ellipse>() ||
+           entity.As<Point>() || entity.As<Solid>() || entity.AsAnyText() ||
+           (polyline && polyline->form != Polyline::Form::Grid);
+}
+
+/// Found without its outline: it lies in the window and begins inside it.
+bool LiesInWindow(const Scene& scene, ObjectId id, const QRectF& window)
+{
+    const Extents box = scene.Db().EntityExtents(id);
+    return !box.IsEmpty() && window.contains(QPointF(box.min.x, box.min.y)) &&
+           window.contains(QPointF(box.max.x, box.max.y)) && StartsInItsBox(*scene.Db().Find(id));
+}
+
+/// The entities that touch `chain` or, when it is `closed`, lie inside it. Those whose box lies in
+/// `certain`, a rectangle inside the chain, are taken when their outline is sure to begin there.
+ObjectIds FindTouching(const Scene& scene, const QPolygonF& chain, bool closed, const AcceptEntity& accept,
+                       const std::optional<QRectF>& certain = std::nullopt)
 {
     if (chain.isEmpty()) {
         return {};
@@ -115,7 +142,11 @@ ObjectIds FindTouching(const Scene& scene, const QPolygonF& chain, bool closed, 
     };
     const QRectF area = Grown(chain.boundingRect(), kTouching);
     ObjectIds ids = AcceptedIn(scene, area, accept);
+    const bool shortcut = certain && IsTopView(scene.Eye());
     std::erase_if(ids, [&](ObjectId id) {
+        if (shortcut && LiesInWindow(scene, id, *certain)) {
+            return false;
+        }
         bool found = false;
         scene.ForEachPiece(id, area, [&](const Entity& piece) {
             if (!found) {
@@ -174,8 +205,8 @@ ObjectIds FindInWindow(const Scene& scene, const UcPoint& corner, const UcPoint&
 ObjectIds FindCrossing(const Scene& scene, const UcPoint& corner, const UcPoint& opposite,
                        const AcceptEntity& accept)
 {
-    return FindTouching(
-        scene, QRectF(scene.Eye().Project(corner), scene.Eye().Project(opposite)).normalized(), true, accept);
+    const QRectF window = QRectF(scene.Eye().Project(corner), scene.Eye().Project(opposite)).normalized();
+    return FindTouching(scene, window, true, accept, window);
 }
 
 ObjectIds FindCrossingPolygon(const Scene& scene, std::span<const UcPoint> polygon,
