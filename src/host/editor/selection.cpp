@@ -8,21 +8,93 @@
 
 #include <QScopeGuard>
 
+#include <limits>
 #include <unordered_set>
 
 namespace drafter {
 namespace {
 
 constexpr int kPickStyleGroups = 1;
+/// Below this many found entities, asking the drawing's table of each one's groups costs less than
+/// gathering the members of all groups first.
+constexpr std::size_t kFewFound = 64;
+/// The members' ids may lie this many times their number apart before a bit for each costs too much.
+constexpr std::int64_t kWidestSpread = 64;
 
+/// Which entities are in a group, told by a bit for each id between the least and the greatest
+/// member: the ids of one drawing lie close together, and most entities of a drawing are in none.
+class GroupedEntities {
+public:
+    /// Knows nothing when few are `found`, more are grouped, or the members lie too far apart.
+    GroupedEntities(const Database& database, std::size_t found)
+    {
+        if (found < kFewFound) {
+            return;
+        }
+        std::vector<const ObjectIds*> lists;
+        std::size_t count = 0;
+        for (const ObjectId group : database.Groups()) {
+            lists.push_back(&database.FindGroup(group)->members);
+            count += lists.back()->size();
+        }
+        if (count > found) {
+            return;
+        }
+        known_ = true;
+        if (count == 0) {
+            return;
+        }
+        auto least = std::numeric_limits<std::int64_t>::max();
+        auto greatest = std::numeric_limits<std::int64_t>::min();
+        for (const ObjectIds* members : lists) {
+            for (const ObjectId member : *members) {
+                least = std::min(least, static_cast<std::int64_t>(member));
+                greatest = std::max(greatest, static_cast<std::int64_t>(member));
+            }
+        }
+        if ((greatest - least) / kWidestSpread >= static_cast<std::int64_t>(count)) {
+            known_ = false;
+            return;
+        }
+        first_ = least;
+        bits_.resize(static_cast<std::size_t>(greatest - least) + 1);
+        for (const ObjectIds* members : lists) {
+            for (const ObjectId member : *members) {
+                bits_[static_cast<std::size_t>(static_cast<std::int64_t>(member) - first_)] = true;
+            }
+        }
+    }
+
+    /// Whether the entity may be in a group: certainly not when it is not, without asking the drawing.
+    [[nodiscard]] bool MayContain(ObjectId id) const
+    {
+        if (!known_) {
+            return true;
+        }
+        const std::int64_t at = static_cast<std::int64_t>(id) - first_;
+        return at >= 0 && at < std::ssize(bits_) && bits_[static_cast<std::size_t>(at)];
+    }
+
+private:
+    bool known_ = false;
+    std::int64_t first_ = 0;
+    std::vector<bool> bits_;
+};
+
+/// The entities of `ids`, followed by the other members of their selectable groups and of those
+/// members' groups in turn, in the order they are met.
 ObjectIds WithGroups(const Editor& editor, ObjectIds ids)
 {
     if ((editor.Variables().Int(variable::kPickStyle) & kPickStyleGroups) == 0) {
         return ids;
     }
     const Database& database = editor.Doc().Db();
+    const GroupedEntities grouped(database, ids.size());
     std::unordered_set<ObjectId> seen;
     for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (!grouped.MayContain(ids[i])) {
+            continue;
+        }
         for (const ObjectId group : database.GroupsOf(ids[i])) {
             if (seen.insert(group).second && database.FindGroup(group)->selectable) {
                 std::ranges::copy(database.GroupEntities(group), std::back_inserter(ids));

@@ -125,5 +125,30 @@ TEST_F(Input, InteractiveSelectionKnowsGroupsShiftBoxesAndKeywords)
     EXPECT_EQ(AskSelection(editor, {}, {u"C"_s}).keyword, u"C");
 }
 
+TEST_F(Input, AWindowOfManyBringsTheirGroupsAndTheGroupsOfThoseInTheOrderMet)
+{
+    constexpr int kInWindow = 80;
+    ObjectIds lines;
+    for (int i = 0; i < kInWindow; ++i) {
+        lines.push_back(Add(Line{{i * 10.0, 0}, {i * 10.0 + 5, 0}}));
+    }
+    const ObjectId far = Add(Line{{0, 500}, {100, 500}});
+    const ObjectId beyondFar = Add(Circle{{1000, 1000}, 20});
+    const ObjectId above = Add(Line{{0, 600}, {100, 600}});
+    const ObjectId erased = Add(Line{{0, 700}, {100, 700}});
+    Db().AddAnonymousGroup(ObjectIds{lines[5], erased});
+    Db().AddAnonymousGroup(ObjectIds{above, lines[10]});
+    const ObjectId locked = Db().AddAnonymousGroup(ObjectIds{lines[20], beyondFar});
+    Db().ModifyGroup(locked, [](Group& group) { group.selectable = false; });
+    Db().AddAnonymousGroup(ObjectIds{lines[70], far});
+    Db().AddAnonymousGroup(ObjectIds{far, beyondFar});
+    Db().Erase(erased);
+
+    user.Click({-50, -50}).Click({850, 20}).Enter();
+    ObjectIds expected = lines;
+    expected.insert(expected.end(), {above, far, beyondFar});
+    EXPECT_EQ(AskSelection(editor).value, expected);
+}
+
 } // namespace
 } // namespace drafter::test
