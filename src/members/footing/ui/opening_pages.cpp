@@ -1,7 +1,9 @@
 #include "members/footing/ui/opening_pages.h"
 
+#include "base/messages.h"
 #include "base/mixed_value.h"
 #include "base/number_parse.h"
+#include "base/program_caption.h"
 #include "members/footing/qo_opn.h"
 #include "members/footing/rb_opn.h"
 #include "members/footing/rb_pit.h"
@@ -13,6 +15,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/windows/message_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +80,7 @@ bool CRbOPNSub0Dlg::Check()
 {
     if (!mark_->text().trimmed().isEmpty() || !opening_.GetName().isEmpty())
         return true;
+    ShowWarning(this, kProgramCaption, GetMessageText(Message::SetMemberName));
     SelectCtrlText(mark_);
     return false;
 }

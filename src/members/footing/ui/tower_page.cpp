@@ -1,11 +1,14 @@
 #include "members/footing/ui/tower_page.h"
 
+#include "base/messages.h"
 #include "base/number_parse.h"
+#include "base/program_caption.h"
 #include "members/footing/qo_tow.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/windows/message_boxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +78,8 @@ bool CRbTOWSub0Dlg::Check()
     const bool named = !mark_->text().trimmed().isEmpty() || !tower_.GetName().isEmpty();
     if (named && (thickness.isEmpty() ? tower_.GetHeight() : ParseInt(thickness)) > 0)
         return true;
+    if (!named)
+        ShowWarning(this, kProgramCaption, GetMessageText(Message::SetMemberName));
     SelectCtrlText(named ? thickness_ : mark_);
     return false;
 }

@@ -1,7 +1,9 @@
+#include "base/messages.h"
 #include "members/footing/footing_fixture.h"
 #include "members/footing/qo_opn.h"
 #include "members/footing/rb_opn.h"
 #include "members/footing/ui/opening_pages.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QCheckBox>
@@ -96,7 +98,9 @@ TEST_F(OpeningPages, TheMarkPageRefusesAnEmptyMark)
     CRbOPNSub0Dlg page(opening, MemberKind::FlatSlab);
     Show(page);
     CheckLooks(page, u"opening_mark"_s);
+    ScriptedPrompts prompts;
     EXPECT_FALSE(page.Apply());
+    EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::SetMemberName)});
     Type(page, "mark", u"#2"_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(opening.GetName(), u"#2"_s);

@@ -4,6 +4,7 @@
 // sheet remembers.
 #include "members/mat/ui/footing_pages.h"
 
+#include "base/messages.h"
 #include "core/app_core.h"
 #include "core/model_parts.h"
 #include "dialogs/object-manager/member_db_check_window.h"
@@ -307,6 +308,7 @@ TEST(MatAttachedPages, ATowerFootingKeepsItsHiddenThicknessAndNeedsAMark)
 
     AttachedSite site;
     site.Open();
+    const std::size_t told = site.prompts.Texts().size();
     bool keptOpen = false;
     bool markFocused = false;
     const ModalScript script({[&](QWidget& sheet) {
@@ -321,6 +323,7 @@ TEST(MatAttachedPages, ATowerFootingKeepsItsHiddenThicknessAndNeedsAMark)
     EXPECT_FALSE(ShowTowerDialog(site.window->EditMat(), unnamed, {})) << "an empty mark counts as a cancel";
     EXPECT_TRUE(keptOpen) << "OK without a mark leaves the sheet open";
     EXPECT_TRUE(markFocused);
+    EXPECT_EQ(site.prompts.Texts().mid(told), QStringList{GetMessageText(Message::SetMemberName)});
 }
 
 TEST(MatAttachedPages, AnOpeningWithoutAMarkKeepsItsSheetOpenWithTheBarsChosen)
@@ -331,6 +334,7 @@ TEST(MatAttachedPages, AnOpeningWithoutAMarkKeepsItsSheetOpenWithTheBarsChosen)
     RbOPN rebar;
     rebar.AddMember(&opening);
     const int topOn = rebar.topBars.on;
+    const std::size_t told = site.prompts.Texts().size();
     bool keptOpen = false;
     const ModalScript script({[&](QWidget& window) {
         auto& sheet = dynamic_cast<COptionMainDlg&>(window);
@@ -347,6 +351,7 @@ TEST(MatAttachedPages, AnOpeningWithoutAMarkKeepsItsSheetOpenWithTheBarsChosen)
     }});
     EXPECT_TRUE(ShowOpeningDialog(site.window->EditMat(), opening, &rebar, {}));
     EXPECT_TRUE(keptOpen) << "OK without a mark leaves the sheet open";
+    EXPECT_EQ(site.prompts.Texts().mid(told), QStringList{GetMessageText(Message::SetMemberName)});
     EXPECT_EQ(opening.GetName(), u"#1"_s);
     EXPECT_NE(rebar.topBars.on, topOn) << "the bars chosen before the refusal are stored";
 }
