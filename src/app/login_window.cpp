@@ -90,6 +90,9 @@ void CAppMainDlg::WatchHost()
             reject();
         return;
     }
+    // Not while the program ends its session: the quit would cut its logout short.
+    if (handlers_.isEnding && handlers_.isEnding())
+        return;
     // A window that asked before it closed held that end back; once the user has let the last window go,
     // nothing is left to keep the program.
     const QWidgetList windows = QApplication::topLevelWidgets();

@@ -37,6 +37,8 @@ struct MainWindowHandlers {
     std::function<qint64(DrawingEvent)> drawingEvent;
     /// Whether a user is logged in, as the plug-in asks.
     std::function<bool()> isLoggedIn;
+    /// Whether the program is ending its session: nothing may quit it before that is done.
+    std::function<bool()> isEnding;
     /// The nesting program has left a table to draw.
     std::function<void()> nestingTable;
     /// The host that started the program has ended without closing it.

@@ -62,6 +62,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +145,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
     handlers.mirroredTags = [this] { OnMirroredTags(); };
     handlers.command = [this](int command, int sub) { RunCommand({command, sub, 0, nullptr}); };
     handlers.isLoggedIn = [this] { return loggedIn_; };
+    handlers.isEnding = [this] { return ending_; };
     handlers.nestingTable = [this] {
         RunCommand({static_cast<int>(NestingCommand::DrawNestingResult), 0, 0, nullptr});
     };
@@ -513,6 +515,12 @@ void KestraneShell::ExitProgram(QWidget* parent)
 
 void KestraneShell::EndProgram(bool toldHost)
 {
+    // The plug-in's closes, the host's end and the user's quit can each come again while the logout below
+    // waits for the server. Only the first ends the program: one that came later would hide it and quit
+    // before the session has ended, and the quit ends every event loop, the logout's too.
+    if (ending_)
+        return;
+    const QScopedValueRollback ending(ending_, true);
     core_.StopKeepAlive();
     if (loggedIn_) {
         core_.siteData.RecordLogin(0);

@@ -168,6 +168,8 @@ private:
     std::unique_ptr<ServerSiteCatalog> serverSites_;
     std::unique_ptr<ServerBuildingCatalog> serverBuildings_;
     bool loggedIn_ = false;
+    /// While the program ends its session and closes.
+    bool ending_ = false;
     /// Where the saved login files lie; the user's config folder when empty.
     QString loginFolder_;
     std::vector<int> registered_;

@@ -31,7 +31,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +270,37 @@ TEST_P(ServerSession, TheCloseThatThePluginSendsEndsTheSessionSoThatTheNextLogin
     again.shell.Start();
     TypeLogin(again.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
     EXPECT_TRUE(again.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+}
+
+TEST_P(ServerSession, ClosedAgainWhileItsLogoutWaitsTheProgramEndsOnceTheServerHasEndedTheSession)
+{
+    constexpr int kLateAnswerMilliseconds = 1000;
+    ScriptedPrompts prompts;
+    Program program(Home(u"home1"_s), port_, u"@0"_s);
+    program.shell.Start();
+    TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+    ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+
+    // The server answers late, and the plug-in closes the program twice, at the host's quit and as it
+    // unloads, the second close while the first one's logout waits for the answer.
+    const pid_t server = static_cast<pid_t>(server_->processId());
+    bool answering = false;
+    std::vector<bool> answeredAtEachEnd;
+    const auto answer = qScopeGuard([&] { kill(server, SIGCONT); });
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+    QTimer::singleShot(kLateAnswerMilliseconds, [&] {
+        answering = true;
+        kill(server, SIGCONT);
+    });
+    QSignalSpy finished(&program.shell, &KestraneShell::Finished);
+    QObject::connect(&program.shell, &KestraneShell::Finished, [&] { answeredAtEachEnd.push_back(answering); });
+    for (int close = 0; close < 2; ++close)
+        ASSERT_TRUE(Post(program.shell.MainWindow().Token(), MakeMessage(ProgramMessage::Close)));
+    ASSERT_TRUE(finished.wait(test::Stretched(test::kStartMilliseconds)));
+    EXPECT_EQ(answeredAtEachEnd, std::vector<bool>{true}) << "one end, once the server could end the session";
+    const std::vector<protocol::Row> rows = LoginRows(mgr01_);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_GT(RowInteger(rows[0], u"LOGOUT_TIME"), 0);
 }
 
 TEST_P(ServerSession, TheAutomaticLoginUsesTheSavedTokenUntilThePasswordChanges)
