@@ -523,6 +523,9 @@ void KestraneShell::EndProgram(bool toldHost)
     const QScopedValueRollback ending(ending_, true);
     core_.StopKeepAlive();
     if (loggedIn_) {
+        // The plug-in ends a program that does not close soon; one that logs out it waits for.
+        if (arguments_.runMode == RunMode::FromPlugin && core_.siteData.Agent().HasSession())
+            core_.GetLink().PostBare(LinkRequest::LoggingOut);
         core_.siteData.RecordLogin(0);
         core_.CloseModelessDialog(CObjectManagerDlg::kDialogId);
         core_.CloseCommandWindow();

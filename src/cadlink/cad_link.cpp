@@ -167,6 +167,11 @@ qint64 UcCadLink::SendBare(LinkRequest request)
                                               : Send(partnerWnd_, MakeMessage(ownWnd_, request)).value_or(0);
 }
 
+bool UcCadLink::PostBare(LinkRequest request)
+{
+    return partnerWnd_ != EndpointToken::None && Post(partnerWnd_, MakeMessage(ownWnd_, request));
+}
+
 bool UcCadLink::Printf(const QString& text)
 {
     UcTypedBuffer items;

@@ -69,6 +69,8 @@ public:
     std::optional<qint64> SendRequest(LinkRequest request, UcTypedBuffer& items, bool readAnswer = true);
     /// For a request without arguments whose whole answer is the message's result; 0 when the host is gone.
     qint64 SendBare(LinkRequest request);
+    /// The same without waiting for the host; false when it is gone.
+    bool PostBare(LinkRequest request);
 
     /// Prints on a new line of the host's command line; `FormatText` fills in values.
     bool Printf(const QString& text);

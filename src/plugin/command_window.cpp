@@ -162,6 +162,9 @@ qint64 XCommandWnd::OnRequest(EndpointToken sender, int code)
     case LinkRequest::LoggedOut:
         currentRequest_ = code;
         return program_->OnLoginRequest(static_cast<LinkRequest>(code));
+    case LinkRequest::LoggingOut:
+        program_->OnLoggingOut();
+        return 1;
     case LinkRequest::PlacePreview:
         PlacePreview();
         return 1;

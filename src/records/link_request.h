@@ -145,6 +145,8 @@ enum class LinkRequest : int {
     SessionStarted = 9980,
     LoggedIn = 9981,
     LoggedOut = 9982,
+    /// The program, asked to close, ends its session on the server: the plug-in gives it the time.
+    LoggingOut = 9983,
     InputBox = 9988,
     LoadPreviewDrawing = 9989,
     PlacePreview = 9990,

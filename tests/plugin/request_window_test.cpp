@@ -595,5 +595,29 @@ TEST(ProgramWatch, TheProgramIsAskedToCloseAndGivenTimeToDoSo)
     EXPECT_EQ(cad.Plugin().Program().FindProgramWindow(), EndpointToken::None);
 }
 
+TEST(ProgramWatch, AProgramThatIsLoggingOutIsGivenTheTimeButASilentOneOnlyTheGrace)
+{
+    constexpr std::chrono::milliseconds kGrace{100};
+    constexpr int kCloseAfterMilliseconds = 1500;
+    for (const bool loggingOut : {true, false}) {
+        SCOPED_TRACE(loggingOut ? "logging out" : "silent");
+        TestCad cad;
+        QTimer close;
+        close.setSingleShot(true);
+        QObject::connect(&close, &QTimer::timeout, [&cad] { cad.CloseProgramWindow(); });
+        cad.onMessage = [&](const PeerMessage& message) -> qint64 {
+            if (message.id == static_cast<int>(ProgramMessage::Close)) {
+                if (loggingOut)
+                    cad.link.PostBare(LinkRequest::LoggingOut);
+                close.start(kCloseAfterMilliseconds);
+            }
+            return 0;
+        };
+        cad.Plugin().Program().EndProgram(kGrace);
+        // The one that is not waited for is ended; in this process only the attempt can be seen.
+        EXPECT_EQ(cad.Plugin().Program().FindProgramWindow() == EndpointToken::None, loggingOut);
+    }
+}
+
 } // namespace
 } // namespace kestrane

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace kestrane {
 namespace {
 
@@ -69,7 +71,8 @@ void ProgramWatch::EndProgram(std::chrono::milliseconds grace)
         return;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < grace.count()) {
+    // A program that is logging out is not hung: ended now, it would leave its session on the server.
+    while (clock.elapsed() < (loggingOut_ ? std::max(grace, kLogoutLimit) : grace).count()) {
         if (FindByTitleEnd(window_.Frame().Token(), kProgramTitleSuffix.toString()) == EndpointToken::None)
             return;
         DispatchFor(kPassLength);
@@ -90,6 +93,7 @@ void ProgramWatch::StartProgram(int autoLogin)
     // No program runs, so the last sender is a program that has gone: the watch must not judge the new one,
     // still at its login, by that one's silence.
     window_.ForgetPartner();
+    loggingOut_ = false;
     LaunchProgram(StartArgument(autoLogin));
     loginState_ = kStarted;
     lastAnswer_ = std::chrono::steady_clock::now();

@@ -2,6 +2,7 @@
 /// that it reports.
 #pragma once
 
+#include "platform/http_client.h"
 #include "platform/messenger.h"
 #include "records/launcher_notes.h"
 #include "records/link_request.h"
@@ -31,6 +32,12 @@ public:
     /// A program that answers nothing for this long, and whose process has ended, is lost.
     static constexpr std::chrono::seconds kSilenceLimit{5};
     static constexpr std::chrono::milliseconds kProbeLimit{1000};
+    /// What the program's close does beside its logout.
+    static constexpr std::chrono::milliseconds kCloseMargin{5000};
+    /// How long a program that has said it is logging out is waited for: its request to the server times
+    /// out first.
+    static constexpr std::chrono::milliseconds kLogoutLimit =
+        std::chrono::milliseconds{kDefaultHttpTimeoutMilliseconds} + kCloseMargin;
 
     explicit ProgramWatch(XCommandWnd& window) : window_(window) {}
 
@@ -38,7 +45,8 @@ public:
     EndpointToken FindProgramWindow() const;
     /// Posts it a close, or with `force` ends its process. False when it is not running.
     bool CloseProgram(bool force);
-    /// Asks the program to close and gives it `grace` to save its work before its process is ended.
+    /// Asks the program to close and gives it `grace` to save its work before its process is ended, or
+    /// `kLogoutLimit` once it says that it is logging out.
     void EndProgram(std::chrono::milliseconds grace);
     /// Nothing while a start is pending or the program runs.
     void StartProgram(int autoLogin);
@@ -52,6 +60,7 @@ public:
 
     qint64 OnLoginRequest(LinkRequest request);
     qint64 OnQueryLogin();
+    void OnLoggingOut() { loggingOut_ = true; }
     void OnRestartProgram();
     void OnTimer(WindowTimer timer);
 
@@ -65,6 +74,8 @@ private:
 
     XCommandWnd& window_;
     int loginState_ = kNoProgram;
+    /// The running program has said that it ends its session.
+    bool loggingOut_ = false;
     std::chrono::steady_clock::time_point lastAnswer_ = std::chrono::steady_clock::now();
 };
 
