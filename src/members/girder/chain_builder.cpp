@@ -6,8 +6,10 @@
 #include "geometry/collinear.h"
 #include "geometry/plane.h"
 #include "geometry/segments.h"
+#include "members/girder/chain_order.h"
 #include "members/girder/girder_chain.h"
 #include "members/girder/girder_standards.h"
+#include "members/girder/parallel_chains.h"
 #include "members/girder/rb_girder.h"
 #include "members/girder/span_builder.h"
 
@@ -121,7 +123,7 @@ bool NearLine(const UcPoint& s, const UcPoint& c1, const UcPoint& c2)
 /// chain among them reads no girder again.
 struct QoGirderChainBuilder::DirectionGroup {
     MemberGroupList chains;
-    std::vector<LineSegment> readings;
+    ParallelChains readings;
 };
 
 bool IsInLineWith(const QoGirder& other, UcPoint a, UcPoint b, double angleLimit)
@@ -217,8 +219,9 @@ int QoGirderChainBuilder::BuildChains(MemberGroupLists& out)
         QoGirder* start = indexed_[static_cast<std::size_t>(last)];
         QoGirderPtrArray chain{start};
         taken_[static_cast<std::size_t>(last)] = 1;
-        ExtendChain(chain, start, CurveEnd::Start);
-        ExtendChain(chain, start, CurveEnd::End);
+        ChainOrder order(chain);
+        ExtendChain(order, start, CurveEnd::Start);
+        ExtendChain(order, start, CurveEnd::End);
         OrientChain(chain);
         AddToDirectionGroup(std::move(chain), groups);
     }
@@ -234,13 +237,13 @@ int QoGirderChainBuilder::BuildChains(MemberGroupLists& out)
     return static_cast<int>(out.size());
 }
 
-void QoGirderChainBuilder::ExtendChain(QoGirderPtrArray& chain, QoGirder* from, CurveEnd end)
+void QoGirderChainBuilder::ExtendChain(ChainOrder& chain, QoGirder* from, CurveEnd end)
 {
     const UcCurve first = from->faces.GetCenterCurve();
     UcPoint p = first.GetEnd(end);
     const QoGirder* current = from;
     while (QoGirder* next = FindNextGirder(*current, current->faces.GetCenterCurve(), p)) {
-        InsertInChainOrder(chain, next);
+        chain.Insert(next);
         taken_[static_cast<std::size_t>(positions_.at(next))] = 1;
         const UcCurve centre = next->faces.GetCenterCurve();
         p = PlaneDistance(centre.start, p) < PlaneDistance(centre.end, p) ? centre.end : centre.start;
@@ -351,19 +354,16 @@ void QoGirderChainBuilder::AddToDirectionGroup(QoGirderPtrArray chain,
         const QoGirder& head = FirstGirder(existing.chains);
         if (!IsCurved(head) && !IsCurved(f) && AreParallel(FaceAngle(head.faces.first), a, angleLimit_) &&
             AreParallel(FaceAngle(head.faces.second), a, angleLimit_)) {
-            const auto before = std::ranges::find_if(existing.readings, [&](const LineSegment& line) {
-                return GetPointSide(line.start, line.end, mine.start) == LineSide::Right &&
-                       GetDistanceToLine(mine.start, line.start, line.end) > kLineTolerance;
-            });
-            existing.chains.Insert(static_cast<int>(before - existing.readings.begin()), std::move(group));
-            existing.readings.insert(before, mine);
+            const std::size_t before = existing.readings.FindPlace(mine.start);
+            existing.chains.Insert(static_cast<int>(before), std::move(group));
+            existing.readings.Insert(before, mine);
             return;
         }
     }
 
     DirectionGroup fresh;
     fresh.chains.Append(std::move(group));
-    fresh.readings.push_back(mine);
+    fresh.readings.Insert(0, mine);
     const auto insertAt = [&](std::size_t index) {
         groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(index), std::move(fresh));
     };

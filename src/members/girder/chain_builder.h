@@ -14,6 +14,8 @@ namespace kestrane {
 /// Whether girder `other` lies on the extension of the face line a-b of another girder, within the angle.
 bool IsInLineWith(const QoGirder& other, UcPoint a, UcPoint b, double angleLimit);
 
+class ChainOrder;
+
 class QoGirderChainBuilder {
 public:
     /// With the current building's continuous-girder angle and recognition distance.
@@ -33,7 +35,7 @@ private:
     struct DirectionGroup;
 
     void IndexRemaining();
-    void ExtendChain(QoGirderPtrArray& chain, QoGirder* from, CurveEnd end);
+    void ExtendChain(ChainOrder& chain, QoGirder* from, CurveEnd end);
     /// The girder not yet taken that continues a chain at `end`, an end of `current`'s centre curve.
     QoGirder* FindNextGirder(const QoGirder& current, const UcCurve& centre, const UcPoint& end) const;
     std::optional<double> MeasureCandidate(const QoGirder& current, const UcCurve& centre, const UcPoint& end,

@@ -4,6 +4,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "geometry/segments.h"
+#include "members/girder/chain_order.h"
 #include "members/girder/girder_stations.h"
 #include "model/floor_object.h"
 #include "schedule/girder_type.h"
@@ -15,17 +16,11 @@ namespace kestrane {
 
 namespace {
 
-constexpr double kBandTolerance = 0.1;
 constexpr double kCrossTolerance = 0.1;
 
 double PlaneDistance(const UcPoint& p, const UcPoint& q)
 {
     return std::hypot(p.x - q.x, p.y - q.y);
-}
-
-UcPoint GetMiddle(const QoGirder& girder)
-{
-    return girder.faces.GetMidPoint();
 }
 
 } // namespace
@@ -47,26 +42,8 @@ QoGirderPtrArray GetGroupGirders(const MemberGroup& group)
 
 void InsertInChainOrder(QoGirderPtrArray& chain, QoGirder* girder)
 {
-    if (std::ranges::find(chain, girder) != chain.end())
-        return;
-    if (chain.size() < 2) {
-        chain.push_back(girder);
-        return;
-    }
-    const UcPoint m = GetMiddle(*girder);
-    UcPoint before = GetMiddle(*chain[0]);
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        const UcPoint after = GetMiddle(*chain[i]);
-        if (IsProjectionOnSegment(m, before, after, kBandTolerance)) {
-            chain.InsertAt(static_cast<int>(i), girder);
-            return;
-        }
-        before = after;
-    }
-    if (IsProjectionOnSegment(GetMiddle(*chain[0]), m, GetMiddle(*chain[1]), kBandTolerance))
-        chain.InsertAt(0, girder);
-    else
-        chain.push_back(girder);
+    if (std::ranges::find(chain, girder) == chain.end())
+        ChainOrder(chain).Insert(girder);
 }
 
 UcDblLineArray GetChainDblLines(std::span<QoGirder* const> chain)
