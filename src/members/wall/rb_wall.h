@@ -7,6 +7,7 @@
 #pragma once
 
 #include "geometry/box_index.h"
+#include "members/wall/joined_dbl_lines.h"
 #include "members/wall/level_mark.h"
 #include "members/wall/qo_wall.h"
 #include "members/wall/wall_bar_lengths.h"
@@ -1059,6 +1060,10 @@ private:
     void WriteHorzZones(UcTypedBuffer& out) const;
     void ReadHorzZones(TypedReader& in);
     void ReadShearZones(TypedReader& in);
+    /// The members' faces joined at the arc step, as `JoinDblLines` with the chain's tolerances.
+    const UcDblLine& JoinMemberDblLines(double arcStep);
+
+    JoinedDblLines joinedFaces_;
 };
 
 /// A kind that counts as ordinary.

@@ -92,6 +92,11 @@ UcDblLineArray RbWall::GetMemberDblLines(int mode)
     return lines;
 }
 
+const UcDblLine& RbWall::JoinMemberDblLines(double arcStep)
+{
+    return joinedFaces_.Get(GetMemberDblLines(), arcStep, kJoinTolerance, kJoinAngle);
+}
+
 UcDblLine RbWall::GetChainDblLine(int mode, bool skew)
 {
     UcDblLine out;
@@ -99,7 +104,7 @@ UcDblLine RbWall::GetChainDblLine(int mode, bool skew)
         return out;
     const int thickness = GetThickness();
     if (!IsStraightened(mode)) {
-        out = JoinDblLines(GetMemberDblLines(), kArcStep, kJoinTolerance, kJoinAngle);
+        out = JoinMemberDblLines(kArcStep);
         if (out.HasPolylineFaces()) {
             for (UcCurve* face : {&out.first, &out.second}) {
                 const BulgePolyline rebuilt =
@@ -168,7 +173,7 @@ double RbWall::GetChainLength(double arcStep)
         return GetPathLength(wallPath);
     if (GetMemberCount() == 0)
         return 0;
-    UcDblLine joined = JoinDblLines(GetMemberDblLines(), arcStep, kJoinTolerance, kJoinAngle);
+    UcDblLine joined = JoinMemberDblLines(arcStep);
     if (GetFaceCover(1) != GetFaceCover(0))
         OffsetByCovers(joined);
     return joined.GetLength(DblLineSide::Center);
@@ -184,7 +189,8 @@ UcDblLineArray RbWall::GetSkewEndLines(int which)
         faces = which == 0 ? wallLines : barLines;
     } else {
         const double half = GetThickness() / 2.0;
-        UcCurve path = UcCurve::Polyline(SplitPathBulges(wallPath).points, SplitPathBulges(wallPath).bulges);
+        const BulgePolyline split = SplitPathBulges(wallPath);
+        UcCurve path = UcCurve::Polyline(split.points, split.bulges);
         UcCurve one = path;
         UcCurve zero = path;
         one.Offset(-half);
@@ -440,7 +446,7 @@ std::optional<std::pair<double, double>> RbWall::GetEndAngles() const
 std::pair<double, double> RbWall::GetSkewEnd(int face, bool inset)
 {
     std::pair<double, double> out{0, 0};
-    UcDblLine joined = JoinDblLines(GetMemberDblLines(), kArcStep, kJoinTolerance, kJoinAngle);
+    UcDblLine joined = JoinMemberDblLines(kArcStep);
     if (joined.HasPolylineFaces() || GetMemberCount() == 0)
         return out;
     if (inset)

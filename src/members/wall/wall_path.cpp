@@ -9,6 +9,9 @@ namespace kestrane {
 BulgePolyline SplitPathBulges(PointSpan path)
 {
     BulgePolyline split;
+    // A wall's bars ask for their stations along the path by the thousand.
+    split.points.Reserve(static_cast<int>(path.size()));
+    split.bulges.Reserve(static_cast<int>(path.size()));
     for (const UcPoint& p : path) {
         split.points.Add({p.x, p.y, 0});
         split.bulges.Add(p.z);

@@ -488,5 +488,20 @@ TEST_F(WallChains, TwoWallsInLineJoinIntoOneStraightPairOfFaces)
     EXPECT_NEAR(rebar.GetChainCentreCurve(2)->start.y, 100, 1e-9) << "equal covers keep the middle";
 }
 
+TEST_F(WallChains, JoinedFacesFollowTheMembersWhenTheyMove)
+{
+    QoWall& wall = Wall({0, 0, 0}, {4000, 0, 0});
+    RbWall& rebar = fixture.AddRebar(wall);
+    const double y = rebar.GetChainDblLine().first.start.y;
+    const double skew = rebar.GetSkewEnd(1, false).first;
+    wall.faces.Move({0, 500, 0});
+    EXPECT_NEAR(rebar.GetChainDblLine().first.start.y, y + 500, 1e-9);
+    EXPECT_NEAR(rebar.GetSkewEnd(1, false).first, skew, 1e-9);
+    wall.faces.first.end.x = 3000;
+    wall.faces.second.end.x = 3000;
+    rebar.wallPath.RemoveAll();
+    EXPECT_NEAR(rebar.GetChainLength(), 3000, 1e-9) << "a member made shorter is joined again";
+}
+
 } // namespace
 } // namespace kestrane
