@@ -816,6 +816,8 @@ Window ManagerEditWindow(CObjectManagerDlg& manager, ScriptedPrompts& prompts)
             [&manager] { return ManagerSnapshot(manager); }};
 }
 
+// The walk of the palette stops at the stair command's picks, and a new member of the kind editors has no
+// flights: the sheets of a stair that the command picked are opened here, with its rebar object and without.
 TEST(StairDrawingNumbers, TheSheetOfAStairPickedByItsCommandRefusesWrongNumbers)
 {
     RegisterFeatures(GetCommandTable());
@@ -910,6 +912,8 @@ Window HeldWallWindow(WallPageHost& host, ScriptedPrompts& prompts)
             }};
 }
 
+// A wall's sheet shows its section and bar pages only for a wall that a rebar object holds, which neither
+// the walk of the palette nor a new member of the kind editors has: that sheet is opened here.
 TEST(WallSheetNumbers, TheSheetOfAReinforcedWallRefusesWrongNumbersInItsCellsAndTheirWindows)
 {
     RegisterFeatures(GetCommandTable());
@@ -1003,6 +1007,7 @@ TEST(WallSheetNumbers, TheBarTabsOfAReinforcedWallRefuseWrongNumbersOnOk)
     }
 }
 
+// The bar lengths open only from the rows of a crank or a dowel, which the reinforced wall above lacks.
 TEST(WallSheetNumbers, TheBarLengthsThatACrankOrADowelCellOpensRefuseLettersAndAWrongSpacing)
 {
     RegisterFeatures(GetCommandTable());
