@@ -199,6 +199,10 @@ void WallShopDialog::OnEditKillFocus(QWidget* focus)
             CheckMarkedField(leaving_);
         return;
     }
+    // Nor are the values read and shown again while another field holds what its rule refuses, as when its
+    // message takes the focus from the field clicked next: that would put its old value back over the text.
+    if (!WrongTypedTexts(typedControls_).empty())
+        return;
     ReadControls(nullptr);
     UpdateControls();
     if (focus && (focus == OkButton() || RefreshesByItself(focus))) {

@@ -30,13 +30,16 @@
 #include "tags/tag_xdata.h"
 #include "widgets/dialogs/input_box.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -270,6 +273,67 @@ TEST_F(WallHBarDialogTest, AnOrderLengthOutsideTwoToSixteenMetresIsAskedAgain)
     EXPECT_EQ(dialog->Wall().startLength1, 2000);
 }
 
+/// A message box as the desktop shows one: it takes the focus from the field that the user moved to while it
+/// is shown, and gives it back when it closes.
+class FocusTakingPrompts final : public Prompts {
+public:
+    FocusTakingPrompts() : previous_(InstallPrompts(this)) {}
+    ~FocusTakingPrompts() override { InstallPrompts(previous_); }
+    FocusTakingPrompts(const FocusTakingPrompts&) = delete;
+    FocusTakingPrompts& operator=(const FocusTakingPrompts&) = delete;
+
+    Answer ShowMessage(const MessagePrompt& prompt) override
+    {
+        const QPointer<QWidget> focus = QApplication::focusWidget();
+        box_.show();
+        box_.activateWindow();
+        box_.setFocus();
+        QApplication::processEvents();
+        const Answer answer = previous_->ShowMessage(prompt);
+        box_.hide();
+        if (focus)
+            focus->setFocus();
+        return answer;
+    }
+    std::optional<QString> ChoosePath(const FilePrompt& prompt) override
+    {
+        return previous_->ChoosePath(prompt);
+    }
+    std::unique_ptr<Progress> BeginProgress(const QString& title, int steps) override
+    {
+        return previous_->BeginProgress(title, steps);
+    }
+
+private:
+    Prompts* previous_;
+    QLineEdit box_;
+};
+
+TEST_F(WallHBarDialogTest, ANumberRefusedAsItsFieldIsLeftStaysAsTypedWhileTheMessageIsShown)
+{
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    QApplication::setActiveWindow(dialog.get());
+    ScriptedPrompts prompts;
+    const FocusTakingPrompts box;
+    auto* depth = Find<QLineEdit>(*dialog, "topDepthEdit");
+    auto* storey = Find<QLineEdit>(*dialog, "storeyEdit");
+    cad.InCommand([&] {
+        depth->setFocus();
+        depth->selectAll();
+        QTest::keyClicks(depth, u"-200"_s);
+        // The click into the storey height, which the box of the refused depth takes the focus from.
+        storey->setFocus();
+        QApplication::processEvents();
+    });
+    ASSERT_EQ(prompts.Texts().size(), 1) << prompts.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompts.Texts().front().startsWith(u"슬라브(보춤)"_s))
+        << prompts.Texts().front().toStdString();
+    EXPECT_EQ(depth->text(), u"-200"_s);
+    EXPECT_EQ(dialog->Wall().topDepth, 800);
+}
+
 TEST_F(WallHBarDialogTest, ARecordOfALaterVersionIsNotEditedAndTheUserIsTold)
 {
     Dialog dialog = OpenWall();
@@ -348,7 +412,8 @@ TEST_F(WallHBarDialogTest, ADrawingSavedWhileThePreviewShowsCountsOnlyTheDrawnWa
     ASSERT_EQ(before.first.size(), 2u);
 
     // A second wall, saved while its bars and tag stand as the dialog's preview, then cancelled.
-    const QString copy = QDir::temp().filePath(u"wall_preview_%1.dxf"_s.arg(QCoreApplication::applicationPid()));
+    const QString copy =
+        QDir::temp().filePath(u"wall_preview_%1.dxf"_s.arg(QCoreApplication::applicationPid()));
     Dialog previewing = OpenWall({0, 5000}, {3000, 5200});
     ASSERT_NE(previewing, nullptr);
     ASSERT_EQ(allTags().GetCount(), 2);
