@@ -21,12 +21,13 @@ constexpr std::size_t kFewFound = 64;
 /// The members' ids may lie this many times their number apart before a bit for each costs too much.
 constexpr std::int64_t kWidestSpread = 64;
 
-/// Which entities are in a group, told by a bit for each id between the least and the greatest
-/// member: the ids of one drawing lie close together, and most entities of a drawing are in none.
-class GroupedEntities {
+/// Which entities of a selection the drawing's table of each entity's groups is asked of: those in a
+/// group, each once. A bit for each id between the least and the greatest member tells them, as the
+/// ids of one drawing lie close together and most entities of a drawing are in none.
+class GroupQuestions {
 public:
-    /// Knows nothing when few are `found`, more are grouped, or the members lie too far apart.
-    GroupedEntities(const Database& database, std::size_t found)
+    /// Asks of every entity when few are `found`, more are grouped, or the members lie too far apart.
+    GroupQuestions(const Database& database, std::size_t found)
     {
         if (found < kFewFound) {
             return;
@@ -57,28 +58,33 @@ public:
             return;
         }
         first_ = least;
-        bits_.resize(static_cast<std::size_t>(greatest - least) + 1);
+        unasked_.resize(static_cast<std::size_t>(greatest - least) + 1);
         for (const ObjectIds* members : lists) {
             for (const ObjectId member : *members) {
-                bits_[static_cast<std::size_t>(static_cast<std::int64_t>(member) - first_)] = true;
+                unasked_[static_cast<std::size_t>(static_cast<std::int64_t>(member) - first_)] = true;
             }
         }
     }
 
-    /// Whether the entity may be in a group: certainly not when it is not, without asking the drawing.
-    [[nodiscard]] bool MayContain(ObjectId id) const
+    /// Whether the entity may be in a group whose members are not gathered yet: not when it is in
+    /// none, or was asked of before.
+    [[nodiscard]] bool Ask(ObjectId id)
     {
         if (!known_) {
             return true;
         }
         const std::int64_t at = static_cast<std::int64_t>(id) - first_;
-        return at >= 0 && at < std::ssize(bits_) && bits_[static_cast<std::size_t>(at)];
+        if (at < 0 || at >= std::ssize(unasked_) || !unasked_[static_cast<std::size_t>(at)]) {
+            return false;
+        }
+        unasked_[static_cast<std::size_t>(at)] = false;
+        return true;
     }
 
 private:
     bool known_ = false;
     std::int64_t first_ = 0;
-    std::vector<bool> bits_;
+    std::vector<bool> unasked_;
 };
 
 /// The entities of `ids`, followed by the other members of their selectable groups and of those
@@ -89,10 +95,10 @@ ObjectIds WithGroups(const Editor& editor, ObjectIds ids)
         return ids;
     }
     const Database& database = editor.Doc().Db();
-    const GroupedEntities grouped(database, ids.size());
+    GroupQuestions questions(database, ids.size());
     std::unordered_set<ObjectId> seen;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (!grouped.MayContain(ids[i])) {
+        if (!questions.Ask(ids[i])) {
             continue;
         }
         for (const ObjectId group : database.GroupsOf(ids[i])) {
