@@ -11,6 +11,10 @@
 #include "server/dwg_item.h"
 
 #include <QDirIterator>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,8 @@ constexpr int kDrawingListY = 200;
 inline constexpr QRect kFirstRowNumber{266, 71, 32, 11};
 constexpr int kTextGray = 80;
 constexpr int kPaperGray = 200;
+/// How long the server is held still as the host quits: longer than the plug-in gives a silent program.
+constexpr int kLateLogoutMilliseconds = 4000;
 
 /// The sheet file that the bending schedule of the plan wrote beside it: two girder rows of D13 and a column
 /// row of D16, in kilograms.
@@ -210,9 +216,16 @@ TEST_P(FirstDay, TheOperatorAddsTheServerMakesASiteBuildingAndFloorRegistersADra
         << "the register lists the plan: " << desk_.Account().toStdString();
     desk_.Picture(u"first-day-registered"_s);
 
-    // The host closed takes its program along, which ends the session: admin1 is let in at once and finds
-    // the plan under 2F with the steel of its sheet file.
+    // The host closed takes its program along, which ends the session though the server answers the logout
+    // later than the plug-in's grace for a close: admin1 is let in at once and finds the plan under 2F with
+    // the steel of its sheet file.
+    const pid_t server = static_cast<pid_t>(server_->processId());
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+    auto answer = qScopeGuard([server] { kill(server, SIGCONT); });
     ASSERT_TRUE(desk_.TypeInHost(u"QUIT"_s));
+    QThread::msleep(kLateLogoutMilliseconds);
+    answer.dismiss();
+    ASSERT_EQ(kill(server, SIGCONT), 0);
     ASSERT_TRUE(host.waitForFinished(kStepMs)) << desk_.Account().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return computers_->ProgramsOfHosts().empty(); }, kStepMs))
         << desk_.Account().toStdString();
