@@ -153,9 +153,24 @@ void CRbOPNSub1Dlg::Connect(SetRows& rows)
         });
         connect(pair[1], &QComboBox::activated, this, [this] { Changed(); });
     }
-    for (QComboBox* length : rows.length)
-        connect(length, &QComboBox::activated, this, [this] { Changed(); });
+    for (int i = 0; i < 2; ++i) {
+        connect(rows.length[i], &QComboBox::activated, this, [this, &rows, i](int index) {
+            if (index == kOtherItem)
+                AskOtherLength(rows, i);
+            Changed();
+        });
+    }
     connect(rows.on, &QCheckBox::clicked, this, [this] { Changed(); });
+}
+
+void CRbOPNSub1Dlg::AskOtherLength(SetRows& rows, int i)
+{
+    if (rows.set.on != 1)
+        return;
+    const std::optional<int> number = AskNumberInRange(this, kOtherEntry, std::nullopt, kMinLength, kMaxLength);
+    int& length = i == 0 ? rows.set.length1 : rows.set.length2;
+    length = number && *number > 0 ? *number : rows.fallbackLength;
+    ShowLength(rows.length[i], length);
 }
 
 void CRbOPNSub1Dlg::Changed()
@@ -217,12 +232,8 @@ void CRbOPNSub1Dlg::ReadSet(SetRows& rows)
                 *counts[i] = *count;
             QComboBox* length = rows.length[i];
             switch (length->currentIndex()) {
-            case kOtherItem: {
-                const std::optional<int> number =
-                    AskNumberInRange(this, kOtherEntry, std::nullopt, kMinLength, kMaxLength);
-                *lengths[i] = number && *number > 0 ? *number : rows.fallbackLength;
+            case kOtherItem: // asked for when it was chosen
                 break;
-            }
             case kTopItem:
                 *lengths[i] = kTopDevelopment;
                 break;

@@ -61,6 +61,8 @@ private:
 
     SetRows MakeRows(ReinforcingBarSet& set, bool top);
     void Connect(SetRows& rows);
+    /// "Other" chosen for length `i` of the set: asks for the length then, and keeps it.
+    void AskOtherLength(SetRows& rows, int i);
     void ShowValues();
     void ShowSet(const SetRows& rows);
     void ReadControls();

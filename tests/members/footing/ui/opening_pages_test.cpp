@@ -64,6 +64,14 @@ TEST_F(OpeningPages, ASetSwitchedOnShowsItsBarsAndItsDevelopmentLength)
     }
     EXPECT_EQ(rebar.bottomBars.length1, 450);
 
+    // The length is asked for when "Other" is chosen; OK asks nothing and keeps it.
+    Find<QComboBox>(page, "bottomLength1")->setCurrentIndex(0);
+    {
+        ModalScript none;
+        EXPECT_TRUE(page.Store());
+    }
+    EXPECT_EQ(rebar.bottomBars.length1, 450);
+
     // Off keeps the values, and on again shows them.
     Click(page, "topOn");
     EXPECT_EQ(rebar.topBars.on, 0);
