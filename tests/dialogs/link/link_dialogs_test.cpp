@@ -28,11 +28,11 @@ TEST(OrderLengthBox, AsksAgainWithTheRefusedTextUntilALengthInRangeIsGiven)
 {
     ScriptedPrompts prompts;
     {
-        const test::ModalScript script({Replace(u"8000"_s, u"abc"_s), Replace(u"abc"_s, u"1999"_s),
-                                        Replace(u"1999"_s, u"16000"_s)});
+        const test::ModalScript script({Replace(u"8000"_s, u"abc"_s), Replace(u"abc"_s, u"12000abc"_s),
+                                        Replace(u"12000abc"_s, u"1999"_s), Replace(u"1999"_s, u"16000"_s)});
         EXPECT_EQ(AskOrderLength(u"주문길이"_s, 8000), 16000);
     }
-    EXPECT_EQ(prompts.Texts(), (QStringList{kOrderLengthRefusal, kOrderLengthRefusal}));
+    EXPECT_EQ(prompts.Texts(), QStringList(3, kOrderLengthRefusal));
 
     const test::ModalScript cancel({[](QWidget& box) {
         EXPECT_TRUE(box.findChild<QLineEdit*>()->text().isEmpty());
