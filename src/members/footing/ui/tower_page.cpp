@@ -1,13 +1,14 @@
 #include "members/footing/ui/tower_page.h"
 
 #include "base/messages.h"
-#include "base/number_parse.h"
+#include "base/number_rule.h"
 #include "base/program_caption.h"
 #include "members/footing/qo_tow.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QLabel>
@@ -20,6 +21,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+/// Read by integer parsing, as the footing's height is kept.
+constexpr NumberRule kThicknessRule = Whole(number_rules::kThickness);
 constexpr QSize kPictureSize{180, 160};
 const QColor kConcrete{0xD8, 0xD8, 0xD8};
 const QColor kMast{0x40, 0x60, 0x90};
@@ -62,34 +65,36 @@ CRbTOWSub0Dlg::CRbTOWSub0Dlg(QoTOW& tower, QWidget* parent)
     setLayout(Row({Column({Group(u"구조물"_s, Form({{u"부호 :"_s, mark_}, {thicknessLabel, thickness_}})),
                            Stretch()}),
                    picture_}));
-    // The thickness is the mat's affair: carried, never shown.
-    for (QWidget* hidden : std::initializer_list<QWidget*>{thicknessLabel, thickness_}) {
-        hidden->setVisible(false);
-        hidden->setEnabled(false);
+    // The thickness is the mat's affair: carried, and shown only to mend a footing stored without one.
+    const bool mend = tower_.GetHeight() <= 0;
+    for (QWidget* carried : std::initializer_list<QWidget*>{thicknessLabel, thickness_}) {
+        carried->setVisible(mend);
+        carried->setEnabled(mend);
     }
+    MarkNumberField(thickness_, kThicknessRule);
     mark_->setText(tower_.GetName());
     SetCtrlNumber(thickness_, tower_.GetHeight());
     connect(mark_, &QLineEdit::textEdited, this, [this] { SetModified(); });
+    connect(thickness_, &QLineEdit::textEdited, this, [this] { SetModified(); });
 }
 
 bool CRbTOWSub0Dlg::Check()
 {
-    const QString thickness = thickness_->text().trimmed();
-    const bool named = !mark_->text().trimmed().isEmpty() || !tower_.GetName().isEmpty();
-    if (named && (thickness.isEmpty() ? tower_.GetHeight() : ParseInt(thickness)) > 0)
-        return true;
-    if (!named)
+    if (mark_->text().trimmed().isEmpty() && tower_.GetName().isEmpty()) {
         ShowWarning(this, kProgramCaption, GetMessageText(Message::SetMemberName));
-    SelectCtrlText(named ? thickness_ : mark_);
-    return false;
+        SelectCtrlText(mark_);
+        return false;
+    }
+    return !thickness_->isEnabled() || CheckNumberField(thickness_, kThicknessRule);
 }
 
 bool CRbTOWSub0Dlg::Store()
 {
     if (const QString mark = mark_->text().trimmed(); !mark.isEmpty())
         tower_.SetName(mark);
-    if (const QString thickness = thickness_->text().trimmed(); !thickness.isEmpty())
-        tower_.SetHeight(ParseInt(thickness));
+    if (thickness_->isEnabled())
+        if (const std::optional<double> thickness = ReadNumber(thickness_->text(), kThicknessRule))
+            tower_.SetHeight(static_cast<int>(*thickness));
     return true;
 }
 

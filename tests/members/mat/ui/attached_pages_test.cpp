@@ -5,6 +5,7 @@
 #include "members/mat/ui/footing_pages.h"
 
 #include "base/messages.h"
+#include "base/number_rule.h"
 #include "core/app_core.h"
 #include "core/model_parts.h"
 #include "dialogs/object-manager/member_db_check_window.h"
@@ -324,6 +325,29 @@ TEST(MatAttachedPages, ATowerFootingKeepsItsHiddenThicknessAndNeedsAMark)
     EXPECT_TRUE(keptOpen) << "OK without a mark leaves the sheet open";
     EXPECT_TRUE(markFocused);
     EXPECT_EQ(site.prompts.Texts().mid(told), QStringList{GetMessageText(Message::SetMemberName)});
+}
+
+TEST(MatAttachedPages, ATowerFootingStoredWithoutAThicknessShowsItToBeMended)
+{
+    ScriptedPrompts prompts;
+    QoTOW tower;
+    tower.SetName(u"T1"_s);
+    CRbTOWSub0Dlg page(tower);
+    test::Show(page);
+    auto* thickness = page.findChild<QLineEdit*>(u"thickness"_s);
+    ASSERT_TRUE(thickness->isVisible()) << "a refusal must name a field the user can see";
+    const QString refusal = NumberRefusal(u"기초두께"_s, Whole(number_rules::kThickness));
+    for (const QString& wrong : {u"abc"_s, u"-1"_s, u"0"_s, u"1500abc"_s}) {
+        const std::size_t told = prompts.Texts().size();
+        test::Type(page, "thickness", wrong);
+        EXPECT_FALSE(page.Apply()) << wrong.toStdString();
+        EXPECT_EQ(prompts.Texts().mid(told), QStringList{refusal}) << wrong.toStdString();
+        EXPECT_TRUE(thickness->hasFocus());
+        EXPECT_EQ(tower.GetHeight(), 0);
+    }
+    test::Type(page, "thickness", u"1500"_s);
+    EXPECT_TRUE(page.Apply());
+    EXPECT_EQ(tower.GetHeight(), 1500);
 }
 
 TEST(MatAttachedPages, AnOpeningWithoutAMarkKeepsItsSheetOpenWithTheBarsChosen)
