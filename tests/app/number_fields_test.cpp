@@ -530,7 +530,8 @@ TEST(MatWindowNumbers, TheRegionsOfTheMatWindowRefuseWrongNumbersAndAnEmptyMark)
 }
 
 // The step sheet that the mat window's "속성변경" opens on the step line between MAT1 and a deeper MAT2:
-// the haunch's width, and with the step girder on, its covers and its bars' lengths.
+// the haunch's width and the bar ends' typed lengths, and with the step girder on, its covers and its
+// bars' lengths.
 TEST(MatWindowNumbers, TheStepSheetOfTheMatWindowRefusesWrongWidthsCoversAndBarLengths)
 {
     RegisterFeatures(GetCommandTable());
@@ -541,9 +542,6 @@ TEST(MatWindowNumbers, TheStepSheetOfTheMatWindowRefusesWrongWidthsCoversAndBarL
     host.mat->DeriveRegionSteps(1);
     host.mat->RebuildStepChains();
     ASSERT_EQ(host.mat->stepChains.GetCount(), 1);
-    MatStep& chain = host.mat->stepChains[0];
-    chain.SetGirder(1, host.fixture.site.GetBuilding().settings, chain.GetLevels(host.mat->regions));
-    host.mat->ApplyStepSettings(chain);
 
     CRbFootSlabDlg* matWindow = nullptr;
     host.cad.InCommand([&] { matWindow = CRbFootSlabDlg::Open(MemberKind::Mat, host.rebar, Placement::OverCad); });
@@ -564,12 +562,27 @@ TEST(MatWindowNumbers, TheStepSheetOfTheMatWindowRefusesWrongWidthsCoversAndBarL
                             matWindow->EditMat().Write(buffer);
                             return buffer.Serialize();
                         }};
-    const std::vector<Try> tries = WalkWindow(window, prompts);
-    // The width "abc" and "-1", and each cover "abc", "-1" and empty.
-    ExpectEveryWrongTextRefused(tries, 8);
-    EXPECT_TRUE(std::ranges::any_of(tries, [](const Try& each) { return each.what.contains(u"(width)"_s); }));
-    // The stirrup's lengths A and B.
-    ExpectEveryWrongTextRefused(WalkGrids(window, prompts), 4);
+    const auto tried = [](const std::vector<Try>& tries, const QString& field) {
+        return std::ranges::any_of(tries, [&](const Try& each) { return each.what.contains(field); });
+    };
+    for (const int girder : {0, 1}) {
+        SCOPED_TRACE(girder ? "with the step girder" : "without the step girder");
+        MatStep& chain = matWindow->EditMat().stepChains[0];
+        chain.SetGirder(girder, host.fixture.site.GetBuilding().settings,
+                        chain.GetLevels(matWindow->EditMat().regions));
+        matWindow->EditMat().ApplyStepSettings(chain);
+        const std::vector<Try> tries = WalkWindow(window, prompts);
+        // The width "abc" and "-1", each Hk1 and EL "abc", "-1" and empty, and without the girder each
+        // Hk2 that has a leg "abc" and "-1" (no Hk2 is a choice); with it each cover "abc", "-1" and empty.
+        ExpectEveryWrongTextRefused(tries, girder ? 20 : 14);
+        EXPECT_TRUE(tried(tries, u"(width)"_s));
+        for (const QString& end : {u"(topHk1)"_s, u"(bottomEl)"_s})
+            EXPECT_TRUE(tried(tries, end)) << end.toStdString();
+        if (girder) {
+            // The stirrup's lengths A and B.
+            ExpectEveryWrongTextRefused(WalkGrids(window, prompts), 4);
+        }
+    }
     CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
 }
 

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/names.h"
 #include "base/number_parse.h"
+#include "base/number_rule.h"
 #include "core/app_core.h"
 #include "core/pictures.h"
 #include "members/mat/ui/step_pictures.h"
@@ -64,6 +65,8 @@ constexpr int kLargestSpacing = 500;
 constexpr int kSpacingStep = 25;
 const QColor kLockedCell(0xEE, 0xEE, 0xEE);
 const QString kAuto = u"Auto"_s;
+/// What "Other" takes for a bar end.
+constexpr NumberRule kOtherRule = Whole(number_rules::kAboveZero);
 
 enum GridColumn : int { TypeColumn = 0, AColumn, BColumn, CColumn, DColumn };
 
@@ -96,15 +99,37 @@ void ShowCode(QComboBox* combo, int value)
     combo->setCurrentIndex(combo->findText(text));
 }
 
-int ReadCode(const QComboBox* combo)
+/// A typed or listed length is read by integer parsing. No Hk2 (an empty list) is a choice too, and the
+/// bottom Hk2 lists 0.
+NumberRule EndRule(const QComboBox* combo)
 {
-    if (combo->currentIndex() < 0)
-        return kNoLeg;
-    const QString text = combo->currentText();
+    const QString name = combo->objectName();
+    if (name == u"bottomHk2")
+        return MayBeEmpty(Whole(number_rules::kNotNegative));
+    if (name.endsWith(u"Hk2"))
+        return MayBeEmpty(Whole(number_rules::kLength));
+    return Whole(number_rules::kLength);
+}
+
+QStringList CodeWords(const QComboBox* combo)
+{
+    QStringList words;
+    for (const CodeEntry& entry : CodesOf(combo))
+        words << QString::fromUtf16(entry.text);
+    return words;
+}
+
+/// A text that its rule refuses keeps `former`, and OK refuses it by name.
+int ReadCode(const QComboBox* combo, int former)
+{
+    const QString text = combo->currentText().trimmed();
+    if (text.isEmpty())
+        return EndRule(combo).mayBeEmpty ? kNoLeg : former;
     for (const CodeEntry& entry : CodesOf(combo))
         if (text == QString::fromUtf16(entry.text))
             return entry.code;
-    return ParseInt(text);
+    const std::optional<double> value = ReadNumber(text, EndRule(combo));
+    return value ? static_cast<int>(*value) : former;
 }
 
 bool IsCode(const QComboBox* combo, int value)
@@ -178,6 +203,13 @@ CQoIntPLNSub1Dlg::CQoIntPLNSub1Dlg(MatStep& chain, const StepChainView& view, co
     ShowAll();
 
     for (QComboBox* combo : {top_.hk1, top_.hk2, top_.el, bottom_.hk1, bottom_.hk2, bottom_.el}) {
+        // A typed length is taken as it is left; the lists are refilled only from a choice, so that a
+        // refused text stays for OK to name.
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+            ReadControls();
+            ShowButtons();
+            SetModified();
+        });
         connect(combo, &QComboBox::activated, this, [this, combo] {
             if (combo->currentText() == kOtherEntry)
                 TakeOther(combo);
@@ -223,8 +255,10 @@ CQoIntPLNSub1Dlg::EndControls CQoIntPLNSub1Dlg::MakeEndControls(bool top)
     end.hk1 = MakeList(top ? "topHk1" : "bottomHk1", kHk1Entries);
     end.hk2 = MakeList(top ? "topHk2" : "bottomHk2", top ? kTopHk2Entries : kBottomHk2Entries);
     end.el = MakeList(top ? "topEl" : "bottomEl", kElEntries);
-    for (QComboBox* combo : {end.hk1, end.hk2, end.el})
-        combo->setEditable(false);
+    for (QComboBox* combo : {end.hk1, end.hk2, end.el}) {
+        Editable(combo);
+        MarkNumberField(combo, EndRule(combo), CodeWords(combo));
+    }
     return end;
 }
 
@@ -347,12 +381,11 @@ void CQoIntPLNSub1Dlg::ReadControls()
         edit_.girder.coverLeftRight = ReadWholeField(coverLeftRight_).value_or(edit_.girder.coverLeftRight);
         return;
     }
-    edit_.top.hk1 = ReadCode(top_.hk1);
-    edit_.top.hk2 = ReadCode(top_.hk2);
-    edit_.top.el = ReadCode(top_.el);
-    edit_.bottom.hk1 = ReadCode(bottom_.hk1);
-    edit_.bottom.hk2 = ReadCode(bottom_.hk2);
-    edit_.bottom.el = ReadCode(bottom_.el);
+    for (auto [controls, end] : {std::pair{&top_, &edit_.top}, std::pair{&bottom_, &edit_.bottom}}) {
+        end->hk1 = ReadCode(controls->hk1, end->hk1);
+        end->hk2 = ReadCode(controls->hk2, end->hk2);
+        end->el = ReadCode(controls->el, end->el);
+    }
 }
 
 void CQoIntPLNSub1Dlg::TakeOther(QComboBox* combo)
@@ -367,9 +400,8 @@ void CQoIntPLNSub1Dlg::TakeOther(QComboBox* combo)
             combo->setCurrentIndex(0);
             return;
         }
-        const int number = ParseInt(box.value.trimmed());
-        if (number > 0) {
-            const QString text = QString::number(number);
+        if (const std::optional<double> number = ReadNumber(box.value, kOtherRule)) {
+            const QString text = QString::number(static_cast<int>(*number));
             if (combo->findText(text) < 0)
                 combo->addItem(text);
             combo->setCurrentIndex(combo->findText(text));
