@@ -112,7 +112,9 @@ void TypeInto(QWidget* control, const QString& text)
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Backspace);
     else
-        QTest::keyClicks(edit, text);
+        // Key by key as text, since a list's entries such as "표준후크" have no key of their own.
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
 
 /// Another number than `shown` that `rule` takes.
