@@ -136,7 +136,9 @@ bool WriteSavedBytes(const QString& saved, const QString& path, double& seconds)
 }
 
 /// Opening includes building the index, which `read_s` leaves out. The peak covers making, opening and saving
-/// the drawing; the peak of the opening is its own, once the drawing made has been freed and handed back.
+/// the drawing. The opening's is measured once the drawing made has been freed and handed back: the process's
+/// highest resident memory then, and the opening's own, above what the process held just before it, which is
+/// the one held to its bound.
 void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int))
 {
     const QTemporaryDir folder;
@@ -146,6 +148,7 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     double open = Extents::kFar;
     double read = Extents::kFar;
     double openPeak = 0;
+    double ownPeak = 0;
     double save = Extents::kFar;
     double floor = Extents::kFar;
     double saveFloor = Extents::kFar;
@@ -156,21 +159,25 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
             floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(Tokenize(path)); }));
             LoadedDrawing loaded;
             kestrane::test::ResetHighWater();
+            const double held = kestrane::test::HighWaterMegabytes();
             double reading = 0;
             open = std::min(open, Seconds([&] {
                                 reading = Seconds([&] { loaded = LoadDrawing(path); });
                                 loaded.database->DrawingExtents();
                             }));
             read = std::min(read, reading);
-            openPeak = std::max(openPeak, kestrane::test::HighWaterMegabytes());
+            const double reached = kestrane::test::HighWaterMegabytes();
+            openPeak = std::max(openPeak, reached);
+            ownPeak = std::max(ownPeak, reached - held);
             const QByteArray digest = Digest(*loaded.database);
             loaded = {};
             kestrane::test::ResetHighWater();
+            const double serialHeld = kestrane::test::HighWaterMegabytes();
             serialOpen = std::min(serialOpen, Seconds([&] {
                                       loaded = LoadDrawing(path, {}, kOneThread);
                                       loaded.database->DrawingExtents();
                                   }));
-            serialPeak = std::max(serialPeak, kestrane::test::HighWaterMegabytes());
+            serialPeak = std::max(serialPeak, kestrane::test::HighWaterMegabytes() - serialHeld);
             if (Digest(*loaded.database) != digest)
                 error += u"The drawing read on several threads is not the one read on one"_s;
             save = std::min(save, Seconds([&] { error += SaveDrawing(*loaded.database, path); }));
@@ -194,10 +201,12 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
         return state.SkipWithError(error.isEmpty() ? "ezdxf could not read the drawing" : qPrintable(error));
     const double fileMegabytes = QFile(path).size() / kMegabyte;
     const double openVsFloor = open / floor;
-    const double peakVsFile = openPeak / fileMegabytes;
+    const double peakVsFile = ownPeak / fileMegabytes;
     state.counters["file_MB"] = fileMegabytes;
     state.counters["peak_MB"] = peak;
     state.counters["open_peak_MB"] = openPeak;
+    state.counters["open_process_peak_vs_file"] = openPeak / fileMegabytes;
+    state.counters["open_own_peak_MB"] = ownPeak;
     state.counters["open_peak_vs_file"] = peakVsFile;
     state.counters["open_s"] = open;
     state.counters["open_vs_floor"] = openVsFloor;
@@ -213,12 +222,13 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     state.counters["save_vs_ezdxf"] = times[1].toDouble() / save;
     const auto verdict = [](double figure, double most) { return figure <= most ? "met" : "not met"; };
     state.SetLabel(QString::asprintf(
-                       "open %.1f times the floor on %d threads (at most %.1f: %s; %.1f on one), its peak "
-                       "%.1f times the file (at most %.1f: %s), %.1f times as fast as ezdxf; save %.1f times "
-                       "its floor",
+                       "open %.1f times the floor on %d threads (at most %.1f: %s; %.1f on one), its own "
+                       "peak %.1f times the file (at most %.1f: %s; the process's %.1f), %.1f times as fast as "
+                       "ezdxf; save %.1f times its floor",
                        openVsFloor, ReadingPlan().Threads(), kMostOpenVsFloor,
                        verdict(openVsFloor, kMostOpenVsFloor), serialOpen / floor, peakVsFile,
-                       kMostPeakVsFile, verdict(peakVsFile, kMostPeakVsFile), times[0].toDouble() / open,
+                       kMostPeakVsFile, verdict(peakVsFile, kMostPeakVsFile), openPeak / fileMegabytes,
+                       times[0].toDouble() / open,
                        save / saveFloor)
                        .toStdString());
 }

@@ -10,6 +10,7 @@
 #include "host/dxf/progress_share.h"
 #include "host/dxf/table_reader.h"
 #include "host/dxf/text_codec.h"
+#include "platform/freed_memory.h"
 
 namespace drafter {
 namespace {
@@ -233,6 +234,7 @@ LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingPr
     drawing.database->SetVariable(u"DWGCODEPAGE"_s, {3, codePage});
     RemoveUnsoundReferences(*drawing.database, warnings);
     drawing.database->EndLoad();
+    kestrane::ReturnFreedMemory();
     progress.Finish();
 
     for (const Problem& warning : std::span(warnings).first(std::min(warnings.size(), kMostWarnings)))
