@@ -164,7 +164,10 @@ void Database::EndLoad()
     }
     state_->loading = false;
     state_->loadedHandles.clear();
+    state_->lastLoadedHandles = {};
     state_->loadedRests = {};
+    state_->loadedLayers.clear();
+    state_->lastContent = {};
     MarkSaved();
 }
 
@@ -172,7 +175,7 @@ Handle Database::ClaimHandle(Handle wanted)
 {
     if (state_->loading && wanted != Handle::Null && wanted < NextHandle()) {
         const auto number = static_cast<std::uint64_t>(wanted);
-        auto taken = state_->loadedHandles[number / State::kHandlesInBlock][number % State::kHandlesInBlock];
+        auto taken = state_->LoadedHandles(number / State::kHandlesInBlock)[number % State::kHandlesInBlock];
         if (!taken) {
             taken = true;
             return wanted;

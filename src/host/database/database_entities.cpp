@@ -121,10 +121,25 @@ void Database::State::ShareLoadedRest(Entity& entity)
     last = entity.file;
 }
 
+bool Database::State::HasLayer(SymbolName layer)
+{
+    if (!loading)
+        return layers.Has(layer);
+    const std::uint32_t place = layer.Place();
+    if (place < loadedLayers.size() && loadedLayers[place])
+        return true;
+    if (!layers.Has(layer))
+        return false;
+    if (place >= loadedLayers.size())
+        loadedLayers.resize(place + 1);
+    loadedLayers[place] = true;
+    return true;
+}
+
 void Database::State::Adopt(Entity& entity)
 {
     Properties& properties = entity.properties;
-    if (!layers.Has(properties.layer) && !database.Put(Layer{{properties.layer}}))
+    if (!HasLayer(properties.layer) && !database.Put(Layer{{properties.layer}}))
         properties.layer = kDefaultLayer;
     RegisterApplications(entity.xdata);
     if (auto* insert = entity.As<Insert>()) {
@@ -184,9 +199,11 @@ void Database::State::EraseEntity(EntityNumber number)
 ObjectId Database::Append(Entity entity, const QString& block)
 {
     State& state = *state_;
-    if (!state.blocks.Has(block))
+    // Model space is a layout, which is never purged.
+    const bool inModel = state.model && block == kModelSpace;
+    if (!inModel && !state.blocks.Has(block))
         return ObjectId::Null;
-    BlockContent& owner = state.Content(block);
+    BlockContent& owner = inModel ? *state.model : state.Content(block);
     if (!state.loading) {
         if (!state.MayRefer(entity, owner))
             return ObjectId::Null;

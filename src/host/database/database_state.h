@@ -90,6 +90,7 @@ struct Database::State {
     void Adopt(Entity& entity);
     /// Lets an entity read share what its file gave with the last of its kind that gave the same.
     void ShareLoadedRest(Entity& entity);
+    bool HasLayer(SymbolName layer);
     /// Adds the applications that the data names to their table, and lets the data share their names.
     void RegisterApplications(Tags& xdata);
     void RegisterApplications(const PackedTags& xdata);
@@ -164,8 +165,27 @@ struct Database::State {
     HandleIndex idOfHandle;
     /// During loading, one bit for each handle in use, keyed by the handle's upper bits.
     std::unordered_map<std::uint64_t, std::bitset<kHandlesInBlock>> loadedHandles;
+    /// The bits last asked for, as a file's handles mostly follow one another.
+    struct HandleBits {
+        std::uint64_t block = 0;
+        std::bitset<kHandlesInBlock>* bits = nullptr;
+    } lastLoadedHandles;
+    std::bitset<kHandlesInBlock>& LoadedHandles(std::uint64_t block)
+    {
+        if (!lastLoadedHandles.bits || lastLoadedHandles.block != block)
+            lastLoadedHandles = {block, &loadedHandles[block]};
+        return *lastLoadedHandles.bits;
+    }
     /// During loading, the file data of the last entity of each kind that brought more than a handle.
     std::array<FileData, std::variant_size_v<Shape>> loadedRests;
+    /// During loading, by the place of a layer's name, whether the table is known to hold it: layers are
+    /// only added then.
+    std::vector<bool> loadedLayers;
+    /// During loading, the content last found by a name, as references to one block come in runs.
+    struct NamedContent {
+        QString name;
+        BlockContent* content = nullptr;
+    } lastContent;
     std::uint64_t nextHandle = 1;
     bool loading = false;
     /// For long steps; 0 for one for each processor.

@@ -164,11 +164,16 @@ BlockContent& Database::State::Content(const QString& block)
 {
     if (model && block == kModelSpace)
         return *model;
+    // A content, once made, lives as long as the database.
+    if (loading && lastContent.content && lastContent.name == block)
+        return *lastContent.content;
     const auto [found, made] = contents.try_emplace(block.toUpper());
     if (made) {
         found->second.number = static_cast<std::uint32_t>(contentsByNumber.size());
         contentsByNumber.push_back(&found->second);
     }
+    if (loading)
+        lastContent = {block, &found->second};
     return found->second;
 }
 

@@ -32,6 +32,9 @@ public:
         return ToString().compare(other, sensitivity);
     }
 
+    /// The name's place in the program's list of names: 0 for the empty name, else from 1.
+    std::uint32_t Place() const { return place_; }
+
     /// One string, one place; the empty name has none.
     friend bool operator==(SymbolName a, SymbolName b) { return a.place_ == b.place_; }
     friend bool operator==(SymbolName a, const QString& b) { return a.ToString() == b; }

@@ -166,6 +166,32 @@ TEST(Database, EntitiesReadShareWhatTheirFileGaveAlike)
     EXPECT_EQ(db.Find(second)->file.Kept(), kept);
 }
 
+TEST(Loading, CountsReferencesAndLayersWhateverTheirRunsAndCase)
+{
+    Database db;
+    db.AddBlock(u"Mark"_s, {}, {{Circle{{}, 1}}});
+    db.AddBlock(u"Tag"_s, {}, {{Circle{{}, 2}}});
+    db.BeginLoad(Handle{0x100});
+    // Runs of one block, a change of block and a name in another case, each on a layer the first of
+    // which is new and the rest known.
+    const QString names[] = {u"Mark"_s, u"Mark"_s, u"Tag"_s, u"MARK"_s, u"Tag"_s, u"tag"_s, u"Mark"_s};
+    for (const QString& name : names)
+        db.Append({Insert{name}, {u"Layer%1"_s.arg(name.size())}});
+    db.EndLoad();
+    EXPECT_EQ(db.ReferenceCount(u"Mark"_s), 4);
+    EXPECT_EQ(db.ReferenceCount(u"TAG"_s), 3);
+    EXPECT_TRUE(db.Layers().Has(u"Layer3"_s));
+    EXPECT_TRUE(db.Layers().Has(u"Layer4"_s));
+    EXPECT_FALSE(db.PurgeBlock(u"tag"_s));
+    const ObjectIds tags = db.Entities();
+    for (const ObjectId id : tags) {
+        if (db.Find(id)->ReferencedBlock().compare(u"Tag"_s, Qt::CaseInsensitive) == 0)
+            db.Erase(id);
+    }
+    EXPECT_EQ(db.ReferenceCount(u"Mark"_s), 4);
+    EXPECT_TRUE(db.PurgeBlock(u"Tag"_s));
+}
+
 TEST(StableVector, KeepsEveryElementWhereItWasMade)
 {
     StableVector<QString> names;
