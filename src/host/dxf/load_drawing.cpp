@@ -234,7 +234,10 @@ LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingPr
     drawing.database->SetVariable(u"DWGCODEPAGE"_s, {3, codePage});
     RemoveUnsoundReferences(*drawing.database, warnings);
     drawing.database->EndLoad();
-    kestrane::ReturnFreedMemory();
+    // Threads that read pieces leave the room they freed in arenas of their own, which the caller's next
+    // steps, such as building the index, would not take again.
+    if (reading.threads > 1 && entities && entities->pieces.size() > 1)
+        kestrane::ReturnFreedMemory();
     progress.Finish();
 
     for (const Problem& warning : std::span(warnings).first(std::min(warnings.size(), kMostWarnings)))
