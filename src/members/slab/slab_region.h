@@ -142,7 +142,7 @@ public:
 
     // Lines across the region and its neighbours.
 
-    /// Of the double line moved outward by the distance.
+    /// Of the double line moved outward by the distance on every side, its ends too.
     PointList GetOffsetOutline(double distance) const;
     int IsPointInCutoff(const UcPoint& p, double tolerance) const;
     /// Whether an end lies in or on the outline, or the segment crosses it.

@@ -41,8 +41,10 @@ UcCurve OffsetCopy(const UcCurve& line, double distance)
 
 PointList CSlabRegion::GetOffsetOutline(double distance) const
 {
+    // Every side of the plan moves: the ends as well as the faces.
     UcDblLine grown = outline;
     grown.OffsetFaces(distance, distance);
+    grown.ExtendFaces(distance, distance);
     return grown.GetDividedOutline();
 }
 

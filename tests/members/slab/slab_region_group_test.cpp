@@ -198,21 +198,28 @@ TEST_F(SlabRegionGroups, AnIrregularPanelOfStraightBarsJoinsTheGroupItContinues)
 TEST_F(SlabRegionGroups, CutPointsLieTheExtentInsideEachRegion)
 {
     CSlabRegion& panel = Add(0, 0, 6000, 4000);
-    CSlabRegionGroup group = GroupOf({&panel}, kHalfPi);
     const PointList area = SlabSite::Box(-1000, -1000, 7000, 5000);
     struct Case {
         double extent;
         int addition;
         double inside;
     };
-    for (const Case& c : {Case{0.25, 0, 1000}, Case{-0.25, 0, 500}, Case{1500, 0, 1500}, Case{0, -300, -300}}) {
-        PointList points;
-        ASSERT_EQ(group.GetCutPoints(area, c.extent, c.addition, points, false), 4) << c.extent;
-        // The bar line runs across the panel, from y = 0 to y = 4000.
-        EXPECT_NEAR(points[0].y, 0, 1e-6);
-        EXPECT_NEAR(points[1].y, c.inside, 1e-6) << c.extent;
-        EXPECT_NEAR(points[2].y, 4000 - c.inside, 1e-6) << c.extent;
-        EXPECT_NEAR(points[3].y, 4000, 1e-6);
+    // Across the panel from y = 0 to 4000, and along it from x = 0 to 6000, where the bars laid between the
+    // panel's edge and its first cut point had no length when the cut points fell on the panel's ends.
+    for (const double angle : {kHalfPi, 0.0}) {
+        const CSlabRegionGroup group = GroupOf({&panel}, angle);
+        const bool across = angle != 0;
+        const double length = across ? 4000 : 6000;
+        const auto along = [&](const UcPoint& p) { return across ? p.y : p.x; };
+        for (const Case& c :
+             {Case{0.25, 0, 1000}, Case{-0.25, 0, 500}, Case{1500, 0, 1500}, Case{0, -300, -300}}) {
+            PointList points;
+            ASSERT_EQ(group.GetCutPoints(area, c.extent, c.addition, points, false), 4) << c.extent;
+            EXPECT_NEAR(along(points[0]), 0, 1e-6);
+            EXPECT_NEAR(along(points[1]), c.inside, 1e-6) << angle << " " << c.extent;
+            EXPECT_NEAR(along(points[2]), length - c.inside, 1e-6) << angle << " " << c.extent;
+            EXPECT_NEAR(along(points[3]), length, 1e-6);
+        }
     }
 }
 
