@@ -168,8 +168,9 @@ public:
     void LayBarsInOutline(RbShopInfo& context);
     void LayInPiece(RbShopInfo& context, const UcCurve& first, const UcCurve& last, PointSpan outline);
     void LayDeckBars(RbShopInfo& context, PointSpan outline);
+    /// `markedEnds` holds the `ShopEndBit`s of the ends that anchor by the development length.
     void LayBarLine(RbShopInfo& context, PointSpan outline, const UcPoint& start, const UcPoint& end,
-                    double distance, int side);
+                    double distance, int markedEnds);
     void DrawOneBar(RbShopInfo& context, const UcCurve& bar, PointSpan outline);
     void DrawCutPiece(RbShopInfo& context, double from, double to, int extension = kDefaultExtension);
     /// Lays the context's bar through the area shop drawing and appends it to `drawing`.

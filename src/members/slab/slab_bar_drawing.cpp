@@ -213,14 +213,19 @@ void Rb4Slab::LayDeckBars(RbShopInfo& context, PointSpan outline)
     const Extents box = GetExtents(outline);
     const double reach = GetDistance(box.min, box.max);
     const int firstIndex = outer ? 1 : 0;
+    // The first line anchors at its start and the last at its end; a lone line at both.
     for (int i = firstIndex; i + 1 < count; i += 2) {
-        const int side = i == firstIndex ? -1 : i + 2 >= count ? 1 : 0;
-        LayBarLine(context, outline, points[i], points[i + 1], reach, side);
+        int markedEnds = 0;
+        if (i == firstIndex)
+            markedEnds |= static_cast<int>(ShopEndBit::Start);
+        if (i + 3 >= count)
+            markedEnds |= static_cast<int>(ShopEndBit::End);
+        LayBarLine(context, outline, points[i], points[i + 1], reach, markedEnds);
     }
 }
 
 void Rb4Slab::LayBarLine(RbShopInfo& context, PointSpan outline, const UcPoint& start, const UcPoint& end,
-                         double distance, int side)
+                         double distance, int markedEnds)
 {
     UcPoint a = start;
     UcPoint b = end;
@@ -243,17 +248,6 @@ void Rb4Slab::LayBarLine(RbShopInfo& context, PointSpan outline, const UcPoint& 
         sides[static_cast<std::size_t>(s)] =
             UcCurve(GetPolarPoint(a, across, offset), GetPolarPoint(b, across, offset));
     }
-    if (side != 0) {
-        const int role = context.drawKind % 100;
-        const double extension = role % 2 ? context.anchorLength : context.topDevLength;
-        for (UcCurve& line : sides) {
-            if (side < 0)
-                line.start = GetPolarPoint(line.start, angle + kPi, extension);
-            else
-                line.end = GetPolarPoint(line.end, angle, extension);
-        }
-    }
-    context.sideLines = sides;
     context.barLine = UcCurve(a, b);
     context.startLength = context.endLength = 0;
     context.startHook = context.endHook = 0;
@@ -261,6 +255,19 @@ void Rb4Slab::LayBarLine(RbShopInfo& context, PointSpan outline, const UcPoint& 
     bool startDone = false;
     bool endDone = false;
     ApplyEndRules(context, context.barLine, startDone, endDone, false);
+    // A marked end anchors by the development length unless an end rule has already ended it, at an outer
+    // girder or edge, where the length is the rule's.
+    const int role = context.drawKind % 100;
+    const double extension = role % 2 ? context.anchorLength : context.topDevLength;
+    const bool extendStart = (markedEnds & static_cast<int>(ShopEndBit::Start)) && !startDone;
+    const bool extendEnd = (markedEnds & static_cast<int>(ShopEndBit::End)) && !endDone;
+    for (UcCurve& line : sides) {
+        if (extendStart)
+            line.start = GetPolarPoint(line.start, angle + kPi, extension);
+        if (extendEnd)
+            line.end = GetPolarPoint(line.end, angle, extension);
+    }
+    context.sideLines = sides;
     DrawBar(context);
 }
 

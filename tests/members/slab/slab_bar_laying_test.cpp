@@ -143,6 +143,52 @@ TEST(SlabBarLaying, ABarLineWhollyOutsideTheOutlineLaysNothing)
     EXPECT_FALSE(panel.object.drawing.IsEmpty());
 }
 
+// A deck bar's marked end anchors by the development length only where no end rule has ended it: at an
+// outer girder it ran that far past the girder's face and then on by the girder's width again.
+TEST(SlabBarLaying, AMarkedDeckBarEndAnchorsByItsDevelopmentLengthOnlyWhereNoRuleEndsIt)
+{
+    // Panel A (0,0)-(6000,4000) and panel B above it across an inner girder at y = 4200; outer girders 400
+    // wide below A and 600 wide right of both; A's left side is a free edge.
+    SlabSite fixture;
+    fixture.AddGirder({-200, -200}, {6300, -200});
+    fixture.AddGirder({-200, 4200}, {6300, 4200});
+    fixture.AddGirder({6300, -200}, {6300, 8600}, 600);
+    Rb4Slab& object = fixture.AddSlab();
+    SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    SlabOf(object).AddRegion(SlabSite::Box(0, 4400, 6000, 8400), u"S1"_s);
+    object.CollectSupports(nullptr);
+    const PointList outline = SlabSite::Box(0, 0, 6000, 4000);
+    constexpr double kDevelopment = 509;
+    struct Case {
+        const char* where;
+        UcPoint end;
+        int endLength;
+        int endHook;
+        double runsPast;
+    };
+    // 400 is less than the cover and the development length, 20 + 509: the bar hooks over the girder's
+    // width less the cover. 600 is more: the bar anchors straight within it.
+    const Case cases[] = {
+        {"outer girder", {3000, 0, 0}, 380, 160, 0},
+        {"wide outer girder", {6000, 2000, 0}, 0, 0, kDevelopment},
+        {"inner girder", {3000, 4000, 0}, 0, 0, kDevelopment},
+        {"free edge", {0, 2000, 0}, 0, 0, kDevelopment},
+    };
+    for (const Case& c : cases) {
+        RbShopInfo context = PanelFixture::MakeBar(100);
+        context.drawKind = 10;
+        context.anchorLength = context.topDevLength = kDevelopment;
+        object.LayBarLine(context, outline, {3000, 2000, 0}, c.end, 8000, static_cast<int>(ShopEndBit::End));
+        EXPECT_EQ(context.endLength, c.endLength) << c.where;
+        EXPECT_EQ(context.endHook, c.endHook) << c.where;
+        for (const UcCurve& side : context.sideLines)
+            EXPECT_NEAR(GetDistance(side.start, side.end) - GetDistance({3000, 2000, 0}, c.end), c.runsPast, 1e-6)
+                << c.where;
+        // The start was not marked and ends in the panel.
+        EXPECT_EQ(context.startLength, 0) << c.where;
+    }
+}
+
 TEST(SlabBarLaying, BarEndsAreFittedToTheEdgesOfAnIrregularOutline)
 {
     // A panel whose upper side slopes from 3000 at the left to 4000 at the right.

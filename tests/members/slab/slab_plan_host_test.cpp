@@ -146,6 +146,31 @@ TEST(SlabPlansInTheHost, TopPlansStandSideBySideAQuarterOfTheirWidthApart)
     EXPECT_NEAR(lines[0].weight + lines[1].weight, 0.56 * (31 * 5.080 + 21 * 7.080), 0.5);
 }
 
+TEST(SlabPlansInTheHost, DeckReinforcingBarsAlongThePanelReachTheirExtentInsideIt)
+{
+    test::TestCad cad;
+    PlanFixture plan(kDeckPanel);
+    cad.InCommand(
+        [&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
+    SlabPlanResult result;
+    ASSERT_TRUE(DrawPlans(cad, plan.object, 100, result));
+    std::vector<int> along;
+    double weight = 0;
+    for (const ScheduleLine& line : ReadSchedule(cad)) {
+        if (line.count != 21)
+            continue;
+        along.push_back(line.length);
+        weight += line.weight;
+    }
+    // 21 bars at 200 over 4000 run along the panel. The top reinforcing bars reach 0.35 x 4000 = 1400 in from
+    // each outer girder, run 380 over it (400 less the cover of 20) and turn down 160: 1940, tagged as 2000.
+    // The bottom ones stop an eighth of the short span, 500, short of either girder and run on by their
+    // development length of 392 at both ends: 5784, tagged as 5800. The distribution bars span the panel.
+    EXPECT_EQ(along, std::vector<int>({2000, 2000, 5800, 7080, 7080}));
+    // D10 weighs 0.56 kg/m.
+    EXPECT_NEAR(weight, 0.56 * 21 * (2 * 2.000 + 5.800 + 2 * 7.080), 1);
+}
+
 /// The mark circles of the tags drawn, as centres with their radii in z, the texts of their shapes, shape
 /// by shape, and the plans' titles.
 struct DrawnTagParts {
