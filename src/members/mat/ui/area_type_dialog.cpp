@@ -2,11 +2,13 @@
 
 #include "base/messages.h"
 #include "base/number_parse.h"
+#include "base/number_rule.h"
 #include "core/dialog_lists.h"
 #include "members/mat/mat_area_types.h"
 #include "rebar/steel_grade.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/forms/unused_mark.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -27,6 +29,8 @@ const QString kAutoGrade = u"Auto"_s;
 constexpr int kFirstSpacing = 50;
 constexpr int kSpacingStep = 25;
 constexpr int kSpacingLimit = 500;
+/// A typed spacing is a whole number of millimetres.
+constexpr NumberRule kSpacingRule = Whole(number_rules::kSpacing);
 
 enum BarColumn : int { Grade = 0, Size = 1, Size2 = 2, Spacing = 3 };
 enum BarRowIndex : int { TopLx = 0, TopLy = 1, BottomLx = 2, BottomLy = 3 };
@@ -144,6 +148,9 @@ CRbShopDbDlg::CRbShopDbDlg(MemberKind rbKind, const MbFootType* existing, QWidge
     const QStringList grades = GetSteelGradeList(rbKind, true, false);
     const QStringList sizes = GetBarSizeList(rbKind, false);
     static constexpr std::array<const char*, 4> kNames{"topLx", "topLy", "bottomLx", "bottomLy"};
+    // The row's label alone would not say which face a refused spacing is on.
+    static const std::array<QString, 4> kSpacingNames{u"상면배근 Lx 간격"_s, u"상면배근 Ly 간격"_s,
+                                                      u"하면배근 Lx 간격"_s, u"하면배근 Ly 간격"_s};
     for (int r = 0; r < 4; ++r) {
         const QByteArray name(kNames[r]);
         rows_[r] = {MakeList((name + "Grade").constData(), grades), MakeList((name + "Size").constData(), sizes),
@@ -152,7 +159,13 @@ CRbShopDbDlg::CRbShopDbDlg(MemberKind rbKind, const MbFootType* existing, QWidge
         const std::array<QComboBox*, 4> columns{rows_[r].grade, rows_[r].size, rows_[r].size2, rows_[r].spacing};
         for (int c = 0; c < 4; ++c)
             connect(columns[c], &QComboBox::activated, this, [this, r, c] { Propagate(r, c); });
-        connect(rows_[r].spacing->lineEdit(), &QLineEdit::editingFinished, this, [this, r] { Propagate(r, Spacing); });
+        rows_[r].spacing->setAccessibleName(kSpacingNames[r]);
+        MarkNumberField(rows_[r].spacing, kSpacingRule);
+        // A refused spacing is passed on to no row, and stays for OK to name.
+        connect(rows_[r].spacing->lineEdit(), &QLineEdit::editingFinished, this, [this, r] {
+            if (HoldsAllowedNumber(rows_[r].spacing))
+                Propagate(r, Spacing);
+        });
     }
     for (QCheckBox* check : {topOn_, bottomOn_, topAlternate_, bottomAlternate_})
         connect(check, &QCheckBox::clicked, this, [this] {
@@ -237,7 +250,7 @@ void CRbShopDbDlg::ReadWork()
             if (!fields.ly || work_.lyUsed != 0) {
                 bar.grade = ParseGrade(ListText(row.grade));
                 bar.diameter = ParseInt(ListText(row.size));
-                work_.*fields.spacing = ParseInt(ListText(row.spacing));
+                work_.*fields.spacing = ReadWholeField(row.spacing).value_or(work_.*fields.spacing);
                 if (wasAlternate)
                     second = ParseInt(ListText(row.size2));
             }
@@ -287,6 +300,8 @@ void CRbShopDbDlg::Propagate(int row, int column)
 
 bool CRbShopDbDlg::Validate()
 {
+    if (!CheckNumberFields(this))
+        return false;
     ReadWork();
     if (work_.mark.isEmpty())
         return false;

@@ -1,5 +1,6 @@
 // The rebar-area type dialog and the rebar-area page of the sheet "배근속성", in windows of the program.
 #include "base/messages.h"
+#include "base/number_rule.h"
 #include "members/footing/footing_fixture.h"
 #include "members/mat/rb_fslab.h"
 #include "members/mat/ui/area_sheets.h"
@@ -8,9 +9,11 @@
 #include "members/mat/ui/rebar_area_page.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -83,6 +86,31 @@ TEST_F(AreaTypes, TheFirstLxRowOfAFaceGivesItsChoicesToTheRowsThatFollowIt)
     EXPECT_EQ(dialog.Work().topBarLy2, 22);
     EXPECT_TRUE(Find<QLineEdit>(dialog, "mark")->isReadOnly()) << "an existing type keeps its mark";
     EXPECT_TRUE(Find<QPushButton>(dialog, "delete")->isVisible());
+}
+
+TEST_F(AreaTypes, ATypedSpacingThatIsNoWholeLengthIsRefusedByNameAndPassedOnToNoRow)
+{
+    ScriptedPrompts prompts;
+    const MbFootType type = MakeType(u"MF1"_s, FootingLayers::TopAndBottom);
+    CRbShopDbDlg dialog(MemberKind::Mat, &type);
+    test::Show(dialog);
+    const int before = dialog.Work().topSpacingLy;
+    auto* spacing = Find<QComboBox>(dialog, "topLxSpacing");
+    const NumberRule rule = *NumberFieldRule(spacing);
+    for (const QString& wrong : {u"abc"_s, u"-1"_s, u"0"_s, u"150abc"_s}) {
+        const std::size_t told = prompts.Texts().size();
+        spacing->setEditText(wrong);
+        emit spacing->lineEdit()->editingFinished();
+        EXPECT_EQ(spacing->currentText(), wrong) << "the refused text stays";
+        Click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible()) << wrong.toStdString();
+        EXPECT_EQ(prompts.Texts().mid(told), QStringList{NumberRefusal(u"상면배근 Lx 간격"_s, rule)})
+            << wrong.toStdString();
+        EXPECT_EQ(dialog.Work().topSpacingLy, before);
+    }
+    spacing->setEditText(u"175"_s);
+    emit spacing->lineEdit()->editingFinished();
+    EXPECT_EQ(dialog.Work().bottomSpacingLy, 175);
 }
 
 TEST_F(AreaTypes, ANewTypeStartsOnBothFacesOnlyBesideTypesOfOneFace)
