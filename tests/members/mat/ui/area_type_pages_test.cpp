@@ -108,6 +108,7 @@ TEST_F(AreaTypes, ATypedSpacingThatIsNoWholeLengthIsRefusedByNameAndPassedOnToNo
             << wrong.toStdString();
         EXPECT_EQ(dialog.Work().topSpacingLy, before);
     }
+    test::CheckLooks(dialog, u"area_type_refused_spacing"_s);
     spacing->setEditText(u"175"_s);
     emit spacing->lineEdit()->editingFinished();
     EXPECT_EQ(dialog.Work().bottomSpacingLy, 175);

@@ -336,6 +336,7 @@ TEST(MatAttachedPages, ATowerFootingStoredWithoutAThicknessShowsItToBeMended)
     test::Show(page);
     auto* thickness = page.findChild<QLineEdit*>(u"thickness"_s);
     ASSERT_TRUE(thickness->isVisible()) << "a refusal must name a field the user can see";
+    test::CheckLooks(page, u"tower_footing_without_thickness"_s);
     const QString refusal = NumberRefusal(u"기초두께"_s, Whole(number_rules::kThickness));
     for (const QString& wrong : {u"abc"_s, u"-1"_s, u"0"_s, u"1500abc"_s}) {
         const std::size_t told = prompts.Texts().size();
