@@ -45,6 +45,8 @@ constexpr int kLayerReferenceCount = 6;
 constexpr int kLeastWidthBarHeight = 10;
 constexpr int kWidthBarHeightSegment = 2;
 const QString kCountPrefix = u"N="_s;
+/// The count after "N=", a whole number; its sign is dropped and 0 asks for one.
+constexpr NumberRule kCountRule = number_rules::kAnyWhole;
 /// A typed spacing; 0, or an empty text, lays none.
 constexpr NumberRule kSpacingRule = MayBeEmpty(Whole(number_rules::kNotNegative));
 const QString kCountFormat = u"N=%1"_s;
@@ -88,6 +90,18 @@ int ZoneCountOf(const MbGirderType& type)
 int ReferenceOf(const SectionBarItem& item)
 {
     return item.IsWidthFixing() ? item.to : item.from;
+}
+
+/// The count of a text that begins with "N=": 0 for the list's entry or nothing after it, which asks
+/// for one; nothing for a text that is no whole number.
+std::optional<int> ReadCount(const QString& text)
+{
+    const QStringView typed = QStringView(text).mid(kCountPrefix.size()).trimmed();
+    if (text == kCountEntry || typed.isEmpty())
+        return 0;
+    if (const std::optional<double> count = ReadNumber(typed, kCountRule))
+        return static_cast<int>(*count);
+    return std::nullopt;
 }
 
 QString SpacingText(int spacing)
@@ -518,9 +532,13 @@ void CSetMbGirderSub2Dlg::OnSpacingEntered()
     const QString text = spacing_->currentText().trimmed();
     int value = item->spacing;
     if (text.startsWith(kCountPrefix)) {
-        const int count = ParseInt(QStringView(text).mid(kCountPrefix.size()));
-        if (count != 0) {
-            value = -std::abs(count);
+        const std::optional<int> count = ReadCount(text);
+        if (!count) {
+            RefuseSpacing(number_rules::kCount);
+            return;
+        }
+        if (*count != 0) {
+            value = -std::abs(*count);
         } else {
             filling_ = true;
             CSetDlg input(InputMode::Text, u"배근개수"_s, {}, this);
@@ -535,7 +553,7 @@ void CSetMbGirderSub2Dlg::OnSpacingEntered()
     } else if (const std::optional<double> spacing = ReadNumber(text, kSpacingRule)) {
         value = static_cast<int>(*spacing);
     } else {
-        RefuseNumberField(spacing_, kSpacingRule);
+        RefuseSpacing(kSpacingRule);
         return;
     }
     const bool changed = value != item->spacing;
@@ -546,6 +564,13 @@ void CSetMbGirderSub2Dlg::OnSpacingEntered()
     filling_ = false;
     if (changed)
         Changed();
+}
+
+void CSetMbGirderSub2Dlg::RefuseSpacing(const NumberRule& rule)
+{
+    // Return both finishes the edit and activates the entry: the text is refused once.
+    spacing_->lineEdit()->setModified(false);
+    RefuseNumberField(spacing_, rule);
 }
 
 void CSetMbGirderSub2Dlg::OnDiameterChosen()

@@ -17,6 +17,7 @@ namespace kestrane {
 
 class CSetMbGirderDlg;
 class KtGridCtrl;
+struct NumberRule;
 
 class CSetMbGirderSub2Dlg : public QWidget {
     Q_OBJECT
@@ -62,6 +63,7 @@ private:
     void OnReferenceChosen();
     void OnPositionChosen();
     void OnSpacingEntered();
+    void RefuseSpacing(const NumberRule& rule);
     void OnDiameterChosen();
     void OnCellEdited(int row, int col);
 

@@ -1,4 +1,5 @@
 #include "base/messages.h"
+#include "base/number_rule.h"
 #include "dialogs/member-settings/lists/girder/girder_bar_item_page.h"
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
 #include "platform/strings.h"
@@ -278,6 +279,30 @@ TEST_F(GirderWidthBarTest, SpacingOrCountIsReadFromTheTypedText)
         EnterSpacing(u"N=0"_s);
     }
     EXPECT_EQ(WidthBar().spacing, -4);
+}
+
+TEST_F(GirderWidthBarTest, ACountThatIsNoWholeNumberIsRefusedByNameAndTheValueKept)
+{
+    OpenForEditing();
+    PressAdd(u" W 폭고정근 추가 (상부)"_s, nullptr, {Enter(u"150"_s)});
+    ASSERT_EQ(CountOf(kWidthBar), 1);
+    EnterSpacing(u"N=5"_s);
+    auto* spacing = Find<QComboBox>(page, "widthBarSpacing");
+    const QString refusal = NumberRefusal(u"배근간격"_s, number_rules::kCount);
+    for (const QString& wrong : {u"N=3abc"_s, u"N=abc"_s, u"N=-"_s, u"N=3 4"_s}) {
+        const qsizetype told = prompts.Texts().size();
+        EnterSpacing(wrong);
+        EXPECT_EQ(WidthBar().spacing, -5) << wrong.toStdString();
+        EXPECT_EQ(prompts.Texts().mid(told), QStringList{refusal}) << wrong.toStdString();
+        EXPECT_EQ(spacing->currentText(), wrong) << "the refused text stays";
+        EXPECT_TRUE(page.focusWidget() == spacing || page.focusWidget() == spacing->lineEdit())
+            << wrong.toStdString();
+    }
+    const qsizetype told = prompts.Texts().size();
+    EnterSpacing(u" N= 7 "_s);
+    EXPECT_EQ(WidthBar().spacing, -7);
+    EXPECT_EQ(TextOf(page, "widthBarSpacing"), u"N=7"_s);
+    EXPECT_EQ(prompts.Texts().size(), told);
 }
 
 TEST_F(GirderWidthBarTest, ConfirmingWithoutAnEditKeepsEveryItem)
