@@ -1,6 +1,7 @@
 #include "members/column/ui/shop_column_page.h"
 
 #include "base/number_parse.h"
+#include "base/number_rule.h"
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
@@ -48,14 +49,22 @@ bool IsBasePointFixed(const RebarDrawOptions& page)
     return page.basePoint[0] != kBasePointUnset && page.basePoint[1] != kBasePointUnset;
 }
 
-/// The scale of a scale list's entry, "A1  (1/100)" or a bare number.
+/// A scale is a whole number above 0.
+constexpr NumberRule kScaleRule = Whole(number_rules::kScale);
+
+/// The scale of a scale list's entry as a whole: "A1  (1/100)", "1/100" or a bare number.
 std::optional<int> ParseScale(const QString& text)
 {
-    static const QRegularExpression fraction(u"1/(\\d+)"_s);
-    const QRegularExpressionMatch match = fraction.match(text);
-    bool ok = false;
-    const int scale = match.hasMatch() ? match.captured(1).toInt(&ok) : text.trimmed().toInt(&ok);
-    return ok && scale > 0 ? std::optional(scale) : std::nullopt;
+    static const QRegularExpression entry(u"^\\s*(?:A\\d+\\s*\\(\\s*1/(\\S+?)\\s*\\)|1/(\\S+)|(\\S+))\\s*$"_s);
+    const QRegularExpressionMatch match = entry.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QStringView number = match.capturedView(match.lastCapturedIndex());
+    if (number.contains(u'.'))
+        return std::nullopt;
+    if (const std::optional<double> scale = ReadNumber(number, kScaleRule))
+        return static_cast<int>(*scale);
+    return std::nullopt;
 }
 
 /// The member of the manager's list under the point: within 1 of its outline, else within twice the pick
@@ -150,11 +159,11 @@ QWidget* CVyShopColumnDlg::MakeFrameGroup()
 {
     auto* frame = MakeCheck("useFrame", LabelText("Yes"));
     Bind(frame, PageField(&RebarDrawOptions::useFrame));
-    auto* scales = MakeList("scale", GetDrawingEnvironment().FillScaleCombo());
+    scales_ = MakeList("scale", GetDrawingEnvironment().FillScaleCombo());
     auto* tagSizes = MakeNumberList("tagTextSize", Steps(100, 500, 50));
-    BindScale(scales, tagSizes);
+    BindScale(scales_, tagSizes);
     return Group(u"도면설정"_s, Form({{u"도면틀 사용 :"_s, frame},
-                                     {u"배근도 축척 :"_s, scales},
+                                     {u"배근도 축척 :"_s, scales_},
                                      {u"태그문자 크기 :"_s, tagSizes}}));
 }
 
@@ -185,6 +194,17 @@ void CVyShopColumnDlg::BindScale(QComboBox* scales, QComboBox* tagSizes)
         Page()->InitTagTextSize();
         Reshow();
     });
+}
+
+bool CVyShopColumnDlg::Check()
+{
+    if (!ShopOptionPage::Check())
+        return false;
+    // An empty text leaves the scale as it is.
+    if (scales_->currentText().trimmed().isEmpty() || ParseScale(scales_->currentText()))
+        return true;
+    RefuseNumberField(scales_, kScaleRule);
+    return false;
 }
 
 QWidget* CVyShopColumnDlg::MakeDrawingGroup()

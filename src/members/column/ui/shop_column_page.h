@@ -53,6 +53,8 @@ public:
     bool Drawn() const { return drawn_; }
 
 protected:
+    /// Refuses a scale that is not one as a whole, by name.
+    bool Check() override;
     void SetDefaults() override;
     void Prepare() override;
     bool AfterSave() override;
@@ -73,6 +75,7 @@ private:
     std::vector<RbObject*> selection_;
     RbColumnList drawingList_;
     QComboBox* textStyles_ = nullptr;
+    QComboBox* scales_ = nullptr;
     bool drawn_ = false;
 };
 

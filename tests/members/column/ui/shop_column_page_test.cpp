@@ -1,5 +1,6 @@
 // The column drawing sheet opened from the member manager: its options, its drawing order, and the column
 // sheets drawn through the real host.
+#include "base/number_rule.h"
 #include "cadlink/ent_make.h"
 #include "cadlink/pick_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
@@ -250,6 +251,46 @@ TEST_F(ShopColumnSheet, AScaleChangeGivesTheTagsTheSizeOfTheNewScale)
     Draw();
     EXPECT_NE(tagSize, 450);
     EXPECT_GT(tagSize, 0);
+}
+
+TEST_F(ShopColumnSheet, AScaleThatIsNoScaleAsAWholeIsRefusedByNameAndTheScaleKept)
+{
+    AddColumns(1, false);
+    ModalScript script({[&](QWidget& window) {
+        auto& page = *window.findChild<CVyShopColumnDlg*>();
+        auto* scales = window.findChild<QComboBox*>(u"scale"_s);
+        const int before = page.Page()->scale;
+        const QString refusal = NumberRefusal(u"배근도 축척"_s, Whole(number_rules::kScale));
+        for (const QString& wrong : {u"A1  (1/100abc)"_s, u"1/100abc"_s, u"abc 1/100"_s, u"1/0"_s, u"1/-50"_s,
+                                     u"1/2.5"_s, u"-100"_s, u"A1  (1/)"_s}) {
+            SCOPED_TRACE(wrong.toStdString());
+            // A list entry shows the page's own scale again once chosen; the text stands as the list
+            // holds it when another change is applied.
+            Click(window, "mergeSameMembers");
+            scales->addItem(wrong);
+            scales->setCurrentIndex(scales->count() - 1);
+            const qsizetype told = prompts.Texts().size();
+            Click(window, "apply");
+            EXPECT_EQ(prompts.Texts().mid(told), QStringList{refusal});
+            EXPECT_EQ(page.Page()->scale, before);
+            EXPECT_EQ(window.focusWidget(), scales);
+        }
+        const struct {
+            QString text;
+            int scale;
+        } good[] = {{u"A3  (1/250)"_s, 250}, {u" 1/300 "_s, 300}, {u"350"_s, 350}};
+        for (const auto& [text, scale] : good) {
+            SCOPED_TRACE(text.toStdString());
+            Click(window, "mergeSameMembers");
+            scales->addItem(text);
+            scales->setCurrentIndex(scales->count() - 1);
+            Click(window, "apply");
+            EXPECT_EQ(page.Page()->scale, scale);
+        }
+        prompts.WillAnswer(Answer::No);
+        Click(window, "cancel");
+    }});
+    Draw();
 }
 
 } // namespace
