@@ -303,8 +303,11 @@ bool CRbShopDbDlg::Validate()
     if (!CheckNumberFields(this))
         return false;
     ReadWork();
-    if (work_.mark.isEmpty())
+    if (work_.mark.isEmpty()) {
+        ShowWarning(this, kCaption, GetMessageText(Message::SetMemberName));
+        mark_->setFocus();
         return false;
+    }
     const MbFootList* list = GetAreaTypeList(rbKind_);
     const bool renamed = IsNew() || work_.mark != existing_->mark;
     if (renamed && list && list->FindMark(work_.mark)) {

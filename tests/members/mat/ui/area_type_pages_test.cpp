@@ -126,16 +126,34 @@ TEST_F(AreaTypes, ANewTypeStartsOnBothFacesOnlyBesideTypesOfOneFace)
     EXPECT_TRUE(dialog.Work().mark.isEmpty());
 }
 
-TEST_F(AreaTypes, ANewTypeWithAMarkTheListHasIsRefusedWith15)
+TEST_F(AreaTypes, ANewTypeWithoutAMarkOrWithOneTheListHasIsRefusedByItsMessage)
 {
     mats.AddCopy(MakeType(u"MF1"_s, FootingLayers::Bottom));
     CRbShopDbDlg dialog(MemberKind::Mat, nullptr);
     test::Show(dialog);
-    test::Type(dialog, "mark", u"mf1"_s);
+    const struct {
+        QString mark;
+        Message told;
+    } refused[] = {{u""_s, Message::SetMemberName},
+                   {u"   "_s, Message::SetMemberName},
+                   {u"mf1"_s, Message::DuplicateScheduleEntry}};
+    for (const auto& [mark, told] : refused) {
+        SCOPED_TRACE('"' + mark.toStdString() + '"');
+        const qsizetype before = prompts.Texts().size();
+        test::Type(dialog, "mark", mark);
+        Click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(prompts.Texts().mid(before), QStringList{GetMessageText(told)});
+        if (told == Message::SetMemberName) {
+            EXPECT_EQ(dialog.focusWidget(), Find<QLineEdit>(dialog, "mark"));
+        }
+    }
+    test::Type(dialog, "mark", u" MF2 "_s);
     Click(dialog, "ok");
-    EXPECT_TRUE(dialog.isVisible());
-    ASSERT_EQ(prompts.Texts().size(), 1);
-    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::DuplicateScheduleEntry));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Work().mark, u"MF2"_s);
+    EXPECT_EQ(mats.GetCount(), 1) << "the caller adds the type";
 }
 
 TEST_F(AreaTypes, AStripAreaChangesOnlyItsTypeAndTheSlabLengths)
