@@ -17,8 +17,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// Enough lines that reading them takes the host a few seconds.
-constexpr int kLines = 1'000'000;
+/// Enough lines that reading them outlasts many looks at the screen: the release build reads them in about
+/// 1.5 s on a loaded machine, where a look takes 0.2 s. The drawing is 85 MB and the host holds about 500 MB
+/// while it reads it.
+constexpr int kLines = 2'000'000;
 /// The status bar's background is light; a window not yet painted is black.
 constexpr int kLightGray = 160;
 /// A point of the status bar, between the coordinates and the progress bar: a third of the window's width
@@ -44,18 +46,23 @@ bool WriteLines(const QString& path, int lines)
     return file.flush();
 }
 
-/// Whether the screen, grabbed now, shows the host's window painted: its status bar light, where a window that
-/// is yet to be painted is black.
-bool ShowsPaintedHost(const Desk& desk, const QString& title)
+/// Where xdotool places the window titled so, as its X, Y, WIDTH and HEIGHT; empty when it shows none.
+std::map<QString, int> PlaceOf(const Desk& desk, const QString& title)
 {
+    std::map<QString, int> place;
     const std::optional<QString> geometry =
         desk.Xdo({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + title + u"$"_s, u"getwindowgeometry"_s,
                   u"--shell"_s});
-    if (!geometry)
-        return false;
-    std::map<QString, int> place;
-    for (const QString& line : geometry->split(u'\n', Qt::SkipEmptyParts))
-        place[line.section(u'=', 0, 0)] = line.section(u'=', 1).toInt();
+    if (geometry)
+        for (const QString& line : geometry->split(u'\n', Qt::SkipEmptyParts))
+            place[line.section(u'=', 0, 0)] = line.section(u'=', 1).toInt();
+    return place;
+}
+
+/// Whether the screen, grabbed now, shows the host's window at `place` painted: its status bar light, where a
+/// window that is yet to be painted is black.
+bool ShowsPaintedHost(const Desk& desk, std::map<QString, int> place)
+{
     const QString file = QDir(desk.TemporaryFolder()).filePath(u"screen.png"_s);
     QProcess grab;
     grab.setProcessEnvironment(desk.Environment());
@@ -73,11 +80,15 @@ TEST(LargeDrawingStart, TheHostsWindowIsOnTheScreenWhileItReadsTheDrawingItStart
     ASSERT_TRUE(desk.HasScreen());
     ASSERT_TRUE(WriteLines(desk.Plan(), kLines));
     desk.StartHost();
-    ASSERT_TRUE(desk.AwaitShown(kEmptyHostTitle)) << "the window shows before the drawing is read";
+    // The host starts reading as soon as its window is on the screen, so the test looks at once, without
+    // the pause in which a window settles, and finds the window's place only once.
+    ASSERT_TRUE(WaitUntil([&] { return desk.IsShown(kEmptyHostTitle); }, kStartLimitMs))
+        << "the window shows before the drawing is read";
+    const std::map<QString, int> place = PlaceOf(desk, kEmptyHostTitle);
     // The window comes on the screen a moment before it is painted.
     bool painted = false;
     while (!painted && desk.IsShown(kEmptyHostTitle))
-        painted = ShowsPaintedHost(desk, kEmptyHostTitle) && desk.IsShown(kEmptyHostTitle);
+        painted = ShowsPaintedHost(desk, place) && desk.IsShown(kEmptyHostTitle);
     desk.Picture(u"large-drawing-opening"_s);
     EXPECT_TRUE(painted) << "the window is painted while the host reads";
     EXPECT_TRUE(desk.AwaitShown(u"plan.dxf - Drafter"_s, kReadLimitMs)) << "the drawing is read";
