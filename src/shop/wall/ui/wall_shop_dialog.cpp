@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
@@ -176,7 +177,11 @@ bool WallShopDialog::eventFilter(QObject* watched, QEvent* event)
         std::find(typedControls_.begin(), typedControls_.end(), watched) != typedControls_.end()) {
         leaving_ = qobject_cast<QWidget*>(watched);
         QTimer::singleShot(0, this, [this] { leaving_ = nullptr; });
+        // The window gives the focus away, as to a message box or the drawing: the field is not left.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        leavingWindow_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
         OnEditKillFocus(QApplication::focusWidget());
+        leavingWindow_ = false;
     }
     return FormDialog::eventFilter(watched, event);
 }
@@ -193,10 +198,10 @@ void WallShopDialog::OnEditKillFocus(QWidget* focus)
         return;
     if (focus && focus == CancelButton())
         return;
-    // A refused number stays as typed, to be told now, or by OK when the focus went there.
+    // A refused number stays as typed, to be told once the focus has moved, or by OK when it went there.
     if (leaving_ && NumberFieldRule(leaving_) && !HoldsAllowedNumber(leaving_)) {
-        if (focus != OkButton())
-            CheckMarkedField(leaving_);
+        if (focus != OkButton() && !leavingWindow_)
+            RefuseLeftField(leaving_);
         return;
     }
     // Nor are the values read and shown again while another field holds what its rule refuses, as when its
@@ -211,6 +216,16 @@ void WallShopDialog::OnEditKillFocus(QWidget* focus)
     }
     editState_ = WallEditState::Filling;
     RequestRefresh(focus);
+}
+
+void WallShopDialog::RefuseLeftField(QWidget* field)
+{
+    // Told while the focus is still moving, the field would lose the selection and the focus that the
+    // refusal gives it back to the end of that move.
+    QTimer::singleShot(0, field, [this, field] {
+        if (isVisible())
+            CheckMarkedField(field);
+    });
 }
 
 void WallShopDialog::OnRefreshRequest(int first, QWidget* second)

@@ -182,6 +182,8 @@ private:
         QPointer<QWidget> second;
     };
 
+    /// Refuses the number of `field`, just left, once the focus has settled.
+    void RefuseLeftField(QWidget* field);
     void RunStep(int step, int first, QWidget* second);
     void RunOneStep(int step, int first, QWidget* second);
     bool IsOverCad() const;
@@ -197,6 +199,8 @@ private:
     int page_ = 0;
     std::vector<QWidget*> typedControls_;
     QPointer<QWidget> leaving_;
+    /// The field is being left because the window gave the focus away, not to another of its controls.
+    bool leavingWindow_ = false;
     /// A step runs: another one waits until it ends, the later replacing the earlier.
     bool running_ = false;
     std::optional<PendingStep> pending_;

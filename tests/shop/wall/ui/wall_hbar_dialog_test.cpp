@@ -274,10 +274,14 @@ TEST_F(WallHBarDialogTest, AnOrderLengthOutsideTwoToSixteenMetresIsAskedAgain)
 }
 
 /// A message box as the desktop shows one: it takes the focus from the field that the user moved to while it
-/// is shown, and gives it back when it closes.
+/// is shown, and gives it back when it closes. `whileShown` runs once while the first message is up, as a
+/// click that the user makes beside the box.
 class FocusTakingPrompts final : public Prompts {
 public:
-    FocusTakingPrompts() : previous_(InstallPrompts(this)) {}
+    explicit FocusTakingPrompts(std::function<void()> whileShown = {})
+        : previous_(InstallPrompts(this)), whileShown_(std::move(whileShown))
+    {
+    }
     ~FocusTakingPrompts() override { InstallPrompts(previous_); }
     FocusTakingPrompts(const FocusTakingPrompts&) = delete;
     FocusTakingPrompts& operator=(const FocusTakingPrompts&) = delete;
@@ -290,9 +294,13 @@ public:
         box_.setFocus();
         QApplication::processEvents();
         const Answer answer = previous_->ShowMessage(prompt);
+        if (std::function<void()> click = std::exchange(whileShown_, {}))
+            click();
         box_.hide();
-        if (focus)
+        if (focus) {
+            QApplication::setActiveWindow(focus->window());
             focus->setFocus();
+        }
         return answer;
     }
     std::optional<QString> ChoosePath(const FilePrompt& prompt) override
@@ -306,32 +314,80 @@ public:
 
 private:
     Prompts* previous_;
+    std::function<void()> whileShown_;
     QLineEdit box_;
 };
 
+/// A way of leaving the slab depth after typing into it, in the window `dialog`.
+struct LeavingWay {
+    const char* name;
+    std::function<void(CShopWallHBarDlg& dialog, QLineEdit& depth)> leave;
+    /// A click on OK while the refusal's message is up.
+    bool okWhileShown = false;
+};
+
+void ClickInto(QWidget& control)
+{
+    QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
+    control.setFocus(Qt::MouseFocusReason);
+}
+
+const std::vector<LeavingWay>& LeavingWays()
+{
+    static const std::vector<LeavingWay> ways = {
+        {"Tab", [](CShopWallHBarDlg&, QLineEdit& depth) { QTest::keyClick(&depth, Qt::Key_Tab); }},
+        {"Enter", [](CShopWallHBarDlg&, QLineEdit& depth) { QTest::keyClick(&depth, Qt::Key_Return); }},
+        {"a click on another field",
+         [](CShopWallHBarDlg& dialog, QLineEdit&) { ClickInto(*Find<QLineEdit>(dialog, "storeyEdit")); }},
+        {"a click on a picture",
+         [](CShopWallHBarDlg& dialog, QLineEdit&) { ClickInto(*Find<QWidget>(dialog, "wholeHoopCheck")); }},
+        {"a click on 확인 while the message is up",
+         [](CShopWallHBarDlg& dialog, QLineEdit&) { ClickInto(*Find<QLineEdit>(dialog, "storeyEdit")); },
+         true},
+    };
+    return ways;
+}
+
 TEST_F(WallHBarDialogTest, ANumberRefusedAsItsFieldIsLeftStaysAsTypedWhileTheMessageIsShown)
 {
-    Dialog dialog = OpenWall();
-    ASSERT_NE(dialog, nullptr);
-    Show(*dialog);
-    QApplication::setActiveWindow(dialog.get());
-    ScriptedPrompts prompts;
-    const FocusTakingPrompts box;
-    auto* depth = Find<QLineEdit>(*dialog, "topDepthEdit");
-    auto* storey = Find<QLineEdit>(*dialog, "storeyEdit");
-    cad.InCommand([&] {
-        depth->setFocus();
-        depth->selectAll();
-        QTest::keyClicks(depth, u"-200"_s);
-        // The click into the storey height, which the box of the refused depth takes the focus from.
-        storey->setFocus();
-        QApplication::processEvents();
-    });
-    ASSERT_EQ(prompts.Texts().size(), 1) << prompts.Texts().join(u'|').toStdString();
-    EXPECT_TRUE(prompts.Texts().front().startsWith(u"슬라브(보춤)"_s))
-        << prompts.Texts().front().toStdString();
-    EXPECT_EQ(depth->text(), u"-200"_s);
-    EXPECT_EQ(dialog->Wall().topDepth, 800);
+    for (const LeavingWay& way : LeavingWays()) {
+        SCOPED_TRACE(way.name);
+        Dialog dialog = OpenWall();
+        ASSERT_NE(dialog, nullptr);
+        Show(*dialog);
+        QApplication::setActiveWindow(dialog.get());
+        ScriptedPrompts prompts;
+        CShopWallHBarDlg* open = dialog.get();
+        const FocusTakingPrompts box([open, &way] {
+            if (way.okWhileShown)
+                Click(*open, "ok");
+        });
+        auto* depth = Find<QLineEdit>(*dialog, "topDepthEdit");
+        cad.InCommand([&] {
+            depth->setFocus();
+            depth->selectAll();
+            QTest::keyClicks(depth, u"-200"_s);
+            way.leave(*dialog, *depth);
+            QApplication::processEvents();
+        });
+        ASSERT_GE(prompts.Texts().size(), 1);
+        for (const QString& text : prompts.Texts())
+            EXPECT_TRUE(text.startsWith(u"슬라브(보춤)"_s)) << text.toStdString();
+        EXPECT_EQ(depth->text(), u"-200"_s);
+        EXPECT_EQ(depth->selectedText(), u"-200"_s);
+        EXPECT_EQ(QApplication::focusWidget(), depth);
+        EXPECT_EQ(dialog->Wall().topDepth, 800);
+
+        // The next OK refuses it again and keeps the window open.
+        const qsizetype told = prompts.Texts().size();
+        cad.InCommand([&] { Click(*dialog, "ok"); });
+        ASSERT_EQ(prompts.Texts().size(), told + 1);
+        EXPECT_TRUE(prompts.Texts().back().startsWith(u"슬라브(보춤)"_s));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(depth->text(), u"-200"_s);
+        EXPECT_EQ(dialog->Wall().topDepth, 800);
+        cad.InCommand([&] { dialog.reset(); });
+    }
 }
 
 TEST_F(WallHBarDialogTest, ARecordOfALaterVersionIsNotEditedAndTheUserIsTold)
