@@ -21,11 +21,15 @@ using namespace Qt::StringLiterals;
 /// 1.5 s on a loaded machine, where a look takes 0.2 s. The drawing is 85 MB and the host holds about 500 MB
 /// while it reads it.
 constexpr int kLines = 2'000'000;
-/// The status bar's background is light; a window not yet painted is black.
+/// The status bar's background is light; a window not yet painted is black, the progress bar's chunk dark blue.
 constexpr int kLightGray = 160;
-/// A point of the status bar, between the coordinates and the progress bar: a third of the window's width
-/// in, and this far above its bottom as xdotool places it on the desk's window manager.
+/// The status bar's row, this far above the window's bottom as xdotool places it on the desk's window manager.
 constexpr int kStatusBarRise = 30;
+/// Points of that row, as shares of the window's width: between the coordinates and the progress bar, where
+/// the bar is always light, and a sixth of the way into the progress bar, which its chunk passes once the
+/// reading is a sixth done.
+constexpr double kBackgroundShare = 1.0 / 3;
+constexpr double kProgressShare = 0.5;
 /// How long the host may take to read them: a build with its checks on reads many times slower than a release.
 constexpr int kReadLimitMs = 300'000;
 /// The title of the host's window before it holds a drawing.
@@ -59,19 +63,24 @@ std::map<QString, int> PlaceOf(const Desk& desk, const QString& title)
     return place;
 }
 
-/// Whether the screen, grabbed now, shows the host's window at `place` painted: its status bar light, where a
-/// window that is yet to be painted is black.
-bool ShowsPaintedHost(const Desk& desk, std::map<QString, int> place)
+/// What the screen shows now; null when it could not be grabbed.
+QImage GrabScreen(const Desk& desk)
 {
     const QString file = QDir(desk.TemporaryFolder()).filePath(u"screen.png"_s);
     QProcess grab;
     grab.setProcessEnvironment(desk.Environment());
     grab.start(ProgramPath(u"screen_grab"_s), {file});
     if (!grab.waitForFinished() || grab.exitCode() != 0)
-        return false;
-    const QImage screen(file);
-    const QPoint statusBar(place[u"X"_s] + place[u"WIDTH"_s] / 3, place[u"Y"_s] + place[u"HEIGHT"_s] - kStatusBarRise);
-    return screen.valid(statusBar) && qGray(screen.pixel(statusBar)) > kLightGray;
+        return {};
+    return QImage(file);
+}
+
+/// Whether `screen` shows the status bar of the window at `place` light at `share` of its width.
+bool IsLight(const QImage& screen, std::map<QString, int> place, double share)
+{
+    const QPoint point(place[u"X"_s] + static_cast<int>(place[u"WIDTH"_s] * share),
+                       place[u"Y"_s] + place[u"HEIGHT"_s] - kStatusBarRise);
+    return screen.valid(point) && qGray(screen.pixel(point)) > kLightGray;
 }
 
 TEST(LargeDrawingStart, TheHostsWindowIsOnTheScreenWhileItReadsTheDrawingItStartsWith)
@@ -85,12 +94,21 @@ TEST(LargeDrawingStart, TheHostsWindowIsOnTheScreenWhileItReadsTheDrawingItStart
     ASSERT_TRUE(WaitUntil([&] { return desk.IsShown(kEmptyHostTitle); }, kStartLimitMs))
         << "the window shows before the drawing is read";
     const std::map<QString, int> place = PlaceOf(desk, kEmptyHostTitle);
-    // The window comes on the screen a moment before it is painted.
+    // The window comes on the screen a moment before it is painted, and the status bar shows the progress
+    // once the reading has taken a moment. A look counts only while the title says the drawing is not read.
     bool painted = false;
-    while (!painted && desk.IsShown(kEmptyHostTitle))
-        painted = ShowsPaintedHost(desk, place) && desk.IsShown(kEmptyHostTitle);
-    desk.Picture(u"large-drawing-opening"_s);
+    bool progressShown = false;
+    while (!progressShown && desk.IsShown(kEmptyHostTitle)) {
+        const QImage screen = GrabScreen(desk);
+        const bool reading = desk.IsShown(kEmptyHostTitle);
+        const bool statusBarPainted = reading && IsLight(screen, place, kBackgroundShare);
+        painted = painted || statusBarPainted;
+        progressShown = statusBarPainted && !IsLight(screen, place, kProgressShare);
+        if (progressShown)
+            desk.Picture(u"large-drawing-opening"_s);
+    }
     EXPECT_TRUE(painted) << "the window is painted while the host reads";
+    EXPECT_TRUE(progressShown) << "the status bar shows the reading's progress";
     EXPECT_TRUE(desk.AwaitShown(u"plan.dxf - Drafter"_s, kReadLimitMs)) << "the drawing is read";
 }
 
