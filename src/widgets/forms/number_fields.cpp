@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
 
@@ -20,6 +21,8 @@ namespace {
 constexpr const char* kRuleProperty = "numberRule";
 constexpr const char* kShownProperty = "shownNumberText";
 constexpr const char* kWordsProperty = "numberWords";
+constexpr const char* kTabsProperty = "pageTabs";
+constexpr const char* kTabIndexProperty = "pageTabIndex";
 
 /// The layout below `layout` that holds `control` itself, and the index of its item there.
 std::pair<QLayout*, int> HoldingLayout(QLayout* layout, const QWidget* control)
@@ -88,7 +91,8 @@ void SelectText(QWidget* control)
 bool IsShownWithin(const QWidget* control, const QWidget* container)
 {
     for (const QWidget* widget = control; widget && widget != container; widget = widget->parentWidget()) {
-        const bool stackPage = qobject_cast<const QStackedWidget*>(widget->parentWidget());
+        const bool stackPage = qobject_cast<const QStackedWidget*>(widget->parentWidget()) ||
+                               widget->property(kTabsProperty).isValid();
         if (widget->isHidden() && !stackPage)
             return false;
     }
@@ -152,9 +156,19 @@ std::optional<int> ReadWholeField(const QWidget* control)
     return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
+void MarkTabPage(QWidget* page, QTabBar* tabs, int index)
+{
+    page->setProperty(kTabsProperty, QVariant::fromValue<QObject*>(tabs));
+    page->setProperty(kTabIndexProperty, index);
+}
+
 void RevealControl(QWidget* control)
 {
     for (QWidget* page = control; page; page = page->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabBar*>(page->property(kTabsProperty).value<QObject*>())) {
+            tabs->setCurrentIndex(page->property(kTabIndexProperty).toInt());
+            continue;
+        }
         auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
         if (!stack)
             continue;

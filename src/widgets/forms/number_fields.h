@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLineEdit;
+class QTabBar;
 class QWidget;
 
 namespace kestrane {
@@ -25,6 +26,10 @@ std::optional<NumberRule> NumberFieldRule(const QWidget* control);
 /// The number of a marked field's text as its rule takes it, without a word; nothing for a text that the
 /// rule refuses, an empty one, or a field without a rule. For what a page reads before its OK is checked.
 std::optional<int> ReadWholeField(const QWidget* control);
+
+/// `page` is the one of `tabs` at `index`, hidden while another is in front: its fields are checked with
+/// the shown ones, and a refusal of one of them brings it forward.
+void MarkTabPage(QWidget* page, QTabBar* tabs, int index);
 
 /// Brings the tab or page that holds `control` forward, so that the focus can reach it.
 void RevealControl(QWidget* control);

@@ -397,6 +397,8 @@ void CShopRectRebarDlg::BuildControls()
     ui.pages = new QStackedLayout;
     ui.pages->addWidget(ui.barPage);
     ui.pages->addWidget(ui.optionPage);
+    MarkTabPage(ui.barPage, ui.tabs, 0);
+    MarkTabPage(ui.optionPage, ui.tabs, 1);
     ui.values = Panel(Column({Row({ui.usePreset, Grow(ui.presetList), ui.presetButton, u"개소"_s,
                                    ui.placesList, ui.alternateCheck}),
                               ui.barGroup, Row({ui.tabs, Stretch(), ui.topBarCheck}), ui.pages}));

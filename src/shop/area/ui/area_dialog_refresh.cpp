@@ -80,6 +80,8 @@ int CShopRectRebarDlg::GetBentLength() const
 void CShopRectRebarDlg::RefreshControls()
 {
     ready_ = AreaDialogReady::Filling;
+    // A refused number stays as typed over the values shown again, to be refused by OK still.
+    const std::vector<TypedText> typed = WrongTypedTexts({ui_->edits.begin(), ui_->edits.end()});
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QObject* control : findChildren<QWidget*>())
         blockers.push_back(std::make_unique<QSignalBlocker>(control));
@@ -91,6 +93,7 @@ void CShopRectRebarDlg::RefreshControls()
     RefreshMatControls();
     blockers.clear();
     KeepShownNumbers(this);
+    RestoreTypedTexts(typed);
     ready_ = AreaDialogReady::Ready;
 }
 

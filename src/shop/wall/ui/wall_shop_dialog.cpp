@@ -277,6 +277,8 @@ void WallShopDialog::SetPages(QTabBar* tabs, QWidget* firstPage, QWidget* second
 {
     tabs_ = tabs;
     pages_ = {firstPage, secondPage};
+    MarkTabPage(firstPage, tabs, 0);
+    MarkTabPage(secondPage, tabs, 1);
     secondPage->hide();
     connect(tabs, &QTabBar::currentChanged, this, [this](int page) { OnTabChanged(page); });
 }

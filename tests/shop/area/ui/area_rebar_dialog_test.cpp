@@ -19,6 +19,7 @@
 #include "tags/tag_xdata.h"
 #include "widgets/application_services.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -437,6 +438,36 @@ TEST(PolygonRebarDialog, OffersTheOpeningsAndRowsAndLacksTheRectanglesEndControl
     EXPECT_LT(area.mergeN, 0);
     EXPECT_EQ(area.fullDrawing, 1);
     CheckLooks(dialog, u"polygon_rebar_dialog_options"_s);
+}
+
+TEST(PolygonRebarDialog, ARefusedCoverStaysAsTypedWhenAnOptionShowsTheValuesAgain)
+{
+    OpenPolygon open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    const int cover = dialog.GetArea().coverStart;
+    Show(dialog);
+    ScriptedPrompts prompts;
+    auto* edit = Find<QLineEdit>(dialog, "coverEdit");
+    QApplication::setActiveWindow(&dialog);
+    edit->setFocus();
+    Type(dialog, "coverEdit", u"-60"_s);
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+    Click(dialog, "openingsCheck");
+    EXPECT_EQ(dialog.GetArea().openingsOn, 1);
+    EXPECT_EQ(edit->text(), u"-60"_s);
+    EXPECT_EQ(dialog.GetArea().coverStart, cover);
+
+    Click(dialog, "ok");
+    ASSERT_EQ(prompts.Texts().size(), 2);
+    EXPECT_EQ(prompts.Texts().back(), prompts.Texts().front());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.GetArea().coverStart, cover);
+    // The refusal brings the page of the field forward, with the text as typed.
+    EXPECT_EQ(Find<QTabBar>(dialog, "tabs")->currentIndex(), 0);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->text(), u"-60"_s);
 }
 
 TEST(PolygonRebarDialog, TheMergeDeltaTakesOtherValuesFromOneHundredToFourThousand)
