@@ -36,6 +36,7 @@
 #include "model/floor_object.h"
 #include "model/member_kinds.h"
 #include "model/member_link.h"
+#include "platform/end_signals.h"
 #include "platform/processes.h"
 #include "platform/program_language.h"
 #include "project/ui/building_manager.h"
@@ -157,6 +158,11 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
     main_ = std::make_unique<CAppMainDlg>(arguments_.cadWindow, std::move(handlers));
     core_.SetMainWindow(main_.get());
     core_.GetLink().SetOwnWnd(main_->Token());
+    // The desktop's log-off and shutdown, and `kill`, end the program as its own close does, without the
+    // question: nobody is there to answer it. The host is told, as after the menu's exit.
+    endSignals_ = std::make_unique<EndSignalWatch>();
+    connect(endSignals_.get(), &EndSignalWatch::EndRequested, this,
+            [this] { QTimer::singleShot(0, this, [this] { EndProgram(true); }); });
     if (arguments_.cadWindow != EndpointToken::None)
         core_.BindCadLink(arguments_.cadWindow, BindMode::Quiet);
     connect(main_.get(), &CAppMainDlg::LoggedIn, this, &KestraneShell::OnLoggedIn);

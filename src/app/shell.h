@@ -21,6 +21,7 @@ namespace kestrane {
 
 class CAppCore;
 class CAppMainDlg;
+class EndSignalWatch;
 class LocalBuildingCatalog;
 class LocalSiteCatalog;
 class ServerBuildingCatalog;
@@ -161,6 +162,8 @@ private:
     CAppCore& core_;
     StartArguments arguments_;
     std::unique_ptr<CAppMainDlg> main_;
+    /// The system's requests to end the program.
+    std::unique_ptr<EndSignalWatch> endSignals_;
     PaletteWindow* palette_ = nullptr;
     QPointer<WorkspaceWindow> workspace_;
     std::unique_ptr<LocalSiteCatalog> sites_;

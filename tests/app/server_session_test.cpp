@@ -35,7 +35,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <csignal>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +268,35 @@ TEST_P(ServerSession, TheCloseThatThePluginSendsEndsTheSessionSoThatTheNextLogin
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_GT(RowInteger(rows[0], u"LOGOUT_TIME"), 0);
     }
+    Program again(Home(u"home2"_s), port_, u"@0"_s);
+    again.shell.Start();
+    TypeLogin(again.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+    EXPECT_TRUE(again.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+}
+
+TEST_P(ServerSession, EndedByTheSystemTheProgramLogsOutSoThatTheNextLoginGoesInAtOnce)
+{
+    // What the desktop sends at log-off and shutdown, what `kill` sends, and the terminal's Ctrl+C.
+    constexpr std::array kEndSignals{SIGTERM, SIGHUP, SIGINT};
+    for (std::size_t sessions = 1; sessions <= kEndSignals.size(); ++sessions) {
+        const int endSignal = kEndSignals[sessions - 1];
+        SCOPED_TRACE(strsignal(endSignal));
+        ScriptedPrompts prompts;
+        Program program(Home(u"home1"_s), port_, u"@0"_s);
+        program.shell.Start();
+        TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+        ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+        QSignalSpy finished(&program.shell, &KestraneShell::Finished);
+        ASSERT_EQ(raise(endSignal), 0);
+        ASSERT_TRUE(finished.wait(test::Stretched(test::kStartMilliseconds)));
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_TRUE(prompts.Texts().isEmpty()) << "nobody is there to answer";
+        const std::vector<protocol::Row> rows = LoginRows(mgr01_);
+        ASSERT_EQ(rows.size(), sessions);
+        for (const protocol::Row& row : rows)
+            EXPECT_GT(RowInteger(row, u"LOGOUT_TIME"), 0);
+    }
+    ScriptedPrompts prompts;
     Program again(Home(u"home2"_s), port_, u"@0"_s);
     again.shell.Start();
     TypeLogin(again.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
