@@ -75,6 +75,30 @@ TEST(ProcessEnd, AKilledMainProgramLeavesTheHostRunningAndTheNextStartFromTheHos
     EXPECT_EQ(desk.Digest(), saved) << "nothing saved is changed";
 }
 
+TEST(ProcessEnd, TheSystemsEndSignalClosesTheMainProgramAndTheHostAsTheirOwnCloseDoes)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.HasScreen());
+    QProcess& host = desk.StartHost();
+    const qint64 first = desk.AwaitProgram();
+    ASSERT_NE(first, 0);
+
+    // As `kill` ends the main program alone: it closes, and the host goes on.
+    ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGTERM), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsRunning(first); }, kStartLimitMs));
+    EXPECT_EQ(host.state(), QProcess::Running) << host.readAll().toStdString();
+
+    // As the desktop ends the host at log-off: it quits, its plug-in closes the main program first.
+    ASSERT_TRUE(desk.TypeInHost(u"qtv"_s));
+    const qint64 second = desk.AwaitProgram(first);
+    ASSERT_NE(second, 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(host.processId()), SIGTERM), 0);
+    ASSERT_TRUE(host.waitForFinished(kStartLimitMs));
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << "a quit, not the signal's death";
+    EXPECT_EQ(host.exitCode(), 0) << host.readAll().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return !IsRunning(second); }, kStartLimitMs));
+}
+
 TEST(ProcessEnd, AKilledHostLeavesTheSavedSiteWholeAndTheNextStartWorks)
 {
     Desk desk;

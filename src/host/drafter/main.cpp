@@ -3,6 +3,7 @@
 #include "host/editor/editor.h"
 #include "host/editor/typed_file.h"
 #include "host/window/main_window.h"
+#include "platform/end_signals.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"
 #include "platform/ui/screen_fit.h"
@@ -130,6 +131,11 @@ int Run(QApplication& application)
     Supervisor supervisor(editor);
     window.show();
     const PublishedWindow published(window, editor);
+    // Log-off, shutdown and `kill` end the host as its quit does, plug-ins first, so that theirs end too.
+    // The save question is not asked: nobody is there to answer it, and a drawing is not overwritten
+    // unasked.
+    const kestrane::EndSignalWatch endSignals;
+    QObject::connect(&endSignals, &kestrane::EndSignalWatch::EndRequested, &window, [&editor] { editor.Quit(); });
     WhenOnScreen(window, [&] {
         supervisor.Start(arguments.positionalArguments(), arguments.values(load), arguments.value(script));
     });
