@@ -114,6 +114,14 @@ protected:
         test::Find<QCheckBox>(login, "autoLogin")->setChecked(autoLogin);
         test::Click(login, "login");
     }
+
+    /// Starts the program and logs the manager in with his password; whether the login went in.
+    bool StartAndLogInManager(Program& program)
+    {
+        program.shell.Start();
+        TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+        return program.core.siteData.loggedIn;
+    }
 };
 
 TEST_P(ServerSession, TheLoginListsTheServerAndAManagersLoginIsRecordedUntilHeLogsOut)
@@ -188,9 +196,7 @@ TEST_P(ServerSession, ClosingTheWorkspaceWindowEndsTheSessionOnTheServer)
 {
     ScriptedPrompts prompts;
     Program program(Home(u"home1"_s), port_);
-    program.shell.Start();
-    TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
-    ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+    ASSERT_TRUE(StartAndLogInManager(program)) << prompts.Texts().join(u" | "_s).toStdString();
     WorkspaceWindow* workspace = program.shell.Workspace();
     ASSERT_TRUE(workspace);
     QSignalSpy finished(&program.shell, &KestraneShell::Finished);
@@ -257,9 +263,7 @@ TEST_P(ServerSession, TheCloseThatThePluginSendsEndsTheSessionSoThatTheNextLogin
     ScriptedPrompts prompts;
     {
         Program program(Home(u"home1"_s), port_, u"@0"_s);
-        program.shell.Start();
-        TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
-        ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+        ASSERT_TRUE(StartAndLogInManager(program)) << prompts.Texts().join(u" | "_s).toStdString();
         QSignalSpy finished(&program.shell, &KestraneShell::Finished);
         // As the plug-in closes the program when the host ends.
         ASSERT_TRUE(Post(program.shell.MainWindow().Token(), MakeMessage(ProgramMessage::Close)));
@@ -269,9 +273,7 @@ TEST_P(ServerSession, TheCloseThatThePluginSendsEndsTheSessionSoThatTheNextLogin
         EXPECT_GT(RowInteger(rows[0], u"LOGOUT_TIME"), 0);
     }
     Program again(Home(u"home2"_s), port_, u"@0"_s);
-    again.shell.Start();
-    TypeLogin(again.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
-    EXPECT_TRUE(again.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(StartAndLogInManager(again)) << prompts.Texts().join(u" | "_s).toStdString();
 }
 
 TEST_P(ServerSession, EndedByTheSystemTheProgramLogsOutSoThatTheNextLoginGoesInAtOnce)
@@ -283,9 +285,7 @@ TEST_P(ServerSession, EndedByTheSystemTheProgramLogsOutSoThatTheNextLoginGoesInA
         SCOPED_TRACE(strsignal(endSignal));
         ScriptedPrompts prompts;
         Program program(Home(u"home1"_s), port_, u"@0"_s);
-        program.shell.Start();
-        TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
-        ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+        ASSERT_TRUE(StartAndLogInManager(program)) << prompts.Texts().join(u" | "_s).toStdString();
         QSignalSpy finished(&program.shell, &KestraneShell::Finished);
         ASSERT_EQ(raise(endSignal), 0);
         ASSERT_TRUE(finished.wait(test::Stretched(test::kStartMilliseconds)));
@@ -298,9 +298,7 @@ TEST_P(ServerSession, EndedByTheSystemTheProgramLogsOutSoThatTheNextLoginGoesInA
     }
     ScriptedPrompts prompts;
     Program again(Home(u"home2"_s), port_, u"@0"_s);
-    again.shell.Start();
-    TypeLogin(again.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
-    EXPECT_TRUE(again.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(StartAndLogInManager(again)) << prompts.Texts().join(u" | "_s).toStdString();
 }
 
 TEST_P(ServerSession, ClosedAgainWhileItsLogoutWaitsTheProgramEndsOnceTheServerHasEndedTheSession)
@@ -308,9 +306,7 @@ TEST_P(ServerSession, ClosedAgainWhileItsLogoutWaitsTheProgramEndsOnceTheServerH
     constexpr int kLateAnswerMilliseconds = 1000;
     ScriptedPrompts prompts;
     Program program(Home(u"home1"_s), port_, u"@0"_s);
-    program.shell.Start();
-    TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
-    ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+    ASSERT_TRUE(StartAndLogInManager(program)) << prompts.Texts().join(u" | "_s).toStdString();
 
     // The server answers late, and the plug-in closes the program twice, at the host's quit and as it
     // unloads, the second close while the first one's logout waits for the answer.
@@ -510,9 +506,7 @@ TEST_P(ServerSession, TheSystemDefaultPageChangesTheManagersOwnAccountOnTheServe
 {
     ScriptedPrompts prompts;
     Program program(Home(u"home9"_s), port_);
-    program.shell.Start();
-    TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
-    ASSERT_TRUE(program.core.siteData.loggedIn);
+    ASSERT_TRUE(StartAndLogInManager(program));
     CoreSystemDefaults host(program.core, {});
     DrawingEnvironment environment;
     CSetSysDefaultDlg page(host, environment);
@@ -552,9 +546,7 @@ TEST_P(ServerSession, ReloadingTheServersDataClosesTheMemberManagerBeforeItsBuil
     ScriptedPrompts prompts;
     TestMemberKind kind;
     Program program(Home(u"home10"_s), port_);
-    program.shell.Start();
-    TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
-    ASSERT_TRUE(program.core.siteData.loggedIn);
+    ASSERT_TRUE(StartAndLogInManager(program));
     ServerSiteCatalog sites(program.core);
     ASSERT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4, .barStandard = 0, .shapeCodeSet = 0}),
               QString());
