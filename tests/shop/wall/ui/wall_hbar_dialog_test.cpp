@@ -384,7 +384,7 @@ TEST_F(WallHBarDialogTest, ANumberRefusedAsItsFieldIsLeftStaysAsTypedWhileTheMes
         ASSERT_EQ(prompts.Texts().size(), told + 1);
         EXPECT_TRUE(prompts.Texts().back().startsWith(u"슬라브(보춤)"_s));
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(depth->text(), u"-200"_s);
+        EXPECT_EQ(depth->selectedText(), u"-200"_s);
         EXPECT_EQ(dialog->Wall().topDepth, 800);
         cad.InCommand([&] { dialog.reset(); });
     }
