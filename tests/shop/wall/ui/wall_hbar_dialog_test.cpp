@@ -318,6 +318,9 @@ private:
     QLineEdit box_;
 };
 
+/// Long enough for the events that leaving a field posts to be handled.
+constexpr int kSettleMs = 100;
+
 /// A way of leaving the slab depth after typing into it, in the window `dialog`.
 struct LeavingWay {
     const char* name;
@@ -368,7 +371,9 @@ TEST_F(WallHBarDialogTest, ANumberRefusedAsItsFieldIsLeftStaysAsTypedWhileTheMes
             depth->selectAll();
             QTest::keyClicks(depth, u"-200"_s);
             way.leave(*dialog, *depth);
-            QApplication::processEvents();
+            // The refusal of a left field waits for the focus to settle; everything it posted is handled
+            // before the next OK is counted, however busy the machine.
+            QTest::qWait(kSettleMs);
         });
         ASSERT_GE(prompts.Texts().size(), 1);
         for (const QString& text : prompts.Texts())
