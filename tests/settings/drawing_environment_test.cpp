@@ -57,6 +57,36 @@ TEST(DrawingEnvironment, FindsLayersAndColoursByClassAndMember)
     EXPECT_EQ(environment.GetEntColor(EntClass::CenterLine), 42);
 }
 
+TEST(SheetScaleText, OnlyAWholeSheetScaleOrScaleEntryIsRead)
+{
+    const struct {
+        QString text;
+        std::optional<SheetScale> sheetScale;
+        std::optional<int> entry;
+    } cases[] = {
+        {u"A1  (1/100)"_s, SheetScale{PaperSize::A1, 100}, 100},
+        {u" A0 (1/ 50 ) "_s, SheetScale{PaperSize::A0, 50}, 50},
+        {u"1/250"_s, std::nullopt, 250},
+        {u"300"_s, std::nullopt, 300},
+        {u"1/100abc"_s, std::nullopt, std::nullopt},
+        {u"abc1/100"_s, std::nullopt, std::nullopt},
+        {u"A1  (1/100)x"_s, std::nullopt, std::nullopt},
+        {u"A4  (1/100)"_s, std::nullopt, std::nullopt},
+        {u"A1  (1/0)"_s, std::nullopt, std::nullopt},
+        {u"A1  (1/-5)"_s, std::nullopt, std::nullopt},
+        {u"A1  (1/2.5)"_s, std::nullopt, std::nullopt},
+        {u"A1  (1/99999999999)"_s, std::nullopt, std::nullopt},
+        {u"A3"_s, std::nullopt, std::nullopt},
+        {u"-100"_s, std::nullopt, std::nullopt},
+        {u""_s, std::nullopt, std::nullopt},
+    };
+    for (const auto& [text, sheetScale, entry] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(ParseSheetScaleText(text), sheetScale);
+        EXPECT_EQ(ParseScaleEntry(text), entry);
+    }
+}
+
 TEST(DrawingEnvironment, ANewBarColourIsFoundUnderItsOwnStandard)
 {
     DrawingEnvironment environment;

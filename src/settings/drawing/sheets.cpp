@@ -1,8 +1,13 @@
 #include "settings/drawing/sheets.h"
 
-#include "base/number_parse.h"
+#include "base/number_rule.h"
+
+#include <QRegularExpression>
 
 namespace kestrane {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr PaperDimensions kPapers[] = {{1189, 841}, {841, 594}, {594, 420}, {420, 297}};
@@ -11,6 +16,14 @@ constexpr double kTitleStripWidth = 80;
 constexpr double kSideMargin = 30;
 constexpr double kTopMargin = 20;
 constexpr double kTitleMargin = 45;
+
+/// Digits that make a whole number above 0 and within an int.
+std::optional<int> ReadScaleNumber(QStringView digits)
+{
+    bool ok = false;
+    const int scale = digits.toInt(&ok);
+    return ok && kSheetScaleRule.Allows(scale) ? std::optional(scale) : std::nullopt;
+}
 
 } // namespace
 
@@ -22,10 +35,23 @@ PaperDimensions GetPaperDimensions(PaperSize paper)
 
 std::optional<SheetScale> ParseSheetScaleText(const QString& text)
 {
-    const qsizetype slash = text.indexOf(u'/');
-    if (slash < 0)
+    static const QRegularExpression form(uR"(^\s*A([0-3])\s*\(\s*1/\s*(\d+)\s*\)\s*$)"_s);
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
         return {};
-    return SheetScale{PaperSize{ParseInt(text.mid(1, 1))}, ParseInt(text.chopped(1).mid(slash + 1))};
+    const std::optional<int> scale = ReadScaleNumber(match.capturedView(2));
+    if (!scale)
+        return {};
+    return SheetScale{PaperSize{match.capturedView(1).toInt()}, *scale};
+}
+
+std::optional<int> ParseScaleEntry(const QString& text)
+{
+    if (const std::optional<SheetScale> sheetScale = ParseSheetScaleText(text))
+        return sheetScale->scale;
+    static const QRegularExpression form(uR"(^\s*(?:1/\s*)?(\d+)\s*$)"_s);
+    const QRegularExpressionMatch match = form.match(text);
+    return match.hasMatch() ? ReadScaleNumber(match.capturedView(1)) : std::nullopt;
 }
 
 std::vector<int> FillScaleNumbers()

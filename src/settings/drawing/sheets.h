@@ -1,6 +1,8 @@
 /// Paper sizes, the texts of sheet scales, and the layout of a sheet. Lengths are paper millimetres.
 #pragma once
 
+#include "base/number_rule.h"
+
 #include <QString>
 
 #include <optional>
@@ -31,8 +33,13 @@ struct SheetScale {
     bool operator==(const SheetScale&) const = default;
 };
 
-/// Reads "A1  (1/100)".
+/// A scale is a whole number above 0.
+inline constexpr NumberRule kSheetScaleRule = Whole(number_rules::kScale);
+
+/// Reads "A1  (1/100)" as the whole text, of a paper A0 to A3; nothing for any other text.
 std::optional<SheetScale> ParseSheetScaleText(const QString& text);
+/// The scale of a scale list's entry as a whole: "A1  (1/100)", "1/100" or a bare number.
+std::optional<int> ParseScaleEntry(const QString& text);
 
 /// The scales that a list of plain numbers offers; the last is selected at first.
 std::vector<int> FillScaleNumbers();

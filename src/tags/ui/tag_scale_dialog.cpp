@@ -146,8 +146,8 @@ void CSetRebarTagScaleDlg::OnScaleChanged()
     const QString text = scaleList_->currentText().trimmed();
     if (text.isEmpty())
         return;
-    if (const auto parsed = ParseSheetScaleText(text))
-        scale = parsed->scale;
+    if (const std::optional<int> typed = ParseScaleEntry(text))
+        scale = *typed;
     textHeight = TagTextHeightFromScale(scale);
     ShowTextHeight();
     resetButton_->setEnabled(true);
@@ -175,6 +175,15 @@ void CSetRebarTagScaleDlg::OnResetDefault()
 
 bool CSetRebarTagScaleDlg::Validate()
 {
+    // The scale is the one shown; a typed text that is no scale is refused rather than left unread.
+    if (const QString text = scaleList_->currentText(); !text.trimmed().isEmpty()) {
+        const std::optional<int> shown = ParseScaleEntry(text);
+        if (!shown) {
+            RefuseNumberField(scaleList_, kSheetScaleRule);
+            return false;
+        }
+        scale = *shown;
+    }
     if (scale <= 0)
         return false;
     if (target_)

@@ -4,6 +4,7 @@
 #include "platform/strings.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/building/test_building.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QComboBox>
@@ -34,6 +35,31 @@ TEST(TagScaleDialog, TheScaleFollowsTheTextHeightAndATargetLeavesTheEnvironmentA
     Click(dialog, "ok");
     EXPECT_EQ(scale, 100);
     EXPECT_EQ(GetDrawingEnvironment().GetTagScale(), environmentScale);
+}
+
+TEST(TagScaleDialog, ATypedTextThatIsNoScaleIsRefusedByNameOnOk)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    int scale = 200;
+    CSetRebarTagScaleDlg dialog(&scale, nullptr);
+    Show(dialog);
+    auto* scales = Find<QComboBox>(dialog, "scaleList");
+    for (const QString& wrong : {u"1/100abc"_s, u"abc1/100"_s, u"A1  (1/0)"_s, u"-100"_s}) {
+        SCOPED_TRACE(wrong.toStdString());
+        Type(dialog, "scaleList", wrong);
+        const qsizetype told = prompts.Texts().size();
+        Click(dialog, "ok");
+        EXPECT_EQ(prompts.Texts().mid(told), QStringList{NumberRefusal(u"축척"_s, kSheetScaleRule)});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), scales);
+        EXPECT_EQ(scale, 200);
+        EXPECT_EQ(dialog.scale, 200);
+    }
+    // A typed number is a scale as well as a listed entry is.
+    Type(dialog, "scaleList", u"1/250"_s);
+    Click(dialog, "ok");
+    EXPECT_EQ(scale, 250);
 }
 
 TEST(TagScaleDialog, OpensWhereItsCallerPlacedIt)

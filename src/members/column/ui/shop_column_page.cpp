@@ -49,24 +49,6 @@ bool IsBasePointFixed(const RebarDrawOptions& page)
     return page.basePoint[0] != kBasePointUnset && page.basePoint[1] != kBasePointUnset;
 }
 
-/// A scale is a whole number above 0.
-constexpr NumberRule kScaleRule = Whole(number_rules::kScale);
-
-/// The scale of a scale list's entry as a whole: "A1  (1/100)", "1/100" or a bare number.
-std::optional<int> ParseScale(const QString& text)
-{
-    static const QRegularExpression entry(u"^\\s*(?:A\\d+\\s*\\(\\s*1/(\\S+?)\\s*\\)|1/(\\S+)|(\\S+))\\s*$"_s);
-    const QRegularExpressionMatch match = entry.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QStringView number = match.capturedView(match.lastCapturedIndex());
-    if (number.contains(u'.'))
-        return std::nullopt;
-    if (const std::optional<double> scale = ReadNumber(number, kScaleRule))
-        return static_cast<int>(*scale);
-    return std::nullopt;
-}
-
 /// The member of the manager's list under the point: within 1 of its outline, else within twice the pick
 /// size.
 const QoObject* FindMemberAt(const UcPoint& p, double pickSize)
@@ -182,7 +164,7 @@ void CVyShopColumnDlg::BindScale(QComboBox* scales, QComboBox* tagSizes)
         [this, scales, tagSizes] {
             if (!Page())
                 return;
-            if (const std::optional<int> scale = ParseScale(scales->currentText()))
+            if (const std::optional<int> scale = ParseScaleEntry(scales->currentText()))
                 Page()->scale = *scale;
             if (!tagSizes->currentText().isEmpty())
                 Page()->tagTextSize = GetListValue(tagSizes).value_or(Page()->tagTextSize);
@@ -201,9 +183,9 @@ bool CVyShopColumnDlg::Check()
     if (!ShopOptionPage::Check())
         return false;
     // An empty text leaves the scale as it is.
-    if (scales_->currentText().trimmed().isEmpty() || ParseScale(scales_->currentText()))
+    if (scales_->currentText().trimmed().isEmpty() || ParseScaleEntry(scales_->currentText()))
         return true;
-    RefuseNumberField(scales_, kScaleRule);
+    RefuseNumberField(scales_, kSheetScaleRule);
     return false;
 }
 

@@ -81,16 +81,6 @@ int GetShortBarRounding()
     return building ? building->settings.GetRoundingStep(RoundingGroup::WallVertical) : 0;
 }
 
-/// The scale of an entry of the scale list, "A1  (1/100)" or a bare number.
-std::optional<int> ParseScaleEntry(const QString& text)
-{
-    if (const std::optional<SheetScale> parsed = ParseSheetScaleText(text))
-        return parsed->scale;
-    bool ok = false;
-    const int scale = text.trimmed().toInt(&ok);
-    return ok && scale > 0 ? std::optional(scale) : std::nullopt;
-}
-
 } // namespace
 
 void RegisterWallTagDialog(WallTagDialog dialog)
