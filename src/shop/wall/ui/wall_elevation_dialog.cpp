@@ -81,11 +81,13 @@ CShopWallElevDlg::CShopWallElevDlg(UcCadLink& link, QWidget* parent)
       horizontalBars_(MakeCheck("horizontalBars", u"수평근 배근"_s))
 {
     BuildLayout();
-    for (QLineEdit* cover : {faceCover1_, faceCover2_, bottomCover_, topCover_, endCover_})
-        MarkNumberField(cover, Whole(number_rules::kNotNegative));
-    MarkNumberField(topZone_, Whole(number_rules::kNotNegative));
+    for (QLineEdit* field : {faceCover1_, faceCover2_, bottomCover_, topCover_, endCover_, topZone_}) {
+        MarkNumberField(field, Whole(number_rules::kNotNegative));
+        RefuseWhenLeft(field);
+    }
     // The numbers' size is a factor of the text height.
     MarkNumberField(numberSize_, number_rules::kScale);
+    RefuseWhenLeft(numberSize_);
     connect(add_, &QPushButton::clicked, this, &CShopWallElevDlg::OnAdd);
     connect(delete_, &QPushButton::clicked, this, &CShopWallElevDlg::OnDelete);
     connect(set_, &QPushButton::clicked, this, &CShopWallElevDlg::OnSet);

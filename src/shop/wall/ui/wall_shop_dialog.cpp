@@ -171,19 +171,39 @@ void WallShopDialog::WatchTyping(QComboBox* list)
     typedControls_.push_back(list);
 }
 
+void WallShopDialog::RefuseWhenLeft(QWidget* field)
+{
+    // A list has the focus while its edit is typed into.
+    field->installEventFilter(this);
+    checkedControls_.push_back(field);
+}
+
 bool WallShopDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut &&
-        std::find(typedControls_.begin(), typedControls_.end(), watched) != typedControls_.end()) {
+    if (event->type() != QEvent::FocusOut)
+        return FormDialog::eventFilter(watched, event);
+    // The window gives the focus away, as to a message box or the drawing: the field is not left.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool leavingWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (std::ranges::find(typedControls_, watched) != typedControls_.end()) {
         leaving_ = qobject_cast<QWidget*>(watched);
         QTimer::singleShot(0, this, [this] { leaving_ = nullptr; });
-        // The window gives the focus away, as to a message box or the drawing: the field is not left.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        leavingWindow_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        leavingWindow_ = leavingWindow;
         OnEditKillFocus(QApplication::focusWidget());
         leavingWindow_ = false;
+    } else if (std::ranges::find(checkedControls_, watched) != checkedControls_.end() && !leavingWindow) {
+        auto* field = static_cast<QWidget*>(watched);
+        if (isVisible() && IsRefusedOnLeaving(field, QApplication::focusWidget()))
+            RefuseLeftField(field);
     }
     return FormDialog::eventFilter(watched, event);
+}
+
+bool WallShopDialog::IsRefusedOnLeaving(const QWidget* field, const QWidget* focus)
+{
+    if (focus && (focus == CancelButton() || focus == OkButton()))
+        return false;
+    return NumberFieldRule(field) && !HoldsAllowedNumber(field);
 }
 
 void WallShopDialog::OnEditChanged()
@@ -200,7 +220,7 @@ void WallShopDialog::OnEditKillFocus(QWidget* focus)
         return;
     // A refused number stays as typed, to be told once the focus has moved, or by OK when it went there.
     if (leaving_ && NumberFieldRule(leaving_) && !HoldsAllowedNumber(leaving_)) {
-        if (focus != OkButton() && !leavingWindow_)
+        if (!leavingWindow_ && IsRefusedOnLeaving(leaving_, focus))
             RefuseLeftField(leaving_);
         return;
     }

@@ -141,6 +141,9 @@ protected:
     /// Edits and editable lists whose typing is applied when they lose the focus.
     void WatchTyping(QLineEdit* edit);
     void WatchTyping(QComboBox* list);
+    /// Number fields that the dialog reads itself: a number that the field refuses is told as soon as the
+    /// field is left, as a watched field's is.
+    void RefuseWhenLeft(QWidget* field);
     /// The two pages of the tab bar; the second starts hidden.
     void SetPages(QTabBar* tabs, QWidget* firstPage, QWidget* secondPage);
     int GetPage() const { return page_; }
@@ -184,6 +187,9 @@ private:
 
     /// Refuses the number of `field`, just left, once the focus has settled.
     void RefuseLeftField(QWidget* field);
+    /// Whether the field just left holds a number that its rule refuses and is to be told so now: not when
+    /// the focus went to OK, which tells it, to Cancel, or away from the window.
+    bool IsRefusedOnLeaving(const QWidget* field, const QWidget* focus);
     void RunStep(int step, int first, QWidget* second);
     void RunOneStep(int step, int first, QWidget* second);
     bool IsOverCad() const;
@@ -198,6 +204,7 @@ private:
     std::vector<QWidget*> pages_;
     int page_ = 0;
     std::vector<QWidget*> typedControls_;
+    std::vector<QWidget*> checkedControls_;
     QPointer<QWidget> leaving_;
     /// The field is being left because the window gave the focus away, not to another of its controls.
     bool leavingWindow_ = false;

@@ -25,6 +25,7 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/leaving_fields.h"
 #include "tag_schedule.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -273,87 +274,9 @@ TEST_F(WallHBarDialogTest, AnOrderLengthOutsideTwoToSixteenMetresIsAskedAgain)
     EXPECT_EQ(dialog->Wall().startLength1, 2000);
 }
 
-/// A message box as the desktop shows one: it takes the focus from the field that the user moved to while it
-/// is shown, and gives it back when it closes. `whileShown` runs once while the first message is up, as a
-/// click that the user makes beside the box.
-class FocusTakingPrompts final : public Prompts {
-public:
-    explicit FocusTakingPrompts(std::function<void()> whileShown = {})
-        : previous_(InstallPrompts(this)), whileShown_(std::move(whileShown))
-    {
-    }
-    ~FocusTakingPrompts() override { InstallPrompts(previous_); }
-    FocusTakingPrompts(const FocusTakingPrompts&) = delete;
-    FocusTakingPrompts& operator=(const FocusTakingPrompts&) = delete;
-
-    Answer ShowMessage(const MessagePrompt& prompt) override
-    {
-        const QPointer<QWidget> focus = QApplication::focusWidget();
-        box_.show();
-        box_.activateWindow();
-        box_.setFocus();
-        QApplication::processEvents();
-        const Answer answer = previous_->ShowMessage(prompt);
-        if (std::function<void()> click = std::exchange(whileShown_, {}))
-            click();
-        box_.hide();
-        if (focus) {
-            QApplication::setActiveWindow(focus->window());
-            focus->setFocus();
-        }
-        return answer;
-    }
-    std::optional<QString> ChoosePath(const FilePrompt& prompt) override
-    {
-        return previous_->ChoosePath(prompt);
-    }
-    std::unique_ptr<Progress> BeginProgress(const QString& title, int steps) override
-    {
-        return previous_->BeginProgress(title, steps);
-    }
-
-private:
-    Prompts* previous_;
-    std::function<void()> whileShown_;
-    QLineEdit box_;
-};
-
-/// Long enough for the events that leaving a field posts to be handled.
-constexpr int kSettleMs = 100;
-
-/// A way of leaving the slab depth after typing into it, in the window `dialog`.
-struct LeavingWay {
-    const char* name;
-    std::function<void(CShopWallHBarDlg& dialog, QLineEdit& depth)> leave;
-    /// A click on OK while the refusal's message is up.
-    bool okWhileShown = false;
-};
-
-void ClickInto(QWidget& control)
-{
-    QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
-    control.setFocus(Qt::MouseFocusReason);
-}
-
-const std::vector<LeavingWay>& LeavingWays()
-{
-    static const std::vector<LeavingWay> ways = {
-        {"Tab", [](CShopWallHBarDlg&, QLineEdit& depth) { QTest::keyClick(&depth, Qt::Key_Tab); }},
-        {"Enter", [](CShopWallHBarDlg&, QLineEdit& depth) { QTest::keyClick(&depth, Qt::Key_Return); }},
-        {"a click on another field",
-         [](CShopWallHBarDlg& dialog, QLineEdit&) { ClickInto(*Find<QLineEdit>(dialog, "storeyEdit")); }},
-        {"a click on a picture",
-         [](CShopWallHBarDlg& dialog, QLineEdit&) { ClickInto(*Find<QWidget>(dialog, "wholeHoopCheck")); }},
-        {"a click on 확인 while the message is up",
-         [](CShopWallHBarDlg& dialog, QLineEdit&) { ClickInto(*Find<QLineEdit>(dialog, "storeyEdit")); },
-         true},
-    };
-    return ways;
-}
-
 TEST_F(WallHBarDialogTest, ANumberRefusedAsItsFieldIsLeftStaysAsTypedWhileTheMessageIsShown)
 {
-    for (const LeavingWay& way : LeavingWays()) {
+    for (const LeavingWay& way : LeavingWays("storeyEdit", "wholeHoopCheck")) {
         SCOPED_TRACE(way.name);
         Dialog dialog = OpenWall();
         ASSERT_NE(dialog, nullptr);
@@ -393,6 +316,20 @@ TEST_F(WallHBarDialogTest, ANumberRefusedAsItsFieldIsLeftStaysAsTypedWhileTheMes
         EXPECT_EQ(dialog->Wall().topDepth, 800);
         cad.InCommand([&] { dialog.reset(); });
     }
+}
+
+TEST_F(WallHBarDialogTest, AWallOfNoThicknessIsRefusedByItsThicknessAndNothingDrawn)
+{
+    Dialog dialog = OpenWall({0, 0}, {3000, 0});
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    ScriptedPrompts prompts;
+    cad.InCommand([&] { Click(*dialog, "ok"); });
+    EXPECT_EQ(prompts.Texts(),
+              QStringList{u"벽체 두께가 0입니다. 두께가 있는 벽체의 두 면을 다시 선택하십시오."_s});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(WallTags().IsEmpty());
+    cad.InCommand([&] { dialog.reset(); });
 }
 
 TEST_F(WallHBarDialogTest, ARecordOfALaterVersionIsNotEditedAndTheUserIsTold)
