@@ -57,6 +57,9 @@ const QString kOuterText = QStringLiteral("외측");
 const QString kInnerText = QStringLiteral("내측");
 const QString kWholeLengths = QStringLiteral("전체");
 const QString kMiddleEntry = QStringLiteral("Middle..");
+/// The bar ends' sizes follow from the thickness, which the picked faces give.
+const QString kNoThicknessText =
+    QStringLiteral("벽체 두께가 0입니다. 두께가 있는 벽체의 두 면을 다시 선택하십시오.");
 constexpr QSize kEndPictureSize(48, 36);
 constexpr QSize kFormPictureSize(40, 30);
 constexpr QSize kCoverPictureSize(150, 60);
@@ -1292,6 +1295,15 @@ void CShopWallHBarDlg::RedrawPreview(bool final)
     }
     if (final)
         wall_.tagHandle = UcEntId();
+}
+
+void CShopWallHBarDlg::accept()
+{
+    if (IsSingleDrawing() && wall_.GetWallThickness() <= 0) {
+        ShowWarning(this, kProgramCaption, kNoThicknessText);
+        return;
+    }
+    WallShopDialog::accept();
 }
 
 bool CShopWallHBarDlg::CommitEdit()

@@ -114,6 +114,8 @@ protected:
     void ReadControls(QWidget* clicked) override;
     void UpdateOptionPage() override;
     void RedrawPreview(bool final) override;
+    /// A wall whose faces lie on one line is refused by its thickness before any bar end's size.
+    void accept() override;
     bool CommitEdit() override;
     void RestoreGroups() override;
     bool SaveSettings() const override;
