@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
 
 #include <unordered_set>
 
@@ -168,11 +169,15 @@ CShopRectTrimDlg::CShopRectTrimDlg(UcCadLink& link, QWidget* parent)
         });
     }
     connect(coverEdit_, &QLineEdit::editingFinished, this, [this] {
-        // A refused cover stays as typed, told now or by OK.
+        // A refused cover stays as typed, told once the focus has settled or by OK. Told while the focus
+        // still moves, the field would lose the selection and the focus that the refusal gives it back.
         const QWidget* focus = QApplication::focusWidget();
         if (NumberFieldRule(coverEdit_) && !HoldsAllowedNumber(coverEdit_)) {
             if (focus != OkButton() && focus != CancelButton())
-                CheckMarkedField(coverEdit_);
+                QTimer::singleShot(0, coverEdit_, [this] {
+                    if (isVisible())
+                        CheckMarkedField(coverEdit_);
+                });
             return;
         }
         ReadControls();

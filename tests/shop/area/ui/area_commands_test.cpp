@@ -20,12 +20,16 @@
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/leaving_fields.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "widgets/application_services.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -820,6 +824,51 @@ TEST_F(AreaCommands, TrimAtInnerAreasDrawsTheGroupsAroundThemByTheEndChosen)
     const std::optional<AreaTrimSettings> kept = ReadTrimSettings(GetCurrentBuilding()->GetCfgFilePath(area_settings::kTrim));
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->endMode, shop_opening_end::kHook);
+}
+
+TEST_F(AreaCommands, ACoverRefusedAsItsFieldIsLeftIsToldAtOnceAndStaysAsTyped)
+{
+    double x = 0;
+    for (const test::LeavingWay& way : test::LeavingWays("hookLength", "picture")) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(test::DrawRectangleForInnerTrim(cad, x, 200));
+        x += 20000;
+        RunCommand(area_command::kTrimTagGroups);
+        QPointer<CShopRectTrimDlg> dialog = qobject_cast<CShopRectTrimDlg*>(context.opened[kTrimDialogId].data());
+        ASSERT_NE(dialog, nullptr);
+        Show(*dialog);
+        QApplication::setActiveWindow(dialog);
+        if (dialog->settings.endMode != shop_opening_end::kHook)
+            Click(*dialog, "hook");
+        const int cover = dialog->settings.cover;
+        ScriptedPrompts prompts;
+        const test::FocusTakingPrompts box([dialog, &way] {
+            if (way.okWhileShown)
+                Click(*dialog, "ok");
+        });
+        auto* edit = Find<QLineEdit>(*dialog, "cover");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, u"-1"_s);
+        way.leave(*dialog, *edit);
+        QTest::qWait(test::kSettleMs);
+        ASSERT_GE(prompts.Texts().size(), 1);
+        for (const QString& text : prompts.Texts())
+            EXPECT_EQ(text, u"피복: 0 이상의 정수를 입력하십시오."_s);
+        EXPECT_EQ(edit->text(), u"-1"_s);
+        EXPECT_EQ(edit->selectedText(), u"-1"_s);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(dialog->settings.cover, cover);
+
+        const qsizetype told = prompts.Texts().size();
+        Click(*dialog, "ok");
+        ASSERT_EQ(prompts.Texts().size(), told + 1);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->settings.cover, cover);
+        Click(*dialog, "cancel");
+        cad.Settle();
+        QCoreApplication::processEvents();
+    }
 }
 
 /// The windows of the area commands left open over their drawing while the user closes it.
