@@ -1,7 +1,9 @@
 #include "members/stair/ui/landing_step_dialog.h"
 
+#include "base/number_rule.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -14,6 +16,15 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QSize kSketchSize(300, 200);
+/// The level change runs up or down; the widths under it are lengths.
+constexpr NumberRule kHeightRule = Whole(number_rules::kLevel);
+constexpr NumberRule kWidthRule = Whole(number_rules::kLength);
+
+/// A text that its field's rule refuses is not read: OK refuses it.
+QString TakenText(const QLineEdit* box)
+{
+    return HoldsAllowedNumber(box) ? box->text() : QString();
+}
 
 } // namespace
 
@@ -26,6 +37,11 @@ CRbStairPlateDlg::CRbStairPlateDlg(StairLandingStep& step, bool sd1Locked, QWidg
     blockEscape_ = true;
     sketch_->setMinimumSize(kSketchSize);
     SetContent(Column({sketch_, Form({{u"Ht = "_s, height_}, {sd1Check_, sd1_}, {sd2Check_, sd2_}})}));
+    CheckNumber(height_, kHeightRule);
+    sd1_->setAccessibleName(u"Sd1"_s);
+    CheckNumber(sd1_, kWidthRule);
+    sd2_->setAccessibleName(u"Sd2"_s);
+    CheckNumber(sd2_, kWidthRule);
     for (QWidget* control : std::initializer_list<QWidget*>{height_, sd1Check_, sd1_, sd2Check_, sd2_})
         control->installEventFilter(this);
     for (QCheckBox* check : {sd1Check_, sd2Check_}) {
@@ -63,7 +79,7 @@ bool CRbStairPlateDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CRbStairPlateDlg::ReadBoxes()
 {
-    edit_.Read(height_->text(), sd1_->text(), sd1Check_->isChecked(), sd2_->text(), sd2Check_->isChecked());
+    edit_.Read(TakenText(height_), TakenText(sd1_), sd1Check_->isChecked(), TakenText(sd2_), sd2Check_->isChecked());
 }
 
 void CRbStairPlateDlg::ShowValues()

@@ -1,4 +1,5 @@
 #include "members/stair/ui/landing_step_dialog.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QCheckBox>
@@ -55,6 +56,47 @@ TEST(LandingStepDialog, UncheckingSd1TakesSd2AwayAndCancelKeepsTheRecord)
     EXPECT_FALSE(Find<QCheckBox>(dialog, "sd2Check")->isEnabled());
     Click(dialog, "cancel");
     EXPECT_EQ(step, (StairLandingStep{0, 3, 150, 200, 100}));
+}
+
+TEST(LandingStepDialog, AWrongNumberIsNeitherDrawnWhenLeftNorTakenOnOk)
+{
+    // An empty box keeps its value.
+    const struct {
+        const char* field;
+        QString typed;
+        QString told;
+    } cases[] = {
+        {"height", u"abc"_s, u"Ht: 정수를 입력하십시오."_s},
+        {"sd1", u"abc"_s, u"Sd1: 0보다 큰 정수를 입력하십시오."_s},
+        {"sd1", u"-1"_s, u"Sd1: 0보다 큰 정수를 입력하십시오."_s},
+        {"sd2", u"-1"_s, u"Sd2: 0보다 큰 정수를 입력하십시오."_s},
+        {"sd2", u"0"_s, u"Sd2: 0보다 큰 정수를 입력하십시오."_s},
+    };
+    for (const auto& [field, typed, told] : cases) {
+        SCOPED_TRACE(std::string(field) + " \"" + typed.toStdString() + '"');
+        const StairLandingStep before{0, 3, 150, 200, 100};
+        StairLandingStep step = before;
+        CRbStairPlateDlg dialog(step, false);
+        test::Show(dialog);
+        ScriptedPrompts prompts;
+        test::Type(dialog, field, typed);
+        // Leaving the box reads it and draws the sketch again.
+        Find<QLineEdit>(dialog, std::string_view(field) == "height" ? "sd1" : "height")->setFocus();
+        EXPECT_EQ(TextOf(dialog, field), typed);
+        Click(dialog, "ok");
+        EXPECT_EQ(prompts.Texts(), QStringList{told});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), Find<QLineEdit>(dialog, field));
+        Click(dialog, "cancel");
+        EXPECT_EQ(step, before);
+    }
+    // A landing may step down.
+    StairLandingStep step{0, 3, 150, 200, 100};
+    CRbStairPlateDlg dialog(step, false);
+    test::Show(dialog);
+    test::Type(dialog, "height", u"-150"_s);
+    Click(dialog, "ok");
+    EXPECT_EQ(step.height, -150);
 }
 
 TEST(LandingStepEdit, ALockedSd1TurnedOnTakesTwiceTheWidth)
