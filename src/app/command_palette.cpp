@@ -19,11 +19,12 @@ constexpr int kNumberRole = Qt::UserRole;
 constexpr int kGroupRole = Qt::UserRole + 1;
 constexpr int kPaletteWidth = 230;
 
-void FillList(QComboBox* list, const QStringList& names, const QString& current)
+void FillList(QComboBox* list, const QStringList& names, const QString& current, const QString& missing)
 {
     const QSignalBlocker blocker(list);
     list->clear();
     list->addItems(names);
+    list->setPlaceholderText(missing);
     list->setCurrentIndex(static_cast<int>(names.indexOf(current)));
     list->setEnabled(!names.isEmpty());
 }
@@ -55,20 +56,21 @@ CAppCommandDlg::CAppCommandDlg(QWidget* parent)
     connect(tree_, &QTreeWidget::itemActivated, this, &CAppCommandDlg::OnItemActivated);
 }
 
-void CAppCommandDlg::SetSites(const QStringList& names, const QString& current)
+void CAppCommandDlg::SetSites(const QStringList& names, const QString& current, const QString& missing)
 {
-    FillList(sites_, names, current);
+    FillList(sites_, names, current, missing);
 }
 
-void CAppCommandDlg::SetBuildings(const QStringList& names, const QString& current)
+void CAppCommandDlg::SetBuildings(const QStringList& names, const QString& current, const QString& missing)
 {
-    FillList(buildings_, names, current);
+    FillList(buildings_, names, current, missing);
 }
 
-void CAppCommandDlg::SetFloors(const std::vector<PaletteFloor>& floors, int current)
+void CAppCommandDlg::SetFloors(const std::vector<PaletteFloor>& floors, int current, const QString& missing)
 {
     const QSignalBlocker blocker(floors_);
     floors_->clear();
+    floors_->setPlaceholderText(missing);
     for (const PaletteFloor& floor : floors)
         floors_->addItem(floor.name, floor.number);
     floors_->setCurrentIndex(floors_->findData(current));

@@ -30,9 +30,10 @@ public:
 
     explicit CAppCommandDlg(QWidget* parent = nullptr);
 
-    void SetSites(const QStringList& names, const QString& current);
-    void SetBuildings(const QStringList& names, const QString& current);
-    void SetFloors(const std::vector<PaletteFloor>& floors, int current);
+    /// Each list shows `missing` while it has no current entry: what the user has to choose or make first.
+    void SetSites(const QStringList& names, const QString& current, const QString& missing = {});
+    void SetBuildings(const QStringList& names, const QString& current, const QString& missing = {});
+    void SetFloors(const std::vector<PaletteFloor>& floors, int current, const QString& missing = {});
     /// The groups and commands of the table, in its order. Only the commands registered and offered now
     /// appear, and only the groups that list one.
     void SetCommands(const CommandTable& table);

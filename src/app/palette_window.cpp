@@ -16,7 +16,24 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace kestrane {
+
+namespace {
+
+/// What an empty list says: what the user chooses or makes before it lists anything.
+const QString kNoLocalSite = u"현장 없음: 프로젝트 관리에서 추가"_s;
+const QString kNoServerSite = u"이 계정에 열린 현장 없음"_s;
+const QString kChooseSite = u"현장을 고르십시오"_s;
+const QString kChooseSiteFirst = u"현장을 먼저 고르십시오"_s;
+const QString kNoBuilding = u"빌딩 없음: 빌딩 관리에서 추가"_s;
+const QString kChooseBuilding = u"빌딩을 고르십시오"_s;
+const QString kChooseBuildingFirst = u"빌딩을 먼저 고르십시오"_s;
+const QString kNoFloor = u"작업할 층 없음"_s;
+const QString kChooseFloor = u"층을 고르십시오"_s;
+
+} // namespace
 
 PaletteWindow::PaletteWindow(CAppCore& core, EndpointToken cadWindow, QWidget* parent)
     : core_(core), cadWindow_(cadWindow), palette_(new CAppCommandDlg(parent))
@@ -116,14 +133,26 @@ void PaletteWindow::RefreshBuilding()
     // A site that divides none of its levels has one building, the site itself, and no choice.
     const SiteRow* site = core_.siteData.GetCurrentSite();
     const bool choosable = site && site->classHead != kMaxClassDepth;
-    palette_->SetBuildings(choosable ? core_.project.GetBuildingNames() : QStringList(),
-                           building ? building->GetName() : QString());
+    const QStringList buildings = choosable ? core_.project.GetBuildingNames() : QStringList();
+    const QString noBuilding = !site                 ? kChooseSiteFirst
+                               : !choosable          ? QString()
+                               : buildings.isEmpty() ? kNoBuilding
+                                                     : kChooseBuilding;
+    palette_->SetBuildings(buildings, building ? building->GetName() : QString(), noBuilding);
     std::vector<PaletteFloor> floors;
     if (building) {
         for (const int floor : ListWorkedFloors(*building))
             floors.push_back({floor, building->GetFloorName(floor, true)});
     }
-    palette_->SetFloors(floors, building ? building->GetCurrentFloorNo() : 0);
+    const QString noFloor = !building        ? (site ? kChooseBuildingFirst : QString())
+                            : floors.empty() ? kNoFloor
+                                             : kChooseFloor;
+    palette_->SetFloors(floors, building ? building->GetCurrentFloorNo() : 0, noFloor);
+}
+
+QString PaletteWindow::NoSiteText() const
+{
+    return core_.siteData.IsLocalMode() ? kNoLocalSite : kNoServerSite;
 }
 
 void PaletteWindow::RefreshLists()
@@ -132,7 +161,10 @@ void PaletteWindow::RefreshLists()
     for (const SiteRow* site : core_.siteData.GetSelectorSites())
         sites << site->name;
     const SiteRow* current = core_.siteData.GetCurrentSite();
-    palette_->SetSites(sites, current ? current->name : QString());
+    // A site remembered from a session of the other kind, or one no longer listed, opens nothing: the user
+    // chooses one of these.
+    palette_->SetSites(sites, current ? current->name : QString(),
+                       sites.isEmpty() ? NoSiteText() : kChooseSite);
     RefreshBuilding();
 }
 

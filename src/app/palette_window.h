@@ -45,6 +45,8 @@ public:
 
 private:
     void Publish();
+    /// What the site list says when it lists none, by who may make one.
+    QString NoSiteText() const;
     qint64 OnMessage(const PeerMessage& message);
 
     CAppCore& core_;

@@ -1,5 +1,7 @@
+#include "app/command_palette.h"
 #include "app/core_system_defaults.h"
 #include "app/login_window.h"
+#include "app/palette_window.h"
 #include "app/server_catalogs.h"
 #include "app/shell.h"
 #include "app/workspace_window.h"
@@ -30,8 +32,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -113,6 +115,20 @@ protected:
         test::Type(login, "password", password);
         test::Find<QCheckBox>(login, "autoLogin")->setChecked(autoLogin);
         test::Click(login, "login");
+    }
+
+    /// S1 made on the server and opened, with the building `name` on `basements` and `floors`, current.
+    static BuildingObject* MakeServerSite(Program& program, const QString& name, int basements, int floors)
+    {
+        ServerSiteCatalog sites(program.core);
+        EXPECT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4, .barStandard = 0, .shapeCodeSet = 0}),
+                  QString());
+        EXPECT_EQ(sites.OpenSite(u"S1"_s), QString());
+        BuildingRecord record;
+        record.levelNames[3] = name;
+        record.schedule.SetCounts(basements, floors, 0);
+        BuildingObject* building = program.core.CreateBuilding(record);
+        return building && program.core.SelectBuilding(building) ? building : nullptr;
     }
 
     /// Starts the program and logs the manager in with his password; whether the login went in.
@@ -320,7 +336,8 @@ TEST_P(ServerSession, ClosedAgainWhileItsLogoutWaitsTheProgramEndsOnceTheServerH
         kill(server, SIGCONT);
     });
     QSignalSpy finished(&program.shell, &KestraneShell::Finished);
-    QObject::connect(&program.shell, &KestraneShell::Finished, [&] { answeredAtEachEnd.push_back(answering); });
+    QObject::connect(&program.shell, &KestraneShell::Finished,
+                     [&] { answeredAtEachEnd.push_back(answering); });
     for (int close = 0; close < 2; ++close)
         ASSERT_TRUE(Post(program.shell.MainWindow().Token(), MakeMessage(ProgramMessage::Close)));
     ASSERT_TRUE(finished.wait(test::Stretched(test::kStartMilliseconds)));
@@ -328,6 +345,67 @@ TEST_P(ServerSession, ClosedAgainWhileItsLogoutWaitsTheProgramEndsOnceTheServerH
     const std::vector<protocol::Row> rows = LoginRows(mgr01_);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_GT(RowInteger(rows[0], u"LOGOUT_TIME"), 0);
+}
+
+/// What a list of the palette shows: its current entry, else what it says is missing, and its entries.
+QString Shown(const CAppCommandDlg& palette, const char* list)
+{
+    const auto* box = test::Find<QComboBox>(palette, list);
+    QStringList entries;
+    for (int row = 0; row < box->count(); ++row)
+        entries << box->itemText(row);
+    const QString shown =
+        box->currentIndex() < 0 ? u"(%1)"_s.arg(box->placeholderText()) : box->currentText();
+    return shown + u" "_s + entries.join(u',');
+}
+
+TEST_P(ServerSession, LoggedInAgainWithoutTheServerThePaletteListsTheLocalSites)
+{
+    ScriptedPrompts prompts;
+    const QString home = Home(u"home1"_s);
+    {
+        // The local site of an earlier day, with its building.
+        Program local(home, port_);
+        ASSERT_TRUE(local.shell.LogInLocal());
+        SiteRow* site = local.core.siteData.AddLocalSite({u"로컬 현장"_s, 4, 0, 0});
+        ASSERT_TRUE(site && local.core.OpenSite(site));
+        BuildingRecord record;
+        record.levelNames[3] = u"101동"_s;
+        record.schedule.SetCounts(1, 3, 0);
+        ASSERT_TRUE(local.core.CreateBuilding(record));
+    }
+    Program program(home, port_);
+    ASSERT_TRUE(StartAndLogInManager(program)) << prompts.Texts().join(u" | "_s).toStdString();
+    ASSERT_TRUE(program.shell.Palette());
+    EXPECT_EQ(Shown(program.shell.Palette()->Palette(), "siteCombo"), u"(이 계정에 열린 현장 없음) "_s);
+    EXPECT_EQ(Shown(program.shell.Palette()->Palette(), "buildingCombo"), u"(현장을 먼저 고르십시오) "_s);
+    // The day's work on a site of the server.
+    ASSERT_TRUE(MakeServerSite(program, u"201동"_s, 1, 2));
+    program.core.SelectFloor(2);
+    program.shell.Palette()->RefreshLists();
+    EXPECT_EQ(Shown(program.shell.Palette()->Palette(), "siteCombo"), u"S1 S1"_s);
+    CAppMainDlg& login = program.shell.MainWindow();
+    program.shell.LogOut();
+    ASSERT_TRUE(login.isVisible());
+
+    // The server's site is no local one: the palette lists the local sites and asks for one.
+    ASSERT_TRUE(login.ChooseServer(kLocalServerIndex));
+    test::Click(login, "login");
+    ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+    ASSERT_TRUE(program.shell.Palette());
+    CAppCommandDlg& palette = program.shell.Palette()->Palette();
+    EXPECT_EQ(Shown(palette, "siteCombo"), u"(현장을 고르십시오) 로컬 현장"_s);
+    EXPECT_EQ(Shown(palette, "buildingCombo"), u"(현장을 먼저 고르십시오) "_s);
+    EXPECT_EQ(Shown(palette, "floorCombo"), u"() "_s);
+    test::CheckLooks(palette, u"palette-choose-site"_s);
+
+    auto* sites = test::Find<QComboBox>(palette, "siteCombo");
+    sites->setCurrentIndex(0);
+    emit sites->activated(0);
+    EXPECT_EQ(Shown(palette, "siteCombo"), u"로컬 현장 로컬 현장"_s);
+    EXPECT_EQ(Shown(palette, "buildingCombo"), u"101동 101동"_s);
+    EXPECT_NE(test::Find<QComboBox>(palette, "floorCombo")->currentIndex(), -1);
+    EXPECT_TRUE(prompts.Texts().isEmpty()) << prompts.Texts().join(u" | "_s).toStdString();
 }
 
 TEST_P(ServerSession, TheAutomaticLoginUsesTheSavedTokenUntilThePasswordChanges)
@@ -547,15 +625,8 @@ TEST_P(ServerSession, ReloadingTheServersDataClosesTheMemberManagerBeforeItsBuil
     TestMemberKind kind;
     Program program(Home(u"home10"_s), port_);
     ASSERT_TRUE(StartAndLogInManager(program));
-    ServerSiteCatalog sites(program.core);
-    ASSERT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4, .barStandard = 0, .shapeCodeSet = 0}),
-              QString());
-    ASSERT_EQ(sites.OpenSite(u"S1"_s), QString());
-    BuildingRecord record;
-    record.levelNames[3] = u"101동"_s;
-    record.schedule.SetCounts(0, 2, 0);
-    BuildingObject* building = program.core.CreateBuilding(record);
-    ASSERT_TRUE(building && program.core.SelectBuilding(building) && program.core.SelectFloor(2));
+    BuildingObject* building = MakeServerSite(program, u"101동"_s, 0, 2);
+    ASSERT_TRUE(building && program.core.SelectFloor(2));
 
     program.shell.RunCommand({.number = MemberEditorCommand(kTestKind)});
     const QPointer<QWidget> manager = program.core.FindModelessDialog(CObjectManagerDlg::kDialogId);
