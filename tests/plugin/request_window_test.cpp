@@ -595,6 +595,28 @@ TEST(ProgramWatch, TheProgramIsAskedToCloseAndGivenTimeToDoSo)
     EXPECT_EQ(cad.Plugin().Program().FindProgramWindow(), EndpointToken::None);
 }
 
+TEST(ProgramWatch, TheHostsQuitAsksTheProgramToCloseOnceAndWaitsForItsLogout)
+{
+    constexpr int kLogoutMilliseconds = 1500;
+    TestCad cad;
+    ASSERT_GT(cad.Plugin().state.hostMajorVersion, 20) << "a host that says it quits";
+    QTimer logout;
+    logout.setSingleShot(true);
+    QObject::connect(&logout, &QTimer::timeout, [&cad] { cad.CloseProgramWindow(); });
+    cad.onMessage = [&](const PeerMessage& message) -> qint64 {
+        if (message.id == static_cast<int>(ProgramMessage::Close)) {
+            cad.link.PostBare(LinkRequest::LoggingOut);
+            logout.start(kLogoutMilliseconds);
+        }
+        return 0;
+    };
+    // The host's quit asks before the plug-in unloads, whose end waits for the program that logs out.
+    cad.editor.Quit();
+    ASSERT_TRUE(cad.editor.HasQuit());
+    EXPECT_EQ(CountMessages(cad, ProgramMessage::Close), 1);
+    EXPECT_FALSE(logout.isActive()) << "the unload waited until the program had ended";
+}
+
 TEST(ProgramWatch, AProgramThatIsLoggingOutIsGivenTheTimeButASilentOneOnlyTheGrace)
 {
     constexpr std::chrono::milliseconds kGrace{100};

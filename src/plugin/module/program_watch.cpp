@@ -59,8 +59,8 @@ bool ProgramWatch::CloseProgram(bool force)
         const qint64 process = GetWindowProcessId(program);
         if (process != 0 && process != QCoreApplication::applicationPid())
             TerminateProcessById(process);
-    } else {
-        Post(program, MakeMessage(ProgramMessage::Close));
+    } else if (program != closeAsked_ && Post(program, MakeMessage(ProgramMessage::Close))) {
+        closeAsked_ = program;
     }
     return true;
 }
@@ -94,6 +94,7 @@ void ProgramWatch::StartProgram(int autoLogin)
     // still at its login, by that one's silence.
     window_.ForgetPartner();
     loggingOut_ = false;
+    closeAsked_ = EndpointToken::None;
     LaunchProgram(StartArgument(autoLogin));
     loginState_ = kStarted;
     lastAnswer_ = std::chrono::steady_clock::now();

@@ -43,7 +43,8 @@ public:
 
     /// The main program's window among the host window's children; only while it takes clicks.
     EndpointToken FindProgramWindow() const;
-    /// Posts it a close, or with `force` ends its process. False when it is not running.
+    /// Posts it a close, or with `force` ends its process. False when it is not running. A program is asked
+    /// once: its close ends it, and a second one would only come in while it logs out.
     bool CloseProgram(bool force);
     /// Asks the program to close and gives it `grace` to save its work before its process is ended, or
     /// `kLogoutLimit` once it says that it is logging out.
@@ -76,6 +77,8 @@ private:
     int loginState_ = kNoProgram;
     /// The running program has said that it ends its session.
     bool loggingOut_ = false;
+    /// The program's window that a close was posted to, None before.
+    EndpointToken closeAsked_ = EndpointToken::None;
     std::chrono::steady_clock::time_point lastAnswer_ = std::chrono::steady_clock::now();
 };
 
