@@ -1,10 +1,12 @@
 #include "app/login_window.h"
+#include "app/server_dialog.h"
 #include "records/nesting_link.h"
 #include "server/site_server_data.h"
 #include "support/widgets/driver.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +59,33 @@ TEST(LoginWindow, TheNestingProgramsTableIsDrawnButItsGoodbyeIsNot)
     EXPECT_EQ(say(kNestingWord.toString(), kNestingEnded), 1);
     EXPECT_EQ(say(u"Login"_s, kNestingTableReady), 0);
     EXPECT_EQ(tables, 1);
+}
+
+TEST(ServerDialog, TypedAsAUserTabsThroughItEachFieldTakesItsOwnPart)
+{
+    CServerDlg dialog(ServerHost{});
+    test::Show(dialog);
+    dialog.activateWindow();
+    QApplication::processEvents();
+    // Name, address, port (which offers the usual one, taken whole by what is typed), database, as they
+    // stand from the top.
+    const auto typeAndTab = [&](const QString& text) {
+        QWidget* field = QApplication::focusWidget();
+        EXPECT_TRUE(field);
+        if (!field)
+            return QString();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+        return field->objectName();
+    };
+    EXPECT_EQ(typeAndTab(u"office"_s), u"serverName"_s);
+    EXPECT_EQ(typeAndTab(u"192.168.0.10"_s), u"serverAddress"_s);
+    EXPECT_EQ(typeAndTab(u"9090"_s), u"serverPort"_s);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"serverDatabase"_s);
+    test::Click(dialog, "ok");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Server().host, u"192.168.0.10:9090"_s);
+    EXPECT_EQ(dialog.Server().name, u"office"_s);
 }
 
 } // namespace

@@ -150,15 +150,22 @@ TEST_P(FirstDay, TheOperatorAddsTheServerMakesASiteBuildingAndFloorRegistersADra
 
     ASSERT_TRUE(desk_.Activate(kLoginTitle));
     ASSERT_TRUE(desk_.Click(kLoginTitle, kAddServerX, kAddServerY));
+    // Name, address and port, each in its own field; the port's Tab selects the usual port to be typed over.
     ASSERT_NO_FATAL_FAILURE(TypeIn(kServerDialogTitle, u"본사"_s));
-    ASSERT_NO_FATAL_FAILURE(KeysIn(kServerDialogTitle, {u"Tab"_s, u"ctrl+a"_s}));
-    ASSERT_NO_FATAL_FAILURE(TypeIn(kServerDialogTitle, u"127.0.0.1:%1"_s.arg(port_)));
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kServerDialogTitle, {u"Tab"_s}));
+    ASSERT_NO_FATAL_FAILURE(TypeIn(kServerDialogTitle, u"127.0.0.1"_s));
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kServerDialogTitle, {u"Tab"_s}));
+    ASSERT_NO_FATAL_FAILURE(TypeIn(kServerDialogTitle, QString::number(port_)));
     desk_.Picture(u"first-day-server"_s);
     ASSERT_TRUE(desk_.Click(kServerDialogTitle, kServerOkX, kServerOkY));
     ASSERT_TRUE(desk_.AwaitGone(kServerDialogTitle, kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"first-day-login-server"_s);
     ASSERT_TRUE(WaitUntil(
-        [&] { return ReadTextFile(office.SettingsFile()).value_or(QString()).contains(u"[Server0]"_s); },
+        [&] {
+            return ReadTextFile(office.SettingsFile())
+                .value_or(QString())
+                .contains(u"[Server0]\nNAME=본사\nURL=127.0.0.1:%1"_s.arg(port_));
+        },
         kStepMs))
         << "the server is kept in the user's settings";
 
