@@ -3,11 +3,38 @@
 #include "host/database/explode.h"
 #include "host/database/threads.h"
 
+#include <ranges>
+
 namespace drafter {
 namespace {
 
 /// Fewer entities are measured on the caller's thread alone, as starting threads would cost more.
 constexpr std::size_t kLeastForThreads = 10'000;
+
+/// Whether the entities of each layer met are shown, by the place of the layer's name: entities share few
+/// layers, whose records are then looked up once each.
+class ShownLayers {
+public:
+    explicit ShownLayers(const SymbolTable<Layer>& layers) : layers_(layers) {}
+
+    bool Shows(SymbolName name)
+    {
+        const std::uint32_t place = name.Place();
+        if (place >= shown_.size())
+            shown_.resize(place + 1, kUnknown);
+        if (shown_[place] == kUnknown) {
+            const Layer* layer = layers_.Find(name);
+            shown_[place] = layer && (layer->off || layer->frozen) ? kHidden : kShown;
+        }
+        return shown_[place] == kShown;
+    }
+
+private:
+    enum State : std::uint8_t { kUnknown, kShown, kHidden };
+
+    const SymbolTable<Layer>& layers_;
+    std::vector<State> shown_;
+};
 
 } // namespace
 
@@ -118,24 +145,43 @@ void Database::State::UpdateIndex()
         slot.unindexed = false;
         return slot.erased;
     });
-    const int threads = live.size() < kLeastForThreads ? 1
-                        : this->threads > 0            ? this->threads
-                                                       : ProcessorThreads();
+    const int threads = ThreadsFor(live.size());
     if (threads > 1)
-        MeasureShownBlocks(live);
+        MeasureShownBlocks(live, threads);
     index.Set(
         live, [this](EntityNumber number) { return ExtentsOf(entities[number], database); }, threads);
 }
 
-void Database::State::MeasureShownBlocks(std::span<const EntityNumber> numbers) const
+int Database::State::ThreadsFor(std::size_t entities) const
+{
+    return entities < kLeastForThreads ? 1 : threads > 0 ? threads : ProcessorThreads();
+}
+
+void Database::State::MeasureShownBlocks(std::span<const EntityNumber> numbers, int threads) const
 {
     // Measuring a block keeps its box; those that an entity's box is worked out from are measured first,
-    // that the threads which work out the boxes only read them.
-    for (const EntityNumber number : numbers) {
+    // that the threads which work out the boxes only read them. References that follow one of the same
+    // block are passed over.
+    std::vector<std::vector<EntityNumber>> measured(threads);
+    RunOnThreads(threads, [&](int part) {
+        const auto [begin, end] = PartOf(numbers.size(), part, threads);
+        const QString* lastBlock = nullptr;
+        for (const EntityNumber number : numbers.subspan(begin, end - begin)) {
+            const Entity& entity = entities[number];
+            const auto* insert = entity.As<Insert>();
+            if (insert && lastBlock && insert->block == *lastBlock)
+                continue;
+            if (insert || IsCompound(entity) || entity.As<Dimension>())
+                measured[part].push_back(number);
+            if (insert)
+                lastBlock = &insert->block;
+        }
+    });
+    for (const EntityNumber number : std::views::join(measured)) {
         const Entity& entity = entities[number];
         if (const auto* insert = entity.As<Insert>())
             database.BlockExtents(insert->block);
-        else if (IsCompound(entity) || entity.As<Dimension>())
+        else
             ExtentsOf(entity, database);
     }
 }
@@ -172,12 +218,25 @@ void Database::SetThreads(int threads)
 Extents Database::DrawingExtents() const
 {
     state_->UpdateIndex();
-    Extents box;
-    state_->model->entities.ForEachFrom(0, [&](EntityNumber number) {
-        if (IsShown(state_->entities[number]))
-            box.Add(state_->index.BoxOf(number));
-        return true;
+    // The live entities of model space, taken in shares of all entities, each thread with its own layers.
+    const State& state = *state_;
+    const int threads = state.ThreadsFor(state.entitySlots.size());
+    std::vector<Extents> boxes(threads);
+    RunOnThreads(threads, [&](int part) {
+        const auto [begin, end] = PartOf(state.entitySlots.size(), part, threads);
+        ShownLayers layers(state.layers);
+        for (auto number = static_cast<EntityNumber>(begin); number < end; ++number) {
+            const EntitySlot& slot = state.entitySlots[number];
+            if (slot.erased || slot.owner != state.model->number)
+                continue;
+            const Properties& properties = state.entities[number].properties;
+            if (properties.visible && layers.Shows(properties.layer))
+                boxes[part].Add(state.index.BoxOf(number));
+        }
     });
+    Extents box;
+    for (const Extents& part : boxes)
+        box.Add(part);
     return box;
 }
 

@@ -82,7 +82,10 @@ struct Database::State {
     void Invalidate(EntityNumber number);
     void UpdateIndex();
     /// Measures the blocks that the entities' boxes are worked out from.
-    void MeasureShownBlocks(std::span<const EntityNumber> numbers) const;
+    /// On `threads` threads, which pick out the entities whose boxes need the blocks measured.
+    void MeasureShownBlocks(std::span<const EntityNumber> numbers, int threads) const;
+    /// The threads that a long step over this many entities shares.
+    int ThreadsFor(std::size_t entities) const;
 
     /// Whether the entity's block exists and may appear in `owner`.
     bool MayRefer(const Entity& entity, const BlockContent& owner);

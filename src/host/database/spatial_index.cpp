@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <functional>
 #include <ranges>
@@ -23,6 +24,11 @@ constexpr std::size_t kLeastShared = 64;
 constexpr std::size_t kItemsPerNode = 2;
 /// The least room that a node's own items take.
 constexpr std::uint32_t kLeastRun = 4;
+/// Branches for each thread that a filling on threads grows, that the threads share their work evenly
+/// although the branches differ in size.
+constexpr std::size_t kBranchesPerThread = 4;
+/// Fewer items are not split into further branches.
+constexpr std::size_t kLeastBranch = 2'000;
 
 /// Exactly level 0: a height of -0 is kept, as the box must come back as it was given.
 bool AtLevelZero(const Extents& box)
@@ -82,7 +88,7 @@ void SpatialIndex::Set(std::span<const std::uint32_t> items,
     nodes_.reserve(nodes_.size() + count / kItemsPerNode);
     filling_ = {block.get(), count};
     blocks_.push_back({std::move(block), count, 0});
-    Insert(0, filling_);
+    InsertOnThreads(filling_, threads);
     const Item* filled = std::exchange(filling_, {}).data();
     if (BlockOf(filled).runs == 0)
         std::erase_if(blocks_, [&](const SharedBlock& shared) { return shared.items.get() == filled; });
@@ -146,7 +152,65 @@ std::vector<std::uint32_t> SpatialIndex::Query(const Extents& box) const
     return found;
 }
 
-void SpatialIndex::Insert(std::uint32_t node, std::span<Item> items)
+void SpatialIndex::InsertOnThreads(std::span<Item> items, int threads)
+{
+    if (threads <= 1 || items.size() < kLeastBranch || nodes_.size() > 1 || !nodes_.front().items.empty())
+        return Insert(0, items);
+    // The nodes near the root are made here, the largest branch split until the threads have enough.
+    const auto size = [](const Branch& branch) { return branch.items.size(); };
+    std::vector<Branch> branches{{0, items}};
+    while (branches.size() < kBranchesPerThread * static_cast<std::size_t>(threads)) {
+        const auto largest = std::ranges::max_element(branches, {}, size);
+        if (largest->items.size() < kLeastBranch)
+            break;
+        const Branch split = *largest;
+        branches.erase(largest);
+        Insert(split.node, split.items, &branches);
+    }
+    // The largest first, that none is left to the end.
+    std::ranges::sort(branches, std::ranges::greater{}, size);
+    std::vector<SpatialIndex> grown(branches.size());
+    std::atomic<std::size_t> next = 0;
+    RunOnThreads(threads, [&](int) {
+        for (std::size_t i = next++; i < branches.size(); i = next++)
+            grown[i] = GrowApart(branches[i]);
+    });
+    for (std::size_t i = 0; i < branches.size(); ++i)
+        Graft(branches[i].node, grown[i]);
+}
+
+SpatialIndex SpatialIndex::GrowApart(const Branch& branch) const
+{
+    SpatialIndex grown;
+    grown.apart_ = true;
+    const Node& node = nodes_[branch.node];
+    grown.nodes_.front() = {node.x, node.y, node.halfSize};
+    grown.filling_ = filling_;
+    grown.Insert(0, branch.items);
+    return grown;
+}
+
+void SpatialIndex::Graft(std::uint32_t node, SpatialIndex& grown)
+{
+    // The branch's root is the node itself, and its other nodes follow those of the index.
+    const auto offset = static_cast<std::uint32_t>(nodes_.size()) - 1;
+    const auto numberOf = [&](std::uint32_t apart) { return apart == 0 ? node : offset + apart; };
+    for (std::uint32_t apart = 0; apart < grown.nodes_.size(); ++apart) {
+        Node& moved = grown.nodes_[apart];
+        if (moved.firstChild != 0)
+            moved.firstChild = numberOf(moved.firstChild);
+        const std::uint32_t number = numberOf(apart);
+        for (std::uint32_t index = 0; index < moved.items.size(); ++index)
+            places_[moved.items[index].number] = {number, index};
+        if (apart == 0)
+            nodes_[node] = std::move(moved);
+        else
+            nodes_.push_back(std::move(moved));
+    }
+    BlockOf(filling_.data()).runs += grown.runsApart_;
+}
+
+void SpatialIndex::Insert(std::uint32_t node, std::span<Item> items, std::vector<Branch>* branches)
 {
     std::vector<Item> merged;
     Spread spread = SpreadOf(items);
@@ -168,7 +232,7 @@ void SpatialIndex::Insert(std::uint32_t node, std::span<Item> items)
         }
         const std::uint32_t child = SharedChild(node, spread);
         if (child == kNowhere)
-            return Share(node, items);
+            return Share(node, items, branches);
         node = child;
     }
 }
@@ -177,7 +241,7 @@ std::uint32_t SpatialIndex::SharedChild(std::uint32_t node, const Spread& spread
 {
     const Node& parent = nodes_[node];
     const double reach = std::max({-spread.minX, spread.maxX, -spread.minY, spread.maxY});
-    if (spread.size > parent.halfSize || (node == 0 && !(reach < kRootHalfSize)))
+    if (spread.size > parent.halfSize || (IsRoot(node) && !(reach < kRootHalfSize)))
         return kNowhere;
     const bool right = spread.minX >= parent.x;
     const bool up = spread.minY >= parent.y;
@@ -186,13 +250,13 @@ std::uint32_t SpatialIndex::SharedChild(std::uint32_t node, const Spread& spread
     return parent.firstChild + right + 2 * up;
 }
 
-void SpatialIndex::Share(std::uint32_t node, std::span<Item> items)
+void SpatialIndex::Share(std::uint32_t node, std::span<Item> items, std::vector<Branch>* branches)
 {
     const Node& parent = nodes_[node];
     const double x = parent.x, y = parent.y, halfSize = parent.halfSize;
     const std::uint32_t firstChild = parent.firstChild;
     const auto goesDown = [&](const Item& item) {
-        return item.Size() <= halfSize && (node != 0 || InRoot(item.Center()));
+        return item.Size() <= halfSize && (!IsRoot(node) || InRoot(item.Center()));
     };
     const auto below = [&](const Item& item) { return item.Center().y < y; };
     const auto left = [&](const Item& item) { return item.Center().x < x; };
@@ -203,7 +267,11 @@ void SpatialIndex::Share(std::uint32_t node, std::span<Item> items)
                                                           std::partition(above, end, left), end};
     Keep(node, {end, items.end()});
     for (std::uint32_t i = 0; i < 4; ++i) {
-        if (bounds[i] != bounds[i + 1])
+        if (bounds[i] == bounds[i + 1])
+            continue;
+        if (branches)
+            branches->push_back({firstChild + i, {bounds[i], bounds[i + 1]}});
+        else
             Insert(firstChild + i, {bounds[i], bounds[i + 1]});
     }
 }
@@ -214,11 +282,11 @@ void SpatialIndex::Keep(std::uint32_t node, std::span<Item> items)
         return;
     ItemRun& held = nodes_[node].items;
     auto index = held.size();
-    for (const Item& item : items)
+    for (const Item& item : apart_ ? std::span<Item>() : items)
         places_[item.number] = {node, index++};
     if (held.empty() && IsFilling(items)) {
         held = ItemRun::SharedBy(items);
-        ++BlockOf(items.data()).runs;
+        ++(apart_ ? runsApart_ : BlockOf(items.data()).runs);
         return;
     }
     const Item* shared = held.IsShared() ? held.begin() : nullptr;

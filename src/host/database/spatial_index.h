@@ -114,14 +114,29 @@ private:
         double size = 0;
     };
 
+    /// Items bound for a node below which nothing lies yet.
+    struct Branch {
+        std::uint32_t node = 0;
+        std::span<Item> items;
+    };
+
     /// Takes the item in unless its box is empty, and tells whether it did.
     bool Admit(std::uint32_t item, const Extents& box);
-    /// Puts the items into the node or below it; they may be reordered.
-    void Insert(std::uint32_t node, std::span<Item> items);
+    /// Puts the items into the node or below it; they may be reordered. With `branches`, the items that
+    /// go down to a child of the node where they part are left there for the caller, instead.
+    void Insert(std::uint32_t node, std::span<Item> items, std::vector<Branch>* branches = nullptr);
+    /// As `Insert` at the root, for an index that holds nothing, the branches below the first few nodes
+    /// grown on `threads` threads at once.
+    void InsertOnThreads(std::span<Item> items, int threads);
+    /// Grows the branch below its node apart from the index, as an index of its own.
+    SpatialIndex GrowApart(const Branch& branch) const;
+    /// Takes in the nodes below `node` that `grown` holds, and the places of their items.
+    void Graft(std::uint32_t node, SpatialIndex& grown);
+    bool IsRoot(std::uint32_t node) const { return node == 0 && !apart_; }
     /// The child that all items go down to, or `kNowhere` where some stay or they part.
     std::uint32_t SharedChild(std::uint32_t node, const Spread& spread) const;
-    /// Leaves the items that stay in the node there, and hands the rest to its children.
-    void Share(std::uint32_t node, std::span<Item> items);
+    /// Leaves the items that stay in the node there, and hands the rest to its children, or to `branches`.
+    void Share(std::uint32_t node, std::span<Item> items, std::vector<Branch>* branches);
     /// Adds the items to the node's own; those of the block being filled are shared where it has none.
     void Keep(std::uint32_t node, std::span<Item> items);
     /// Whether the items lie in the block being filled.
@@ -142,6 +157,10 @@ private:
     std::span<Item> filling_;
     std::vector<Place> places_;
     std::unordered_map<std::uint32_t, Heights> heights_;
+    /// Set in a branch grown apart, whose root stands for a node of the index and which keeps no places.
+    bool apart_ = false;
+    /// The runs of the block being filled that a branch grown apart has made.
+    std::size_t runsApart_ = 0;
 };
 
 } // namespace drafter

@@ -137,7 +137,8 @@ TEST(Database, BoxQueriesAgreeWithLookingAtEveryEntity)
                 boxes.push_back(Extents::Between(anyPoint(), anyPoint()));
             for (const Extents& box : boxes) {
                 ObjectIds expected = db.Entities();
-                std::erase_if(expected, [&](ObjectId id) { return !ExtentsOf(*db.Find(id), db).Overlaps(box); });
+                std::erase_if(expected,
+                              [&](ObjectId id) { return !ExtentsOf(*db.Find(id), db).Overlaps(box); });
                 EXPECT_EQ(db.EntitiesIn(box), expected);
             }
         };
@@ -146,6 +147,86 @@ TEST(Database, BoxQueriesAgreeWithLookingAtEveryEntity)
             db.Transform(db.Entities()[random() % db.EntityCount()], Translation(startOf(i) - UcPoint(7, 7)));
         expectAgreement();
     }
+}
+
+TEST(Database, AnIndexFilledOnThreadsFindsWhatOneFilledOnOneFinds)
+{
+    // Enough entities for the index to be filled on threads, in clusters of different sizes, that its
+    // branches differ; some on one spot, some far outside its largest square.
+    constexpr int kEntities = 40'000;
+    std::mt19937 random(7);
+    const auto anyPoint = [&](double side) {
+        return UcPoint(random() % 20000 - 1e4, random() % 20000 - 1e4) * side;
+    };
+    std::vector<Entity> entities;
+    for (int i = 0; i < kEntities; ++i) {
+        const UcPoint start = i % 10 == 0   ? UcPoint(7, 7)
+                              : i % 97 == 0 ? UcPoint(1e12, -1e12)
+                                            : anyPoint(i % 3 == 0 ? 0.01 : 1) + UcPoint(i % 4 * 3e4, 0);
+        entities.push_back({Line{start, start + anyPoint(std::pow(0.1, i % 7))}});
+        if (i % 13 == 0)
+            entities.back().properties.layer = u"off"_s;
+    }
+    Layer off{{u"OFF"_s}};
+    off.off = true;
+    Database one, four;
+    one.SetThreads(1);
+    four.SetThreads(4);
+    for (Database* db : {&one, &four})
+        db->Put(off);
+    for (const Entity& entity : entities) {
+        one.Append(entity);
+        four.Append(entity);
+    }
+    const auto placesIn = [](const Database& db, const Extents& box) {
+        const ObjectIds all = db.Entities();
+        std::vector<std::ptrdiff_t> places;
+        for (const ObjectId id : db.EntitiesIn(box))
+            places.push_back(std::ranges::find(all, id) - all.begin());
+        std::ranges::sort(places);
+        return places;
+    };
+    const auto expectAgreement = [&] {
+        Extents shown;
+        for (const ObjectId id : four.Entities()) {
+            if (four.IsShown(*four.Find(id)))
+                shown.Add(ExtentsOf(*four.Find(id), four));
+        }
+        for (const Database* db : {&one, &four}) {
+            EXPECT_EQ(db->DrawingExtents().min, shown.min);
+            EXPECT_EQ(db->DrawingExtents().max, shown.max);
+        }
+        for (int i = 0; i < 12; ++i) {
+            const Extents box = Extents::Between(anyPoint(i % 2 == 0 ? 10 : 1), anyPoint(1));
+            EXPECT_EQ(placesIn(four, box), placesIn(one, box));
+        }
+        const ObjectIds all = four.Entities();
+        std::vector<std::ptrdiff_t> expected;
+        const Extents spot = Extents::Between({6, 6}, {8, 8});
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (ExtentsOf(*four.Find(all[i]), four).Overlaps(spot))
+                expected.push_back(static_cast<std::ptrdiff_t>(i));
+        }
+        EXPECT_EQ(placesIn(four, spot), expected);
+    };
+    expectAgreement();
+    // Entities moved and erased afterwards must be found where the branches put them.
+    const ObjectIds inOne = one.Entities(), inFour = four.Entities();
+    for (int i = 0; i < 2000; ++i) {
+        const std::size_t at = random() % inOne.size();
+        const UcMatrix shift = Translation(anyPoint(1));
+        one.Transform(inOne[at], shift);
+        four.Transform(inFour[at], shift);
+        if (i % 5 == 0) {
+            one.Erase(inOne[at]);
+            four.Erase(inFour[at]);
+        }
+        if (i % 400 == 0) {
+            one.EntitiesIn({});
+            four.EntitiesIn({});
+        }
+    }
+    expectAgreement();
 }
 
 TEST(Database, IndexedBoxesKeepTheirHeightsExactly)
