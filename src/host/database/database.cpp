@@ -167,6 +167,7 @@ void Database::EndLoad()
     state_->lastLoadedHandles = {};
     state_->loadedRests = {};
     state_->loadedLayers.clear();
+    state_->lastLoadedApplication = {};
     state_->lastContent = {};
     MarkSaved();
 }

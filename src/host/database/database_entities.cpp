@@ -109,7 +109,13 @@ void Database::State::RegisterApplications(Tags& xdata)
 
 void Database::State::RegisterApplications(const PackedTags& xdata)
 {
-    xdata.ForEachText(kXApplication, [this](const QString& name) { RegisterApplication(name); });
+    xdata.ForEachText(kXApplication, [this](const QString& name) {
+        if (loading && name == lastLoadedApplication)
+            return;
+        const Application* known = RegisterApplication(name);
+        if (known && loading)
+            lastLoadedApplication = known->name;
+    });
 }
 
 void Database::State::ShareLoadedRest(Entity& entity)

@@ -252,6 +252,27 @@ TEST(DrawingFile, KeepsWhatItDoesNotUnderstand)
     EXPECT_FALSE(FormatDrawing(*db).contains("SETTINGS"));
 }
 
+TEST(DrawingFile, EveryApplicationThatEntitiesNameJoinsTheTableOnce)
+{
+    // In runs and in turns, and spelt otherwise than the first time, with no table of applications.
+    QByteArray entities;
+    for (const QByteArray application : {"KESTRANE", "KESTRANE", "Other", "Kestrane", "Other", "Third"})
+        entities +=
+            "0 LINE|100 AcDbEntity|8 0|100 AcDbLine|11 1|1001 " + application + "|1000 " + application + '|';
+    entities.chop(1);
+    const auto db = Parse(Section("ENTITIES", entities)).database;
+    const QStringList names = db->Applications().Names();
+    for (const QString& name : {u"KESTRANE"_s, u"Other"_s, u"Third"_s})
+        EXPECT_EQ(names.count(name), 1) << name.toStdString();
+    const ObjectIds ids = db->Entities();
+    ASSERT_EQ(ids.size(), 6U);
+    for (const auto& [at, application] : {std::pair{3, u"Kestrane"_s}, {4, u"Other"_s}, {5, u"Third"_s}}) {
+        const Tags data = db->Find(ids[at])->XData(application);
+        ASSERT_EQ(data.size(), 1U);
+        EXPECT_EQ(data[0].Text(), application);
+    }
+}
+
 TEST(DrawingFile, TurnsOverWhatIsSeenFromBelow)
 {
     auto db = Parse(Section("ENTITIES", "0 ARC|10 100|20 0|40 10|230 -1|50 0|51 90")).database;
