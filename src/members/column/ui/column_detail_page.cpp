@@ -1,5 +1,6 @@
 #include "members/column/ui/column_detail_page.h"
 
+#include "base/number_rule.h"
 #include "members/column/qo_column.h"
 #include "members/column/rb_column.h"
 #include "members/column/ui/column_sheet_drawing.h"
@@ -109,13 +110,14 @@ QString ShowValue(int value)
     return value == kDiffers ? QString() : QString::number(value);
 }
 
-/// An empty edit gives nothing; text that is no number reads as 0.
+/// A length of the detail: a whole number either way from its level; an empty edit keeps the bars'.
+constexpr NumberRule kDetailRule = MayBeEmpty(number_rules::kAnyWhole);
+
+/// An empty edit gives nothing, nor does a text that is no whole number: OK refuses that by name.
 std::optional<int> ReadValue(const QLineEdit* edit)
 {
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    return text.toInt();
+    const std::optional<double> value = ReadNumber(edit->text(), kDetailRule);
+    return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
 /// Digit by digit: the digits where `a` and `b` differ become `kDigitDiffers`.
@@ -363,6 +365,7 @@ CRbColumnSub2Dlg::CRbColumnSub2Dlg(QoColumn& column, RbColumn& buffer, QWidget* 
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         labels_[i] = new QLabel;
         edits_[i] = MakeEdit(names[i]);
+        CheckNumber(edits_[i], kDetailRule);
         connect(edits_[i], &QLineEdit::editingFinished, this, &CRbColumnSub2Dlg::OnEditFinished);
     }
     for (KtGridCtrl* grid : {currentGrid_, upperGrid_}) {
@@ -708,7 +711,7 @@ void CRbColumnSub2Dlg::ReadBarDetail()
     default:
         if (own.hookLength != 0)
             // An empty edit puts the bar back to its upper length.
-            record.hookLength = ReadValue(edits_[0]).value_or(0);
+            record.hookLength = edits_[0]->text().trimmed().isEmpty() ? 0 : ReadValue(edits_[0]).value_or(kDiffers);
         else
             record.topEnd = ReadValue(edits_[0]).value_or(kDiffers);
         record.bottomStart = lower(edits_[1], H);

@@ -75,6 +75,26 @@ TEST_F(ColumnDetailPage, ThreeBarsOfTwoLinksShareNoLinkAndTakeOneUpperLengthEach
     EXPECT_NE(column.mainLinks[3].topEnd, 700) << "an unselected bar keeps its length";
 }
 
+TEST_F(ColumnDetailPage, ALengthThatIsNoWholeNumberIsNotAppliedAndApplyRefusesIt)
+{
+    const auto page = Open();
+    page->SelectBar(1, false);
+    const int before = column.mainLinks[0].topEnd;
+    for (const QString& wrong : {u"abc"_s, u"700abc"_s, u"-"_s}) {
+        SCOPED_TRACE(wrong.toStdString());
+        TypeLength(*page, "firstLength", wrong);
+        EXPECT_EQ(column.mainLinks[0].topEnd, before);
+        const qsizetype told = prompts.Texts().size();
+        EXPECT_FALSE(page->Apply());
+        EXPECT_EQ(prompts.Texts().mid(told), QStringList{u"UL: 정수를 입력하십시오."_s});
+        EXPECT_EQ(page->focusWidget(), &Edit(*page, "firstLength"));
+        EXPECT_EQ(column.mainLinks[0].topEnd, before);
+    }
+    TypeLength(*page, "firstLength", u"700"_s);
+    EXPECT_EQ(column.mainLinks[0].topEnd, 700);
+    EXPECT_TRUE(page->Apply());
+}
+
 TEST_F(ColumnDetailPage, ABentPassGetsItsOffsetAndApplyClearsTheOffsetsOfTheOthers)
 {
     column.mainLinks[1].offset = 30;
