@@ -96,9 +96,15 @@ CShopWallElevDlg::CShopWallElevDlg(UcCadLink& link, QWidget* parent)
         if (ready_)
             endCoverCopy_->setText(text);
     });
+    // A number that the field refuses is told as the field is left, and neither read nor drawn.
     for (QLineEdit* edit : {bottomCover_, topCover_})
-        connect(edit, &QLineEdit::editingFinished, this, [this] { ReadControls(nullptr); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+            if (HoldsAllowedNumber(edit))
+                ReadControls(nullptr);
+        });
     connect(topZone_, &QLineEdit::editingFinished, this, [this] {
+        if (!HoldsAllowedNumber(topZone_))
+            return;
         ReadControls(nullptr);
         UpdatePreview();
     });
