@@ -25,11 +25,8 @@
 #include "tags/tag_xdata.h"
 #include "widgets/application_services.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPointer>
-#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -829,46 +826,36 @@ TEST_F(AreaCommands, TrimAtInnerAreasDrawsTheGroupsAroundThemByTheEndChosen)
 TEST_F(AreaCommands, ACoverRefusedAsItsFieldIsLeftIsToldAtOnceAndStaysAsTyped)
 {
     double x = 0;
-    for (const test::LeavingWay& way : test::LeavingWays("hookLength", "picture")) {
-        SCOPED_TRACE(way.name);
-        ASSERT_TRUE(test::DrawRectangleForInnerTrim(cad, x, 200));
-        x += 20000;
-        RunCommand(area_command::kTrimTagGroups);
-        QPointer<CShopRectTrimDlg> dialog = qobject_cast<CShopRectTrimDlg*>(context.opened[kTrimDialogId].data());
-        ASSERT_NE(dialog, nullptr);
-        Show(*dialog);
-        QApplication::setActiveWindow(dialog);
-        if (dialog->settings.endMode != shop_opening_end::kHook)
-            Click(*dialog, "hook");
-        const int cover = dialog->settings.cover;
-        ScriptedPrompts prompts;
-        const test::FocusTakingPrompts box([dialog, &way] {
-            if (way.okWhileShown)
-                Click(*dialog, "ok");
-        });
-        auto* edit = Find<QLineEdit>(*dialog, "cover");
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, u"-1"_s);
-        way.leave(*dialog, *edit);
-        QTest::qWait(test::kSettleMs);
-        ASSERT_GE(prompts.Texts().size(), 1);
-        for (const QString& text : prompts.Texts())
-            EXPECT_EQ(text, u"피복: 0 이상의 정수를 입력하십시오."_s);
-        EXPECT_EQ(edit->text(), u"-1"_s);
-        EXPECT_EQ(edit->selectedText(), u"-1"_s);
-        EXPECT_EQ(QApplication::focusWidget(), edit);
-        EXPECT_EQ(dialog->settings.cover, cover);
-
-        const qsizetype told = prompts.Texts().size();
-        Click(*dialog, "ok");
-        ASSERT_EQ(prompts.Texts().size(), told + 1);
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(dialog->settings.cover, cover);
-        Click(*dialog, "cancel");
-        cad.Settle();
-        QCoreApplication::processEvents();
-    }
+    QPointer<CShopRectTrimDlg> dialog;
+    int cover = 0;
+    test::ExpectRefusedWhenLeft({
+        .open = [&]() -> QWidget* {
+            if (!test::DrawRectangleForInnerTrim(cad, x, 200))
+                return nullptr;
+            x += 20000;
+            RunCommand(area_command::kTrimTagGroups);
+            dialog = qobject_cast<CShopRectTrimDlg*>(context.opened[kTrimDialogId].data());
+            if (!dialog)
+                return nullptr;
+            Show(*dialog);
+            // The hook leaves the cover to be typed beside the hook's length.
+            if (dialog->settings.endMode != shop_opening_end::kHook)
+                Click(*dialog, "hook");
+            cover = dialog->settings.cover;
+            return dialog;
+        },
+        .close =
+            [&] {
+                Click(*dialog, "cancel");
+                cad.Settle();
+                QCoreApplication::processEvents();
+            },
+        .field = "cover",
+        .other = "hookLength",
+        .picture = "picture",
+        .wrong = u"-1"_s,
+        .unchanged = [&] { return dialog->settings.cover == cover; },
+    });
 }
 
 /// The windows of the area commands left open over their drawing while the user closes it.

@@ -14,7 +14,9 @@
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/wall/test_walls.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/leaving_fields.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "widgets/controls/button.h"
@@ -129,6 +131,32 @@ TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTagged
     }
     EXPECT_NEAR(dots.back().x, 1960, 0.5);
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"spot_bars_on_a_line"_s));
+}
+
+TEST(SpotRebarDialog, ANumberRefusedAsItsFieldIsLeftIsToldAtOnceAndStaysAsTyped)
+{
+    TestCad cad;
+    TestSite site;
+    ScriptedPrompts prompts;
+    std::unique_ptr<CShopSpotRebarDlg> dialog;
+    int storey = 0;
+    ExpectRefusedWhenLeft({
+        .open = [&]() -> QWidget* {
+            dialog = OpenOnLine(cad);
+            if (!dialog)
+                return nullptr;
+            Show(*dialog);
+            storey = dialog->Spot().storeyHeight;
+            return dialog.get();
+        },
+        .close = [&] { cad.InCommand([&] { dialog.reset(); }); },
+        .inCommand = [&](const std::function<void()>& step) { cad.InCommand(step); },
+        .field = "storeyEdit",
+        .other = "gapStartEdit",
+        .picture = "layoutPicture",
+        .wrong = u"-1"_s,
+        .unchanged = [&] { return dialog->Spot().storeyHeight == storey; },
+    });
 }
 
 TEST(SpotRebarDialog, CancelTakesThePreviewAwayAndDrawsNothing)

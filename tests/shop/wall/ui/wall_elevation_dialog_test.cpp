@@ -125,43 +125,25 @@ TEST_F(WallElevationDialogTest, OkRefusesACoverOrZoneThatIsNoSizeAndDrawsNothing
 
 TEST_F(WallElevationDialogTest, ANumberRefusedAsItsFieldIsLeftIsToldAtOnceAndStaysAsTyped)
 {
-    for (const LeavingWay& way : LeavingWays("bottomCover", "planPicture")) {
-        SCOPED_TRACE(way.name);
-        Dialog dialog = OpenOnTag();
-        ASSERT_TRUE(dialog);
-        Show(*dialog);
-        QApplication::setActiveWindow(dialog.get());
-        ScriptedPrompts prompts;
-        CShopWallElevDlg* open = dialog.get();
-        const FocusTakingPrompts box([open, &way] {
-            if (way.okWhileShown)
-                Click(*open, "ok");
-        });
-        auto* zone = Find<QLineEdit>(*dialog, "topZone");
-        const int drawn = CountDrawn();
-        cad.InCommand([&] {
-            zone->setFocus();
-            zone->selectAll();
-            QTest::keyClicks(zone, u"-200"_s);
-            way.leave(*dialog, *zone);
-            QTest::qWait(kSettleMs);
-        });
-        ASSERT_GE(prompts.Texts().size(), 1);
-        for (const QString& text : prompts.Texts())
-            EXPECT_EQ(text, u"슬라브(보춤): 0 이상의 정수를 입력하십시오."_s);
-        EXPECT_EQ(zone->text(), u"-200"_s);
-        EXPECT_EQ(zone->selectedText(), u"-200"_s);
-        EXPECT_EQ(QApplication::focusWidget(), zone);
-        EXPECT_EQ(dialog->Elevation().wall->topZone, 200);
-
-        const qsizetype told = prompts.Texts().size();
-        cad.InCommand([&] { Click(*dialog, "ok"); });
-        ASSERT_EQ(prompts.Texts().size(), told + 1);
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(dialog->Elevation().wall->topZone, 200);
-        EXPECT_EQ(CountDrawn(), drawn);
-        cad.InCommand([&] { dialog.reset(); });
-    }
+    ScriptedPrompts prompts;
+    Dialog dialog;
+    int drawn = 0;
+    ExpectRefusedWhenLeft({
+        .open = [&]() -> QWidget* {
+            dialog = OpenOnTag();
+            if (dialog)
+                Show(*dialog);
+            drawn = CountDrawn();
+            return dialog.get();
+        },
+        .close = [&] { cad.InCommand([&] { dialog.reset(); }); },
+        .inCommand = [&](const std::function<void()>& step) { cad.InCommand(step); },
+        .field = "topZone",
+        .other = "bottomCover",
+        .picture = "planPicture",
+        .wrong = u"-200"_s,
+        .unchanged = [&] { return dialog->Elevation().wall->topZone == 200 && CountDrawn() == drawn; },
+    });
 }
 
 TEST_F(WallElevationDialogTest, ClosingItWhileAZoneIsTypedReadsNothingMore)

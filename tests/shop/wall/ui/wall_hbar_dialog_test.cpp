@@ -31,16 +31,13 @@
 #include "tags/tag_xdata.h"
 #include "widgets/dialogs/input_box.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTabBar>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -276,46 +273,23 @@ TEST_F(WallHBarDialogTest, AnOrderLengthOutsideTwoToSixteenMetresIsAskedAgain)
 
 TEST_F(WallHBarDialogTest, ANumberRefusedAsItsFieldIsLeftStaysAsTypedWhileTheMessageIsShown)
 {
-    for (const LeavingWay& way : LeavingWays("storeyEdit", "wholeHoopCheck")) {
-        SCOPED_TRACE(way.name);
-        Dialog dialog = OpenWall();
-        ASSERT_NE(dialog, nullptr);
-        Show(*dialog);
-        QApplication::setActiveWindow(dialog.get());
-        ScriptedPrompts prompts;
-        CShopWallHBarDlg* open = dialog.get();
-        const FocusTakingPrompts box([open, &way] {
-            if (way.okWhileShown)
-                Click(*open, "ok");
-        });
-        auto* depth = Find<QLineEdit>(*dialog, "topDepthEdit");
-        cad.InCommand([&] {
-            depth->setFocus();
-            depth->selectAll();
-            QTest::keyClicks(depth, u"-200"_s);
-            way.leave(*dialog, *depth);
-            // The refusal of a left field waits for the focus to settle; everything it posted is handled
-            // before the next OK is counted, however busy the machine.
-            QTest::qWait(kSettleMs);
-        });
-        ASSERT_GE(prompts.Texts().size(), 1);
-        for (const QString& text : prompts.Texts())
-            EXPECT_TRUE(text.startsWith(u"슬라브(보춤)"_s)) << text.toStdString();
-        EXPECT_EQ(depth->text(), u"-200"_s);
-        EXPECT_EQ(depth->selectedText(), u"-200"_s);
-        EXPECT_EQ(QApplication::focusWidget(), depth);
-        EXPECT_EQ(dialog->Wall().topDepth, 800);
-
-        // The next OK refuses it again and keeps the window open.
-        const qsizetype told = prompts.Texts().size();
-        cad.InCommand([&] { Click(*dialog, "ok"); });
-        ASSERT_EQ(prompts.Texts().size(), told + 1);
-        EXPECT_TRUE(prompts.Texts().back().startsWith(u"슬라브(보춤)"_s));
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(depth->selectedText(), u"-200"_s);
-        EXPECT_EQ(dialog->Wall().topDepth, 800);
-        cad.InCommand([&] { dialog.reset(); });
-    }
+    ScriptedPrompts prompts;
+    Dialog dialog;
+    ExpectRefusedWhenLeft({
+        .open = [&]() -> QWidget* {
+            dialog = OpenWall();
+            if (dialog)
+                Show(*dialog);
+            return dialog.get();
+        },
+        .close = [&] { cad.InCommand([&] { dialog.reset(); }); },
+        .inCommand = [&](const std::function<void()>& step) { cad.InCommand(step); },
+        .field = "topDepthEdit",
+        .other = "storeyEdit",
+        .picture = "wholeHoopCheck",
+        .wrong = u"-200"_s,
+        .unchanged = [&] { return dialog->Wall().topDepth == 800 && WallTags().IsEmpty(); },
+    });
 }
 
 TEST_F(WallHBarDialogTest, AWallOfNoThicknessIsRefusedByItsThicknessAndNothingDrawn)

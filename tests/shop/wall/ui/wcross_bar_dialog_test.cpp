@@ -14,7 +14,9 @@
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/wall/test_walls.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/leaving_fields.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
 
@@ -129,6 +131,33 @@ TEST(WallCrossBarDialog, ABoxOnTwoCornersDrawsFourBarsInsideTheCoversWithOneTagg
     EXPECT_EQ(GetTagGroupCode(tags[0]), TagGroup::WallCrossing);
     EXPECT_EQ(RecordsOnFirstPath(cad), std::vector<int>{4});
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"added_bar_box"_s));
+}
+
+TEST(WallCrossBarDialog, ANumberRefusedAsItsListIsLeftIsToldAtOnceAndStaysAsTyped)
+{
+    TestCad cad;
+    TestSite site;
+    ScriptedPrompts prompts;
+    Dialog dialog;
+    int cover = 0;
+    ExpectRefusedWhenLeft({
+        .open = [&]() -> QWidget* {
+            dialog = OpenBox(cad);
+            if (!dialog)
+                return nullptr;
+            Show(*dialog);
+            cover = dialog->Cross().coverTop;
+            return dialog.get();
+        },
+        .close = [&] { cad.InCommand([&] { dialog.reset(); }); },
+        .inCommand = [&](const std::function<void()>& step) { cad.InCommand(step); },
+        .field = "coverTopList",
+        .other = "lapAddList",
+        .picture = "crossPicture",
+        .wrong = u"abc"_s,
+        .unchanged = [&] { return dialog->Cross().coverTop == cover; },
+        .enterLeaves = false,
+    });
 }
 
 TEST(WallCrossBarDialog, EachKindShowsItsCaptionAndItsCounts)
