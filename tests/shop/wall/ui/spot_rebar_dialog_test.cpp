@@ -16,10 +16,10 @@
 #include "support/wall/test_walls.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
-#include "support/widgets/leaving_fields.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "widgets/controls/button.h"
+#include "wall_left_field.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -138,25 +138,9 @@ TEST(SpotRebarDialog, ANumberRefusedAsItsFieldIsLeftIsToldAtOnceAndStaysAsTyped)
     TestCad cad;
     TestSite site;
     ScriptedPrompts prompts;
-    std::unique_ptr<CShopSpotRebarDlg> dialog;
-    int storey = 0;
-    ExpectRefusedWhenLeft({
-        .open = [&]() -> QWidget* {
-            dialog = OpenOnLine(cad);
-            if (!dialog)
-                return nullptr;
-            Show(*dialog);
-            storey = dialog->Spot().storeyHeight;
-            return dialog.get();
-        },
-        .close = [&] { cad.InCommand([&] { dialog.reset(); }); },
-        .inCommand = [&](const std::function<void()>& step) { cad.InCommand(step); },
-        .field = "storeyEdit",
-        .other = "gapStartEdit",
-        .picture = "layoutPicture",
-        .wrong = u"-1"_s,
-        .unchanged = [&] { return dialog->Spot().storeyHeight == storey; },
-    });
+    ExpectWallFieldRefusedWhenLeft<CShopSpotRebarDlg>(
+        cad, [&] { return OpenOnLine(cad); }, [](CShopSpotRebarDlg& dialog) { return dialog.Spot().storeyHeight; },
+        {.field = "storeyEdit", .other = "gapStartEdit", .picture = "layoutPicture", .wrong = u"-1"_s});
 }
 
 TEST(SpotRebarDialog, CancelTakesThePreviewAwayAndDrawsNothing)

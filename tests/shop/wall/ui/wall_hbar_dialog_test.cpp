@@ -25,11 +25,11 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
-#include "support/widgets/leaving_fields.h"
 #include "tag_schedule.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "widgets/dialogs/input_box.h"
+#include "wall_left_field.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -274,22 +274,9 @@ TEST_F(WallHBarDialogTest, AnOrderLengthOutsideTwoToSixteenMetresIsAskedAgain)
 TEST_F(WallHBarDialogTest, ANumberRefusedAsItsFieldIsLeftStaysAsTypedWhileTheMessageIsShown)
 {
     ScriptedPrompts prompts;
-    Dialog dialog;
-    ExpectRefusedWhenLeft({
-        .open = [&]() -> QWidget* {
-            dialog = OpenWall();
-            if (dialog)
-                Show(*dialog);
-            return dialog.get();
-        },
-        .close = [&] { cad.InCommand([&] { dialog.reset(); }); },
-        .inCommand = [&](const std::function<void()>& step) { cad.InCommand(step); },
-        .field = "topDepthEdit",
-        .other = "storeyEdit",
-        .picture = "wholeHoopCheck",
-        .wrong = u"-200"_s,
-        .unchanged = [&] { return dialog->Wall().topDepth == 800 && WallTags().IsEmpty(); },
-    });
+    ExpectWallFieldRefusedWhenLeft<CShopWallHBarDlg>(
+        cad, [&] { return OpenWall(); }, [](CShopWallHBarDlg& dialog) { return dialog.Wall().topDepth; },
+        {.field = "topDepthEdit", .other = "storeyEdit", .picture = "wholeHoopCheck", .wrong = u"-200"_s});
 }
 
 TEST_F(WallHBarDialogTest, AWallOfNoThicknessIsRefusedByItsThicknessAndNothingDrawn)

@@ -26,11 +26,11 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
-#include "support/widgets/leaving_fields.h"
 #include "tag_schedule.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
+#include "wall_left_field.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -241,25 +241,9 @@ void WallSAddDialogTest::CheckNewSet(int tiers)
 TEST_F(WallSAddDialogTest, ANumberRefusedAsItsFieldIsLeftIsToldAtOnceAndStaysAsTyped)
 {
     ScriptedPrompts prompts;
-    std::unique_ptr<CShopWallSAddDlg> dialog;
-    int gap = 0;
-    ExpectRefusedWhenLeft({
-        .open = [&]() -> QWidget* {
-            dialog = OpenNewSet();
-            if (!dialog)
-                return nullptr;
-            Show(*dialog);
-            gap = dialog->Set().startGap;
-            return dialog.get();
-        },
-        .close = [&] { cad.InCommand([&] { dialog.reset(); }); },
-        .inCommand = [&](const std::function<void()>& step) { cad.InCommand(step); },
-        .field = "startGapEdit",
-        .other = "endGapEdit",
-        .picture = "layoutPicture",
-        .wrong = u"-5"_s,
-        .unchanged = [&] { return dialog->Set().startGap == gap; },
-    });
+    ExpectWallFieldRefusedWhenLeft<CShopWallSAddDlg>(
+        cad, [&] { return OpenNewSet(); }, [](CShopWallSAddDlg& dialog) { return dialog.Set().startGap; },
+        {.field = "startGapEdit", .other = "endGapEdit", .picture = "layoutPicture", .wrong = u"-5"_s});
 }
 
 TEST_F(WallSAddDialogTest, ANewSetTakesItsTiersFromOffsetsOfOneSpacingBelowAGirderOf200)

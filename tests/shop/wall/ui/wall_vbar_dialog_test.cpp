@@ -28,11 +28,11 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
-#include "support/widgets/leaving_fields.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
 #include "widgets/controls/color_button.h"
+#include "wall_left_field.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -315,25 +315,9 @@ TEST_F(WallVBarDialogTest, TheSharedControlsThatADialogDoesNotLayOutGoWithItAndS
 TEST_F(WallVBarDialogTest, ANumberRefusedAsItsFieldIsLeftIsToldAtOnceAndStaysAsTyped)
 {
     ScriptedPrompts prompts;
-    Dialog dialog;
-    int storey = 0;
-    ExpectRefusedWhenLeft({
-        .open = [&]() -> QWidget* {
-            dialog = OpenWall();
-            if (!dialog)
-                return nullptr;
-            Show(*dialog);
-            storey = dialog->Spot().storeyHeight;
-            return dialog.get();
-        },
-        .close = [&] { cad.InCommand([&] { dialog.reset(); }); },
-        .inCommand = [&](const std::function<void()>& step) { cad.InCommand(step); },
-        .field = "storeyEdit",
-        .other = "gapStartEdit",
-        .picture = "legsPicture",
-        .wrong = u"abc"_s,
-        .unchanged = [&] { return dialog->Spot().storeyHeight == storey; },
-    });
+    ExpectWallFieldRefusedWhenLeft<CShopWallVBarDlg>(
+        cad, [&] { return OpenWall(); }, [](CShopWallVBarDlg& dialog) { return dialog.Spot().storeyHeight; },
+        {.field = "storeyEdit", .other = "gapStartEdit", .picture = "legsPicture", .wrong = u"abc"_s});
 }
 
 TEST_F(WallVBarDialogTest, FacesThatDifferShowTheOuterRowAndEitherFace)

@@ -16,9 +16,9 @@
 #include "support/wall/test_walls.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
-#include "support/widgets/leaving_fields.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
+#include "wall_left_field.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,26 +138,9 @@ TEST(WallCrossBarDialog, ANumberRefusedAsItsListIsLeftIsToldAtOnceAndStaysAsType
     TestCad cad;
     TestSite site;
     ScriptedPrompts prompts;
-    Dialog dialog;
-    int cover = 0;
-    ExpectRefusedWhenLeft({
-        .open = [&]() -> QWidget* {
-            dialog = OpenBox(cad);
-            if (!dialog)
-                return nullptr;
-            Show(*dialog);
-            cover = dialog->Cross().coverTop;
-            return dialog.get();
-        },
-        .close = [&] { cad.InCommand([&] { dialog.reset(); }); },
-        .inCommand = [&](const std::function<void()>& step) { cad.InCommand(step); },
-        .field = "coverTopList",
-        .other = "lapAddList",
-        .picture = "crossPicture",
-        .wrong = u"abc"_s,
-        .unchanged = [&] { return dialog->Cross().coverTop == cover; },
-        .enterLeaves = false,
-    });
+    ExpectWallFieldRefusedWhenLeft<CShopWallCrossBarDlg>(
+        cad, [&] { return OpenBox(cad); }, [](CShopWallCrossBarDlg& dialog) { return dialog.Cross().coverTop; },
+        {.field = "coverTopList", .other = "lapAddList", .picture = "crossPicture", .wrong = u"abc"_s, .enterLeaves = false});
 }
 
 TEST(WallCrossBarDialog, EachKindShowsItsCaptionAndItsCounts)
