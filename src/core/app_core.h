@@ -417,6 +417,7 @@ public:
     QColor PanelColor() override;
     bool IsInCadContext() override;
     void RequestCadContext(std::function<void()> step) override;
+    qint64 CadNativeWindow() override;
     void OpenModeless(QWidget* window, int id) override;
     void CloseModeless(int id) override;
     void SetOpenOptionSheet(COptionMainDlg* sheet) override;
@@ -447,7 +448,7 @@ private:
     void StartInstaller(const QString& installer);
     void EndSiblingPrograms();
     /// Ties a window placed over the drawing host to the host's window.
-    void KeepInFrontOfCad(QWidget& window) const;
+    void KeepInFrontOfCad(QWidget& window);
     bool MakeCurrent(BuildingObject* building);
     void RefreshAfterBuildingsChanged();
     QString GetInfoFilePath(const SiteRow& site) const;

@@ -31,11 +31,16 @@ constexpr int kLeftMiddle = 4;
 
 } // namespace
 
-void CAppCore::KeepInFrontOfCad(QWidget& window) const
+qint64 CAppCore::CadNativeWindow()
+{
+    const std::optional<EndpointInfo> cad = GetEndpointInfo(link_.GetCadFrame());
+    return cad ? cad->nativeWindow : 0;
+}
+
+void CAppCore::KeepInFrontOfCad(QWidget& window)
 {
     // As a window that the drawing host owns, it comes back in front of the host after a pick there.
-    if (const std::optional<EndpointInfo> cad = GetEndpointInfo(link_.GetCadFrame()))
-        KeepInFrontOfForeignWindow(window, cad->nativeWindow);
+    KeepInFrontOfForeignWindow(window, CadNativeWindow());
 }
 
 bool IsUnderCadWindow(const QWidget* window)

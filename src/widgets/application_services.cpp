@@ -54,6 +54,11 @@ std::optional<QRect> ApplicationServices::CadWindowAround(const QWidget*)
     return std::nullopt;
 }
 
+qint64 ApplicationServices::CadNativeWindow()
+{
+    return 0;
+}
+
 void ApplicationServices::EnableCadWindow() {}
 
 void ApplicationServices::OpenModeless(QWidget* window, int)

@@ -36,6 +36,8 @@ public:
     virtual void RequestCadContext(std::function<void()> step);
     /// The host's window on the screen, when `window` belongs to it.
     virtual std::optional<QRect> CadWindowAround(const QWidget* window);
+    /// The host's window, by its native number, while the program works beside a host; 0 when none.
+    virtual qint64 CadNativeWindow();
     virtual void EnableCadWindow();
 
     /// Takes over `window` and shows it; `CloseModeless` destroys it.

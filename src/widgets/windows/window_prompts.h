@@ -2,12 +2,14 @@
 #pragma once
 
 #include "platform/prompts.h"
+#include "widgets/windows/host_front_keeper.h"
 
 #include <QObject>
 
 namespace kestrane {
 
-/// Installed for as long as it lives.
+/// Installed for as long as it lives; meanwhile the program's boxes and modal windows stay in front of the
+/// drawing host that it works beside.
 class WindowPrompts : public Prompts {
 public:
     WindowPrompts();
@@ -23,6 +25,7 @@ public:
 private:
     Prompts* previous_;
     QObject focus_; ///< Holds the watch on the focus.
+    HostFrontKeeper frontKeeper_;
 };
 
 /// Asks the installed prompts for a folder.

@@ -1,0 +1,31 @@
+/// Modal windows in front of the drawing host: a message box, file chooser, progress window or dialog that
+/// the program shows while it works beside the host stays above the host's window for as long as it is up.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace kestrane {
+
+/// Ties `window`, about to show, to the host's window given by its native number, unless it already stands
+/// over a window of ours that the host cannot cover: one that shows and is itself kept in front of the
+/// host. Without that tie a box owned by the palette docked in the host, by a hidden window or by a window
+/// behind the host comes up behind the host, and the user, who sees nothing, finds the host dead while the
+/// box waits. False where it was left as it was.
+bool KeepModalInFrontOfHost(QWidget& window, qint64 hostWindow);
+
+/// For as long as it lives, every modal window and progress window of the program is kept in front of
+/// the host that the installed services name, as it shows.
+class HostFrontKeeper final : public QObject {
+public:
+    HostFrontKeeper();
+    ~HostFrontKeeper() override;
+    HostFrontKeeper(const HostFrontKeeper&) = delete;
+    HostFrontKeeper& operator=(const HostFrontKeeper&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace kestrane
