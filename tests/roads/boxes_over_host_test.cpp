@@ -1,7 +1,9 @@
 // The main program's questions over the host, in the real programs on a desk with a window manager: the
-// question that the palette docked in the host's window asks stays above the host's window while it waits,
-// however the user clicks the host, keeps the keyboard, and gives it back as it closes.
+// question that the palette docked in the host's window asks, and the one that a window of the program's
+// own asks, stay above the host's window while they wait, however the user clicks the host, keep the
+// keyboard, and give it back as they close.
 #include "roads/road_user.h"
+#include "roads/worker_computers.h"
 
 #include <QProcess>
 
@@ -17,12 +19,31 @@ using namespace Qt::StringLiterals;
 /// The palette's "메뉴" button at its foot, from the palette's bottom right corner, in its pixels.
 constexpr int kMenuButtonFromRight = 30;
 constexpr int kMenuButtonFromBottom = 14;
-/// The menu's last item, "Exit", which asks before it ends the program.
-const QStringList kExitKeys{u"Up"_s, u"Return"_s};
+/// "E&xit" of the palette's menu and of the program window's "파일(F)", which asks before it ends the program.
+const QString kExitKey = u"x"_s;
 constexpr int kBase = 16;
+/// The palette's command that opens the program's own window on its drawing register, and "파일(F)" on that
+/// window's menu bar, in its pixels.
+const QString kRegisterCommand = u"도면 등록대장"_s;
+constexpr Spot kFileMenu{20, 10};
+/// The settings that the palette menu's first item, "설정 ...", opens, and the chooser of their work folder,
+/// which the button beside the folder's box, next in the tab order, opens.
+const QString kSettingsTitle = u"설정"_s;
+const QString kFolderChooserTitle = u"작업 디렉토리를 선택하십시오\\."_s;
+const QStringList kFirstItemKeys{u"Down"_s, u"Return"_s};
+const QStringList kBrowseKeys{u"Tab"_s, u"space"_s};
 
 class BoxesOverHost : public RoadTest {
 protected:
+    void SetUp() override
+    {
+        StartOnSampleSite();
+        if (HasFatalFailure())
+            return;
+        host_ = NewestWindow(kHostTitle);
+        ASSERT_NE(host_, 0u) << "the host's window shows";
+    }
+
     /// A property of a window or of the root, as xprop prints it; empty when it could not be read.
     QString Property(const QStringList& where, const QString& name) const
     {
@@ -63,19 +84,19 @@ protected:
         return over.size() == 1 ? over.front() : 0;
     }
 
-    /// Whether `box` stands above `host` in the stack and has the keyboard, as the user sees and types.
-    bool IsAboveWithKeyboard(qulonglong box, qulonglong host) const
+    /// Whether `box` stands above the host in the stack and has the keyboard, as the user sees and types.
+    bool IsAboveWithKeyboard(qulonglong box) const
     {
         const std::vector<qulonglong> stack = Stack();
         const auto boxAt = std::ranges::find(stack, box);
-        const auto hostAt = std::ranges::find(stack, host);
+        const auto hostAt = std::ranges::find(stack, host_);
         return boxAt != stack.end() && hostAt != stack.end() && boxAt > hostAt && Active() == box;
     }
 
-    void ExpectAboveWithKeyboard(qulonglong box, qulonglong host, const char* after)
+    void ExpectAboveWithKeyboard(qulonglong box, const char* after)
     {
-        EXPECT_TRUE(WaitUntil([&] { return IsAboveWithKeyboard(box, host); }, kChooseMs))
-            << after << ": the box " << box << " stands above the host " << host << " with the keyboard; stack "
+        EXPECT_TRUE(WaitUntil([&] { return IsAboveWithKeyboard(box); }, kChooseMs))
+            << after << ": the box " << box << " stands above the host " << host_ << " with the keyboard; stack "
             << Property({u"-root"_s}, u"_NET_CLIENT_LIST_STACKING"_s).toStdString() << ", active " << Active();
     }
 
@@ -85,8 +106,30 @@ protected:
         return windows.isEmpty() ? 0 : windows.last().toULongLong();
     }
 
-    /// The palette's menu opened by its button, and its last item, "Exit", chosen.
+    /// Clicks the host's command line, then has the window manager bring the host forward; `box` belongs to
+    /// the host's window and stays above it with the keyboard throughout. Pictures the screen then.
+    void ClickTheHostUnderTheBox(qulonglong box, const QString& picture)
+    {
+        EXPECT_EQ(StandsOver(box), host_) << "the box belongs to the host's window";
+        ExpectAboveWithKeyboard(box, "as it shows");
+        ASSERT_TRUE(desk_.Click(kHostTitle, host::kCommandLine.x, host::kCommandLine.y));
+        ExpectAboveWithKeyboard(box, "after a click on the host");
+        desk_.Xdo({u"windowactivate"_s, QString::number(host_)});
+        ExpectAboveWithKeyboard(box, "after the host was brought forward");
+        Pause(kPromptMs);
+        desk_.Picture(picture);
+    }
+
+    /// The palette's menu opened by its button, and its "Exit" chosen.
     void AskToExitFromThePalette()
+    {
+        OpenThePalettesMenu();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(desk_.Xdo({u"key"_s, kExitKey}).has_value());
+        ASSERT_TRUE(desk_.AwaitShown(kQuestionTitle, kStepLimitMs)) << "the program asks before it ends";
+    }
+
+    void OpenThePalettesMenu()
     {
         const std::optional<QString> geometry =
             desk_.Xdo({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + kCommandsOn + u"$"_s,
@@ -105,37 +148,83 @@ protected:
                                    kLeftButton, kStepLimitMs))
             << "the palette's menu opens";
         Pause(kPromptMs);
-        ASSERT_TRUE(desk_.Xdo(QStringList{u"key"_s, u"--delay"_s, u"300"_s} + kExitKeys).has_value());
-        ASSERT_TRUE(desk_.AwaitShown(kQuestionTitle, kStepLimitMs)) << "the program asks before it ends";
     }
+
+    qulonglong host_ = 0;
 };
 
 TEST_F(BoxesOverHost, TheQuestionOfThePaletteInTheHostStaysAboveTheHostWithTheKeyboardAndGivesItBack)
 {
-    StartOnSampleSite();
-    ASSERT_FALSE(HasFatalFailure());
-    const qulonglong host = NewestWindow(kHostTitle);
-    ASSERT_NE(host, 0u);
     AskToExitFromThePalette();
     ASSERT_FALSE(HasFatalFailure());
     const qulonglong box = NewestWindow(kQuestionTitle);
     ASSERT_NE(box, 0u);
-    EXPECT_EQ(StandsOver(box), host) << "the box belongs to the host's window, in which the palette stands";
-    ExpectAboveWithKeyboard(box, host, "as it shows");
-
-    // The user clicks the host's command line, and then has the window manager bring the host forward.
-    ASSERT_TRUE(desk_.Click(kHostTitle, host::kCommandLine.x, host::kCommandLine.y));
-    ExpectAboveWithKeyboard(box, host, "after a click on the host");
-    desk_.Xdo({u"windowactivate"_s, QString::number(host)});
-    ExpectAboveWithKeyboard(box, host, "after the host was brought forward");
-    Pause(kPromptMs);
-    desk_.Picture(u"palette-question-over-host"_s);
+    ClickTheHostUnderTheBox(box, u"palette-question-over-host"_s);
+    ASSERT_FALSE(HasFatalFailure());
 
     // No: the program goes on, and the keyboard goes back to the host, in which the palette stands.
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Escape"_s}).has_value());
     ASSERT_TRUE(desk_.AwaitGone(kQuestionTitle, kStepLimitMs));
-    EXPECT_TRUE(WaitUntil([&] { return Active() == host; }, kChooseMs)) << "the host has the keyboard again";
+    EXPECT_TRUE(WaitUntil([&] { return Active() == host_; }, kChooseMs)) << "the host has the keyboard again";
     EXPECT_TRUE(desk_.IsShown(kCommandsOn)) << "the program still runs";
+}
+
+TEST_F(BoxesOverHost, TheQuestionOfTheProgramsOwnWindowStaysAboveTheHostWithTheKeyboardAndGivesItBack)
+{
+    Choose(kRegisterCommand, kWorkspaceTitle);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList windows = desk_.ShownWindows(kWorkspaceTitle);
+    ASSERT_EQ(windows.size(), 1) << "the register opens in the program's window";
+    const qulonglong workspace = windows.constFirst().toULongLong();
+    ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
+    ASSERT_TRUE(desk_.OpenMenu(kWorkspaceTitle, kFileMenu.x, kFileMenu.y, kLeftButton, kStepLimitMs));
+    Pause(kPromptMs);
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, kExitKey}).has_value());
+    qulonglong box = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            box = NewestWindow(kWorkspaceTitle);
+            return box != 0 && box != workspace;
+        },
+        kStepLimitMs))
+        << "the program asks before it ends";
+    ClickTheHostUnderTheBox(box, u"program-question-over-host"_s);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // No: the keyboard goes back to the window that asked.
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Escape"_s}).has_value());
+    EXPECT_TRUE(WaitUntil([&] { return desk_.ShownWindows(kWorkspaceTitle).size() == 1; }, kStepLimitMs));
+    EXPECT_TRUE(WaitUntil([&] { return Active() == workspace; }, kChooseMs)) << "the program's window has it";
+}
+
+TEST_F(BoxesOverHost, TheDialogThatThePaletteOpensAndItsFolderChooserStayAboveTheHostWithTheKeyboard)
+{
+    OpenThePalettesMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(desk_.Xdo(QStringList{u"key"_s, u"--delay"_s, u"300"_s} + kFirstItemKeys).has_value());
+    ASSERT_TRUE(desk_.AwaitShown(kSettingsTitle, kStepLimitMs)) << "the settings open";
+    const qulonglong settings = NewestWindow(kSettingsTitle);
+    ClickTheHostUnderTheBox(settings, u"palette-settings-over-host"_s);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The chooser stands over the settings, which stand over the host.
+    ASSERT_TRUE(desk_.Xdo(QStringList{u"key"_s, u"--delay"_s, u"300"_s} + kBrowseKeys).has_value());
+    ASSERT_TRUE(desk_.AwaitShown(kFolderChooserTitle, kStepLimitMs)) << "the folder chooser opens";
+    const qulonglong chooser = NewestWindow(kFolderChooserTitle);
+    EXPECT_EQ(StandsOver(chooser), settings) << "the chooser belongs to the settings";
+    ExpectAboveWithKeyboard(chooser, "as the chooser shows");
+    ASSERT_TRUE(desk_.Click(kHostTitle, host::kCommandLine.x, host::kCommandLine.y));
+    ExpectAboveWithKeyboard(chooser, "after a click on the host");
+    Pause(kPromptMs);
+    desk_.Picture(u"palette-settings-chooser-over-host"_s);
+
+    // Cancelled, each gives the keyboard back to the window it came over.
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Escape"_s}).has_value());
+    ASSERT_TRUE(desk_.AwaitGone(kFolderChooserTitle, kStepLimitMs));
+    EXPECT_TRUE(WaitUntil([&] { return Active() == settings; }, kChooseMs)) << "the settings have the keyboard";
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Escape"_s}).has_value());
+    ASSERT_TRUE(desk_.AwaitGone(kSettingsTitle, kStepLimitMs));
+    EXPECT_TRUE(WaitUntil([&] { return Active() == host_; }, kChooseMs)) << "the host has the keyboard again";
 }
 
 } // namespace
