@@ -43,8 +43,11 @@ CAppCommandDlg::CAppCommandDlg(QWidget* parent)
     setWindowTitle(TitleText());
     setMinimumWidth(kPaletteWidth);
     tree_->header()->hide();
-    for (QComboBox* list : {sites_, buildings_, floors_})
+    // The lists fill their column, whether they show an entry or the note of what is missing.
+    for (QComboBox* list : {sites_, buildings_, floors_}) {
         list->setEnabled(false);
+        list->setSizePolicy(QSizePolicy::Expanding, list->sizePolicy().verticalPolicy());
+    }
     setLayout(Column({Form({{u"현장 :"_s, sites_}, {u"빌딩 :"_s, buildings_}, {u"층 :"_s, floors_}}),
                       Grow(tree_), Row({Stretch(), menuButton_})}));
 

@@ -31,7 +31,7 @@ inline constexpr int kSiteListY = 39;
 inline constexpr int kBuildingListY = 67;
 inline constexpr int kFloorListY = 95;
 /// The part of each list that shows its text, from its left, and half its height.
-inline constexpr int kListTextX = 146;
+inline constexpr int kListTextX = 52;
 /// A point of the lists' titles.
 inline constexpr int kLabelX = 20;
 inline constexpr int kListTextWidth = 90;
