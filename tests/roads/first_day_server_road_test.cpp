@@ -47,6 +47,16 @@ constexpr int kDrawingListY = 200;
 inline constexpr QRect kFirstRowNumber{266, 71, 32, 11};
 constexpr int kTextGray = 80;
 constexpr int kPaperGray = 200;
+/// The palette's "메뉴" in the workspace, and the login window's server list and "로그인", in the windows'
+/// pixels.
+constexpr int kPaletteMenuX = 244;
+constexpr int kPaletteMenuY = 541;
+constexpr int kServerListX = 209;
+constexpr int kServerListY = 42;
+constexpr int kLoginX = 223;
+constexpr int kLoginY = 179;
+/// The list's face is lighter than any text it shows, its note's too.
+constexpr int kFaceGray = 200;
 /// How long the server is held still as the host quits: longer than the plug-in gives a silent program.
 constexpr int kLateLogoutMilliseconds = 4000;
 
@@ -128,6 +138,18 @@ protected:
                 paper = paper || gray > kPaperGray;
             }
         return text && paper;
+    }
+
+    /// Whether the palette's list at `y` shows a text, its entry's or its note of what is missing.
+    bool PaletteListSaysSomething(int y) const
+    {
+        const QImage shown = desk_.Look(kWorkspaceTitle, QRect(kListTextX, y - kListTextHalfHeight,
+                                                               kListTextWidth, 2 * kListTextHalfHeight + 1));
+        for (int row = 0; row < shown.height(); ++row)
+            for (int column = 0; column < shown.width(); ++column)
+                if (qGray(shown.pixel(column, row)) < kFaceGray)
+                    return true;
+        return false;
     }
 
     static SteelRow ReadSteelRow(const protocol::Row& row, const QString& kind, const QString& kilograms)
@@ -260,6 +282,28 @@ TEST_P(FirstDay, TheOperatorAddsTheServerMakesASiteBuildingAndFloorRegistersADra
     EXPECT_FALSE(desk_.IsShown(kLoginTitle)) << "no question, no account in use elsewhere";
     ASSERT_TRUE(WaitUntil([&] { return PaletteChoices().at(1).contains('#'); }, kStepMs)) << "101동 again";
     desk_.Picture(u"first-day-again"_s);
+
+    // Logged out from the palette's menu and in again to work without the server, the program finds no
+    // local site of the server's name: the palette says what is missing instead of showing empty lists.
+    ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
+    ASSERT_TRUE(desk_.OpenMenu(kWorkspaceTitle, kPaletteMenuX, kPaletteMenuY, kLeftButton, kStepMs))
+        << desk_.Account().toStdString();
+    // "다른 사용자로 로그인 ..." stands above the last entry, "Exit".
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"120"_s, u"Up"_s, u"Up"_s, u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kLoginTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return !desk_.IsShown(kWorkspaceTitle); }, kStepMs))
+        << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.Activate(kLoginTitle));
+    ASSERT_TRUE(desk_.OpenMenu(kLoginTitle, kServerListX, kServerListY, kLeftButton, kStepMs))
+        << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"120"_s, u"Down"_s, u"Return"_s}));
+    desk_.Picture(u"first-day-local-login"_s);
+    ASSERT_TRUE(desk_.Click(kLoginTitle, kLoginX, kLoginY));
+    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return PaletteListSaysSomething(kSiteListY); }, kStepMs))
+        << "the site list says that there is none: " << desk_.Account().toStdString();
+    EXPECT_TRUE(PaletteListSaysSomething(kBuildingListY)) << "the building list says what comes first";
+    desk_.Picture(u"first-day-local"_s);
     CloseProgram(again);
 }
 
