@@ -123,7 +123,7 @@ void SortParameters(std::vector<double>& parameters)
 /// On a closed polyline the range may run on past the last vertex.
 Polyline PolylinePart(const Polyline& polyline, ParameterRange range)
 {
-    const std::vector<Vertex> vertices = CurveVertices(polyline);
+    const VertexList vertices = CurveVertices(polyline);
     const std::vector<Segment> segments = Segments(vertices, polyline.closed);
     Polyline part{.form = polyline.form, .constantWidth = polyline.constantWidth};
     UcPoint end;

@@ -83,7 +83,7 @@ Path Flatten(const Spline& spline, double tolerance)
     return path;
 }
 
-Path Flatten(const std::vector<Vertex>& vertices, bool closed, double tolerance)
+Path Flatten(const VertexList& vertices, bool closed, double tolerance)
 {
     if (vertices.empty())
         return {};

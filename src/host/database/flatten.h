@@ -15,6 +15,6 @@ Path Flatten(const Circle& circle, double tolerance);
 Path Flatten(const Ellipse& ellipse, double tolerance);
 /// A malformed spline gives its fit points or its frame.
 Path Flatten(const Spline& spline, double tolerance);
-Path Flatten(const std::vector<Vertex>& vertices, bool closed, double tolerance);
+Path Flatten(const VertexList& vertices, bool closed, double tolerance);
 
 } // namespace drafter

@@ -119,8 +119,7 @@ private:
 
 } // namespace
 
-std::optional<Hatch> MakeHatch(std::vector<Vertex> boundary, const QString& pattern, double scale,
-                               double angle)
+std::optional<Hatch> MakeHatch(VertexList boundary, const QString& pattern, double scale, double angle)
 {
     Hatch hatch;
     hatch.pattern = pattern.toUpper();

@@ -9,7 +9,7 @@ namespace drafter {
 
 /// A hatch with one outer loop. The patterns are "SOLID", "ANSI31" and "ANSI37", in any case;
 /// nothing for another name, or for a line pattern whose scale is not positive.
-std::optional<Hatch> MakeHatch(std::vector<Vertex> boundary, const QString& pattern, double scale = 1,
+std::optional<Hatch> MakeHatch(VertexList boundary, const QString& pattern, double scale = 1,
                                double angle = 0);
 
 /// Closed paths whose inside, by odd parity, is the hatched area.

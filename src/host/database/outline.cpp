@@ -30,7 +30,7 @@ Paths TextOutline(const Text& text)
 
 Paths GridOutline(const Polyline& grid)
 {
-    const std::vector<Vertex> vertices = CurveVertices(grid);
+    const VertexList vertices = CurveVertices(grid);
     const auto columns = std::min<std::size_t>(std::max(grid.gridColumns, 1), vertices.size());
     Paths paths(columns);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -93,7 +93,7 @@ std::vector<WideSegment> WideSegments(const Polyline& polyline)
     };
     if (polyline.constantWidth <= 0 && std::ranges::none_of(polyline.vertices, hasOwnWidth))
         return {};
-    const std::vector<Vertex> vertices = CurveVertices(polyline);
+    const VertexList vertices = CurveVertices(polyline);
     const std::vector<Segment> segments = Segments(vertices, polyline.closed);
     std::vector<WideSegment> wide;
     for (std::size_t i = 0; i < segments.size(); ++i) {

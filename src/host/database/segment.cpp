@@ -1,6 +1,7 @@
 #include "host/database/segment.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "host/database/plan_math.h"
 
@@ -104,7 +105,7 @@ double Segment::NearestFraction(const UcPoint& point) const
     return PlanLength(point - start) <= PlanLength(point - end) ? 0 : 1;
 }
 
-std::vector<Segment> Segments(const std::vector<Vertex>& vertices, bool closed)
+std::vector<Segment> Segments(const VertexList& vertices, bool closed)
 {
     std::vector<Segment> segments;
     const std::size_t count = vertices.size();
@@ -117,10 +118,14 @@ std::vector<Segment> Segments(const std::vector<Vertex>& vertices, bool closed)
     return segments;
 }
 
-std::vector<Vertex> CurveVertices(const Polyline& polyline)
+VertexList CurveVertices(const Polyline& polyline)
 {
-    std::vector<Vertex> vertices = polyline.vertices;
-    std::erase_if(vertices, [](const Vertex& vertex) { return vertex.flags & Vertex::kFramePoint; });
+    const auto onCurve = [](const Vertex& vertex) { return !(vertex.flags & Vertex::kFramePoint); };
+    if (std::ranges::all_of(polyline.vertices, onCurve))
+        return polyline.vertices;
+    VertexList vertices;
+    for (const Vertex& vertex : polyline.vertices | std::views::filter(onCurve))
+        vertices.push_back(vertex);
     return vertices;
 }
 

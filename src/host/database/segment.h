@@ -26,9 +26,9 @@ struct Segment {
 };
 
 /// Segment i starts at vertex i.
-std::vector<Segment> Segments(const std::vector<Vertex>& vertices, bool closed);
+std::vector<Segment> Segments(const VertexList& vertices, bool closed);
 /// Without the frame of a smoothed polyline.
-std::vector<Vertex> CurveVertices(const Polyline& polyline);
+VertexList CurveVertices(const Polyline& polyline);
 
 /// The places in plan where two segments meet; none for those that run along each other.
 std::vector<UcPoint> Crossings(const Segment& a, const Segment& b);

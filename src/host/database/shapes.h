@@ -10,6 +10,7 @@
 
 #include "host/database/symbol_name.h"
 #include "host/database/tag.h"
+#include "host/database/vertex_list.h"
 
 namespace kestrane {
 class UcMatrix;
@@ -63,25 +64,12 @@ struct Ellipse {
     bool operator==(const Ellipse&) const = default;
 };
 
-/// Bulge and widths belong to the segment that starts here.
-struct Vertex {
-    /// A corner of the frame of a smoothed polyline, through which the curve does not run.
-    static constexpr int kFramePoint = 16;
-
-    UcPoint point;
-    double bulge = 0;
-    double startWidth = 0;
-    double endWidth = 0;
-    int flags = 0;
-    bool operator==(const Vertex&) const = default;
-};
-
 struct Polyline {
     /// LWPOLYLINE, 2D POLYLINE, 3D POLYLINE and the polygon mesh. The first two lie at the height
     /// of their first vertex.
     enum class Form : std::uint8_t { Light, Plane, Space, Grid };
 
-    std::vector<Vertex> vertices;
+    VertexList vertices;
     bool closed = false;
     Form form = Form::Light;
     /// Vertices in each row of a grid.
@@ -208,7 +196,7 @@ struct HatchEdge {
 struct HatchLoop {
     static constexpr int kExternal = 1;
 
-    std::vector<Vertex> vertices;
+    VertexList vertices;
     std::vector<HatchEdge> edges;
     int flags = kExternal;
     /// The entities that an associative hatch follows.

@@ -107,7 +107,7 @@ private:
             sweep == kFullTurn ? ellipse.startParameter + sweep : WrapAngle(ellipse.startParameter + sweep);
     }
 
-    void Apply(std::vector<Vertex>& vertices, bool closed) const
+    void Apply(VertexList& vertices, bool closed) const
     {
         if (!even_ && std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.bulge != 0; })) {
             const Path path = Flatten(vertices, closed, 0);
@@ -117,11 +117,13 @@ private:
             if (closed && vertices.size() > 1)
                 vertices.pop_back();
         }
-        for (Vertex& vertex : vertices) {
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            Vertex vertex = vertices[i];
             Apply(vertex.point);
             vertex.bulge = mirrors_ ? 0 - vertex.bulge : vertex.bulge;
             vertex.startWidth *= scale_;
             vertex.endWidth *= scale_;
+            vertices.Set(i, vertex);
         }
     }
 

@@ -65,7 +65,7 @@ void EntityReader::ReadVertices(Entity& entity)
             continue;
         }
         Polyline& polyline = *entity.As<Polyline>();
-        Vertex& vertex = polyline.vertices.emplace_back(vertexDefaults_);
+        Vertex vertex = vertexDefaults_;
         reader_.Field(10, vertex.point);
         reader_.Field(40, vertex.startWidth);
         reader_.Field(41, vertex.endWidth);
@@ -74,6 +74,7 @@ void EntityReader::ReadVertices(Entity& entity)
         vertex.flags &= ~(kFormFlags | kHasTangent);
         if (polyline.form == Polyline::Form::Plane && vertexDefaults_.point.z != 0)
             vertex.point.z = vertexDefaults_.point.z;
+        polyline.vertices.push_back(vertex);
     }
 }
 

@@ -132,7 +132,7 @@ void EntityWriter::WritePolyline(Polyline& polyline, const Entity& entity)
         out_.Put(72, polyline.gridColumns);
     }
     out_.End(entity.xdata);
-    for (Vertex& vertex : polyline.vertices) {
+    for (Vertex vertex : polyline.vertices) {
         BeginPart("VERTEX", entity.file.handle, entity.properties);
         out_.Subclass("AcDbVertex");
         out_.Subclass(layout.vertexSubclass);

@@ -9,6 +9,7 @@
 
 #include "host/database/symbol_name.h"
 #include "host/database/tag.h"
+#include "host/database/vertex_list.h"
 #include "host/dxf/group_codes.h"
 
 namespace drafter::dxf {
@@ -90,9 +91,25 @@ public:
         for (; most > 0 && CodeAhead(0) == firstCode; --most)
             describe(items.emplace_back());
     }
+    /// The same for vertices, each described as a vertex of its own and then put in its place.
+    template <class Describe>
+    void Items(VertexList& vertices, int firstCode, Describe describe, int most = INT_MAX)
+    {
+        if (!Reads()) {
+            for (Vertex vertex : vertices)
+                describe(vertex);
+        }
+        if (Reads() && CodeAhead(0) == firstCode)
+            vertices.reserve(vertices.size() + std::min(most, CountAhead(firstCode)));
+        for (; most > 0 && CodeAhead(0) == firstCode; --most) {
+            Vertex vertex;
+            describe(vertex);
+            vertices.push_back(vertex);
+        }
+    }
     /// The same after their count.
-    template <class T, class Describe>
-    void CountedItems(int countCode, std::vector<T>& items, int firstCode, Describe describe)
+    template <class List, class Describe>
+    void CountedItems(int countCode, List& items, int firstCode, Describe describe)
     {
         int count = static_cast<int>(items.size());
         Field(countCode, count);

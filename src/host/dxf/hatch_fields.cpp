@@ -107,7 +107,7 @@ void Edge(FieldIo& io, HatchEdge& edge)
     std::visit([&](auto& curve) { EdgeFields(io, curve, edge.clockwise); }, edge.curve);
 }
 
-void LoopVertices(FieldIo& io, std::vector<Vertex>& vertices)
+void LoopVertices(FieldIo& io, VertexList& vertices)
 {
     const bool bulged = std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.bulge != 0; });
     const bool closedComesFirst = io.CodeAhead(0) == 73;

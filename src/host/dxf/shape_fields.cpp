@@ -1,6 +1,7 @@
 #include "host/dxf/shape_fields.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "host/database/dimension.h"
 #include "host/database/plan_math.h"
@@ -106,8 +107,13 @@ void LightPolyline(FieldIo& io, Polyline& polyline)
             break;
         io.Items(polyline.vertices, 10, [&](Vertex& vertex) { LightVertex(io, vertex); });
     } while (io.Reads());
-    for (Vertex& vertex : polyline.vertices)
-        vertex.point.z = elevation;
+    for (std::size_t i = 0; i < polyline.vertices.size(); ++i) {
+        Vertex vertex = polyline.vertices[i];
+        if (std::bit_cast<std::uint64_t>(vertex.point.z) != std::bit_cast<std::uint64_t>(elevation)) {
+            vertex.point.z = elevation;
+            polyline.vertices.Set(i, vertex);
+        }
+    }
 }
 
 void Fields(FieldIo& io, Spline& spline)

@@ -136,13 +136,15 @@ bool SetPolylinePoints(Database& db, ObjectId id, PointSpan points, BulgeSpan bu
     if (present->closed && points.size() > present->vertices.size() && points.front() == points.back())
         points = points.first(points.size() - 1);
     return db.Modify(id, [&](Entity& entity) {
-        std::vector<drafter::Vertex>& vertices = entity.As<Polyline>()->vertices;
+        drafter::VertexList& vertices = entity.As<Polyline>()->vertices;
         const double elevation = vertices.empty() ? 0 : vertices.front().point.z;
         vertices.resize(points.size());
         for (std::size_t i = 0; i < points.size(); ++i) {
-            vertices[i].point = {points[i].x, points[i].y, elevation};
+            drafter::Vertex vertex = vertices[i];
+            vertex.point = {points[i].x, points[i].y, elevation};
             if (i < bulges.size())
-                vertices[i].bulge = bulges[i];
+                vertex.bulge = bulges[i];
+            vertices.Set(i, vertex);
         }
     });
 }
@@ -152,8 +154,11 @@ bool SetConstantWidth(Database& db, ObjectId id, double width)
     return FindLightPolyline(db, id) && db.Modify(id, [width](Entity& entity) {
         Polyline& polyline = *entity.As<Polyline>();
         polyline.constantWidth = width;
-        for (drafter::Vertex& vertex : polyline.vertices)
+        for (std::size_t i = 0; i < polyline.vertices.size(); ++i) {
+            drafter::Vertex vertex = polyline.vertices[i];
             vertex.startWidth = vertex.endWidth = 0;
+            polyline.vertices.Set(i, vertex);
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "host/database/database.h"
@@ -49,7 +50,7 @@ TEST(Entity, HoldsItsNamesAndCommonShapesInPlace)
 {
     // Lines, arcs, circles and polylines are held in place and set the size; the larger shapes are held
     // apart. Names are places in the program's list of them.
-    EXPECT_LE(sizeof(Shape), sizeof(Polyline) + sizeof(void*));
+    EXPECT_LE(sizeof(Shape), std::max({sizeof(Line), sizeof(Arc), sizeof(Polyline)}) + sizeof(void*));
     EXPECT_LE(sizeof(SymbolName), sizeof(std::uint32_t));
     EXPECT_LE(sizeof(Properties), 32U);
     EXPECT_LE(sizeof(Dictionary), sizeof(void*));
