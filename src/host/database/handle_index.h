@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <ratio>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,8 @@
 
 namespace drafter {
 
-/// An open table of the objects' keys, each beside the lower half of its handle: eight bytes a place, two
-/// places or more for each object. A key whose handle matches in that half is checked by asking the
+/// An open table of the objects' keys, each beside the lower half of its handle: eight bytes a place, at most
+/// four objects in five places. A key whose handle matches in that half is checked by asking the
 /// object for its whole handle. Objects are only ever added, and keep their handles.
 class HandleIndex {
 public:
@@ -22,7 +23,7 @@ public:
     template <class HandleOf>
     void Add(Handle handle, std::uint32_t key, const HandleOf& handleOf)
     {
-        if ((count_ + 1) * 2 > places_.size())
+        if ((count_ + 1) * kMostFull.den > places_.size() * kMostFull.num)
             Grow();
         std::size_t place = Home(LowerHalf(handle));
         for (; places_[place].key != kEmpty; place = Next(place)) {
@@ -54,6 +55,9 @@ private:
 
     static constexpr std::uint32_t kEmpty = 0;
     static constexpr std::size_t kFirstSize = 64;
+    /// How full the table may be: handles that follow one another fill whole runs of places, so that a
+    /// search seldom goes far even then.
+    static constexpr std::ratio<4, 5> kMostFull{};
     /// Spreads runs of handles over the whole table.
     static constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
     /// Handles that follow one another, as a file's do, stay together in runs of this many places, which
