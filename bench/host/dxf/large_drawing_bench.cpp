@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <charconv>
+#include <tuple>
 
 #include "host/database/hatch.h"
 #include "host/database/transform.h"
@@ -135,12 +136,26 @@ bool WriteSavedBytes(const QString& saved, const QString& path, double& seconds)
     return written;
 }
 
+/// What the process holds before it makes any drawing: the code of its libraries and its application object,
+/// which a process that only opens the drawing holds as well.
+double StartMegabytes()
+{
+    static const double started = [] {
+        kestrane::test::ResetHighWater();
+        return kestrane::test::HighWaterMegabytes();
+    }();
+    return started;
+}
+
 /// Opening includes building the index, which `read_s` leaves out. The peak covers making, opening and saving
 /// the drawing. The opening's is measured once the drawing made has been freed and handed back: the process's
-/// highest resident memory then, and the opening's own, above what the process held just before it, which is
-/// the one held to its bound.
+/// highest resident memory then, and the opening's own, above what the process held just before it. The
+/// latter, added to what the process held at its start, is the peak of a process that starts and opens the
+/// drawing, which is held to its bound: what the drawing made and the rounds before leave in the heap is the
+/// benchmark's, not the opening's.
 void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int))
 {
+    const double started = StartMegabytes();
     const QTemporaryDir folder;
     const QString path = folder.filePath(u"large.dxf"_s);
     QString error = SaveDrawing(*make(kLarge), path);
@@ -149,6 +164,7 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     double read = Extents::kFar;
     double openPeak = 0;
     double ownPeak = 0;
+    double held = 0;
     double save = Extents::kFar;
     double floor = Extents::kFar;
     double saveFloor = Extents::kFar;
@@ -159,7 +175,7 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
             floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(Tokenize(path)); }));
             LoadedDrawing loaded;
             kestrane::test::ResetHighWater();
-            const double held = kestrane::test::HighWaterMegabytes();
+            const double heldNow = kestrane::test::HighWaterMegabytes();
             double reading = 0;
             open = std::min(open, Seconds([&] {
                                 reading = Seconds([&] { loaded = LoadDrawing(path); });
@@ -168,7 +184,8 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
             read = std::min(read, reading);
             const double reached = kestrane::test::HighWaterMegabytes();
             openPeak = std::max(openPeak, reached);
-            ownPeak = std::max(ownPeak, reached - held);
+            if (reached - heldNow > ownPeak)
+                std::tie(ownPeak, held) = std::pair(reached - heldNow, heldNow);
             const QByteArray digest = Digest(*loaded.database);
             loaded = {};
             kestrane::test::ResetHighWater();
@@ -201,12 +218,16 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
         return state.SkipWithError(error.isEmpty() ? "ezdxf could not read the drawing" : qPrintable(error));
     const double fileMegabytes = QFile(path).size() / kMegabyte;
     const double openVsFloor = open / floor;
-    const double peakVsFile = ownPeak / fileMegabytes;
+    const double processPeak = started + ownPeak;
+    const double peakVsFile = processPeak / fileMegabytes;
     state.counters["file_MB"] = fileMegabytes;
     state.counters["peak_MB"] = peak;
-    state.counters["open_peak_MB"] = openPeak;
-    state.counters["open_process_peak_vs_file"] = openPeak / fileMegabytes;
+    state.counters["start_MB"] = started;
+    state.counters["open_held_MB"] = held;
+    state.counters["open_reached_MB"] = openPeak;
     state.counters["open_own_peak_MB"] = ownPeak;
+    state.counters["open_own_peak_vs_file"] = ownPeak / fileMegabytes;
+    state.counters["open_process_peak_MB"] = processPeak;
     state.counters["open_peak_vs_file"] = peakVsFile;
     state.counters["open_s"] = open;
     state.counters["open_vs_floor"] = openVsFloor;
@@ -221,16 +242,15 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     state.counters["save_vs_floor"] = save / saveFloor;
     state.counters["save_vs_ezdxf"] = times[1].toDouble() / save;
     const auto verdict = [](double figure, double most) { return figure <= most ? "met" : "not met"; };
-    state.SetLabel(QString::asprintf(
-                       "open %.1f times the floor on %d threads (at most %.1f: %s; %.1f on one), its own "
-                       "peak %.1f times the file (at most %.1f: %s; the process's %.1f), %.1f times as fast as "
-                       "ezdxf; save %.1f times its floor",
-                       openVsFloor, ReadingPlan().Threads(), kMostOpenVsFloor,
-                       verdict(openVsFloor, kMostOpenVsFloor), serialOpen / floor, peakVsFile,
-                       kMostPeakVsFile, verdict(peakVsFile, kMostPeakVsFile), openPeak / fileMegabytes,
-                       times[0].toDouble() / open,
-                       save / saveFloor)
-                       .toStdString());
+    state.SetLabel(
+        QString::asprintf(
+            "open %.1f times the floor on %d threads (at most %.1f: %s; %.1f on one), the "
+            "process's peak %.1f times the file (at most %.1f: %s; its own %.1f), %.1f times as fast "
+            "as ezdxf; save %.1f times its floor",
+            openVsFloor, ReadingPlan().Threads(), kMostOpenVsFloor, verdict(openVsFloor, kMostOpenVsFloor),
+            serialOpen / floor, peakVsFile, kMostPeakVsFile, verdict(peakVsFile, kMostPeakVsFile),
+            ownPeak / fileMegabytes, times[0].toDouble() / open, save / saveFloor)
+            .toStdString());
 }
 BENCHMARK_CAPTURE(OpenAndSave, shapes, MakeDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenAndSave, families, MakeFamiliesDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
