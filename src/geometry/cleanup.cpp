@@ -23,7 +23,9 @@ bool DropStraightVertices(PointList& points, const IsStraight& isStraight)
 {
     if (points.GetCount() < 3)
         return false;
-    PointList kept{points.GetLast()};
+    PointList kept;
+    kept.Reserve(points.GetCount());
+    kept.Add(points.GetLast());
     for (int i = points.GetCount() - 2; i >= 1; --i) {
         if (!isStraight(points[i], points[i - 1], kept.GetLast()))
             kept.Add(points[i]);
@@ -101,6 +103,8 @@ void RemoveDuplicatePoints(PointList& points, double tolerance)
 void RemoveDuplicateBulgePoints(PointList& points, BulgeList& bulges, double tolerance)
 {
     BulgePolyline kept;
+    kept.points.Reserve(points.GetCount());
+    kept.bulges.Reserve(points.GetCount());
     if (points.GetCount() >= 2)
         kept.points.Add(points.GetFirst());
     for (int i = 1; i < points.GetCount(); ++i) {
@@ -174,7 +178,9 @@ void MergeBulgeSegments(PointList& points, BulgeList& bulges, double tolerance, 
         return;
     const int segments = points.GetCount() - 1;
     // The settled tail, last vertex first. A merge changes only its front, so one pass is enough.
-    std::vector<BulgeVertex> tail{{points.GetLast()}};
+    std::vector<BulgeVertex> tail;
+    tail.reserve(points.size());
+    tail.push_back({points.GetLast()});
     for (int i = segments - 1; i >= 0; --i) {
         BulgeVertex vertex{points[i], bulges[i]};
         while (tail.size() >= 2) {
@@ -187,13 +193,19 @@ void MergeBulgeSegments(PointList& points, BulgeList& bulges, double tolerance, 
         }
         tail.push_back(vertex);
     }
+    // Every vertex settled as it was: the outline stands.
+    if (tail.size() == points.size())
+        return;
+    const BulgeSpan beyond = BulgeSpan(bulges).subspan(static_cast<std::size_t>(segments));
     BulgePolyline merged;
+    merged.points.Reserve(static_cast<int>(tail.size()));
+    merged.bulges.Reserve(static_cast<int>(tail.size() + beyond.size()));
     for (auto vertex = tail.rbegin(); vertex != tail.rend(); ++vertex) {
         merged.points.Add(vertex->point);
         merged.bulges.Add(vertex->bulge);
     }
     merged.bulges.PopLast();
-    merged.bulges.Append(BulgeSpan(bulges).subspan(static_cast<std::size_t>(segments)));
+    merged.bulges.Append(beyond);
     points = std::move(merged.points);
     bulges = std::move(merged.bulges);
 }

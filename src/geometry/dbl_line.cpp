@@ -19,6 +19,8 @@ constexpr double kOrientationSpacing = -1000;
 constexpr double kFootTolerance = 1;
 /// Neighbours of a chain meet where their ends lie closer than this.
 constexpr double kChainJoinTolerance = 0.1;
+/// A face that is a line or an arc gives its two ends as vertices.
+constexpr int kVerticesPerFace = 2;
 
 PointList GetCorners(const UcDblLine& line)
 {
@@ -339,6 +341,10 @@ PointList UcDblLineArray::GetOutline(double spacing) const
 BulgePolyline UcDblLineArray::GetChainPolyline(DblLineSide side) const
 {
     BulgePolyline joined;
+    // Room for a chain of lines and arcs; a polyline's vertices make more.
+    const int vertices = kVerticesPerFace * GetCount();
+    joined.points.Reserve(vertices);
+    joined.bulges.Reserve(vertices);
     for (const UcDblLine& line : *this) {
         const BulgePolyline piece = line.GetSide(side).GetVertices();
         int from = 0;

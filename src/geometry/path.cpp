@@ -21,9 +21,12 @@ constexpr double kVertexTolerance = 1.0;
 /// Lays points along one segment after another, carrying the rest of the spacing over the vertices.
 class PathDivider {
 public:
-    PathDivider(const UcPoint& start, double spacing)
-        : points_{start}, step_(std::abs(spacing)), keepVertices_(spacing < 0)
+    /// `vertices` is the path's count, which the points take at least where they keep the vertices.
+    PathDivider(const UcPoint& start, double spacing, std::size_t vertices)
+        : step_(std::abs(spacing)), keepVertices_(spacing < 0)
     {
+        points_.Reserve(static_cast<int>(vertices) + 1);
+        points_.Add(start);
     }
 
     void AddLine(const UcPoint& start, const UcPoint& end)
@@ -145,7 +148,7 @@ PointList DividePolyline(PointSpan points, BulgeSpan bulges, double spacing)
 {
     if (points.empty() || std::abs(spacing) < kSmallestSpacing)
         return PointList(points);
-    PathDivider divider(points.front(), spacing);
+    PathDivider divider(points.front(), spacing, points.size());
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         if (const double bulge = GetBulgeAt(bulges, i); bulge != 0)
             divider.AddArc(points[i], points[i + 1], bulge);
