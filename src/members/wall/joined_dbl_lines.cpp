@@ -2,13 +2,10 @@
 
 #include "members/wall/wall_path.h"
 
-#include <algorithm>
-
 namespace kestrane {
 
 namespace {
 
-/// Coordinate for coordinate, without a tolerance: the join of equal lines is the same join.
 bool AreSamePoints(const UcPoint& a, const UcPoint& b)
 {
     return a.x == b.x && a.y == b.y && a.z == b.z;
@@ -20,27 +17,20 @@ bool AreSameCurves(const UcCurve& a, const UcCurve& b)
            std::ranges::equal(a.vertices, b.vertices, AreSamePoints);
 }
 
-bool AreSameLines(const UcDblLineArray& a, const UcDblLineArray& b)
-{
-    return std::ranges::equal(a, b, [](const UcDblLine& p, const UcDblLine& q) {
-        return AreSameCurves(p.first, q.first) && AreSameCurves(p.second, q.second);
-    });
-}
-
 } // namespace
 
-const UcDblLine& JoinedDblLines::Get(const UcDblLineArray& lines, double arcStep, double tolerance,
-                                     double angleTolerance)
+bool AreSameDblLines(const UcDblLine& a, const UcDblLine& b)
 {
-    if (!joined_ || arcStep != arcStep_ || tolerance != tolerance_ || angleTolerance != angleTolerance_ ||
-        !AreSameLines(lines, lines_)) {
-        joined_ = JoinDblLines(lines, arcStep, tolerance, angleTolerance);
-        lines_ = lines;
-        arcStep_ = arcStep;
-        tolerance_ = tolerance;
-        angleTolerance_ = angleTolerance;
-    }
-    return *joined_;
+    return AreSameCurves(a.first, b.first) && AreSameCurves(a.second, b.second);
+}
+
+void JoinedDblLines::Join(UcDblLineArray lines, double arcStep, double tolerance, double angleTolerance)
+{
+    joined_ = JoinDblLines(lines, arcStep, tolerance, angleTolerance);
+    lines_ = std::move(lines);
+    arcStep_ = arcStep;
+    tolerance_ = tolerance;
+    angleTolerance_ = angleTolerance;
 }
 
 } // namespace kestrane

@@ -4,16 +4,32 @@
 
 #include "geometry/dbl_line.h"
 
+#include <algorithm>
 #include <optional>
+#include <ranges>
 
 namespace kestrane {
 
+/// Coordinate for coordinate, without a tolerance: the join of equal lines is the same join.
+bool AreSameDblLines(const UcDblLine& a, const UcDblLine& b);
+
 class JoinedDblLines {
 public:
-    /// As `JoinDblLines`; joined again only when the lines or the step differ from the last ones.
-    const UcDblLine& Get(const UcDblLineArray& lines, double arcStep, double tolerance, double angleTolerance);
+    /// As `JoinDblLines`; joined again only when the lines or the step differ from the last ones. The lines
+    /// are copied only then.
+    template <std::ranges::forward_range Lines>
+    const UcDblLine& Get(const Lines& lines, double arcStep, double tolerance, double angleTolerance)
+    {
+        if (!joined_ || arcStep != arcStep_ || tolerance != tolerance_ || angleTolerance != angleTolerance_ ||
+            !std::ranges::equal(lines, lines_, AreSameDblLines))
+            Join(UcDblLineArray(std::ranges::begin(lines), std::ranges::end(lines)), arcStep, tolerance,
+                 angleTolerance);
+        return *joined_;
+    }
 
 private:
+    void Join(UcDblLineArray lines, double arcStep, double tolerance, double angleTolerance);
+
     UcDblLineArray lines_;
     double arcStep_ = 0;
     double tolerance_ = 0;

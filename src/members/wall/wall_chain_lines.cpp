@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 namespace kestrane {
 
@@ -83,6 +84,7 @@ UcDblLineArray RbWall::GetMemberDblLines(int mode)
     UcDblLineArray lines;
     if (IsStraightened(mode))
         return GetSkewEndLines(mode % kStraightened);
+    lines.Reserve(GetMemberCount());
     for (const QoWall* wall : GetTypedMembers())
         lines.Add(wall->faces);
     if (MovesByCovers(mode)) {
@@ -94,7 +96,11 @@ UcDblLineArray RbWall::GetMemberDblLines(int mode)
 
 const UcDblLine& RbWall::JoinMemberDblLines(double arcStep)
 {
-    return joinedFaces_.Get(GetMemberDblLines(), arcStep, kJoinTolerance, kJoinAngle);
+    // The members' faces as they stand, as `GetMemberDblLines` gives them: compared in place while they stay.
+    const auto faces = GetTypedMembers() | std::views::transform([](const QoWall* wall) -> const UcDblLine& {
+                           return wall->faces;
+                       });
+    return joinedFaces_.Get(faces, arcStep, kJoinTolerance, kJoinAngle);
 }
 
 UcDblLine RbWall::GetChainDblLine(int mode, bool skew)

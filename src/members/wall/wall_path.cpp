@@ -1,10 +1,19 @@
 #include "members/wall/wall_path.h"
 
+#include "geometry/arcs.h"
 #include "geometry/cleanup.h"
 #include "geometry/path.h"
 #include "geometry/polyline.h"
 
 namespace kestrane {
+namespace {
+
+UcPoint InPlan(const UcPoint& p)
+{
+    return {p.x, p.y, 0};
+}
+
+} // namespace
 
 BulgePolyline SplitPathBulges(PointSpan path)
 {
@@ -19,16 +28,31 @@ BulgePolyline SplitPathBulges(PointSpan path)
     return split;
 }
 
+// The length and the points of a path are read from it as it stands, each segment's bulge from the z of its
+// start, as a wall's bars ask for them by the thousand.
+
 double GetPathLength(PointSpan path)
 {
-    const BulgePolyline split = SplitPathBulges(path);
-    return GetPolylineLength(split.points, split.bulges);
+    double length = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        length += GetSegmentLength(InPlan(path[i]), InPlan(path[i + 1]), path[i].z);
+    return length;
 }
 
 UcPoint GetPathPoint(PointSpan path, double station)
 {
-    const BulgePolyline split = SplitPathBulges(path);
-    return GetPointAtDistance(station, split.points, split.bulges);
+    if (path.empty())
+        return {};
+    double run = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const UcPoint start = InPlan(path[i]);
+        const UcPoint end = InPlan(path[i + 1]);
+        const double length = GetSegmentLength(start, end, path[i].z);
+        if (station <= run + length)
+            return GetPointAlongSegment(station - run, start, end, path[i].z);
+        run += length;
+    }
+    return InPlan(path.back());
 }
 
 double GetPathStation(PointSpan path, const UcPoint& p)
