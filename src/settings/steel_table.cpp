@@ -7,6 +7,8 @@
 #include "settings/sorted_ints.h"
 #include "settings/stored_rows.h"
 
+#include <algorithm>
+
 namespace kestrane {
 
 MemberKind GetSteelKindGroup(MemberKind kind)
@@ -112,10 +114,35 @@ UcArrayTemplate<int> SteelTable::GetAllowedGrades(std::optional<int> diameter, M
     return grades.IsEmpty() ? CollectGrades(diameter, MemberKind::Any, floor) : grades;
 }
 
+std::optional<int> SteelTable::FindFirstGrade(int diameter, MemberKind group, int floor) const
+{
+    // As the first of `CollectGrades`, without the list: the grade of the group's last row whose grade no
+    // row before it gave, else that of the first row. A wall's bars ask for it by the thousand.
+    const auto matches = [&](const SteelTableRow& row) {
+        return row.diameter == diameter && row.AppliesTo(group, floor);
+    };
+    std::optional<int> first;
+    std::optional<int> ofGroup;
+    for (auto row = begin(); row != end(); ++row) {
+        if (!matches(*row))
+            continue;
+        if (!first)
+            first = row->grade;
+        const auto sameGrade = [&](const SteelTableRow& earlier) {
+            return earlier.grade == row->grade && matches(earlier);
+        };
+        if (row->kind == group && std::none_of(begin(), row, sameGrade))
+            ofGroup = row->grade;
+    }
+    return ofGroup ? ofGroup : first;
+}
+
 int SteelTable::GetGrade(int diameter, MemberKind group, int floor) const
 {
-    const UcArrayTemplate<int> grades = GetAllowedGrades(diameter, group, floor);
-    return grades.IsEmpty() ? kGradeAuto : grades.GetFirst();
+    std::optional<int> grade = FindFirstGrade(diameter, group, floor);
+    if (!grade)
+        grade = FindFirstGrade(diameter, MemberKind::Any, floor);
+    return grade.value_or(kGradeAuto);
 }
 
 GradesAndDiameters SteelTable::CollectGradesAndDiameters(MemberKind group, int floor) const

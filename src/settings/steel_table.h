@@ -4,6 +4,8 @@
 #include "rebar/bar_size.h"
 #include "settings/floor_set.h"
 
+#include <optional>
+
 namespace kestrane {
 
 /// The kind under which the table lists a member: footings as mats, all slabs as slabs, balconies as walls.
@@ -63,6 +65,10 @@ public:
 
     void Write(UcTypedBuffer& out) const;
     bool Read(TypedReader& in);
+
+private:
+    /// The first of the grades collected for the group, if any row gives one.
+    std::optional<int> FindFirstGrade(int diameter, MemberKind group, int floor) const;
 };
 
 } // namespace kestrane

@@ -89,6 +89,34 @@ TEST_F(Settings, TheGradeOfAMembersOwnKindAndFloorWins)
     EXPECT_EQ(db.steelTable.GetNearestDiameter(27), 25);
 }
 
+TEST(SettingsTables, AGradeIsTheFirstOfThoseAllowed)
+{
+    // Rows as a file may hold them, out of order: the group's own rows, rows of any kind, floors and grades
+    // repeated, one row for another kind.
+    const std::vector<std::vector<SteelTableRow>> tables{
+        {},
+        {{{}, 40, 22, Any}, {{}, 50, 22, Wall}, {{}, 40, 22, Wall}, {{}, 60, 22, Wall}},
+        {{{}, 50, 22, Wall}, {{}, 40, 22, Any}, {{}, 50, 22, Any}, {{}, 60, 22, Wall}, {{}, 50, 22, Wall}},
+        {{FloorSet::FromText(u"1~2"), 60, 22, Wall}, {{}, 30, 22, Any}, {FloorSet::FromText(u"3"), 50, 22, Wall},
+         {{}, 40, 13, Wall}, {{}, 70, 22, Girder}},
+        {{{}, 60, 22, Girder}, {{}, 40, 22, Wall}, {{}, 60, 22, Wall}, {{}, 40, 22, Girder}},
+    };
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        SteelTable table;
+        for (const SteelTableRow& row : tables[t])
+            table.Add(row);
+        for (const MemberKind kind : {Wall, Girder, Slab, Any})
+            for (const int floor : {1, 3, kAllFloors})
+                for (const int diameter : {13, 22, 25}) {
+                    const Ints allowed = table.GetAllowedGrades(diameter, kind, floor);
+                    EXPECT_EQ(table.GetGrade(diameter, kind, floor),
+                              allowed.IsEmpty() ? kGradeAuto : allowed.GetFirst())
+                        << "table " << t << ", kind " << static_cast<int>(kind) << ", floor " << floor
+                        << ", D" << diameter;
+                }
+    }
+}
+
 TEST_F(Settings, LapsComeFromTheRowThenThePlainGradeThenTheFormula)
 {
     db.lapTables.SetRow(Girder, LapPosition::General, {{400, 27, 22}, {1100, 900, 1600, -1250, 550}});
