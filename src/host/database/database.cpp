@@ -167,7 +167,7 @@ void Database::EndLoad()
     state_->lastLoadedHandles = {};
     state_->loadedRests = {};
     state_->loadedLayers.clear();
-    state_->lastLoadedApplication = {};
+    state_->lastLoadedApplication = nullptr;
     state_->lastContent = {};
     MarkSaved();
 }

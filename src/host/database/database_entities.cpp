@@ -110,11 +110,11 @@ void Database::State::RegisterApplications(Tags& xdata)
 void Database::State::RegisterApplications(const PackedTags& xdata)
 {
     xdata.ForEachText(kXApplication, [this](const QString& name) {
-        if (loading && name == lastLoadedApplication)
+        if (loading && lastLoadedApplication && name == lastLoadedApplication->name)
             return;
         const Application* known = RegisterApplication(name);
-        if (known && loading)
-            lastLoadedApplication = known->name;
+        if (loading)
+            lastLoadedApplication = known;
     });
 }
 

@@ -184,9 +184,9 @@ struct Database::State {
     /// During loading, by the place of a layer's name, whether the table is known to hold it: layers are
     /// only added then.
     std::vector<bool> loadedLayers;
-    /// During loading, the application last registered, as most entities with data name the one of the
-    /// entity before; applications are only added then.
-    QString lastLoadedApplication;
+    /// During loading, the record of the application last registered, as most entities with data name the
+    /// one of the entity before; applications are only added then, and records stay in place.
+    const Application* lastLoadedApplication = nullptr;
     /// During loading, the content last found by a name, as references to one block come in runs.
     struct NamedContent {
         QString name;
