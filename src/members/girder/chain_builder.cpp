@@ -5,6 +5,7 @@
 #include "geometry/angles.h"
 #include "geometry/collinear.h"
 #include "geometry/plane.h"
+#include "geometry/polygon.h"
 #include "geometry/segments.h"
 #include "members/girder/chain_order.h"
 #include "members/girder/girder_chain.h"
@@ -178,22 +179,20 @@ bool QoGirderChainBuilder::SetSupports(MemberSpan supports)
 {
     for (QoObject* member : supports) {
         if (member->GetKind() == MemberKind::Wall)
-            walls_.push_back(member);
+            walls_.members.push_back(member);
         else if (member->GetKind() == MemberKind::Column)
-            columns_.push_back(member);
+            columns_.members.push_back(member);
     }
-    const auto index = [this](const MemberList& members) {
+    for (Supports* kind : {&walls_, &columns_}) {
         std::vector<Extents> boxes;
-        for (const QoObject* member : members) {
-            boxes.push_back(member->GetExtents());
-            const Extents& box = boxes.back();
+        for (const QoObject* member : kind->members) {
+            kind->outlines.push_back(member->GetOutlinePoints());
+            const Extents& box = boxes.emplace_back(GetExtents(kind->outlines.back()));
             supportReach_ = std::max(supportReach_, std::hypot(box.Width(), box.Height()));
         }
-        return BoxIndex(boxes);
-    };
-    wallIndex_ = index(walls_);
-    columnIndex_ = index(columns_);
-    return !walls_.IsEmpty() || !columns_.IsEmpty();
+        kind->index = BoxGrid(boxes);
+    }
+    return !walls_.members.IsEmpty() || !columns_.members.IsEmpty();
 }
 
 void QoGirderChainBuilder::IndexRemaining()
@@ -202,11 +201,8 @@ void QoGirderChainBuilder::IndexRemaining()
     std::vector<Extents> boxes;
     for (const QoGirder* girder : indexed_)
         boxes.push_back(girder->GetExtents());
-    remainingIndex_ = BoxIndex(boxes);
+    remainingIndex_ = BoxGrid(boxes);
     taken_.assign(indexed_.size(), 0);
-    positions_.clear();
-    for (int i = 0; i < indexed_.GetCount(); ++i)
-        positions_.emplace(indexed_[i], i);
 }
 
 int QoGirderChainBuilder::BuildChains(MemberGroupLists& out)
@@ -242,17 +238,19 @@ void QoGirderChainBuilder::ExtendChain(ChainOrder& chain, QoGirder* from, CurveE
     const UcCurve first = from->faces.GetCenterCurve();
     UcPoint p = first.GetEnd(end);
     const QoGirder* current = from;
-    while (QoGirder* next = FindNextGirder(*current, current->faces.GetCenterCurve(), p)) {
+    while (const std::optional<std::size_t> found =
+               FindNextGirder(*current, current->faces.GetCenterCurve(), p)) {
+        QoGirder* next = indexed_[*found];
         chain.Insert(next);
-        taken_[static_cast<std::size_t>(positions_.at(next))] = 1;
+        taken_[*found] = 1;
         const UcCurve centre = next->faces.GetCenterCurve();
         p = PlaneDistance(centre.start, p) < PlaneDistance(centre.end, p) ? centre.end : centre.start;
         current = next;
     }
 }
 
-QoGirder* QoGirderChainBuilder::FindNextGirder(const QoGirder& current, const UcCurve& centre,
-                                               const UcPoint& end) const
+std::optional<std::size_t> QoGirderChainBuilder::FindNextGirder(const QoGirder& current,
+                                                                const UcCurve& centre, const UcPoint& end)
 {
     const bool atStart = IsSamePoint(end, centre.start, kSamePointTolerance);
     const UcDblLine& x = current.faces;
@@ -270,16 +268,18 @@ QoGirder* QoGirderChainBuilder::FindNextGirder(const QoGirder& current, const Uc
     }
     const double reach =
         std::max(gapLimit_, supportReach_ + 2 * kSupportProbe) + std::max(current.GetWidth(), 0);
-    QoGirder* best = nullptr;
+    std::optional<std::size_t> best;
     double bestGap = 0;
-    for (const int index : remainingIndex_.FindAt(end, reach)) {
-        QoGirder* other = indexed_[static_cast<std::size_t>(index)];
+    remainingIndex_.FindOverlapping({end, end}, reach, near_);
+    for (const int found : near_) {
+        const auto index = static_cast<std::size_t>(found);
+        const QoGirder* other = indexed_[index];
         // Every girder of a chain is taken as it joins.
-        if (other == &current || taken_[static_cast<std::size_t>(index)])
+        if (other == &current || taken_[index])
             continue;
         const std::optional<double> gap = MeasureCandidate(current, centre, end, atStart, faces, *other);
         if (gap && (!best || *gap < bestGap)) {
-            best = other;
+            best = index;
             bestGap = *gap;
         }
     }
@@ -291,9 +291,8 @@ std::optional<double> QoGirderChainBuilder::MeasureCandidate(const QoGirder& cur
                                                              std::array<UcPoint, 4> faces,
                                                              const QoGirder& other) const
 {
-    if (!IsInLineWith(other, faces[0], faces[1], angleLimit_) &&
-        !IsInLineWith(other, faces[2], faces[3], angleLimit_))
-        return {};
+    // Cheapest first: most girders near an end meet it across, and their faces' ends project onto one point
+    // of the end's line.
     const UcPoint e1 = atStart ? faces[0] : faces[1];
     const UcPoint e2 = atStart ? faces[2] : faces[3];
     const UcCurve otherCentre = other.faces.GetCenterCurve();
@@ -308,22 +307,27 @@ std::optional<double> QoGirderChainBuilder::MeasureCandidate(const QoGirder& cur
     const double toEnd = PlaneDistance(q, centre.end);
     if (atStart ? toEnd < toStart : toStart < toEnd)
         return {};
+    if (!IsInLineWith(other, faces[0], faces[1], angleLimit_) &&
+        !IsInLineWith(other, faces[2], faces[3], angleLimit_))
+        return {};
     const double gap = PlaneDistance(end, q);
     if (gap > gapLimit_ && !SupportBridges(end, q))
         return {};
-    if (current.faces.ContainsPoint(other.faces.GetCenterCurve().GetMidPoint(), kSupportTolerance))
+    if (current.faces.ContainsPoint(otherCentre.GetMidPoint(), kSupportTolerance))
         return {};
     return gap;
 }
 
-const QoObject* QoGirderChainBuilder::FindSupportAt(const MemberList& supports, const BoxIndex& index,
-                                                    const UcPoint& p) const
+std::optional<std::size_t> QoGirderChainBuilder::FindSupportAt(const Supports& supports,
+                                                               const UcPoint& p) const
 {
-    for (const int i : index.FindAt(p, kSupportTolerance)) {
-        if (supports[static_cast<std::size_t>(i)]->ContainsPoint(p, kSupportTolerance))
-            return supports[static_cast<std::size_t>(i)];
+    supports.index.FindOverlapping({p, p}, kSupportTolerance, supportsNear_);
+    for (const int found : supportsNear_) {
+        const auto i = static_cast<std::size_t>(found);
+        if (TestPointInPolygon(p, supports.outlines[i], kSupportTolerance) != PointLocation::Outside)
+            return i;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool QoGirderChainBuilder::SupportBridges(const UcPoint& p, const UcPoint& q) const
@@ -332,12 +336,12 @@ bool QoGirderChainBuilder::SupportBridges(const UcPoint& p, const UcPoint& q) co
         return false;
     const UcPoint probeP = GetPointTowards(q, p, kSupportProbe);
     const UcPoint probeQ = GetPointTowards(p, q, kSupportProbe);
-    const auto bridges = [&](const MemberList& supports, const BoxIndex& index) {
-        const QoObject* support = FindSupportAt(supports, index, probeP);
-        return support && support == FindSupportAt(supports, index, probeQ) &&
-               DoesSegmentCrossPolyline(p, q, support->GetOutlinePoints(), kSupportCrossTolerance);
+    const auto bridges = [&](const Supports& supports) {
+        const std::optional<std::size_t> support = FindSupportAt(supports, probeP);
+        return support && support == FindSupportAt(supports, probeQ) &&
+               DoesSegmentCrossPolyline(p, q, supports.outlines[*support], kSupportCrossTolerance);
     };
-    return bridges(walls_, wallIndex_) || bridges(columns_, columnIndex_);
+    return bridges(walls_) || bridges(columns_);
 }
 
 void QoGirderChainBuilder::AddToDirectionGroup(QoGirderPtrArray chain,

@@ -3,11 +3,12 @@
 /// Millimetres; the angle limit is the building's, in degrees.
 #pragma once
 
-#include "geometry/box_index.h"
+#include "geometry/box_grid.h"
 #include "members/girder/qo_girder.h"
 #include "model/member_groups.h"
 
-#include <unordered_map>
+#include <optional>
+#include <vector>
 
 namespace kestrane {
 
@@ -36,28 +37,38 @@ private:
 
     void IndexRemaining();
     void ExtendChain(ChainOrder& chain, QoGirder* from, CurveEnd end);
-    /// The girder not yet taken that continues a chain at `end`, an end of `current`'s centre curve.
-    QoGirder* FindNextGirder(const QoGirder& current, const UcCurve& centre, const UcPoint& end) const;
+    /// The girder not yet taken that continues a chain at `end`, an end of `current`'s centre curve, by its
+    /// place in `indexed_`.
+    std::optional<std::size_t> FindNextGirder(const QoGirder& current, const UcCurve& centre,
+                                              const UcPoint& end);
     std::optional<double> MeasureCandidate(const QoGirder& current, const UcCurve& centre, const UcPoint& end,
                                            bool atStart, std::array<UcPoint, 4> faces,
                                            const QoGirder& other) const;
+    /// The members of one kind that bridge gaps, with their outlines, worked out once for every search.
+    struct Supports {
+        MemberList members;
+        std::vector<PointList> outlines;
+        BoxGrid index;
+    };
+
     bool SupportBridges(const UcPoint& p, const UcPoint& q) const;
-    const QoObject* FindSupportAt(const MemberList& supports, const BoxIndex& index, const UcPoint& p) const;
+    /// The first support whose outline holds `p`, by its place in `supports`.
+    std::optional<std::size_t> FindSupportAt(const Supports& supports, const UcPoint& p) const;
     void AddToDirectionGroup(QoGirderPtrArray chain, std::vector<DirectionGroup>& groups) const;
 
     double angleLimit_;
     double gapLimit_;
-    MemberList walls_;
-    MemberList columns_;
-    BoxIndex wallIndex_;
-    BoxIndex columnIndex_;
+    Supports walls_;
+    Supports columns_;
     /// How far apart two chain ends can lie and still be bridged by a support.
     double supportReach_ = 0;
     /// Of `indexed_`, as it was when the chains began.
-    BoxIndex remainingIndex_;
+    BoxGrid remainingIndex_;
     QoGirderPtrArray indexed_;
     std::vector<char> taken_;
-    std::unordered_map<const QoGirder*, int> positions_;
+    /// The girders near the end searched and the supports near a probe, kept from one search to the next.
+    std::vector<int> near_;
+    mutable std::vector<int> supportsNear_;
 };
 
 class EndSupportSearch;
