@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -34,11 +35,27 @@ enum BarField : int {
     Weight = 9
 };
 
-int ParseSizeText(QString text)
+int ParseSizeText(QStringView text)
 {
     if (!text.isEmpty() && !text[0].isDigit())
-        text.remove(0, 1);
+        text = text.sliced(1);
     return ParseInt(text);
+}
+
+/// The fields of a line ended by ";", as views of it; none when it has another count than `Count`.
+template <std::size_t Count>
+std::optional<std::array<QStringView, Count>> SplitFields(QStringView line)
+{
+    std::array<QStringView, Count> fields;
+    std::size_t count = 0;
+    for (const QStringView field : line.tokenize(u';')) {
+        if (count == Count)
+            return std::nullopt;
+        fields[count++] = field;
+    }
+    if (count != Count)
+        return std::nullopt;
+    return fields;
 }
 
 } // namespace
@@ -51,9 +68,10 @@ void DwgRebarGroup::CollectSizes(UcBarSizeArray& target) const
 
 std::optional<DwgRebarRow> DwgRebarList::ParseBarLine(QStringView line)
 {
-    const QList<QStringView> fields = line.split(u';');
-    if (fields.size() != kBarLineFields)
+    const std::optional<std::array<QStringView, kBarLineFields>> split = SplitFields<kBarLineFields>(line);
+    if (!split)
         return std::nullopt;
+    const std::array<QStringView, kBarLineFields>& fields = *split;
     DwgRebarRow row;
     row.name = fields[Name].toString();
     row.mark = fields[Mark].toString();
@@ -63,7 +81,7 @@ std::optional<DwgRebarRow> DwgRebarList::ParseBarLine(QStringView line)
     row.weight = ParseInt(fields[Weight]);
     if (row.weight < 0)
         return std::nullopt;
-    row.barSize = {ParseSteelGrade(fields[Grade].toString()), ParseSizeText(fields[Size].toString())};
+    row.barSize = {ParseSteelGrade(fields[Grade].toString()), ParseSizeText(fields[Size])};
     return row;
 }
 
@@ -74,8 +92,10 @@ bool DwgRebarList::ReadQuantityFile(const QString& path, bool byStructure)
         return false;
     QString text = FromCp949(*bytes);
     text.remove(u'\r');
-    const QStringList lines = text.split(u'\n');
-    const QStringList header = lines.value(0).split(u';');
+    // The lines are read as views of the text: a sheet file has a line for each item of its schedule.
+    const QStringView all(text);
+    const qsizetype headerEnd = all.indexOf(u'\n');
+    const QList<QStringView> header = (headerEnd < 0 ? all : all.first(headerEnd)).split(u';');
     if (header.size() < kHeaderFields || header[0] != kFileTag)
         return false;
 
@@ -83,12 +103,12 @@ bool DwgRebarList::ReadQuantityFile(const QString& path, bool byStructure)
     std::optional<std::size_t> current;
     // The sizes' totals are whole kilograms in an int; a file that would overflow them is damaged.
     std::int64_t kilograms = 0;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+    const QStringView body = headerEnd < 0 ? QStringView() : all.sliced(headerEnd + 1);
+    for (const QStringView line : body.tokenize(u'\n')) {
         if (line.isEmpty())
             continue;
         if (line.startsWith(kSheetTag)) {
-            const QStringList fields = line.split(u';');
+            const QList<QStringView> fields = line.split(u';');
             // A malformed sheet line ends the sheet before it, and its rows are not counted.
             if (fields.size() < kSheetFields) {
                 current.reset();
@@ -99,7 +119,7 @@ bool DwgRebarList::ReadQuantityFile(const QString& path, bool byStructure)
                 read, [&](const DwgRebarGroup& group) { return code != kOwnGroup && group.code == code; });
             current = static_cast<std::size_t>(same - read.begin());
             if (same == read.end())
-                read.push_back({fields[2], code, {}});
+                read.push_back({fields[2].toString(), code, {}});
             continue;
         }
         if (std::optional<DwgRebarRow> row = ParseBarLine(line); row && current) {

@@ -130,6 +130,7 @@ TEST(QuantityFile, GroupsSheetsByMemberKindButNeverKindMinusOne)
                                     "#Sheet;0;보;5\r\n"
                                     "1;1;SD400;D13;6000;G1001;2;6000;G1;12;A:6000;\r\n"
                                     "1;2;SD400;D13;6000;G1001;2;6000;G1;12;\r\n" // one field short
+                                    "1;3;SD400;D13;6000;G1001;2;6000;G1;12;A:6000;;\r\n" // one too many
                                     "#Sheet;1;기둥;6\r\n"
                                     "1;1;SD400;D16;3000;G1001;5;3000;C1;23;A:3000;\r\n"
                                     "#Sheet;2;A;-1\r\n"
@@ -152,9 +153,12 @@ TEST(QuantityFile, GroupsSheetsByMemberKindButNeverKindMinusOne)
     EXPECT_EQ(whole.sizeTotals[0].spare, 12);
     EXPECT_EQ(whole.sizeTotals[2].grade, kGradeSD500);
 
-    ASSERT_TRUE(WriteFileSafely(path, "Kestrane;1;0\r\n"));
-    EXPECT_FALSE(whole.ReadQuantityFile(path, false));
-    EXPECT_EQ(whole.groups.size(), 1u);
+    for (const char* notASheetFile : {"Kestrane;1;0\r\n", "#Kestrane;1\r\n", ""}) {
+        SCOPED_TRACE(notASheetFile);
+        ASSERT_TRUE(WriteFileSafely(path, notASheetFile));
+        EXPECT_FALSE(whole.ReadQuantityFile(path, false));
+        EXPECT_EQ(whole.groups.size(), 1u);
+    }
 }
 
 TEST(SheetFile, WeightsThatATotalCannotHoldMakeTheFileDamagedAndANegativeOneIsSkipped)
