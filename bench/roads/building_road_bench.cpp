@@ -13,6 +13,7 @@
 // took on one of them. Not a ratio to hold: what a user waits for.
 #include "building_plan.h"
 #include "framing_types.h"
+#include "progress_watch.h"
 #include "road_cut.h"
 #include "road_steps.h"
 
@@ -266,6 +267,7 @@ private:
     BuildingCounts& counts_;
     FloorObject* floor_ = nullptr;
     Host host_;
+    bench::ProgressWatch watch_{steps_, host_};
     MemberList columns_;
     std::vector<RbObject*> objects_;
 };
@@ -571,13 +573,16 @@ QString FloorWalk::SaveAndOpen(const QString& folder)
     });
     const int entities = static_cast<int>(cad.Db().Entities().size());
     counts_.entities += entities;
+    // The saved drawing under another name, as the user opens it on another day.
+    const QString copy = QDir(folder).filePath(u"floor %1 copy.dxf"_s.arg(floorNo_));
     steps_.Run("30_open_drawing", [&] {
-        // The saved drawing under another name, as the user opens it on another day.
-        const QString copy = QDir(folder).filePath(u"floor %1 copy.dxf"_s.arg(floorNo_));
         const bool opened = QFile::copy(drawing, copy) &&
                             cad.editor.Execute(u"OPEN"_s, {copy}) == drafter::CommandOutcome::Ended;
         Check(opened && static_cast<int>(cad.Db().Entities().size()) == entities, "opened drawing");
     });
+    // A copy of another day would long be on the disk. Kept unwritten, the copies of the floors before
+    // pile up until the system writes them out, and the synced save that it meets then waits for them.
+    QFile::remove(copy);
     return drawing;
 }
 

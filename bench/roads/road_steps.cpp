@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <sys/resource.h>
+#include <time.h>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -15,6 +16,7 @@ namespace kestrane::bench {
 namespace {
 
 constexpr double kKilobytesPerMegabyte = 1024.0;
+constexpr double kNanosecondsPerMillisecond = 1e6;
 
 /// The peak resident memory of the process so far, in megabytes.
 double ProcessPeakMegabytes()
@@ -24,9 +26,31 @@ double ProcessPeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
 }
 
+/// The processor time of all the process's threads, in nanoseconds.
+double ProcessorNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+double NowNanoseconds()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
 } // namespace
 
-double Steps::Begin() const
+void Steps::Progressed()
+{
+    const double now = NowNanoseconds();
+    quiet_ = std::max(quiet_, now - shown_);
+    shown_ = now;
+    watched_ = true;
+}
+
+double Steps::Begin()
 {
     if (peak_ == StepPeak::OfTheStep)
         test::ResetHighWater();
@@ -34,18 +58,21 @@ double Steps::Begin() const
     // Under callgrind: a step's count starts from nought and is written out as it ends.
     CALLGRIND_ZERO_STATS;
 #endif
-    return static_cast<double>(std::chrono::steady_clock::now().time_since_epoch().count());
+    quiet_ = 0;
+    processorAtStart_ = ProcessorNanoseconds();
+    shown_ = NowNanoseconds();
+    return shown_;
 }
 
 void Steps::End(const std::string& name, double start)
 {
-    const double now = static_cast<double>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const double ms = (now - start) * std::chrono::steady_clock::period::num /
-                      std::chrono::steady_clock::period::den * 1e3;
+    const double now = NowNanoseconds();
+    const double ms = (now - start) / kNanosecondsPerMillisecond;
+    const double processorMs = (ProcessorNanoseconds() - processorAtStart_) / kNanosecondsPerMillisecond;
     const double stepPeak = test::HighWaterMegabytes();
-    const double megabytes =
-        peak_ == StepPeak::OfTheStep && stepPeak > 0 ? stepPeak : ProcessPeakMegabytes();
+    const double megabytes = peak_ == StepPeak::OfTheStep && stepPeak > 0 ? stepPeak : ProcessPeakMegabytes();
     state_.counters[name + "_ms"] = state_.counters[name + "_ms"].value + ms;
+    state_.counters[name + "_cpu_ms"] = state_.counters[name + "_cpu_ms"].value + processorMs;
 #ifdef KESTRANE_STEP_COUNTS
     CALLGRIND_DUMP_STATS_AT(name.c_str());
 #endif
@@ -55,6 +82,10 @@ void Steps::End(const std::string& name, double start)
         state_.counters[name + "_longest_ms"] = repeats.longest;
     double& peak = state_.counters[name + "_MB"].value;
     peak = std::max(peak, megabytes);
+    if (watched_) {
+        double& quiet = state_.counters[name + "_quiet_ms"].value;
+        quiet = std::max(quiet, std::max(quiet_, now - shown_) / kNanosecondsPerMillisecond);
+    }
 }
 
 } // namespace kestrane::bench

@@ -26,7 +26,10 @@ enum class StepPeak {
 
 /// Times the steps of a walk and sets for each a counter of milliseconds and one of peak megabytes. A step
 /// that runs more than once, as for each floor of a building, adds up its times, keeps its highest peak and
-/// its longest single run, which is what the user waits for at once. Under callgrind each run of a step also
+/// its longest single run, which is what the user waits for at once. It also adds up the processor time of
+/// its runs, which a machine busy with other work stretches less than the time of a step of milliseconds,
+/// whose run a wait for the processor may double. Where the walk tells the steps of its progress shown, a
+/// step also keeps the longest time that it ran without showing any. Under callgrind each run of a step also
 /// writes its instructions to a profile of its own, named after the step.
 class Steps {
 public:
@@ -39,9 +42,12 @@ public:
         End(name, start);
     }
 
+    /// The user has been shown how far the work has come.
+    void Progressed();
+
 private:
     /// The start in nanoseconds of a steady clock.
-    double Begin() const;
+    double Begin();
     void End(const std::string& name, double start);
 
     /// Of a step that runs more than once.
@@ -53,6 +59,12 @@ private:
     benchmark::State& state_;
     StepPeak peak_;
     std::map<std::string, Repeats> repeats_;
+    /// Of the step running, in nanoseconds: when the user last saw its progress, or its start, and the
+    /// longest time without.
+    double shown_ = 0;
+    double quiet_ = 0;
+    double processorAtStart_ = 0;
+    bool watched_ = false;
 };
 
 /// The host with the plan open and the user logged in, so that the plug-in watches the tags as they are
