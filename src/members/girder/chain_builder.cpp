@@ -121,10 +121,28 @@ bool NearLine(const UcPoint& s, const UcPoint& c1, const UcPoint& c2)
 } // namespace
 
 /// Parallel chains in running order, and the reading line of each chain's first girder, so that placing a
-/// chain among them reads no girder again.
+/// chain among them reads no girder again. The chains stay where they were made, and only their places move
+/// as a chain goes in among them.
 struct QoGirderChainBuilder::DirectionGroup {
-    MemberGroupList chains;
+    std::vector<MemberGroup> made;
+    /// Of `made`, in running order.
+    std::vector<std::size_t> order;
     ParallelChains readings;
+
+    void Insert(std::size_t place, MemberGroup chain)
+    {
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(place), made.size());
+        made.push_back(std::move(chain));
+    }
+    /// The first girder of the first chain.
+    const QoGirder& Head() const { return static_cast<const QoGirder&>(*made[order.front()].members[0]); }
+    MemberGroupList TakeInOrder()
+    {
+        MemberGroupList chains;
+        for (const std::size_t i : order)
+            chains.Append(std::move(made[i]));
+        return chains;
+    }
 };
 
 bool IsInLineWith(const QoGirder& other, UcPoint a, UcPoint b, double angleLimit)
@@ -223,7 +241,7 @@ int QoGirderChainBuilder::BuildChains(MemberGroupLists& out)
     }
     remaining.RemoveAll();
     for (DirectionGroup& placing : groups) {
-        MemberGroupList& group = placing.chains;
+        MemberGroupList group = placing.TakeInOrder();
         const double direction = ReadingDirection(FirstGirder(group));
         const auto greater = std::ranges::find_if(out, [&](const MemberGroupList& placed) {
             return ReadingDirection(FirstGirder(placed)) > direction;
@@ -355,18 +373,18 @@ void QoGirderChainBuilder::AddToDirectionGroup(QoGirderPtrArray chain,
     const LineSegment mine = ReadingEnds(f.faces.GetCenterCurve());
 
     for (DirectionGroup& existing : groups) {
-        const QoGirder& head = FirstGirder(existing.chains);
+        const QoGirder& head = existing.Head();
         if (!IsCurved(head) && !IsCurved(f) && AreParallel(FaceAngle(head.faces.first), a, angleLimit_) &&
             AreParallel(FaceAngle(head.faces.second), a, angleLimit_)) {
             const std::size_t before = existing.readings.FindPlace(mine.start);
-            existing.chains.Insert(static_cast<int>(before), std::move(group));
+            existing.Insert(before, std::move(group));
             existing.readings.Insert(before, mine);
             return;
         }
     }
 
     DirectionGroup fresh;
-    fresh.chains.Append(std::move(group));
+    fresh.Insert(0, std::move(group));
     fresh.readings.Insert(0, mine);
     const auto insertAt = [&](std::size_t index) {
         groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(index), std::move(fresh));
@@ -376,10 +394,10 @@ void QoGirderChainBuilder::AddToDirectionGroup(QoGirderPtrArray chain,
     if (AreParallel(a, 0, angleLimit_))
         return insertAt(0);
     const auto direction = [](const DirectionGroup& g) {
-        return NormalizedDirection(FirstGirder(g.chains).faces.GetCenterCurve());
+        return NormalizedDirection(g.Head().faces.GetCenterCurve());
     };
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (IsCurved(FirstGirder(groups[i].chains)))
+        if (IsCurved(groups[i].Head()))
             continue;
         const double normal = direction(groups[i]) + kHalfPi;
         const DirectionMatch match = CompareDirections(a, std::fmod(normal, kTwoPi), angleLimit_);
@@ -390,7 +408,7 @@ void QoGirderChainBuilder::AddToDirectionGroup(QoGirderPtrArray chain,
     }
     std::optional<double> previous;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (IsCurved(FirstGirder(groups[i].chains)))
+        if (IsCurved(groups[i].Head()))
             continue;
         const double fi = direction(groups[i]);
         const bool horizontal = fi == 0;
