@@ -136,26 +136,26 @@ bool WriteSavedBytes(const QString& saved, const QString& path, double& seconds)
     return written;
 }
 
-/// What the process holds before it makes any drawing: the code of its libraries and its application object,
-/// which a process that only opens the drawing holds as well.
-double StartMegabytes()
+/// What a process of its own holds when it has started, and at its highest once it has opened the drawing and
+/// built its index; zeros where it could not open it.
+std::pair<double, double> OpenedAlone(const QString& path)
 {
-    static const double started = [] {
-        kestrane::test::ResetHighWater();
-        return kestrane::test::HighWaterMegabytes();
-    }();
-    return started;
+    QProcess opener;
+    opener.start(kestrane::test::ProgramPath(u"drawing_opener"_s), {path});
+    opener.waitForFinished(-1);
+    const QList<QByteArray> figures = opener.readAllStandardOutput().simplified().split(' ');
+    if (opener.exitCode() != 0 || figures.size() != 2)
+        return {};
+    return {figures[0].toDouble(), figures[1].toDouble()};
 }
 
 /// Opening includes building the index, which `read_s` leaves out. The peak covers making, opening and saving
-/// the drawing. The opening's is measured once the drawing made has been freed and handed back: the process's
-/// highest resident memory then, and the opening's own, above what the process held just before it. The
-/// latter, added to what the process held at its start, is the peak of a process that starts and opens the
-/// drawing, which is held to its bound: what the drawing made and the rounds before leave in the heap is the
-/// benchmark's, not the opening's.
+/// the drawing. The opening's is measured in this process once the drawing made has been freed and handed
+/// back: its highest resident memory then, and the opening's own, above what it held just before. That one
+/// is less than the opening needs where it takes again the heap that the drawing made and earlier rounds
+/// left, so the figure held to its bound is the peak of a process that starts and opens the drawing alone.
 void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int))
 {
-    const double started = StartMegabytes();
     const QTemporaryDir folder;
     const QString path = folder.filePath(u"large.dxf"_s);
     QString error = SaveDrawing(*make(kLarge), path);
@@ -206,6 +206,15 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
             saveFloor = std::min(saveFloor, written);
         }
     }
+    double aloneStart = 0;
+    double alonePeak = 0;
+    for (int round = 0; round < kOpenRounds; ++round) {
+        const auto [started, reached] = OpenedAlone(path);
+        if (reached == 0)
+            error += u"A process of its own could not open the drawing"_s;
+        if (reached > alonePeak)
+            std::tie(aloneStart, alonePeak) = std::pair(started, reached);
+    }
     QProcess peer;
     peer.start(kestrane::test::PythonPath(),
                {u"-c"_s,
@@ -218,16 +227,15 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
         return state.SkipWithError(error.isEmpty() ? "ezdxf could not read the drawing" : qPrintable(error));
     const double fileMegabytes = QFile(path).size() / kMegabyte;
     const double openVsFloor = open / floor;
-    const double processPeak = started + ownPeak;
-    const double peakVsFile = processPeak / fileMegabytes;
+    const double peakVsFile = alonePeak / fileMegabytes;
     state.counters["file_MB"] = fileMegabytes;
     state.counters["peak_MB"] = peak;
-    state.counters["start_MB"] = started;
     state.counters["open_held_MB"] = held;
     state.counters["open_reached_MB"] = openPeak;
     state.counters["open_own_peak_MB"] = ownPeak;
     state.counters["open_own_peak_vs_file"] = ownPeak / fileMegabytes;
-    state.counters["open_process_peak_MB"] = processPeak;
+    state.counters["open_process_start_MB"] = aloneStart;
+    state.counters["open_process_peak_MB"] = alonePeak;
     state.counters["open_peak_vs_file"] = peakVsFile;
     state.counters["open_s"] = open;
     state.counters["open_vs_floor"] = openVsFloor;
