@@ -17,20 +17,24 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// Chooses the item of that text from the popup menu, noting the items it offered.
-ModalScript::Step Choose(const QString& item, QStringList& offered)
+/// Lets the user choose the item of that text from the popup menu when they meet it, noting the items it
+/// offered. The user meets the menu in turn with the prompts and windows that follow, so that an answer
+/// meant for the question after it is not spent on the menu.
+void ChooseFromPopup(ScriptedUser& user, const QString& item, QStringList& offered)
 {
-    return [item, &offered](QWidget& popup) {
+    user.onDialog = [item, &offered](QWidget* window) {
+        auto* menu = qobject_cast<QMenu*>(window);
+        if (!menu)
+            return;
         QAction* chosen = nullptr;
-        for (QAction* action : popup.actions()) {
+        for (QAction* action : menu->actions()) {
             offered << action->text();
             if (action->text() == item)
                 chosen = action;
         }
-        CheckLooks(popup, u"selection-menu"_s);
-        auto* menu = qobject_cast<QMenu*>(&popup);
-        if (!menu || !chosen) {
-            popup.close();
+        CheckLooks(*menu, u"selection-menu"_s);
+        if (!chosen) {
+            menu->close();
             return;
         }
         menu->setActiveAction(chosen);
@@ -65,15 +69,17 @@ TEST_F(SelectionMenu, UngroupTakesTheRightClickedSelectionApartAfterTheQuestion)
     const std::size_t groups = CountLiveGroups(program.cad.Db());
     ASSERT_GT(groups, 0u) << "each tag is drawn as a group";
     QStringList offered;
+    QStringList met;
     {
-        ModalScript menu({Choose(u"그룹해체"_s, offered)});
         CommandRun run(program);
+        ChooseFromPopup(run.user, u"그룹해체"_s, offered);
         run.user.answers = {u"y"_s};
         run.RightClick({program.tags.front()});
         EXPECT_TRUE(run.Leftovers().isEmpty()) << run.Leftovers().join(u", "_s).toStdString();
+        met = run.user.met;
     }
     EXPECT_EQ(offered, (QStringList{u"=== Kestrane ====="_s, u"그룹해체"_s, u"배근요소 삭제"_s}));
-    EXPECT_EQ(CountLiveGroups(program.cad.Db()), groups - 1);
+    EXPECT_EQ(CountLiveGroups(program.cad.Db()), groups - 1) << met.join(u", "_s).toStdString();
     EXPECT_TRUE(Exists(program.tags.front())) << "its entities stay, loose";
 }
 
@@ -82,10 +88,11 @@ TEST_F(SelectionMenu, DeletingRebarElementsErasesTheSelectedTagsGroupOnYesOnly)
     const drafter::ObjectId tag = program.tags.front();
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         QStringList offered;
-        ModalScript menu({Choose(u"배근요소 삭제"_s, offered)});
         program.prompts.WillAnswer(answer);
         CommandRun run(program);
+        ChooseFromPopup(run.user, u"배근요소 삭제"_s, offered);
         run.RightClick({tag});
+        EXPECT_TRUE(offered.contains(u"배근요소 삭제"_s)) << offered.join(u", "_s).toStdString();
         EXPECT_EQ(Exists(tag), answer == Answer::No);
     }
     EXPECT_TRUE(Exists(program.tags.back())) << "a tag that was not selected stays";
