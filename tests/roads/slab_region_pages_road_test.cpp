@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -169,6 +170,14 @@ TEST(SlabRegionPagesRoad, TheScannedPanelIsListedStoredAndReadBackByTheProgramSt
             auto* grid = slabWindow->findChild<SlabRegionGrid*>(u"regionGrid"_s);
             if (next != u"ok"_s || lookedAtLevels || !grid)
                 return;
+            // The window shows while its scan still lists what it found, which a wait here would hold up:
+            // the user waits until the scan's button takes clicks again, and meets the window then.
+            if (auto* scan = slabWindow->findChild<QAbstractButton*>(u"autoScan"_s);
+                scan && !scan->isEnabled()) {
+                run.user.HoldWhile(*slabWindow,
+                                   [scan = QPointer(scan)] { return scan && !scan->isEnabled(); });
+                return;
+            }
             (void)QTest::qWaitFor([&] { return grid->GetRegionCount() == 1; }, kDrawMs);
             rows = {grid->GetItemText(1, 0), grid->GetItemText(1, 1), grid->GetItemText(1, 2)};
             CheckLooks(*slabWindow, u"slab_window_road_list_mode"_s);
