@@ -164,9 +164,26 @@ BulgePolyline UcCurve::GetVertices() const
 {
     if (!IsPolyline())
         return {{InPlan(start), InPlan(end)}, {GetBulge(), 0.0}};
-    BulgePolyline path{vertices, {}};
-    path.bulges = SplitBulgesFromZ(path.points);
+    BulgePolyline path;
+    path.points.Reserve(vertices.GetCount());
+    path.bulges.Reserve(vertices.GetCount());
+    AppendVertices(path);
     return path;
+}
+
+void UcCurve::AppendVertices(BulgePolyline& path) const
+{
+    if (!IsPolyline()) {
+        path.points.Add(InPlan(start));
+        path.bulges.Add(GetBulge());
+        path.points.Add(InPlan(end));
+        path.bulges.Add(0.0);
+        return;
+    }
+    for (const UcPoint& vertex : vertices) {
+        path.points.Add(InPlan(vertex));
+        path.bulges.Add(vertex.z);
+    }
 }
 
 PointList UcCurve::ToOffsetPoints(double spacing) const

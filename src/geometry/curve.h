@@ -54,6 +54,8 @@ struct UcCurve {
 
     /// Any kind as a polyline: points with z = 0, and one bulge for each.
     BulgePolyline GetVertices() const;
+    /// The same vertices added at the end of `path`.
+    void AppendVertices(BulgePolyline& path) const;
     /// As `DividePolyline`; a spacing of 0 gives the vertices with their bulges in z.
     PointList ToOffsetPoints(double spacing = 0) const;
     /// The bulge, centre and radius of an arc; the other kinds have 0, the middle of the chord and half of

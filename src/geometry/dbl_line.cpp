@@ -346,16 +346,18 @@ BulgePolyline UcDblLineArray::GetChainPolyline(DblLineSide side) const
     joined.points.Reserve(vertices);
     joined.bulges.Reserve(vertices);
     for (const UcDblLine& line : *this) {
-        const BulgePolyline piece = line.GetSide(side).GetVertices();
-        int from = 0;
-        if (!joined.points.IsEmpty() && !piece.points.IsEmpty() &&
-            IsSamePoint(joined.points.GetLast(), piece.points.GetFirst(), kChainJoinTolerance)) {
-            joined.bulges.GetLast() = piece.bulges.IsEmpty() ? 0.0 : piece.bulges[0];
-            from = 1;
-        }
-        for (int i = from; i < piece.points.GetCount(); ++i) {
-            joined.points.Add(piece.points[i]);
-            joined.bulges.Add(piece.bulges.IsValidIndex(i) ? piece.bulges[i] : 0.0);
+        const int joint = joined.points.GetCount() - 1;
+        if (side == DblLineSide::Center)
+            line.GetCenterCurve().AppendVertices(joined);
+        else
+            (side == DblLineSide::Second ? line.second : line.first).AppendVertices(joined);
+        // A curve that starts on the end so far keeps that point once, with the curve's first bulge.
+        const int next = joint + 1;
+        if (joint >= 0 && next < joined.points.GetCount() &&
+            IsSamePoint(joined.points[joint], joined.points[next], kChainJoinTolerance)) {
+            joined.bulges[joint] = joined.bulges[next];
+            joined.points.RemoveAt(next);
+            joined.bulges.RemoveAt(next);
         }
     }
     return joined;

@@ -90,6 +90,7 @@ void SetBulgesAsZ(PointList& points, BulgeSpan bulges)
 BulgeList GetBulgesFromZ(PointSpan points)
 {
     BulgeList bulges;
+    bulges.Reserve(static_cast<int>(points.size()));
     for (const UcPoint& p : points)
         bulges.Add(p.z);
     return bulges;
