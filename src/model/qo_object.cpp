@@ -171,7 +171,11 @@ PointList QoObject::GetOutlinePoints(double arcStep) const
 
 Extents QoObject::GetExtents() const
 {
-    return kestrane::GetExtents(GetOutlinePoints());
+    const BulgePolyline outline = GetOutline();
+    // Straight sides reach no farther than their vertices; only arcs are divided to find their reach.
+    if (!HasArcs(outline.bulges))
+        return kestrane::GetExtents(outline.points);
+    return kestrane::GetExtents(DividePolyline(outline.points, outline.bulges, -kDefaultArcStep));
 }
 
 bool QoObject::ContainsPoint(const UcPoint& p, double tolerance) const
