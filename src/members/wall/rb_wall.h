@@ -21,6 +21,7 @@
 #include "schedule/wall_type.h"
 #include "settings/option_keys.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -416,6 +417,8 @@ public:
     std::optional<std::pair<double, double>> GetEndAngles() const;
     /// How far a face's start and end lie beyond (positive) or short of the centre curve's.
     std::pair<double, double> GetSkewEnd(int face, bool inset);
+    /// The same for face 0 and face 1 at once, from one centre curve.
+    std::array<std::pair<double, double>, 2> GetSkewEnds(bool inset);
     int IsStartSkewed();
     int IsEndSkewed();
     bool HasSkewedEnd();

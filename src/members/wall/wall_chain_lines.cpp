@@ -451,30 +451,41 @@ std::optional<std::pair<double, double>> RbWall::GetEndAngles() const
 
 std::pair<double, double> RbWall::GetSkewEnd(int face, bool inset)
 {
-    std::pair<double, double> out{0, 0};
-    UcDblLine joined = JoinMemberDblLines(kArcStep);
-    if (joined.HasPolylineFaces() || GetMemberCount() == 0)
+    return GetSkewEnds(inset)[face != 0 ? 1 : 0];
+}
+
+std::array<std::pair<double, double>, 2> RbWall::GetSkewEnds(bool inset)
+{
+    std::array<std::pair<double, double>, 2> out{};
+    const UcDblLine& faces = JoinMemberDblLines(kArcStep);
+    if (faces.HasPolylineFaces() || GetMemberCount() == 0)
         return out;
-    if (inset)
-        OffsetByCovers(joined);
+    std::optional<UcDblLine> moved;
+    if (inset) {
+        moved = faces;
+        OffsetByCovers(*moved);
+    }
+    const UcDblLine& joined = moved ? *moved : faces;
     const UcCurve centre = joined.GetCenterCurve();
-    const UcCurve& side = face != 0 ? joined.first : joined.second;
-    const auto offset = [&](const UcPoint& faceEnd, const UcPoint& centreEnd) {
-        const UcPoint foot = centre.GetClosestPoint(faceEnd);
-        if (IsSamePoint(foot, centreEnd, kSameEnd))
-            return 0.0;
-        const double distance = GetDistance(centreEnd, foot);
-        return IsProjectionOnSegment(centreEnd, side.start, side.end, kSameEnd) ? distance : -distance;
-    };
-    out.first = offset(side.start, centre.start);
-    out.second = offset(side.end, centre.end);
+    for (const int face : {0, 1}) {
+        const UcCurve& side = face != 0 ? joined.first : joined.second;
+        const auto offset = [&](const UcPoint& faceEnd, const UcPoint& centreEnd) {
+            const UcPoint foot = centre.GetClosestPoint(faceEnd);
+            if (IsSamePoint(foot, centreEnd, kSameEnd))
+                return 0.0;
+            const double distance = GetDistance(centreEnd, foot);
+            return IsProjectionOnSegment(centreEnd, side.start, side.end, kSameEnd) ? distance : -distance;
+        };
+        out[face] = {offset(side.start, centre.start), offset(side.end, centre.end)};
+    }
     return out;
 }
 
 int RbWall::IsStartSkewed()
 {
-    const double one = GetSkewEnd(1, true).first;
-    const double zero = GetSkewEnd(0, true).first;
+    const auto ends = GetSkewEnds(true);
+    const double one = ends[1].first;
+    const double zero = ends[0].first;
     if (one == 0 && zero == 0)
         return 0;
     return one > zero ? 1 : -1;
@@ -482,8 +493,9 @@ int RbWall::IsStartSkewed()
 
 int RbWall::IsEndSkewed()
 {
-    const double one = GetSkewEnd(1, true).second;
-    const double zero = GetSkewEnd(0, true).second;
+    const auto ends = GetSkewEnds(true);
+    const double one = ends[1].second;
+    const double zero = ends[0].second;
     if (one == 0 && zero == 0)
         return 0;
     return one > zero ? 1 : -1;

@@ -160,8 +160,9 @@ WallProfiles RbWall::BuildProfiles(int face, bool withFaceEnds)
     double e = 0;
     double d = 0;
     if (withFaceEnds) {
-        const auto [s1, e1] = GetSkewEnd(1, false);
-        const auto [s0, e0] = GetSkewEnd(0, false);
+        const auto ends = GetSkewEnds(false);
+        const auto [s0, e0] = ends[0];
+        const auto [s1, e1] = ends[1];
         s = std::min(s1, s0);
         e = std::min(e1, e0);
         d = (face == 0 ? s0 : s1) > 0 ? std::abs(2 * s) : 0;
