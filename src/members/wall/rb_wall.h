@@ -1016,6 +1016,9 @@ private:
     double GetProfileHeight() const;
     int CutProfilesToTier(WallProfiles& lists, int tier, bool raw) const;
     double GetAxisCover(int side);
+    /// The start's and the end's axis covers, from one measure of the skewed ends.
+    std::pair<double, double> GetAxisCovers();
+    double GetAxisCoverForSkew(int side, double skewLength);
     /// Points what pointed into `source` at the same parts of this object.
     void RelinkFrom(const RbWall& source);
     /// What an applied edit asks to be done again.

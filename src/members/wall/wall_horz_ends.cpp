@@ -360,9 +360,9 @@ std::optional<UcCurve> RbWall::GetHorzBarPlanCurve(const WallBarZone& zone, bool
         face = zone.face;
     if (wallLines.first.GetLength() <= 0)
         return std::nullopt;
-    const bool special = IsSpecialWall();
-    const double from = zone.start - (special ? 0 : GetStartAxisCover(false));
-    const double to = zone.end + (special ? 0 : GetEndAxisCover(false));
+    const auto [startCover, endCover] = IsSpecialWall() ? std::pair{0.0, 0.0} : GetAxisCovers();
+    const double from = zone.start - startCover;
+    const double to = zone.end + endCover;
     UcDblLine part{ClipCurve(wallLines.first, from, to), ClipCurve(wallLines.second, from, to)};
     if (!noOffset)
         OffsetByCovers(part);

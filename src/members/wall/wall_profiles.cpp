@@ -286,14 +286,26 @@ PointList RbWall::GetHorzRegionOutline(int face, int tier, const UcPoint& base, 
         RaiseLine(lists.top, -horzTopGap);
     if (flags % 10 == 0)
         RaiseLine(lists.bottom, horzBottomGap);
-    TrimEnds(lists, GetStartAxisCover(false), GetEndAxisCover(false));
+    const auto [startCover, endCover] = GetAxisCovers();
+    TrimEnds(lists, startCover, endCover);
     return JoinOutline(lists.top, lists.bottom);
 }
 
 double RbWall::GetAxisCover(int side)
 {
+    return GetAxisCoverForSkew(side, GetSkewLength(side));
+}
+
+std::pair<double, double> RbWall::GetAxisCovers()
+{
+    const auto [start, end] = GetSkewEnd(0, true);
+    return {GetAxisCoverForSkew(-1, 2 * start), GetAxisCoverForSkew(1, 2 * end)};
+}
+
+double RbWall::GetAxisCoverForSkew(int side, double skewLength)
+{
     const double cover = GetEndCover(side);
-    if (GetSkewLength(side) == 0)
+    if (skewLength == 0)
         return cover;
     const UcCurve& one = wallLines.first;
     const UcCurve& zero = wallLines.second;
