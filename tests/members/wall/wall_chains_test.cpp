@@ -1,3 +1,4 @@
+#include "geometry/extents.h"
 #include "geometry/poly_face.h"
 #include "members/column/column_kind.h"
 #include "members/column/qo_column.h"
@@ -54,6 +55,26 @@ struct WallChains : testing::Test {
 
     StdSettingsDB& Settings() { return fixture.site.GetBuilding().settings; }
 };
+
+TEST_F(WallChains, AWallsBoxHoldsItsCornersAndTheBulgeOfItsArcs)
+{
+    QoWall& straight = Wall({0, 0, 0}, {3000, 0, 0});
+    UcDblLine curved;
+    curved.first = UcCurve::Arc({0, 5000, 0}, {5000, 5000, 0}, 0.3);
+    curved.second = UcCurve::Arc({0, 5200, 0}, {5000, 5200, 0}, 0.3);
+    QoWall& arc = fixture.AddWall(u"W1"_s, curved);
+    for (const QoWall* wall : {&straight, &arc}) {
+        const Extents box = wall->GetExtents();
+        const Extents divided = GetExtents(wall->GetOutlinePoints());
+        EXPECT_EQ(box.min, divided.min);
+        EXPECT_EQ(box.max, divided.max);
+    }
+    EXPECT_EQ(straight.GetExtents().min, (UcPoint{0, 0, 0}));
+    EXPECT_EQ(straight.GetExtents().max, (UcPoint{3000, 200, 0}));
+    // The arcs bow 750 from their chords, so the box reaches well past the ends' rows.
+    const Extents box = arc.GetExtents();
+    EXPECT_GT(box.max.y - box.min.y, 900);
+}
 
 TEST_F(WallChains, ASingleWallGetsItsSettingsLevelsAndTier)
 {
