@@ -1,5 +1,7 @@
 #include "support/widgets/driver.h"
 
+#include "support/harness/slowdown.h"
+
 #include "widgets/dialogs/option_page.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/control_values.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +25,10 @@
 
 namespace kestrane::test {
 namespace {
+
+/// How long the window system may take, on an idle machine, to deliver what a step asked of it.
+constexpr int kStateLimitMs = 5000;
+constexpr int kPollMs = 5;
 
 template <class Control>
 Control* FindUsable(const QWidget& window, const char* name)
@@ -65,8 +72,28 @@ void Show(QWidget& window)
 {
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, Stretched(kStateLimitMs)));
+    EXPECT_TRUE(WaitUntil([&window] { return window.isActiveWindow(); })) << "the window was not activated";
     QCoreApplication::processEvents();
+}
+
+bool WaitUntil(const std::function<bool()>& reached)
+{
+    const int limitMs = Stretched(kStateLimitMs);
+    QElapsedTimer clock;
+    clock.start();
+    while (!reached() && clock.elapsed() < limitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kPollMs);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!reached())
+            QTest::qSleep(kPollMs);
+    }
+    return reached();
+}
+
+bool WaitForFocus(const QWidget* control)
+{
+    return WaitUntil([control] { return QApplication::focusWidget() == control; });
 }
 
 void Click(const QWidget& window, const char* name)

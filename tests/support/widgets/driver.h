@@ -28,6 +28,14 @@ Control* Find(const QWidget& window, const char* name)
 /// Shows the window and waits until it is laid out and active.
 void Show(QWidget& window);
 
+/// Processes events until `reached` holds, for at most a limit stretched by the machine's load; answers
+/// `reached()`. What the window system delivers in its own time, as a window's activation and the focus that
+/// comes back with it, is waited for so, never for a fixed time.
+bool WaitUntil(const std::function<bool()>& reached);
+/// Until the keyboard focus is on `control`: a focus given back to a window that is not yet active
+/// reaches the control once the activation has come.
+bool WaitForFocus(const QWidget* control);
+
 /// These fail the test when the control is hidden or disabled.
 void Click(const QWidget& window, const char* name);
 /// Replaces the text of an edit or an editable list, key by key.

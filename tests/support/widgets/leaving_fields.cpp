@@ -33,16 +33,20 @@ Answer FocusTakingPrompts::ShowMessage(const MessagePrompt& prompt)
     box_.show();
     box_.activateWindow();
     box_.setFocus();
-    QApplication::processEvents();
+    // The desktop activates the box in its own time: were that after the box closed, the window would be
+    // left without the focus.
+    EXPECT_TRUE(WaitForFocus(&box_));
     const Answer answer = previous_->ShowMessage(prompt);
     if (std::function<void()> click = std::exchange(whileShown_, {}))
         click();
     box_.hide();
-    if (focus) {
-        // The desktop's focus goes back to the window too, else it follows later and leaves none active.
-        focus->window()->activateWindow();
-        QApplication::setActiveWindow(focus->window());
-        focus->setFocus();
+    // A message told while the box is up, as by that click, leaves the focus to the one before.
+    if (focus && focus != &box_ && focus->window()->isVisible()) {
+        QWidget* window = focus->window();
+        window->activateWindow();
+        EXPECT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
+        if (focus)
+            focus->setFocus();
     }
     return answer;
 }
@@ -88,9 +92,7 @@ void ExpectRefusedWhenLeft(const LeftField& left)
         SCOPED_TRACE(way.name);
         const QPointer<QWidget> window = left.open();
         ASSERT_TRUE(window);
-        QApplication::setActiveWindow(window);
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        Show(*window);
         auto* field = Find<QWidget>(*window, left.field);
         auto* list = qobject_cast<QComboBox*>(field);
         QLineEdit* edit = list ? list->lineEdit() : qobject_cast<QLineEdit*>(field);
@@ -107,9 +109,13 @@ void ExpectRefusedWhenLeft(const LeftField& left)
             edit->selectAll();
             QTest::keyClicks(edit, left.wrong);
             way.leave(*window, *edit);
-            // The refusal of a left field waits for the focus to settle; everything it posted is handled
-            // before the next OK is counted, however busy the machine.
-            QTest::qWait(kSettleMs);
+            // The refusal of a left field waits for the focus to settle, then tells and gives the field the
+            // focus again; everything it posted is handled before the next OK is counted.
+            WaitUntil([&] {
+                const QWidget* focus = QApplication::focusWidget();
+                return !box.Texts().isEmpty() && (focus == field || focus == edit);
+            });
+            QCoreApplication::processEvents();
         });
         ASSERT_GE(box.Texts().size(), 1);
         for (const QString& text : box.Texts())

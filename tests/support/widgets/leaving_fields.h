@@ -14,9 +14,6 @@
 
 namespace kestrane::test {
 
-/// Long enough for the events that leaving a field posts to be handled.
-inline constexpr int kSettleMs = 100;
-
 /// A message box as the desktop shows one: it takes the focus from the field that the user moved to while it
 /// is shown, and gives it back when it closes. `whileShown` runs once while the first message is up, as a
 /// click that the user makes beside the box.
