@@ -66,6 +66,20 @@ bool ShowsText(const QWidget* widget)
     return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget);
 }
 
+/// True once `window` is active. The display drops an activation asked for while a modal window that
+/// closed meanwhile blocked this one, so it is asked for again; and it gives none to a window shown again
+/// that it still holds for the active one, which is then taken as such.
+bool Activate(QWidget& window)
+{
+    if (window.isActiveWindow())
+        return true;
+    if (QGuiApplication::focusWindow() == window.windowHandle())
+        QApplication::setActiveWindow(&window);
+    else
+        window.activateWindow();
+    return window.isActiveWindow();
+}
+
 } // namespace
 
 void Show(QWidget& window)
@@ -73,7 +87,10 @@ void Show(QWidget& window)
     window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, Stretched(kStateLimitMs)));
-    EXPECT_TRUE(WaitUntil([&window] { return window.isActiveWindow(); })) << "the window was not activated";
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == &window) {
+        EXPECT_TRUE(WaitUntil([&window] { return Activate(window); })) << "the window was not activated";
+    }
     QCoreApplication::processEvents();
 }
 
@@ -247,6 +264,14 @@ void ModalScript::Serve()
     if (std::ranges::any_of(liveScripts, [&](const ModalScript* other) { return other->serving_.contains(window); }))
         return;
     serving_ << window;
+    // A dialog is run as soon as it shows; the window system activates it a moment later, and only then
+    // does the focus that it gives its fields reach them.
+    if (!menu)
+        WaitUntil([&window] { return !window || window->isActiveWindow(); });
+    if (!window) {
+        serving_.removeLast();
+        return;
+    }
     if (steps_.empty()) {
         ADD_FAILURE() << "unexpected window " << window->windowTitle().toStdString();
     } else {
