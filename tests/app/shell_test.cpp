@@ -513,7 +513,7 @@ TEST(Shell, TheMemberManagerOpensOnceOnTheCurrentFloorAndGoesWhenClosed)
 
     const QPointer<QWidget> alive(manager);
     test::Click(*manager, "cancel");
-    QTest::qWait(50);
+    test::WaitUntil([&alive] { return !alive; });
     EXPECT_FALSE(alive);
     EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
 }
@@ -534,13 +534,13 @@ TEST(Shell, AManagerChosenWhileTheLastOneClosesOpensOnceTheOtherHasGone)
     QWidget* second = program.core.FindModelessDialog(CObjectManagerDlg::kDialogId);
     ASSERT_TRUE(second);
     EXPECT_NE(second, first.data()) << "the command is not taken by the manager that closes";
-    QTest::qWait(50);
+    test::WaitUntil([&first] { return !first; });
     EXPECT_FALSE(first);
     EXPECT_EQ(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId), second);
     EXPECT_TRUE(second->isVisible());
 
     test::Click(*second, "cancel");
-    QTest::qWait(50);
+    test::WaitUntil([&program] { return !program.core.FindModelessDialog(CObjectManagerDlg::kDialogId); });
     EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
 }
 

@@ -171,11 +171,10 @@ protected:
         return bytes ? QString::fromUtf8(*bytes).split(u'\n', Qt::SkipEmptyParts) : QStringList();
     }
 
-    /// Waits a moment for a started program to have written its line.
+    /// Waits for a started program to have written its lines.
     QStringList WaitForLog(const QString& name, int lines) const
     {
-        for (int i = 0; i < 100 && Log(name).size() < lines; ++i)
-            QTest::qWait(20);
+        test::WaitUntil([&] { return Log(name).size() >= lines; });
         return Log(name);
     }
 

@@ -1,4 +1,5 @@
 #include "core/app_core.h"
+#include "support/harness/slowdown.h"
 
 #include <QObject>
 #include <QTest>
@@ -18,7 +19,7 @@ TEST(Rearm, TheStepIsArmedForTheHostOnlyAfterTheDelayAndNeverRunsByItself)
     core.PostCadRequestEndLater(&page, [&] { ++runs; });
     EXPECT_FALSE(core.GetLink().RunDeferredCommand()) << "nothing is armed before the delay";
 
-    QTest::qWait(2 * CAppCore::kRearmDelayMs);
+    QTest::qWait(test::Stretched(2 * CAppCore::kRearmDelayMs));
     EXPECT_EQ(runs, 0) << "only the host's command runs it";
     // What the host's call-back does when Enter repeats its command.
     ASSERT_TRUE(core.GetLink().RunDeferredCommand());
@@ -33,7 +34,7 @@ TEST(Rearm, APageThatClosesBeforeTheDelayArmsNothing)
     auto page = std::make_unique<QObject>();
     core.PostCadRequestEndLater(page.get(), [&] { ++runs; });
     page.reset();
-    QTest::qWait(2 * CAppCore::kRearmDelayMs);
+    QTest::qWait(test::Stretched(2 * CAppCore::kRearmDelayMs));
     EXPECT_FALSE(core.GetLink().RunDeferredCommand());
     EXPECT_EQ(runs, 0);
 }

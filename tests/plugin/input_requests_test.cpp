@@ -7,6 +7,7 @@
 #include "plugin/ui/progress_display.h"
 #include "records/ent_file.h"
 #include "support/cad/test_cad.h"
+#include "support/harness/slowdown.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
@@ -207,7 +208,7 @@ TEST(QueryRequests, ReadingsOneAfterAnotherShareOneProgressWindowUntilItIsLeftCl
     EXPECT_EQ(prompts.ProgressWindows(), 1);
     // A step for each of the ids 0, 10, ..., 140 of every reading.
     EXPECT_EQ(prompts.ProgressSteps(), 3 * 15);
-    QTest::qWait(static_cast<int>(2 * ProgressDisplay::kHeldForTheNext.count()));
+    QTest::qWait(test::Stretched(static_cast<int>(2 * ProgressDisplay::kHeldForTheNext.count())));
     read();
     EXPECT_EQ(prompts.ProgressWindows(), 2);
 }

@@ -32,42 +32,41 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    void Settle() { QTest::qWait(50); }
-
     QMainWindow window;
     KtControlBar* bar = nullptr;
 };
 
 TEST_F(ControlBarTest, EachWayOfDockingHasItsOwnSize)
 {
-    Settle();
+    test::WaitUntil([this] { return bar->Docking() == BarDocking::Vertical && bar->width() == 260; });
     EXPECT_EQ(bar->Docking(), BarDocking::Vertical);
     EXPECT_EQ(bar->width(), 260);
 
     window.addDockWidget(Qt::TopDockWidgetArea, bar);
-    Settle();
+    test::WaitUntil([this] { return bar->Docking() == BarDocking::Horizontal && bar->height() == 150; });
     EXPECT_EQ(bar->Docking(), BarDocking::Horizontal);
     EXPECT_EQ(bar->height(), 150);
 
     test::CheckLooks(window, u"control_bar_top"_s);
 
     bar->setFloating(true);
-    Settle();
+    test::WaitUntil(
+        [this] { return bar->Docking() == BarDocking::Floating && bar->size() == QSize(320, 240); });
     EXPECT_EQ(bar->Docking(), BarDocking::Floating);
     EXPECT_EQ(bar->size(), QSize(320, 240));
 
     // Docked on the right again, it takes the left-or-right size, whatever it had at the top.
     bar->setFloating(false);
     window.addDockWidget(Qt::RightDockWidgetArea, bar);
-    Settle();
+    test::WaitUntil([this] { return bar->width() == 260; });
     EXPECT_EQ(bar->width(), 260);
 }
 
 TEST_F(ControlBarTest, TheUsersSizeIsKeptForTheWayItWasDocked)
 {
-    Settle();
+    test::WaitUntil([this] { return bar->Docking() == BarDocking::Vertical && bar->width() == 260; });
     window.resizeDocks({bar}, {340}, Qt::Horizontal);
-    Settle();
+    test::WaitUntil([this] { return bar->GetSize(BarDocking::Vertical).width() == 340; });
     EXPECT_EQ(bar->GetSize(BarDocking::Vertical).width(), 340);
     EXPECT_EQ(bar->GetSize(BarDocking::Horizontal), QSize(300, 150));
 }

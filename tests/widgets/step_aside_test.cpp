@@ -1,5 +1,7 @@
 #include "widgets/windows/step_aside.h"
 
+#include "support/widgets/driver.h"
+
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
@@ -24,8 +26,8 @@ TEST(StepAside, ModalDialogHidesAndComesBackWithItsRunGoingOn)
     DuringRun(dialog, [&] {
         {
             StepAside aside(&dialog);
-            QTest::qWait(20);
-            hiddenMeanwhile = !dialog.isVisible() && QApplication::activeModalWidget() != &dialog;
+            hiddenMeanwhile = WaitUntil(
+                [&dialog] { return !dialog.isVisible() && QApplication::activeModalWidget() != &dialog; });
         }
         // Back in the dialog's own run, which must still be going when the user ends it.
         QTimer::singleShot(20, &dialog, [&] {

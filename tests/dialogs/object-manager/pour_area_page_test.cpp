@@ -6,6 +6,7 @@
 #include "geometry/outlines.h"
 #include "model/pour_area.h"
 #include "support/cad/test_cad.h"
+#include "support/harness/slowdown.h"
 #include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -218,7 +219,7 @@ TEST_F(PourAreaRepeat, AnAreaCutFromTheOutlineLeavesTheSameAddForTheNextEnterInT
     site.cad.user.Click({3000, 2000}).Enter().Click({1000, 2000}).Type(u"Y"_s);
     site.Add(page, u"폴리라인 선택"_s);
     ASSERT_EQ(site.areas.GetCount(), 1);
-    QTest::qWait(2 * CAppCore::kRearmDelayMs);
+    QTest::qWait(Stretched(2 * CAppCore::kRearmDelayMs));
     EXPECT_EQ(site.areas.GetCount(), 1) << "the repeat waits for Enter";
 
     site.cad.user.Click({3000, 2000}).Enter().Click({5000, 2000}).Type(u"Y"_s);

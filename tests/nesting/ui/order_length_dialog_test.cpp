@@ -5,6 +5,7 @@
 #include "nesting/ui/length_set_panel.h"
 #include "nesting/ui/order_length_dialog.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
 
 #include <QTest>
 #include <QWidget>
@@ -28,6 +29,7 @@ TEST(OrderLengthDialog, OffersToSetTheLengthsOnceItHasTheKeyboardHoweverLateThat
     dialog.show();
     other.show();
     other.activateWindow();
+    ASSERT_TRUE(test::WaitUntil([&] { return other.isActiveWindow(); }));
     QTest::qWait(kPastTheOfferMs);
     EXPECT_TRUE(prompts.Texts().isEmpty()) << "nothing is asked while another window has the keyboard";
 
@@ -36,8 +38,10 @@ TEST(OrderLengthDialog, OffersToSetTheLengthsOnceItHasTheKeyboardHoweverLateThat
     EXPECT_EQ(prompts.Texts(), QStringList{CProjectSubDlg::GetInvitation()});
 
     other.activateWindow();
+    ASSERT_TRUE(test::WaitUntil([&] { return other.isActiveWindow(); }));
     QTest::qWait(kPastTheOfferMs / 2);
     dialog.activateWindow();
+    ASSERT_TRUE(test::WaitUntil([&] { return dialog.isActiveWindow(); }));
     QTest::qWait(kPastTheOfferMs);
     EXPECT_EQ(prompts.Texts().size(), 1) << "asked once";
 }

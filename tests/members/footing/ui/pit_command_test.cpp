@@ -138,7 +138,7 @@ TEST_F(PitCommand, APitGivenInTheHostOpensItsDialogWithItsDepthAndThickness)
             seen.push_back(TextOf(sheet, "wallBarHeight"));
             static_cast<QDialog&>(sheet).reject();
         }});
-        QTest::qWait(400);
+        WaitUntil([&seen] { return !seen.empty() && GetEditState().mode == EditContext::Normal; });
     }
     EXPECT_EQ(mode, EditContext::Creating);
     EXPECT_EQ(GetEditState().mode, EditContext::Normal);

@@ -310,7 +310,7 @@ TEST_F(GirderMemberInfoPage, ShowsTheSpansTypeAndEditsTheEndsOfTheGirder)
         Click(box, "ok");
     }});
     QTest::mouseClick(Find<QLineEdit>(page, "leftWidth"), Qt::LeftButton);
-    QTest::qWait(20);
+    WaitUntil([&girder] { return girder.spans[0].GetLengths().leftSupport == 650; });
     EXPECT_EQ(girder.spans[0].GetLengths().leftSupport, 650);
 
     host.SelectSpanRow(1);

@@ -97,7 +97,7 @@ TEST_F(GirderMainBarPage, TheCouplerDropsTheLapChoiceAndTheLapEdits)
         GirderDetailTab::MainBars, u"girder_main_bar_coupler"_s,
         [](CRbGirderSub1Dlg&, QWidget& page) {
             Click(page, "coupler");
-            QTest::qWait(20);
+            WaitUntil([&page] { return Find<QComboBox>(page, "jointMode")->findText(u"반수=Lap"_s) == -1; });
             EXPECT_EQ(Find<QComboBox>(page, "jointMode")->findText(u"반수=Lap"_s), -1);
             EXPECT_EQ(TextOf(page, "jointMode"), u"전수 (all joint)"_s);
             EXPECT_TRUE(Find<QLineEdit>(page, "topLap")->isReadOnly());

@@ -68,10 +68,10 @@ TEST_F(GirderStepsPage, ALevelThatIsNoNumberKeepsItsBoxOpen)
     bool asked = false;
     RbGirder& edited = EditInManager(
         GirderDetailTab::Steps, u"girder_steps_level"_s,
-        [](CRbGirderSub1Dlg& host, QWidget& page) {
+        [&asked](CRbGirderSub1Dlg& host, QWidget& page) {
             ASSERT_EQ(host.GetSelectedSpans().size(), 1u);
             QTest::keyClick(Find<QLineEdit>(page, "spanLevel"), Qt::Key_Return);
-            QTest::qWait(20);
+            WaitUntil([&asked] { return asked; });
         },
         {[&asked](QWidget& box) {
             EnterAfterRefusals(box, {u"abc"_s, u""_s}, u"-150"_s);

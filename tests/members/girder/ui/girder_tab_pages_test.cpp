@@ -22,7 +22,7 @@ TEST_F(GirderTabPages, FromTheManagerAWiderLeftEndMovesTheDrawnBars)
         GirderDetailTab::MemberInfo, u"girder_member_info_road"_s,
         [](CRbGirderSub1Dlg&, QWidget& page) {
             QTest::mouseClick(Find<QLineEdit>(page, "leftWidth"), Qt::LeftButton);
-            QTest::qWait(20);
+            WaitUntil([&page] { return TextOf(page, "leftWidth") == u"800"_s; });
             EXPECT_EQ(TextOf(page, "leftWidth"), u"800"_s);
         },
         // A width that is no size keeps the box open.

@@ -203,7 +203,7 @@ TEST_F(GirderListPageTest, TheStirrupTabOfATypeWithoutEndBarsGoesBackToTheBarDat
     ClickGridCell(page.Grid(), 1, 1);
     tabs->setCurrentIndex(0);
     tabs->setCurrentIndex(1);
-    QTest::qWait(300);
+    WaitUntil([tabs] { return tabs->currentIndex() == 0; });
     EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
