@@ -1,5 +1,7 @@
 #include "projectserver/login_guard.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace kestrane::projectserver {
@@ -14,7 +16,19 @@ QString LoginKey(const QString& login)
     return login.trimmed().toCaseFolded();
 }
 
+qint64 SteadySeconds()
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed() / 1000;
+}
+
 } // namespace
+
+LoginGuard::LoginGuard(GuessLimits limits) : limits_(limits), steady_(SteadySeconds) {}
 
 std::optional<GuessRefusal> LoginGuard::Admit(const QString& login, const QString& address, qint64 now)
 {
@@ -50,10 +64,11 @@ std::optional<GuessRefusal> LoginGuard::Check(const QHash<QString, Record>& reco
     if (found == records.cend())
         return std::nullopt;
     const bool locked = found->failures >= policy.lockFailures;
-    const qint64 until = found->lastFailure + (locked ? limits_.lockSeconds : Delay(found->failures, policy));
-    if (now >= until)
+    const qint64 wait = locked ? limits_.lockSeconds : Delay(found->failures, policy);
+    const qint64 elapsed = Elapsed(*found, now);
+    if (elapsed >= wait)
         return std::nullopt;
-    return GuessRefusal{locked, until};
+    return GuessRefusal{locked, now + (wait - elapsed)};
 }
 
 bool LoginGuard::Count(QHash<QString, Record>& records, const QString& key, Policy policy, qint64 now)
@@ -66,6 +81,7 @@ bool LoginGuard::Count(QHash<QString, Record>& records, const QString& key, Poli
         record.failures = 0;
     ++record.failures;
     record.lastFailure = now;
+    record.lastFailureSteady = steady_();
     return record.failures == policy.lockFailures;
 }
 
@@ -79,13 +95,20 @@ qint64 LoginGuard::Delay(int failures, Policy policy) const
     return std::min(qint64{1} << doublings, limits_.longestDelaySeconds);
 }
 
+qint64 LoginGuard::Elapsed(const Record& record, qint64 now) const
+{
+    // The server's clock may be moved on (as tests do) or set back; the steady clock only runs. The longer
+    // of the two is the time that has passed, so a clock set back changes no wait.
+    return std::max(now - record.lastFailure, steady_() - record.lastFailureSteady);
+}
+
 void LoginGuard::Forget(QHash<QString, Record>& records, qint64 now)
 {
     // A record is kept while its delay or lock runs, and for as long again, so that a slow guesser who
     // keeps just outside the delay still counts up to the lock.
     const qint64 keep = 2 * std::max(limits_.lockSeconds, limits_.longestDelaySeconds);
     for (auto it = records.begin(); it != records.end();) {
-        const bool stale = now - it->lastFailure > keep;
+        const bool stale = Elapsed(*it, now) > keep;
         it = stale ? records.erase(it) : std::next(it);
     }
 }

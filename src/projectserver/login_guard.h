@@ -1,12 +1,15 @@
 /// Slows password guessing down: each login ID and each client address counts its wrong passwords in a
 /// row. Past a few, the next try waits a delay that doubles with each failure; past the lock's count the ID
 /// or address is locked for a while, and not even the right password gets in before the lock ends.
+/// Waits are measured on the server's clock and on a steady one, and end when either has run them out:
+/// the server's clock set back neither holds a free try nor lengthens or shortens a wait that runs.
 #pragma once
 
 #include <QHash>
 #include <QMutex>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace kestrane::projectserver {
@@ -38,9 +41,14 @@ struct GuessFailure {
     qint64 until = 0;
 };
 
+/// Seconds from some fixed moment, never going back.
+using SteadyClock = std::function<qint64()>;
+
 class LoginGuard {
 public:
-    explicit LoginGuard(GuessLimits limits = {}) : limits_(limits) {}
+    explicit LoginGuard(GuessLimits limits = {});
+
+    void SetSteadyClock(SteadyClock clock) { steady_ = std::move(clock); }
 
     /// Nothing when the login may be tried now; else the refusal, which counts as no try.
     std::optional<GuessRefusal> Admit(const QString& login, const QString& address, qint64 now);
@@ -51,6 +59,7 @@ private:
     struct Record {
         int failures = 0;
         qint64 lastFailure = 0;
+        qint64 lastFailureSteady = 0;
     };
     struct Policy {
         int freeFailures = 0;
@@ -61,11 +70,13 @@ private:
                                       Policy policy, qint64 now) const;
     bool Count(QHash<QString, Record>& records, const QString& key, Policy policy, qint64 now);
     qint64 Delay(int failures, Policy policy) const;
+    qint64 Elapsed(const Record& record, qint64 now) const;
     void Forget(QHash<QString, Record>& records, qint64 now);
     Policy LoginPolicy() const { return {limits_.freeFailures, limits_.lockFailures}; }
     Policy AddressPolicy() const { return {limits_.addressFreeFailures, limits_.addressLockFailures}; }
 
     GuessLimits limits_;
+    SteadyClock steady_;
     QMutex mutex_;
     QHash<QString, Record> logins_;
     QHash<QString, Record> addresses_;

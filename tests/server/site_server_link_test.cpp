@@ -24,8 +24,8 @@ namespace kestrane {
 namespace {
 
 using test::kServerWorkMode;
-/// How far the server's clock goes back for a try to come within a wait that a wrong password began.
-constexpr qint64 kWithinTheFirstWait = 60;
+/// The waits that the server's clock is moved past, a wrong password after each: then the next waits 16 s.
+constexpr qint64 kGrowingWaits[] = {1, 2, 4, 8};
 /// The client's link to the real server, on both of its databases.
 class SiteServerLink : public test::ServerProgramOnBoth {};
 
@@ -102,18 +102,20 @@ TEST_P(SiteServerLink, RefusedLoginsSayWhy)
     EXPECT_EQ(data->DescribeFailure(Message::LoginFailed), wrongPassword);
     EXPECT_EQ(wrongPassword, u"아이디 또는 비밀번호가 틀렸습니다."_s);
 
-    // After three wrong passwords the ID waits before its next try; one tried at once is told so. The first
-    // wait is a second, less than a busy machine may take to check the passwords before it: the server's
-    // clock goes back a minute, so that the try comes within the wait however long the checks took.
+    // After three wrong passwords the ID waits before its next try, a wait that doubles with each wrong one;
+    // the server's clock is moved past each. A try at once after a wait of sixteen seconds began is told so,
+    // however long a busy machine took to check the passwords before it.
     for (int attempt = 0; attempt < 3; ++attempt)
         data->LogIn(u"mgr01"_s, u"wrong99"_s);
-    MoveServerClock(-kWithinTheFirstWait);
+    for (const qint64 wait : kGrowingWaits) {
+        MoveServerClock(wait);
+        EXPECT_EQ(data->LogIn(u"mgr01"_s, u"wrong99"_s), Message::LoginFailed);
+        ASSERT_EQ(data->Agent().LatestReply().answer.error, ServerError::LoginFailed) << "waited " << wait;
+    }
     EXPECT_EQ(data->LogIn(u"mgr01"_s, u"wrong99"_s), Message::LoginFailed);
     EXPECT_EQ(data->Agent().LatestReply().answer.error, ServerError::LoginLocked);
     EXPECT_TRUE(data->DescribeFailure(Message::LoginFailed).startsWith(u"비밀번호가 여러 번 틀려"_s))
         << data->DescribeFailure(Message::LoginFailed).toStdString();
-    // Back on time, as a clock set back would keep even the free tries from the address waiting.
-    MoveServerClock(kWithinTheFirstWait);
 
     ASSERT_EQ(data->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
     const auto second = MakeSiteData();
