@@ -23,9 +23,9 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/number_fields.h"
+#include "widgets/windows/message_boxes.h"
 
 #include <QMenu>
-#include <QMessageBox>
 
 #include <cmath>
 #include <numbers>
@@ -436,7 +436,7 @@ void CShopRectRebarDlg::OnFloorFck()
         return;
     const int floor = CurrentFloor();
     const QString question = GetMessageText(Message::ApplyFloorFck).arg(FormatFloorName(floor, false));
-    if (QMessageBox::question(this, kCaption, question) != QMessageBox::Yes)
+    if (!AskYesNo(this, kCaption, question))
         return;
     ReadControls();
     VyShopRect& a = *area_;
@@ -480,7 +480,7 @@ void CShopRectRebarDlg::OnBentLength()
         return;
     }
     const QString question = u"벤트 길이를 <%1>으로 조정합니다."_s.arg(adjusted);
-    if (QMessageBox::question(this, kCaption, question) != QMessageBox::Yes) {
+    if (!AskYesNo(this, kCaption, question)) {
         activateWindow();
         return;
     }

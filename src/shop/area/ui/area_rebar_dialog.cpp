@@ -21,9 +21,9 @@
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/number_fields.h"
+#include "widgets/windows/message_boxes.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPainter>
 
 namespace kestrane {
@@ -234,17 +234,16 @@ void CShopRectRebarDlg::accept()
     // One sump pit at most.
     if (variant_ == AreaDialogVariant::Mat && area_->openingsOn == 1 &&
         area_->openingEndMode == shop_opening_end::kSumpPit && area_->boundary.GetCount() > 2) {
-        QMessageBox::critical(this, u"Kestrane"_s, u"집수정 2개 이상 배근은 지원하지 않습니다."_s);
+        ShowMessageBoxAt(this, kProgramCaption, u"집수정 2개 이상 배근은 지원하지 않습니다."_s, MessageIcon::Error);
         return;
     }
     const StdSettingsDB* settings = GetCurrentSettings();
     const auto kind = static_cast<MemberKind>(area_->GetSettingsKind());
     if (settings && area_->barSize.grade >= 0 &&
         !settings->IsGradeAllowed(area_->barSize, kind, GetCurrentBuildingView()->GetCurrentFloorNo())) {
-        const auto answer =
-            QMessageBox::critical(this, u"Kestrane"_s, GetMessageText(Message::UnregisteredBarSize),
-                                  QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        const Answer answer = ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::UnregisteredBarSize),
+                                               MessageIcon::Error, MessageButtons::YesNo);
+        if (answer != Answer::Yes)
             return;
     }
     if (!IsOverItsDrawing(true))

@@ -29,7 +29,6 @@
 
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -191,20 +190,16 @@ TEST(AreaRebarDialog, TheBentLengthIsRoundedToTensEitherWay)
         dialog.RefreshControls();
         Show(dialog);
         Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
-        QString question;
+        ScriptedPrompts prompts;
+        prompts.WillAnswer(Answer::Yes);
         ModalScript script({[&](QWidget& menu) {
-                                auto& popup = static_cast<QMenu&>(menu);
-                                // Under the title and its separator.
-                                QAction* entry = popup.actions().at(2 + c.choice);
-                                QTest::mouseClick(&popup, Qt::LeftButton, {},
-                                                  popup.actionGeometry(entry).center());
-                            },
-                            [&](QWidget& box) {
-                                question = qobject_cast<QMessageBox*>(&box)->text();
-                                qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Yes)->click();
-                            }});
+            auto& popup = static_cast<QMenu&>(menu);
+            // Under the title and its separator.
+            QAction* entry = popup.actions().at(2 + c.choice);
+            QTest::mouseClick(&popup, Qt::LeftButton, {}, popup.actionGeometry(entry).center());
+        }});
         Click(dialog, "bentLengthButton");
-        EXPECT_EQ(question, u"벤트 길이를 <%1>으로 조정합니다."_s.arg(c.proposed));
+        EXPECT_EQ(prompts.Texts(), QStringList{u"벤트 길이를 <%1>으로 조정합니다."_s.arg(c.proposed)});
         EXPECT_EQ(area.bentHeight, c.stored);
     }
 }
@@ -571,13 +566,9 @@ TEST(MatRebarDialog, OkRefusesASumpPitModeWithTwoInnerAreas)
     area.boundary.AddPolyline(PointList{{3000, 500}, {3500, 500}, {3500, 1000}, {3000, 500}});
     dialog.RefreshControls();
     Show(dialog);
-    QString told;
-    ModalScript script({[&](QWidget& box) {
-        told = static_cast<QMessageBox&>(box).text();
-        static_cast<QMessageBox&>(box).accept();
-    }});
+    ScriptedPrompts prompts;
     Click(dialog, "ok");
-    EXPECT_EQ(told, u"집수정 2개 이상 배근은 지원하지 않습니다."_s);
+    EXPECT_EQ(prompts.Texts(), QStringList{u"집수정 2개 이상 배근은 지원하지 않습니다."_s});
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -859,13 +850,18 @@ TEST(AreaRebarDialog, TheFloorsFckIsTakenOnlyWhenTheUserAgrees)
     CShopRectRebarDlg& dialog = open.dialog;
     VyShopRect& area = dialog.GetArea();
     open.site.GetBuilding().settings.fckTable.defaultFck = 30;
+    const int fckBefore = area.fck;
     const int lapAt24 = area.lapLength;
     Show(dialog);
-    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-        ModalScript script(
-            {[answer](QWidget& box) { static_cast<QMessageBox&>(box).button(answer)->click(); }});
-        Click(dialog, "fckButton");
-    }
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::No);
+    Click(dialog, "fckButton");
+    EXPECT_EQ(area.fck, fckBefore);
+    prompts.WillAnswer(Answer::Yes);
+    Click(dialog, "fckButton");
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_EQ(prompts.Messages().front().buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(prompts.Texts().front().startsWith(u"현재층("_s)) << prompts.Texts().front().toStdString();
     EXPECT_EQ(area.fck, 30);
     // A stronger concrete anchors the bar sooner.
     EXPECT_LT(area.lapLength, lapAt24);
