@@ -417,7 +417,11 @@ public:
     QColor PanelColor() override;
     bool IsInCadContext() override;
     void RequestCadContext(std::function<void()> step) override;
+    /// The host's frame when `window` stands over the host, lies in the palette docked into the host's pane,
+    /// or is a box kept in front of the host's window.
+    std::optional<QRect> CadWindowAround(const QWidget* window) override;
     qint64 CadNativeWindow() override;
+    void EnableCadWindow() override;
     void OpenModeless(QWidget* window, int id) override;
     void CloseModeless(int id) override;
     void SetOpenOptionSheet(COptionMainDlg* sheet) override;
@@ -449,6 +453,7 @@ private:
     void EndSiblingPrograms();
     /// Ties a window placed over the drawing host to the host's window.
     void KeepInFrontOfCad(QWidget& window);
+    bool BelongsToCad(const QWidget* window);
     bool MakeCurrent(BuildingObject* building);
     void RefreshAfterBuildingsChanged();
     QString GetInfoFilePath(const SiteRow& site) const;

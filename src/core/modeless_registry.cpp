@@ -1,7 +1,6 @@
 #include "core/app_core.h"
 
 #include "cadlink/host_requests.h"
-#include "platform/endpoint_directory.h"
 #include "widgets/windows/window_tools.h"
 
 #include <QWidget>
@@ -30,18 +29,6 @@ void DestroyWindow(QPointer<QWidget>& window)
 constexpr int kLeftMiddle = 4;
 
 } // namespace
-
-qint64 CAppCore::CadNativeWindow()
-{
-    const std::optional<EndpointInfo> cad = GetEndpointInfo(link_.GetCadFrame());
-    return cad ? cad->nativeWindow : 0;
-}
-
-void CAppCore::KeepInFrontOfCad(QWidget& window)
-{
-    // As a window that the drawing host owns, it comes back in front of the host after a pick there.
-    KeepInFrontOfForeignWindow(window, CadNativeWindow());
-}
 
 bool IsUnderCadWindow(const QWidget* window)
 {

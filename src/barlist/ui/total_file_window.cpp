@@ -337,10 +337,13 @@ CTotalFilePathDlg* OpenTotalFileWindow(QWidget* parent)
     auto* window = new CTotalFilePathDlg(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     OpenWindow() = window;
-    if (theCore)
-        theCore->OpenModelessDialog(window, kTotalFileWindowId, Placement::OverCad);
-    else
-        window->show();
+    if (theCore) {
+        // Without a usable link to the host the window is gone and nothing opens.
+        if (!theCore->OpenModelessDialog(window, kTotalFileWindowId, Placement::OverCad, false))
+            return nullptr;
+        CentreWindow(GetOwnerRect(*window), *window);
+    }
+    window->show();
     return window;
 }
 

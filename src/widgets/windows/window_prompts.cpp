@@ -1,11 +1,12 @@
 #include "widgets/windows/window_prompts.h"
 
-#include "platform/ui/file_dialog_columns.h"
 #include "platform/program_language.h"
 #include "platform/strings.h"
+#include "platform/ui/file_dialog_columns.h"
 #include "platform/user_folders.h"
 #include "widgets/application_services.h"
 #include "widgets/progress/progress_windows.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -249,8 +251,16 @@ Answer WindowPrompts::ShowMessage(const MessagePrompt& prompt)
         if (answer == prompt.CautiousAnswer())
             box.setEscapeButton(button);
     }
-    if (prompt.position)
+    if (prompt.position) {
         box.move(*prompt.position);
+    } else {
+        // The box has its size once it shows. One of the host's, as a box over the palette docked in it or
+        // one kept in front of it, stands in the middle of the host rather than of the window that asked.
+        QTimer::singleShot(0, &box, [&box] {
+            if (const std::optional<QRect> host = Services().CadWindowAround(&box))
+                CentreWindow(*host, box);
+        });
+    }
     const QPointer<QWidget> returnTo(owner);
     const int pressed = box.exec();
     ReturnTo(returnTo);
