@@ -4,6 +4,7 @@
 
 #include "support/harness/paths.h"
 #include "support/harness/slowdown.h"
+#include "support/widgets/screens.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -100,7 +101,9 @@ Desk::Desk(bool withWindowManager) : managed_(withWindowManager)
     screen_.setProcessChannelMode(QProcess::SeparateChannels);
     // Left to itself the server starts afresh whenever its last client leaves, and drops whoever is
     // connecting meanwhile: the window manager, started as the first look for it left, ended at once.
-    screen_.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1600x1000x24"_s, u"-nolisten"_s,
+    // A road run on each of the test screens takes that screen's size.
+    const QString size = OnConfiguredScreen() ? ConfiguredScreen() : u"1600x1000"_s;
+    screen_.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, size + u"x24"_s, u"-nolisten"_s,
                               u"tcp"_s, u"-noreset"_s});
     if (screen_.waitForReadyRead(Stretched(kStartLimitMs)))
         display_ = u":"_s + QString::fromLatin1(screen_.readLine()).trimmed();

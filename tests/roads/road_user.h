@@ -248,6 +248,8 @@ protected:
     void DrawFirstRebar(const QString& manager, const QString& point,
                         const manager::Buttons& buttons = manager::kButtons);
     void CloseManager(const QString& manager, const manager::Buttons& buttons = manager::kButtons);
+    /// Where the newest window titled so stands on the screen; empty when that could not be read.
+    QRect ScreenRect(const QString& title) const;
 
     Desk desk_{true};
     /// What the messages that the walk met said, in turn.
@@ -262,8 +264,6 @@ private:
     /// Confirms the scan's dialog and waits for the host to ask; checks meanwhile that the manager paints
     /// again where the dialog stood.
     void ConfirmScanAndAwaitRepaint(const QString& manager);
-    /// Where the newest window titled so stands on the screen; empty when that could not be read.
-    QRect ScreenRect(const QString& title) const;
     /// Types the command into the palette's tree and Enter until `awaitStart` sees it run, a few times.
     void ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart);
 

@@ -1,0 +1,144 @@
+// Where the main program's windows open over the host, in the real programs on a desk with a window manager,
+// on a small and on a large screen: the totals window, which opens over the host, and the notice that it
+// shows stand in the middle of the host's window, inside the screen.
+#include "roads/road_user.h"
+#include "support/widgets/screens.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kTotalsCommand = u"총물량 집계"_s;
+const QString kTotalsTitle = u"총물량 집계"_s;
+/// Its "실행" button, in its pixels, and the box that tells when there is nothing to count.
+constexpr Spot kRunButton{313, 301};
+const QString kNoticeTitle = u"Kestrane"_s;
+constexpr int kChooseAttempts = 3;
+/// How far the middle of a window may lie from the host's: the frames that the window manager reports to
+/// the test and to the program differ by a few pixels.
+constexpr int kCentreSlack = 12;
+
+class WindowsOverHost : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        if (!OnConfiguredScreen())
+            return;
+        StartOnSampleSite();
+    }
+
+    /// The screen that the desk was given.
+    static QRect Screen()
+    {
+        const QStringList size = ConfiguredScreen().split(u'x');
+        return {0, 0, size.value(0).toInt(), size.value(1).toInt()};
+    }
+
+    /// The newest window titled so, with the frame that the window manager gave it; empty when unread.
+    QRect Frame(const QString& title) const
+    {
+        const QStringList windows = desk_.ShownWindows(title);
+        if (windows.isEmpty())
+            return {};
+        const QRect client = ScreenRect(title);
+        QProcess tool;
+        tool.setProcessEnvironment(desk_.Environment());
+        tool.start(u"xprop"_s, {u"-id"_s, windows.last(), u"-notype"_s, u"_NET_FRAME_EXTENTS"_s});
+        if (!tool.waitForFinished(kStepLimitMs) || tool.exitCode() != 0)
+            return {};
+        // "_NET_FRAME_EXTENTS = 1, 1, 22, 4": left, right, top, bottom.
+        const QStringList extents =
+            QString::fromUtf8(tool.readAllStandardOutput()).section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+        if (extents.size() != 4)
+            return client;
+        return client.marginsAdded(QMargins(extents[0].trimmed().toInt(), extents[2].trimmed().toInt(),
+                                            extents[1].trimmed().toInt(), extents[3].trimmed().toInt()));
+    }
+
+    /// The window titled so stands inside the screen, in the middle of the host's window as far as the
+    /// screen lets it; pictured so.
+    void ExpectOverTheHostInsideTheScreen(const QString& title, const QString& picture)
+    {
+        const QRect host = Frame(kHostTitle);
+        ASSERT_FALSE(host.isEmpty()) << "the host's window shows";
+        QRect window;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                const QRect before = window;
+                window = Frame(title);
+                return !window.isEmpty() && window == before;
+            },
+            kStepLimitMs))
+            << "the window stands still";
+        desk_.Picture(picture);
+        const QRect screen = Screen();
+        EXPECT_TRUE(screen.contains(window))
+            << Describe(title, window) << " lies inside " << Describe(u"the screen"_s, screen);
+        // Centred on the host, then moved in where the screen ends.
+        QPoint wanted = host.center() - QRect(QPoint(), window.size()).center();
+        wanted.setX(std::clamp(wanted.x(), screen.left(), screen.right() + 1 - window.width()));
+        wanted.setY(std::clamp(wanted.y(), screen.top(), screen.bottom() + 1 - window.height()));
+        EXPECT_LE((window.topLeft() - wanted).manhattanLength(), kCentreSlack)
+            << Describe(title, window) << " stands in the middle of " << Describe(u"the host"_s, host);
+    }
+
+    /// Chooses the command on the palette as from the keyboard: the spot where the roads give the palette's
+    /// tree the keys lies in the host's command line on the small screen, so this clicks inside the tree.
+    void ChooseFromThePalette(const QString& command, const QString& shows)
+    {
+        NoteIdlePrompt();
+        const QRect palette = ScreenRect(kCommandsOn);
+        ASSERT_FALSE(palette.isEmpty()) << "the palette shows";
+        const Spot inTree{palette.width() / 2, palette.height() * 3 / 4};
+        for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
+            ASSERT_TRUE(desk_.Click(kCommandsOn, inTree.x, inTree.y));
+            ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
+            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
+            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
+            if (desk_.AwaitShown(shows, kChooseMs))
+                return;
+        }
+        FAIL() << "the palette runs " << command.toStdString();
+    }
+
+    static std::string Describe(const QString& what, const QRect& rect)
+    {
+        return u"%1 (%2, %3, %4 x %5)"_s.arg(what)
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height())
+            .toStdString();
+    }
+};
+
+TEST_F(WindowsOverHost, TheTotalsWindowAndItsNoticeStandInTheMiddleOfTheHostInsideTheScreen)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ChooseFromThePalette(kTotalsCommand, kTotalsTitle);
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectOverTheHostInsideTheScreen(kTotalsTitle, u"totals-over-host-"_s + ConfiguredScreen());
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Run with no files, the window says so in a box of its own, which stands over the host too.
+    Click(kTotalsTitle, kRunButton);
+    ASSERT_TRUE(desk_.AwaitShown(kNoticeTitle, kStepLimitMs)) << "the window tells that it has no files";
+    ExpectOverTheHostInsideTheScreen(kNoticeTitle, u"totals-notice-over-host-"_s + ConfiguredScreen());
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
+    EXPECT_TRUE(desk_.AwaitGone(kNoticeTitle, kStepLimitMs));
+    EXPECT_TRUE(desk_.IsShown(kTotalsTitle)) << "the window stays for the files to be given";
+}
+
+} // namespace
+} // namespace kestrane::test
