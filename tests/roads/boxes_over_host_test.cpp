@@ -1,7 +1,8 @@
 // The main program's questions over the host, in the real programs on a desk with a window manager: the
-// question that the palette docked in the host's window asks, and the one that a window of the program's
-// own asks, stay above the host's window while they wait, however the user clicks the host, keep the
-// keyboard, and give it back as they close.
+// question that the palette docked in the host's window asks stays above the host's window while it waits,
+// however the user clicks the host, keeps the keyboard, and gives it back as it closes; a question that a
+// window of the program's own asks stands over that window, and both stay above the host, the window with
+// the keyboard again after the question.
 #include "roads/road_user.h"
 #include "roads/worker_computers.h"
 
@@ -84,20 +85,26 @@ protected:
         return over.size() == 1 ? over.front() : 0;
     }
 
-    /// Whether `box` stands above the host in the stack and has the keyboard, as the user sees and types.
-    bool IsAboveWithKeyboard(qulonglong box) const
+    /// Whether `box` stands above the host in the stack and has the keyboard, as the user sees and types,
+    /// and `under`, the window that it came over when not the host, stands between the host and the box.
+    bool IsAboveWithKeyboard(qulonglong box, qulonglong under) const
     {
         const std::vector<qulonglong> stack = Stack();
         const auto boxAt = std::ranges::find(stack, box);
+        const auto underAt = std::ranges::find(stack, under);
         const auto hostAt = std::ranges::find(stack, host_);
-        return boxAt != stack.end() && hostAt != stack.end() && boxAt > hostAt && Active() == box;
+        return boxAt != stack.end() && underAt != stack.end() && hostAt != stack.end() && boxAt >= underAt &&
+               underAt >= hostAt && Active() == box;
     }
 
-    void ExpectAboveWithKeyboard(qulonglong box, const char* after)
+    void ExpectAboveWithKeyboard(qulonglong box, const char* after, qulonglong under = 0)
     {
-        EXPECT_TRUE(WaitUntil([&] { return IsAboveWithKeyboard(box); }, kChooseMs))
-            << after << ": the box " << box << " stands above the host " << host_ << " with the keyboard; stack "
-            << Property({u"-root"_s}, u"_NET_CLIENT_LIST_STACKING"_s).toStdString() << ", active " << Active();
+        if (under == 0)
+            under = host_;
+        EXPECT_TRUE(WaitUntil([&] { return IsAboveWithKeyboard(box, under); }, kChooseMs))
+            << after << ": the box " << box << " stands above " << under << " and the host " << host_
+            << " with the keyboard; stack " << Property({u"-root"_s}, u"_NET_CLIENT_LIST_STACKING"_s).toStdString()
+            << ", active " << Active();
     }
 
     qulonglong NewestWindow(const QString& title) const
@@ -107,17 +114,34 @@ protected:
     }
 
     /// Clicks the host's command line, then has the window manager bring the host forward; `box` belongs to
-    /// the host's window and stays above it with the keyboard throughout. Pictures the screen then.
-    void ClickTheHostUnderTheBox(qulonglong box, const QString& picture)
+    /// `owner`, the host's window or one of the program's that belongs to the host's, and stays above it with
+    /// the keyboard throughout. Pictures the screen then.
+    void ClickTheHostUnderTheBox(qulonglong box, const QString& picture, qulonglong owner = 0)
     {
-        EXPECT_EQ(StandsOver(box), host_) << "the box belongs to the host's window";
-        ExpectAboveWithKeyboard(box, "as it shows");
+        if (owner == 0)
+            owner = host_;
+        EXPECT_EQ(StandsOver(box), owner) << "the box belongs to the window that it came over";
+        if (owner != host_) {
+            EXPECT_EQ(StandsOver(owner), host_) << "the program's window belongs to the host's window";
+        }
+        ExpectAboveWithKeyboard(box, "as it shows", owner);
         ASSERT_TRUE(desk_.Click(kHostTitle, host::kCommandLine.x, host::kCommandLine.y));
-        ExpectAboveWithKeyboard(box, "after a click on the host");
+        ExpectAboveWithKeyboard(box, "after a click on the host", owner);
         desk_.Xdo({u"windowactivate"_s, QString::number(host_)});
-        ExpectAboveWithKeyboard(box, "after the host was brought forward");
+        ExpectAboveWithKeyboard(box, "after the host was brought forward", owner);
         Pause(kPromptMs);
         desk_.Picture(picture);
+    }
+
+    /// The program's window opened on the register from the palette, and activated; 0 where it did not open.
+    qulonglong OpenTheRegister()
+    {
+        Choose(kRegisterCommand, kWorkspaceTitle);
+        const QStringList windows = desk_.ShownWindows(kWorkspaceTitle);
+        EXPECT_EQ(windows.size(), 1) << "the register opens in the program's window";
+        if (HasFailure() || windows.size() != 1 || !desk_.Activate(kWorkspaceTitle))
+            return 0;
+        return windows.constFirst().toULongLong();
     }
 
     /// The palette's menu opened by its button, and its "Exit" chosen.
@@ -169,14 +193,10 @@ TEST_F(BoxesOverHost, TheQuestionOfThePaletteInTheHostStaysAboveTheHostWithTheKe
     EXPECT_TRUE(desk_.IsShown(kCommandsOn)) << "the program still runs";
 }
 
-TEST_F(BoxesOverHost, TheQuestionOfTheProgramsOwnWindowStaysAboveTheHostWithTheKeyboardAndGivesItBack)
+TEST_F(BoxesOverHost, TheQuestionOfTheRegistersWindowStandsOverItAndBothStayAboveTheHost)
 {
-    Choose(kRegisterCommand, kWorkspaceTitle);
-    ASSERT_FALSE(HasFatalFailure());
-    const QStringList windows = desk_.ShownWindows(kWorkspaceTitle);
-    ASSERT_EQ(windows.size(), 1) << "the register opens in the program's window";
-    const qulonglong workspace = windows.constFirst().toULongLong();
-    ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
+    const qulonglong workspace = OpenTheRegister();
+    ASSERT_NE(workspace, 0u);
     ASSERT_TRUE(desk_.OpenMenu(kWorkspaceTitle, kFileMenu.x, kFileMenu.y, kLeftButton, kStepLimitMs));
     Pause(kPromptMs);
     ASSERT_TRUE(desk_.Xdo({u"key"_s, kExitKey}).has_value());
@@ -188,13 +208,13 @@ TEST_F(BoxesOverHost, TheQuestionOfTheProgramsOwnWindowStaysAboveTheHostWithTheK
         },
         kStepLimitMs))
         << "the program asks before it ends";
-    ClickTheHostUnderTheBox(box, u"program-question-over-host"_s);
+    ClickTheHostUnderTheBox(box, u"program-question-over-host"_s, workspace);
     ASSERT_FALSE(HasFatalFailure());
 
-    // No: the keyboard goes back to the window that asked.
+    // No: the keyboard goes back to the window that asked, which stays above the host.
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Escape"_s}).has_value());
     EXPECT_TRUE(WaitUntil([&] { return desk_.ShownWindows(kWorkspaceTitle).size() == 1; }, kStepLimitMs));
-    EXPECT_TRUE(WaitUntil([&] { return Active() == workspace; }, kChooseMs)) << "the program's window has it";
+    ExpectAboveWithKeyboard(workspace, "after the question");
 }
 
 TEST_F(BoxesOverHost, TheDialogThatThePaletteOpensAndItsFolderChooserStayAboveTheHostWithTheKeyboard)

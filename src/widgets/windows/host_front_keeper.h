@@ -8,11 +8,13 @@ class QWidget;
 
 namespace kestrane {
 
-/// Ties `window`, about to show, to the host's window given by its native number, unless it already stands
-/// over a window of ours that the host cannot cover: one that shows and is itself kept in front of the
-/// host. Without that tie a box owned by the palette docked in the host, by a hidden window or by a window
-/// behind the host comes up behind the host, and the user, who sees nothing, finds the host dead while the
-/// box waits. False where it was left as it was.
+/// Keeps `window`, about to show, in front of the host's window given by its native number, unless it
+/// already stands over a window of ours that the host cannot cover: one that shows and is itself kept in
+/// front of the host. Over a window of ours that shows and that the user works in, the box stays over that
+/// window, and the first window of that chain is kept in front of the host from now on. Any other box is
+/// tied to the host's window: without that tie a box owned by the palette docked in the host, by a hidden
+/// window or by a window behind the host comes up behind the host, and the user, who sees nothing, finds
+/// the host dead while the box waits. False where it was left as it was.
 bool KeepModalInFrontOfHost(QWidget& window, qint64 hostWindow);
 
 /// For as long as it lives, every modal window and progress window of the program is kept in front of
