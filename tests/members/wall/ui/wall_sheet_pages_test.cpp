@@ -423,7 +423,7 @@ TEST_F(WallSheetPages, AWrongPourHeightStaysAsTypedAndTheSheetRefusesItOnOk)
         EXPECT_EQ(told, u"1차타설 높이: 0보다 큰 정수를 입력하십시오."_s);
         ASSERT_TRUE(sheet.isVisible());
         EXPECT_EQ(sheet.CurrentPage(), detail);
-        EXPECT_TRUE(first->hasFocus());
+        EXPECT_TRUE(WaitForFocus(first)) << "the focus comes back with the sheet's activation";
         EXPECT_TRUE(Find<QPushButton>(sheet, "apply")->isEnabled()) << "the refused text is still to apply";
         EXPECT_EQ(wall.GetTierCount(), 2);
         EXPECT_EQ(wall.GetTierHeight(0), 1100);
@@ -593,7 +593,7 @@ TEST_F(WallSheetPages, ASlabLeftTypedInTheSectionGridIsRefusedOnOkAndAValueGiven
     EXPECT_EQ(wall.GetPropertyText(kSlab), u"200"_s);
     QWidget* again = grid.indexWidget(grid.model()->index(grid.RowOfKey(kSlab), kValue));
     ASSERT_TRUE(again) << "the cell is edited again";
-    EXPECT_TRUE(again->hasFocus());
+    EXPECT_TRUE(WaitForFocus(again));
 
     // Given again as it stood, the slab changes nothing: nothing to apply, and the wall can be drawn.
     QTest::keyClick(again, Qt::Key_Return);
