@@ -1,8 +1,8 @@
 // The main program's questions over the host, in the real programs on a desk with a window manager: the
 // question that the palette docked in the host's window asks stays above the host's window while it waits,
 // however the user clicks the host, keeps the keyboard, and gives it back as it closes; a question that a
-// window of the program's own asks stands over that window, and both stay above the host, the window with
-// the keyboard again after the question.
+// window of the program's own asks stands over that window, and both stay above the host while it waits;
+// after it the window has the keyboard, and the host brought forward may cover it again.
 #include "roads/road_user.h"
 #include "roads/worker_computers.h"
 
@@ -54,6 +54,15 @@ protected:
         if (!tool.waitForFinished(kStepLimitMs) || tool.exitCode() != 0)
             return {};
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    /// Whether `above` stands above `below` in the window manager's stack.
+    bool IsStackedAbove(qulonglong above, qulonglong below) const
+    {
+        const std::vector<qulonglong> stack = Stack();
+        const auto aboveAt = std::ranges::find(stack, above);
+        const auto belowAt = std::ranges::find(stack, below);
+        return aboveAt != stack.end() && belowAt != stack.end() && aboveAt > belowAt;
     }
 
     /// The windows that the property lists, by their ids, as "NAME: window id # 0x400007, 0x600003" gives them.
@@ -193,7 +202,7 @@ TEST_F(BoxesOverHost, TheQuestionOfThePaletteInTheHostStaysAboveTheHostWithTheKe
     EXPECT_TRUE(desk_.IsShown(kCommandsOn)) << "the program still runs";
 }
 
-TEST_F(BoxesOverHost, TheQuestionOfTheRegistersWindowStandsOverItAndBothStayAboveTheHost)
+TEST_F(BoxesOverHost, TheQuestionOfTheRegistersWindowStandsOverItAndBothStayAboveTheHostWhileItWaits)
 {
     const qulonglong workspace = OpenTheRegister();
     ASSERT_NE(workspace, 0u);
@@ -211,10 +220,15 @@ TEST_F(BoxesOverHost, TheQuestionOfTheRegistersWindowStandsOverItAndBothStayAbov
     ClickTheHostUnderTheBox(box, u"program-question-over-host"_s, workspace);
     ASSERT_FALSE(HasFatalFailure());
 
-    // No: the keyboard goes back to the window that asked, which stays above the host.
+    // No: the keyboard goes back to the window that asked, above the host, which no longer holds it there.
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Escape"_s}).has_value());
     EXPECT_TRUE(WaitUntil([&] { return desk_.ShownWindows(kWorkspaceTitle).size() == 1; }, kStepLimitMs));
     ExpectAboveWithKeyboard(workspace, "after the question");
+    EXPECT_EQ(StandsOver(workspace), 0u) << "the program's window stacks on its own again";
+    desk_.Xdo({u"windowactivate"_s, QString::number(host_)});
+    EXPECT_TRUE(WaitUntil([&] { return Active() == host_ && IsStackedAbove(host_, workspace); }, kChooseMs))
+        << "the host brought forward covers the program's window; stack "
+        << Property({u"-root"_s}, u"_NET_CLIENT_LIST_STACKING"_s).toStdString();
 }
 
 TEST_F(BoxesOverHost, TheDialogThatThePaletteOpensAndItsFolderChooserStayAboveTheHostWithTheKeyboard)

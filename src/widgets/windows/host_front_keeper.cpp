@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -46,10 +48,13 @@ bool IsTiedTo(const QWindow* window, qint64 hostWindow)
     return parent && IsForeign(parent) && static_cast<qint64>(parent->winId()) == hostWindow;
 }
 
-/// The first of the chain of our windows that `owner` begins, when that chain stands in front of the host:
-/// each window shows and is framed, and the first stands above the host. Null for an owner that is hidden,
-/// docked or behind the host.
-QWidget* FrontWindowOfOurs(QWindow* owner, qint64 hostWindow)
+/// The name under which a window of ours carries the tie to the host that boxes over it lent it.
+constexpr char kTiedForBoxes[] = "kestraneTiedToHostForBoxes";
+
+/// The first of the chain of our windows that `owner` begins, when each window of it shows, is framed and
+/// stands on its own, however it is stacked: null for an owner that is hidden, docked or none, or for a
+/// chain that ends at another program's window.
+QWidget* FirstWindowOfOurs(QWindow* owner)
 {
     if (!owner)
         return nullptr;
@@ -59,8 +64,27 @@ QWidget* FrontWindowOfOurs(QWindow* owner, qint64 hostWindow)
             return nullptr;
         first = over;
     }
-    return IsStackedAbove(static_cast<qint64>(first->winId()), hostWindow) ? QWidget::find(first->winId())
-                                                                           : nullptr;
+    return QWidget::find(first->winId());
+}
+
+/// The first of our windows on the chain that `owner` begins, where the keeper tied it to the host for the
+/// boxes over it; null elsewhere.
+QWidget* WindowTiedForBoxes(QWindow* owner)
+{
+    QWindow* first = nullptr;
+    for (QWindow* over = owner; over && !IsForeign(over); over = over->transientParent())
+        first = over;
+    QWidget* widget = first ? QWidget::find(first->winId()) : nullptr;
+    return widget && widget->property(kTiedForBoxes).toBool() ? widget : nullptr;
+}
+
+bool ChainPasses(const QWindow* window, const QWindow* through)
+{
+    for (const QWindow* over = window; over; over = over->transientParent()) {
+        if (over == through)
+            return true;
+    }
+    return false;
 }
 
 /// The window of ours that has the keyboard, past a menu open over it.
@@ -85,12 +109,68 @@ QWindow* OwnerOf(QWindow& window)
     return owner;
 }
 
-/// Keeps `window`, which shows already, in front of the host from now on.
-bool KeepShownWindowInFrontOfHost(QWidget& window, qint64 hostWindow)
+bool IsKeptInFront(const QWidget& widget);
+
+/// Whether another box that the keeper watches still stands over `first`, besides `closing`.
+bool OtherBoxStandsOver(const QWidget& first, const QWidget& closing)
 {
-    if (!KeepInFrontOfForeignWindow(window, hostWindow))
+    const QWindow* firstHandle = first.windowHandle();
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget == &closing || widget == &first || !widget->isVisible() || !widget->windowHandle())
+            continue;
+        if (IsKeptInFront(*widget) && ChainPasses(widget->windowHandle(), firstHandle))
+            return true;
+    }
+    return false;
+}
+
+/// Gives `first` back the stacking of its own that it had before boxes over it tied it to the host.
+void ReturnOwnStacking(QWidget& first)
+{
+    first.setProperty(kTiedForBoxes, QVariant());
+    QWindow* handle = first.windowHandle();
+    if (!handle)
+        return;
+    QWindow* standIn = handle->transientParent();
+    handle->setTransientParent(nullptr);
+    UpdateWindowOwner(*handle);
+    if (standIn && IsForeign(standIn))
+        standIn->deleteLater();
+}
+
+/// Until `box` hides, the first window of the chain it stands over stays tied to the host; then, when no
+/// other box still stands over that window, the window is given its own stacking back.
+class BoxLoan final : public QObject {
+public:
+    BoxLoan(QWidget& box, QWidget& first) : QObject(&box), box_(box), first_(&first) { box.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &box_ && event->type() == QEvent::Hide) {
+            if (first_ && first_->property(kTiedForBoxes).toBool() && !OtherBoxStandsOver(*first_, box_))
+                ReturnOwnStacking(*first_);
+            deleteLater();
+        }
         return false;
-    UpdateWindowOwner(*window.windowHandle());
+    }
+
+private:
+    QWidget& box_;
+    QPointer<QWidget> first_;
+};
+
+/// Ties `first`, which shows already, to the host while `box` is up, and brings it over the host.
+bool LendHostTie(QWidget& box, QWidget& first, qint64 hostWindow)
+{
+    if (!first.property(kTiedForBoxes).toBool()) {
+        if (!KeepInFrontOfForeignWindow(first, hostWindow))
+            return false;
+        first.setProperty(kTiedForBoxes, true);
+        UpdateWindowOwner(*first.windowHandle());
+        first.raise();
+    }
+    new BoxLoan(box, first);
     return true;
 }
 
@@ -113,13 +193,18 @@ bool KeepModalInFrontOfHost(QWidget& window, qint64 hostWindow)
     if (!handle || IsTiedTo(handle, hostWindow))
         return false;
     QWindow* owner = OwnerOf(*handle);
+    // A further box over a window that boxes over it tied to the host holds that tie too.
+    if (QWidget* tied = WindowTiedForBoxes(owner)) {
+        new BoxLoan(window, *tied);
+        return false;
+    }
     if (StandsOverForeignWindow(owner))
         return false;
-    // Tied to the host, a box over a window of ours in front of it would have the window manager raise the
-    // host with the box, and the window that asked would go behind the host for good. That window is kept
-    // in front of the host instead, and the box stays over it.
-    if (QWidget* front = FrontWindowOfOurs(owner, hostWindow))
-        return KeepShownWindowInFrontOfHost(*front, hostWindow);
+    // Tied to the host, a box over a window of ours would have the window manager raise the host with the
+    // box, and the window that asked would go behind the host while its box waits there. That window is tied
+    // to the host while the box is up, so that it comes over the host with the box, and the box stays over it.
+    if (QWidget* first = FirstWindowOfOurs(owner))
+        return LendHostTie(window, *first, hostWindow);
     return KeepInFrontOfForeignWindow(window, hostWindow);
 }
 

@@ -9,11 +9,12 @@ class QWidget;
 namespace kestrane {
 
 /// Keeps `window`, about to show, in front of the host's window given by its native number, unless it
-/// already stands over a window of ours that the host cannot cover: one that shows and is itself kept in
-/// front of the host. Over a window of ours that shows and that the user works in, the box stays over that
-/// window, and the first window of that chain is kept in front of the host from now on. Any other box is
-/// tied to the host's window: without that tie a box owned by the palette docked in the host, by a hidden
-/// window or by a window behind the host comes up behind the host, and the user, who sees nothing, finds
+/// already stands over a window of ours that the host cannot cover, one that is itself kept in front of the
+/// host. A box over a window of ours that shows, is framed and stands on its own stays over that window,
+/// whatever the stacking is then: while the box is up, the first window of that chain is kept in front of
+/// the host, so that it comes over the host with the box, and once the box hides it has its own stacking
+/// back. Any other box is tied to the host's window: without that tie a box owned by the palette docked in
+/// the host, by a hidden window or by none comes up behind the host, and the user, who sees nothing, finds
 /// the host dead while the box waits. False where it was left as it was.
 bool KeepModalInFrontOfHost(QWidget& window, qint64 hostWindow);
 
