@@ -842,7 +842,7 @@ TEST(StairDrawingNumbers, TheSheetOfAStairPickedByItsCommandRefusesWrongNumbers)
     const auto openManager = [&program] {
         return qobject_cast<CObjectManagerDlg*>(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openManager() && openManager()->isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return openManager() && openManager()->isVisible(); }));
     CObjectManagerDlg& manager = *openManager();
     ASSERT_EQ(manager.Session().GetRbObjectCount(), 1);
 

@@ -534,7 +534,7 @@ TEST_P(ServerSession, TheKeepAliveMovesTheAccountsCheckTime)
     const qint64 before = RowInteger(*ReadWorker(mem01_), u"CHK_TIME");
     MoveServerClock(60);
     KeepAlive* keepAlive = program.core.StartKeepAlive(100);
-    QTRY_VERIFY_WITH_TIMEOUT(RowInteger(*ReadWorker(mem01_), u"CHK_TIME") > before, 5000);
+    EXPECT_TRUE(test::WaitUntil([&] { return RowInteger(*ReadWorker(mem01_), u"CHK_TIME") > before; }));
     EXPECT_GE(keepAlive->SentCount(), 1);
     program.core.StopKeepAlive();
 }

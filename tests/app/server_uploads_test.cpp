@@ -257,7 +257,7 @@ TEST_P(Uploads, TheDownloadWindowOffersANewerCopyWithItsRowChosenUntilItsCheckIs
     ASSERT_TRUE(SetFileWriteTime(theirs->GetDbfPath(), copyTime - 180));
     // Opening the site and choosing the building each posted the automatic check for later; those have run
     // before the commands posted here are counted.
-    ASSERT_TRUE(QTest::qWaitFor([&member] { return !member.core.HasDeferredSteps(); }));
+    ASSERT_TRUE(test::WaitUntil([&member] { return !member.core.HasDeferredSteps(); }));
     // Inside the host's command the window waits: the command comes again once the command has ended.
     std::vector<int> posted;
     member.core.SetCommandRunner([&posted](const CommandCall& call) { posted.push_back(call.number); });
@@ -266,7 +266,7 @@ TEST_P(Uploads, TheDownloadWindowOffersANewerCopyWithItsRowChosenUntilItsCheckIs
         const test::ModalScript none;
         OpenBuildingCopies(member.core, true, nullptr);
         OpenBuildingCopies(member.core, false, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&member] { return !member.core.HasDeferredSteps(); }));
+        EXPECT_TRUE(test::WaitUntil([&member] { return !member.core.HasDeferredSteps(); }));
     }
     EXPECT_EQ(posted, (std::vector<int>{kBuildingOpenedCommand, admin_command::kBuildingCopies}));
     member.core.GetLink().inCadCommand = false;

@@ -879,14 +879,14 @@ TEST(Shell, ACommandPostedForLaterRunsThroughTheDispatcherAndTheContinuationResu
     });
 
     program.core.PostCadRequestLater(nullptr, kContinueCommand, kResumed, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.Messages().empty(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return !prompts.Messages().empty(); }));
     EXPECT_TRUE(runs.empty()) << "its needs are checked";
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages().front().text, ExplainCommandRefusal(CommandRefusal::NoSite));
 
     ASSERT_TRUE(OpenSiteWithBuilding(program.core));
     program.core.PostCadRequestLater(nullptr, kContinueCommand, kResumed, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !runs.empty(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return !runs.empty(); }));
     EXPECT_EQ(runs, std::vector{5});
     EXPECT_TRUE(commandsWereOff) << "framed as the palette's commands are";
 
@@ -896,7 +896,7 @@ TEST(Shell, ACommandPostedForLaterRunsThroughTheDispatcherAndTheContinuationResu
     program.core.PostCadRequestLater(nullptr, kContinueCommand, kNothingRegistered, 0);
     // A command posted after them that runs tells that they have had their turn.
     program.core.PostCadRequestLater(nullptr, kLaterCommand, 7, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() > 1; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return runs.size() > 1; }));
     EXPECT_EQ(runs, (std::vector{5, 7}))
         << "nothing for a window that has gone, or for a step nobody registered";
 }
@@ -956,7 +956,7 @@ TEST(Shell, TheStairDrawingCommandPicksAStairAndReinforcesItInTheManagerWhereCan
     const auto openManager = [&program] {
         return qobject_cast<CObjectManagerDlg*>(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openManager() && openManager()->isVisible(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return openManager() && openManager()->isVisible(); }));
     CObjectManagerDlg& manager = *openManager();
     EXPECT_FALSE(manager.isModal());
     const int members = manager.Session().GetMemberCount();
@@ -966,7 +966,7 @@ TEST(Shell, TheStairDrawingCommandPicksAStairAndReinforcesItInTheManagerWhereCan
     prompts.WillAnswer(Answer::No);
     test::Click(manager, "cancel");
     EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::AskSaveChanges)}) << "asked before dropping";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return openManager() == nullptr; })) << "closed once it has ended";
+    EXPECT_TRUE(test::WaitUntil([&] { return openManager() == nullptr; })) << "closed once it has ended";
     EXPECT_EQ(members, 1);
     EXPECT_EQ(rebar, 1) << "the rebar command ran on the new stair";
     FloorObject* floor = building->FindFloor(2);

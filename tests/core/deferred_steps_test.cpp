@@ -1,4 +1,5 @@
 #include "core/app_core.h"
+#include "support/harness/slowdown.h"
 
 #include <QTest>
 #include <QWidget>
@@ -10,6 +11,9 @@
 
 namespace kestrane {
 namespace {
+
+/// How long a state the test waits for may take on an idle machine.
+constexpr int kStateLimitMs = 5000;
 
 constexpr int kFirst = 101;
 constexpr int kSecond = 102;
@@ -32,7 +36,7 @@ TEST(DeferredSteps, EachPostedStepCountsUntilItStarts)
     gone.reset();
     EXPECT_TRUE(core.HasDeferredSteps());
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !core.HasDeferredSteps(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !core.HasDeferredSteps(); }, test::Stretched(kStateLimitMs)));
     EXPECT_EQ(ran, (std::vector<std::pair<int, bool>>{{kFirst, true}, {kSecond, false}}))
         << "the last one no longer counts itself while it runs";
 }

@@ -1,5 +1,6 @@
 #include "peer_process.h"
 #include "platform/messenger.h"
+#include "support/harness/slowdown.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -10,6 +11,9 @@
 
 namespace kestrane {
 namespace {
+
+/// How long a window may take to be shown or activated on an idle machine.
+constexpr int kWindowMs = 5000;
 
 using namespace std::chrono_literals;
 
@@ -55,9 +59,9 @@ protected:
         window.setGeometry(100, 100, 400, 300);
         dialog.setGeometry(150, 150, 200, 150);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::Stretched(kWindowMs)));
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, test::Stretched(kWindowMs)));
     }
 
     /// Closes the dialog, which leaves its place on the window to be painted again, and sends at once, as a
@@ -88,7 +92,7 @@ TEST_F(Screen, AWaitingProgramRepaintsItsWindowsAndTakesTheUsersInputOnlyOnceThe
     int posts = 0;
     partner.handler = [&](const PeerMessage&) { return ++posts; };
     window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::Stretched(kWindowMs)));
 
     const PeerMessage pick{peer::kDawdle, ToNumber(partner.own.Token()), kPickMs, ClickAndKey()};
     EXPECT_EQ(CloseTheDialogAndSend(pick), kPickMs);

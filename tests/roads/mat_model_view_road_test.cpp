@@ -128,7 +128,7 @@ TEST_F(MatModelViewRoad, TreesObjectOneOpensTheMatInTheProgramWhereTheViewShowsI
                                       static_cast<QMenu&>(menu).actionGeometry(action).center());
         }});
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(kind).center());
-        ASSERT_TRUE(QTest::qWaitFor([] { return CRbFootSlabDlg::GetOpen(MemberKind::Mat) != nullptr; }));
+        ASSERT_TRUE(WaitUntil([] { return CRbFootSlabDlg::GetOpen(MemberKind::Mat) != nullptr; }));
     }
     EXPECT_TRUE(offered.contains(u"New Item"_s)) << offered.join(u", "_s).toStdString();
     CRbFootSlabDlg& window = *CRbFootSlabDlg::GetOpen(MemberKind::Mat);
@@ -160,7 +160,7 @@ TEST_F(MatModelViewRoad, TreesObjectOneOpensTheMatInTheProgramWhereTheViewShowsI
             Click(sheet, "cancel");
         }});
         QTest::mouseDClick(&View(), Qt::LeftButton, {}, At(15000, 4200));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !shownThickness.isEmpty(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !shownThickness.isEmpty(); }));
     }
     EXPECT_EQ(shownThickness, u"1200"_s) << "MAT2's region sheet";
 }

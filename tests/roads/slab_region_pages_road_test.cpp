@@ -14,6 +14,7 @@
 #include "schedule/member_schedules.h"
 #include "schedule/slab_list.h"
 #include "schedule/slab_type.h"
+#include "support/harness/slowdown.h"
 #include "support/host/drawing_picture.h"
 #include "support/widgets/driver.h"
 
@@ -152,7 +153,8 @@ TEST(SlabRegionPagesRoad, TheScannedPanelIsListedStoredAndReadBackByTheProgramSt
             const QString next = run.user.answers.first();
             if (next == u"autoScan"_s) {
                 // The window draws the floor's supports once the host calls it back; the user waits for them.
-                (void)QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) >= 8; }, kDrawMs);
+                (void)QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) >= 8; },
+                                      Stretched(kDrawMs));
                 slabWindow->ShowPage(SlabPage::Regions);
                 CheckLooks(*slabWindow, u"slab_window_road_scan_mode"_s);
                 return;
@@ -178,7 +180,7 @@ TEST(SlabRegionPagesRoad, TheScannedPanelIsListedStoredAndReadBackByTheProgramSt
                                    [scan = QPointer(scan)] { return scan && !scan->isEnabled(); });
                 return;
             }
-            (void)QTest::qWaitFor([&] { return grid->GetRegionCount() == 1; }, kDrawMs);
+            (void)QTest::qWaitFor([&] { return grid->GetRegionCount() == 1; }, Stretched(kDrawMs));
             rows = {grid->GetItemText(1, 0), grid->GetItemText(1, 1), grid->GetItemText(1, 2)};
             CheckLooks(*slabWindow, u"slab_window_road_list_mode"_s);
             drafter::test::SaveDrawingPicture(program.cad.Db(), u"slab_window_road_scanned"_s);

@@ -17,6 +17,7 @@
 #include "records/ent_list.h"
 #include "records/link_modes.h"
 #include "schedule/member_schedules.h"
+#include "support/harness/slowdown.h"
 #include "support/widgets/driver.h"
 
 #include <QTest>
@@ -96,7 +97,8 @@ WindowSeen OpenAndClose(SampleSiteInHost& program, const QString& picture = {})
         if (!slabWindow)
             return;
         // The window draws once the host calls it back.
-        (void)QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) > 0; }, kChooseMs);
+        (void)QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) > 0; },
+                              Stretched(kChooseMs));
         seen.overCad = slabWindow->IsOverCad();
         seen.temporaryHatches = CountHatchesOn(program, kTemporaryLayer);
         if (picture.isEmpty())
@@ -175,7 +177,7 @@ TEST(SlabWindowRoad, TheModelTreeOpensASlabInTheProgramFromWhichEditInCadMovesIt
         [&] {
             return CRb4SlabDlg::GetOpen() && CRb4SlabDlg::GetOpen()->GetPlacement() == Placement::OverCad;
         },
-        kChooseMs));
+        Stretched(kChooseMs)));
     CRb4SlabDlg* overCad = CRb4SlabDlg::GetOpen();
     EXPECT_EQ(overCad->GetPlacement(), Placement::OverCad);
     EXPECT_EQ(overCad->GetStoredRebar(), &rebar) << "the same slab";
@@ -230,7 +232,8 @@ TEST(SlabWindowRoad, TheAutomaticScanFindsThePanelBetweenTheSupportsAndApplyStor
     CRb4SlabDlg* window = CRb4SlabDlg::Open(nullptr, Placement::OverCad);
     ASSERT_TRUE(window);
     // The girders and columns stand in the drawing for the scan only while the window is open.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) == 8; }, kChooseMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) == 8; }, Stretched(kChooseMs)));
     window->ShowPage(SlabPage::Regions);
     // At once, before the page has shown itself in the host: the scan's prompt stays open for the user.
     {
@@ -238,7 +241,7 @@ TEST(SlabWindowRoad, TheAutomaticScanFindsThePanelBetweenTheSupportsAndApplyStor
         CommandRun run(program);
         run.user.answers = {u"ALL"_s, QString()};
         Click(*window->GetPage(SlabPage::Regions), "autoScan");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->EditSlab().GetCount() == 1; }, kChooseMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->EditSlab().GetCount() == 1; }, Stretched(kChooseMs)))
             << run.user.met.join(u", "_s).toStdString();
     }
     const CSlabRegion& region = *window->EditSlab()[0];
@@ -255,7 +258,7 @@ TEST(SlabWindowRoad, TheAutomaticScanFindsThePanelBetweenTheSupportsAndApplyStor
     EXPECT_TRUE(window->IsModified());
 
     Click(*window, "apply");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsModified(); }, kChooseMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsModified(); }, Stretched(kChooseMs)));
     // As the next start reads the floor file.
     FloorObject reread(program.core.project.GetCurrentBuilding(), floor.GetNumber());
     ASSERT_TRUE(reread.LoadFile(floor.GetDbfPath()).IsOk());

@@ -1,4 +1,5 @@
 #include "server/keep_alive.h"
+#include "support/harness/slowdown.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -12,6 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace kestrane {
 namespace {
+
+/// How long a state the test waits for may take on an idle machine.
+constexpr int kStateLimitMs = 5000;
 
 TEST(KeepAlive, TheQueryNamesTheWorkerSelectAndTheSession)
 {
@@ -44,7 +48,7 @@ TEST(KeepAlive, StopsAtOnceWithAnAnswerPendingFromAServerThatNeverAnswers)
     ASSERT_TRUE(silent.server.isListening());
     KeepAlive keepAlive(silent.Query(), {}, [] { return 0; });
     keepAlive.Start(50);
-    QTRY_VERIFY_WITH_TIMEOUT(!silent.held.empty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!silent.held.empty(), test::Stretched(kStateLimitMs));
     QElapsedTimer clock;
     clock.start();
     keepAlive.Stop();
@@ -61,7 +65,7 @@ TEST(KeepAlive, SaysNothingWhileTheSiblingProgramRunsFromItsFirstCount)
         return 1;
     });
     keepAlive.Start(5);
-    QTRY_VERIFY_WITH_TIMEOUT(counts >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(counts >= 1, test::Stretched(kStateLimitMs));
     const int sent = keepAlive.SentCount();
     EXPECT_EQ(sent, kKeepAliveCountRounds) << "ten rounds before the first count";
     QTest::qWait(100);

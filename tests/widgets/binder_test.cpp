@@ -1,4 +1,5 @@
 #include "platform/strings.h"
+#include "support/harness/slowdown.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/forms/control_values.h"
@@ -15,6 +16,9 @@
 
 namespace kestrane::test {
 namespace {
+
+/// How long a window may take to be shown or activated on an idle machine.
+constexpr int kWindowMs = 5000;
 
 enum class Tie { Plain = 0, UBar = 1, Full = 3 };
 
@@ -259,7 +263,7 @@ TEST(FormDialog, OpensWithTheKeyboardInItsFirstFieldAndTabGoesOnToTheNext)
     HoopDialog dialog(hoops);
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, Stretched(kWindowMs)));
     EXPECT_EQ(dialog.focusWidget(), Find(dialog, "spacing")) << "what the user types goes into the first field";
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(dialog.focusWidget(), Find(dialog, "offset"));

@@ -1,3 +1,4 @@
+#include "support/harness/slowdown.h"
 #include "support/widgets/driver.h"
 #include "widgets/application_services.h"
 #include "widgets/bars/control_bar.h"
@@ -11,6 +12,9 @@
 
 namespace kestrane {
 namespace {
+
+/// How long a window may take to be shown or activated on an idle machine.
+constexpr int kWindowMs = 5000;
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +33,7 @@ protected:
         bar->SetSize(BarDocking::Floating, {320, 240});
         window.addDockWidget(Qt::LeftDockWidgetArea, bar);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::Stretched(kWindowMs)));
     }
 
     QMainWindow window;

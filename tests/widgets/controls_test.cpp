@@ -1,4 +1,5 @@
 #include "platform/strings.h"
+#include "support/harness/slowdown.h"
 #include "support/widgets/driver.h"
 #include "widgets/controls/button_face.h"
 #include "widgets/controls/color_button.h"
@@ -229,7 +230,7 @@ TEST(Label, StoppingABlinkShowsTheTextAgain)
     Show(label);
     const QImage shown = label.grab().toImage();
     label.StartStopBlink(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return label.grab().toImage() != shown; }, kSeveralBlinks));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label.grab().toImage() != shown; }, Stretched(kSeveralBlinks)));
     label.StartStopBlink(false);
     EXPECT_EQ(label.grab().toImage(), shown);
 }

@@ -220,7 +220,7 @@ TEST(WindowPrompts, MessageBoxTakesTheOwnersTitleAndEscapeDeclines)
         {[](QWidget& box) {
              EXPECT_EQ(box.windowTitle(), u"Program "_s);
              QTest::keyClick(&box, Qt::Key_Escape);
-             EXPECT_TRUE(QTest::qWaitFor([&] { return box.isHidden(); }));
+             EXPECT_TRUE(WaitUntil([&] { return box.isHidden(); }));
          },
          [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); }});
     EXPECT_EQ(AskYesNoCancel(&owner, {}, u"저장?"_s), Answer::Cancel);
@@ -316,7 +316,7 @@ TEST(WindowPrompts, TheFileDialogShowsEachColumnWhole)
         auto* details = dialog.findChild<QTreeView*>(u"treeView"_s);
         ASSERT_NE(details, nullptr);
         const QModelIndex root = details->rootIndex();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return details->model()->rowCount(root) > 0; }));
+        ASSERT_TRUE(WaitUntil([&] { return details->model()->rowCount(root) > 0; }));
         QCoreApplication::processEvents();
         const QModelIndex row = details->model()->index(0, 0, root);
         for (int column = 1; column < details->model()->columnCount(root); ++column) {

@@ -1,3 +1,4 @@
+#include "support/harness/slowdown.h"
 #include "widgets/grid/framed_list_grid.h"
 
 #include <QImage>
@@ -7,6 +8,9 @@
 
 namespace kestrane {
 namespace {
+
+/// How long a window may take to be shown or activated on an idle machine.
+constexpr int kWindowMs = 5000;
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +44,7 @@ TEST(FramedListGrid, TheFrameIsDrawnOnTheParentOnePixelOutside)
     grid.setGeometry(20, 20, 100, 80);
     grid.CreateGrid({{u"No."_s, 30}});
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, test::Stretched(kWindowMs)));
     const QImage picture = page.grab().toImage();
     const QColor frame = QColor::fromRgb(CSubGridWnd2::kFrameColor);
     EXPECT_EQ(picture.pixelColor(19, 50), frame) << "left";

@@ -140,7 +140,7 @@ TEST_F(ServerProgram, AManagerWorksInTheLargeWindowAndAMemberInTheDialogsOwnSize
         test::Show(program);
         CSystemManager window(*manager, false, [] { return true; }, control);
         test::Show(window);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == kManagerWindowSize; }));
+        ASSERT_TRUE(test::WaitUntil([&] { return window.size() == kManagerWindowSize; }));
         const QRect screen = window.screen()->availableVirtualGeometry();
         const QPoint corner = program.frameGeometry().center() - QRect({}, window.frameSize()).center();
         EXPECT_EQ(window.pos(), FitFrameWithin(QRect(corner, window.frameSize()), screen).topLeft())

@@ -348,7 +348,7 @@ TEST_F(ScheduleInHost, TheScheduleAsksAboutTheTagsOfASheetDrawnAgainBesideTheOld
     CShopBarListDlg* dialog = FindOpenWindow<CShopBarListDlg>();
     ASSERT_NE(dialog, nullptr);
     // The question follows the window's opening.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.Messages().empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !prompts.Messages().empty(); }));
     ASSERT_EQ(prompts.Messages().size(), 1u) << "declined, the schedule goes on with every tag";
     EXPECT_TRUE(
         prompts.Texts()[0].startsWith(u"앞서 그린 태그들을 같은 순서로 다른 곳에 다시 그린 태그가 2개"_s))
@@ -359,7 +359,7 @@ TEST_F(ScheduleInHost, TheScheduleAsksAboutTheTagsOfASheetDrawnAgainBesideTheOld
             counts << GridRowTexts(dialog->Grid(), row).value(8);
     EXPECT_EQ(counts, QStringList{u"6"_s}) << "counted twice";
     dialog->close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return FindOpenWindow<CShopBarListDlg>() == nullptr; }));
+    EXPECT_TRUE(WaitUntil([] { return FindOpenWindow<CShopBarListDlg>() == nullptr; }));
 }
 
 TEST_F(ScheduleInHost, TheTotalOfTablesCountsEverySetOfTheirBarsWhateverTheSignOfTheirMultiplier)

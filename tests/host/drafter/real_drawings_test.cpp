@@ -6,6 +6,7 @@
 #include "host/editor/editor.h"
 #include "host/window/main_window.h"
 #include "support/harness/paths.h"
+#include "support/harness/slowdown.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,9 @@
 
 namespace drafter {
 namespace {
+
+/// How long a window may take to be shown or activated on an idle machine.
+constexpr int kWindowMs = 5000;
 
 using kestrane::test::ProgramPath;
 using kestrane::test::PythonPath;
@@ -49,7 +53,7 @@ void Picture(const QFileInfo& drawing, const QString& folder)
     MainWindow window(editor);
     window.resize(1280, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kestrane::test::Stretched(kWindowMs)));
     editor.Docs().Open(drawing.absoluteFilePath()).View().ZoomExtents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.grab().save(QDir(folder).filePath(drawing.completeBaseName() + u".png"_s)));

@@ -4,6 +4,7 @@
 #include "host/editor/document.h"
 #include "host/editor/editor.h"
 #include "platform/user_folders.h"
+#include "support/harness/slowdown.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +17,9 @@
 namespace drafter {
 namespace {
 
+/// How long a window's activation may take on an idle machine.
+constexpr int kActivationMs = 5000;
+
 struct Window : ::testing::Test, EditorListener {
     Window()
     {
@@ -23,7 +27,7 @@ struct Window : ::testing::Test, EditorListener {
         editor.AddListener(*this);
         window.show();
         window.TakeFocus();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kestrane::test::Stretched(kActivationMs)));
         Scene& scene = editor.Docs().New().View();
         QCoreApplication::processEvents();
         scene.ZoomBy(scene.Eye().PixelSize());
@@ -113,12 +117,16 @@ TEST_F(Window, APromptTakesTheKeyboardFromAnotherWindow)
     auto* search = new QLineEdit(&palette);
     palette.show();
     palette.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&palette));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&palette, kestrane::test::Stretched(kActivationMs)));
     search->setFocus();
     ASSERT_TRUE(search->hasFocus());
 
     // A command chosen in the palette prompts here: what the user types next answers it.
-    Play({[&] { editor.Queue(u"LINE\n"_s); }, [&] { EXPECT_TRUE(window.isActiveWindow()); },
+    Play({[&] { editor.Queue(u"LINE\n"_s); },
+          [&] {
+              // The prompt asks for the activation, which the window system delivers in its own time.
+              EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kestrane::test::Stretched(kActivationMs)));
+          },
           Keys("0,0 100,0 "), [&] { editor.Queue(QString(QChar(0x1b))); }});
     EXPECT_TRUE(search->text().isEmpty());
     ASSERT_EQ(Db().EntityCount(), 1U);

@@ -4,6 +4,7 @@
 #include "nesting/project_data.h"
 #include "nesting/ui/length_set_panel.h"
 #include "nesting/ui/order_length_dialog.h"
+#include "support/harness/slowdown.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
@@ -34,7 +35,8 @@ TEST(OrderLengthDialog, OffersToSetTheLengthsOnceItHasTheKeyboardHoweverLateThat
     EXPECT_TRUE(prompts.Texts().isEmpty()) << "nothing is asked while another window has the keyboard";
 
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.Texts().isEmpty(); }, kPastTheOfferMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !prompts.Texts().isEmpty(); }, test::Stretched(kPastTheOfferMs)));
     EXPECT_EQ(prompts.Texts(), QStringList{CProjectSubDlg::GetInvitation()});
 
     other.activateWindow();

@@ -1,3 +1,4 @@
+#include "support/harness/slowdown.h"
 #include "utilities/ui/cad_cleaning_command.h"
 
 #include "base/messages.h"
@@ -12,6 +13,9 @@
 
 namespace kestrane {
 namespace {
+
+/// How long a state the test waits for may take on an idle machine.
+constexpr int kStateLimitMs = 5000;
 
 using namespace Qt::StringLiterals;
 
@@ -68,7 +72,7 @@ TEST_F(CadCleaning, TheQuestionOnlyAsksAndTheSecondRunCleansWithTheHostsWindow)
     EXPECT_EQ(Ran(), QString()) << "nothing cleaned on the question";
 
     EXPECT_TRUE(cad.FromCommand([&] { return CadVirusClean(cad.link, tools, false); }));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Ran().isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Ran().isEmpty(); }, test::Stretched(kStateLimitMs)));
     EXPECT_EQ(Ran(), u"#4711_&Virus"_s);
 
     prompts.WillAnswer(Answer::No);

@@ -1,3 +1,4 @@
+#include "support/harness/slowdown.h"
 #include "utilities/ui/remote_support_command.h"
 
 #include "support/cad/test_cad.h"
@@ -12,6 +13,9 @@
 
 namespace kestrane {
 namespace {
+
+/// How long a state the test waits for may take on an idle machine.
+constexpr int kStateLimitMs = 5000;
 
 using namespace Qt::StringLiterals;
 
@@ -71,7 +75,8 @@ TEST_F(RemoteSupportTool, ADownloadOfTheConfiguredDigestIsKeptAndStarted)
     Run(Tools(Digest().toUpper()));
     EXPECT_TRUE(QFile::exists(home.filePath(u"tool"_s)));
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return QFile::exists(home.filePath(u"ran"_s)); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QFile::exists(home.filePath(u"ran"_s)); },
+                                test::Stretched(kStateLimitMs)));
 }
 
 } // namespace

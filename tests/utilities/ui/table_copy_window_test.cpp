@@ -4,6 +4,7 @@
 #include "platform/strings.h"
 #include "support/cad/test_cad.h"
 #include "support/harness/paths.h"
+#include "support/harness/slowdown.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "utilities/ui/table_copy_command.h"
@@ -22,6 +23,9 @@
 
 namespace kestrane {
 namespace {
+
+/// How long a window may take to be shown or activated on an idle machine.
+constexpr int kWindowMs = 5000;
 
 using namespace test;
 
@@ -254,7 +258,7 @@ TEST_F(TableCopy, TheMessageAfterTheWorkbookIsTheWindowsOwnInKoreanAndLeavesTheW
     CUtilGridCopyDlg* window = Open();
     ASSERT_TRUE(window);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, Stretched(kWindowMs)));
     const DesktopOpener opener = ReplaceDesktopOpener([](const QUrl&) { return false; });
     QString told;
     QWidget* boxOwner = nullptr;
@@ -273,7 +277,7 @@ TEST_F(TableCopy, TheMessageAfterTheWorkbookIsTheWindowsOwnInKoreanAndLeavesTheW
     EXPECT_EQ(boxOwner, window);
     EXPECT_TRUE(told.startsWith(u"통합 문서를 다음 파일로 저장했지만 여는 프로그램이 없어"_s))
         << told.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }))
+    EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }))
         << "the user is back in the window that raised the message, not in "
         << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
     EXPECT_TRUE(window->isVisible());

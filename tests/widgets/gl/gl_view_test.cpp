@@ -1,4 +1,5 @@
 #include "geometry/extents.h"
+#include "support/harness/slowdown.h"
 #include "widgets/gl/gl_bar_body.h"
 #include "widgets/gl/gl_view.h"
 
@@ -15,6 +16,9 @@
 
 namespace kestrane {
 namespace {
+
+/// How long a window may take to be shown or activated on an idle machine.
+constexpr int kWindowMs = 5000;
 
 using namespace Qt::StringLiterals;
 
@@ -114,7 +118,7 @@ protected:
     {
         view.resize(480, 360);
         view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, test::Stretched(kWindowMs)));
         layer = view.CreateComponent();
     }
 

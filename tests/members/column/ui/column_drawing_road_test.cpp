@@ -194,7 +194,7 @@ TEST_F(ColumnDrawingRoad, WhileMembersAreMadeTheSheetDrawsTheColumnContinuedInto
         offered = upper->isVisible();
         upper->setChecked(true);
         Click(window, "drawRebar");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << "drawn, the sheet closes";
+        EXPECT_TRUE(WaitUntil([&] { return !window.isVisible(); })) << "drawn, the sheet closes";
     }});
     COptionMainDlg sheet(u"부재정보 .."_s);
     sheet.AddPage(u"2"_s, u"철근배근"_s);

@@ -23,6 +23,7 @@
 #include "plugin/cad/ids.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/cad/test_cad.h"
+#include "support/harness/slowdown.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/application_services.h"
@@ -118,7 +119,8 @@ struct MatOverHost : MatBesideHost {
         cad.user.Click({-500, -500}).Click({12500, 8900}).Enter();
         page->ShowAddMenu();
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return window->EditMat().isoFootings.size() > before && window->isEnabled(); }, kWaitMs));
+            [&] { return window->EditMat().isoFootings.size() > before && window->isEnabled(); },
+            test::Stretched(kWaitMs)));
         cad.Settle();
     }
 };

@@ -1,7 +1,7 @@
 // The mat window in a window of the program beside the 3-D model view: the working mat takes the stored
 // one's place there, a click over a region selects it and a double click opens its properties.
-#include "core/app_core.h"
 #include "base/names.h"
+#include "core/app_core.h"
 #include "core/model_parts.h"
 #include "members/footing/footing_fixture.h"
 #include "members/footing/qo_pit.h"
@@ -10,6 +10,7 @@
 #include "members/mat/ui/mat_window_commands.h"
 #include "members/mat/ui/region_page.h"
 #include "model/building_object.h"
+#include "support/harness/slowdown.h"
 #include "support/widgets/driver.h"
 #include "widgets/gl/gl_component.h"
 #include "widgets/gl/gl_view.h"
@@ -23,6 +24,9 @@
 
 namespace kestrane {
 namespace {
+
+/// How long a window may take to be shown or activated on an idle machine.
+constexpr int kWindowMs = 5000;
 
 using namespace Qt::StringLiterals;
 using test::Find;
@@ -142,7 +146,7 @@ TEST(MatModelView, ADoubleClickOverARegionOpensItsPropertiesAndOneBesideOpensNot
     emit site.view.DoublePicked(site.At(-5000, -5000));
     emit site.view.DoublePicked(site.At(15000, 4200));
     EXPECT_EQ(site.Selected(), QStringList{u"MAT2"_s});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownThickness.isEmpty(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return !shownThickness.isEmpty(); }));
     EXPECT_EQ(shownThickness, u"1200"_s);
 }
 
@@ -153,7 +157,7 @@ TEST(MatModelView, TheViewDrawsTheMatWhereAClickFindsIt)
     ModelViewSite site;
     site.Open();
     site.view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&site.view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&site.view, test::Stretched(kWindowMs)));
     site.view.Rebuild();
     emit site.view.Picked(site.At(15000, 4200));
     const QImage frame = site.view.grabFramebuffer();

@@ -156,7 +156,7 @@ TEST_F(WallElevationDialogTest, ClosingItWhileAZoneIsTypedReadsNothingMore)
         Show(*dialog);
         auto* zone = Find<QLineEdit>(*dialog, "topZone");
         zone->setFocus(Qt::OtherFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == zone; }));
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == zone; }));
         Type(*dialog, "topZone", u"300"_s);
         dialog.reset();
         QCoreApplication::processEvents();
