@@ -1,5 +1,7 @@
 #include "platform/foreign_window.h"
 
+#include "platform/endpoint_directory.h"
+
 #include <QGuiApplication>
 #include <QMargins>
 #include <QtGui/qguiapplication_platform.h>
@@ -63,6 +65,12 @@ std::optional<QRect> GetForeignWindowFrame(qint64 nativeWindow)
         return std::nullopt;
     const QRect client(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
     return client.marginsAdded(FrameExtents(connection, window));
+}
+
+std::optional<QRect> GetEndpointWindowFrame(EndpointToken token)
+{
+    const std::optional<EndpointInfo> info = GetEndpointInfo(token);
+    return info ? GetForeignWindowFrame(info->nativeWindow) : std::nullopt;
 }
 
 } // namespace kestrane

@@ -8,6 +8,7 @@
 #include "nesting/ui/result_output.h"
 #include "nesting/ui/result_view.h"
 #include "platform/endpoint_directory.h"
+#include "platform/foreign_window.h"
 #include "platform/shell.h"
 #include "platform/user_folders.h"
 #include "records/nesting_link.h"
@@ -18,13 +19,11 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
-#include <QWindow>
 
 namespace kestrane {
 namespace {
@@ -243,11 +242,8 @@ void NestingWindow::OpenManual()
 
 void NestingWindow::CentreOverHost()
 {
-    const std::optional<EndpointInfo> host = GetEndpointInfo(*hostWindow_);
-    if (!host || host->nativeWindow == 0 || QGuiApplication::platformName() != u"xcb")
-        return;
-    if (const std::unique_ptr<QWindow> window{QWindow::fromWinId(host->nativeWindow)})
-        CentreWindow({window->mapToGlobal(QPoint()), window->size()}, *this);
+    if (const std::optional<QRect> host = GetEndpointWindowFrame(*hostWindow_))
+        CentreWindow(*host, *this);
 }
 
 EndpointToken NestingWindow::FindPartnerWindow() const

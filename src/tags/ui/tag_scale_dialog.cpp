@@ -5,15 +5,10 @@
 #include "core/app_core.h"
 #include "core/core_windows.h"
 #include "geometry/rounding.h"
-#include "platform/endpoint_directory.h"
+#include "platform/foreign_window.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/number_fields.h"
-
-#include <QGuiApplication>
-#include <QWindow>
-
-#include <memory>
 
 namespace kestrane {
 
@@ -25,18 +20,6 @@ constexpr int kLastHeight = 500;
 constexpr int kHeightStep = 50;
 constexpr int kBesideCommandWindow = 5;
 constexpr int kAboveViewBottom = 80;
-
-/// Where a window of another program lies on the screen, when the platform tells.
-std::optional<QRect> GetScreenRect(EndpointToken token)
-{
-    const std::optional<EndpointInfo> info = GetEndpointInfo(token);
-    if (!info || info->nativeWindow == 0 || QGuiApplication::platformName() != u"xcb")
-        return std::nullopt;
-    const std::unique_ptr<QWindow> window{QWindow::fromWinId(static_cast<WId>(info->nativeWindow))};
-    if (!window)
-        return std::nullopt;
-    return QRect(window->mapToGlobal(QPoint()), window->size());
-}
 
 QoEntMake MakerAt(int scale)
 {
@@ -118,7 +101,7 @@ void CSetRebarTagScaleDlg::PlaceBesideCommandWindow(UcCadLink& link)
 {
     CommandWindow* commandWindow = theCore ? theCore->GetCommandWindow() : nullptr;
     QWidget* widget = commandWindow ? commandWindow->GetWidget() : nullptr;
-    const std::optional<QRect> view = GetScreenRect(link.GetCadViewWnd());
+    const std::optional<QRect> view = GetEndpointWindowFrame(link.GetCadViewWnd());
     if (!widget || !view)
         return;
     const int right = widget->mapToGlobal(QPoint(widget->width(), 0)).x();
