@@ -20,6 +20,13 @@ const QString kTotalsTitle = u"총물량 집계"_s;
 /// Its "실행" button, in its pixels, and the box that tells when there is nothing to count.
 constexpr Spot kRunButton{313, 301};
 const QString kNoticeTitle = u"Kestrane"_s;
+/// The wall box's scale window, opened by its keyword beside the palette, over the bottom of the drawing.
+const QString kWallBox = u"벽체 일람박스"_s;
+const QString kScaleKeyword = u"5"_s;
+const QString kScaleTitle = u"축척 & 문자높이"_s;
+constexpr int kBesidePalette = 5;
+/// The palette's title while a command of its runs.
+const QString kCommandsBusy = u"QTV_COMMAND0"_s;
 constexpr int kChooseAttempts = 3;
 /// How far the middle of a window may lie from the host's: the frames that the window manager reports to
 /// the test and to the program differ by a few pixels.
@@ -62,21 +69,28 @@ protected:
                                             extents[1].trimmed().toInt(), extents[3].trimmed().toInt()));
     }
 
+    /// The frame of the window titled so once it stands still; empty when it does not in time.
+    QRect AwaitStill(const QString& title) const
+    {
+        QRect window;
+        const bool still = WaitUntil(
+            [&] {
+                const QRect before = window;
+                window = Frame(title);
+                return !window.isEmpty() && window == before;
+            },
+            kStepLimitMs);
+        return still ? window : QRect();
+    }
+
     /// The window titled so stands inside the screen, in the middle of the host's window as far as the
     /// screen lets it; pictured so.
     void ExpectOverTheHostInsideTheScreen(const QString& title, const QString& picture)
     {
         const QRect host = Frame(kHostTitle);
         ASSERT_FALSE(host.isEmpty()) << "the host's window shows";
-        QRect window;
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                const QRect before = window;
-                window = Frame(title);
-                return !window.isEmpty() && window == before;
-            },
-            kStepLimitMs))
-            << "the window stands still";
+        const QRect window = AwaitStill(title);
+        ASSERT_FALSE(window.isEmpty()) << "the window stands still";
         desk_.Picture(picture);
         const QRect screen = Screen();
         EXPECT_TRUE(screen.contains(window))
@@ -138,6 +152,35 @@ TEST_F(WindowsOverHost, TheTotalsWindowAndItsNoticeStandInTheMiddleOfTheHostInsi
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
     EXPECT_TRUE(desk_.AwaitGone(kNoticeTitle, kStepLimitMs));
     EXPECT_TRUE(desk_.IsShown(kTotalsTitle)) << "the window stays for the files to be given";
+}
+
+TEST_F(WindowsOverHost, TheScaleWindowStandsBesideThePaletteOverTheHostInsideTheScreen)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    const QRect palette = ScreenRect(kCommandsOn);
+    ChooseFromThePalette(kWallBox, kCommandsBusy);
+    ASSERT_FALSE(HasFatalFailure());
+    Pause(kPromptMs);
+    Type(kScaleKeyword);
+    ASSERT_TRUE(desk_.AwaitShown(kScaleTitle, kStepLimitMs)) << "the wall box opens its scale window";
+    const QRect window = AwaitStill(kScaleTitle);
+    ASSERT_FALSE(window.isEmpty()) << "the window stands still";
+    desk_.Picture(u"scale-beside-palette-"_s + ConfiguredScreen());
+    const QRect host = Frame(kHostTitle);
+    const QRect screen = Screen();
+    EXPECT_TRUE(screen.contains(window)) << Describe(kScaleTitle, window) << " lies inside the screen";
+    EXPECT_LE(std::abs(window.left() - (palette.right() + 1 + kBesidePalette)), kCentreSlack)
+        << Describe(kScaleTitle, window) << " stands beside " << Describe(u"the palette"_s, palette);
+    // Over the bottom of the host's drawing, which ends above the command line.
+    const std::string over = Describe(kScaleTitle, window) + " over " + Describe(u"the host"_s, host);
+    EXPECT_GT(window.top(), host.center().y()) << over;
+    EXPECT_LT(window.top(), host.bottom()) << over;
+    ASSERT_TRUE(desk_.Keys(kScaleTitle, {u"Escape"_s}));
+    EXPECT_TRUE(desk_.AwaitGone(kScaleTitle, kStepLimitMs));
 }
 
 } // namespace
