@@ -2,7 +2,8 @@
 // question that the palette docked in the host's window asks stays above the host's window while it waits,
 // however the user clicks the host, keeps the keyboard, and gives it back as it closes; a question that a
 // window of the program's own asks stands over that window, and both stay above the host while it waits;
-// after it the window has the keyboard, and the host brought forward may cover it again.
+// after it the window has the keyboard, and the host brought forward may cover it again. The login window,
+// which stays on top of the host, has its server dialog stand over it in the same way.
 #include "roads/road_user.h"
 #include "roads/worker_computers.h"
 
@@ -33,6 +34,11 @@ const QString kSettingsTitle = u"설정"_s;
 const QString kFolderChooserTitle = u"작업 디렉토리를 선택하십시오\\."_s;
 const QStringList kFirstItemKeys{u"Down"_s, u"Return"_s};
 const QStringList kBrowseKeys{u"Tab"_s, u"space"_s};
+/// "다른 사용자로 로그인 ..." of the palette's menu, which stands above its last entry, "Exit"; the login
+/// window's "추가" under its server list, in its pixels, and the server dialog that it opens.
+const QStringList kOtherUserKeys{u"Up"_s, u"Up"_s, u"Return"_s};
+constexpr Spot kAddServer{110, 70};
+const QString kServerDialogTitle = u"서버 설정"_s;
 
 class BoxesOverHost : public RoadTest {
 protected:
@@ -183,6 +189,17 @@ protected:
         Pause(kPromptMs);
     }
 
+    /// The window titled `title` that the entry of the palette's menu that `keys` choose opens; 0 where none
+    /// opens.
+    qulonglong ChooseFromThePalettesMenu(const QStringList& keys, const QString& title)
+    {
+        OpenThePalettesMenu();
+        if (HasFatalFailure() || !desk_.Xdo(QStringList{u"key"_s, u"--delay"_s, u"300"_s} + keys) ||
+            !desk_.AwaitShown(title, kStepLimitMs))
+            return 0;
+        return NewestWindow(title);
+    }
+
     qulonglong host_ = 0;
 };
 
@@ -233,11 +250,8 @@ TEST_F(BoxesOverHost, TheQuestionOfTheRegistersWindowStandsOverItAndBothStayAbov
 
 TEST_F(BoxesOverHost, TheDialogThatThePaletteOpensAndItsFolderChooserStayAboveTheHostWithTheKeyboard)
 {
-    OpenThePalettesMenu();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(desk_.Xdo(QStringList{u"key"_s, u"--delay"_s, u"300"_s} + kFirstItemKeys).has_value());
-    ASSERT_TRUE(desk_.AwaitShown(kSettingsTitle, kStepLimitMs)) << "the settings open";
-    const qulonglong settings = NewestWindow(kSettingsTitle);
+    const qulonglong settings = ChooseFromThePalettesMenu(kFirstItemKeys, kSettingsTitle);
+    ASSERT_NE(settings, 0u) << "the settings open";
     ClickTheHostUnderTheBox(settings, u"palette-settings-over-host"_s);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -259,6 +273,27 @@ TEST_F(BoxesOverHost, TheDialogThatThePaletteOpensAndItsFolderChooserStayAboveTh
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Escape"_s}).has_value());
     ASSERT_TRUE(desk_.AwaitGone(kSettingsTitle, kStepLimitMs));
     EXPECT_TRUE(WaitUntil([&] { return Active() == host_; }, kChooseMs)) << "the host has the keyboard again";
+}
+
+TEST_F(BoxesOverHost, TheServerDialogOfTheLoginWindowStandsOverItAndBothStayAboveTheHost)
+{
+    const qulonglong login = ChooseFromThePalettesMenu(kOtherUserKeys, kLoginTitle);
+    ASSERT_NE(login, 0u) << "the login window opens";
+    ASSERT_TRUE(desk_.Activate(kLoginTitle));
+    ASSERT_TRUE(desk_.Click(kLoginTitle, kAddServer.x, kAddServer.y));
+    ASSERT_TRUE(desk_.AwaitShown(kServerDialogTitle, kStepLimitMs)) << "the server dialog opens";
+
+    // The login window stays on top of the host; tied to the host, the dialog would open under the login
+    // window, where the user sees nothing of it while it has the keyboard.
+    const qulonglong dialog = NewestWindow(kServerDialogTitle);
+    EXPECT_EQ(StandsOver(dialog), login) << "the dialog belongs to the login window";
+    ExpectAboveWithKeyboard(dialog, "as the server dialog shows", login);
+    Pause(kPromptMs);
+    desk_.Picture(u"login-server-dialog-over-host"_s);
+
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Escape"_s}).has_value());
+    ASSERT_TRUE(desk_.AwaitGone(kServerDialogTitle, kStepLimitMs));
+    EXPECT_TRUE(WaitUntil([&] { return Active() == login; }, kChooseMs)) << "the login window has the keyboard";
 }
 
 } // namespace
