@@ -2,6 +2,7 @@
 
 #include "base/floor_code.h"
 #include "base/messages.h"
+#include "base/number_rule.h"
 #include "base/program_caption.h"
 #include "platform/program_language.h"
 #include "project/ui/folder_names.h"
@@ -33,12 +34,17 @@ QSpinBox* MakeCount(const char* name, int max)
     return box;
 }
 
-std::optional<int> ReadMillimetres(const QString& text)
-{
-    bool isNumber = false;
-    const int value = text.trimmed().toInt(&isNumber);
-    return isNumber && value >= 0 ? std::optional(value) : std::nullopt;
-}
+/// The floors' millimetres: a storey has a height; a floor may have no slab or girders.
+struct FloorLength {
+    int column;
+    int BuildingFloorRow::*value;
+    NumberRule rule;
+};
+constexpr FloorLength kFloorLengths[] = {
+    {CSetBuildingDlg::HeightColumn, &BuildingFloorRow::storeyHeight, Whole(number_rules::kLength)},
+    {CSetBuildingDlg::SlabColumn, &BuildingFloorRow::slabThickness, Whole(number_rules::kNotNegative)},
+    {CSetBuildingDlg::GirderColumn, &BuildingFloorRow::girderDepth, Whole(number_rules::kNotNegative)},
+};
 
 int Count(const BuildingFloorSchedule& schedule, bool (*test)(int floor))
 {
@@ -75,6 +81,8 @@ CSetBuildingDlg::CSetBuildingDlg(BuildingRecord record, BuildingDialogChoices ch
 
     floors_->CreateGrid({{u"층"_s, 50}, {u"층이름"_s, 90}, {u"층고"_s, 70}, {u"슬라브"_s, 70}, {u"보춤"_s, 70}});
     floors_->SetEditable(true);
+    for (const FloorLength& length : kFloorLengths)
+        floors_->SetColumnNumberRule(length.column, length.rule);
     floors_->setMinimumSize(380, 260);
 
     QHBoxLayout* counts = Row({u"지하층 :"_s, basements_, u"지상층 :"_s, storeys_, u"옥탑층 :"_s, penthouses_,
@@ -209,11 +217,10 @@ bool CSetBuildingDlg::ReadFloors()
         floor.name = floors_->GetItemText(row, NameColumn).trimmed();
         if (floor.name.isEmpty())
             floor.name = FormatFloorName(floor.floor, true);
-        for (auto [column, value] : {std::pair{HeightColumn, &floor.storeyHeight},
-                                     std::pair{SlabColumn, &floor.slabThickness},
-                                     std::pair{GirderColumn, &floor.girderDepth}}) {
-            if (const std::optional<int> read = ReadMillimetres(floors_->GetItemText(row, column)))
-                *value = *read;
+        for (const FloorLength& length : kFloorLengths) {
+            const QString text = floors_->GetItemText(row, length.column);
+            if (const std::optional<double> read = ReadNumber(text, length.rule))
+                floor.*length.value = static_cast<int>(*read);
             else
                 valid = false;
         }

@@ -6,11 +6,14 @@
 
 #include "base/text_file.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +85,59 @@ TEST(BuildingDialog, OkRefusesATakenOrForbiddenNameAndTakesTheLevels)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetName(), u"101동"_s);
     EXPECT_EQ(dialog.Record().levelNames[0], u"B"_s);
+}
+
+TEST(BuildingDialog, AFloorsNumberThatItsColumnRefusesIsToldByTheColumnAndEditedAgainOnOk)
+{
+    CSetBuildingDlg dialog({}, BlockAndBuilding());
+    test::Show(dialog);
+    test::Find<QComboBox>(dialog, "level4")->setCurrentText(u"101동"_s);
+    test::Find<QSpinBox>(dialog, "storeys")->setValue(1);
+    auto* floors = test::Find<KtGridCtrl>(dialog, "floors");
+    const int row = floors->GetFixedRowCount() + 1;
+    ASSERT_EQ(floors->GetItemText(row, CSetBuildingDlg::FloorColumn), u"1F"_s);
+    ScriptedPrompts prompts;
+    const struct {
+        int column;
+        QString typed;
+        QString field;
+    } refused[] = {{CSetBuildingDlg::HeightColumn, u"abc"_s, u"층고"_s},
+                   {CSetBuildingDlg::HeightColumn, u"-1"_s, u"층고"_s},
+                   {CSetBuildingDlg::HeightColumn, u""_s, u"층고"_s},
+                   {CSetBuildingDlg::HeightColumn, u"0"_s, u"층고"_s},
+                   {CSetBuildingDlg::SlabColumn, u"-200"_s, u"슬라브"_s},
+                   {CSetBuildingDlg::GirderColumn, u"abc"_s, u"보춤"_s}};
+    for (const auto& each : refused) {
+        const std::string what = (each.field + u" "_s + each.typed).toStdString();
+        const QString before = floors->GetItemText(row, each.column);
+        auto* editor = qobject_cast<QLineEdit*>(test::OpenGridEditor(*floors, row, each.column));
+        ASSERT_NE(editor, nullptr) << what;
+        editor->selectAll();
+        if (each.typed.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, each.typed);
+        const std::size_t told = prompts.Messages().size();
+        test::Click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible()) << what;
+        ASSERT_EQ(prompts.Messages().size(), told + 1) << what;
+        EXPECT_TRUE(prompts.Messages().back().text.startsWith(each.field + u": "_s))
+            << what << ": " << prompts.Messages().back().text.toStdString();
+        QWidget* again = floors->indexWidget(floors->model()->index(row, each.column));
+        ASSERT_NE(again, nullptr) << what << ": the cell is edited again";
+        EXPECT_TRUE(again == QApplication::focusWidget() || again->isAncestorOf(QApplication::focusWidget()))
+            << what;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(floors->GetItemText(row, each.column), before) << what;
+    }
+
+    // A floor without a slab or girders is one.
+    ASSERT_TRUE(test::EditGridCell(*floors, row, CSetBuildingDlg::SlabColumn, u"0"_s));
+    test::Click(dialog, "ok");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const auto& taken = dialog.Record().schedule.floors;
+    ASSERT_GT(taken.size(), 1u);
+    EXPECT_EQ(taken[1].slabThickness, 0);
+    EXPECT_EQ(taken[1].storeyHeight, 3000);
 }
 
 TEST(BuildingDialog, TheImportTakesTheFloorsOfASubjectOfTheOlderProgram)
