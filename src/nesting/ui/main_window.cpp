@@ -49,8 +49,6 @@ NestingWindow::NestingWindow(std::optional<EndpointToken> host)
     AddFileCommands(*toolbar);
     AddViewAndHelpCommands(*toolbar);
     ShowProject();
-    // Centred at the size it shows at: its tools and tabs may ask for more than the usual size.
-    resize(kWindowSize.expandedTo(minimumSizeHint()));
     if (hostWindow_) {
         CentreOverHost();
         QTimer::singleShot(0, this, &NestingWindow::ImportExchange);
