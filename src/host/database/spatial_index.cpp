@@ -175,8 +175,11 @@ void SpatialIndex::InsertOnThreads(std::span<Item> items, int threads)
         for (std::size_t i = next++; i < branches.size(); i = next++)
             grown[i] = GrowApart(branches[i]);
     });
-    for (std::size_t i = 0; i < branches.size(); ++i)
+    // Each branch goes once it is taken in, that the nodes are not all held twice at the end.
+    for (std::size_t i = 0; i < branches.size(); ++i) {
         Graft(branches[i].node, grown[i]);
+        grown[i] = {};
+    }
 }
 
 SpatialIndex SpatialIndex::GrowApart(const Branch& branch) const
@@ -376,7 +379,7 @@ void SpatialIndex::MakeChildren(std::uint32_t node)
     const double x = nodes_[node].x, y = nodes_[node].y, quarter = nodes_[node].halfSize / 2;
     for (const double dy : {-quarter, quarter}) {
         for (const double dx : {-quarter, quarter})
-            nodes_.push_back({x + dx, y + dy, quarter});
+            nodes_.push_back({x + dx, y + dy, static_cast<float>(quarter)});
     }
 }
 

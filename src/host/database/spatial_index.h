@@ -38,6 +38,9 @@ private:
     static constexpr std::uint32_t kNowhere = UINT32_MAX;
     static constexpr double kRootHalfSize = 0x1p36;
 
+    // Packed to the alignment of the number: the index holds one item for each entity, and eight-byte
+    // alignment would add four bytes of padding to each.
+#pragma pack(push, 4)
     struct Item {
         double minX = 0;
         double minY = 0;
@@ -52,6 +55,8 @@ private:
         UcPoint Center() const { return UcPoint((minX + maxX) / 2, (minY + maxY) / 2); }
         double Size() const { return std::max(maxX - minX, maxY - minY); }
     };
+#pragma pack(pop)
+    static_assert(sizeof(Item) == 4 * sizeof(double) + sizeof(std::uint32_t));
     /// The lowest and the highest level of a box.
     using Heights = std::pair<double, double>;
 
@@ -95,7 +100,8 @@ private:
     struct Node {
         double x = 0;
         double y = 0;
-        double halfSize = kRootHalfSize;
+        /// A power of two, which a float holds exactly at every level.
+        float halfSize = kRootHalfSize;
         /// The four children follow each other; 0 for a leaf.
         std::uint32_t firstChild = 0;
         ItemRun items;
