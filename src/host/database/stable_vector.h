@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/large_pages.h"
+
 namespace drafter {
 
 /// Hands out few, large allocations however many elements it holds, and keeps every element where it was
@@ -35,7 +37,7 @@ public:
     T& emplace_back(Arguments&&... arguments)
     {
         if (Place(size_).block == blocks_.size())
-            blocks_.push_back(std::allocator<T>().allocate(BlockSize(blocks_.size())));
+            AddBlock();
         T* element = std::construct_at(&At(size_), std::forward<Arguments>(arguments)...);
         ++size_;
         return *element;
@@ -44,6 +46,9 @@ public:
 
 private:
     static constexpr std::size_t kFirstBlock = 64;
+    /// Blocks from this size on are first written in large pages, which the system hands over far fewer
+    /// times than small ones.
+    static constexpr std::size_t kLargeBlockBytes = std::size_t{1} << 21;
 
     struct Where {
         std::size_t block;
@@ -51,6 +56,14 @@ private:
     };
 
     static std::size_t BlockSize(std::size_t block) { return kFirstBlock << block; }
+    void AddBlock()
+    {
+        const std::size_t size = BlockSize(blocks_.size());
+        T* block = std::allocator<T>().allocate(size);
+        if (size * sizeof(T) >= kLargeBlockBytes)
+            kestrane::AdviseLargePages(block, size * sizeof(T));
+        blocks_.push_back(block);
+    }
     /// Block b starts at element kFirstBlock * (2^b - 1).
     static Where Place(std::size_t index)
     {
