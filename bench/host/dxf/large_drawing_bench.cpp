@@ -123,8 +123,10 @@ QByteArray Digest(const Database& db)
 constexpr double kMostOpenVsFloor = 2.5;
 constexpr double kMostPeakVsFile = 3;
 /// Opening, saving and their floors alternate, and each keeps its fastest round, that a moment's load
-/// elsewhere tells less.
-constexpr int kOpenRounds = 3;
+/// elsewhere tells less: threads that share a loaded machine lose their processors more often than one does.
+constexpr int kTimedRounds = 5;
+/// Processes that open the drawing alone, of which the highest peak counts.
+constexpr int kProcessRounds = 3;
 
 /// The least that any writer does: the bytes of the saved file, already made, written safely as a save
 /// writes them. False when they could not be.
@@ -171,7 +173,7 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     double serialOpen = Extents::kFar;
     double serialPeak = 0;
     for (auto _ : state) {
-        for (int round = 0; round < kOpenRounds; ++round) {
+        for (int round = 0; round < kTimedRounds; ++round) {
             floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(Tokenize(path)); }));
             LoadedDrawing loaded;
             kestrane::test::ResetHighWater();
@@ -208,7 +210,7 @@ void OpenAndSave(benchmark::State& state, std::unique_ptr<Database> (*make)(int)
     }
     double aloneStart = 0;
     double alonePeak = 0;
-    for (int round = 0; round < kOpenRounds; ++round) {
+    for (int round = 0; round < kProcessRounds; ++round) {
         const auto [started, reached] = OpenedAlone(path);
         if (reached == 0)
             error += u"A process of its own could not open the drawing"_s;
