@@ -148,10 +148,12 @@ void Database::RemoveObserver(DatabaseObserver* observer)
     std::erase(state_->observers, observer);
 }
 
-void Database::BeginLoad(Handle firstFreeHandle)
+void Database::BeginLoad(Handle firstFreeHandle, std::size_t entities)
 {
     state_->loading = true;
     state_->nextHandle = std::max(state_->nextHandle, static_cast<std::uint64_t>(firstFreeHandle));
+    state_->entitySlots.reserve(state_->entitySlots.size() + entities);
+    state_->idOfHandle.Reserve(state_->entities.size() + state_->groups.size() + entities);
 }
 
 void Database::EndLoad()

@@ -34,6 +34,16 @@ public:
         ++count_;
     }
 
+    /// Makes room for `count` objects in all, that adding them never copies the table.
+    void Reserve(std::size_t count)
+    {
+        std::size_t size = places_.size();
+        while (count * kMostFull.den > size * kMostFull.num)
+            size = std::max(kFirstSize, 2 * size);
+        if (size > places_.size())
+            Rehash(size);
+    }
+
     template <class HandleOf>
     std::optional<std::uint32_t> Find(Handle handle, const HandleOf& handleOf) const
     {
@@ -77,10 +87,10 @@ private:
     }
     std::size_t Next(std::size_t place) const { return (place + 1) & (places_.size() - 1); }
 
-    void Grow()
+    void Grow() { Rehash(std::max(kFirstSize, 2 * places_.size())); }
+    void Rehash(std::size_t size)
     {
-        const std::vector<Place> old =
-            std::exchange(places_, std::vector<Place>(std::max(kFirstSize, 2 * places_.size())));
+        const std::vector<Place> old = std::exchange(places_, std::vector<Place>(size));
         shift_ = 64 - std::countr_zero(places_.size());
         for (const Place& stored : old) {
             if (stored.key == kEmpty)

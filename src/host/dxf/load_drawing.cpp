@@ -1,6 +1,7 @@
 // From the bytes of a file to a database.
 #include <QFile>
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "host/database/threads.h"
@@ -89,14 +90,15 @@ Tags Verbatim(RecordReader& reader, const SectionText& section)
     return tags;
 }
 
-std::int64_t EntityRecords(const ScannedFile& file)
+/// `count` of each section of entities, such as its records or the entities that they begin, in all.
+std::int64_t OfEntitySections(const ScannedFile& file, const auto& count)
 {
-    std::int64_t count = 0;
+    std::int64_t sum = 0;
     for (const SectionText& section : file.sections) {
         if (section.name == "BLOCKS" || section.name == "ENTITIES")
-            count += section.RecordCount();
+            sum += std::invoke(count, section);
     }
-    return count;
+    return sum;
 }
 
 /// How the entities are read, with what their text needs.
@@ -223,8 +225,9 @@ LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingPr
 
     LoadedDrawing drawing{std::make_unique<Database>()};
     drawing.database->SetThreads(plan.threads);
-    drawing.database->BeginLoad(Handle{static_cast<std::uint64_t>(file.highestHandle) + 1});
-    progress.BeginStage(1 - kScanShare, EntityRecords(file));
+    drawing.database->BeginLoad(Handle{static_cast<std::uint64_t>(file.highestHandle) + 1},
+                                OfEntitySections(file, &SectionText::entities));
+    progress.BeginStage(1 - kScanShare, OfEntitySections(file, &SectionText::RecordCount));
     const EntityPiece::Status status =
         ReadSections(file, text, reader, reading, *drawing.database, warnings, progress);
     if (status == Unreadable || text.Failed())

@@ -289,7 +289,9 @@ public:
             return true;
         }
         std::vector<RecordSpan>& pieces = section.pieces;
-        if (pieces.empty() || (at - pieces.back().offset >= pieceBytes_ && BeginsEntity(record.type)))
+        const bool beginsEntity = BeginsEntity(record.type);
+        section.entities += beginsEntity;
+        if (pieces.empty() || (at - pieces.back().offset >= pieceBytes_ && beginsEntity))
             pieces.emplace_back();
         Count(pieces.back(), record, at, end);
         Count(section.rest, record, at, end);
