@@ -12,6 +12,7 @@
 #include "host/database/database.h"
 #include "host/database/entity_list.h"
 #include "host/database/handle_index.h"
+#include "host/database/number_set.h"
 #include "host/database/preserved_content.h"
 #include "host/database/spatial_index.h"
 #include "host/database/stable_vector.h"
@@ -23,7 +24,7 @@ struct BlockContent {
     QString name;
     EntityList entities;
     /// The live entities that show this block.
-    std::unordered_set<EntityNumber> references;
+    NumberSet references;
     /// Unset whenever the extents of a block inside it are.
     std::optional<Extents> extents;
     /// Its place in `State::contentsByNumber`, by which its entities name it.

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 #include <thread>
 
 #include "host/database/database.h"
+#include "host/database/number_set.h"
 #include "host/database/stable_vector.h"
 
 namespace drafter {
@@ -216,6 +219,48 @@ TEST(StableVector, DestroysWhatItHolds)
         EXPECT_EQ(counted.use_count(), 101);
     }
     EXPECT_EQ(counted.use_count(), 1);
+}
+
+TEST(NumberSet, HoldsWhatASetHoldsThroughAddingAndErasing)
+{
+    // References come in runs of numbers and go in runs, or one here and there; the table grows, shrinks
+    // and closes the gaps that erasing leaves in its runs.
+    std::mt19937 random(3);
+    NumberSet numbers;
+    std::set<std::uint32_t> expected;
+    const auto holdsTheSame = [&] {
+        std::vector<std::uint32_t> held(numbers.begin(), numbers.end());
+        std::ranges::sort(held);
+        return numbers.size() == expected.size() && std::ranges::equal(held, expected);
+    };
+    for (std::uint32_t number = 0; number < 20'000; ++number)
+        EXPECT_EQ(numbers.insert(number * 3), expected.insert(number * 3).second);
+    EXPECT_FALSE(numbers.insert(300));
+    EXPECT_TRUE(holdsTheSame());
+    for (int i = 0; i < 50'000; ++i) {
+        const std::uint32_t number = random() % 70'000;
+        if (i % 3 == 0)
+            EXPECT_EQ(numbers.insert(number), expected.insert(number).second);
+        else
+            EXPECT_EQ(numbers.erase(number), expected.erase(number) == 1);
+    }
+    EXPECT_TRUE(holdsTheSame());
+    for (std::uint32_t number = 0; number < 70'000; ++number) {
+        if (number % 500 != 0) {
+            EXPECT_EQ(numbers.erase(number), expected.erase(number) == 1);
+        }
+    }
+    EXPECT_TRUE(holdsTheSame());
+    for (const std::uint32_t number : expected)
+        EXPECT_TRUE(numbers.contains(number));
+    EXPECT_FALSE(numbers.contains(1));
+    for (const std::uint32_t number : std::set(expected)) {
+        numbers.erase(number);
+        expected.erase(number);
+    }
+    EXPECT_TRUE(numbers.empty());
+    EXPECT_EQ(numbers.begin(), numbers.end());
+    EXPECT_FALSE(numbers.erase(0));
 }
 
 TEST(HandleIndex, FindsEveryLiveEntityAndGroupByItsHandle)
