@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kKilobytesPerMegabyte = 1024.0;
 constexpr double kNanosecondsPerMillisecond = 1e6;
+constexpr double kInstructionsPerMillion = 1e6;
 
 /// The peak resident memory of the process so far, in megabytes.
 double ProcessPeakMegabytes()
@@ -60,6 +61,7 @@ double Steps::Begin()
 #endif
     quiet_ = 0;
     processorAtStart_ = ProcessorNanoseconds();
+    instructionsAtStart_ = instructions_.Read().value_or(0);
     shown_ = NowNanoseconds();
     return shown_;
 }
@@ -73,6 +75,10 @@ void Steps::End(const std::string& name, double start)
     const double megabytes = peak_ == StepPeak::OfTheStep && stepPeak > 0 ? stepPeak : ProcessPeakMegabytes();
     state_.counters[name + "_ms"] = state_.counters[name + "_ms"].value + ms;
     state_.counters[name + "_cpu_ms"] = state_.counters[name + "_cpu_ms"].value + processorMs;
+    if (const std::optional<std::uint64_t> instructions = instructions_.Read()) {
+        const double millions = static_cast<double>(*instructions - instructionsAtStart_) / kInstructionsPerMillion;
+        state_.counters[name + "_Minstr"] = state_.counters[name + "_Minstr"].value + millions;
+    }
 #ifdef KESTRANE_STEP_COUNTS
     CALLGRIND_DUMP_STATS_AT(name.c_str());
 #endif

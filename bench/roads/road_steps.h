@@ -2,6 +2,7 @@
 /// walk, each timed with the memory it took.
 #pragma once
 
+#include "instruction_count.h"
 #include "model/rb_object.h"
 #include "shop/member/shop_draw_page.h"
 #include "support/cad/test_cad.h"
@@ -29,7 +30,9 @@ enum class StepPeak {
 /// its longest single run, which is what the user waits for at once. It also adds up the processor time of
 /// its runs, which a machine busy with other work stretches less than the time of a step of milliseconds,
 /// whose run a wait for the processor may double. Where the walk tells the steps of its progress shown, a
-/// step also keeps the longest time that it ran without showing any. Under callgrind each run of a step also
+/// step also keeps the longest time that it ran without showing any. Where the system lets the process
+/// count its instructions, a step adds up the millions that its runs took in user space: its work, which
+/// neither a busy machine nor a cold cache changes. Under callgrind each run of a step also
 /// writes its instructions to a profile of its own, named after the step.
 class Steps {
 public:
@@ -64,6 +67,8 @@ private:
     double shown_ = 0;
     double quiet_ = 0;
     double processorAtStart_ = 0;
+    InstructionCount instructions_;
+    std::uint64_t instructionsAtStart_ = 0;
     bool watched_ = false;
 };
 
