@@ -67,6 +67,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 
 namespace kestrane {
 namespace {
@@ -644,28 +645,53 @@ void TotalAndCut(Steps& steps, const QStringList& drawings,
     });
 }
 
+/// What the walk made, and where it broke.
+void ReportCounts(benchmark::State& state, const BuildingCounts& counts)
+{
+    state.counters["columns"] = counts.columns;
+    state.counters["girders"] = counts.girders;
+    state.counters["chains"] = counts.chains;
+    state.counters["walls"] = counts.walls;
+    state.counters["slab_panels"] = counts.slabPanels;
+    state.counters["stairs"] = counts.stairs;
+    state.counters["balconies"] = counts.balconies;
+    state.counters["entities"] = counts.entities;
+    state.counters["tags"] = counts.tags;
+    state.counters["kg"] = counts.kilograms;
+    if (!counts.failed.empty())
+        state.SkipWithError(("the road broke at: " + counts.failed).c_str());
+}
+
+/// Walks the floors of the building, each in a host of its own, up to the first that breaks; with the
+/// totals, those of all their sheet files and the cutting plan of all their bars after them.
+BuildingCounts WalkFloors(benchmark::State& state, int side, std::span<const int> floors, bool withTotals)
+{
+    TestGirders site(BuildingFloors());
+    AddTypes(site);
+    const QString& plan = PlanFile(side);
+    BuildingCounts counts;
+    counts.Check(!plan.isEmpty(), "the plan");
+    const QTemporaryDir folder;
+    Steps steps(state, bench::StepPeak::OfTheStep);
+    QStringList drawings;
+    std::vector<std::unique_ptr<UcBarList>> lists;
+    const bench::FramingGrid grid = FloorGrid(side);
+    for (const int floor : floors) {
+        if (!counts.failed.empty())
+            break;
+        FloorWalk(steps, site, grid, floor, counts).Walk(plan, folder.path(), drawings, lists);
+    }
+    if (withTotals && counts.failed.empty())
+        TotalAndCut(steps, drawings, lists, folder.path(), counts);
+    return counts;
+}
+
 void BuildingRoad(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
     const bench::FramingGrid grid = FloorGrid(side);
     for (auto _ : state) {
-        TestGirders site(BuildingFloors());
-        AddTypes(site);
-        const QString& plan = PlanFile(side);
-        BuildingCounts counts;
-        counts.Check(!plan.isEmpty(), "the plan");
-        const QTemporaryDir folder;
-        Steps steps(state, bench::StepPeak::OfTheStep);
-        QStringList drawings;
-        std::vector<std::unique_ptr<UcBarList>> lists;
-        for (const int floor : BuildingFloors()) {
-            if (!counts.failed.empty())
-                break;
-            FloorWalk(steps, site, grid, floor, counts).Walk(plan, folder.path(), drawings, lists);
-        }
-        if (counts.failed.empty())
-            TotalAndCut(steps, drawings, lists, folder.path(), counts);
-
+        BuildingCounts counts = WalkFloors(state, side, BuildingFloors(), true);
         const int floors = kBasementFloors + kOrdinaryFloors;
         const int bays = bench::CountBays(grid);
         counts.Check(counts.columns == grid.Columns() * floors && counts.girders == (grid.girders + bays) * floors,
@@ -675,21 +701,25 @@ void BuildingRoad(benchmark::State& state)
         counts.Check(counts.stairs == floors && counts.mats == 1 &&
                          counts.balconies == (grid.along - 1) * kOrdinaryFloors,
                      "every stair, balcony and mat made");
-        state.counters["columns"] = counts.columns;
-        state.counters["girders"] = counts.girders;
-        state.counters["chains"] = counts.chains;
-        state.counters["walls"] = counts.walls;
-        state.counters["slab_panels"] = counts.slabPanels;
-        state.counters["stairs"] = counts.stairs;
-        state.counters["balconies"] = counts.balconies;
-        state.counters["entities"] = counts.entities;
-        state.counters["tags"] = counts.tags;
-        state.counters["kg"] = counts.kilograms;
-        if (!counts.failed.empty())
-            state.SkipWithError(("the road broke at: " + counts.failed).c_str());
+        ReportCounts(state, counts);
     }
 }
 BENCHMARK(BuildingRoad)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// One floor of the building, walked alone in a building of each size: the foundation with its mat, or an
+/// ordinary floor. Under callgrind each of its steps counts its instructions in minutes, where the whole
+/// walk would take hours.
+void BuildingFloorWalk(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const int floor[] = {static_cast<int>(state.range(1))};
+    for (auto _ : state)
+        ReportCounts(state, WalkFloors(state, side, floor, false));
+}
+BENCHMARK(BuildingFloorWalk)
+    ->ArgsProduct({{1, 2}, {kFoundationFloor, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane

@@ -56,7 +56,9 @@ double Steps::Begin()
     if (peak_ == StepPeak::OfTheStep)
         test::ResetHighWater();
 #ifdef KESTRANE_STEP_COUNTS
-    // Under callgrind: a step's count starts from nought and is written out as it ends.
+    // Under callgrind: a step's count starts from nought and is written out as it ends. Between the steps
+    // the walk runs uninstrumented, as it does from the start under --instr-atstart=no.
+    CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
 #endif
     quiet_ = 0;
@@ -81,6 +83,7 @@ void Steps::End(const std::string& name, double start)
     }
 #ifdef KESTRANE_STEP_COUNTS
     CALLGRIND_DUMP_STATS_AT(name.c_str());
+    CALLGRIND_STOP_INSTRUMENTATION;
 #endif
     Repeats& repeats = repeats_[name];
     repeats.longest = std::max(repeats.longest, ms);

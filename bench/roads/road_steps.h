@@ -33,7 +33,8 @@ enum class StepPeak {
 /// step also keeps the longest time that it ran without showing any. Where the system lets the process
 /// count its instructions, a step adds up the millions that its runs took in user space: its work, which
 /// neither a busy machine nor a cold cache changes. Under callgrind each run of a step also
-/// writes its instructions to a profile of its own, named after the step.
+/// writes its instructions to a profile of its own, named after the step, and only the steps are
+/// instrumented: run with --instr-atstart=no, the walk between them goes at the simulator's bare speed.
 class Steps {
 public:
     explicit Steps(benchmark::State& state, StepPeak peak = StepPeak::OfTheProcess) : state_(state), peak_(peak) {}
