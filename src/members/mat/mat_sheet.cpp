@@ -324,12 +324,12 @@ int MatShopSheet::CopyPlanForSheet(EntIdList& handles)
     PointList grown = GrowOutline(boundary_, kPlanMargin);
     MakeCounterClockwise(grown, Closing::Close);
     const BoundaryCopy copy = CopyInsideBoundary(link_, grown, {}, kSystemLayers);
-    if (copy) {
-        const std::optional<UcEntList> copied =
-            ReadEntsAfter(link_, copy.marker, kXDataApplication.toString());
+    const std::optional<UcEntList> copied =
+        copy ? ReadEntsAfter(link_, copy.marker, kXDataApplication.toString()) : std::nullopt;
+    if (copied) {
         EntIdList erase;
         int read = 0;
-        for (const UcEnt& ent : copied.value_or(UcEntList())) {
+        for (const UcEnt& ent : *copied) {
             const bool member = ent.kind == EntKind::Hatch && ReadMemberXData(ent) != MemberKind::None;
             const bool temporary =
                 copied->GetEntLayer(ent).compare(kTemporaryLayer, Qt::CaseInsensitive) == 0;
