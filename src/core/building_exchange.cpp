@@ -6,11 +6,11 @@
 #include "cadlink/host_requests.h"
 #include "cadlink/xdata_requests.h"
 #include "model/model_file.h"
+#include "platform/archive/zip_archive.h"
 #include "platform/prompts.h"
 #include "platform/safe_file.h"
 #include "platform/shell.h"
 #include "platform/user_folders.h"
-#include "platform/zip_archive.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "core/update_list.h"
 
 #include "base/text_file.h"
-#include "platform/update_package.h"
+#include "platform/archive/update_package.h"
 
 #include <QRegularExpression>
 

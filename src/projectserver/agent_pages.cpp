@@ -1,6 +1,6 @@
 #include "projectserver/agent_pages.h"
 
-#include "platform/ip_address.h"
+#include "platform/network/ip_address.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "schedule/member_drawings.h"
 
+#include "platform/archive/zip_archive.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/zip_archive.h"
 #include "settings/floor_text.h"
 
 #include <QFile>

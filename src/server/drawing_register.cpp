@@ -1,7 +1,7 @@
 #include "server/drawing_register.h"
 
+#include "platform/archive/zip_archive.h"
 #include "platform/user_folders.h"
-#include "platform/zip_archive.h"
 #include "server/site_server_data.h"
 #include "server/table_record.h"
 #include "server/work_state.h"

@@ -4,7 +4,7 @@
 /// tenth round. It runs on the UI thread's timer and never touches the model.
 #pragma once
 
-#include "platform/http_client.h"
+#include "platform/network/http_client.h"
 
 #include <QObject>
 #include <QTimer>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/message_id.h"
-#include "platform/http_client.h"
+#include "platform/network/http_client.h"
 #include "records/server_protocol.h"
 
 #include <QJsonObject>

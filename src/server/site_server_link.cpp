@@ -4,10 +4,10 @@
 
 #include "base/messages.h"
 
+#include "platform/archive/zip_archive.h"
 #include "platform/files.h"
-#include "platform/ip_address.h"
+#include "platform/network/ip_address.h"
 #include "platform/safe_file.h"
-#include "platform/zip_archive.h"
 #include "server/server_rows.h"
 
 #include <QCoreApplication>

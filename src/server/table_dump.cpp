@@ -1,7 +1,7 @@
 #include "server/table_dump.h"
 
+#include "platform/archive/zip_archive.h"
 #include "platform/safe_file.h"
-#include "platform/zip_archive.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
 

@@ -1,8 +1,8 @@
 #include "base/messages.h"
 #include "local_site_core.h"
 #include "model/model_file.h"
+#include "platform/archive/zip_archive.h"
 #include "platform/safe_file.h"
-#include "platform/zip_archive.h"
 
 #include <QDir>
 #include <QTemporaryDir>

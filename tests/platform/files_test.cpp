@@ -1,11 +1,11 @@
 #include "platform/files.h"
 
+#include "platform/archive/zip_archive.h"
 #include "platform/draft_file.h"
 #include "platform/folders.h"
 #include "platform/safe_file.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"
-#include "platform/zip_archive.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "platform/http_client.h"
+#include "platform/network/http_client.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>

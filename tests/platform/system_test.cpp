@@ -1,5 +1,5 @@
 #include "platform/files.h"
-#include "platform/ip_address.h"
+#include "platform/network/ip_address.h"
 #include "platform/processes.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"

@@ -1,5 +1,5 @@
+#include "platform/archive/zip_archive.h"
 #include "platform/safe_file.h"
-#include "platform/zip_archive.h"
 #include "server/server_rows.h"
 #include "server/site_server_data.h"
 #include "server/table_dump.h"

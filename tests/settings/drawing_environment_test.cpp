@@ -1,12 +1,12 @@
 #include "settings/drawing/drawing_environment.h"
 
 #include "base/text_file.h"
+#include "platform/archive/zip_archive.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/safe_file.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"
-#include "platform/zip_archive.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_size.h"
 #include "records/typed_buffer.h"

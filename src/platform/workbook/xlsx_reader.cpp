@@ -1,6 +1,6 @@
+#include "platform/archive/zip_archive.h"
 #include "platform/strings.h"
 #include "platform/workbook/stored_sheet.h"
-#include "platform/zip_archive.h"
 
 #include <QDir>
 #include <QRegularExpression>

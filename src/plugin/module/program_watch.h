@@ -2,8 +2,8 @@
 /// that it reports.
 #pragma once
 
-#include "platform/http_client.h"
 #include "platform/messenger.h"
+#include "platform/network/http_client.h"
 #include "records/launcher_notes.h"
 #include "records/link_request.h"
 

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/path_text.h"
 #include "base/program_caption.h"
+#include "platform/archive/zip_archive.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"
@@ -10,7 +11,6 @@
 #include "platform/shell.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"
-#include "platform/zip_archive.h"
 #include "settings/drawing/environment_paths.h"
 
 #include <QDir>

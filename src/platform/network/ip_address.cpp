@@ -1,4 +1,4 @@
-#include "platform/ip_address.h"
+#include "platform/network/ip_address.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>

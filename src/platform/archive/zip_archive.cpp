@@ -1,4 +1,4 @@
-#include "platform/zip_archive.h"
+#include "platform/archive/zip_archive.h"
 
 #include "platform/code_page.h"
 #include "platform/files.h"

@@ -1,9 +1,9 @@
-#include "platform/update_package.h"
+#include "platform/archive/update_package.h"
 
+#include "platform/archive/zip_archive.h"
 #include "platform/folders.h"
 #include "platform/safe_file.h"
 #include "platform/user_folders.h"
-#include "platform/zip_archive.h"
 
 #include <QCryptographicHash>
 #include <QDir>
