@@ -2,6 +2,8 @@
 
 #include "members/wall/wall_path.h"
 
+#include <atomic>
+
 namespace kestrane {
 
 namespace {
@@ -17,6 +19,8 @@ bool AreSameCurves(const UcCurve& a, const UcCurve& b)
            std::ranges::equal(a.vertices, b.vertices, AreSamePoints);
 }
 
+std::atomic<std::uint64_t> lastJoinNumber{0};
+
 } // namespace
 
 bool AreSameDblLines(const UcDblLine& a, const UcDblLine& b)
@@ -31,6 +35,7 @@ void JoinedDblLines::Join(UcDblLineArray lines, double arcStep, double tolerance
     arcStep_ = arcStep;
     tolerance_ = tolerance;
     angleTolerance_ = angleTolerance;
+    joinNumber_ = ++lastJoinNumber;
 }
 
 } // namespace kestrane

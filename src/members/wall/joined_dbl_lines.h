@@ -5,6 +5,7 @@
 #include "geometry/dbl_line.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <ranges>
 
@@ -27,6 +28,10 @@ public:
         return *joined_;
     }
 
+    /// Which join `Get` last returned: no two joins of the process share a number, and 0 is none yet. What
+    /// is measured from the joined faces is kept under this number.
+    std::uint64_t GetJoinNumber() const { return joinNumber_; }
+
 private:
     void Join(UcDblLineArray lines, double arcStep, double tolerance, double angleTolerance);
 
@@ -35,6 +40,7 @@ private:
     double tolerance_ = 0;
     double angleTolerance_ = 0;
     std::optional<UcDblLine> joined_;
+    std::uint64_t joinNumber_ = 0;
 };
 
 } // namespace kestrane

@@ -1068,8 +1068,19 @@ private:
     void ReadShearZones(TypedReader& in);
     /// The members' faces joined at the arc step, as `JoinDblLines` with the chain's tolerances.
     const UcDblLine& JoinMemberDblLines(double arcStep);
+    std::array<std::pair<double, double>, 2> MeasureSkewEnds(const UcDblLine& faces, bool inset);
+
+    /// Skewed ends as measured from one join of the faces with the covers then in force.
+    struct MeasuredSkewEnds {
+        std::uint64_t join = 0;
+        int cover1 = 0;
+        int cover0 = 0;
+        std::array<std::pair<double, double>, 2> ends{};
+    };
 
     JoinedDblLines joinedFaces_;
+    /// A wall's bars ask for its skewed ends a few dozen times while the faces stay joined: by `inset`.
+    std::array<MeasuredSkewEnds, 2> skewEnds_{};
 };
 
 /// A kind that counts as ordinary.

@@ -456,9 +456,21 @@ std::pair<double, double> RbWall::GetSkewEnd(int face, bool inset)
 
 std::array<std::pair<double, double>, 2> RbWall::GetSkewEnds(bool inset)
 {
-    std::array<std::pair<double, double>, 2> out{};
+    if (GetMemberCount() == 0)
+        return {};
     const UcDblLine& faces = JoinMemberDblLines(kArcStep);
-    if (faces.HasPolylineFaces() || GetMemberCount() == 0)
+    MeasuredSkewEnds& kept = skewEnds_[inset ? 1 : 0];
+    const int cover1 = inset ? GetFaceCover(1) : 0;
+    const int cover0 = inset ? GetFaceCover(0) : 0;
+    if (kept.join != joinedFaces_.GetJoinNumber() || kept.cover1 != cover1 || kept.cover0 != cover0)
+        kept = {joinedFaces_.GetJoinNumber(), cover1, cover0, MeasureSkewEnds(faces, inset)};
+    return kept.ends;
+}
+
+std::array<std::pair<double, double>, 2> RbWall::MeasureSkewEnds(const UcDblLine& faces, bool inset)
+{
+    std::array<std::pair<double, double>, 2> out{};
+    if (faces.HasPolylineFaces())
         return out;
     std::optional<UcDblLine> moved;
     if (inset) {

@@ -524,5 +524,30 @@ TEST_F(WallChains, JoinedFacesFollowTheMembersWhenTheyMove)
     EXPECT_NEAR(rebar.GetChainLength(), 3000, 1e-9) << "a member made shorter is joined again";
 }
 
+TEST_F(WallChains, SkewedEndsFollowTheFacesAndTheCoversBetweenTwoAsks)
+{
+    QoWall& wall = Wall({0, 0, 0}, {5000, 0, 0});
+    RbWall& rebar = fixture.AddRebar(wall);
+    const auto asked = [&rebar] { return std::pair{rebar.GetSkewEnds(false), rebar.GetSkewEnds(true)}; };
+    const auto fresh = [&] {
+        RbWall other = rebar;
+        return std::pair{other.GetSkewEnds(false), other.GetSkewEnds(true)};
+    };
+    const auto square = asked();
+    EXPECT_EQ(square, fresh());
+
+    wall.faces.first.start.x = -400;
+    const auto skewed = asked();
+    EXPECT_NE(skewed, square) << "a face drawn longer skews the start";
+    EXPECT_EQ(skewed, fresh());
+
+    rebar.faceCover1 = 120;
+    rebar.faceCover0 = 20;
+    const auto covered = asked();
+    EXPECT_NE(covered.second, skewed.second) << "the covers move the faces that the inset ends are taken on";
+    EXPECT_EQ(covered.first, skewed.first);
+    EXPECT_EQ(covered, fresh());
+}
+
 } // namespace
 } // namespace kestrane
