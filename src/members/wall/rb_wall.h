@@ -474,8 +474,10 @@ public:
 
     /// The top, storey top and bottom lines, heights in z. With `withFaceEnds` the faces' skewed ends
     /// widen them; without, a face other than -1 gives them its own ends.
-    WallProfiles BuildProfiles(int face, bool withFaceEnds);
-    WallProfiles GetProfiles(int face, const UcPoint& base, bool withFaceEnds);
+    WallProfiles BuildProfiles(int face, bool withFaceEnds, ProfileLines lines = ProfileLines::All);
+    /// A balcony gives all its lines whatever `lines` asks.
+    WallProfiles GetProfiles(int face, const UcPoint& base, bool withFaceEnds,
+                             ProfileLines lines = ProfileLines::All);
     /// Cut to a tier: answers `kTierBottomReplaced` and `kTierTopReplaced` for the lines replaced.
     int GetTierProfiles(int face, int tier, const UcPoint& base, WallProfiles& out, bool withFaceEnds);
     /// The same on the raw lines, heights in z.

@@ -144,7 +144,8 @@ void RbWall::LayHorzZones(int face, int category)
                 UcPolySet cells;
                 GetOpeningQuads(base, cells);
                 cells.InsertAt(0, GetHorzRegionOutline(f, tier, base, basement ? false : horzFacesSame != 0));
-                const UcPoint origin = GetExtents(GetProfiles(f, base, false).bottom).min;
+                const UcPoint origin =
+                    GetExtents(GetProfiles(f, base, false, ProfileLines::Bottom).bottom).min;
                 if (HasAlternateHorzBars(f)) {
                     LayHorzCells(f + kLayerStep, tier, origin, cells);
                     LayHorzCells(f + 2 * kLayerStep, tier, origin, cells);
@@ -156,7 +157,7 @@ void RbWall::LayHorzZones(int face, int category)
         if (face == -1 || category == 1) {
             UcPolySet bands;
             std::vector<MbWallSpan> spans;
-            const UcPoint origin = GetExtents(GetProfiles(0, base, false).bottom).min;
+            const UcPoint origin = GetExtents(GetProfiles(0, base, false, ProfileLines::Bottom).bottom).min;
             if (GetTypeHorzBandRects(tier, bands, spans) > 0) {
                 for (const PointList& band : bands)
                     LayHorzByRows(kAddedCode, tier, origin, UcPolySet({band}));

@@ -21,6 +21,13 @@ struct WallProfiles {
     PointList bottom;
 };
 
+/// The lines of `WallProfiles` that are built; the others are left empty.
+enum class ProfileLines {
+    All,
+    StoreyAndBottom,
+    Bottom,
+};
+
 /// What `GetTierProfiles` replaced by a tier line: the bottom, the top, or both.
 inline constexpr int kTierBottomReplaced = 1;
 inline constexpr int kTierTopReplaced = 10;

@@ -154,7 +154,7 @@ double RbWall::GetProfileHeight() const
     return IsOnFoundation() ? footingHeight : storeyHeight;
 }
 
-WallProfiles RbWall::BuildProfiles(int face, bool withFaceEnds)
+WallProfiles RbWall::BuildProfiles(int face, bool withFaceEnds, ProfileLines lines)
 {
     double s = 0;
     double e = 0;
@@ -171,8 +171,10 @@ WallProfiles RbWall::BuildProfiles(int face, bool withFaceEnds)
     }
     const double h = GetProfileHeight();
     WallProfiles out;
-    WalkLevelMarks(levelMarks[0], h, s, e, out.top);
-    WalkLevelMarks(levelMarks[1], h, s, e, out.storey);
+    if (lines == ProfileLines::All)
+        WalkLevelMarks(levelMarks[0], h, s, e, out.top);
+    if (lines != ProfileLines::Bottom)
+        WalkLevelMarks(levelMarks[1], h, s, e, out.storey);
     WalkLevelMarks(levelMarks[2], 0, s, e, out.bottom);
     if (d != 0) {
         for (PointList* line : {&out.top, &out.storey, &out.bottom}) {
@@ -183,7 +185,7 @@ WallProfiles RbWall::BuildProfiles(int face, bool withFaceEnds)
     return out;
 }
 
-WallProfiles RbWall::GetProfiles(int face, const UcPoint& base, bool withFaceEnds)
+WallProfiles RbWall::GetProfiles(int face, const UcPoint& base, bool withFaceEnds, ProfileLines lines)
 {
     if (IsBalcony()) {
         // The current floor part's lines, its top running on into the upper part's.
@@ -196,7 +198,7 @@ WallProfiles RbWall::GetProfiles(int face, const UcPoint& base, bool withFaceEnd
         out.storey.Append(std::move(top));
         return out;
     }
-    WallProfiles out = BuildProfiles(face, withFaceEnds);
+    WallProfiles out = BuildProfiles(face, withFaceEnds, lines);
     for (PointList* line : {&out.top, &out.storey, &out.bottom}) {
         for (UcPoint& p : *line)
             p = ToElevation(p, base);
@@ -250,7 +252,7 @@ std::pair<double, double> RbWall::GetHeightsAt(PointSpan top, PointSpan bottom, 
 
 std::vector<std::pair<double, double>> RbWall::GetHeightsAtList(int face, std::span<const double> xs)
 {
-    const WallProfiles lists = GetProfiles(face, {}, false);
+    const WallProfiles lists = GetProfiles(face, {}, false, ProfileLines::StoreyAndBottom);
     std::vector<std::pair<double, double>> heights;
     heights.reserve(xs.size());
     for (const double x : xs)
