@@ -5,12 +5,26 @@
 #include "geometry/path.h"
 #include "geometry/polyline.h"
 
+#include <array>
+
 namespace kestrane {
 namespace {
+
+/// Paths of up to this many points are split on the stack when measured: a straight wall's path has two, and
+/// its bars ask for their stations by the thousand.
+constexpr std::size_t kSplitInPlace = 16;
 
 UcPoint InPlan(const UcPoint& p)
 {
     return {p.x, p.y, 0};
+}
+
+/// The station of the foot of `p` on a polyline in plan.
+double GetStationOnPolyline(PointSpan points, BulgeSpan bulges, const UcPoint& p)
+{
+    const UcPoint plane = InPlan(p);
+    const std::optional<UcPoint> foot = GetNearestPointOnPolyline(points, bulges, plane, kStationTolerance);
+    return GetDistanceAlongPolyline(foot.value_or(plane), points, bulges, kStationTolerance).distance;
 }
 
 } // namespace
@@ -57,12 +71,18 @@ UcPoint GetPathPoint(PointSpan path, double station)
 
 double GetPathStation(PointSpan path, const UcPoint& p)
 {
-    const BulgePolyline split = SplitPathBulges(path);
-    const UcPoint plane{p.x, p.y, 0};
-    const std::optional<UcPoint> foot =
-        GetNearestPointOnPolyline(split.points, split.bulges, plane, kStationTolerance);
-    return GetDistanceAlongPolyline(foot.value_or(plane), split.points, split.bulges, kStationTolerance)
-        .distance;
+    if (path.size() > kSplitInPlace) {
+        const BulgePolyline split = SplitPathBulges(path);
+        return GetStationOnPolyline(split.points, split.bulges, p);
+    }
+    const std::size_t count = path.size();
+    std::array<UcPoint, kSplitInPlace> points;
+    std::array<double, kSplitInPlace> bulges;
+    for (std::size_t i = 0; i < count; ++i) {
+        points[i] = InPlan(path[i]);
+        bulges[i] = path[i].z;
+    }
+    return GetStationOnPolyline(PointSpan(points).first(count), BulgeSpan(bulges).first(count), p);
 }
 
 UcDblLine JoinDblLines(std::span<const UcDblLine> lines, double arcStep, double tolerance,

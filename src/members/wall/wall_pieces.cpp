@@ -355,9 +355,7 @@ int RbWall::GetBarLinePieces(WallPieceList& pieces, std::vector<double>& trims)
 
 UcCurve RbWall::GetFaceBarLine(double from, double to, bool otherSide, int line)
 {
-    const BulgePolyline split = SplitPathBulges(wallPath);
-    PointList points = split.points;
-    BulgeList bulges = split.bulges;
+    auto [points, bulges] = SplitPathBulges(wallPath);
     ExtractPolylinePart(points, bulges, from, to);
     const bool straight = std::ranges::all_of(bulges, [](double b) { return b == 0; });
     UcCurve curve = straight && !points.IsEmpty() ? UcCurve(points.GetFirst(), points.GetLast())
