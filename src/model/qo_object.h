@@ -129,7 +129,8 @@ public:
 
     /// Arcs divided into chords of at most `arcStep`; closed.
     PointList GetOutlinePoints(double arcStep = kDefaultArcStep) const;
-    Extents GetExtents() const;
+    /// The box of the outline, arcs divided; a kind may give it without building the outline.
+    virtual Extents GetExtents() const;
     bool ContainsPoint(const UcPoint& p, double tolerance) const;
     bool OverlapsPolygon(PointSpan polygon, double tolerance) const;
     bool IsInsidePolygon(PointSpan polygon, double tolerance, double arcStep = kDefaultArcStep) const;

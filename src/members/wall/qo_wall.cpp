@@ -2,6 +2,7 @@
 
 #include "base/mixed_value.h"
 #include "geometry/angles.h"
+#include "geometry/extents.h"
 #include "geometry/plane.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -64,6 +65,16 @@ void QoWall::Translate(const UcPoint& offset)
 BulgePolyline QoWall::GetOutline() const
 {
     return faces.GetOutline(UcDblLine::kOutlineJoinTolerance, UcDblLine::kOutlineAngleTolerance);
+}
+
+Extents QoWall::GetExtents() const
+{
+    if (!faces.first.IsLine() || !faces.second.IsLine())
+        return QoObject::GetExtents();
+    const auto plan = [](const UcPoint& p) { return UcPoint{p.x, p.y, 0}; };
+    const std::array corners{plan(faces.first.start), plan(faces.first.end), plan(faces.second.end),
+                             plan(faces.second.start)};
+    return kestrane::GetExtents(corners);
 }
 
 bool QoWall::SetDblLine(const UcDblLine& line)

@@ -54,6 +54,8 @@ public:
 
     void Translate(const UcPoint& offset) override;
     BulgePolyline GetOutline() const override;
+    /// Straight faces are boxed by their ends, which are their outline's corners.
+    Extents GetExtents() const override;
     const UcDblLine* GetDblLine() const override { return &faces; }
     bool SetDblLine(const UcDblLine& line) override;
     /// The faces, then the width against the schedule's thickness of the floor.

@@ -63,7 +63,8 @@ TEST_F(WallChains, AWallsBoxHoldsItsCornersAndTheBulgeOfItsArcs)
     curved.first = UcCurve::Arc({0, 5000, 0}, {5000, 5000, 0}, 0.3);
     curved.second = UcCurve::Arc({0, 5200, 0}, {5000, 5200, 0}, 0.3);
     QoWall& arc = fixture.AddWall(u"W1"_s, curved);
-    for (const QoWall* wall : {&straight, &arc}) {
+    QoWall& slanted = Wall({0, 9000, 0}, {3000, 10000, 0});
+    for (const QoWall* wall : {&straight, &arc, &slanted}) {
         const Extents box = wall->GetExtents();
         const Extents divided = GetExtents(wall->GetOutlinePoints());
         EXPECT_EQ(box.min, divided.min);
