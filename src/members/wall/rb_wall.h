@@ -352,6 +352,8 @@ public:
     std::optional<UcCurve> GetChainCentreCurve(int mode = 0);
     /// The vertices of the centre curve with their bulges in z.
     bool BuildWallPath(PointList& out, int mode = 0);
+    /// The same of a centre curve already made; false without one.
+    static bool BuildWallPath(const std::optional<UcCurve>& centre, PointList& out);
     /// Of `wallPath`, else of the members' centre lines.
     double GetChainLength(double arcStep = -100);
     /// The lines cut at the feet of `wallPath`'s points at stations `a` and `b`.
@@ -704,6 +706,8 @@ public:
     void SetGroupBarFromWall(WallJunction& junction, const QoWall* other) const;
     /// The walls that touch or cross the chain, without its own.
     QoWallPtrArray FindNeighbourWalls(const WallEditContext& context = {});
+    /// The same about the chain's centre curve of mode 0, already made.
+    QoWallPtrArray FindNeighbourWalls(const std::optional<UcCurve>& centre, const WallEditContext& context);
     UcArrayTemplate<RbWall*> FindNeighbourRbWalls(const WallEditContext& context = {});
     /// The count-bar groups of the own walls and of the neighbours that cross the chain.
     void CollectCountBarGroups(const UcDblLine& chainLine, const QoWallPtrArray& neighbours);

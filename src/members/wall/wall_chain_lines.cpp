@@ -161,8 +161,12 @@ std::optional<UcCurve> RbWall::GetChainCentreCurve(int mode)
 
 bool RbWall::BuildWallPath(PointList& out, int mode)
 {
+    return BuildWallPath(GetChainCentreCurve(mode), out);
+}
+
+bool RbWall::BuildWallPath(const std::optional<UcCurve>& centre, PointList& out)
+{
     out.RemoveAll();
-    const std::optional<UcCurve> centre = GetChainCentreCurve(mode);
     if (!centre)
         return false;
     const BulgePolyline vertices = centre->GetVertices();

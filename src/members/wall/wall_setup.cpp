@@ -133,7 +133,9 @@ bool RbWall::SetupFromMembers(const MemberGroup& chain, MemberList* leftOver, co
     wallLines = chainLine;
     ResetLapLengths();
     junctions.RemoveAll();
-    if (BuildWallPath(wallPath)) {
+    // The path and the search for neighbours both run along the members' centre as they stand.
+    const std::optional<UcCurve> centre = GetChainCentreCurve();
+    if (BuildWallPath(centre, wallPath)) {
         for (const UcDblLine& joint : joints) {
             WallJunction& junction = junctions[MakeJunction(joint, 0, 0, false)];
             junction.type = WallJunctionType::MemberJoint;
@@ -141,7 +143,7 @@ bool RbWall::SetupFromMembers(const MemberGroup& chain, MemberList* leftOver, co
         }
     }
     if (!special) {
-        const QoWallPtrArray neighbours = FindNeighbourWalls(context);
+        const QoWallPtrArray neighbours = FindNeighbourWalls(centre, context);
         CollectCountBarGroups(chainLine, neighbours);
         for (QoWall* neighbour : neighbours)
             AddCrossingJunction(chainLine, *neighbour);
@@ -338,8 +340,12 @@ void RbWall::SetGroupBarFromWall(WallJunction& junction, const QoWall* other) co
 
 QoWallPtrArray RbWall::FindNeighbourWalls(const WallEditContext& context)
 {
+    return FindNeighbourWalls(GetChainCentreCurve(), context);
+}
+
+QoWallPtrArray RbWall::FindNeighbourWalls(const std::optional<UcCurve>& centre, const WallEditContext& context)
+{
     QoWallPtrArray neighbours;
-    const std::optional<UcCurve> centre = GetChainCentreCurve();
     if (!centre)
         return neighbours;
     QoWallPtrArray candidates;
