@@ -14,7 +14,7 @@
 namespace drafter {
 namespace {
 
-constexpr std::size_t kLeafCapacity = 16;
+constexpr std::size_t kLeafCapacity = 32;
 /// Ends the splitting where many items lie on one spot.
 constexpr double kSmallestHalfSize = 0x1p-12;
 /// A filling at once of fewer items copies them into the nodes, rather than keeping a block for them.
