@@ -14,6 +14,8 @@ constexpr double kCellsPerBox = 1;
 
 BoxGrid::BoxGrid(std::span<const Extents> boxes)
 {
+    boxes_.reserve(boxes.size());
+    positions_.reserve(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (const std::optional<PlanBox> box = MakePlanBox(boxes[i], 0)) {
             boxes_.push_back(*box);

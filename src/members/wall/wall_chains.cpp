@@ -72,6 +72,7 @@ private:
 std::vector<Extents> BoxesOf(std::span<QoObject* const> members)
 {
     std::vector<Extents> boxes;
+    boxes.reserve(members.size());
     for (const QoObject* member : members)
         boxes.push_back(member->GetExtents());
     return boxes;

@@ -60,6 +60,7 @@ namespace {
 std::vector<Extents> WallBoxes(const QoWallPtrArray& walls)
 {
     std::vector<Extents> boxes;
+    boxes.reserve(static_cast<std::size_t>(walls.GetCount()));
     for (const QoWall* wall : walls)
         boxes.push_back(wall->GetExtents());
     return boxes;
@@ -515,6 +516,7 @@ std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists
     if (failed)
         *failed = nullptr;
     std::vector<Extents> boxes;
+    boxes.reserve(static_cast<std::size_t>(columns.GetCount()));
     for (const QoObject* column : columns)
         boxes.push_back(column->GetExtents());
     const BoxIndex index(boxes);
