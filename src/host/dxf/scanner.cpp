@@ -244,6 +244,13 @@ bool BeginsEntity(std::string_view type)
     return type != "VERTEX" && type != "SEQEND" && type != "ATTRIB";
 }
 
+/// Whether a record of the section begins one of the entities of a block: the records that mark where
+/// a block begins and ends are none.
+bool BeginsBlockEntity(std::string_view section, std::string_view type)
+{
+    return section == "BLOCKS" && type != "BLOCK" && type != "ENDBLK" && BeginsEntity(type);
+}
+
 /// Counts a record that stands in the text from `at` up to `end` into the span.
 void Count(RecordSpan& span, const RecordText& record, std::int64_t at, std::int64_t end)
 {
@@ -285,6 +292,7 @@ public:
         }
         SectionText& section = file_.sections.back();
         if (!IsReadAgain(section.name)) {
+            section.entities += BeginsBlockEntity(section.name, record.type);
             section.records.push_back(Keep(record));
             return true;
         }

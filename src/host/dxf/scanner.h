@@ -51,7 +51,7 @@ struct SectionText {
     std::vector<RecordText> records;
     RecordSpan rest;
     std::vector<RecordSpan> pieces;
-    /// Of the records in `rest`, those that begin an entity.
+    /// Of the records in `rest`, or of the blocks' records, those that begin an entity.
     std::int64_t entities = 0;
 
     std::int64_t RecordCount() const { return std::ssize(records) + rest.count; }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <limits>
 #include <random>
 
 #include "host/database/attributes.h"
@@ -13,6 +14,7 @@
 #include "host/database/hatch.h"
 #include "host/database/spline.h"
 #include "host/database/transform.h"
+#include "host/dxf/scanner.h"
 #include "platform/code_page.h"
 #include "support/harness/paths.h"
 
@@ -592,6 +594,43 @@ TEST(DrawingFile, ReadInPiecesOnSeveralThreadsADrawingIsWhatOneThreadReads)
                             what);
         }
     }
+}
+
+/// Of the records that the scan of `bytes` found in the blocks and the entities, those that begin an entity.
+std::int64_t ScannedEntities(const QByteArray& bytes)
+{
+    dxf::TextPieces text(std::string_view(bytes.constData(), bytes.size()));
+    const DrawingProgress report;
+    dxf::ProgressShare progress(report);
+    const dxf::ScannedFile file = dxf::Scan(text, progress, std::numeric_limits<std::int64_t>::max());
+    std::int64_t entities = 0;
+    for (const dxf::SectionText& section : file.sections)
+        entities += section.entities;
+    return entities;
+}
+
+std::int64_t HeldEntities(const Database& db)
+{
+    std::int64_t entities = 0;
+    for (const Block& block : db.Blocks())
+        entities += std::ssize(db.Entities(block.name));
+    return entities;
+}
+
+// The read makes room for the entities that the scan counts, which must be all that it appends, or the
+// table of entities grows again, and copies itself, as the read ends.
+TEST(DrawingFile, TheScanCountsEveryEntityThatTheReadAppends)
+{
+    auto db = DrawingOfEverything(10);
+    db->AddBlock(u"Empty"_s, {});
+    const Polyline space{.vertices = {{{0, 0, 1}}, {{1, 2, 3}}}, .form = Polyline::Form::Space};
+    db->AddBlock(u"Bent"_s, {},
+                 {{space}, {Circle{{}, 1}}, {PolyFaceMesh{{{0, 0}, {1, 0}, {1, 1}}, {{1, 2, 3, 0}}}}});
+    const QByteArray bytes = FormatDrawing(*db);
+    const LoadedDrawing read = ParseDrawing(bytes, u"plan.dxf"_s);
+    ASSERT_TRUE(read.database);
+    EXPECT_EQ(ScannedEntities(bytes), HeldEntities(*read.database));
+    EXPECT_EQ(HeldEntities(*read.database), HeldEntities(*db));
 }
 
 /// Where a record begins within the first `count` records of the entities.
