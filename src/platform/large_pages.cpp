@@ -9,14 +9,39 @@
 
 namespace kestrane {
 
+#if defined(__linux__)
+namespace {
+
+/// The advice for the whole small pages from `first` up to `end`.
+void Advise(std::uintptr_t first, std::uintptr_t end, int advice)
+{
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    first = first / page * page;
+    end = end / page * page;
+    if (end > first)
+        ::madvise(reinterpret_cast<void*>(first), end - first, advice);
+}
+
+} // namespace
+#endif
+
 void AdviseLargePages(void* start, std::size_t bytes)
 {
 #if defined(__linux__)
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
-    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(start) + bytes;
-    if (end > first)
-        ::madvise(reinterpret_cast<void*>(first), (end - first) / page * page, MADV_HUGEPAGE);
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    Advise(first + page - 1, first + bytes, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
+void AdviseSmallPages(void* start, std::size_t bytes)
+{
+#if defined(__linux__)
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    Advise(first, first + bytes, MADV_NOHUGEPAGE);
 #else
     (void)start;
     (void)bytes;

@@ -8,5 +8,8 @@ namespace kestrane {
 /// Asks the system to back the room from `start` with large pages where it can: the first write of
 /// each small page of it would otherwise stop for the system to hand that page over.
 void AdviseLargePages(void* start, std::size_t bytes);
+/// Asks the system to back the room from the small page that holds `start` with small pages only, whatever
+/// it was advised before it was freed and handed out again.
+void AdviseSmallPages(void* start, std::size_t bytes);
 
 } // namespace kestrane

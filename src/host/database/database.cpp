@@ -152,6 +152,7 @@ void Database::BeginLoad(Handle firstFreeHandle, std::size_t entities)
 {
     state_->loading = true;
     state_->nextHandle = std::max(state_->nextHandle, static_cast<std::uint64_t>(firstFreeHandle));
+    state_->entities.Reserve(state_->entities.size() + entities);
     state_->entitySlots.reserve(state_->entitySlots.size() + entities);
     state_->idOfHandle.Reserve(state_->entities.size() + state_->groups.size() + entities);
 }

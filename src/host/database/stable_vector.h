@@ -44,6 +44,16 @@ public:
     }
     void push_back(T&& value) { emplace_back(std::move(value)); }
 
+    /// Tells the vector that it will hold about `count` elements in all. The block that will hold the last
+    /// of them is then written in large pages only as far as that element, since a large page is taken
+    /// whole at its first write and most of the one at the end would never be written. Blocks already
+    /// made keep their pages; a count no greater than the size changes nothing.
+    void Reserve(std::size_t count)
+    {
+        if (count > size_)
+            reserved_ = count;
+    }
+
 private:
     static constexpr std::size_t kFirstBlock = 64;
     /// Blocks from this size on are first written in large pages, which the system hands over far fewer
@@ -56,19 +66,30 @@ private:
     };
 
     static std::size_t BlockSize(std::size_t block) { return kFirstBlock << block; }
+    /// Where block b starts.
+    static std::size_t FirstOf(std::size_t block) { return kFirstBlock * ((std::size_t{1} << block) - 1); }
     void AddBlock()
     {
         const std::size_t size = BlockSize(blocks_.size());
         T* block = std::allocator<T>().allocate(size);
-        if (size * sizeof(T) >= kLargeBlockBytes)
-            kestrane::AdviseLargePages(block, size * sizeof(T));
+        if (size * sizeof(T) >= kLargeBlockBytes) {
+            const std::size_t large = LargePagedElements(FirstOf(blocks_.size()), size);
+            kestrane::AdviseLargePages(block, large * sizeof(T));
+            if (large < size)
+                kestrane::AdviseSmallPages(block + large, (size - large) * sizeof(T));
+        }
         blocks_.push_back(block);
     }
-    /// Block b starts at element kFirstBlock * (2^b - 1).
+    /// How many of the block's elements from its first are to be written in large pages: those up to the
+    /// count reserved where that ends inside the block, else all.
+    std::size_t LargePagedElements(std::size_t first, std::size_t size) const
+    {
+        return reserved_ > first && reserved_ < first + size ? reserved_ - first : size;
+    }
     static Where Place(std::size_t index)
     {
         const std::size_t block = std::bit_width(index / kFirstBlock + 1) - 1;
-        return {block, index - kFirstBlock * ((std::size_t{1} << block) - 1)};
+        return {block, index - FirstOf(block)};
     }
     T& At(std::size_t index)
     {
@@ -78,6 +99,7 @@ private:
 
     std::vector<T*> blocks_;
     std::size_t size_ = 0;
+    std::size_t reserved_ = 0;
 };
 
 } // namespace drafter

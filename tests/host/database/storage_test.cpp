@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
+
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -219,6 +224,75 @@ TEST(StableVector, DestroysWhatItHolds)
         EXPECT_EQ(counted.use_count(), 101);
     }
     EXPECT_EQ(counted.use_count(), 1);
+}
+
+/// Whether the mapping of this process that holds `address` is to be backed by large pages where it can;
+/// empty where the system does not tell.
+std::optional<bool> InLargePages(const void* address)
+{
+    QFile maps(u"/proc/self/smaps"_s);
+    if (!maps.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    bool inside = false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype dash = line.indexOf('-');
+        const qsizetype space = line.indexOf(' ');
+        if (dash > 0 && space > dash && !line.left(dash).contains(':')) {
+            const std::uintptr_t start = line.left(dash).toULongLong(nullptr, 16);
+            const std::uintptr_t end = line.mid(dash + 1, space - dash - 1).toULongLong(nullptr, 16);
+            inside = start <= at && at < end;
+        } else if (inside && line.startsWith("VmFlags:")) {
+            return line.split(' ').contains("hg");
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(StableVector, WritesInLargePagesOnlyAsFarAsTheCountReserved)
+{
+    // Elements of 256 bytes: the block of 16,384 from element 16,320 is the first of 4 MB, and the count
+    // reserved ends 2.5 MB into it.
+    using Element = std::array<char, 256>;
+    constexpr std::size_t kBlockStart = 16'320;
+    constexpr std::size_t kReserved = kBlockStart + 10'000;
+    constexpr std::size_t kMade = kReserved + 100;
+    constexpr std::size_t kEarly = 100;
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> reservesFirst;
+        std::vector<std::size_t> reservesLater;
+        bool frontierInLargePages;
+    };
+    const Case cases[] = {
+        {"none", {}, {}, true},
+        {"the count", {kReserved}, {}, false},
+        {"none but 0", {0}, {}, true},
+        {"the count, then 0 and less than the size", {kReserved}, {0, kEarly / 2, kEarly}, false},
+        {"less than the size only", {}, {kEarly / 2}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StableVector<Element> elements;
+        for (const std::size_t count : c.reservesFirst)
+            elements.Reserve(count);
+        std::vector<const Element*> places;
+        for (std::size_t i = 0; i < kEarly; ++i)
+            places.push_back(&elements.emplace_back());
+        for (const std::size_t count : c.reservesLater)
+            elements.Reserve(count);
+        for (std::size_t i = kEarly; i < kMade; ++i)
+            places.push_back(&elements.emplace_back());
+        ASSERT_EQ(elements.size(), kMade);
+        for (std::size_t i = 0; i < kMade; ++i)
+            ASSERT_EQ(&elements[i], places[i]) << i;
+        const std::optional<bool> blockInLargePages = InLargePages(&elements[kBlockStart + 1'000]);
+        if (!blockInLargePages || !QFile::exists(u"/sys/kernel/mm/transparent_hugepage/enabled"_s))
+            GTEST_SKIP() << "The system has no large pages for a process's own memory";
+        EXPECT_TRUE(*blockInLargePages);
+        EXPECT_EQ(InLargePages(&elements[kReserved]), c.frontierInLargePages);
+        EXPECT_EQ(InLargePages(&elements[kMade - 1]), c.frontierInLargePages);
+    }
 }
 
 TEST(NumberSet, HoldsWhatASetHoldsThroughAddingAndErasing)
