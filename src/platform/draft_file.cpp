@@ -106,7 +106,7 @@ bool DraftFile::Open()
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         name_ = path_ + u'.' + RandomPart() + kDraftSuffix.toString();
         const QByteArray name = QFile::encodeName(name_);
-        const int handle = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int handle = open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (handle < 0) {
             if (errno == EEXIST)
                 continue;
@@ -119,7 +119,7 @@ bool DraftFile::Open()
         }
         if (replaces && durability_ == Durability::Synced)
             (void)fchmod(handle, replaced.st_mode & kPermissionBits);
-        if (file_.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        if (file_.open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
             return true;
         unlink(name.constData());
         close(handle);

@@ -23,7 +23,7 @@ public:
     /// Removes the leftover drafts of `path` of writers that no longer run; the drafts of live ones stay.
     static void RemoveLeftovers(const QString& path);
 
-    /// Whether the draft is open for writing.
+    /// Whether the draft is open for writing, and reading back what was written.
     bool IsOpen() const { return file_.isOpen(); }
     QIODevice& Device() { return file_; }
     /// Puts the written draft in the place of the file. On failure the draft is removed and the file is as

@@ -18,12 +18,12 @@ bool WriteNewFile(const QString& path, const std::function<bool(QIODevice&)>& wr
 {
     const QByteArray name = QFile::encodeName(path);
     const int handle =
-        open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kOwnerOnlyMode);
+        open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kOwnerOnlyMode);
     if (handle < 0)
         return false;
     QFile file;
     const bool written =
-        file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) && write(file) && file.flush();
+        file.open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle) && write(file) && file.flush();
     if (!file.isOpen())
         close(handle);
     file.close();

@@ -26,7 +26,8 @@ enum class Durability {
 [[nodiscard]] bool WriteFileSafely(const QString& path, QByteArrayView bytes,
                                    Durability durability = Durability::Synced);
 
-/// The same for content that is produced piece by piece; `write` answers false to give up.
+/// The same for content that is produced piece by piece; `write` answers false to give up. It is given the
+/// new file open for reading too, that it may go back over what it wrote.
 [[nodiscard]] bool WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>& write,
                                    Durability durability = Durability::Synced);
 
