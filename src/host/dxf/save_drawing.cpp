@@ -1,6 +1,7 @@
 // From a database to the bytes of a file.
 #include <QIODevice>
 #include <algorithm>
+#include <vector>
 
 #include "host/database/preserved_content.h"
 #include "host/dxf/drawing_file.h"
@@ -14,10 +15,15 @@ namespace {
 
 using namespace dxf;
 
-/// Of the whole save, the rest being the entities; measured on drawings of sheets.
-constexpr double kWritingShare = 0.1;
-/// The file is written in pieces of this many bytes, a step each.
-constexpr std::int64_t kWrittenPiece = 1 << 22;
+/// Of the whole save, the rest being the entities: putting the head in its place, and moving the body where
+/// the head has grown past the room that was left for it.
+constexpr double kPlacingShare = 0.05;
+/// The body goes to the file through this many bytes, whatever the drawing's size.
+constexpr std::size_t kStreamedRoom = std::size_t{1} << 22;
+/// A body that has to make room for its head is moved in pieces of this many bytes, a step each.
+constexpr qint64 kMovedPiece = qint64{1} << 22;
+/// Bytes made for each entity of a drawing formatted in memory, ample for most.
+constexpr std::size_t kAmpleBytesPerEntity = 256;
 
 QString TextVariable(const Database& database, const QString& name)
 {
@@ -90,44 +96,98 @@ std::int64_t EntitiesInAllBlocks(const Database& database)
     return count;
 }
 
-/// The header comes first in the file, but is only known when the rest has been written. The entities
-/// make up `share` of `progress`.
-std::array<OutputBuffer, 2> FormatHeadAndBody(const Database& database, ProgressShare& progress, double share)
+/// The sections of a file. Its head, HEADER and CLASSES, comes first, but tells the seed of the handles and
+/// whether byte blocks were written, which are only known once the body has been: a head made before then
+/// is the least that it can be, as the seed only rises and byte blocks, once written, stay.
+class DrawingFormat {
+public:
+    explicit DrawingFormat(const Database& database)
+        : database_(database), version_(VersionToWrite(database)),
+          codec_(TextVariable(database, u"DWGCODEPAGE"_s), version_ >= kR2007), handles_(database),
+          objects_(database, handles_, codec_, version_)
+    {
+    }
+
+    RecordWriter Writer() { return RecordWriter(codec_, version_); }
+
+    /// HEADER and CLASSES, as the body written so far has them.
+    OutputBuffer Head()
+    {
+        RecordWriter head = Writer();
+        WriteSection(head, u"HEADER"_s,
+                     [&] { WriteHeader(head, database_, codec_.CodePage(), handles_.Seed()); });
+        WriteSection(head, u"CLASSES"_s, [&] { WriteClasses(head, database_, objects_); });
+        return std::move(head.Output());
+    }
+
+    /// From TABLES to the end of the file; each entity is a step of `progress`.
+    void WriteBody(RecordWriter& body, ProgressShare& progress)
+    {
+        TableWriter tables(database_, body, objects_, handles_, progress);
+        WriteSection(body, u"TABLES"_s, [&] { tables.WriteTables(); });
+        WriteSection(body, u"BLOCKS"_s, [&] { tables.WriteBlocks(); });
+        WriteSection(body, u"ENTITIES"_s, [&] { tables.WriteEntities(); });
+        WriteSection(body, u"OBJECTS"_s, [&] { body.Output().Append(objects_.Finish()); });
+        for (const NamedTags& section : database_.Preserved().otherSections)
+            WriteSection(body, section.name, [&] { body.Put(section.tags); });
+        body.Put(kType, "EOF");
+    }
+
+private:
+    const Database& database_;
+    int version_;
+    TextCodec codec_;
+    HandleAllocator handles_;
+    ObjectWriter objects_;
+};
+
+bool WriteAll(QIODevice& file, std::string_view bytes)
 {
-    progress.BeginStage(share, EntitiesInAllBlocks(database));
-    const int version = VersionToWrite(database);
-    TextCodec codec(TextVariable(database, u"DWGCODEPAGE"_s), version >= kR2007);
-    HandleAllocator handles(database);
-    ObjectWriter objects(database, handles, codec, version);
-
-    RecordWriter body(codec, version);
-    constexpr std::size_t kAmpleBytesPerEntity = 256;
-    body.Output().Reserve(database.EntityCount() * kAmpleBytesPerEntity);
-    TableWriter tables(database, body, objects, handles, progress);
-    WriteSection(body, u"TABLES"_s, [&] { tables.WriteTables(); });
-    WriteSection(body, u"BLOCKS"_s, [&] { tables.WriteBlocks(); });
-    WriteSection(body, u"ENTITIES"_s, [&] { tables.WriteEntities(); });
-    WriteSection(body, u"OBJECTS"_s, [&] { body.Output().Append(objects.Finish()); });
-    for (const NamedTags& section : database.Preserved().otherSections)
-        WriteSection(body, section.name, [&] { body.Put(section.tags); });
-    body.Put(kType, "EOF");
-
-    RecordWriter head(codec, version);
-    WriteSection(head, u"HEADER"_s, [&] { WriteHeader(head, database, codec.CodePage(), handles.Seed()); });
-    WriteSection(head, u"CLASSES"_s, [&] { WriteClasses(head, database, objects); });
-    return {std::move(head.Output()), std::move(body.Output())};
+    return file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes);
 }
 
-bool WriteInPieces(QIODevice& file, std::string_view bytes, ProgressShare& progress)
+/// Moves the `size` bytes from `from` on by `shift` bytes towards the end, the last piece first.
+bool MoveOn(QIODevice& file, qint64 from, qint64 size, qint64 shift, ProgressShare& progress)
 {
-    while (!bytes.empty()) {
-        const std::string_view piece = bytes.substr(0, kWrittenPiece);
-        if (file.write(piece.data(), std::ssize(piece)) != std::ssize(piece))
+    std::vector<char> piece(static_cast<std::size_t>(std::min(size, kMovedPiece)));
+    for (qint64 end = size; end > 0;) {
+        const qint64 length = std::min(end, kMovedPiece);
+        end -= length;
+        if (!file.seek(from + end) || file.read(piece.data(), length) != length || !file.seek(from + end + shift) ||
+            file.write(piece.data(), length) != length)
             return false;
-        bytes.remove_prefix(piece.size());
         progress.Step();
     }
     return true;
+}
+
+/// Writes the head over the `room` bytes left for it before the `body` bytes that follow, first moving them
+/// where it has grown.
+bool PlaceHead(QIODevice& file, std::string_view head, qint64 room, qint64 body, ProgressShare& progress)
+{
+    const qint64 growth = std::ssize(head) - room;
+    progress.BeginStage(kPlacingShare, growth == 0 ? 1 : body / kMovedPiece + 2);
+    if (growth < 0 || (growth > 0 && !MoveOn(file, room, body, growth, progress)))
+        return false;
+    return file.seek(0) && WriteAll(file, head);
+}
+
+/// The head's room first, then the body through a room of its own as it is made, then the head in its place.
+bool WriteDrawing(QIODevice& file, DrawingFormat& format, ProgressShare& progress)
+{
+    const OutputBuffer room = format.Head();
+    if (!WriteAll(file, room.View()))
+        return false;
+    qint64 body = 0;
+    RecordWriter out = format.Writer();
+    out.Output().StreamTo(
+        [&](std::string_view bytes) {
+            body += std::ssize(bytes);
+            return WriteAll(file, bytes);
+        },
+        kStreamedRoom);
+    format.WriteBody(out, progress);
+    return out.Output().Flush() && PlaceHead(file, format.Head().View(), std::ssize(room.View()), body, progress);
 }
 
 } // namespace
@@ -135,10 +195,16 @@ bool WriteInPieces(QIODevice& file, std::string_view bytes, ProgressShare& progr
 QByteArray FormatDrawing(const Database& database, const DrawingProgress& report)
 {
     ProgressShare progress(report);
-    const auto [head, body] = FormatHeadAndBody(database, progress, 1.0);
+    progress.BeginStage(1.0, EntitiesInAllBlocks(database));
+    DrawingFormat format(database);
+    RecordWriter body = format.Writer();
+    body.Output().Reserve(database.EntityCount() * kAmpleBytesPerEntity);
+    format.WriteBody(body, progress);
+    const OutputBuffer head = format.Head();
     QByteArray bytes;
-    bytes.reserve(std::ssize(head.View()) + std::ssize(body.View()));
-    bytes.append(head.View().data(), std::ssize(head.View())).append(body.View().data(), std::ssize(body.View()));
+    bytes.reserve(std::ssize(head.View()) + std::ssize(body.Output().View()));
+    bytes.append(head.View().data(), std::ssize(head.View()))
+        .append(body.Output().View().data(), std::ssize(body.Output().View()));
     progress.Finish();
     return bytes;
 }
@@ -146,14 +212,9 @@ QByteArray FormatDrawing(const Database& database, const DrawingProgress& report
 QString SaveDrawing(const Database& database, const QString& path, const DrawingProgress& report)
 {
     ProgressShare progress(report);
-    const auto parts = FormatHeadAndBody(database, progress, 1.0 - kWritingShare);
-    const std::int64_t size = std::ssize(parts[0].View()) + std::ssize(parts[1].View());
-    progress.BeginStage(kWritingShare, size / kWrittenPiece + 1);
-    const bool saved = kestrane::WriteFileSafely(path, [&](QIODevice& file) {
-        return std::ranges::all_of(
-            parts, [&](const OutputBuffer& part) { return WriteInPieces(file, part.View(), progress); });
-    });
-    if (!saved)
+    progress.BeginStage(1.0 - kPlacingShare, EntitiesInAllBlocks(database));
+    DrawingFormat format(database);
+    if (!kestrane::WriteFileSafely(path, [&](QIODevice& file) { return WriteDrawing(file, format, progress); }))
         return u"%1: 파일을 저장할 수 없습니다."_s.arg(path);
     progress.Finish();
     return {};
