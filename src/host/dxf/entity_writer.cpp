@@ -42,19 +42,19 @@ void EntityWriter::Write(const Block& block, Handle owner)
     inPaperSpace_ = block.IsLayout() && block.name != kModelSpace;
     for (const ObjectId id : database_.Entities(block.name)) {
         const Entity& entity = *database_.Find(id);
-        WriteEntity(entity, {entity.file.handle, owner, ReactorsOf(id)});
+        WriteEntity(entity, {entity.file.handle, owner, ReactorsOf(id, entity)});
         progress_.Step();
     }
 }
 
-std::vector<Handle> EntityWriter::ReactorsOf(ObjectId id) const
+std::vector<Handle> EntityWriter::ReactorsOf(ObjectId id, const Entity& entity) const
 {
     std::vector<Handle> reactors;
     if (grouped_.contains(id)) {
         for (const ObjectId group : database_.GroupsOf(id))
             reactors.push_back(database_.HandleOf(group));
     }
-    for (const Handle reactor : database_.Find(id)->file.Reactors()) {
+    for (const Handle reactor : entity.file.Reactors()) {
         if (handles_.Exists(reactor) && !database_.FindGroup(database_.IdOf(reactor)))
             reactors.push_back(reactor);
     }

@@ -18,7 +18,8 @@ public:
     void Write(const Block& block, Handle owner);
 
 private:
-    std::vector<Handle> ReactorsOf(ObjectId id) const;
+    /// Of the entity `id`.
+    std::vector<Handle> ReactorsOf(ObjectId id, const Entity& entity) const;
     /// The copy of a shape that is written, which its description may adjust. It takes the place of the
     /// last copy of the same kind, whose room it reuses.
     Shape& CopyToWrite(const Shape& shape);
