@@ -31,9 +31,14 @@ EntityWriter::EntityWriter(const Database& database, RecordWriter& out, ObjectWr
                            HandleAllocator& handles, ProgressShare& progress)
     : database_(database), out_(out), objects_(objects), handles_(handles), progress_(progress)
 {
-    for (const ObjectId group : database.Groups()) {
-        const ObjectIds& members = database.FindGroup(group)->members;
-        grouped_.insert(members.begin(), members.end());
+    const ObjectIds groups = database.Groups();
+    std::size_t members = 0;
+    for (const ObjectId group : groups)
+        members += database.FindGroup(group)->members.size();
+    grouped_.reserve(members);
+    for (const ObjectId group : groups) {
+        const ObjectIds& inGroup = database.FindGroup(group)->members;
+        grouped_.insert(inGroup.begin(), inGroup.end());
     }
 }
 
@@ -54,8 +59,10 @@ std::vector<Handle> EntityWriter::ReactorsOf(ObjectId id, const Entity& entity) 
         for (const ObjectId group : database_.GroupsOf(id))
             reactors.push_back(database_.HandleOf(group));
     }
+    // The groups are those above; a reactor that is not in the drawing may yet be written.
     for (const Handle reactor : entity.file.Reactors()) {
-        if (handles_.Exists(reactor) && !database_.FindGroup(database_.IdOf(reactor)))
+        const ObjectId target = database_.IdOf(reactor);
+        if (target != ObjectId::Null ? !database_.FindGroup(target) : handles_.Exists(reactor))
             reactors.push_back(reactor);
     }
     return reactors;
