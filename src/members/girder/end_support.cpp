@@ -109,7 +109,7 @@ EndSupportSearch::Indexed EndSupportSearch::MakeIndex(MemberList members)
     boxes.reserve(members.size());
     for (const QoObject* member : members)
         boxes.push_back(member->GetExtents());
-    return {std::move(members), BoxIndex(boxes)};
+    return {std::move(members), BoxGrid(boxes)};
 }
 
 EndSupportSearch::EndSupportSearch(MemberSpan girders, MemberSpan supports)
@@ -124,9 +124,10 @@ EndSupportSearch::EndSupportSearch(MemberSpan girders, MemberSpan supports)
     maxColumnSize_ = GetGirderStandards().columnScan.maxSize;
 }
 
-const QoObject* EndSupportSearch::FindOverlapping(const Indexed& members, const PointList& endLine)
+const QoObject* EndSupportSearch::FindOverlapping(const Indexed& members, const PointList& endLine) const
 {
-    for (const int i : members.index.FindOverlapping(GetExtents(endLine), kOverlapTolerance)) {
+    members.index.FindOverlapping(GetExtents(endLine), kOverlapTolerance, near_);
+    for (const int i : near_) {
         const QoObject* member = members.members[static_cast<std::size_t>(i)];
         if (member->OverlapsPolygon(endLine, kOverlapTolerance))
             return member;
@@ -194,8 +195,8 @@ int EndSupportSearch::FindGirderAt(const QoGirder& girder, CurveEnd end) const
     const bool straight = girder.faces.HasStraightFaces();
     const double ownAngle = GetAngle(girder.faces.first.start, girder.faces.first.end);
     const UcCurve ownCentre = girder.faces.GetCenterCurve();
-    Extents probeBox = GetExtents(PointList{inner, outer});
-    for (const int i : girders_.index.FindOverlapping(probeBox, kOverlapTolerance)) {
+    girders_.index.FindOverlapping(GetExtents(PointList{inner, outer}), kOverlapTolerance, near_);
+    for (const int i : near_) {
         const auto& other = static_cast<const QoGirder&>(*girders_.members[static_cast<std::size_t>(i)]);
         if (&other == &girder || IsSameGirder(other.faces, girder.faces))
             continue;

@@ -2,7 +2,7 @@
 /// frame into. Built once for many girders. Millimetres.
 #pragma once
 
-#include "geometry/box_index.h"
+#include "geometry/box_grid.h"
 #include "members/girder/qo_girder.h"
 #include "model/object_lists.h"
 
@@ -30,10 +30,10 @@ public:
 private:
     struct Indexed {
         MemberList members;
-        BoxIndex index;
+        BoxGrid index;
     };
     static Indexed MakeIndex(MemberList members);
-    static const QoObject* FindOverlapping(const Indexed& members, const PointList& endLine);
+    const QoObject* FindOverlapping(const Indexed& members, const PointList& endLine) const;
     const QoObject* FindSupport(const QoGirder& girder, const PointList& endLine) const;
     /// The columns of the girder's floor, indexed when the first end without a support asks for them.
     const Indexed& FloorColumns(const FloorObject& floor) const;
@@ -42,6 +42,8 @@ private:
     Indexed supports_;
     mutable std::map<const FloorObject*, Indexed> floorColumns_;
     int maxColumnSize_ = 0;
+    /// The members near the box searched, kept from one search to the next.
+    mutable std::vector<int> near_;
 };
 
 } // namespace kestrane

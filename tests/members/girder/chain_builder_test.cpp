@@ -206,6 +206,24 @@ TEST(GirderEndSupports, ColumnsGirdersAndFreeEnds)
     EXPECT_EQ(carrier->GetEndSupport(CurveEnd::Start, search), kFreeEnd);
 }
 
+TEST(GirderEndSupports, ALongCarrierAmongManyShortGirdersCarriesEachAlongItsLength)
+{
+    constexpr int kBeams = 60;
+    constexpr double kPitch = 1000;
+    ChainPlan plan;
+    // A 400 wide carrier along y = 0, its face at y = 200, under a row of beams that frame into it.
+    plan.site.AddMember(UcCurve({0, 0}, {(kBeams + 1) * kPitch, 0}));
+    std::vector<QoGirder*> beams;
+    for (int i = 1; i <= kBeams; ++i)
+        beams.push_back(plan.site.AddMember(UcCurve({i * kPitch, 200}, {i * kPitch, 5200})));
+    MemberList girders = plan.site.GetFloor().GetMembers();
+    const EndSupportSearch search(girders, plan.supports);
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        EXPECT_EQ(beams[i]->GetEndSupport(CurveEnd::Start, search), -400) << i;
+        EXPECT_EQ(beams[i]->GetEndSupport(CurveEnd::End, search), kFreeEnd) << i;
+    }
+}
+
 TEST(GirderEndSupports, TheFloorsOwnColumnsCarryWhereTheSupportsHaveNone)
 {
     ChainPlan plan;
