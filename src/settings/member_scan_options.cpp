@@ -1,20 +1,28 @@
 #include "settings/member_scan_options.h"
 
-#include "base/text.h"
 #include "platform/strings.h"
 #include "records/typed_reader.h"
+
+#include <QStringTokenizer>
 
 namespace kestrane {
 namespace {
 
 constexpr int kRecordVersion = 1;
 
+/// Whether `name` holds one of the comma-separated keywords, each without its leading spaces. A scan asks
+/// this of every text of a plan, so the keywords are read in place rather than split into a list.
 bool HoldsKeyword(const QString& name, const QString& keywords)
 {
-    return keywords.isEmpty() ||
-           std::ranges::any_of(SplitString(keywords, u',', true), [&name](const QString& keyword) {
-               return name.contains(keyword, Qt::CaseInsensitive);
-           });
+    if (keywords.isEmpty())
+        return true;
+    for (QStringView keyword : qTokenize(keywords, u',')) {
+        while (!keyword.isEmpty() && keyword.front().isSpace())
+            keyword = keyword.sliced(1);
+        if (name.contains(keyword, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 /// Hands the fields to `transfer` in their stored order.

@@ -253,6 +253,28 @@ TEST(SettingsTables, TextsOfSteelRowsAndKeywordsAreRead)
     EXPECT_TRUE(scan.MatchBeamName(u"G1"_s));
 }
 
+TEST(SettingsTables, NameKeywordsAreMatchedOneByOne)
+{
+    struct Case {
+        QString keywords;
+        QString name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {u""_s, u"G1"_s, true},            // no keywords take every name
+        {u"C"_s, u"c12"_s, true},          // case does not count
+        {u"TC,  COL"_s, u"col-3"_s, true}, // leading spaces are dropped
+        {u"TC,COL "_s, u"Col-3"_s, false}, // trailing ones are not
+        {u"B,C"_s, u"SC1"_s, true},        // anywhere in the name
+        {u"B,C"_s, u"G1"_s, false},
+    };
+    for (const Case& c : cases) {
+        const MemberScanOptions scan{.nameKeywords = c.keywords};
+        EXPECT_EQ(scan.MatchName(c.name), c.matches)
+            << c.keywords.toStdString() << " / " << c.name.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace kestrane
