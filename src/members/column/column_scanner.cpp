@@ -155,6 +155,8 @@ int ColumnScanner::ScanEntities(UcEntList selected, const QoColumn& templateColu
         } else if (ent.color == options.markColor) {
             scan.lines.AddOutlineEntity(ent);
         }
+        // Freed while it is still in the cache: most of a plan's records are read once and never again.
+        selected.RemoveAt(i);
     }
     scan.outlines = TraceOutlines(scan.lines);
     scan.outlinesOfLine.resize(static_cast<std::size_t>(scan.lines.GetCount()));
