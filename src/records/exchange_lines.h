@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace kestrane {
 
 class UcCurveArray;
@@ -83,17 +85,35 @@ bool ReadExchangeCounted(UcTextFile& file, ReadOne readOne)
     return count == 0;
 }
 
+/// Room taken ahead for a list: a record's few points then come in one allocation, and a false count takes
+/// no more than this.
+inline constexpr int kListRoomAhead = 16;
+
+template <class List>
+void TakeListRoom(List& list, int count)
+{
+    if constexpr (requires { list.Reserve(count); })
+        list.Reserve(count);
+    else if constexpr (requires { list.reserve(count); })
+        list.reserve(count);
+}
+
 template <class List, class Read>
 bool ReadExchangeList(UcTextFile& file, List& list, Read read)
 {
     list = List();
-    return ReadExchangeCounted(file, [&] {
+    int count = 0;
+    if (!ReadExchangeInt(file, count))
+        return false;
+    if (count > 0)
+        TakeListRoom(list, std::min(count, kListRoomAhead));
+    for (; count > 0; --count) {
         typename List::value_type element{};
         if (!read(file, element))
             return false;
         list.push_back(std::move(element));
-        return true;
-    });
+    }
+    return count == 0;
 }
 
 } // namespace kestrane

@@ -110,6 +110,30 @@ TEST(ExchangeFile, ACutOrDamagedFileFailsAndLeavesTheList)
     }
 }
 
+TEST(ExchangeFile, ListsOfAnyLengthComeBackWholeAndAFalseCountFails)
+{
+    for (const int count : {0, 1, kListRoomAhead, kListRoomAhead + 1, 3 * kListRoomAhead}) {
+        PointList points;
+        for (int i = 0; i < count; ++i)
+            points.Add({i * 1.5, -1.0 * i, i / 4.0});
+        const ScopedExchangeFile file(
+            CreateExchangeFile(u"lists"_s, [&](UcTextFile& out) { WriteExchangePoints3D(out, points); }));
+        UcTextFile text;
+        ASSERT_TRUE(text.OpenRead(file.Path()));
+        PointList read;
+        EXPECT_TRUE(ReadExchangePoints3D(text, read)) << count;
+        EXPECT_EQ(read, points) << count;
+    }
+    for (const char* bytes : {"-1\r\n", "2147483647\r\n1,2,3\r\n", "3\r\n1,2,3\r\n"}) {
+        const ScopedExchangeFile file(UcEntList().WriteExchangeFile());
+        ASSERT_TRUE(WriteFileSafely(file.Path(), QByteArray(bytes)));
+        UcTextFile text;
+        ASSERT_TRUE(text.OpenRead(file.Path()));
+        PointList read;
+        EXPECT_FALSE(ReadExchangePoints3D(text, read)) << bytes;
+    }
+}
+
 TEST(ExchangeFile, PointsTakeTheirFieldsTrimmedAndRefuseTooFew)
 {
     struct Case {
