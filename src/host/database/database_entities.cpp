@@ -118,15 +118,6 @@ void Database::State::RegisterApplications(const PackedTags& xdata)
     });
 }
 
-void Database::State::ShareLoadedRest(Entity& entity)
-{
-    if (entity.file.Kept().empty() && entity.file.Reactors().empty())
-        return;
-    FileData& last = loadedRests[entity.shape.index()];
-    entity.file.ShareRest(last);
-    last = entity.file;
-}
-
 bool Database::State::HasLayer(SymbolName layer)
 {
     if (!loading)
@@ -222,7 +213,7 @@ ObjectId Database::Append(Entity entity, const QString& block)
     state.SettleDimension(entity, nullptr);
     entity.file.handle = ClaimHandle(entity.file.handle);
     if (state.loading)
-        state.ShareLoadedRest(entity);
+        state.loadedRests.Share(entity);
 
     const auto number = static_cast<EntityNumber>(state.entities.size());
     const ObjectId id = state.EntityId(number);

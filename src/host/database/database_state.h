@@ -12,6 +12,7 @@
 #include "host/database/database.h"
 #include "host/database/entity_list.h"
 #include "host/database/handle_index.h"
+#include "host/database/loaded_rests.h"
 #include "host/database/number_set.h"
 #include "host/database/preserved_content.h"
 #include "host/database/spatial_index.h"
@@ -92,8 +93,6 @@ struct Database::State {
     bool MayRefer(const Entity& entity, const BlockContent& owner);
     /// Makes the entity agree with the tables.
     void Adopt(Entity& entity);
-    /// Lets an entity read share what its file gave with the last of its kind that gave the same.
-    void ShareLoadedRest(Entity& entity);
     bool HasLayer(SymbolName layer);
     /// Adds the applications that the data names to their table, and lets the data share their names.
     void RegisterApplications(Tags& xdata);
@@ -180,8 +179,7 @@ struct Database::State {
             lastLoadedHandles = {block, &loadedHandles[block]};
         return *lastLoadedHandles.bits;
     }
-    /// During loading, the file data of the last entity of each kind that brought more than a handle.
-    std::array<FileData, std::variant_size_v<Shape>> loadedRests;
+    LoadedRests loadedRests;
     /// During loading, by the place of a layer's name, whether the table is known to hold it: layers are
     /// only added then.
     std::vector<bool> loadedLayers;

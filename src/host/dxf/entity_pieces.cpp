@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "host/database/loaded_rests.h"
+
 namespace drafter::dxf {
 namespace {
 
@@ -24,6 +26,9 @@ struct EntityPieces::Reader {
     EntityReader entities;
     /// The text of the piece being read, where the file is read in pieces.
     std::vector<char> buffer;
+    /// Shared here rather than by the caller, that the copies go back to the room that this thread took
+    /// them from without waiting for it.
+    LoadedRests rests;
 };
 
 EntityPieces::EntityPieces(TextPieces& text, std::span<const RecordSpan> pieces,
@@ -115,8 +120,10 @@ void EntityPieces::ReadPiece(Reader& reader, const RecordSpan& span, TextPieces&
     const std::int64_t opened = reader.entities.Opened();
     RecordStream records(part, span);
     piece.entities.reserve(span.count);
-    for (ReadEntity entity; reader.entities.Next(records, entity);)
+    for (ReadEntity entity; reader.entities.Next(records, entity);) {
+        reader.rests.Share(entity.entity);
         piece.entities.push_back(std::move(entity));
+    }
     using enum EntityPiece::Status;
     piece.status = part.Failed() ? Unreadable : records.Failed() ? Changed : Whole;
     piece.records = reader.entities.Opened() - opened;

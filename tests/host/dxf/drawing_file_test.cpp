@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <limits>
 #include <random>
+#include <set>
 
 #include "host/database/attributes.h"
 #include "host/database/dimension.h"
@@ -593,6 +594,24 @@ TEST(DrawingFile, ReadInPiecesOnSeveralThreadsADrawingIsWhatOneThreadReads)
             ExpectReadAlike(ParseDrawing(bytes, path, {}, plan), ParseDrawing(bytes, path, {}, kOneThread),
                             what);
         }
+    }
+}
+
+TEST(DrawingFile, EntitiesReadOnSeveralThreadsShareWhatTheirFileGaveAlike)
+{
+    constexpr int kLines = 400;
+    QByteArray lines;
+    for (int i = 0; i < kLines; ++i)
+        lines += "|0 LINE|100 AcDbEntity|8 0|100 AcDbLine|39 " + QByteArray(i < kLines / 2 ? "4.5" : "7.5") +
+                 "|10 " + QByteArray::number(i) + "|11 " + QByteArray::number(i + 1);
+    const QByteArray text = Section("ENTITIES", lines.mid(1)) + Groups("0 EOF");
+    for (const ReadingPlan& plan : {kOneThread, kSeveralThreads[0]}) {
+        const LoadedDrawing read = ParseDrawing(text, {}, {}, plan);
+        ASSERT_TRUE(read.database);
+        std::set<const Tags*> rests;
+        for (const ObjectId id : read.database->Entities())
+            rests.insert(&read.database->Find(id)->file.Kept());
+        EXPECT_EQ(rests.size(), 2U) << plan.threads;
     }
 }
 
