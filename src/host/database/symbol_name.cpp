@@ -27,6 +27,24 @@ class NamePool {
 public:
     std::uint32_t Intern(QStringView name)
     {
+        // A name keeps its place, so each thread remembers the places that it found, and threads that read
+        // a drawing together seldom wait for each other.
+        thread_local std::unordered_map<QString, std::uint32_t, ViewHash, ViewEqual> found;
+        if (const auto known = found.find(name); known != found.end())
+            return known->second;
+        const std::uint32_t place = Add(name);
+        found.emplace(At(place), place);
+        return place;
+    }
+
+    const QString& At(std::uint32_t place) const
+    {
+        return blocks_[place >> kBlockBits].load(std::memory_order_acquire)[place & kPlaceMask];
+    }
+
+private:
+    std::uint32_t Add(QStringView name)
+    {
         const std::scoped_lock lock(mutex_);
         if (const auto found = places_.find(name); found != places_.end())
             return found->second;
@@ -41,12 +59,6 @@ public:
         return place;
     }
 
-    const QString& At(std::uint32_t place) const
-    {
-        return blocks_[place >> kBlockBits].load(std::memory_order_acquire)[place & kPlaceMask];
-    }
-
-private:
     static constexpr int kBlockBits = 10;
     static constexpr std::uint32_t kBlockSize = 1U << kBlockBits;
     static constexpr std::uint32_t kPlaceMask = kBlockSize - 1;

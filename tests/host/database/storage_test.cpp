@@ -42,9 +42,10 @@ TEST(SymbolName, IsTheSameNameWhicheverThreadMakesIt)
     std::vector<std::vector<const QString*>> made(kThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
+        // Each name twice, as a thread finds again what it has found once.
         threads.emplace_back([&made, t] {
-            for (int i = 0; i < kNames; ++i)
-                made[t].push_back(&SymbolName(u"Layer%1"_s.arg(i)).ToString());
+            for (int i = 0; i < 2 * kNames; ++i)
+                made[t].push_back(&SymbolName(u"Layer%1"_s.arg(i % kNames)).ToString());
         });
     }
     for (std::thread& thread : threads)
@@ -52,6 +53,8 @@ TEST(SymbolName, IsTheSameNameWhicheverThreadMakesIt)
     for (int t = 1; t < kThreads; ++t)
         EXPECT_EQ(made[t], made[0]);
     EXPECT_EQ(*made[0][1234], u"Layer1234");
+    EXPECT_EQ(made[0][kNames + 1234], made[0][1234]);
+    EXPECT_EQ(&SymbolName(u"Layer1234"_s).ToString(), made[0][1234]);
 }
 
 TEST(Entity, HoldsItsNamesAndCommonShapesInPlace)
