@@ -267,6 +267,11 @@ TEST(SettingsTables, NameKeywordsAreMatchedOneByOne)
         {u"TC,COL "_s, u"Col-3"_s, false}, // trailing ones are not
         {u"B,C"_s, u"SC1"_s, true},        // anywhere in the name
         {u"B,C"_s, u"G1"_s, false},
+        {u"B,,C"_s, u"G1"_s, true}, // an empty keyword takes every name,
+        {u"C,"_s, u"G1"_s, true},   // at the end as well,
+        {u" "_s, u"G1"_s, true},    // and so does a lone space once dropped
+        {u"기둥"_s, u"기둥1"_s, true},
+        {u"기둥"_s, u"보1"_s, false},
     };
     for (const Case& c : cases) {
         const MemberScanOptions scan{.nameKeywords = c.keywords};
