@@ -121,25 +121,26 @@ bool NearLine(const UcPoint& s, const UcPoint& c1, const UcPoint& c2)
 } // namespace
 
 /// Parallel chains in running order, and the reading line of each chain's first girder, so that placing a
-/// chain among them reads no girder again. The chains stay where they were made, and only their places move
-/// as a chain goes in among them.
+/// chain among them reads no girder again. The chains stay where they were made, in the order they came;
+/// the reading lines know their running order.
 struct QoGirderChainBuilder::DirectionGroup {
     std::vector<MemberGroup> made;
-    /// Of `made`, in running order.
-    std::vector<std::size_t> order;
     ParallelChains readings;
 
-    void Insert(std::size_t place, MemberGroup chain)
+    void Insert(std::size_t place, MemberGroup chain, const LineSegment& reading)
     {
-        order.insert(order.begin() + static_cast<std::ptrdiff_t>(place), made.size());
         made.push_back(std::move(chain));
+        readings.Insert(place, reading);
     }
     /// The first girder of the first chain.
-    const QoGirder& Head() const { return static_cast<const QoGirder&>(*made[order.front()].members[0]); }
+    const QoGirder& Head() const
+    {
+        return static_cast<const QoGirder&>(*made[readings.InsertedAt(0)].members[0]);
+    }
     MemberGroupList TakeInOrder()
     {
         MemberGroupList chains;
-        for (const std::size_t i : order)
+        for (const std::size_t i : readings.InsertionOrder())
             chains.Append(std::move(made[i]));
         return chains;
     }
@@ -376,16 +377,13 @@ void QoGirderChainBuilder::AddToDirectionGroup(QoGirderPtrArray chain,
         const QoGirder& head = existing.Head();
         if (!IsCurved(head) && !IsCurved(f) && AreParallel(FaceAngle(head.faces.first), a, angleLimit_) &&
             AreParallel(FaceAngle(head.faces.second), a, angleLimit_)) {
-            const std::size_t before = existing.readings.FindPlace(mine.start);
-            existing.Insert(before, std::move(group));
-            existing.readings.Insert(before, mine);
+            existing.Insert(existing.readings.FindPlace(mine.start), std::move(group), mine);
             return;
         }
     }
 
     DirectionGroup fresh;
-    fresh.Insert(0, std::move(group));
-    fresh.readings.Insert(0, mine);
+    fresh.Insert(0, std::move(group), mine);
     const auto insertAt = [&](std::size_t index) {
         groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(index), std::move(fresh));
     };

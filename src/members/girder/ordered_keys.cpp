@@ -19,12 +19,41 @@ void OrderedKeys::Insert(std::size_t position, double key)
 
 double OrderedKeys::KeyAt(std::size_t position) const
 {
+    return nodes_[static_cast<std::size_t>(NodeAt(position))].key;
+}
+
+std::size_t OrderedKeys::InsertedAt(std::size_t position) const
+{
+    return static_cast<std::size_t>(NodeAt(position));
+}
+
+std::vector<std::size_t> OrderedKeys::InsertionOrder() const
+{
+    std::vector<std::size_t> order;
+    order.reserve(nodes_.size());
+    std::vector<int> path;
+    for (int node = root_; node != kNone || !path.empty();) {
+        if (node != kNone) {
+            path.push_back(node);
+            node = nodes_[static_cast<std::size_t>(node)].left;
+            continue;
+        }
+        node = path.back();
+        path.pop_back();
+        order.push_back(static_cast<std::size_t>(node));
+        node = nodes_[static_cast<std::size_t>(node)].right;
+    }
+    return order;
+}
+
+int OrderedKeys::NodeAt(std::size_t position) const
+{
     int node = root_;
     auto rank = static_cast<int>(position);
     while (true) {
         const int left = SizeOf(nodes_[static_cast<std::size_t>(node)].left);
         if (rank == left)
-            return nodes_[static_cast<std::size_t>(node)].key;
+            return node;
         if (rank < left) {
             node = nodes_[static_cast<std::size_t>(node)].left;
         } else {

@@ -15,6 +15,10 @@ public:
     /// Before the key now at `position`; at the end when it is the size.
     void Insert(std::size_t position, double key);
     double KeyAt(std::size_t position) const;
+    /// Of the key at `position`, how many keys were put in before it.
+    std::size_t InsertedAt(std::size_t position) const;
+    /// For every position in order, the `InsertedAt` of its key.
+    std::vector<std::size_t> InsertionOrder() const;
     /// The first position from `from` on whose key is at least `least`; the size when there is none.
     std::size_t FindFirstAtLeast(std::size_t from, double least) const;
 
@@ -32,6 +36,8 @@ private:
     };
 
     int SizeOf(int node) const;
+    /// The node at `position`, which is its key's place in the order they were put in.
+    int NodeAt(std::size_t position) const;
     void Update(int node);
     /// Into the first `count` keys of the tree and the rest.
     std::pair<int, int> Split(int node, int count);

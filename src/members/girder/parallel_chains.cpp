@@ -43,7 +43,7 @@ std::size_t ParallelChains::FindPlace(const UcPoint& start) const
     const double surely = offset + side + slack;
     for (std::size_t from = 0;;) {
         const std::size_t place = offsets_.FindFirstAtLeast(from, lowest);
-        if (place == size() || offsets_.KeyAt(place) > surely || HasOnItsRight(readings_[place], start))
+        if (place == size() || offsets_.KeyAt(place) > surely || HasOnItsRight(readings_[InsertedAt(place)], start))
             return place;
         from = place + 1;
     }
@@ -70,8 +70,18 @@ void ParallelChains::Insert(std::size_t place, const LineSegment& reading)
                                   : std::max(turn_, PlaneLength(dx / length - run_.x, dy / length - run_.y));
     low_ = {std::min(low_.x, reading.start.x), std::min(low_.y, reading.start.y), 0};
     high_ = {std::max(high_.x, reading.start.x), std::max(high_.y, reading.start.y), 0};
-    readings_.insert(readings_.begin() + static_cast<std::ptrdiff_t>(place), reading);
+    readings_.push_back(reading);
     offsets_.Insert(place, OffsetOf(reading.start));
+}
+
+std::size_t ParallelChains::InsertedAt(std::size_t place) const
+{
+    return offsets_.InsertedAt(place);
+}
+
+std::vector<std::size_t> ParallelChains::InsertionOrder() const
+{
+    return offsets_.InsertionOrder();
 }
 
 bool ParallelChains::HasOnItsRight(const LineSegment& reading, const UcPoint& p) const

@@ -19,6 +19,10 @@ public:
     /// Before the first chain whose line has `start` more than 0.1 to its right; else the size.
     std::size_t FindPlace(const UcPoint& start) const;
     void Insert(std::size_t place, const LineSegment& reading);
+    /// Of the line at `place`, how many lines were put in before it.
+    std::size_t InsertedAt(std::size_t place) const;
+    /// For every place in running order, the `InsertedAt` of its line.
+    std::vector<std::size_t> InsertionOrder() const;
 
 private:
     bool HasOnItsRight(const LineSegment& reading, const UcPoint& p) const;
@@ -26,6 +30,7 @@ private:
     /// How far an offset can differ from the side a line gives, for a point at `p`.
     double SlackAt(const UcPoint& p) const;
 
+    /// In the order they were put in; `offsets_` holds their running order.
     std::vector<LineSegment> readings_;
     OrderedKeys offsets_;
     UcPoint origin_{};

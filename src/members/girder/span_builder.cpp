@@ -141,6 +141,7 @@ std::optional<SpanBuildFailure> BuildSpans(RbGirder& girder, std::span<QoGirder*
     girder.SetTopCutoffRatios(!(ends.start < 0 && ends.end < 0));
     girder.ClearMembers();
     girder.spans.RemoveAll();
+    girder.spans.Reserve(static_cast<int>(chain.size()));
     const StdSettingsDB& settings = GetGirderStandards();
 
     int offset = 0;

@@ -64,6 +64,8 @@ public:
     int IndexOf(const RbGirderSpan* span) const;
 
     int Append(RbGirderSpan span);
+    /// Room for `count` spans, so that appending them moves none.
+    void Reserve(int count) { spans_.Reserve(count); }
     /// An index outside 0 to the count throws.
     void InsertAt(int index, RbGirderSpan span);
     /// A left support of -1 is the right support of the span before.

@@ -194,18 +194,26 @@ TEST(OrderedKeys, FindsTheFirstKeyReachingAValueAsAScanDoes)
     std::uniform_int_distribution<int> key(0, 40);
     OrderedKeys keys;
     std::vector<double> scanned;
-    for (int i = 0; i < 600; ++i) {
+    // Of every key in `scanned`, how many were put in before it.
+    std::vector<std::size_t> numbers;
+    for (std::size_t i = 0; i < 600; ++i) {
         const auto position = static_cast<std::size_t>(random() % (scanned.size() + 1));
         const double k = key(random);
         keys.Insert(position, k);
         scanned.insert(scanned.begin() + static_cast<std::ptrdiff_t>(position), k);
+        numbers.insert(numbers.begin() + static_cast<std::ptrdiff_t>(position), i);
         ASSERT_EQ(keys.size(), scanned.size());
         const auto from = static_cast<std::size_t>(random() % (scanned.size() + 1));
         const double least = key(random);
         const auto found = std::find_if(scanned.begin() + static_cast<std::ptrdiff_t>(from), scanned.end(),
                                         [&](double k) { return k >= least; });
         ASSERT_EQ(keys.FindFirstAtLeast(from, least), static_cast<std::size_t>(found - scanned.begin())) << i;
+        ASSERT_EQ(keys.InsertedAt(position), i);
     }
-    for (std::size_t i = 0; i < scanned.size(); ++i)
+    for (std::size_t i = 0; i < scanned.size(); ++i) {
         ASSERT_EQ(keys.KeyAt(i), scanned[i]);
+        ASSERT_EQ(keys.InsertedAt(i), numbers[i]);
+    }
+    EXPECT_EQ(keys.InsertionOrder(), numbers);
+    EXPECT_TRUE(OrderedKeys().InsertionOrder().empty());
 }
