@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPainterPath>
 #include <QTransform>
+#include <mutex>
 
 namespace kestrane {
 namespace {
@@ -14,14 +15,28 @@ namespace {
 /// One pixel to each design unit of the font, so that nothing is rounded.
 constexpr int kFontPixelSize = 1000;
 
-double AdvanceOf(char32_t character)
+/// The advances that any thread has measured. Measuring takes a font engine, which Qt loads for each thread
+/// that asks for one: the short-lived threads that work out the boxes of a drawing's texts would each load
+/// it again.
+double SharedAdvanceOf(char32_t character)
 {
-    thread_local QHash<char32_t, double> advances;
+    static std::mutex mutex;
+    static QHash<char32_t, double> advances;
+    const std::scoped_lock lock(mutex);
     auto found = advances.constFind(character);
     if (found == advances.cend()) {
         const QString text = QString::fromUcs4(&character, 1);
         found = advances.insert(character, QFontMetricsF(GetTextFont()).horizontalAdvance(text));
     }
+    return *found;
+}
+
+double AdvanceOf(char32_t character)
+{
+    thread_local QHash<char32_t, double> advances;
+    auto found = advances.constFind(character);
+    if (found == advances.cend())
+        found = advances.insert(character, SharedAdvanceOf(character));
     return *found;
 }
 
