@@ -57,7 +57,7 @@ void SpatialIndex::Set(std::span<const std::uint32_t> items,
                        const std::function<Extents(std::uint32_t)>& boxOf, int threads)
 {
     // The nodes share the block in which the items are sorted, instead of each holding a copy of its own.
-    auto block = std::make_unique<Item[]>(items.size());
+    auto block = std::make_unique_for_overwrite<Item[]>(items.size());
     // The boxes are worked out on the threads, each into its share of the block; the few that do not lie
     // at level 0 keep their heights apart, in the items' order.
     const int parts = std::max(threads, 1);

@@ -39,14 +39,15 @@ private:
     static constexpr double kRootHalfSize = 0x1p36;
 
     // Packed to the alignment of the number: the index holds one item for each entity, and eight-byte
-    // alignment would add four bytes of padding to each.
+    // alignment would add four bytes of padding to each. Left unset where made without a value, that the
+    // block of a filling at once is first written by the threads that work out its boxes.
 #pragma pack(push, 4)
     struct Item {
-        double minX = 0;
-        double minY = 0;
-        double maxX = 0;
-        double maxY = 0;
-        std::uint32_t number = 0;
+        double minX;
+        double minY;
+        double maxX;
+        double maxY;
+        std::uint32_t number;
 
         bool Overlaps(const Extents& box) const
         {
