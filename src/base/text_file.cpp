@@ -198,6 +198,15 @@ bool UcTextFile::WriteAsciiLine(std::string_view line)
     return IsWriting();
 }
 
+bool UcTextFile::InsertAsciiLine(std::size_t at, std::string_view line)
+{
+    if (!IsWriting() || at > WrittenSize())
+        return false;
+    QByteArray bytes(line.data(), static_cast<qsizetype>(line.size()));
+    output_.insert(static_cast<qsizetype>(at), bytes.append("\r\n"));
+    return true;
+}
+
 std::optional<QString> ReadTextFile(const QString& path)
 {
     UcTextFile file;

@@ -87,6 +87,10 @@ public:
     /// ASCII without a line break, stored as it stands; the second adds a line end.
     bool WriteAscii(std::string_view text);
     bool WriteAsciiLine(std::string_view line);
+    /// How many bytes were written so far, as a place for `InsertAsciiLine`.
+    std::size_t WrittenSize() const { return static_cast<std::size_t>(output_.size()); }
+    /// Puts an ASCII line before what was written from `at` on: a count known only once its list is written.
+    bool InsertAsciiLine(std::size_t at, std::string_view line);
     template <class... Arguments>
     bool WriteFormat(QStringView format, const Arguments&... arguments)
     {

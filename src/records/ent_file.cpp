@@ -2,11 +2,13 @@
 
 #include "base/number_format.h"
 #include "base/text_file.h"
+#include "records/exchange_folder.h"
 #include "records/exchange_lines.h"
 #include "platform/code_page.h"
 
 #include <QStringList>
 
+#include <charconv>
 #include <string>
 
 namespace kestrane {
@@ -214,6 +216,44 @@ void WriteEntListFile(UcTextFile& file, const UcEntPtrArray& ents)
     WriteExchangeList(file, ents, [&](UcTextFile& to, const UcEnt& ent) {
         WriteRecord(to, ent, storedLayers.value(ent.layer, storedOutside));
     });
+}
+
+void EntListFileWriter::Take(UcEntPtrArray& list)
+{
+    if (list.IsEmpty())
+        return;
+    if (path_.isEmpty() && count_ == 0) {
+        path_ = OpenExchangeFile(file_, baseName_);
+        // No blocks and no groups; the records' count goes before them once it is known.
+        WriteExchangeInt(file_, 0);
+        WriteExchangeInt(file_, 0);
+        countAt_ = file_.WrittenSize();
+        storedOutside_ = EscapeExchangeText(list.GetLayerName(-1));
+    }
+    for (const UcEnt& ent : list)
+        WriteRecord(file_, ent, StoredLayer(list, ent.layer));
+    count_ += list.GetCount();
+    list.RemoveAll();
+}
+
+const QString& EntListFileWriter::StoredLayer(const UcEntPtrArray& list, int layer)
+{
+    const QStringList& names = list.GetLayerNames();
+    if (layer < 0 || layer >= names.size())
+        return storedOutside_;
+    while (storedLayers_.size() <= layer)
+        storedLayers_.append(EscapeExchangeText(names[storedLayers_.size()]));
+    return storedLayers_[layer];
+}
+
+QString EntListFileWriter::Close()
+{
+    if (count_ == 0 || path_.isEmpty())
+        return {};
+    NumberChars figures;
+    const auto end = std::to_chars(figures.data(), figures.data() + figures.size(), count_).ptr;
+    const bool stored = file_.InsertAsciiLine(countAt_, {figures.data(), end}) && file_.Close();
+    return stored ? std::exchange(path_, {}) : QString();
 }
 
 bool ReadEntListFile(UcTextFile& file, UcEntPtrArray& ents)

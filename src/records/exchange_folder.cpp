@@ -90,14 +90,20 @@ QString MakeExchangePath(const QString& baseName)
     return folder.isEmpty() ? folder : u"%1/%2.txt"_s.arg(folder, baseName);
 }
 
-QString CreateExchangeFile(const QString& baseName, const std::function<void(UcTextFile&)>& write)
+QString OpenExchangeFile(UcTextFile& file, const QString& baseName)
 {
     const QString path = MakeExchangePath(UniqueName(baseName));
-    UcTextFile file;
     // Its reader takes it once and deletes it; it appears whole or not at all, so the disk need not wait.
     // One of a new name is told to its reader only once it is written, and is written in its place.
     file.SetDurability(IsFoundByName(baseName) ? Durability::HandOver : Durability::HandOverNew);
-    if (!file.OpenWrite(path))
+    return !path.isEmpty() && file.OpenWrite(path) ? path : QString();
+}
+
+QString CreateExchangeFile(const QString& baseName, const std::function<void(UcTextFile&)>& write)
+{
+    UcTextFile file;
+    const QString path = OpenExchangeFile(file, baseName);
+    if (path.isEmpty())
         return {};
     write(file);
     return file.Close() ? path : QString();

@@ -32,6 +32,9 @@ QString MakeExchangePath(const QString& baseName);
 /// under that name only once it is whole, and is not synced to the disk. Answers its path, or an empty
 /// one when it could not be stored.
 QString CreateExchangeFile(const QString& baseName, const std::function<void(UcTextFile&)>& write);
+/// Opens such a file for writing in its own time; `Close` then makes it appear. Answers its path, or an
+/// empty one when it cannot be made.
+QString OpenExchangeFile(UcTextFile& file, const QString& baseName);
 
 /// Deletes the file only if it lies in the exchange folder, since its path may come from the other side.
 bool RemoveExchangeFile(const QString& path);

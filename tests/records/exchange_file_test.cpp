@@ -66,6 +66,42 @@ TEST(ExchangeFile, TheListsOfTheBuildingWalkAreWrittenAsTheyWere)
     }
 }
 
+TEST(ExchangeFile, AListWrittenRecordByRecordIsTheListWrittenWhole)
+{
+    // The plain lists of the walk, written as a reader makes them: one entity's records at a time, on a
+    // list whose layers stay, and some layers only met later.
+    const QDir folder(test::SourcePath(u"tests/records/data/building_walk"_s));
+    int plain = 0;
+    for (const QString& name : folder.entryList({u"*.txt"_s}, QDir::Files)) {
+        UcEntList whole;
+        ASSERT_TRUE(LoadEntListFile(whole, folder.filePath(name))) << name.toStdString();
+        if (!whole.GetBlockDefs().empty() || !whole.GetGroups().empty())
+            continue;
+        ++plain;
+        EntListFileWriter writer;
+        UcEntPtrArray made;
+        made.GetLayerIndex(u"unused"_s);
+        for (int i = 0; i < whole.GetCount(); ++i) {
+            made.Add(whole[i], whole.GetEntLayer(whole[i]));
+            if (i % 3 != 1)
+                writer.Take(made);
+        }
+        writer.Take(made);
+        EXPECT_TRUE(made.IsEmpty());
+        EXPECT_EQ(writer.GetCount(), whole.GetCount());
+        const ScopedExchangeFile streamed(writer.Close());
+        EXPECT_TRUE(ReadWholeFile(streamed.Path()) == ReadWholeFile(folder.filePath(name))) << name.toStdString();
+    }
+    EXPECT_EQ(plain, 5);
+
+    // Nothing written makes no file.
+    EntListFileWriter none;
+    UcEntPtrArray empty;
+    none.Take(empty);
+    EXPECT_EQ(none.GetCount(), 0);
+    EXPECT_TRUE(none.Close().isEmpty());
+}
+
 TEST(ExchangeFile, AnyTextComesThroughUnchanged)
 {
     for (const QString& text :

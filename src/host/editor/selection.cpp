@@ -8,6 +8,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <limits>
 #include <unordered_set>
 
@@ -110,18 +111,48 @@ ObjectIds WithGroups(const Editor& editor, ObjectIds ids)
     return ids;
 }
 
+ObjectIds Sorted(ObjectIds ids)
+{
+    std::ranges::sort(ids);
+    return ids;
+}
+
+/// Which of `found` come for the first time and are not in `gathered`, sorted once rather than hashed,
+/// as a selection of the whole drawing holds every entity.
+std::vector<bool> FirstComers(const ObjectIds& gathered, const ObjectIds& found)
+{
+    const ObjectIds present = Sorted(gathered);
+    std::vector<std::pair<ObjectId, std::size_t>> order;
+    order.reserve(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        order.emplace_back(found[i], i);
+    }
+    std::ranges::sort(order);
+    std::vector<bool> first(found.size(), false);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const ObjectId id = order[i].first;
+        first[order[i].second] =
+            (i == 0 || order[i - 1].first != id) && !std::ranges::binary_search(present, id);
+    }
+    return first;
+}
+
 /// Adds what was found, or with Shift takes it out.
 ObjectIds Gather(const Editor& editor, ObjectIds gathered, ObjectIds found, const SelectionFilter& filter)
 {
     found = filter.Apply(editor.Doc().Db(), WithGroups(editor, std::move(found)));
     if (editor.Modifiers().testFlag(Qt::ShiftModifier)) {
-        const std::unordered_set<ObjectId> unwanted(found.begin(), found.end());
-        std::erase_if(gathered, [&](ObjectId id) { return unwanted.contains(id); });
+        const ObjectIds unwanted = Sorted(std::move(found));
+        std::erase_if(gathered, [&](ObjectId id) { return std::ranges::binary_search(unwanted, id); });
         return gathered;
     }
-    std::unordered_set<ObjectId> present(gathered.begin(), gathered.end());
-    std::ranges::copy_if(found, std::back_inserter(gathered),
-                         [&](ObjectId id) { return present.insert(id).second; });
+    const std::vector<bool> first = FirstComers(gathered, found);
+    gathered.reserve(gathered.size() + found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (first[i]) {
+            gathered.push_back(found[i]);
+        }
+    }
     return gathered;
 }
 

@@ -217,6 +217,21 @@ UcEnt* EntityReader::AddEntity(ObjectId id)
 
 int EntityReader::AddEntities(IdSpan ids, KindSpan kinds, ReadProgress* progress)
 {
+    ReadEach(ids, kinds, progress, {});
+    return list_.GetCount();
+}
+
+int EntityReader::WriteEntities(EntListFileWriter& writer, IdSpan ids, KindSpan kinds, ReadProgress* progress)
+{
+    // A record is written while it is still in the cache, and its memory serves the next one.
+    writer.Take(list_);
+    ReadEach(ids, kinds, progress, [&] { writer.Take(list_); });
+    return writer.GetCount();
+}
+
+void EntityReader::ReadEach(IdSpan ids, KindSpan kinds, ReadProgress* progress,
+                            const std::function<void()>& afterEach)
+{
     const bool showsProgress = progress && ids.size() > kMostIdsWithoutProgress;
     if (showsProgress)
         progress->Show(static_cast<int>(ids.size() / kIdsPerStep) + 1);
@@ -228,10 +243,11 @@ int EntityReader::AddEntities(IdSpan ids, KindSpan kinds, ReadProgress* progress
         if (!kinds.empty() && std::ranges::find(kinds, GetEntKind(db_, ids[i])) == kinds.end())
             continue;
         AddEntity(ids[i]);
+        if (afterEach)
+            afterEach();
         if (showsProgress && i % kIdsPerStep == 0)
             progress->Step();
     }
-    return list_.GetCount();
 }
 
 UcEnt* EntityReader::AddRecordFromEntity(ObjectId id, int color, const QString& layer)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "plugin/cad/ids.h"
+#include "records/ent_file.h"
 #include "records/ent_list.h"
 
 namespace kestrane {
@@ -53,8 +54,12 @@ public:
     UcEnt* AddEntity(ObjectId id);
     /// No kinds stands for all. Answers the count of the list.
     int AddEntities(IdSpan ids, KindSpan kinds = {}, ReadProgress* progress = nullptr);
+    /// The same, but each entity's records go to `writer` as they are made, and none stay in the list.
+    /// Answers the count of records written.
+    int WriteEntities(EntListFileWriter& writer, IdSpan ids, KindSpan kinds = {}, ReadProgress* progress = nullptr);
 
 private:
+    void ReadEach(IdSpan ids, KindSpan kinds, ReadProgress* progress, const std::function<void()>& afterEach);
     UcEnt* AddRecordFromEntity(ObjectId id, int color, const QString& layer);
     UcEnt* AddDimensionPieces(const drafter::Entity& dimension);
     bool ReadExtData(ObjectId id, UcEnt& record) const;

@@ -74,12 +74,17 @@ public:
     /// The kinds of key 6, the application of key 2 and the options of keys 5 and 7.
     void ReadKeyed(IdSpan ids, bool explodeDimensions = false)
     {
-        Read(ids,
-             {.application = request_.args.text2,
-              .onlyWithData = request_.args.int5 != 0,
-              .tagGroupFirst = request_.args.int7 != 0,
-              .explodeDimensions = explodeDimensions},
-             request_.Kinds());
+        Read(ids, KeyedOptions(explodeDimensions), request_.Kinds());
+    }
+    /// The same, written to the answer's file as the records are made, for an answer that only passes
+    /// them on.
+    void WriteKeyed(IdSpan ids, bool explodeDimensions = false)
+    {
+        std::vector<EntKind> kinds = request_.Kinds();
+        std::erase(kinds, EntKind::Any);
+        UcEntList list;
+        EntityReader(request_.Db(), list, KeyedOptions(explodeDimensions))
+            .WriteEntities(written, ids, kinds, &request_.window.Progress());
     }
     /// No filter, and the tag group first.
     void ReadPlain(IdSpan ids, const QString& application = {})
@@ -110,8 +115,18 @@ public:
     }
 
     UcTypedBuffer extra;
+    /// The records that `WriteKeyed` wrote.
+    EntListFileWriter written;
 
 private:
+    EntityReadOptions KeyedOptions(bool explodeDimensions) const
+    {
+        return {.application = request_.args.text2,
+                .onlyWithData = request_.args.int5 != 0,
+                .tagGroupFirst = request_.args.int7 != 0,
+                .explodeDimensions = explodeDimensions};
+    }
+
     Request& request_;
 };
 
@@ -188,17 +203,17 @@ bool SelectedInto(RecordReading& reading, Request& request)
         if (aperture <= 0)
             aperture = GetPickTolerance(request.editor) * std::abs(args.real9);
         UngroupedPicking single(request.editor);
-        reading.ReadKeyed(SelectAround(input, points[0], kinds, aperture));
+        reading.WriteKeyed(SelectAround(input, points[0], kinds, aperture));
         return true;
     }
     if (mode == static_cast<int>(ReadMode::Window) && points.size() == 2 && !kinds.empty()) {
         UngroupedPicking single(request.editor);
-        reading.ReadKeyed(SelectInWindow(input, points[0], points[1], SelectMode::Crossing, kinds));
+        reading.WriteKeyed(SelectInWindow(input, points[0], points[1], SelectMode::Crossing, kinds));
         return true;
     }
     if (mode == static_cast<int>(ReadMode::Fence) && points.size() > 1 && !kinds.empty()) {
         UngroupedPicking single(request.editor);
-        reading.ReadKeyed(SelectByPoints(input, points, SelectMode::Fence, kinds));
+        reading.WriteKeyed(SelectByPoints(input, points, SelectMode::Fence, kinds));
         return true;
     }
     if (mode == static_cast<int>(ReadMode::Pick) && !kinds.empty()) {
@@ -209,7 +224,7 @@ bool SelectedInto(RecordReading& reading, Request& request)
             picked = PickEntity(input, prompt.text, kinds, prompt.keywords);
         }
         if (picked != ObjectId::Null)
-            reading.ReadKeyed({&picked, 1});
+            reading.WriteKeyed({&picked, 1});
         else
             keyword();
         return true;
@@ -239,7 +254,7 @@ bool SelectedInto(RecordReading& reading, Request& request)
             reading.extra.Write(static_cast<int>(SelectionOutcome::Kept), static_cast<int>(ids.size()));
             request.state.keptIds = std::move(ids);
         } else {
-            reading.ReadKeyed(ids, explode);
+            reading.WriteKeyed(ids, explode);
         }
         return true;
     }
@@ -416,13 +431,17 @@ bool ReadByKeys(RecordReading& reading, Request& request)
 }
 
 /// The whole answer, in the order in which the main program reads it.
-void AnswerRecords(Request& request, const UcTypedBuffer& extra)
+void AnswerRecords(Request& request, RecordReading& reading)
 {
     PluginState& state = request.state;
-    const bool kept = state.keptEntities && !state.keptEntities->IsEmpty();
+    const UcTypedBuffer& extra = reading.extra;
+    const bool written = reading.written.GetCount() > 0;
+    const bool kept = written || (state.keptEntities && !state.keptEntities->IsEmpty());
     request.answer.Write(kept ? 1 : 0, static_cast<int>(request.input.status));
     if (kept) {
-        request.answer.Write(state.keptEntities->WriteExchangeFile(kShareFileName), request.input.pickPoint);
+        const QString path =
+            written ? reading.written.Close() : state.keptEntities->WriteExchangeFile(kShareFileName);
+        request.answer.Write(path, request.input.pickPoint);
         request.answer.AppendItems(extra);
     } else if (extra.GetItemCount() > 0) {
         request.answer = extra;
@@ -452,7 +471,7 @@ void ReadEntities(Request& request)
         request.answer = reading.extra;
         return;
     }
-    AnswerRecords(request, reading.extra);
+    AnswerRecords(request, reading);
 }
 
 void ReadKeptEntities(Request& request)

@@ -125,6 +125,19 @@ TEST_F(Input, InteractiveSelectionKnowsGroupsShiftBoxesAndKeywords)
     EXPECT_EQ(AskSelection(editor, {}, {u"C"_s}).keyword, u"C");
 }
 
+TEST_F(Input, WhatIsSelectedAgainIsKeptOnceWhereItWasFirstSelected)
+{
+    editor.Variables().Set(variable::kPickStyle, 0);
+    const ObjectId a = Add(Line{{0, 0}, {100, 0}});
+    const ObjectId b = Add(Line{{0, 50}, {100, 50}});
+    const ObjectId c = Add(Circle{{300, 0}, 20});
+
+    user.Click({50, 50}).Click({-50, -50}).Click({350, 80}).Click({50, 0}).Enter();
+    EXPECT_THAT(AskSelection(editor).value, ElementsAre(b, a, c));
+    user.Type(u"ALL"_s).Click({-50, -50}).Click({350, 80}, Qt::ShiftModifier).Click({50, 50}).Enter();
+    EXPECT_THAT(AskSelection(editor).value, ElementsAre(b));
+}
+
 TEST_F(Input, AWindowOfManyBringsTheirGroupsAndTheGroupsOfThoseInTheOrderMet)
 {
     constexpr int kInWindow = 80;
