@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <unordered_map>
 
 namespace kestrane {
@@ -81,22 +82,37 @@ QStringList SplitLetters(const QString& letters)
     return groups;
 }
 
-bool HoldsAny(const QString& text, const QString& letters)
+bool HoldsAny(const QString& upper, const QStringList& groups)
 {
-    const QString upper = text.trimmed().toUpper();
-    const QStringList groups = SplitLetters(letters);
     return std::ranges::any_of(groups, [&](const QString& g) { return upper.contains(g); });
 }
+
+/// The letter groups of both kinds of mark, split once for the many texts of a scan.
+struct GirderMarkLetters {
+    QStringList large;
+    QStringList small;
+
+    explicit GirderMarkLetters(const MemberScanOptions& options)
+        : large(SplitLetters(options.nameKeywords)), small(SplitLetters(options.beamKeywords))
+    {
+    }
+
+    GirderMarkClass Classify(const QString& text) const
+    {
+        const QString upper = text.trimmed().toUpper();
+        if (HoldsAny(upper, large))
+            return GirderMarkClass::Large;
+        if (HoldsAny(upper, small))
+            return GirderMarkClass::Small;
+        return GirderMarkClass::None;
+    }
+};
 
 } // namespace
 
 GirderMarkClass ClassifyGirderMark(const MemberScanOptions& options, const QString& text)
 {
-    if (HoldsAny(text, options.nameKeywords))
-        return GirderMarkClass::Large;
-    if (HoldsAny(text, options.beamKeywords))
-        return GirderMarkClass::Small;
-    return GirderMarkClass::None;
+    return GirderMarkLetters(options).Classify(text);
 }
 
 /// A face found for a mark: a straight piece of a drawn line, and where it came from.
@@ -262,6 +278,8 @@ int GirderScanContext::Scan(UcCadLink& link, const QoGirder& pattern, NewGirders
 
 void GirderScanContext::Classify(UcEntList& selected, Recognition& scan, std::vector<int>& columnFloors) const
 {
+    const GirderMarkLetters letters(options);
+    // Both met from the last entity to the first: the small marks are taken back in the drawing's order.
     std::vector<UcEnt> small;
     std::vector<UcEnt> large;
     for (int i = selected.GetCount() - 1; i >= 0; --i) {
@@ -275,12 +293,12 @@ void GirderScanContext::Classify(UcEntList& selected, Recognition& scan, std::ve
             if (static_cast<int>(ent.points.size()) < kMinMarkPoints)
                 continue;
             ent.text = ent.text.trimmed();
-            switch (ClassifyGirderMark(options, ent.text)) {
+            switch (letters.Classify(ent.text)) {
             case GirderMarkClass::Large:
                 large.push_back(std::move(ent));
                 break;
             case GirderMarkClass::Small:
-                small.insert(small.begin(), std::move(ent));
+                small.push_back(std::move(ent));
                 break;
             case GirderMarkClass::None:
                 break;
@@ -290,12 +308,13 @@ void GirderScanContext::Classify(UcEntList& selected, Recognition& scan, std::ve
             scan.lines.AddOutlineEntity(ent);
         }
     }
-    for (auto* list : {&small, &large}) {
-        for (UcEnt& mark : *list) {
-            mark.Move(-origin);
-            scan.marks.push_back(std::move(mark));
-        }
-    }
+    scan.marks.reserve(small.size() + large.size());
+    const auto take = [&](UcEnt& mark) {
+        mark.Move(-origin);
+        scan.marks.push_back(std::move(mark));
+    };
+    std::ranges::for_each(small | std::views::reverse, take);
+    std::ranges::for_each(large, take);
 }
 
 int GirderScanContext::ScanEntities(UcEntList selected, const QoGirder& pattern, NewGirders& out,

@@ -272,3 +272,20 @@ TEST(GirderScan, TheReportCountsMarksAndLinesAndSaysWhyEachUnusedMarkMadeNoGirde
                                                                      {u"G2"_s, ScanRefusal::NothingNear},
                                                                      {u"G3"_s, ScanRefusal::OnExistingMember}}));
 }
+
+TEST(GirderScan, SmallMarksAreTriedFirstInTheirDrawnOrderThenLargeOnesFromTheLastDrawn)
+{
+    // No lines: every mark is refused at its turn, and the report lists them in the order they were tried.
+    ScanPlan plan;
+    const std::vector<QString> drawn{u"B1"_s, u"G1"_s, u"B2"_s, u"G2"_s, u"C1"_s, u"B3"_s, u"G3"_s};
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        plan.Mark(drawn[i], {0, 10000.0 * static_cast<double>(i)});
+    MemberScanListener listener;
+    EXPECT_TRUE(plan.Scan().empty());
+    const std::optional<MemberScanReport> report = listener.Take();
+    ASSERT_TRUE(report);
+    std::vector<QString> tried;
+    for (const MemberScanReport::UnusedMark& mark : report->unusedMarks)
+        tried.push_back(mark.text);
+    EXPECT_EQ(tried, (std::vector<QString>{u"B1"_s, u"B2"_s, u"B3"_s, u"G3"_s, u"G2"_s, u"G1"_s}));
+}
