@@ -218,6 +218,12 @@ void WriteEntListFile(UcTextFile& file, const UcEntPtrArray& ents)
     });
 }
 
+EntListFileWriter::~EntListFileWriter()
+{
+    if (!path_.isEmpty())
+        RemoveExchangeFile(Close());
+}
+
 void EntListFileWriter::Take(UcEntPtrArray& list)
 {
     if (list.IsEmpty())

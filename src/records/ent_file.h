@@ -27,6 +27,8 @@ void WriteEntListFile(UcTextFile& file, const UcEntPtrArray& ents);
 class EntListFileWriter {
 public:
     explicit EntListFileWriter(QString baseName = kShareFileName) : baseName_(std::move(baseName)) {}
+    /// A file that was never closed, and so never told of, is not left behind.
+    ~EntListFileWriter();
 
     /// Writes the records of `list` and removes them; its layer names stay, as later records may use them.
     void Take(UcEntPtrArray& list);

@@ -94,12 +94,21 @@ TEST(ExchangeFile, AListWrittenRecordByRecordIsTheListWrittenWhole)
     }
     EXPECT_EQ(plain, 5);
 
-    // Nothing written makes no file.
+    // Nothing written makes no file, and a file never closed is not left behind.
+    const auto filesNow = [] { return QDir(GetExchangeFolder()).entryList(QDir::Files); };
+    const QStringList before = filesNow();
     EntListFileWriter none;
     UcEntPtrArray empty;
     none.Take(empty);
     EXPECT_EQ(none.GetCount(), 0);
     EXPECT_TRUE(none.Close().isEmpty());
+    {
+        EntListFileWriter dropped;
+        UcEntPtrArray one;
+        one.Add(UcEnt{});
+        dropped.Take(one);
+    }
+    EXPECT_EQ(filesNow(), before);
 }
 
 TEST(ExchangeFile, AnyTextComesThroughUnchanged)
