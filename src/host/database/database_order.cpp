@@ -10,6 +10,8 @@ namespace {
 
 /// Fewer entities are measured on the caller's thread alone, as starting threads would cost more.
 constexpr std::size_t kLeastForThreads = 10'000;
+/// Entities that a thread measures before it takes more.
+constexpr std::size_t kEntitiesPerShare = 4'096;
 
 /// Whether the entities of each layer met are shown, by the place of the layer's name: entities share few
 /// layers, whose records are then looked up once each.
@@ -221,19 +223,22 @@ Extents Database::DrawingExtents() const
     // The live entities of model space, taken in shares of all entities, each thread with its own layers.
     const State& state = *state_;
     const int threads = state.ThreadsFor(state.entitySlots.size());
-    std::vector<Extents> boxes(threads);
-    RunOnThreads(threads, [&](int part) {
-        const auto [begin, end] = PartOf(state.entitySlots.size(), part, threads);
-        ShownLayers layers(state.layers);
-        for (auto number = static_cast<EntityNumber>(begin); number < end; ++number) {
-            const EntitySlot& slot = state.entitySlots[number];
-            if (slot.erased || slot.owner != state.model->number)
-                continue;
-            const Properties& properties = state.entities[number].properties;
-            if (properties.visible && layers.Shows(properties.layer))
-                boxes[part].Add(state.index.BoxOf(number));
-        }
-    });
+    // Each share's box apart, that they are joined in one order however the threads took them.
+    std::vector<Extents> boxes(ShareCount(state.entitySlots.size(), kEntitiesPerShare));
+    std::vector<ShownLayers> layers(threads, ShownLayers(state.layers));
+    ShareOnThreads(state.entitySlots.size(), kEntitiesPerShare, threads,
+                   [&](std::size_t begin, std::size_t end, std::size_t share, int thread) {
+                       Extents box;
+                       for (auto number = static_cast<EntityNumber>(begin); number < end; ++number) {
+                           const EntitySlot& slot = state.entitySlots[number];
+                           if (slot.erased || slot.owner != state.model->number)
+                               continue;
+                           const Properties& properties = state.entities[number].properties;
+                           if (properties.visible && layers[thread].Shows(properties.layer))
+                               box.Add(state.index.BoxOf(number));
+                       }
+                       boxes[share] = box;
+                   });
     Extents box;
     for (const Extents& part : boxes)
         box.Add(part);

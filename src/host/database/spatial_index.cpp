@@ -29,6 +29,8 @@ constexpr std::uint32_t kLeastRun = 4;
 constexpr std::size_t kBranchesPerThread = 4;
 /// Fewer items are not split into further branches.
 constexpr std::size_t kLeastBranch = 2'000;
+/// Boxes that a thread works out before it takes more.
+constexpr std::size_t kBoxesPerShare = 4'096;
 
 /// Exactly level 0: a height of -0 is kept, as the box must come back as it was given.
 bool AtLevelZero(const Extents& box)
@@ -58,19 +60,19 @@ void SpatialIndex::Set(std::span<const std::uint32_t> items,
 {
     // The nodes share the block in which the items are sorted, instead of each holding a copy of its own.
     auto block = std::make_unique_for_overwrite<Item[]>(items.size());
-    // The boxes are worked out on the threads, each into its share of the block; the few that do not lie
-    // at level 0 keep their heights apart, in the items' order.
-    const int parts = std::max(threads, 1);
-    std::vector<std::vector<std::pair<std::size_t, Heights>>> raised(parts);
-    RunOnThreads(parts, [&](int part) {
-        const auto [begin, end] = PartOf(items.size(), part, parts);
-        for (std::size_t i = begin; i < end; ++i) {
-            const Extents box = boxOf(items[i]);
-            block[i] = box.IsEmpty() ? Item{.number = kNowhere} : ItemOf(items[i], box);
-            if (!box.IsEmpty() && !AtLevelZero(box))
-                raised[part].push_back({i, {box.min.z, box.max.z}});
-        }
-    });
+    // The boxes are worked out on the threads, each share into its place in the block; the few that do not
+    // lie at level 0 keep their heights apart, in the items' order.
+    std::vector<std::vector<std::pair<std::size_t, Heights>>> raised(
+        ShareCount(items.size(), kBoxesPerShare));
+    ShareOnThreads(items.size(), kBoxesPerShare, threads,
+                   [&](std::size_t begin, std::size_t end, std::size_t share, int) {
+                       for (std::size_t i = begin; i < end; ++i) {
+                           const Extents box = boxOf(items[i]);
+                           block[i] = box.IsEmpty() ? Item{.number = kNowhere} : ItemOf(items[i], box);
+                           if (!box.IsEmpty() && !AtLevelZero(box))
+                               raised[share].push_back({i, {box.min.z, box.max.z}});
+                       }
+                   });
     std::size_t count = 0;
     auto heights = std::views::join(raised);
     auto nextHeights = heights.begin();

@@ -1,6 +1,7 @@
 #include "host/database/threads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -40,6 +41,24 @@ void RunOnThreads(int count, const std::function<void(int part)>& work)
         if (failure)
             std::rethrow_exception(failure);
     }
+}
+
+void ShareOnThreads(
+    std::size_t size, std::size_t shareSize, int threads,
+    const std::function<void(std::size_t begin, std::size_t end, std::size_t share, int thread)>& work)
+{
+    const std::size_t shares = ShareCount(size, shareSize);
+    std::atomic<std::size_t> next = 0;
+    RunOnThreads(std::clamp<int>(threads, 1, static_cast<int>(std::max<std::size_t>(shares, 1))),
+                 [&](int thread) {
+                     for (std::size_t share = next++; share < shares; share = next++)
+                         work(share * shareSize, std::min(size, (share + 1) * shareSize), share, thread);
+                 });
+}
+
+std::size_t ShareCount(std::size_t size, std::size_t shareSize)
+{
+    return (size + shareSize - 1) / shareSize;
 }
 
 std::pair<std::size_t, std::size_t> PartOf(std::size_t size, int part, int parts)
