@@ -17,6 +17,8 @@
 #include "model/project_object.h"
 #include "records/ent_list.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -226,9 +228,9 @@ int WallScanner::ScanEntities(const UcEntList& selected, const QoWall& templateW
                 continue;
             const UcPoint anchor =
                 count == kMinMarkPoints ? ent.points[0] : GetMidPoint(ent.points[0], ent.points[2]);
-            marks.push_back({.text = ent.text.trimmed().toUpper(), .at = Flat(anchor), .handle = ent.handle});
-            FindOrAddCandidate(ent.text.trimmed().toUpper(), Flat(anchor),
-                               GetAngle(ent.points[0], ent.points[1]),
+            const QString mark = ent.text.trimmed().toUpper();
+            marks.push_back({.text = mark, .at = Flat(anchor), .handle = ent.handle});
+            FindOrAddCandidate(mark, Flat(anchor), GetAngle(ent.points[0], ent.points[1]),
                                GetDistance(ent.points[0], ent.points[1]));
         } else if (ent.kind == EntKind::Hatch) {
             if (std::optional<MemberLink> link = ReadMemberXDataRecord(ent, MemberKind::Column))
@@ -304,7 +306,7 @@ MemberScanReport WallScanner::MakeReport(std::vector<MemberScanReport::UnusedMar
     report.unusedOutlines = std::max(0, lines - static_cast<int>(usedLines.size()));
     // A mark's outcome is that of the candidate of it that came nearest to a wall; one whose candidates
     // all went as duplicates repeats another. The candidates are found by mark and place, as they were made.
-    std::unordered_multimap<QString, const CandidateOutcome*> byPlace;
+    std::unordered_multimap<CandidateKey, const CandidateOutcome*, CandidateKeyHash> byPlace;
     for (const CandidateOutcome& outcome : outcomes_) {
         const WallCandidate& candidate = candidates_[outcome.candidate];
         byPlace.emplace(GetCandidateKey(candidate.mark, candidate.markPos), &outcome);
@@ -679,12 +681,16 @@ void WallScanner::DeleteDuplicates()
     IndexCandidates();
 }
 
-QString WallScanner::GetCandidateKey(const QString& mark, const UcPoint& anchor, int dx, int dy)
+WallScanner::CandidateKey WallScanner::GetCandidateKey(const QString& mark, const UcPoint& anchor, int dx, int dy)
 {
-    return QStringLiteral("%1|%2|%3")
-        .arg(mark)
-        .arg(static_cast<qint64>(std::floor(anchor.x)) + dx)
-        .arg(static_cast<qint64>(std::floor(anchor.y)) + dy);
+    return {.mark = mark,
+            .x = static_cast<qint64>(std::floor(anchor.x)) + dx,
+            .y = static_cast<qint64>(std::floor(anchor.y)) + dy};
+}
+
+std::size_t WallScanner::CandidateKeyHash::operator()(const CandidateKey& key) const noexcept
+{
+    return qHashMulti(0, key.mark, key.x, key.y);
 }
 
 void WallScanner::IndexCandidates()

@@ -110,10 +110,19 @@ private:
     std::vector<UcCurve> segments_;
     DynamicBoxIndex segmentIndex_;
     std::vector<WallCandidate> candidates_;
-    /// The positions of the candidates by their mark and the whole millimetres of their anchor, made again
-    /// whenever the list is.
-    std::unordered_multimap<QString, int> candidatesByMark_;
-    static QString GetCandidateKey(const QString& mark, const UcPoint& anchor, int dx = 0, int dy = 0);
+    /// A mark and the whole millimetres of its anchor.
+    struct CandidateKey {
+        QString mark;
+        qint64 x = 0;
+        qint64 y = 0;
+        bool operator==(const CandidateKey&) const = default;
+    };
+    struct CandidateKeyHash {
+        std::size_t operator()(const CandidateKey& key) const noexcept;
+    };
+    /// The positions of the candidates by their key, made again whenever the list is.
+    std::unordered_multimap<CandidateKey, int, CandidateKeyHash> candidatesByMark_;
+    static CandidateKey GetCandidateKey(const QString& mark, const UcPoint& anchor, int dx = 0, int dy = 0);
     MemberList columns_;
     std::vector<PointList> columnOutlines_;
     DynamicBoxIndex columnIndex_;

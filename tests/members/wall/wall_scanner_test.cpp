@@ -187,5 +187,30 @@ TEST_F(WallScanTest, TheReportCountsMarksAndLinesAndSaysWhyEachUnusedMarkMadeNoW
                                                                      {QStringLiteral("W3"), ScanRefusal::OnExistingMember}}));
 }
 
+TEST_F(WallScanTest, AMarkFindsTheCandidateOfItsTextAtItsPlaceAcrossWholeMillimetres)
+{
+    struct Case {
+        const char* what;
+        QString mark;
+        UcPoint at;
+        double angle;
+        bool same;
+    };
+    // The first candidate stands just below a whole millimetre in x and just above one in y, on the negative side.
+    const UcPoint first{-999.96, -2000.02, 0};
+    const Case cases[] = {
+        {"the same place", QStringLiteral("W1"), first, 0, true},
+        {"across the millimetres in x and y", QStringLiteral("W1"), {-1000.03, -1999.97, 0}, 0, true},
+        {"another text", QStringLiteral("W2"), first, 0, false},
+        {"beyond the tolerance", QStringLiteral("W1"), {-999.7, -2000.02, 0}, 0, false},
+        {"turned square", QStringLiteral("W1"), first, kHalfPi, false},
+    };
+    for (const Case& each : cases) {
+        WallScanner scanner;
+        const int index = scanner.FindOrAddCandidate(QStringLiteral("W1"), first, 0, 200);
+        EXPECT_EQ(scanner.FindOrAddCandidate(each.mark, each.at, each.angle, 200) == index, each.same) << each.what;
+    }
+}
+
 } // namespace
 } // namespace kestrane
