@@ -63,10 +63,14 @@ void RecogniseWalls(benchmark::State& state)
     QoWall tpl;
     tpl.SetFloor(WallSite::kFloor);
     for (auto _ : state) {
+        // The scan frees the records it reads, as it does those of a selection; the copy is not timed.
+        state.PauseTiming();
+        UcEntList selected = drawing;
+        state.ResumeTiming();
         WallScanner scanner;
         scanner.SetColumns(columns);
         NewWalls found;
-        if (scanner.ScanEntities(drawing, tpl, found, {}) != state.range(0))
+        if (scanner.ScanEntities(std::move(selected), tpl, found, {}) != state.range(0))
             state.SkipWithError("not every wall was recognised");
         benchmark::DoNotOptimize(found.data());
     }

@@ -137,6 +137,71 @@ void ReverseFace(UcCurve& face)
     face.Reverse();
 }
 
+/// A mark text of the selection, as the scan reads it.
+struct TakenMark {
+    /// Trimmed and upper-cased.
+    QString text;
+    UcPoint anchor;
+    double angle = 0;
+    double size = 0;
+    UcEntId handle;
+};
+
+/// What a scan reads of its selection: the marks and the lines and arcs of the recognition colour in the
+/// selection's order, and the floors of the column hatches.
+struct TakenSelection {
+    std::vector<TakenMark> marks;
+    std::vector<UcCurve> curves;
+    std::set<int> columnFloors;
+};
+
+/// Adds what the scan reads of one record. A polyline's pieces come last first, as the records do.
+void TakeBackwards(const UcEnt& ent, const MemberScanOptions& options, TakenSelection& taken)
+{
+    const int count = ent.points.GetCount();
+    if (IsTextKind(ent.kind)) {
+        if (count < kMinMarkPoints || !options.MatchName(ent.text))
+            return;
+        const UcPoint anchor = count == kMinMarkPoints ? ent.points[0] : GetMidPoint(ent.points[0], ent.points[2]);
+        taken.marks.push_back({.text = ent.text.trimmed().toUpper(),
+                               .anchor = Flat(anchor),
+                               .angle = GetAngle(ent.points[0], ent.points[1]),
+                               .size = GetDistance(ent.points[0], ent.points[1]),
+                               .handle = ent.handle});
+    } else if (ent.kind == EntKind::Hatch) {
+        if (std::optional<MemberLink> link = ReadMemberXDataRecord(ent, MemberKind::Column))
+            taken.columnFloors.insert(link->floor);
+    } else if (ent.color != options.markColor) {
+        return;
+    } else if (ent.kind == EntKind::Line && count >= 2) {
+        taken.curves.emplace_back(Flat(ent.points[0]), Flat(ent.points[1]));
+    } else if (ent.kind == EntKind::Arc) {
+        if (std::optional<UcCurve> arc = ReadArcEntity(ent))
+            taken.curves.push_back(*arc);
+    } else if (ent.kind == EntKind::LwPolyline && count >= 2) {
+        for (int i = count - 2; i >= 0; --i) {
+            const UcPoint a = Flat(ent.points[i]);
+            const UcPoint b = Flat(ent.points[i + 1]);
+            const double bulge = BulgeOfVertex(ent, i);
+            taken.curves.push_back(bulge != 0 ? UcCurve::Arc(a, b, bulge) : UcCurve(a, b));
+        }
+    }
+}
+
+/// Reads the selection from its last record to its first, and frees each record as soon as it is read,
+/// while it is still in the cache: most of a plan's records are read once and never again.
+TakenSelection TakeSelection(UcEntList& selected, const MemberScanOptions& options)
+{
+    TakenSelection taken;
+    for (int i = selected.GetCount() - 1; i >= 0; --i) {
+        TakeBackwards(selected[i], options, taken);
+        selected.RemoveAt(i);
+    }
+    std::ranges::reverse(taken.marks);
+    std::ranges::reverse(taken.curves);
+    return taken;
+}
+
 } // namespace
 
 double WallCandidate::GetMarkLength() const
@@ -204,53 +269,29 @@ int WallScanner::ScanSelection(UcCadLink& link, const QoWall& templateWall, NewW
         MessageBox(link, QString::fromUtf16(kNothingSelectedNotice));
     if (!picked)
         return 0;
-    return ScanEntities(picked.ents, templateWall, out, existing, [&link] {
+    return ScanEntities(std::move(picked.ents), templateWall, out, existing, [&link] {
         return AskYesNo(link, GetMessageText(Message::AskColumnNotOfCurrentFloor));
     });
 }
 
-int WallScanner::ScanEntities(const UcEntList& selected, const QoWall& templateWall, NewWalls& out,
+int WallScanner::ScanEntities(UcEntList selected, const QoWall& templateWall, NewWalls& out,
                               MemberSpan existing, const std::function<bool()>& askOtherFloor)
 {
-    std::set<int> columnFloors;
+    const TakenSelection taken = TakeSelection(selected, options);
     std::vector<MemberScanReport::UnusedMark> marks;
+    marks.reserve(taken.marks.size());
+    for (const TakenMark& mark : taken.marks) {
+        marks.push_back({.text = mark.text, .at = mark.anchor, .handle = mark.handle});
+        FindOrAddCandidate(mark.text, mark.anchor, mark.angle, mark.size);
+    }
     std::vector<Extents> onExisting;
-    auto add = [&](const UcCurve& segment) {
+    for (const UcCurve& segment : taken.curves) {
         if (!IsOnExistingWall(segment, existing))
             AddSegment(segment, kSegmentTolerance);
         else
             onExisting.push_back(GetCurveBox(segment));
-    };
-    for (const UcEnt& ent : selected) {
-        const int count = ent.points.GetCount();
-        if (IsTextKind(ent.kind)) {
-            if (count < kMinMarkPoints || !options.MatchName(ent.text))
-                continue;
-            const UcPoint anchor =
-                count == kMinMarkPoints ? ent.points[0] : GetMidPoint(ent.points[0], ent.points[2]);
-            const QString mark = ent.text.trimmed().toUpper();
-            marks.push_back({.text = mark, .at = Flat(anchor), .handle = ent.handle});
-            FindOrAddCandidate(mark, Flat(anchor), GetAngle(ent.points[0], ent.points[1]),
-                               GetDistance(ent.points[0], ent.points[1]));
-        } else if (ent.kind == EntKind::Hatch) {
-            if (std::optional<MemberLink> link = ReadMemberXDataRecord(ent, MemberKind::Column))
-                columnFloors.insert(link->floor);
-        } else if (ent.color != options.markColor) {
-            continue;
-        } else if (ent.kind == EntKind::Line && count >= 2) {
-            add(UcCurve(Flat(ent.points[0]), Flat(ent.points[1])));
-        } else if (ent.kind == EntKind::Arc) {
-            if (std::optional<UcCurve> arc = ReadArcEntity(ent))
-                add(*arc);
-        } else if (ent.kind == EntKind::LwPolyline && count >= 2) {
-            for (int i = 0; i + 1 < count; ++i) {
-                const UcPoint a = Flat(ent.points[i]);
-                const UcPoint b = Flat(ent.points[i + 1]);
-                const double bulge = BulgeOfVertex(ent, i);
-                add(bulge != 0 ? UcCurve::Arc(a, b, bulge) : UcCurve(a, b));
-            }
-        }
     }
+    const std::set<int>& columnFloors = taken.columnFloors;
     if (!columns_.IsEmpty() && !columnFloors.empty() && !columnFloors.contains(columns_[0]->GetFloor()) &&
         !(askOtherFloor && askOtherFloor()))
         return 0;

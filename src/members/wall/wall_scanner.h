@@ -62,9 +62,9 @@ public:
 
     /// Asks the user for the entities and recognises them; 0 when nothing was selected or the user declined.
     int ScanSelection(UcCadLink& link, const QoWall& templateWall, NewWalls& out, MemberSpan existing);
-    /// The same for entities already read; `askOtherFloor` answers whether to go on when the selected column
-    /// hatches belong to other floors than the columns given.
-    int ScanEntities(const UcEntList& selected, const QoWall& templateWall, NewWalls& out,
+    /// The same for entities already read, which it frees as it reads them; `askOtherFloor` answers whether
+    /// to go on when the selected column hatches belong to other floors than the columns given.
+    int ScanEntities(UcEntList selected, const QoWall& templateWall, NewWalls& out,
                      MemberSpan existing, const std::function<bool()>& askOtherFloor = {});
     /// Recognises what the scanner holds; answers the number of walls in `out`.
     int Recognize(const QoWall& templateWall, NewWalls& out, MemberSpan existing);

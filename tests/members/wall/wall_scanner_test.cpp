@@ -133,6 +133,29 @@ TEST_F(WallScanTest, CollinearOverlappingPiecesOfAFaceMergeIntoOneSegment)
     EXPECT_NEAR(std::max(merged.start.x, merged.end.x), 4000, 1e-6);
 }
 
+TEST_F(WallScanTest, TheSegmentsOfTheSelectionComeInItsOrderWithEachPolylinesPiecesInTurn)
+{
+    AddLine(drawing, {0, 0, 0}, {1000, 0, 0});
+    drawing.AddPolyline(PointList{{0, 500, 0}, {1000, 500, 0}, {1000, 1500, 0}, {2000, 1500, 0}}, false, kMarkColor);
+    AddLine(drawing, {0, 9000, 0}, {1000, 9000, 0}, kMarkColor + 1);
+    drawing.AddArc({5000, 5000, 0}, {6000, 5000, 0}, {5000, 6000, 0}, kMarkColor);
+    AddLine(drawing, {8000, 0, 0}, {8000, 1000, 0});
+    WallScanner scanner;
+    QoWall tpl;
+    tpl.SetFloor(WallSite::kFloor);
+    EXPECT_EQ(scanner.ScanEntities(drawing, tpl, found, existing), 0);
+    const std::pair<UcPoint, UcPoint> expected[] = {{{0, 0, 0}, {1000, 0, 0}},       {{0, 500, 0}, {1000, 500, 0}},
+                                                    {{1000, 500, 0}, {1000, 1500, 0}}, {{1000, 1500, 0}, {2000, 1500, 0}},
+                                                    {{6000, 5000, 0}, {5000, 6000, 0}}, {{8000, 0, 0}, {8000, 1000, 0}}};
+    const std::vector<UcCurve>& segments = scanner.GetSegments();
+    ASSERT_EQ(segments.size(), std::size(expected));
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        EXPECT_TRUE(AreNear(segments[i].start, expected[i].first) && AreNear(segments[i].end, expected[i].second))
+            << "segment " << i;
+    }
+    EXPECT_TRUE(segments[4].IsArc());
+}
+
 TEST_F(WallScanTest, LinesFurtherThanTheRangesFromTheMarkNeverServe)
 {
     // 1200 and 1400 away on one side still pair; 2600 is beyond the range and the largest width.
