@@ -278,6 +278,11 @@ int WallScanner::ScanEntities(UcEntList selected, const QoWall& templateWall, Ne
                               MemberSpan existing, const std::function<bool()>& askOtherFloor)
 {
     const TakenSelection taken = TakeSelection(selected, options);
+    // Room for a candidate of each mark and a segment of each curve, taken at once: a floor's lists would
+    // otherwise be moved to fresh memory as they grow.
+    candidates_.reserve(candidates_.size() + taken.marks.size());
+    segments_.reserve(segments_.size() + taken.curves.size());
+    segmentIndex_.Reserve(static_cast<int>(segments_.size() + taken.curves.size()));
     std::vector<MemberScanReport::UnusedMark> marks;
     marks.reserve(taken.marks.size());
     for (const TakenMark& mark : taken.marks) {
