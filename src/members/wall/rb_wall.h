@@ -6,7 +6,7 @@
 /// or 0, and an operation that takes a face takes a non-zero value for face 1.
 #pragma once
 
-#include "geometry/box_index.h"
+#include "geometry/box_grid.h"
 #include "members/wall/joined_dbl_lines.h"
 #include "members/wall/level_mark.h"
 #include "members/wall/qo_wall.h"
@@ -54,7 +54,7 @@ public:
 
 private:
     QoWallPtrArray walls_;
-    BoxIndex index_;
+    BoxGrid index_;
 };
 
 /// The walls of the floor by their boxes: a refresh pass's, shared by every wall it rebuilds, or when none

@@ -1,7 +1,7 @@
 #include "members/wall/wall_chains.h"
 
 #include "geometry/angles.h"
-#include "geometry/box_index.h"
+#include "geometry/box_grid.h"
 #include "geometry/segments.h"
 #include "members/column/qo_column.h"
 #include "members/wall/rb_wall.h"
@@ -84,8 +84,8 @@ struct Grouping {
     WallChainOptions options;
     double joinAngle = 0;
     ScheduleCache schedules;
-    BoxIndex columnIndex;
-    BoxIndex wallIndex;
+    BoxGrid columnIndex;
+    BoxGrid wallIndex;
     std::unordered_set<const QoWall*> grouped;
 
     Grouping(const QoWallPtrArray& allWalls, const MemberList& allColumns,
@@ -101,9 +101,12 @@ struct Grouping {
     {
         std::vector<int> found;
         if (options.viaColumns) {
-            for (const int c : columnIndex.FindOverlapping(from.GetExtents(), kCurveMeetsColumn)) {
-                for (const int w : wallIndex.FindOverlapping(columns[c]->GetExtents(), kCurveMeetsColumn))
-                    found.push_back(w);
+            std::vector<int> near;
+            columnIndex.FindOverlapping(from.GetExtents(), kCurveMeetsColumn, near);
+            std::vector<int> touching;
+            for (const int c : near) {
+                wallIndex.FindOverlapping(columns[c]->GetExtents(), kCurveMeetsColumn, touching);
+                found.insert(found.end(), touching.begin(), touching.end());
             }
             std::ranges::sort(found);
             found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -160,7 +163,9 @@ struct Grouping {
         if (!options.viaColumns)
             return true;
         const UcPoint joint = (touching + b.GetEnd(bEnd)) * 0.5;
-        for (const int c : columnIndex.FindAt(joint, kJointInColumn)) {
+        std::vector<int> holding;
+        columnIndex.FindOverlapping({joint, joint}, kJointInColumn, holding);
+        for (const int c : holding) {
             const auto* column = static_cast<const QoColumn*>(columns[c]);
             if (column->ContainsPoint(joint, kJointInColumn) == 0)
                 continue;
@@ -173,9 +178,11 @@ struct Grouping {
 
     bool EndsAtColumn(const QoWall& seed) const
     {
+        std::vector<int> near;
         for (const CurveEnd end : {CurveEnd::Start, CurveEnd::End}) {
             const UcPoint middle = seed.faces.GetEndLine(end).GetMidPoint();
-            for (const int c : columnIndex.FindAt(middle, kSeedColumnReach)) {
+            columnIndex.FindOverlapping({middle, middle}, kSeedColumnReach, near);
+            for (const int c : near) {
                 if (static_cast<const QoColumn*>(columns[c])->ContainsPoint(middle, kSeedColumnReach) != 0)
                     return true;
             }

@@ -2,7 +2,7 @@
 // groups get their bars, and the level lines and tiers start over.
 
 #include "geometry/angles.h"
-#include "geometry/box_index.h"
+#include "geometry/box_grid.h"
 #include "geometry/extents.h"
 #include "geometry/rounding.h"
 #include "members/column/qo_column.h"
@@ -89,8 +89,10 @@ const WallBoxIndex& GetFloorWallIndex(const FloorObject& floor, std::optional<Wa
 
 QoWallPtrArray WallBoxIndex::FindNear(const Extents& box, double tolerance) const
 {
+    std::vector<int> found;
+    index_.FindOverlapping(box, tolerance, found);
     QoWallPtrArray near;
-    for (const int i : index_.FindOverlapping(box, tolerance))
+    for (const int i : found)
         near.Add(walls_[i]);
     return near;
 }
@@ -519,7 +521,7 @@ std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists
     boxes.reserve(static_cast<std::size_t>(columns.GetCount()));
     for (const QoObject* column : columns)
         boxes.push_back(column->GetExtents());
-    const BoxIndex index(boxes);
+    const BoxGrid index(boxes);
     // One index of the floor's walls serves every chain of the command.
     std::optional<WallBoxIndex> walls;
     WallEditContext withIndex = context;
@@ -536,6 +538,7 @@ std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists
     }
     // The walls met at joined ends are found through one index of the floor's walls for the whole command.
     const RefreshPass pass;
+    std::vector<int> near;
     std::vector<std::unique_ptr<RbWall>> made;
     for (const MemberGroupList& run : chains) {
         for (int i = 0; i < run.GetCount(); ++i) {
@@ -547,7 +550,8 @@ std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists
                 UpdateExtents(reach, std::array{box.min, box.max});
             }
             chain.related[0].RemoveAll();
-            for (const int c : index.FindOverlapping(reach, kEndTolerance))
+            index.FindOverlapping(reach, kEndTolerance, near);
+            for (const int c : near)
                 chain.related[0].Add(columns[c]);
             // A chain whose walls do not all join gives further objects for the rest.
             while (!chain.members.IsEmpty()) {
