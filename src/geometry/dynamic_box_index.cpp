@@ -33,24 +33,12 @@ double GetCellSize(double length)
     return size;
 }
 
-/// Bits of the grids' maps of made cells for each slot of their tables: a whole number of words for the
-/// least table.
-constexpr std::size_t kMadeBitsPerSlot = 8;
+/// Bits of the grids' maps of made cells for each slot of their tables, a whole number of words for the
+/// least table: at most one bit in 64 is set, so that a search across many empty cells meets few
+/// that only share a bit with a made one.
+constexpr std::size_t kMadeBitsPerSlot = 32;
 constexpr std::size_t kWordBits = 64;
 static_assert(kFirstSlots * kMadeBitsPerSlot % kWordBits == 0);
-
-/// A search whose reach crosses fewer columns than this tests their bits one by one, which takes fewer steps
-/// than setting out to read them a word at a time.
-constexpr std::int64_t kColumnsTestedAlone = 8;
-
-/// The fewest bits that count to `count`.
-int BitsFor(double count)
-{
-    int bits = 0;
-    while (std::ldexp(1.0, bits) < count)
-        ++bits;
-    return bits;
-}
 
 /// A run of slots holds a square of 2^`kRunBits` by 2^`kRunBits` cells: neighbours lie side by side, and a
 /// search that reads one of them has the others in the same lines of memory.
@@ -102,6 +90,20 @@ std::uint32_t CheckBits(std::uint64_t hash, std::size_t mask)
 
 } // namespace
 
+std::uint64_t DynamicBoxIndex::Grid::RowStart(std::int32_t row)
+{
+    std::uint64_t h = static_cast<std::uint64_t>(static_cast<std::int64_t>(row)) * 0x9E3779B97F4A7C15ULL;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    h ^= h >> 29;
+    return h;
+}
+
+std::uint64_t DynamicBoxIndex::Grid::MadeBits() const
+{
+    return made.size() * kWordBits;
+}
+
 DynamicBoxIndex::CellKey DynamicBoxIndex::Grid::KeyOf(double x, double y) const
 {
     return {ToCell(y / height), ToCell(x / width)};
@@ -109,17 +111,7 @@ DynamicBoxIndex::CellKey DynamicBoxIndex::Grid::KeyOf(double x, double y) const
 
 std::uint64_t DynamicBoxIndex::Grid::MadeBit(const CellKey& key) const
 {
-    const std::uint64_t row = static_cast<std::uint64_t>(key.row) & ((std::uint64_t{1} << rowBits) - 1);
-    const std::uint64_t column = static_cast<std::uint64_t>(key.column) & ((std::uint64_t{1} << columnBits) - 1);
-    return row << columnBits | column;
-}
-
-bool DynamicBoxIndex::Grid::MayHold(const CellKey& key) const
-{
-    if (made.empty())
-        return false;
-    const std::uint64_t bit = MadeBit(key);
-    return (made[bit / kWordBits] >> (bit % kWordBits) & 1) != 0;
+    return (RowStart(key.row) + static_cast<std::uint64_t>(static_cast<std::int64_t>(key.column))) & (MadeBits() - 1);
 }
 
 template <typename Take>
@@ -127,14 +119,12 @@ void DynamicBoxIndex::Grid::ForEachMayHold(std::int32_t row, std::int32_t from, 
 {
     if (made.empty())
         return;
-    // The columns of a row lie side by side in the map, each run up to the map's last column: a word of it
+    // The columns of a row lie side by side in the map, each run up to the map's last bit: a word of it
     // passes 64 columns by at once.
-    const std::uint64_t columnsInMap = std::uint64_t{1} << columnBits;
-    const std::uint64_t rowStart = MadeBit({row, 0});
+    const std::uint64_t bitsInMap = MadeBits();
     for (std::int64_t column = from; column <= to;) {
-        const std::uint64_t inMap = static_cast<std::uint64_t>(column) & (columnsInMap - 1);
-        const auto run = std::min(static_cast<std::uint64_t>(to - column + 1), columnsInMap - inMap);
-        const std::uint64_t first = rowStart + inMap;
+        const std::uint64_t first = MadeBit({row, static_cast<std::int32_t>(column)});
+        const auto run = std::min(static_cast<std::uint64_t>(to - column + 1), bitsInMap - first);
         for (std::uint64_t bit = first; bit < first + run; bit += kWordBits - bit % kWordBits) {
             std::uint64_t bits = made[bit / kWordBits] >> (bit % kWordBits);
             if (const std::uint64_t left = first + run - bit; left < kWordBits)
@@ -150,21 +140,6 @@ void DynamicBoxIndex::Grid::Mark(const CellKey& key)
 {
     const std::uint64_t bit = MadeBit(key);
     made[bit / kWordBits] |= std::uint64_t{1} << (bit % kWordBits);
-}
-
-void DynamicBoxIndex::Grid::FitMadeMap()
-{
-    // The map's rows and columns follow the cells' own spread, so that the many rows of a grid of long, flat
-    // cells, or the many columns of one of tall, narrow cells, do not fold onto each other.
-    const int total = BitsFor(static_cast<double>(kMadeBitsPerSlot * table.size()));
-    const int rows = low.row > high.row ? 0 : BitsFor(static_cast<double>(high.row) - static_cast<double>(low.row) + 1);
-    const int columns =
-        low.column > high.column ? 0 : BitsFor(static_cast<double>(high.column) - static_cast<double>(low.column) + 1);
-    if (rows + columns <= total)
-        rowBits = rows + (total - rows - columns) / 2;
-    else
-        rowBits = static_cast<int>(std::lround(static_cast<double>(total) * rows / (rows + columns)));
-    columnBits = total - rowBits;
 }
 
 const DynamicBoxIndex::Cell* DynamicBoxIndex::Grid::Find(const CellKey& key) const
@@ -193,8 +168,6 @@ int& DynamicBoxIndex::Grid::Get(const CellKey& key)
         return cells[static_cast<std::size_t>(found - cells.data())].first;
     if (2 * (cells.size() + 1) > table.size())
         Grow();
-    low = {std::min(low.row, key.row), std::min(low.column, key.column)};
-    high = {std::max(high.row, key.row), std::max(high.column, key.column)};
     Mark(key);
     Place(HashOf(key.row, key.column), static_cast<int>(cells.size()));
     return cells.emplace_back(Cell{key, -1}).first;
@@ -212,7 +185,6 @@ void DynamicBoxIndex::Grid::Place(std::uint64_t hash, int position)
 void DynamicBoxIndex::Grid::Grow()
 {
     table.assign(std::max(kFirstSlots, 2 * table.size()), 0);
-    FitMadeMap();
     made.assign(kMadeBitsPerSlot * table.size() / kWordBits, 0);
     for (std::size_t at = 0; at < cells.size(); ++at) {
         const CellKey& key = cells[at].key;
@@ -308,17 +280,6 @@ void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vecto
             if (cell.first >= 0 && key.row >= low.row && key.row <= high.row && key.column >= low.column &&
                 key.column <= high.column)
                 visit(cell.first);
-        }
-        return;
-    }
-    if (static_cast<std::int64_t>(high.column) - low.column < kColumnsTestedAlone) {
-        for (std::int32_t row = low.row; row <= high.row; ++row) {
-            for (std::int32_t column = low.column; column <= high.column; ++column) {
-                if (!grid.MayHold({row, column}))
-                    continue;
-                if (const Cell* cell = grid.Find({row, column}))
-                    visit(cell->first);
-            }
         }
         return;
     }

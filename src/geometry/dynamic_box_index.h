@@ -4,7 +4,6 @@
 #include "geometry/extents.h"
 
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <vector>
 
@@ -63,19 +62,17 @@ private:
         /// without reading them. The size is a power of two; the cells of a square of neighbours lie in one run
         /// of slots, so that a search and the next one nearby read few lines of the table.
         std::vector<std::uint32_t> table;
-        /// The lowest and highest rows and columns of the cells made.
-        CellKey low{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
-        CellKey high{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
-        /// One bit for the cells of each row and column modulo 2^`rowBits` rows and 2^`columnBits`
-        /// columns, set where a cell was made: a search passes the many empty cells by it without reading
-        /// the table.
+        /// One bit for each cell, set where a cell was made: a search passes the many empty cells by it
+        /// without reading the table. The columns of a row follow each other round the map from a place
+        /// scattered by the row, so that the cells of rows at a regular spacing, as the bays of a plan give
+        /// them, fall on bits apart and not on the same few, however wide the grid spreads.
         std::vector<std::uint64_t> made;
-        int rowBits = 0;
-        int columnBits = 0;
 
+        /// The bit of the row's column nought, before the map's size is taken.
+        static std::uint64_t RowStart(std::int32_t row);
+        std::uint64_t MadeBits() const;
         CellKey KeyOf(double x, double y) const;
         std::uint64_t MadeBit(const CellKey& key) const;
-        bool MayHold(const CellKey& key) const;
         /// Calls `take` with each column from `from` to `to` of the row whose bit is set in the map.
         template <typename Take>
         void ForEachMayHold(std::int32_t row, std::int32_t from, std::int32_t to, Take&& take) const;
@@ -84,8 +81,6 @@ private:
         int& Get(const CellKey& key);
         void Place(std::uint64_t hash, int position);
         void Mark(const CellKey& key);
-        /// Shares the map's bits between rows and columns as the cells spread.
-        void FitMadeMap();
         void Grow();
     };
 
