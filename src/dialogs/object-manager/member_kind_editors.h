@@ -68,8 +68,8 @@ struct MemberKindCommand {
 
 struct MemberKindEditor {
     MemberKind kind = MemberKind::None;
-    /// For a kind whose members, or whose rebar, another window makes: where the user goes for them, which
-    /// the manager tells below its list, since its own buttons for them stay off.
+    /// For a kind whose members, or whose rebar, another window makes, wholly or for some of them: where the
+    /// user goes for them, which the manager tells below its list.
     QString madeElsewhere;
     SupportRule supports = SupportRule::BelowOrOwnColumns;
 

@@ -173,6 +173,14 @@ MatShopSheet::MatShopSheet(UcCadLink& link, const RbFSlab& rebar, int pourArea, 
     }
 }
 
+MatShopSheet::MatShopSheet(UcCadLink& link, std::unique_ptr<QoFSlab> carrier, const RbFSlab& rebar, int face)
+    : link_(link), rebar_(std::make_unique<RbFSlab>(rebar)), mat_(std::move(carrier)), face_(face),
+      footingsOnly_(true)
+{
+    rebar_->SetMembers(mat_.get());
+    boundary_ = mat_->outline.points;
+}
+
 MatShopSheet::~MatShopSheet() = default;
 
 bool MatShopSheet::IsTopFace() const
@@ -247,7 +255,7 @@ bool MatShopSheet::IsPageNeeded(MatSheetPage page) const
     switch (page) {
     case MatSheetPage::BarsX:
     case MatSheetPage::BarsY:
-        return true;
+        return !footingsOnly_;
     case MatSheetPage::Steps:
         return std::ranges::any_of(mat_->stepChains, [&](const MatStep& chain) {
             return sets.HasStepBars(chain, IsTopFace()) || (IsBottomFace() && chain.HasGirder());

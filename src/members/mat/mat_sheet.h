@@ -59,6 +59,9 @@ class MatShopSheet {
 public:
     /// Works on a copy of the rebar object, over a copy of its mat that holds the members that sit in it.
     MatShopSheet(UcCadLink& link, const RbFSlab& rebar, int pourArea, int face);
+    /// The sheet of isolated footings that stand outside every mat: `carrier` stands in for a mat round them
+    /// and holds them, with their rebar objects, as its attached members; the sheet draws their pages alone.
+    MatShopSheet(UcCadLink& link, std::unique_ptr<QoFSlab> carrier, const RbFSlab& rebar, int face);
     ~MatShopSheet();
     MatShopSheet(const MatShopSheet&) = delete;
     MatShopSheet& operator=(const MatShopSheet&) = delete;
@@ -95,6 +98,8 @@ private:
     const PourArea* pourArea_ = nullptr;
     int pourIndex_ = -1;
     int face_ = 0;
+    /// Of a carrier round stand-alone footings: no page of a mat's own bars.
+    bool footingsOnly_ = false;
     PointList boundary_;
     Extents plan_;
     UcArrayTemplate<PointList> girderOutlines_;

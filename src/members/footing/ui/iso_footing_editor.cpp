@@ -84,7 +84,6 @@ void RegisterIsoFootingEditor()
 {
     MemberKindEditor editor;
     editor.kind = MemberKind::IsolatedFooting;
-    editor.madeElsewhere = u"독립기초의 철근은 기초 관리에서 기초판의 [부속부재] - [독립기초]에 붙여 배근합니다."_s;
     editor.pick = PickIsoFootings;
     editor.scan = ScanIsoFootingsOfDrawing;
     editor.editMembers = EditIsoFootings;

@@ -8,6 +8,7 @@
 #include "members/mat/ui/polygon_pages.h"
 #include "members/mat/ui/pour_areas_page.h"
 #include "members/mat/ui/rebar_areas_page.h"
+#include "members/mat/ui/stand_alone_footing_rebar.h"
 #include "members/mat/ui/region_page.h"
 
 namespace kestrane {
@@ -64,6 +65,7 @@ void RegisterMatWindows()
         RegisterMemberKindEditor(std::move(editor));
     }
     RegisterAttachedKindManagers();
+    RegisterStandAloneFootingRebar();
 }
 
 } // namespace kestrane
