@@ -246,6 +246,30 @@ TEST_F(StripSheetBars, TransverseBarsStopAtAnIsolatedFootingThatTheStripRunsThro
     EXPECT_NEAR(through, alone - 10, 1) << "none in the 2000 of the footing";
 }
 
+TEST_F(StripSheetBars, ATransverseBarSpansTheTypesWidthLessTheSideCoversAndHooksAtBothEnds)
+{
+    // D25's standard hook is 410 and the side cover 80: an 800 strip's bar is 410 + 640 + 410, never a
+    // straight leg wider than the strip.
+    constexpr int kHook = 410;
+    constexpr int kSideCover = 80;
+    StripType().bottomBarLx = StripType().bottomBarLy = UcBarSize(0, 25, 0);
+    for (const int width : {600, 800, 1400}) {
+        StripType().lx = width;
+        UcCurve a = UcCurve::Polyline(PointList{{0, 0}, {6000, 0}});
+        UcCurve b = a;
+        a.Offset(-width / 2.0);
+        b.Offset(width / 2.0);
+        strip.faces.SetFaces(a, b);
+        maker.Clear();
+        RbShopInfo record = Record(kXPage);
+        DrawStripFootingBars(Sheet(), strip, &stripRebar, record);
+        const std::vector<Row> rows = Schedule();
+        ASSERT_EQ(rows.size(), 1u) << width;
+        EXPECT_EQ(rows[0].length, width - 2 * kSideCover + 2 * kHook) << width;
+        EXPECT_EQ(rows[0].segments, 3) << width;
+    }
+}
+
 TEST_F(StripSheetBars, AnArcStripGetsItsTransverseBarsAlongTheArc)
 {
     // A quarter circle of radius 2828 on the chord of 4000: 4443 along the centre line.
