@@ -13,7 +13,6 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/forms/number_fields.h"
-#include "widgets/windows/message_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,12 +176,7 @@ void CRbFlatRegionDlg::SetWidthByFactor(double factor)
 
 bool CRbFlatRegionDlg::CheckControls()
 {
-    // Several regions with different marks show none, and keep theirs.
-    if (name_->text().trimmed().isEmpty() && !edit_.name.isEmpty()) {
-        ShowWarning(window(), {}, u"부호를 입력하십시오."_s);
-        SelectCtrlText(name_);
-        return false;
-    }
+    // An emptied mark keeps the region's, as several regions with different marks keep theirs.
     return IsNumberGiven(top_, kLevelRule, edit_.top) &&
            IsNumberGiven(thickness_, kThicknessRule, edit_.thickness) &&
            (!boundary_->isVisibleTo(this) || IsNumberGiven(width_, kStepWidthRule, 0));

@@ -105,6 +105,18 @@ TEST(RegionDialog, AnEmptyWidthStoresZeroAndMixedValuesStayUnset)
     EXPECT_EQ(static_cast<int>(region.foundation), kMixedValue);
 }
 
+TEST(RegionDialog, AnEmptiedMarkKeepsTheRegionsMark)
+{
+    FootingSite site;
+    XREGION region = MakeRegion(800);
+    CRbFlatRegionDlg page(region, MemberKind::Mat);
+    Type(page, "name", {});
+    Type(page, "thickness", u"900"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(region.name, u"MAT2"_s);
+    EXPECT_EQ(region.thickness, 900);
+}
+
 TEST(RegionDialog, TheSheetHoldsThePageUnderTheStructureGroupAndOkGivesTheRegionItsValues)
 {
     FootingSite site;
