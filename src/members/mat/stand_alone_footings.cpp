@@ -56,9 +56,9 @@ std::unique_ptr<QoFSlab> MakeCarrier(std::span<const RbISO* const> rebars)
 } // namespace
 
 // As a mat's window takes its footings: by the centre, in a region.
-bool LiesInMat(const QoISO& footing, int floor)
+bool LiesInMat(const QoISO& footing)
 {
-    for (const QoFSlab* mat : CollectFloorMats(floor, MemberKind::Mat, nullptr))
+    for (const QoFSlab* mat : CollectFloorMats(footing.GetFloor(), MemberKind::Mat, nullptr))
         if (mat->FindRegionAt(footing.GetMidPoint(), tolerance::kJoin))
             return true;
     return false;

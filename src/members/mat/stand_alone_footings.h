@@ -13,7 +13,7 @@ class RbISO;
 class UcCadLink;
 
 /// Whether the footing's centre lies in a region of a mat of its floor, whose window reinforces it.
-bool LiesInMat(const QoISO& footing, int floor);
+bool LiesInMat(const QoISO& footing);
 
 /// Whether a footing of the rebar objects has bars on the face (a `ShopFace`).
 bool AnyFootingBarsOn(std::span<const RbISO* const> rebars, int face);

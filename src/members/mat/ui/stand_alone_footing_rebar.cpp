@@ -34,7 +34,7 @@ NewRbObjects MakeStandAloneRebar(const MemberCommandContext& context, MemberSpan
         auto* footing = dynamic_cast<QoISO*>(member);
         if (!footing)
             continue;
-        if (LiesInMat(*footing, context.floor)) {
+        if (LiesInMat(*footing)) {
             inMat.push_back(footing->GetName());
             continue;
         }
@@ -58,7 +58,7 @@ bool DrawStandAloneSheets(const MemberCommandContext& context, RbObjectSpan obje
         const QoISO* footing = rebar ? rebar->GetMember(0) : nullptr;
         if (!footing)
             continue;
-        if (LiesInMat(*footing, context.floor))
+        if (LiesInMat(*footing))
             inMat.push_back(footing->GetName());
         else
             standing.push_back(rebar);

@@ -8,8 +8,10 @@
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "members/footing/ui/iso_footing_editor.h"
 #include "members/footing/footing_fixture.h"
+#include "members/footing/qo_iso.h"
 #include "members/mat/mat_kinds.h"
 #include "members/mat/ui/mat_window_commands.h"
+#include "members/mat/ui/stand_alone_footing_rebar.h"
 #include "model/building_object.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -295,7 +297,9 @@ TEST(MatWindow, ThePalettesCommandOpensTheWindowOfEachKind)
 TEST(MatWindow, TheManagersOfTheMembersThatItMakesOrReinforcesSayWhereTheUserFindsThem)
 {
     MatWindowSite site;
+    // In the program's order: the footings' own editor, then what the mat's window adds to it.
     RegisterIsoFootingEditor();
+    RegisterStandAloneFootingRebar();
     const struct {
         MemberKind kind;
         QString window;
@@ -310,11 +314,38 @@ TEST(MatWindow, TheManagersOfTheMembersThatItMakesOrReinforcesSayWhereTheUserFin
         CObjectManagerDlg manager(site.fixture.site.GetBuilding(), FootingSite::kFloor, kind);
         test::Show(manager);
         const auto* told = Find<QLabel>(manager, "madeElsewhere");
-        EXPECT_TRUE(told->isVisible()) << "the manager's own buttons for them stay off";
+        EXPECT_TRUE(told->isVisible());
         EXPECT_TRUE(told->text().contains(window)) << told->text().toStdString();
         EXPECT_EQ(Find<QPushButton>(manager, "scan")->isEnabled(), addsMembers);
         EXPECT_FALSE(Find<QPushButton>(manager, "rebar")->isEnabled());
     }
+}
+
+TEST(MatWindow, TheFootingManagerReinforcesTheFootingsOutsideTheMatsAndNamesThoseInOne)
+{
+    MatWindowSite site;
+    RegisterIsoFootingEditor();
+    RegisterStandAloneFootingRebar();
+    ScriptedPrompts prompts;
+    site.AddMat(0, 12000);
+    const auto footing = [](double x, const QString& mark) {
+        auto made = std::make_unique<QoISO>();
+        made->SetName(mark);
+        made->SetFloor(FootingSite::kFloor);
+        made->SetFromPolygon(FootingSite::Box(x - 750, 3200, x + 750, 5200));
+        return made;
+    };
+    const std::unique_ptr<QoISO> inMat = footing(6000, u"F1"_s);
+    const std::unique_ptr<QoISO> outside = footing(20000, u"F1"_s);
+    const std::unique_ptr<QoISO> untyped = footing(30000, u"F9"_s);
+    const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::IsolatedFooting);
+    ASSERT_TRUE(editor && editor->makeRebar && editor->drawRebar);
+    QoObject* members[] = {inMat.get(), outside.get(), untyped.get()};
+    const NewRbObjects made = editor->makeRebar({.link = site.core.GetLink()}, members);
+    ASSERT_EQ(made.size(), 1u) << "none for the footing in the mat, nor for one without a type";
+    EXPECT_EQ(made.front()->GetFirstMember(), outside.get());
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_TRUE(prompts.Texts().front().contains(u"기초 관리"_s)) << prompts.Texts().front().toStdString();
 }
 
 /// Whether the page marks the top of its right edge with the two shadow lines, 30 pixels long. A
