@@ -14,10 +14,11 @@ pkg_check_modules(geos REQUIRED IMPORTED_TARGET geos)
 pkg_check_modules(libzip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(freexl REQUIRED IMPORTED_TARGET freexl)
-# The project server: password hashes, tokens and signatures; TLS beneath its own HTTP; the HTTP client
-# that asks the firm's other server.
+# The project server: password hashes, tokens and signatures; its HTTP and TLS on Boost.Beast and Asio,
+# with OpenSSL; the HTTP client that asks the firm's other server.
 pkg_check_modules(libsodium REQUIRED IMPORTED_TARGET libsodium)
 find_package(OpenSSL REQUIRED)
+find_package(Boost 1.74 REQUIRED)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 # The server's SQLite, set up before Qt's driver opens it.
 pkg_check_modules(sqlite3 REQUIRED IMPORTED_TARGET sqlite3)

@@ -86,7 +86,7 @@ void AddAgentPages(HttpServer& http, AgentService& agent, const ServerInfo& info
 {
     http.Post(info.agentPage,
               [&agent](const HttpRequest& request) { return ServeAgent(agent, request, false); },
-              {agent.Config().maxRequestBytes, {}});
+              {agent.Config().maxRequestBytes, {kFieldSession, kFieldDatabase, kFieldCommand, kFieldData}});
     http.Get(info.agentPage,
              [&agent](const HttpRequest& request) { return ServeAgent(agent, request, true); });
     const QString infoText =

@@ -56,15 +56,76 @@ FileRequest ToFileRequest(const HttpRequest& http)
     request.offset = ReadNumber(http, kFieldOffset, -1);
     request.total = ReadNumber(http, kFieldTotal, -1);
     request.chunk = http.Field(kFieldChunk);
-    request.readChunk = http.readStreamed;
     return request;
+}
+
+HttpReply AnswerReply(const Answer& answer)
+{
+    return {StatusOf(answer.error), "application/json; charset=utf-8", EncodeAnswer(answer)};
+}
+
+/// An upload's chunk, written to its part file as it arrives.
+class StreamedChunk : public StreamedField {
+public:
+    StreamedChunk(std::unique_ptr<UploadWriter> writer, FileRequest request)
+        : writer_(std::move(writer)), request_(std::move(request))
+    {
+    }
+
+    bool Take(QByteArrayView piece) override { return writer_->Append(piece); }
+
+    HttpReply Finish(bool whole) override
+    {
+        const Answer answer = writer_->Finish(whole);
+        FileService::LogIfRefused(request_, answer);
+        // The part file is free for the next chunk once its answer is known.
+        writer_.reset();
+        return AnswerReply(answer);
+    }
+
+private:
+    std::unique_ptr<UploadWriter> writer_;
+    FileRequest request_;
+};
+
+HttpReply ServeFile(FileService& files, const HttpRequest& http);
+
+/// The chunk field of a request that uploads nothing: dropped, and the request served once it has come.
+class IgnoredChunk : public StreamedField {
+public:
+    IgnoredChunk(FileService& files, HttpRequest request) : files_(files), request_(std::move(request)) {}
+
+    bool Take(QByteArrayView) override { return true; }
+
+    HttpReply Finish(bool whole) override
+    {
+        return whole ? ServeFile(files_, request_) : AnswerReply(Answer::Failure(ServerError::BadRequest));
+    }
+
+private:
+    FileService& files_;
+    HttpRequest request_;
+};
+
+std::unique_ptr<StreamedField> OpenChunk(FileService& files, const HttpRequest& http, HttpReply& refusal)
+{
+    const FileRequest request = ToFileRequest(http);
+    if (request.command != static_cast<int>(FileCommand::Upload))
+        return std::make_unique<IgnoredChunk>(files, http);
+    Answer refused;
+    std::unique_ptr<UploadWriter> writer = files.OpenUpload(request, refused);
+    if (!writer) {
+        refusal = AnswerReply(refused);
+        return nullptr;
+    }
+    return std::make_unique<StreamedChunk>(std::move(writer), request);
 }
 
 HttpReply ServeFile(FileService& files, const HttpRequest& http)
 {
     const FileReply reply = files.Handle(ToFileRequest(http));
     if (!reply.answer.IsOk())
-        return {StatusOf(reply.answer.error), "application/json; charset=utf-8", EncodeAnswer(reply.answer)};
+        return AnswerReply(reply.answer);
     if (reply.isDownload)
         return {200, kBytesType.toByteArray(), {}, {}, reply.file};
     return {200, "application/json; charset=utf-8", EncodeAnswer(reply.answer)};
@@ -108,8 +169,13 @@ void AddFilePages(HttpServer& http, FileService& files, const QString& patchFold
     http.Post(
         kFilePage.toString(), [&files](const HttpRequest& request) { return ServeFile(files, request); },
         {files.MaxUploadBytes() + kFieldsBytes,
+         {kFieldSession, kFieldDatabase, kFieldCommand, kFieldSite, kFieldPath, kFieldOffset, kFieldTotal,
+          kFieldChunk, kFieldData},
          QByteArray(kFieldChunk),
-         {kFieldSession, kFieldDatabase, kFieldCommand, kFieldSite, kFieldPath, kFieldOffset, kFieldTotal}});
+         {kFieldSession, kFieldDatabase, kFieldCommand, kFieldSite, kFieldPath, kFieldOffset, kFieldTotal}},
+        [&files](const HttpRequest& request, HttpReply& refusal) {
+            return OpenChunk(files, request, refusal);
+        });
     http.Get(kPatchFolderPage.toString(),
              [patchFolder](const HttpRequest& request) { return ServePatchFile(patchFolder, request); });
     http.Get(kPatchListPage.toString(),

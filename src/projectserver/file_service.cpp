@@ -9,12 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QScopeGuard>
 
 #include <filesystem>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
@@ -25,8 +21,6 @@ namespace {
 
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 constexpr int kMegabyteDecimals = 6;
-/// A streamed chunk goes to its part file in pieces of this size.
-constexpr qint64 kCopyBytes = 256 * 1024;
 
 Answer Fail(ServerError error, const QString& message = {})
 {
@@ -80,29 +74,6 @@ Row EntryRow(const QFileInfo& entry)
                {u"FOLDER"_s, entry.isDir() ? 1 : 0}};
 }
 
-std::error_code LastError()
-{
-    return {errno, std::generic_category()};
-}
-
-/// Nothing once the file's bytes are on the disk.
-std::error_code SyncFile(QFile& file)
-{
-    if (!file.flush())
-        return std::make_error_code(std::errc::io_error);
-    return ::fsync(file.handle()) == 0 ? std::error_code() : LastError();
-}
-
-std::error_code SyncFolder(const QString& folder)
-{
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return LastError();
-    const std::error_code synced = ::fsync(descriptor) == 0 ? std::error_code() : LastError();
-    ::close(descriptor);
-    return synced;
-}
-
 bool IsUploadName(const QString& path)
 {
     return path.endsWith(kUploadSuffix);
@@ -150,63 +121,108 @@ QString FileService::StoreRoot() const
 FileReply FileService::Handle(const FileRequest& request)
 {
     FileReply reply = Serve(request);
-    if (!reply.answer.IsOk() && IsKnownCommand(request.command) &&
+    LogIfRefused(request, reply.answer);
+    return reply;
+}
+
+void FileService::LogIfRefused(const FileRequest& request, const Answer& answer)
+{
+    if (!answer.IsOk() && IsKnownCommand(request.command) &&
         IsChangingCommand(static_cast<FileCommand>(request.command)))
         LogRefusedWrite(u"file command %1 in site %2 on \"%3\""_s.arg(request.command)
                             .arg(request.site)
                             .arg(request.path),
-                        reply.answer);
-    return reply;
+                        answer);
 }
 
-FileReply FileService::Serve(const FileRequest& request)
+std::optional<FileService::Admitted> FileService::Admit(const FileRequest& request, FileReply& refusal)
 {
+    const auto refuse = [&refusal](FileReply reply) {
+        refusal = std::move(reply);
+        return std::nullopt;
+    };
     ServerError error = ServerError::None;
     const std::optional<Caller> caller = agent_.OpenCaller(request.database, request.session, &error);
     if (!caller)
-        return {Fail(error)};
-    if (!IsKnownCommand(request.command))
-        return {Fail(ServerError::UnknownCommand)};
+        return refuse({Fail(error)});
     const auto command = static_cast<FileCommand>(request.command);
-    if (command == FileCommand::FolderSize)
-        return {CompanyFolderSize(*caller, request)};
     // An operator's site that no company holds keeps its files under company 0.
     const std::optional<qint64> company = agent_.CompanyOfVisibleSite(*caller, request.site);
     // The site's files are written by those who write its rows: who sees the site, guests and
     // subcontractors but reading.
     if (!company || *company < 0)
-        return {Fail(ServerError::Forbidden, u"the account does not see the site"_s)};
+        return refuse({Fail(ServerError::Forbidden, u"the account does not see the site"_s)});
     if (IsChangingCommand(command) && caller->IsReduced())
-        return {Fail(ServerError::Forbidden, u"guests and subcontractors only read"_s)};
+        return refuse({Fail(ServerError::Forbidden, u"guests and subcontractors only read"_s)});
     if (const std::optional<Answer> failed = MakeFolders(SitePath(*company, request.site)))
-        return {*failed};
+        return refuse({*failed});
     const QString siteFolder = SiteFolder(*company, request.site);
     if (siteFolder.isEmpty())
-        return {Fail(ServerError::Internal)};
+        return refuse({Fail(ServerError::Internal)});
     const std::optional<QString> path = ResolveInFolder(siteFolder, request.path);
     if (!path || IsUploadName(*path) || (command == FileCommand::Upload && !FitsUploadName(*path)))
-        return {Fail(ServerError::BadPath)};
+        return refuse({Fail(ServerError::BadPath)});
     const bool movesEntry = command == FileCommand::Rename || command == FileCommand::Remove;
     if (IsChangingCommand(command) &&
         (movesEntry ? !MovesOnlyOwnFiles(*path, caller->id) : IsOthersWorkerCopy(*path, caller->id)))
-        return {Fail(ServerError::Forbidden, u"another worker's copy"_s)};
+        return refuse({Fail(ServerError::Forbidden, u"another worker's copy"_s)});
+    return Admitted{*caller, siteFolder, *path};
+}
+
+FileReply FileService::Serve(const FileRequest& request)
+{
+    if (!IsKnownCommand(request.command)) {
+        // The session is checked first, as for every command.
+        ServerError error = ServerError::None;
+        if (!agent_.OpenCaller(request.database, request.session, &error))
+            return {Fail(error)};
+        return {Fail(ServerError::UnknownCommand)};
+    }
+    const auto command = static_cast<FileCommand>(request.command);
+    if (command == FileCommand::FolderSize) {
+        ServerError error = ServerError::None;
+        const std::optional<Caller> caller = agent_.OpenCaller(request.database, request.session, &error);
+        if (!caller)
+            return {Fail(error)};
+        return {CompanyFolderSize(*caller, request)};
+    }
+    FileReply refusal;
+    const std::optional<Admitted> admitted = Admit(request, refusal);
+    if (!admitted)
+        return refusal;
+    const QString& path = admitted->path;
     switch (command) {
     case FileCommand::List:
-        return {List(*path)};
+        return {List(path)};
     case FileCommand::Upload:
-        return {Upload(*path, request)};
+        return {Upload(path, request)};
     case FileCommand::Download:
-        return Download(*path);
+        return Download(path);
     case FileCommand::MakeFolder:
-        return {MakeFolder(*path)};
+        return {MakeFolder(path)};
     case FileCommand::Rename:
-        return {Rename(siteFolder, *path, *caller, request)};
+        return {Rename(admitted->siteFolder, path, admitted->caller, request)};
     case FileCommand::Remove:
-        return {Remove(siteFolder, *path)};
+        return {Remove(admitted->siteFolder, path)};
     case FileCommand::FolderSize:
         break;
     }
     return {Fail(ServerError::UnknownCommand)};
+}
+
+std::unique_ptr<UploadWriter> FileService::OpenUpload(const FileRequest& request, Answer& refusal)
+{
+    FileReply refused;
+    std::unique_ptr<UploadWriter> writer;
+    if (request.command != static_cast<int>(FileCommand::Upload))
+        refused = {Fail(ServerError::UnknownCommand)};
+    else if (const std::optional<Admitted> admitted = Admit(request, refused))
+        writer = StartUpload(admitted->path, request, refused.answer);
+    if (!writer) {
+        refusal = refused.answer;
+        LogIfRefused(request, refusal);
+    }
+    return writer;
 }
 
 QString FileService::SitePath(qint64 company, qint64 site) const
@@ -270,73 +286,34 @@ void FileService::EndUpload(const QString& path)
 
 Answer FileService::Upload(const QString& path, const FileRequest& request)
 {
-    if (request.total < 0 || request.offset < 0)
-        return Fail(ServerError::BadRequest, u"an upload names its offset and total size"_s);
-    if (request.total > config_.maxUploadBytes)
-        return Fail(ServerError::TooLarge);
-    // A chunk at hand is measured before anything is touched; a streamed one as it arrives.
-    if (request.offset > request.total ||
-        (!request.readChunk && request.chunk.size() > request.total - request.offset))
-        return Fail(ServerError::BadRequest, u"the chunk goes beyond the announced size"_s);
-    if (QFileInfo(path).isDir())
-        return Fail(ServerError::BadPath, u"a folder of that name exists"_s);
-    if (!BeginUpload(path))
-        return Fail(ServerError::InUse, u"the file is being uploaded"_s);
-    const auto end = qScopeGuard([&] { EndUpload(path); });
-    if (const std::optional<Answer> failed = MakeFolders(QFileInfo(path).path()))
-        return *failed;
-    QFile part(path + kUploadSuffix.toString());
-    const QIODevice::OpenMode mode =
-        request.offset == 0 ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::Append;
-    if (!part.open(mode))
-        return FailedWrite(u"opening"_s, part);
-    // A chunk continues exactly where the last one ended; any other is refused, and the client starts over.
-    if (part.size() != request.offset)
-        return Fail(ServerError::BadRequest, u"the upload holds %1 bytes"_s.arg(part.size()));
-    if (const Answer appended = AppendChunk(part, request); !appended.IsOk()) {
-        // What came of a chunk that broke off is taken back, so that the client may send it again.
-        part.resize(request.offset);
-        return appended;
-    }
-    const qint64 received = part.size();
-    if (received < request.total)
-        return Ok(0, QString::number(received));
-    // Acknowledged is on the disk: the bytes, then the name, then the folder that holds the name.
-    if (const std::error_code synced = SyncFile(part))
-        return FailedWrite(u"syncing %1"_s.arg(part.fileName()), synced);
-    part.close();
-    std::error_code error;
-    std::filesystem::rename(part.fileName().toStdString(), path.toStdString(), error);
-    if (error)
-        return FailedWrite(u"renaming %1 into place"_s.arg(part.fileName()), error);
-    if (const std::error_code synced = SyncFolder(QFileInfo(path).path()))
-        return FailedWrite(u"syncing the folder of %1"_s.arg(path), synced);
-    return Ok(QFileInfo(path).size(), QString::number(received));
+    Answer refusal;
+    const std::unique_ptr<UploadWriter> writer = StartUpload(path, request, refusal);
+    if (!writer)
+        return refusal;
+    writer->Append(request.chunk);
+    return writer->Finish(true);
 }
 
-Answer FileService::AppendChunk(QFile& part, const FileRequest& request)
+std::unique_ptr<UploadWriter> FileService::StartUpload(const QString& path, const FileRequest& request,
+                                                       Answer& refusal)
 {
-    const qint64 room = request.total - request.offset;
-    if (!request.readChunk) {
-        if (part.write(request.chunk) != request.chunk.size() || !part.flush())
-            return FailedWrite(u"writing"_s, part);
-        return Ok();
-    }
-    QByteArray buffer(kCopyBytes, Qt::Uninitialized);
-    for (qint64 written = 0;;) {
-        // One byte more than the room shows a chunk that goes beyond the size.
-        const qint64 read =
-            request.readChunk(buffer.data(), std::min<qint64>(kCopyBytes, room - written + 1));
-        if (read < 0)
-            return Fail(ServerError::BadRequest, u"the chunk broke off"_s);
-        if (read == 0)
-            return part.flush() ? Ok() : FailedWrite(u"writing"_s, part);
-        written += read;
-        if (written > room)
-            return Fail(ServerError::BadRequest, u"the chunk goes beyond the announced size"_s);
-        if (part.write(buffer.constData(), read) != read)
-            return FailedWrite(u"writing"_s, part);
-    }
+    const auto refuse = [&refusal](Answer answer) {
+        refusal = std::move(answer);
+        return nullptr;
+    };
+    if (request.total < 0 || request.offset < 0)
+        return refuse(Fail(ServerError::BadRequest, u"an upload names its offset and total size"_s));
+    if (request.total > config_.maxUploadBytes)
+        return refuse(Fail(ServerError::TooLarge));
+    // A chunk at hand is measured before anything is touched; a streamed one as it arrives.
+    if (request.offset > request.total || request.chunk.size() > request.total - request.offset)
+        return refuse(Fail(ServerError::BadRequest, u"the chunk goes beyond the announced size"_s));
+    if (QFileInfo(path).isDir())
+        return refuse(Fail(ServerError::BadPath, u"a folder of that name exists"_s));
+    if (!BeginUpload(path))
+        return refuse(Fail(ServerError::InUse, u"the file is being uploaded"_s));
+    return UploadWriter::Open(
+        path, request.offset, request.total, [this, path] { EndUpload(path); }, refusal);
 }
 
 int FileService::RemoveStaleUploads(qint64 quietSeconds)

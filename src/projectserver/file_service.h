@@ -4,6 +4,7 @@
 #pragma once
 
 #include "projectserver/agent_service.h"
+#include "projectserver/upload_writer.h"
 
 #include <QFile>
 #include <QMutex>
@@ -24,10 +25,8 @@ struct FileRequest {
     QByteArray data;
     qint64 offset = -1;
     qint64 total = -1;
+    /// An upload's chunk when it came whole with the request.
     QByteArray chunk;
-    /// Where the chunk is read from as it arrives, in place of `chunk`: up to the size asked for into the
-    /// buffer, 0 at its end, below 0 when it broke off.
-    std::function<qint64(char*, qint64)> readChunk;
 };
 
 struct FileReply {
@@ -37,14 +36,16 @@ struct FileReply {
     bool isDownload = false;
 };
 
-/// The name an upload grows under beside its target until its last chunk comes.
-inline constexpr QStringView kUploadSuffix = u".kestrane-upload";
-
 class FileService {
 public:
     FileService(AgentService& agent, const ServerConfig& config);
 
     FileReply Handle(const FileRequest& request);
+    /// The writer of an upload's chunk (CMD 92) that arrives after the request's other fields, once the
+    /// request is checked as `Handle` checks it; nothing, with the answer that refuses it.
+    std::unique_ptr<UploadWriter> OpenUpload(const FileRequest& request, protocol::Answer& refusal);
+    /// Logs a change that the answer refuses.
+    static void LogIfRefused(const FileRequest& request, const protocol::Answer& answer);
     /// "<data folder>/files".
     QString StoreRoot() const;
     qint64 MaxUploadBytes() const { return config_.maxUploadBytes; }
@@ -53,11 +54,18 @@ public:
     int RemoveStaleUploads(qint64 quietSeconds);
 
 private:
+    /// What a request names, once its session, site and path are checked.
+    struct Admitted {
+        Caller caller;
+        QString siteFolder;
+        QString path;
+    };
+    std::optional<Admitted> Admit(const FileRequest& request, FileReply& refusal);
     FileReply Serve(const FileRequest& request);
     protocol::Answer List(const QString& path);
     protocol::Answer Upload(const QString& path, const FileRequest& request);
-    /// Appends the request's chunk to the part file, which holds the request's offset.
-    protocol::Answer AppendChunk(QFile& part, const FileRequest& request);
+    std::unique_ptr<UploadWriter> StartUpload(const QString& path, const FileRequest& request,
+                                              protocol::Answer& refusal);
     FileReply Download(const QString& path);
     protocol::Answer MakeFolder(const QString& path);
     protocol::Answer Rename(const QString& siteFolder, const QString& path, const Caller& caller,

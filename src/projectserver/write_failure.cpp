@@ -47,8 +47,9 @@ Answer FailedWrite(const QString& what, const std::error_code& cause)
 Answer FailedWrite(const QString& what, const QFileDevice& file)
 {
     // Qt tells a write that met a full disk by its resource error.
-    return Logged(u"%1 %2"_s.arg(what, file.fileName()), file.errorString(),
-                  file.error() == QFileDevice::ResourceError);
+    // A file opened by its descriptor has no name of its own: the caller's text names it.
+    const QString named = file.fileName().isEmpty() ? what : u"%1 %2"_s.arg(what, file.fileName());
+    return Logged(named, file.errorString(), file.error() == QFileDevice::ResourceError);
 }
 
 std::optional<Answer> MakeFolders(const QString& path)

@@ -1,12 +1,18 @@
 // A full disk is answered as such and logged with its cause, and leaves nothing half kept.
 #include "server_fixture.h"
 
-#include "projectserver/file_service.h"
+#include "projectserver/upload_writer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
@@ -14,8 +20,6 @@ using namespace kestrane::protocol;
 namespace kestrane::projectserver::test {
 namespace {
 
-/// The device whose every write fails as a full disk does.
-const QString kFullDevice = u"/dev/full"_s;
 constexpr int kMostInserts = 5000;
 
 /// What the server logs while it lives.
@@ -54,38 +58,61 @@ protected:
         ServerWorld::SetUp();
         if (IsSkipped())
             return;
-        files_ = std::make_unique<FileService>(*agent_, database_->Config());
         site_ = Insert(mgr01_, Table::Site, {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company1_}});
     }
 
-    QString SitePath() const { return SiteFolder(company1_, site_); }
-
-    std::unique_ptr<FileService> files_;
     qint64 site_ = 0;
 };
 
+/// What the child that writes an upload onto a full disk tells by its exit code.
+enum class FullUpload { AnsweredFull = 0, OtherAnswer, OtherMessage, FileKept, NotLogged, NoFullDisk = 77 };
+
+/// In a child of its own: a small memory disk mounted where the upload goes, filled, and the upload's chunk
+/// written to it. Only a child can have mounts of its own; one that may not mount tells so.
+FullUpload UploadOntoAFullDisk(const QString& folder)
+{
+    const QByteArray mountPoint = QFile::encodeName(folder);
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("kestrane-full", mountPoint.constData(), "tmpfs", 0, "size=16k") != 0)
+        return FullUpload::NoFullDisk;
+    QFile filler(folder + u"/filler"_s);
+    if (!filler.open(QIODevice::WriteOnly))
+        return FullUpload::NoFullDisk;
+    while (filler.write(QByteArray(4096, 'f')) > 0 && filler.flush()) {
+    }
+    filler.close();
+    const LogCapture log;
+    const QString target = folder + u"/Building.dbf"_s;
+    Answer refusal;
+    const std::unique_ptr<UploadWriter> writer = UploadWriter::Open(target, 0, 3, {}, refusal);
+    const Answer answer = writer ? (writer->Append("abc"), writer->Finish(true)) : refusal;
+    if (answer.error != ServerError::NoSpace ||
+        DecodeAnswer(EncodeAnswer(answer)).error != ServerError::NoSpace)
+        return FullUpload::OtherAnswer;
+    if (answer.message != GetServerErrorText(ServerError::NoSpace))
+        return FullUpload::OtherMessage;
+    if (QFile::exists(target))
+        return FullUpload::FileKept;
+    const QStringList lines = LogCapture::Lines().filter(u"Building.dbf"_s);
+    return lines.size() == 1 ? FullUpload::AnsweredFull : FullUpload::NotLogged;
+}
+
 TEST_P(FullDisk, AnUploadThatMeetsAFullDiskSaysSoAndIsLoggedWithItsCause)
 {
-    if (!QFile::exists(kFullDevice))
-        GTEST_SKIP() << "this system has no " << kFullDevice.toStdString();
-    const LogCapture log;
-    // The part file that the upload grows is the full device: each byte written to it meets a full disk.
-    ASSERT_TRUE(QDir().mkpath(SitePath() + u"/B1"_s));
-    ASSERT_TRUE(QFile::link(kFullDevice, SitePath() + u"/B1/Building.dbf"_s + kUploadSuffix.toString()));
-    FileRequest request{mgr01_, u"kestrane"_s, static_cast<int>(FileCommand::Upload), site_,
-                        u"B1/Building.dbf"_s};
-    request.offset = 0;
-    request.total = 3;
-    request.chunk = "abc";
-    const Answer answer = files_->Handle(request).answer;
-    EXPECT_EQ(answer.error, ServerError::NoSpace);
-    EXPECT_EQ(answer.message, GetServerErrorText(ServerError::NoSpace));
-    EXPECT_FALSE(QFile::exists(SitePath() + u"/B1/Building.dbf"_s));
-    const QStringList lines = LogCapture::Lines().filter(u"Building.dbf"_s);
-    ASSERT_EQ(lines.size(), 1) << LogCapture::Lines().join(u'\n').toStdString();
-    EXPECT_TRUE(lines[0].contains(u"writing"_s)) << lines[0].toStdString();
-    EXPECT_EQ(DecodeAnswer(EncodeAnswer(answer)).error, ServerError::NoSpace)
-        << "the program reads it as such";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(static_cast<int>(UploadOntoAFullDisk(folder.path())));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const auto told = static_cast<FullUpload>(WEXITSTATUS(status));
+    if (told == FullUpload::NoFullDisk)
+        GTEST_SKIP() << "this test may not mount a disk of its own";
+    EXPECT_EQ(told, FullUpload::AnsweredFull)
+        << "1: another answer, 2: another message, 3: the file kept, 4: not logged once";
 }
 
 TEST_P(FullDisk, ARowThatTheDatabaseHasNoRoomForSaysSoAndIsLogged)

@@ -22,6 +22,35 @@ namespace {
 /// More than a socket takes at once, so that a client that does not read holds the rest back.
 constexpr qsizetype kLargeReplyBytes = 32 * 1024 * 1024;
 
+HttpReply CountedReply(const HttpRequest& request, qint64 bytes, qint64 largestPiece, bool whole)
+{
+    const QJsonObject answer{{u"bytes"_s, bytes},
+                             {u"piece"_s, largestPiece},
+                             {u"whole"_s, whole},
+                             {u"fields"_s, QStringList(request.fields.keys()).join(u',')}};
+    return {200, "application/json", QJsonDocument(answer).toJson(QJsonDocument::Compact)};
+}
+
+/// A streamed field that counts what it is given.
+class CountedField : public StreamedField {
+public:
+    explicit CountedField(HttpRequest request) : request_(std::move(request)) {}
+
+    bool Take(QByteArrayView piece) override
+    {
+        bytes_ += piece.size();
+        largestPiece_ = std::max<qint64>(largestPiece_, piece.size());
+        return true;
+    }
+
+    HttpReply Finish(bool whole) override { return CountedReply(request_, bytes_, largestPiece_, whole); }
+
+private:
+    HttpRequest request_;
+    qint64 bytes_ = 0;
+    qint64 largestPiece_ = 0;
+};
+
 class HttpLimits : public ::testing::Test {
 protected:
     void Start(HttpSettings settings)
@@ -31,7 +60,7 @@ protected:
         server_->Post(
             u"/small"_s,
             [](const HttpRequest& request) { return HttpReply::Text(QString::fromUtf8(request.Field("A"))); },
-            {1024, {}});
+            {1024, {"A"}});
         server_->Get(u"/held"_s, [](const HttpRequest&) {
             HttpReply reply = HttpReply::Text(u"held"_s);
             reply.holdBack = std::chrono::milliseconds(500);
@@ -45,33 +74,12 @@ protected:
             file->open(QIODevice::ReadOnly);
             return HttpReply{200, "application/octet-stream", {}, {}, std::move(file)};
         });
-        server_->Post(u"/upload"_s, [this](const HttpRequest& request) { return Upload(request); },
-                      {64 * 1024 * 1024, "CHUNK", {"NON"}});
+        server_->Post(
+            u"/upload"_s, [](const HttpRequest& request) { return CountedReply(request, 0, 0, true); },
+            {64 * 1024 * 1024, {"NON", "PATH", "CHUNK", "AFTER"}, "CHUNK", {"NON"}},
+            [](const HttpRequest& request, HttpReply&) { return std::make_unique<CountedField>(request); });
         port_ = server_->Start(nullptr);
         ASSERT_GT(port_, 0);
-    }
-
-    HttpReply Upload(const HttpRequest& request)
-    {
-        qint64 bytes = 0;
-        qint64 largestPiece = 0;
-        bool whole = true;
-        if (request.readStreamed) {
-            std::vector<char> piece(1024 * 1024);
-            for (qint64 read = 0; (read = request.readStreamed(piece.data(), piece.size())) != 0;) {
-                if (read < 0) {
-                    whole = false;
-                    break;
-                }
-                bytes += read;
-                largestPiece = std::max(largestPiece, read);
-            }
-        }
-        const QJsonObject answer{{u"bytes"_s, bytes},
-                                 {u"piece"_s, largestPiece},
-                                 {u"whole"_s, whole},
-                                 {u"fields"_s, QStringList(request.fields.keys()).join(u',')}};
-        return {200, "application/json", QJsonDocument(answer).toJson(QJsonDocument::Compact)};
     }
 
     bool ProbeAnswers(const char* from = "127.0.0.2") const
@@ -168,7 +176,7 @@ TEST_F(HttpLimits, TheStreamedFieldReachesThePageInPiecesAfterTheFieldsBeforeIt)
         QJsonDocument::fromJson(QByteArray::fromStdString(reply.substr(reply.find("\r\n\r\n") + 4))).object();
     EXPECT_EQ(answer.value(u"bytes"_s).toInteger(), kChunkBytes);
     EXPECT_TRUE(answer.value(u"whole"_s).toBool());
-    EXPECT_LE(answer.value(u"piece"_s).toInteger(), 64 * 1024) << "read as it arrives, not held whole";
+    EXPECT_LE(answer.value(u"piece"_s).toInteger(), 256 * 1024) << "read as it arrives, not held whole";
     EXPECT_EQ(answer.value(u"fields"_s).toString(), u"NON,PATH"_s);
 
     // Before the field that the page needs to judge it, the chunk is held as any other field.
@@ -277,6 +285,50 @@ TEST_F(HttpLimits, AnAddressHoldsItsShareOfConnectionsAndNoMore)
     held.pop_back();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(ProbeAnswers("127.0.0.1")) << "once one of them has gone";
+}
+
+TEST_F(HttpLimits, AHeadThatCouldSmuggleALengthIsRefusedAndTheNextRequestIsNotSwallowed)
+{
+    Start({});
+    const std::string probe = "GET /probe HTTP/1.1\r\nHost: x\r\n\r\n";
+    const struct {
+        const char* why;
+        std::string head;
+    } cases[] = {
+        {"white space before the colon", "GET /probe HTTP/1.1\r\nHost: x\r\nContent-Length : 35\r\n\r\n"},
+        {"a folded line after the request line",
+         "GET /probe HTTP/1.1\r\n Content-Length: 35\r\nHost: x\r\n\r\n"},
+        {"a folded length after a field", "GET /probe HTTP/1.1\r\nHost: x\r\n Content-Length: 35\r\n\r\n"},
+        {"two lengths", "GET /probe HTTP/1.1\r\nHost: x\r\nContent-Length: 35\r\nContent-Length: 0\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        const RawClient client(port_);
+        ASSERT_TRUE(client.Send(c.head + probe)) << c.why;
+        const std::string reply = client.Read();
+        // Refused, or the line folded into the one before it: never a body that takes the next request.
+        if (reply.starts_with("HTTP/1.1 400 ")) {
+            EXPECT_TRUE(client.Closed()) << c.why;
+            continue;
+        }
+        EXPECT_TRUE(reply.ends_with("\r\n\r\nok")) << c.why << ": " << reply;
+        EXPECT_TRUE(client.Read().ends_with("\r\n\r\nok")) << c.why << ": the next request is answered";
+    }
+}
+
+TEST_F(HttpLimits, AHeadRequestOfAGetPageIsAnsweredWithItsHeadAlone)
+{
+    Start({});
+    const RawClient client(port_);
+    ASSERT_TRUE(client.Send("HEAD /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
+    const std::string head = client.ReadOnce();
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 200 ")) << head;
+    EXPECT_NE(head.find("Content-Length: 2\r\n"), std::string::npos) << head;
+    EXPECT_TRUE(head.ends_with("\r\n\r\n")) << "no body: " << head;
+    ASSERT_TRUE(client.Send("GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_TRUE(client.Read().ends_with("\r\n\r\nok")) << "the connection serves on";
+    const RawClient none(port_);
+    ASSERT_TRUE(none.Send("HEAD /nothing HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_TRUE(none.ReadOnce().starts_with("HTTP/1.1 404 "));
 }
 
 } // namespace

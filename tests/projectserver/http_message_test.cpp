@@ -2,20 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kestrane::projectserver::test {
 namespace {
 
-/// A source that hands over at most `piece` bytes a time.
-ByteSource PieceSource(const QByteArray& body, qint64 piece)
+struct ReadForm {
+    std::vector<std::pair<QString, QByteArray>> parts;
+    bool failed = false;
+};
+
+/// A body fed `piece` bytes at a time, as a slow client's packets arrive.
+ReadForm ReadInPieces(const QByteArray& body, qsizetype piece)
 {
-    return [body, piece, at = qsizetype(0)](char* data, qint64 size) mutable -> qint64 {
-        const qint64 taken = std::min({size, piece, static_cast<qint64>(body.size() - at)});
-        std::copy_n(body.constData() + at, taken, data);
-        at += taken;
-        return taken;
-    };
+    MultipartReader reader("B");
+    ReadForm form;
+    for (qsizetype at = 0; at <= body.size(); at += piece) {
+        const QByteArrayView bytes = QByteArrayView(body).sliced(at, std::min(piece, body.size() - at));
+        reader.Feed(bytes, at + piece >= body.size());
+        for (;;) {
+            const MultipartReader::Step step = reader.Next();
+            if (step == MultipartReader::Step::PartStart)
+                form.parts.emplace_back(reader.PartName(), QByteArray());
+            else if (step == MultipartReader::Step::Data)
+                form.parts.back().second.append(reader.Data());
+            else if (step == MultipartReader::Step::Failed)
+                return form.failed = true, form;
+            else if (step == MultipartReader::Step::End)
+                return form;
+            else if (step == MultipartReader::Step::NeedBytes)
+                break;
+        }
+    }
+    return form;
 }
 
 TEST(MultipartReader, APartHeadBeyondItsBoundIsRefusedHoweverTheBytesArrive)
@@ -23,32 +43,29 @@ TEST(MultipartReader, APartHeadBeyondItsBoundIsRefusedHoweverTheBytesArrive)
     const QByteArray filler(9000, 'x');
     const QByteArray body = "--B\r\nContent-Disposition: form-data; name=\"a\"\r\nX-Pad: " + filler +
                             "\r\n\r\nvalue\r\n--B--\r\n";
-    for (const qint64 piece : {qint64(7), qint64(body.size())}) {
-        MultipartReader reader("B", PieceSource(body, piece));
-        EXPECT_FALSE(reader.NextPart()) << piece;
-        EXPECT_TRUE(reader.Failed()) << piece;
-    }
+    for (const qsizetype piece : {qsizetype(7), body.size()})
+        EXPECT_TRUE(ReadInPieces(body, piece).failed) << piece;
 }
 
 TEST(MultipartReader, AFormWithPiecesOfItsDelimiterInAValueReadsAlikeWholeAndInPieces)
 {
-    const QByteArray body = "--B\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nva\r\n-lue\r\n--\r\n--B\r\n"
-                            "Content-Disposition: form-data; name=\"b\"\r\n\r\n\r\n--B--\r\n";
-    for (const qint64 piece : {qint64(1), qint64(3), qint64(body.size())}) {
-        MultipartReader reader("B", PieceSource(body, piece));
-        char data[64];
-        ASSERT_TRUE(reader.NextPart()) << piece;
-        EXPECT_EQ(reader.PartName(), "a");
-        QByteArray value;
-        for (qint64 read = 0; (read = reader.Read(data, 2)) > 0;)
-            value.append(data, read);
-        EXPECT_EQ(value, "va\r\n-lue\r\n--") << piece;
-        ASSERT_TRUE(reader.NextPart()) << piece;
-        EXPECT_EQ(reader.PartName(), "b");
-        EXPECT_EQ(reader.Read(data, sizeof data), 0);
-        EXPECT_FALSE(reader.NextPart());
-        EXPECT_FALSE(reader.Failed()) << piece;
+    const QByteArray body =
+        "--B\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nva\r\n-lue\r\n--\r\n--B\r\n"
+        "Content-Disposition: form-data; name=\"b\"\r\n\r\n\r\n--B--\r\n";
+    for (const qsizetype piece : {qsizetype(1), qsizetype(3), body.size()}) {
+        const ReadForm form = ReadInPieces(body, piece);
+        EXPECT_FALSE(form.failed) << piece;
+        ASSERT_EQ(form.parts.size(), 2u) << piece;
+        EXPECT_EQ(form.parts[0], std::pair(QString("a"), QByteArray("va\r\n-lue\r\n--"))) << piece;
+        EXPECT_EQ(form.parts[1], std::pair(QString("b"), QByteArray())) << piece;
     }
+}
+
+TEST(MultipartReader, ABodyThatEndsBeforeItsClosingDelimiterFails)
+{
+    const QByteArray body = "--B\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nvalue";
+    for (const qsizetype piece : {qsizetype(2), body.size()})
+        EXPECT_TRUE(ReadInPieces(body, piece).failed) << piece;
 }
 
 } // namespace
