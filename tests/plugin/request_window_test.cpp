@@ -373,6 +373,9 @@ TEST(RequestWindow, ACallBackAndWhatComesBeforeTheHostCommandRunsAllRun)
             EXPECT_TRUE(ran) << "the program's step ran in the host command";
             EXPECT_TRUE(work.done(cad, drawing));
             EXPECT_EQ(cad.CountNotices(LinkNotice::CallBack), 1);
+            EXPECT_FALSE(cad.printed.contains(u"LkCommand"_s, Qt::CaseInsensitive))
+                << "the host command that the program types is no command of the user's: "
+                << cad.printed.toStdString();
 
             // Nothing is left over for a later host command.
             ran = false;

@@ -35,6 +35,9 @@ struct Command {
     /// Whether Enter repeats it. A command that only carries out another's work says no; it may change its
     /// mind while it runs, by being added again.
     bool repeatable = true;
+    /// Whether the command line shows its name as it starts. A command that a program types to do its own
+    /// work says no: the user asked that program for the work, and its name means nothing to them.
+    bool echoed = true;
 };
 
 class CommandTable {

@@ -104,7 +104,9 @@ void Editor::RunToken(const CommandToken& token)
         Guarded([&] { lisp_.Run(token.text); });
     } else if (const QString name = token.text.isEmpty() && !script_ ? lastCommand_ : token.text;
                !name.isEmpty()) {
-        Print(u"\n명령: "_s + name);
+        if (const std::optional<Command> command = commands_.Find(name); !command || command->echoed) {
+            Print(u"\n명령: "_s + name);
+        }
         RememberIfRepeatable(name);
         Run(name);
         // A command may become repeatable while it runs, as a plug-in's does that has armed its successor.

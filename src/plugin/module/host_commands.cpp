@@ -97,11 +97,14 @@ struct HostCommand {
     bool needsDrawing = true;
     bool undoable = true;
     bool repeatable = false;
+    bool echoed = true;
 };
 
 // The program's step runs even when no drawing is open: a window whose drawing was closed under it must
-// still be able to end, and its requests then fail one by one.
-const HostCommand kPendingRequestCommand{u"LkCommand"_s, RunPendingRequest, false};
+// still be able to end, and its requests then fail one by one. The program types it for each of its
+// requests, which the user made in its own windows.
+const HostCommand kPendingRequestCommand{
+    .name = u"LkCommand"_s, .run = RunPendingRequest, .needsDrawing = false, .echoed = false};
 
 void AddHostCommand(XCommandWnd& window, const HostCommand& command)
 {
@@ -111,7 +114,8 @@ void AddHostCommand(XCommandWnd& window, const HostCommand& command)
                                   .needsDrawing = command.needsDrawing,
                                   .keepsSelection = true,
                                   .undoable = command.undoable,
-                                  .repeatable = command.repeatable});
+                                  .repeatable = command.repeatable,
+                                  .echoed = command.echoed});
 }
 
 } // namespace
