@@ -9,6 +9,8 @@
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/english_shown.h"
+#include "support/widgets/korean_desktop.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
 
@@ -21,6 +23,10 @@ namespace kestrane {
 namespace {
 
 using namespace test;
+
+/// The grid's first row of the table, below its heading, and the column of the kinds.
+constexpr int kFirstRow = 1;
+constexpr int kKindColumn = 1;
 
 FckTableRow Row(int start, int end, MemberKind kind, int fck)
 {
@@ -105,7 +111,8 @@ TEST_F(FckPage, AnFckThatIsNoStrengthIsRefusedWithItsRange)
         }});
         Click(page, "add");
         EXPECT_TRUE(stayed);
-        EXPECT_EQ(prompts.Texts().value(prompts.Texts().size() - 1), u"Fck (MPa): 0보다 큰 정수를 입력하십시오."_s);
+        EXPECT_EQ(prompts.Texts().value(prompts.Texts().size() - 1),
+                  u"Fck (MPa): 0보다 큰 정수를 입력하십시오."_s);
         EXPECT_EQ(Table().GetCount(), 2);
     }
 }
@@ -129,6 +136,42 @@ TEST_F(FckPage, AChangeOverRowsWithDifferentFckKeepsEachUnlessOneIsGiven)
     EXPECT_EQ(Table()[0].kind, MemberKind::Column);
     EXPECT_EQ(Table()[1].kind, MemberKind::Column);
     EXPECT_EQ(Table()[1].floors.codes.GetFirst(), 6) << "floors that differ stay";
+}
+
+TEST_F(FckPage, ReadsKoreanOnAKoreanDesktopInTheTableAndBothBoxes)
+{
+    const KoreanDesktop korean;
+    page.Load(&Building(), 0);
+    EXPECT_EQ(page.Grid().GetItemText(kFirstRow, kKindColumn), u"전체"_s);
+    QStringList addKinds;
+    QStringList changeKinds;
+    {
+        ModalScript script({[&](QWidget& box) {
+                                EXPECT_EQ(EnglishShown(box), QStringList());
+                                for (const QCheckBox* kind : box.findChildren<QCheckBox*>())
+                                    addKinds << kind->text();
+                                CheckLooks(box, u"fck_add_korean"_s);
+                                Find<QCheckBox>(box, "kindWALL")->click();
+                                Find<QComboBox>(box, "fck")->setEditText(u"30"_s);
+                                Click(box, "ok");
+                            },
+                            [&](QWidget& box) {
+                                EXPECT_EQ(EnglishShown(box), QStringList());
+                                const auto* kinds = Find<QComboBox>(box, "kind");
+                                for (int entry = 0; entry < kinds->count(); ++entry)
+                                    changeKinds << kinds->itemText(entry);
+                                CheckLooks(box, u"fck_change_korean"_s);
+                                Choose(box, "kind", u"기둥"_s);
+                                Click(box, "ok");
+                            }});
+        Click(page, "add");
+        page.Grid().SelectRow(kFirstRow, true, false);
+        Click(page, "change");
+    }
+    EXPECT_EQ(addKinds, (QStringList{u"매트"_s, u"벽체"_s, u"기둥"_s, u"거더"_s, u"슬라브"_s, u"전체"_s}));
+    EXPECT_EQ(changeKinds, (QStringList{u"매트"_s, u"벽체"_s, u"기둥"_s, u"거더"_s, u"슬라브"_s, u"전체"_s}));
+    EXPECT_EQ(Table()[0].kind, MemberKind::Column) << "the entries are told apart by their place";
+    EXPECT_EQ(page.Grid().GetItemText(kFirstRow, kKindColumn), u"기둥"_s);
 }
 
 TEST_F(FckPage, ItsFileGivesBackTheRowsWithTheirNotesAndTheDefault)

@@ -48,22 +48,37 @@ void MergeDifferingFloors(FloorSet& merged, const FloorSet& row)
         merged.rangeFlag = -1;
 }
 
+namespace {
+
+/// The kinds' code names, which name their boxes, and the labels that show them.
+struct KindName {
+    MemberKind kind;
+    const char* name;
+};
+constexpr KindName kKindNames[] = {{MemberKind::Mat, "MAT"},
+                                   {MemberKind::Wall, "WALL"},
+                                   {MemberKind::Column, "COLUMN"},
+                                   {MemberKind::Girder, "GIRDER"},
+                                   {MemberKind::Slab, "SLAB"}};
+
+const char* KindNameOf(MemberKind kind)
+{
+    const auto found = std::ranges::find(kKindNames, kind, &KindName::kind);
+    return found == std::end(kKindNames) ? nullptr : found->name;
+}
+
+} // namespace
+
 QString FckKindName(MemberKind kind)
 {
-    switch (kind) {
-    case MemberKind::Mat:
-        return u"MAT"_s;
-    case MemberKind::Wall:
-        return u"WALL"_s;
-    case MemberKind::Column:
-        return u"COLUMN"_s;
-    case MemberKind::Girder:
-        return u"GIRDER"_s;
-    case MemberKind::Slab:
-        return u"SLAB"_s;
-    default:
-        return kAllText;
-    }
+    const char* name = KindNameOf(kind);
+    return name ? QString::fromLatin1(name) : kAllText;
+}
+
+QString FckKindLabel(MemberKind kind)
+{
+    const char* name = KindNameOf(kind);
+    return name ? LabelText(name) : LabelText("All");
 }
 
 FckEntryDialog::FckEntryDialog(Mode mode, const BuildingObject& building, FckEntryChoice choice,
@@ -84,7 +99,7 @@ void FckEntryDialog::OnInitDialog()
         LayoutItems checks;
         for (std::size_t index = 0; index < kKinds.size(); ++index) {
             kindChecks_.at(index) =
-                MakeCheck(qPrintable(u"kind"_s + FckKindName(kKinds[index])), FckKindName(kKinds[index]));
+                MakeCheck(qPrintable(u"kind"_s + FckKindName(kKinds[index])), FckKindLabel(kKinds[index]));
             checks.push_back(kindChecks_.at(index));
         }
         all_ = MakeCheck("kindAll", LabelText("ALL"));
@@ -100,12 +115,12 @@ void FckEntryDialog::OnInitDialog()
     } else {
         QStringList names;
         for (const MemberKind kind : kKinds)
-            names << FckKindName(kind);
-        kind_ = MakeList("kind", names << kAllText);
+            names << FckKindLabel(kind);
+        kind_ = MakeList("kind", names << FckKindLabel(MemberKind::Any));
         kinds = Form({{u"구조물 :"_s, kind_}});
     }
-    SetContent(Column(
-        {Form({{u"시작층 :"_s, start_}, {u"끝층 :"_s, end_}, {u"Fck (MPa) :"_s, fck_}}), kinds}));
+    SetContent(
+        Column({Form({{u"시작층 :"_s, start_}, {u"끝층 :"_s, end_}, {u"Fck (MPa) :"_s, fck_}}), kinds}));
     connect(start_, &QComboBox::activated, this, [this] {
         Read();
         choice_.end = choice_.start;

@@ -31,8 +31,10 @@ struct FckEntryChoice {
     std::vector<MemberKind> kinds;
 };
 
-/// The code names of the kinds, as the Fck page lists them.
+/// The code name of a kind of the Fck and steel tables, "All" for any other: what names its box.
 QString FckKindName(MemberKind kind);
+/// The same name as the tables and their boxes show it, in the user's language.
+QString FckKindLabel(MemberKind kind);
 
 class FckEntryDialog final : public FormDialog {
     Q_OBJECT

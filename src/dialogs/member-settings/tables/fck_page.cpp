@@ -124,7 +124,7 @@ void CSetFckDlg::ShowRow(int index)
     const FckTableRow& row = WorkingCopy().fckTable[index];
     const int gridRow = index + kHeadingRows;
     const QString floors = Building() ? Building()->FormatFloorSet(row.floors, true) : row.floors.Format();
-    const QStringList texts = {QString::number(index + 1), FckKindName(row.kind), floors,
+    const QStringList texts = {QString::number(index + 1), FckKindLabel(row.kind), floors,
                                QString::number(row.fck)};
     for (int col = 0; col < texts.size(); ++col) {
         grid_->PutTextFormat(gridRow, col, texts[col], kCellCentre);

@@ -44,8 +44,8 @@ QStringList KindNames()
 {
     QStringList names;
     for (const MemberKind kind : kKinds)
-        names << FckKindName(kind);
-    return names << kAllText;
+        names << FckKindLabel(kind);
+    return names << FckKindLabel(MemberKind::Any);
 }
 
 bool Has(const std::vector<MemberKind>& kinds, MemberKind kind)
@@ -239,8 +239,8 @@ void CSetSteelAddDlg::OnInitDialog()
 {
     LayoutItems checks;
     for (std::size_t index = 0; index < kKinds.size(); ++index) {
-        const QString name = FckKindName(kKinds.at(index));
-        kindBoxes_.at(index) = MakeCheck(qPrintable(u"kind"_s + name), name);
+        const MemberKind kind = kKinds.at(index);
+        kindBoxes_.at(index) = MakeCheck(qPrintable(u"kind"_s + FckKindName(kind)), FckKindLabel(kind));
         checks.push_back(kindBoxes_.at(index));
         connect(kindBoxes_.at(index), &QCheckBox::clicked, this, [this] { ReadKinds(); });
     }

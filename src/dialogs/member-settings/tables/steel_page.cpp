@@ -227,7 +227,7 @@ void CSetSteelDlg::ShowSteelRow(int index)
                                row.GetBarSize().IsWire() ? row.GetBarSize().FormatDiameter()
                                                          : FormatDiameter(row.diameter, true),
                                FormatDecimal(WorkingCopy().GetUnitWeight(row.diameter), kWeightDecimals),
-                               FckKindName(row.kind), floors, row.note};
+                               FckKindLabel(row.kind), floors, row.note};
     const QColor back = RowColour(row.grade);
     for (int col = 0; col < texts.size(); ++col) {
         steel_->PutTextFormat(gridRow, col, texts[col], kCellCentre);
