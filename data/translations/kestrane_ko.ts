@@ -588,6 +588,14 @@ not allowed string =  \ / : * &quot; &lt; &gt;</source>
         <translation>3D 후크</translation>
     </message>
     <message>
+        <source>Add New..</source>
+        <translation>새로 추가..</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Scan ...</source>
+        <translation>자동인식(&amp;S) ...</translation>
+    </message>
+    <message>
         <source>[ Extend 1 ]</source>
         <translation>[ 연장 1 ]</translation>
     </message>

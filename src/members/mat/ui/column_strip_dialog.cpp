@@ -29,7 +29,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kAddNew = u"Add New.."_s;
 
 QLineEdit* MakeLayerEdit(const char* name)
 {
@@ -137,7 +136,7 @@ QString& CRbMRowScanDlg::MarkOf(int row)
 void CRbMRowScanDlg::FillMarks()
 {
     filling_ = true;
-    QStringList marks{kAddNew};
+    QStringList marks{LabelText("Add New..")};
     if (const MbFootList* list = GetAreaTypeList(MemberKind::Mat))
         marks << list->GetFootMarks();
     for (const TypeRow& row : rows_) {

@@ -22,6 +22,7 @@
 #include "model/member_scan_report.h"
 #include "model/member_scan_telling.h"
 #include "model/project_object.h"
+#include "platform/program_language.h"
 #include "records/link_modes.h"
 #include "schedule/member_schedules.h"
 #include "settings/drawing/draw_category.h"
@@ -299,7 +300,7 @@ CRbFootSlabSub5Dlg::CRbFootSlabSub5Dlg(CRbFootSlabDlg& window)
 
 PageMenu CRbFootSlabSub5Dlg::GetAddMenu() const
 {
-    return {{u"Auto &Scan ..."_s, u"#"_s, u"2P Box영역 입력"_s, u"3P Box영역 입력"_s, u"기준면 => 상대면 선택"_s,
+    return {{LabelText("Auto &Scan ..."), u"#"_s, u"2P Box영역 입력"_s, u"3P Box영역 입력"_s, u"기준면 => 상대면 선택"_s,
              u"#"_s, u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s},
             {kAutoScan, 0, Method(RegionMethod::Rectangle), Method(RegionMethod::LineAndSide),
              Method(RegionMethod::FacePair), 0, Method(RegionMethod::Boundary), Method(RegionMethod::Polygon)}};

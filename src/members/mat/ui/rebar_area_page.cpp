@@ -32,7 +32,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kCaption = u"Kestrane"_s;
-const QString kAddNew = u"Add New.."_s;
 constexpr int kAngleDecimals = 2;
 
 /// Where the type keeps each row of the page: top Lx, top Ly, bottom Lx, bottom Ly.
@@ -140,7 +139,7 @@ void CRbShopPolyDlg::FillMarks()
 {
     filling_ = true;
     marks_->clear();
-    marks_->addItem(kAddNew);
+    marks_->addItem(LabelText("Add New.."));
     if (const MbFootList* list = GetAreaTypeList(rbKind_)) {
         for (const MbFootType& type : *list) {
             if (rbKind_ == MemberKind::Mat && type.kind != FootingKind::Mat)

@@ -26,6 +26,8 @@
 #include "support/harness/slowdown.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/english_shown.h"
+#include "support/widgets/korean_desktop.h"
 #include "widgets/application_services.h"
 #include "widgets/grid/grid.h"
 
@@ -154,7 +156,8 @@ TEST(IsoAutoScanInHost, TheScanTakesTheFootingRoundItsMarkAndTheCheckListsOnlyOn
     const QString summary = u"자동인식 - 독립기초: 부호 2개, 외곽선 2개에서 독립기초 1개를 만들었습니다."_s;
     const auto* note = test::Find<QLabel>(*host.page, "note");
     ASSERT_TRUE(note->isVisible());
-    EXPECT_TRUE(note->text().startsWith(summary + u" 부재를 만들지 못한 부호 1개"_s)) << note->text().toStdString();
+    EXPECT_TRUE(note->text().startsWith(summary + u" 부재를 만들지 못한 부호 1개"_s))
+        << note->text().toStdString();
     EXPECT_TRUE(host.cad.printed.contains(summary)) << host.cad.printed.toStdString();
     EXPECT_TRUE(host.cad.printed.contains(u"  F1 ("_s) &&
                 host.cad.printed.contains(DescribeScanRefusal(ScanRefusal::OnExistingMember)))
@@ -168,6 +171,27 @@ TEST(IsoAutoScanInHost, TheScanTakesTheFootingRoundItsMarkAndTheCheckListsOnlyOn
     EXPECT_EQ(check->Grid().GetItemText(1, 2), u"1500 x 2000"_s);
     EXPECT_TRUE(host.window->IsModified());
     CObjectXDBChkDlg::CloseWindow();
+}
+
+TEST(IsoAutoScanInHost, TheAddMenuReadsKoreanOnAKoreanDesktop)
+{
+    const test::KoreanDesktop korean;
+    MatOverHost host;
+    QStringList entries;
+    const ModalScript script({[&entries](QWidget& window) {
+        auto& menu = static_cast<QMenu&>(window);
+        for (const QAction* action : menu.actions()) {
+            if (!action->isSeparator())
+                entries << action->text();
+        }
+        test::CheckLooks(menu, u"iso_add_menu_korean"_s);
+        menu.close();
+    }});
+    host.page->ShowAddMenu();
+    EXPECT_TRUE(entries.contains(u"자동인식(&S) ..."_s)) << entries.join(u" / "_s).toStdString();
+    // "Box" is the word of the menu's own Korean entries, "2P Box영역 입력".
+    for (const QString& entry : entries)
+        EXPECT_FALSE(test::HoldsEnglish(entry, {u"Box"_s})) << entry.toStdString();
 }
 
 TEST(IsoCheckInHost, TheCheckRecoloursADrawnFootingThatFailsWithTheFailureColourAndOneThatPassesWithItsKinds)

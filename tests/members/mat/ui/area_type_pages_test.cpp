@@ -9,6 +9,7 @@
 #include "members/mat/ui/rebar_area_page.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/korean_desktop.h"
 #include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
@@ -184,14 +185,22 @@ TEST_F(AreaTypes, ClearingTheOnlyDirectionLeftSwitchesTheOtherBackOn)
     EXPECT_EQ(TextOf(page, "angleLy"), u"90.00"_s);
 }
 
-TEST_F(AreaTypes, ATypeDeletedOnTheSheetStaysWhenTheSheetIsCancelledAndTheAreaKeepsItsMark)
-{
-    mats.AddCopy(MakeType(u"MF1"_s, FootingLayers::TopAndBottom));
+/// A rebar area of the mat type MF1 over a mat.
+struct AreaOfMf1 : AreaTypes {
     QoFSlab mat;
     RbFSlab rebar;
-    rebar.AddMember(&mat);
     RbShopPoly area;
-    area.typeMark = u"MF1"_s;
+
+    AreaOfMf1()
+    {
+        mats.AddCopy(MakeType(u"MF1"_s, FootingLayers::TopAndBottom));
+        rebar.AddMember(&mat);
+        area.typeMark = u"MF1"_s;
+    }
+};
+
+TEST_F(AreaOfMf1, ATypeDeletedOnTheSheetStaysWhenTheSheetIsCancelledAndTheAreaKeepsItsMark)
+{
     prompts.WillAnswer(Answer::Yes);
     // Not kept: the sheet closes without storing.
     prompts.WillAnswer(Answer::No);
@@ -204,6 +213,29 @@ TEST_F(AreaTypes, ATypeDeletedOnTheSheetStaysWhenTheSheetIsCancelledAndTheAreaKe
     EXPECT_FALSE(EditRebarAreaProperties(rebar, area, {}));
     EXPECT_TRUE(mats.FindMark(u"MF1"_s));
     EXPECT_EQ(area.typeMark, u"MF1"_s);
+}
+
+TEST_F(AreaOfMf1, TheTypeListOffersANewTypeInKoreanOnAKoreanDesktopAndTellsItByItsPlace)
+{
+    const test::KoreanDesktop korean;
+    QStringList marks;
+    bool newTypeAsked = false;
+    ModalScript script({[&marks](QWidget& sheet) {
+                            const auto* list = Find<QComboBox>(sheet, "typeMark");
+                            for (int entry = 0; entry < list->count(); ++entry)
+                                marks << list->itemText(entry);
+                            test::CheckLooks(sheet, u"rebar_area_korean"_s);
+                            test::Choose(sheet, "typeMark", u"새로 추가.."_s);
+                            Click(sheet, "cancel");
+                        },
+                        [&newTypeAsked](QWidget& types) {
+                            newTypeAsked = true;
+                            Click(types, "cancel");
+                        }});
+    prompts.WillAnswer(Answer::No);
+    EXPECT_FALSE(EditRebarAreaProperties(rebar, area, {}));
+    EXPECT_EQ(marks, (QStringList{u"새로 추가.."_s, u"MF1"_s}));
+    EXPECT_TRUE(newTypeAsked) << "the first entry asks for a new type whatever its words";
 }
 
 /// A chair area over a mat region that a rebar area of MF1 covers.
