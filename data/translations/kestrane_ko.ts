@@ -570,6 +570,10 @@ not allowed string =  \ / : * &quot; &lt; &gt;</source>
         <source>Be valid input range! (100~4000)</source>
         <translation>입력 범위 안의 값을 입력하십시오. (100~4000)</translation>
     </message>
+    <message>
+        <source>Excel</source>
+        <translation>엑셀</translation>
+    </message>
 </context>
 <!-- Label: the windows' captions, buttons, boxes, menu entries and column headings, without their leading
      spaces and trailing " :". -->

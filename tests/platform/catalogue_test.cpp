@@ -73,7 +73,7 @@ const QRegularExpression kTranslatedLabel(uR"(\bTranslateLines\s*(\()\s*kLabelCo
 /// The errors that the host's command line shows as they are thrown, translating them line by line.
 const QRegularExpression kCommandErrorCall(uR"(\bCommandError\s*(\())"_s);
 /// The names of programs, which are no words to translate.
-const QRegularExpression kProgramName(u"^\\W*(Kestrane|Mollivar|Excel|Qtv)\\b"_s);
+const QRegularExpression kProgramName(u"^\\W*(Kestrane|Mollivar|Qtv)\\b"_s);
 const QRegularExpression kEnglishWord(u"[A-Za-z]{2,}"_s);
 const QRegularExpression kHangul(u"[\uAC00-\uD7A3]"_s);
 const QRegularExpression kArgument(u"%\\d"_s);
