@@ -63,8 +63,10 @@ QString DescribeAgentFailure(const AgentReply& reply, Message fallback)
     if (!reply.reached || reply.answer.IsOk())
         return text;
     QString reason = GetServerRefusalText(reply.answer.error);
-    if (!reply.answer.message.isEmpty())
-        reason += u" (%1)"_s.arg(reply.answer.message);
+    // The server's own wording of the error says again, in English, what the reason already says.
+    const QString& detail = reply.answer.message;
+    if (!detail.isEmpty() && detail != protocol::GetServerErrorText(reply.answer.error))
+        reason += u" (%1)"_s.arg(detail);
     return IsRefusalOfItsOwn(reply.answer.error) ? reason : u"%1\n서버: %2"_s.arg(text, reason);
 }
 

@@ -98,6 +98,7 @@ TEST_P(ServerWrites, ARefusedWriteIsLoggedWithItsCauseAndTheProgramShowsTheServe
     const QString told = member->DescribeFailure(Message::DatabaseSaveFailed);
     EXPECT_TRUE(told.startsWith(GetMessageText(Message::DatabaseSaveFailed))) << told.toStdString();
     EXPECT_TRUE(told.contains(u"권한이 없습니다"_s)) << told.toStdString();
+    EXPECT_FALSE(told.contains(u"not allowed"_s)) << "the server's English wording of the same reason";
     EXPECT_FALSE(FileAgent(member->Agent()).MakeFolder(unseen, u"A"_s));
     EXPECT_TRUE(member->DescribeFailure(Message::DatabaseSaveFailed).contains(u"권한이 없습니다"_s))
         << member->DescribeFailure(Message::DatabaseSaveFailed).toStdString();
