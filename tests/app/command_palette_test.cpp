@@ -2,6 +2,8 @@
 #include "app/features.h"
 #include "core/commands.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/english_shown.h"
+#include "support/widgets/korean_desktop.h"
 #include "widgets/trees/tree.h"
 
 #include <QComboBox>
@@ -111,6 +113,30 @@ TEST(CommandPalette, EveryCommandOfThePaletteShowsItsNameWholeAtThePalettesWidth
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_s).toStdString() << " width " << tree.columnWidth(0);
     test::CheckLooks(palette, u"palette_commands"_s);
+}
+
+/// The English words of the palette's own Korean names, which a detailer reads as they are written: the
+/// drawings' symbols in "MAT 배근" and "벽체 UBAR 집계", the names of the tag-group edits, and the title
+/// by which the plug-in finds the window that it docks.
+const QStringList kPalettesOwnWords{u"QTV_COMMAND"_s, u"TOTAL"_s, u"UBAR"_s,    u"Qtv"_s,     u"BOX"_s,
+                                    u"POLY"_s,        u"MAT"_s,   u"Offset1"_s, u"Offset2"_s, u"Extend1"_s,
+                                    u"Extend2"_s,     u"Merge"_s, u"Trim"_s};
+
+TEST(CommandPalette, OnAKoreanDesktopEveryEntryReadsKoreanButTheWordsOfItsOwnNames)
+{
+    const test::KoreanDesktop korean;
+    CommandTable table;
+    RegisterFeatures(table);
+    CAppCommandDlg palette;
+    palette.SetCommands(table);
+    test::Show(palette);
+    palette.Tree()->expandAll();
+    EXPECT_EQ(test::EnglishShown(palette, kPalettesOwnWords), QStringList());
+    const QList<QTreeWidgetItem*> mirror =
+        palette.Tree()->findItems(u"태그그룹 대칭복사"_s, Qt::MatchRecursive);
+    ASSERT_EQ(mirror.size(), 1);
+    palette.Tree()->scrollToItem(mirror.front(), QAbstractItemView::PositionAtCenter);
+    test::CheckLooks(palette, u"palette_commands_korean"_s);
 }
 
 } // namespace

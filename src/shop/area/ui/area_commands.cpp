@@ -82,7 +82,7 @@ void RegisterAreaCommands(CommandTable& table)
                     [](const CommandCall&) { MergeTagGroupsCommand(Link()); }});
     table.Register({kTrimTagGroups, QStringLiteral("태그그룹 Trim"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall& call) { OpenTrimCommand(Link(), call.param1, call.parent); }});
-    table.Register({kMirrorTagGroups, QStringLiteral("태그그룹 Mirror"), kTagGroupEditGroup, kInCad,
+    table.Register({kMirrorTagGroups, QStringLiteral("태그그룹 대칭복사"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall&) { MirrorTagGroupsCommand(Link()); }});
     table.Register({kRedrawTagGroups, QStringLiteral("태그그룹 재작도"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall&) { RedrawTagGroupsCommand(Link()); }});

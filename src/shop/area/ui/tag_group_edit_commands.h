@@ -24,7 +24,7 @@ void ExtendToBoundariesCommand(UcCadLink& link);
 void ExtendToPointCommand(UcCadLink& link);
 /// "태그그룹 Merge": two area groups joined into one.
 void MergeTagGroupsCommand(UcCadLink& link);
-/// "태그그룹 Mirror": mirrored copies of the groups across a line of two points.
+/// "태그그룹 대칭복사": mirrored copies of the groups across a line of two points.
 void MirrorTagGroupsCommand(UcCadLink& link);
 /// "태그그룹 재작도": the groups drawn again with their stored values.
 void RedrawTagGroupsCommand(UcCadLink& link);
