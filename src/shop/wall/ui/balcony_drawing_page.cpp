@@ -140,6 +140,9 @@ void CVyShopBalconyDlg::SetDefaults()
 void CVyShopBalconyDlg::Prepare()
 {
     ShopDrawPage& page = *Page();
+    // The file does not keep the type: a record read from it has none, which would draw nothing.
+    if (page.drawingKinds != drawing_kind::kPlan)
+        page.drawingKinds = drawing_kind::kElevation;
     page.SyncTextStyles(GetCadLink());
     page.tagMemberName = 1;
     page.tagMark = 0;

@@ -110,17 +110,20 @@ TEST_F(BalconySheet, ApplyWritesTheArchiveAndReopeningShowsTheSame)
                         [&](QWidget& window) {
                             EXPECT_TRUE(TextOf(window, "scale").contains(u"1/50"_s));
                             EXPECT_FALSE(IsChecked(window, "useFrame"));
-                            // The type is not stored: a file that reads leaves neither chosen.
-                            EXPECT_FALSE(IsChecked(window, "elevation"));
+                            // The file does not keep the type: the page opens on the elevation again,
+                            // which OK then draws.
+                            EXPECT_TRUE(IsChecked(window, "elevation"));
                             EXPECT_FALSE(IsChecked(window, "plan"));
-                            Click(window, "cancel");
+                            Click(window, "ok");
                         }});
     Open();
     ArchiveReader in = ArchiveReader::FromFile(SettingsPath());
     EXPECT_EQ(in.ReadString(), u"SHOP_INFO"_s);
     EXPECT_EQ(in.ReadInt(), 5);
-    Open();
     EXPECT_EQ(drawn, 0);
+    Open();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(drawnKind, drawing_kind::kElevation);
 }
 
 /// Each item of the archive, in its place, is the option field it stands for.
