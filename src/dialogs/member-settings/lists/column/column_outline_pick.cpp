@@ -5,15 +5,19 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
+#include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
 #include "records/ent_forms.h"
 #include "records/ent_list.h"
 #include "schedule/column_drawn_section.h"
+#include "widgets/windows/window_tools.h"
 
 namespace kestrane {
 namespace {
 
 const QString kSelectPolyline = u"\n>> Select polyline : "_s;
+/// Lets the host repaint the highlight before the box covers it.
+constexpr int kRepaintMilliseconds = 200;
 
 /// What a section drawing is made of: the outline's polylines, the bars' dots and the ties' lines.
 const EntKinds kSectionKinds = {EntKind::Line,  EntKind::Arc,    EntKind::Circle, EntKind::Polyline,
@@ -39,6 +43,9 @@ void RefuseBlocks(UcCadLink& link, const std::vector<const UcEnt*>& blocks)
     HighlightEnts(link, ids, HighlightMode::On);
     const QString text = GetMessageText(Message::ExplodeBlocksFirst);
     link.Printf(text);
+    // The user looks at the highlighted blocks in the host before the box says it again.
+    WaitForEnter(link);
+    PumpMessages(kRepaintMilliseconds);
     MessageBox(link, text);
     HighlightEnts(link, ids, HighlightMode::Off);
 }

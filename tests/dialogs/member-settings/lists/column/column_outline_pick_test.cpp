@@ -86,7 +86,8 @@ TEST_F(OutlinePick, ABlockLargerThanABarIsRefusedUntilItIsExploded)
     cad.Db().AddBlock(u"BIG"_s, {}, {drafter::Entity{drafter::Circle{{0, 0}, 100}}});
     cad.Add(LOutline());
     cad.Add(drafter::Insert{.block = u"BIG"_s, .position = {5150, 3150}});
-    cad.user.Click({5300, 3000});
+    // The host shows the highlighted block and waits for Enter before the box.
+    cad.user.Click({5300, 3000}).Enter();
     EXPECT_FALSE(Pick());
     EXPECT_TRUE(prompts.Texts().join(u'|').contains(u"[블럭해체]"_s));
     EXPECT_FALSE(type.IsPolygon());
