@@ -123,7 +123,7 @@ ClassKey CSiteTreeCtrl::GetItemClassKey(const QTreeWidgetItem* item) const
     ClassKey key{site->GetClassDepthMask()};
     const bool otherFiles = indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(chain.front())) == 1;
     if (otherFiles)
-        key.code.back() = u'2';
+        key.code.back() = kOtherFilesRootChar;
     for (std::size_t i = 1; i < chain.size(); ++i) {
         const int number = chain[i]->data(0, kNumberRole).toInt();
         key.code += NumberChar(number);
@@ -242,8 +242,10 @@ bool CSiteTreeCtrl::FillBranch(QTreeWidgetItem* item)
     } else if (key.code.size() < kBuildingCodeLength) {
         if (!boundSite_ && key.code == site->GetClassDepthMask())
             AddStatusItems(item);
-        // On the server the site's classification rows are its folders, buildings or not.
-        if (IsOnServer())
+        // On the server the site's classification rows are its folders, buildings or not; the other files'
+        // folders are only rows.
+        const bool otherFiles = !key.code.startsWith(site->GetClassDepthMask());
+        if (IsOnServer() || otherFiles)
             FillLevelFromRows(item, *GetSite(), key.code);
         else
             FillLevel(item, *site, key.code);

@@ -31,6 +31,8 @@ struct ClassKey {
 /// Numbers up to this are written as their own character.
 inline constexpr int kLargestCharNumber = 70;
 inline constexpr QChar kLargeNumberChar = u'~';
+/// The site's other files hang under its depth mask with this last character in place of its own.
+inline constexpr QChar kOtherFilesRootChar = u'2';
 /// The stages of the status items: the work states that they list, and the totals by date and by member.
 inline constexpr int kCheckedStage = 5;
 inline constexpr int kConfirmedStage = 6;

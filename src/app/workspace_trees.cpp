@@ -2,11 +2,13 @@
 
 #include "base/floor_code.h"
 #include "base/messages.h"
+#include "core/app_core.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
 #include "model/project_object.h"
 #include "platform/program_language.h"
 #include "server/site_server_data.h"
+#include "server/worker_row.h"
 #include "widgets/windows/popup_menu.h"
 
 #include <QCursor>
@@ -22,6 +24,8 @@ constexpr int kNumberRole = Qt::UserRole;
 constexpr int kShowKindsOnly = 2;
 constexpr int kShowAndExpand = 1;
 constexpr int kNewItemCommand = 999;
+/// A user's kind is the rest of this division; the hundreds carry other facts.
+constexpr int kUserKindModulus = 100;
 
 bool HasOwnMenu(MemberKind kind)
 {
@@ -52,12 +56,15 @@ void CWsDwgTreeCtrl::FillRoots()
         return;
     }
     QTreeWidgetItem* siteItem = AddItem(nullptr, site->name, 0, true);
-    AddItem(nullptr, LabelText("Etc files"), 0, false);
+    const bool otherFiles = HasOtherFiles(*site);
+    QTreeWidgetItem* otherItem = AddItem(nullptr, LabelText("Etc files"), 0, otherFiles);
+    if (otherFiles)
+        otherItem->setExpanded(true);
     QTreeWidgetItem* selected = nullptr;
     if (const BuildingObject* building = project_.GetCurrentBuilding()) {
         if (const std::optional<QString> key = GetBuildingKey(*site, *building))
             selected = FindItemByKey({*key});
-    } else if (!siteData_.settings.lastClassPath.isEmpty()) {
+    } else if (OpensOnLastClassification() && !siteData_.settings.lastClassPath.isEmpty()) {
         selected = FindItemByKey({siteData_.settings.lastClassPath, siteData_.settings.lastClassNumber});
     }
     if (!selected)
@@ -65,6 +72,22 @@ void CWsDwgTreeCtrl::FillRoots()
     TreeSelectItem(*this, selected);
     selected->setExpanded(true);
     ready_ = true;
+}
+
+bool CWsDwgTreeCtrl::HasOtherFiles(const SiteRow& site)
+{
+    QString root = site.GetClassDepthMask();
+    if (root.isEmpty())
+        return false;
+    root.back() = kOtherFilesRootChar;
+    return ClassRowList(site.floorRows).HasChildren(root);
+}
+
+bool CWsDwgTreeCtrl::OpensOnLastClassification() const
+{
+    const int kind = std::abs(siteData_.user.kind) % kUserKindModulus;
+    return kind != static_cast<int>(UserKind::Guest) && kind != static_cast<int>(UserKind::Subcontractor) &&
+           theCore && theCore->IsStandAlone();
 }
 
 std::optional<DrawingPlace> CWsDwgTreeCtrl::GetSelectedPlace() const

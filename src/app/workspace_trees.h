@@ -25,6 +25,13 @@ public:
     std::optional<DrawingPlace> GetSelectedPlace() const;
     /// The drawings that the selected item lists: those of its folder, building, floor or member part.
     DrawingSelection GetSelectedDrawings() const;
+
+private:
+    /// Whether the site's rows hold folders under its other files' root.
+    static bool HasOtherFiles(const SiteRow& site);
+    /// Whether the tree opens on the last classification chosen, with no building open: for a user who
+    /// started the program alone, unless a guest or subcontractor.
+    bool OpensOnLastClassification() const;
 };
 
 /// A member kind as the model tree lists it.

@@ -66,6 +66,27 @@ TEST(SiteTree, ItemsGiveTheKeysOfTheirBuildingAndFloorAndFindThemAgain)
     EXPECT_EQ(tree.GetItemClassKey(basement), (ClassKey{buildingKey + kLargeNumberChar, -1}));
 }
 
+TEST(DrawingTree, TheOtherFilesBranchHoldsTheFoldersOfItsRowsAndOpensWithThem)
+{
+    SiteWithBuilding fixture;
+    {
+        CWsDwgTreeCtrl tree(fixture.core.siteData, fixture.core.project);
+        tree.FillRoots();
+        ASSERT_EQ(tree.topLevelItemCount(), 2);
+        EXPECT_EQ(tree.topLevelItem(1)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless)
+            << "no rows under the other files";
+    }
+    // A folder of the other files: the mask with its last character 2, then its position.
+    fixture.site->floorRows.push_back({.classText = u"11121"_s});
+    CWsDwgTreeCtrl tree(fixture.core.siteData, fixture.core.project);
+    tree.FillRoots();
+    QTreeWidgetItem* other = tree.topLevelItem(1);
+    EXPECT_TRUE(other->isExpanded());
+    ASSERT_EQ(other->childCount(), 1);
+    EXPECT_EQ(other->child(0)->text(0), fixture.site->GetLevelName(4, 1));
+    EXPECT_EQ(tree.GetItemClassKey(other->child(0)).code, u"11121"_s);
+}
+
 TEST(SiteTree, ASiteThatDividesEveryLevelHasABranchForEach)
 {
     SiteWithBuilding fixture(1);
