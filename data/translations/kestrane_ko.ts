@@ -1552,6 +1552,10 @@ Please wait a moment.</source>
         <translation>올리기 관리</translation>
     </message>
     <message>
+        <source>User</source>
+        <translation>직접입력</translation>
+    </message>
+    <message>
         <source>Usually</source>
         <translation>자주 쓰는 것</translation>
     </message>
@@ -1596,12 +1600,20 @@ Please wait a moment.</source>
         <translation>단위중량(kg/m)</translation>
     </message>
     <message>
+        <source>X-Dir</source>
+        <translation>X방향</translation>
+    </message>
+    <message>
         <source>X-Len.</source>
         <translation>X 길이</translation>
     </message>
     <message>
         <source>X-Y Scan</source>
         <translation>X-Y 인식</translation>
+    </message>
+    <message>
+        <source>Y-Dir</source>
+        <translation>Y방향</translation>
     </message>
     <message>
         <source>Y-Len.</source>

@@ -290,6 +290,26 @@ std::vector<SourceText> ReadCommandBarTexts(const QString& code, const QString& 
     return AsLabels(texts, place);
 }
 
+/// A call of the programs' functions that a label call is handed as a label.
+const QRegularExpression kLabelFromCall(uR"(^\s*(?!LabelText\b|TranslateLines\b|QString\b)[A-Z]\w*\s*\()"_s);
+
+/// What the functions return that a label call's arguments call for a label, leaving out its object name. A
+/// function that gives some of its texts in Korean gives the label in Korean; one whose texts are all
+/// English leaves it to the catalogue.
+QStringList ReturnedLabels(const QString& arguments, qsizetype at, test::TextFollower& follower)
+{
+    QStringList texts;
+    const QStringList each = SplitArguments(arguments);
+    for (qsizetype index = 1; index < each.size(); ++index) {
+        if (!each[index].contains(kLabelFromCall))
+            continue;
+        const QStringList returned = follower.Follow(each[index], at);
+        if (!returned.join(u' ').contains(kHangul))
+            texts << returned;
+    }
+    return texts;
+}
+
 /// The English labels that `code` gives its windows as they are, without marking them for translation.
 std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& place,
                                            const CodeIndex* elsewhere = nullptr)
@@ -297,6 +317,7 @@ std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& p
     QHash<QString, QString> constants;
     for (const QRegularExpressionMatch& match : kTextConstant.globalMatch(code))
         constants.insert(match.captured(1), Unquote(match.captured(2)));
+    test::TextFollower follower(code, elsewhere);
     QStringList texts;
     for (const QRegularExpressionMatch& entry : kNamedEntry.globalMatch(code))
         texts << Unquote(entry.captured(1));
@@ -317,6 +338,7 @@ std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& p
             if (constants.contains(name.captured()) && !indexed)
                 texts << constants.value(name.captured());
         }
+        texts << ReturnedLabels(arguments, call.capturedStart(open), follower);
     }
     texts << ReadShownTexts(code, kMenuCall, elsewhere);
     return AsLabels(texts, place);
@@ -583,6 +605,25 @@ TEST(WindowLabels, TheCheckFindsTheLabelsOfControlsTablesAndChoicesButNotNamesOr
     found.sort();
     EXPECT_EQ(found, (QStringList{u"Copy From .."_s, u"Default"_s, u"Fix"_s, u"Log Viewer"_s, u"Set"_s,
                                   u"Width :"_s}));
+}
+
+TEST(WindowLabels, TheCheckFollowsALabelIntoTheFunctionsThatGiveItOnlyInEnglish)
+{
+    const QString code = uR"code(
+        QString KindName(int kind) { return kind == 1 ? u"MAT"_s : u"SLAB"_s; }
+        QString KindTitle(int kind) { return kind == 1 ? u"기초"_s : u"WALL"_s; }
+        void Dialog::Build()
+        {
+            MakeCheck(qPrintable(u"kind"_s + KindName(2)), KindName(1));
+            MakeCheck("title", KindTitle(1));
+            MakeRadio("typed", QStringLiteral("User"));
+        }
+    )code"_s;
+    QStringList found;
+    for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
+        found << label.text;
+    found.sort();
+    EXPECT_EQ(found, (QStringList{u"MAT"_s, u"SLAB"_s, u"User"_s}));
 }
 
 TEST(WindowLabels, TheCheckFindsTheItemsOfAListHandedToAMenu)

@@ -15,11 +15,12 @@
 namespace kestrane::test {
 namespace {
 
-/// The words that a Korean detailer reads as written: symbols of the drawings and bars, units, names, and
-/// the entries "All", "Auto", "Other", "Except" and "Middle.." that the program tells apart by their text.
+/// The words that a Korean detailer reads as written: marks and bar sizes as "BW1" and "HD10", symbols of
+/// the drawings and bars, units, names, and the entries "All", "Auto", "Other", "Except" and "Middle.." that
+/// the program tells apart by their text.
 const QRegularExpression kReadAsWritten(
-    uR"((?<![A-Za-z])(?:mm|MPa|Mpa|kg|Fck|FCK|HD|SHD|UHD|SD|Ea|EA|No|ID|PW|DB|CAD|PDF|Lx|Ly|TL|EL|FL|)"
-    uR"(Kestrane|Mollivar|All|Auto|Other|Except|Middle)(?![A-Za-z]))"_s);
+    uR"((?<![A-Za-z])(?:[A-Z]+\d\w*|mm|MPa|Mpa|kg|Fck|FCK|HD|SHD|UHD|SD|Ea|EA|No|ID|PW|DB|CAD|PDF|Lx|Ly|TL|EL|)"
+    uR"(FL|Kestrane|Mollivar|All|Auto|Other|Except|Middle)(?![A-Za-z]))"_s);
 const QRegularExpression kLatinWord(u"[A-Za-z]{2,}"_s);
 
 QStringList TextsOf(const QTreeWidgetItem& item)

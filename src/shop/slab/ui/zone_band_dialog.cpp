@@ -6,6 +6,7 @@
 #include "cadlink/ent_make.h"
 #include "cadlink/host_requests.h"
 #include "core/app_core.h"
+#include "platform/program_language.h"
 #include "shop/slab/slab_shop_context.h"
 #include "shop/slab/ui/panel_outline_input.h"
 #include "widgets/application_services.h"
@@ -49,8 +50,8 @@ void CheckChoice(QButtonGroup* group, ZoneBandChoice choice)
 CShopSlabGuganDlg::CShopSlabGuganDlg(Use use, QWidget* parent)
     : FormDialog(QStringLiteral("슬래브 구간대"), parent), use_(use), link_(CurrentLink())
 {
-    x_ = MakeSide("x", QStringLiteral("X-Dir"));
-    y_ = MakeSide("y", QStringLiteral("Y-Dir"));
+    x_ = MakeSide("x", LabelText("X-Dir"));
+    y_ = MakeSide("y", LabelText("Y-Dir"));
     spanBase_ = MakeCheck("spanBase", QStringLiteral("Lx 기준"));
     connect(spanBase_, &QCheckBox::clicked, this, &CShopSlabGuganDlg::OnChoiceClicked);
     SetContent(Column({LayOutSide(x_), LayOutSide(y_), spanBase_}));
@@ -79,7 +80,7 @@ CShopSlabGuganDlg::SideControls CShopSlabGuganDlg::MakeSide(const char* prefix, 
                             static_cast<int>(ZoneBandChoice::Quarter));
     side.choices->addButton(MakeRadio(name + "ThreeTenths", QStringLiteral("0.30ℓ")),
                             static_cast<int>(ZoneBandChoice::ThreeTenths));
-    side.choices->addButton(MakeRadio(name + "Typed", QStringLiteral("User")),
+    side.choices->addButton(MakeRadio(name + "Typed", LabelText("User")),
                             static_cast<int>(ZoneBandChoice::Typed));
     side.ratio = MakeEdit(name + "Ratio", kTypedRatioWidth);
     connect(side.on, &QCheckBox::clicked, this, &CShopSlabGuganDlg::OnChoiceClicked);

@@ -1,6 +1,8 @@
 #include "shop/slab/ui/zone_band_dialog.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/english_shown.h"
+#include "support/widgets/korean_desktop.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,6 +28,18 @@ protected:
         test::Show(dialog);
     }
 };
+
+TEST(ZoneBandDialog, ReadsKoreanOnAKoreanDesktop)
+{
+    const test::KoreanDesktop korean;
+    ScriptedPrompts prompts;
+    CShopSlabGuganDlg dialog{CShopSlabGuganDlg::Use::Embedded};
+    dialog.SetValues(0.25, 0.3, 1000);
+    test::Show(dialog);
+    EXPECT_EQ(test::EnglishShown(dialog), QStringList());
+    EXPECT_EQ(Find<QCheckBox>(dialog, "xOn")->text(), u"X방향"_s);
+    test::CheckLooks(dialog, u"zone_band_korean"_s);
+}
 
 TEST_F(EmbeddedZoneBandDialog, ShowsTheSlabsValuesAndGivesBackTheChosenOnes)
 {
