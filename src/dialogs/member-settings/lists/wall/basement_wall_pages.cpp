@@ -8,6 +8,7 @@
 #include "core/app_core.h"
 #include "dialogs/member-settings/lists/wall/wall_rebar_dialog.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "rebar/bar_table.h"
 #include "widgets/application_services.h"
@@ -301,9 +302,9 @@ BasementAddBarPage::BasementAddBarPage(MbWallType& type, bool vertical, const Bu
       centre_(MakeEdit("centreEdit")),
       length_(MakeEdit("lengthEdit")),
       dowel_(MakeCheck("dowelCheck", u"기초 Dowel"_s)),
-      add_(PageButton("addButton", u"Add"_s)),
-      delete_(PageButton("deleteButton", u"Delete"_s)),
-      clear_(PageButton("clearButton", u"Clear"_s))
+      add_(PageButton("addButton", LabelText("Add"))),
+      delete_(PageButton("deleteButton", LabelText("Delete"))),
+      clear_(PageButton("clearButton", LabelText("Clear")))
 {
     grid_->CreateGrid({{u"No"_s, 33}, {vertical ? u"철근"_s : u"배근정보"_s, 70}, {u"시점"_s, 69}, {u"끝점"_s, 69}});
     QPushButton* pickBar = MakePickButton("pickBarButton", u"철근 선택"_s, [this](UcCadLink& link, int record) {
@@ -524,9 +525,9 @@ CSetMbZWallSub4Dlg::CSetMbZWallSub4Dlg(MbWallType& type, const BuildingObject* b
       right_(MakeRadio("rightRadio", u"우단"_s)),
       start_(MakeEdit("startEdit")),
       end_(MakeEdit("endEdit")),
-      add_(PageButton("addButton", u"Add"_s)),
-      delete_(PageButton("deleteButton", u"Delete"_s)),
-      clear_(PageButton("clearButton", u"Clear"_s))
+      add_(PageButton("addButton", LabelText("Add"))),
+      delete_(PageButton("deleteButton", LabelText("Delete"))),
+      clear_(PageButton("clearButton", LabelText("Clear")))
 {
     grid_->CreateGrid({{u"No"_s, 33}, {u"철근"_s, 70}, {u"시점"_s, 69}, {u"끝점"_s, 69}});
     MarkNumberField(diameter_, kDiameterRule);

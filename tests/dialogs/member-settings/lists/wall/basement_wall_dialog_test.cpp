@@ -7,6 +7,8 @@
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/english_shown.h"
+#include "support/widgets/korean_desktop.h"
 #include "widgets/grid/grid.h"
 
 #include <QApplication>
@@ -102,6 +104,21 @@ TEST_F(BasementWallDialogTest, AnEditOfAFloorEnablesOkAndApplyGivesTheSourceTheE
     EXPECT_FALSE(Button(dialog, "ok").isEnabled());
     EXPECT_EQ(Button(dialog, "cancel").text(), u"종료"_s);
     CheckLooks(dialog, u"basement-wall-floors"_s);
+}
+
+TEST_F(BasementWallDialogTest, ReadsKoreanOnAKoreanDesktopOnEveryTab)
+{
+    const KoreanDesktop korean;
+    CSetMbZWallDlg dialog(wall, &site.GetBuilding());
+    Show(dialog);
+    auto* tabs = dialog.findChild<QTabBar*>("pageTabs");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        SCOPED_TRACE(tabs->tabText(tab).toStdString());
+        EXPECT_EQ(EnglishShown(dialog), QStringList());
+        CheckLooks(dialog, u"basement_wall_korean_%1"_s.arg(tab));
+    }
+    EXPECT_EQ(Button(dialog, "addButton").text(), u"추가"_s);
 }
 
 TEST_F(BasementWallDialogTest, SectionAndBackKeepsTheWidthAndDropsTheEndZones)
