@@ -327,6 +327,10 @@ TEST_F(WindowsOnScreen, AWindowPlacedOutsideOrLargerThanTheScreenIsMovedIn)
         window.move(each.corner);
         Show(window);
         ExpectInside(window, QString::fromLatin1(each.what) + u", shown again"_s);
+        // Placed there a moment after it shows, as a window manager places a window that names no place.
+        window.move(each.corner);
+        QApplication::processEvents();
+        ExpectInside(window, QString::fromLatin1(each.what) + u", placed after it shows"_s);
     }
 }
 

@@ -555,6 +555,73 @@ bool Desk::TypeInHost(const QString& text) const
     return TypeIn(kHostTitle, text, kHostTypingDelay) && Xdo({u"key"_s, u"Return"_s}).has_value();
 }
 
+std::optional<QStringList> Desk::ManagedWindows() const
+{
+    const std::optional<std::vector<qulonglong>> managed = RootWindows(u"_NET_CLIENT_LIST"_s);
+    if (!managed)
+        return std::nullopt;
+    QStringList windows;
+    for (const qulonglong window : *managed)
+        windows << QString::number(window);
+    return windows;
+}
+
+QRect Desk::FrameOf(const QString& window) const
+{
+    // "Absolute upper-left X:  210", "Width: 960": the window's own area on the root, which the frame's
+    // extents, "_NET_FRAME_EXTENTS = 1, 1, 22, 4" for left, right, top and bottom, surround.
+    const std::optional<QString> info = RunTool(u"xwininfo"_s, {u"-id"_s, window});
+    if (!info)
+        return {};
+    std::map<QString, int> values;
+    for (const QString& line : info->split(u'\n', Qt::SkipEmptyParts))
+        values[line.section(u':', 0, 0).trimmed()] = line.section(u':', 1).trimmed().toInt();
+    const QRect client(values[u"Absolute upper-left X"_s], values[u"Absolute upper-left Y"_s],
+                       values[u"Width"_s], values[u"Height"_s]);
+    if (client.isEmpty())
+        return {};
+    const std::optional<QString> extents =
+        RunTool(u"xprop"_s, {u"-id"_s, window, u"-notype"_s, u"_NET_FRAME_EXTENTS"_s});
+    const QStringList sides = extents.value_or(QString()).section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+    if (sides.size() != 4)
+        return client;
+    return client.marginsAdded(QMargins(sides[0].trimmed().toInt(), sides[2].trimmed().toInt(),
+                                        sides[1].trimmed().toInt(), sides[3].trimmed().toInt()));
+}
+
+QString Desk::TitleOf(const QString& window) const
+{
+    return Xdo({u"getwindowname"_s, window}).value_or(QString()).trimmed();
+}
+
+bool Desk::CloseWindow(const QString& window, int limitMs) const
+{
+    const auto gone = [&] {
+        const std::optional<QStringList> managed = ManagedWindows();
+        return managed && !managed->contains(window);
+    };
+    return WaitUntil(
+        [&] {
+            if (gone())
+                return true;
+            if (ActivateWindow(window, kActivateAnswerMs))
+                Xdo({u"key"_s, u"alt+F4"_s});
+            return WaitUntil(gone, kActivateAnswerMs);
+        },
+        limitMs);
+}
+
+bool Desk::IsStackedAbove(const QString& window, const QString& other) const
+{
+    // The manager lists the windows from the bottom of the stack to its top.
+    const std::optional<std::vector<qulonglong>> stack = RootWindows(u"_NET_CLIENT_LIST_STACKING"_s);
+    if (!stack)
+        return false;
+    const auto above = std::ranges::find(*stack, window.toULongLong());
+    const auto below = std::ranges::find(*stack, other.toULongLong());
+    return above != stack->end() && below != stack->end() && above > below;
+}
+
 QString Desk::Account() const
 {
     QStringList lines;

@@ -96,6 +96,19 @@ public:
     /// Types on the host's command line as the user does, and Enter.
     bool TypeInHost(const QString& text) const;
 
+    /// The windows that the window manager has taken, oldest first; nothing when the list could not be read.
+    std::optional<QStringList> ManagedWindows() const;
+    /// The window's frame on the screen, the window manager's title bar and borders included; empty when it
+    /// could not be read.
+    QRect FrameOf(const QString& window) const;
+    /// The window's title; empty when it has none or could not be read.
+    QString TitleOf(const QString& window) const;
+    /// Closes the window as its frame's close button does, with Alt+F4, and waits until it has gone; false
+    /// when it stays.
+    bool CloseWindow(const QString& window, int limitMs = kStartLimitMs) const;
+    /// Whether the window manager stacks `window` above `other`, both windows that it has taken.
+    bool IsStackedAbove(const QString& window, const QString& other) const;
+
     /// The windows shown, and the hosts with the end of what they printed: what a failed road tells.
     QString Account() const;
 

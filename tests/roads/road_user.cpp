@@ -1,5 +1,6 @@
 #include "roads/road_user.h"
 
+#include "support/widgets/screens.h"
 
 #include <iostream>
 #include <map>
@@ -91,6 +92,24 @@ void RoadTest::Choose(const QString& command, const QString& shows)
 void RoadTest::ChooseUntil(const QString& command, const std::function<bool()>& started)
 {
     ChooseAgainUntil(command, [&] { return WaitUntil(started, kChooseMs); });
+}
+
+void RoadTest::ChooseInPaletteUntil(const QString& command, const std::function<bool()>& started)
+{
+    NoteIdlePrompt();
+    const QRect palette = ScreenRect(kCommandsOn);
+    ASSERT_FALSE(palette.isEmpty()) << "the palette shows";
+    const Spot inTree{palette.width() / 2, palette.height() * 3 / 4};
+    for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
+        ASSERT_TRUE(desk_.Click(kCommandsOn, inTree.x, inTree.y));
+        ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
+        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
+        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
+        if (WaitUntil(started, kChooseMs))
+            return;
+        std::cerr << "The palette ran nothing for " << command.toStdString() << "; typing it again\n";
+    }
+    FAIL() << "the palette runs " << command.toStdString();
 }
 
 void RoadTest::ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart)
@@ -343,6 +362,22 @@ void RoadTest::ConfirmScanAndAwaitRepaint(const QString& manager)
     // The manager's program waits for the host's answer meanwhile.
     EXPECT_TRUE(AwaitChange(manager, covered, dialog))
         << "the manager paints again where the closed dialog stood while the host asks";
+}
+
+QRect RoadTest::Screen()
+{
+    const QStringList size = ConfiguredScreen().split(u'x');
+    return {0, 0, size.value(0).toInt(), size.value(1).toInt()};
+}
+
+std::string RoadTest::DescribePlace(const QString& what, const QRect& rect)
+{
+    return u"%1 (%2, %3, %4 x %5)"_s.arg(what)
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
 }
 
 QRect RoadTest::ScreenRect(const QString& title) const

@@ -180,6 +180,10 @@ protected:
     /// Chooses a command on the palette in the same way, and waits until `started` holds, as the user
     /// watches for what the command shows; a command that shows nothing of it in time is chosen again.
     void ChooseUntil(const QString& command, const std::function<bool()>& started);
+    /// Chooses the command on the palette as from the keyboard, clicking inside the palette's tree first: on
+    /// the small screen the spot where `Choose` clicks lies in the host's command line. Waits until `started`
+    /// holds, and chooses again, a few times, while it does not.
+    void ChooseInPaletteUntil(const QString& command, const std::function<bool()>& started);
     /// Waits until the host asks something on its command line, as the user reads its prompt before
     /// answering: until then the host drops a click in the drawing, and keeps what is typed for after the
     /// command.
@@ -248,6 +252,10 @@ protected:
     void DrawFirstRebar(const QString& manager, const QString& point,
                         const manager::Buttons& buttons = manager::kButtons);
     void CloseManager(const QString& manager, const manager::Buttons& buttons = manager::kButtons);
+    /// The screen that `KESTRANE_TEST_SCREEN` gave the desk, in its pixels.
+    static QRect Screen();
+    /// "what (x, y, width x height)", for a failure's account.
+    static std::string DescribePlace(const QString& what, const QRect& rect);
     /// Where the newest window titled so stands on the screen; empty when that could not be read.
     QRect ScreenRect(const QString& title) const;
 

@@ -27,7 +27,6 @@ const QString kScaleTitle = u"축척 & 문자높이"_s;
 constexpr int kBesidePalette = 5;
 /// The palette's title while a command of its runs.
 const QString kCommandsBusy = u"QTV_COMMAND0"_s;
-constexpr int kChooseAttempts = 3;
 /// How far the middle of a window may lie from the host's: the frames that the window manager reports to
 /// the test and to the program differ by a few pixels.
 constexpr int kCentreSlack = 12;
@@ -39,13 +38,6 @@ protected:
         if (!OnConfiguredScreen())
             return;
         StartOnSampleSite();
-    }
-
-    /// The screen that the desk was given.
-    static QRect Screen()
-    {
-        const QStringList size = ConfiguredScreen().split(u'x');
-        return {0, 0, size.value(0).toInt(), size.value(1).toInt()};
     }
 
     /// The newest window titled so, with the frame that the window manager gave it; empty when unread.
@@ -94,43 +86,20 @@ protected:
         desk_.Picture(picture);
         const QRect screen = Screen();
         EXPECT_TRUE(screen.contains(window))
-            << Describe(title, window) << " lies inside " << Describe(u"the screen"_s, screen);
+            << DescribePlace(title, window) << " lies inside " << DescribePlace(u"the screen"_s, screen);
         // Centred on the host, then moved in where the screen ends.
         QPoint wanted = host.center() - QRect(QPoint(), window.size()).center();
         wanted.setX(std::clamp(wanted.x(), screen.left(), screen.right() + 1 - window.width()));
         wanted.setY(std::clamp(wanted.y(), screen.top(), screen.bottom() + 1 - window.height()));
         EXPECT_LE((window.topLeft() - wanted).manhattanLength(), kCentreSlack)
-            << Describe(title, window) << " stands in the middle of " << Describe(u"the host"_s, host);
+            << DescribePlace(title, window) << " stands in the middle of " << DescribePlace(u"the host"_s, host);
     }
 
-    /// Chooses the command on the palette as from the keyboard: the spot where the roads give the palette's
-    /// tree the keys lies in the host's command line on the small screen, so this clicks inside the tree.
     void ChooseFromThePalette(const QString& command, const QString& shows)
     {
-        NoteIdlePrompt();
-        const QRect palette = ScreenRect(kCommandsOn);
-        ASSERT_FALSE(palette.isEmpty()) << "the palette shows";
-        const Spot inTree{palette.width() / 2, palette.height() * 3 / 4};
-        for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
-            ASSERT_TRUE(desk_.Click(kCommandsOn, inTree.x, inTree.y));
-            ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
-            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
-            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
-            if (desk_.AwaitShown(shows, kChooseMs))
-                return;
-        }
-        FAIL() << "the palette runs " << command.toStdString();
+        ChooseInPaletteUntil(command, [&] { return desk_.IsShown(shows); });
     }
 
-    static std::string Describe(const QString& what, const QRect& rect)
-    {
-        return u"%1 (%2, %3, %4 x %5)"_s.arg(what)
-            .arg(rect.x())
-            .arg(rect.y())
-            .arg(rect.width())
-            .arg(rect.height())
-            .toStdString();
-    }
 };
 
 TEST_F(WindowsOverHost, TheTotalsWindowAndItsNoticeStandInTheMiddleOfTheHostInsideTheScreen)
@@ -172,11 +141,11 @@ TEST_F(WindowsOverHost, TheScaleWindowStandsBesideThePaletteOverTheHostInsideThe
     desk_.Picture(u"scale-beside-palette-"_s + ConfiguredScreen());
     const QRect host = Frame(kHostTitle);
     const QRect screen = Screen();
-    EXPECT_TRUE(screen.contains(window)) << Describe(kScaleTitle, window) << " lies inside the screen";
+    EXPECT_TRUE(screen.contains(window)) << DescribePlace(kScaleTitle, window) << " lies inside the screen";
     EXPECT_LE(std::abs(window.left() - (palette.right() + 1 + kBesidePalette)), kCentreSlack)
-        << Describe(kScaleTitle, window) << " stands beside " << Describe(u"the palette"_s, palette);
+        << DescribePlace(kScaleTitle, window) << " stands beside " << DescribePlace(u"the palette"_s, palette);
     // Over the bottom of the host's drawing, which ends above the command line.
-    const std::string over = Describe(kScaleTitle, window) + " over " + Describe(u"the host"_s, host);
+    const std::string over = DescribePlace(kScaleTitle, window) + " over " + DescribePlace(u"the host"_s, host);
     EXPECT_GT(window.top(), host.center().y()) << over;
     EXPECT_LT(window.top(), host.bottom()) << over;
     ASSERT_TRUE(desk_.Keys(kScaleTitle, {u"Escape"_s}));

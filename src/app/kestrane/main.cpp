@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"
+#include "platform/ui/opener_front.h"
 #include "platform/ui/screen_fit.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     kestrane::InstallQtTranslations();
     kestrane::InstallProgramTranslations();
     kestrane::KeepWindowsOnScreen();
+    kestrane::KeepOpenersInFront();
     QApplication::setApplicationName(QStringLiteral("Kestrane"));
     return kestrane::CKestraneApp::Run(QApplication::arguments());
 }

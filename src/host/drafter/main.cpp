@@ -6,6 +6,7 @@
 #include "platform/end_signals.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"
+#include "platform/ui/opener_front.h"
 #include "platform/ui/screen_fit.h"
 
 #include <QApplication>
@@ -151,6 +152,7 @@ int main(int argc, char* argv[])
     kestrane::InstallQtTranslations();
     kestrane::InstallProgramTranslations();
     kestrane::KeepWindowsOnScreen();
+    kestrane::KeepOpenersInFront();
     QApplication::setApplicationName(QStringLiteral("Drafter"));
     return drafter::Run(application);
 }

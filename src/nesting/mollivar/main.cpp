@@ -2,6 +2,7 @@
 #include "nesting/ui/main_window.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"
+#include "platform/ui/opener_front.h"
 #include "platform/ui/screen_fit.h"
 #include "records/nesting_link.h"
 #include "widgets/windows/window_prompts.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     InstallQtTranslations();
     InstallProgramTranslations();
     KeepWindowsOnScreen();
+    KeepOpenersInFront();
     const QString argument = QApplication::arguments().value(1);
     const std::optional<EndpointToken> host = ParseNestingArgument(argument);
     if (argument.startsWith(u'@') && !host) {

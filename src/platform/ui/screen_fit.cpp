@@ -30,7 +30,7 @@ const QScreen* ScreenOf(const QRect& frame, const QScreen* own)
 }
 
 /// A widget's window is fitted before it reaches the window system, as its place is handed on then, and
-/// once more when the window system has told the frame's margins.
+/// again while the window manager frames and places it.
 void FitWidgetWindow(QWidget& window)
 {
     const QRect frame = window.frameGeometry();
@@ -44,6 +44,22 @@ void FitWidgetWindow(QWidget& window)
         window.move(fitted.topLeft());
 }
 
+/// How long after it shows a window is fitted again whenever it moves or changes size: the window manager
+/// frames and places it a moment after it shows, and only then are its title bar and borders known, later
+/// still on a busy machine. A move after that is the user's own, who may leave a window half off the screen.
+constexpr int kSettleMs = 5'000;
+const char* const kSettlingProperty = "kestraneSettlingOnScreen";
+
+bool IsSettling(const QObject& window)
+{
+    return window.property(kSettlingProperty).toBool();
+}
+
+void SetSettling(QObject& window, bool settling)
+{
+    window.setProperty(kSettlingProperty, settling);
+}
+
 class WindowFitter : public QObject {
 public:
     using QObject::QObject;
@@ -51,20 +67,41 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show)
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
+            return false;
+        if (type != QEvent::Show && !IsSettling(*watched))
             return false;
         if (watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && IsFittedKind(widget->windowType())) {
-                FitWidgetWindow(*widget);
-                QTimer::singleShot(0, widget, [widget] { FitWidgetWindow(*widget); });
-            }
+            if (widget->isWindow() && IsFittedKind(widget->windowType()))
+                FitShownWidget(*widget, type == QEvent::Show);
         } else if (watched->isWindowType() && !watched->inherits("QWidgetWindow")) {
             auto& window = static_cast<QWindow&>(*watched);
             if (!window.parent() && IsFittedKind(window.type()))
-                FitWindowOnScreen(window);
+                FitShownWindow(window, type == QEvent::Show);
         }
         return false;
+    }
+
+private:
+    static void FitShownWidget(QWidget& widget, bool shown)
+    {
+        FitWidgetWindow(widget);
+        if (shown) {
+            SetSettling(widget, true);
+            QTimer::singleShot(0, &widget, [&widget] { FitWidgetWindow(widget); });
+            QTimer::singleShot(kSettleMs, &widget, [&widget] { SetSettling(widget, false); });
+        }
+    }
+
+    static void FitShownWindow(QWindow& window, bool shown)
+    {
+        FitWindowOnScreen(window);
+        if (shown) {
+            SetSettling(window, true);
+            QTimer::singleShot(kSettleMs, &window, [&window] { SetSettling(window, false); });
+        }
     }
 };
 

@@ -17,8 +17,9 @@ QRect FitFrameWithin(const QRect& frame, const QRect& available);
 bool FitWindowOnScreen(QWindow& window);
 
 /// From now on fits each top-level window of the application on its screen whenever it is shown, and again
-/// once more when its frame is known: a place remembered on a larger screen, or
-/// one worked out beside another window, is moved in. Once; the application must exist.
+/// whenever it moves or changes size until the window manager has framed and placed it: a place remembered
+/// on a larger screen, one worked out beside another window, or one that the window manager chose, is moved
+/// in, title bar and borders included. Once; the application must exist.
 void KeepWindowsOnScreen();
 
 } // namespace kestrane

@@ -4,6 +4,7 @@
 #include "launchers/start/command_arguments.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"
+#include "platform/ui/opener_front.h"
 #include "platform/ui/screen_fit.h"
 #include "widgets/windows/window_prompts.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     kestrane::InstallQtTranslations();
     kestrane::InstallProgramTranslations();
     kestrane::KeepWindowsOnScreen();
+    kestrane::KeepOpenersInFront();
     const kestrane::WindowPrompts prompts;
     kestrane::RunPluginLauncher(kestrane::GetCommandArguments(QApplication::arguments()),
                                 QApplication::applicationDirPath());

@@ -3,6 +3,7 @@
 #include "launchers/viewer/viewer_dialog.h"
 #include "platform/program_language.h"
 #include "platform/qt_translations.h"
+#include "platform/ui/opener_front.h"
 #include "platform/ui/screen_fit.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     kestrane::InstallQtTranslations();
     kestrane::InstallProgramTranslations();
     kestrane::KeepWindowsOnScreen();
+    kestrane::KeepOpenersInFront();
     const QString title = kestrane::GetViewerArgument(QApplication::arguments());
     if (title.isEmpty())
         return 0;

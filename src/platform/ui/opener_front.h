@@ -1,0 +1,13 @@
+/// A window that opened another comes back in front when that one closes: the window manager gives the
+/// keyboard to whatever the closed window stood over, most often the drawing host that a member manager is
+/// kept in front of, and the window that the user worked in before would stay behind the host.
+#pragma once
+
+namespace kestrane {
+
+/// From now on, each top-level window of the application notes the framed window that was active as it
+/// showed, and when it hides, that window is raised and activated again if it
+/// still shows, unless another window of ours has the keyboard by then. Once; the application must exist.
+void KeepOpenersInFront();
+
+} // namespace kestrane

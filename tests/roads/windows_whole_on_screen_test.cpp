@@ -1,0 +1,149 @@
+// Every window that the palette opens lies whole on the screen, title bar, borders and buttons, in the real
+// programs on a desk with a window manager, on a small and on a large screen; and a window that opened
+// another comes back in front of the host when that one closes.
+#include "roads/road_user.h"
+#include "support/widgets/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// The palette's commands that open a window of their own at once, without a pick in the drawing, in the
+/// order of its groups.
+const QStringList kProjectWindows{u"프로젝트 관리"_s, u"빌딩 관리"_s, u"도면 등록대장"_s,
+                                  u"3D 모델 보기"_s,  u"설정"_s,      u"시스템 설정"_s};
+const QStringList kSettingsWindows{u"기본설정"_s, u"배근설정"_s, u"부재일람"_s, u"총물량 집계"_s,
+                                   u"배근정의 목록"_s};
+const QStringList kMemberManagers{u"기둥 관리"_s,   u"보 관리"_s,   u"벽체 관리"_s, u"독립기초 관리"_s,
+                                  u"줄기초 관리"_s, u"피트 관리"_s, u"계단 관리"_s, u"TYPE 슬라브 관리"_s};
+const QStringList kUtilityWindows{u"명령어 설정"_s, u"도면 타이틀"_s};
+/// The workspace's window, which shows the drawing register and the model.
+const QString kWorkspaceTitle = u"Kestrane"_s;
+const QString kModelView = u"3D 모델 보기"_s;
+/// "기둥" in the model tree, below the current floor, on the model's page as it first opens.
+constexpr Spot kColumnsInModelTree{98, 150};
+
+class WindowsWholeOnScreen : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        if (!OnConfiguredScreen())
+            return;
+        StartOnSampleSite();
+    }
+
+
+    /// The windows that the window manager has taken now.
+    QStringList Managed() const { return desk_.ManagedWindows().value_or(QStringList()); }
+
+    /// The newest window taken that `before` does not hold; empty while there is none.
+    QString NewWindow(const QStringList& before) const
+    {
+        const QStringList now = Managed();
+        for (auto window = now.rbegin(); window != now.rend(); ++window)
+            if (!before.contains(*window))
+                return *window;
+        return {};
+    }
+
+    /// The frame of the window once it stands still; empty when it does not in time.
+    QRect AwaitStill(const QString& window) const
+    {
+        QRect frame;
+        const bool still = WaitUntil(
+            [&] {
+                const QRect before = frame;
+                Pause(kPollMs * 3);
+                frame = desk_.FrameOf(window);
+                return !frame.isEmpty() && frame == before;
+            },
+            kStepLimitMs);
+        return still ? frame : QRect();
+    }
+
+    /// Chooses the command on the palette and checks that the window that it opens lies whole on the screen;
+    /// the window is left open and returned, empty when none came.
+    QString ExpectOpensWholeOnScreen(const QString& command)
+    {
+        const QStringList before = Managed();
+        QString window;
+        ChooseInPaletteUntil(command, [&] { return !(window = NewWindow(before)).isEmpty(); });
+        if (HasFatalFailure() || window.isEmpty()) {
+            ADD_FAILURE() << command.toStdString() << " opens a window";
+            return {};
+        }
+        const QRect frame = AwaitStill(window);
+        const QString title = desk_.TitleOf(window);
+        desk_.Picture(u"whole-on-screen-%1-%2"_s.arg(ConfiguredScreen(), command));
+        EXPECT_FALSE(frame.isEmpty()) << command.toStdString() << ": the window stands still";
+        EXPECT_TRUE(Screen().contains(frame)) << command.toStdString() << ": " << DescribePlace(title, frame)
+                                              << " lies whole on " << DescribePlace(u"the screen"_s, Screen());
+        return window;
+    }
+
+    /// Opens each window in turn, checks it and closes it.
+    void ExpectEachOpensWholeOnScreen(const QStringList& commands)
+    {
+        for (const QString& command : commands) {
+            const QString window = ExpectOpensWholeOnScreen(command);
+            ASSERT_FALSE(HasFatalFailure());
+            if (!window.isEmpty()) {
+                ASSERT_TRUE(desk_.CloseWindow(window)) << command.toStdString() << ": its window closes";
+            }
+        }
+    }
+};
+
+TEST_F(WindowsWholeOnScreen, ThePalettesProjectAndSettingsWindowsLieWholeOnTheScreen)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectEachOpensWholeOnScreen(kProjectWindows + kSettingsWindows);
+}
+
+TEST_F(WindowsWholeOnScreen, ThePalettesMemberManagersAndUtilitiesLieWholeOnTheScreen)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectEachOpensWholeOnScreen(kMemberManagers + kUtilityWindows);
+}
+
+TEST_F(WindowsWholeOnScreen, TheModelViewComesBackInFrontOfTheHostWhenTheManagerThatItOpenedCloses)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    const QString view = ExpectOpensWholeOnScreen(kModelView);
+    ASSERT_FALSE(view.isEmpty());
+    const QString host = desk_.ShownWindows(kHostTitle).value(0);
+    ASSERT_FALSE(host.isEmpty());
+    const QStringList before = Managed();
+    Click(kWorkspaceTitle, kColumnsInModelTree);
+    ASSERT_TRUE(desk_.AwaitShown(kColumnManagerTitle, kStepLimitMs))
+        << "기둥 in the model tree opens its manager";
+    const QString manager = NewWindow(before);
+    ASSERT_FALSE(manager.isEmpty());
+    const QRect frame = AwaitStill(manager);
+    desk_.Picture(u"model-view-column-manager-"_s + ConfiguredScreen());
+    EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(u"the column manager"_s, frame);
+    ASSERT_TRUE(desk_.CloseWindow(manager));
+    EXPECT_TRUE(WaitUntil([&] { return desk_.IsStackedAbove(view, host); }, kStepLimitMs))
+        << "the model view stands in front of the host again";
+    desk_.Picture(u"model-view-after-manager-"_s + ConfiguredScreen());
+}
+
+} // namespace
+} // namespace kestrane::test
