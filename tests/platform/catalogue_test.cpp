@@ -344,6 +344,16 @@ std::vector<SourceText> ReadUnmarkedLabels(const QString& code, const QString& p
     return AsLabels(texts, place);
 }
 
+/// The texts of the labels that `code` shows as written, in order.
+QStringList SortedUnmarkedLabels(const QString& code)
+{
+    QStringList found;
+    for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
+        found << label.text;
+    found.sort();
+    return found;
+}
+
 QString Translated(const SourceText& source)
 {
     const QByteArray context = source.context.toLatin1();
@@ -519,11 +529,7 @@ TEST(ShownTexts, TheCheckFollowsAMenuThroughTheListsItWalksAndTheLambdasThatFill
             ShowPopupMenu(this, texts, ids);
         }
     )code"_s;
-    QStringList found;
-    for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
-        found << label.text;
-    found.sort();
-    EXPECT_EQ(found, (QStringList{u"Add Building ..."_s, u"Add Item"_s}));
+    EXPECT_EQ(SortedUnmarkedLabels(code), (QStringList{u"Add Building ..."_s, u"Add Item"_s}));
 }
 
 TEST(ShownTexts, TheCheckFollowsAParameterToWhatTheFilesCallsHandIt)
@@ -599,12 +605,8 @@ TEST(WindowLabels, TheCheckFindsTheLabelsOfControlsTablesAndChoicesButNotNamesOr
         tool_ = MakeToolButton(this, u"objectMenu"_s, u"Set"_s, QStyle::SP_FileDialogDetailedView);
         OptionRow{.choices = {{u"Default"_s, 0}, {LabelText("None"), 1}}};
     )code"_s;
-    QStringList found;
-    for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
-        found << label.text;
-    found.sort();
-    EXPECT_EQ(found, (QStringList{u"Copy From .."_s, u"Default"_s, u"Fix"_s, u"Log Viewer"_s, u"Set"_s,
-                                  u"Width :"_s}));
+    EXPECT_EQ(SortedUnmarkedLabels(code), (QStringList{u"Copy From .."_s, u"Default"_s, u"Fix"_s,
+                                                       u"Log Viewer"_s, u"Set"_s, u"Width :"_s}));
 }
 
 TEST(WindowLabels, TheCheckFollowsALabelIntoTheFunctionsThatGiveItOnlyInEnglish)
@@ -619,11 +621,7 @@ TEST(WindowLabels, TheCheckFollowsALabelIntoTheFunctionsThatGiveItOnlyInEnglish)
             MakeRadio("typed", QStringLiteral("User"));
         }
     )code"_s;
-    QStringList found;
-    for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
-        found << label.text;
-    found.sort();
-    EXPECT_EQ(found, (QStringList{u"MAT"_s, u"SLAB"_s, u"User"_s}));
+    EXPECT_EQ(SortedUnmarkedLabels(code), (QStringList{u"MAT"_s, u"SLAB"_s, u"User"_s}));
 }
 
 TEST(WindowLabels, TheCheckFindsTheItemsOfAListHandedToAMenu)
@@ -640,11 +638,7 @@ TEST(WindowLabels, TheCheckFindsTheItemsOfAListHandedToAMenu)
         CommandBarMenu(link, bar);
         bar = {u"Pick Line"_s};
     )code"_s;
-    QStringList found;
-    for (const SourceText& label : ReadUnmarkedLabels(code, u"sample"_s))
-        found << label.text;
-    found.sort();
-    EXPECT_EQ(found, (QStringList{u"New Item"_s, u"Object %1"_s, u"Pick Line"_s}));
+    EXPECT_EQ(SortedUnmarkedLabels(code), (QStringList{u"New Item"_s, u"Object %1"_s, u"Pick Line"_s}));
 }
 
 TEST_F(Catalogue, ALabelKeepsItsMarksRoundItsKorean)
