@@ -34,8 +34,12 @@ QString NumberRule::Describe() const
 {
     const bool low = least > -kUnbounded;
     const bool high = most < kUnbounded;
-    if (low && high)
+    if (low && high && leastAllowed && mostAllowed)
         return u"%1~%2 사이의 %3"_s.arg(FormatDouble(least), FormatDouble(most), Noun(*this));
+    if (low && high)
+        return u"%1%2 %3%4 %5"_s.arg(FormatDouble(least), leastAllowed ? u" 이상이고"_s : u"보다 크고"_s,
+                                     FormatDouble(most), mostAllowed ? u" 이하인"_s : u"보다 작은"_s,
+                                     Noun(*this));
     if (low)
         return (leastAllowed ? u"%1 이상의 %2"_s : u"%1보다 큰 %2"_s).arg(FormatDouble(least), Noun(*this));
     if (high)

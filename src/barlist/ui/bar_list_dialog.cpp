@@ -4,6 +4,7 @@
 #include "barlist/schedule_drawing.h"
 #include "barlist/tag_source.h"
 #include "barlist/ui/view_manager.h"
+#include "base/field_ranges.h"
 #include "base/messages.h"
 #include "base/names.h"
 #include "base/number_format.h"
@@ -60,7 +61,7 @@ namespace kestrane {
 namespace {
 
 /// The marks are numbered from it.
-constexpr NumberRule kStartNumberRule = number_rules::kCount;
+constexpr NumberRule kStartNumberRule = field_ranges::kBarListStartNumber;
 constexpr NumberRule kScaleRule = Whole(number_rules::kScale);
 
 const QString kCaption = u"철근 집계표"_s;

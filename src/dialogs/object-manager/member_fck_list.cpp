@@ -1,5 +1,6 @@
 #include "dialogs/object-manager/member_fck_list.h"
 
+#include "base/field_ranges.h"
 #include "base/mixed_value.h"
 #include "base/number_parse.h"
 #include "model/qo_object.h"
@@ -17,7 +18,7 @@ using namespace Qt::StringLiterals;
 const QString kAuto = u"Auto"_s;
 const QString kOther = u"Other"_s;
 constexpr double kMinFck = 0.1;
-constexpr double kMaxFck = 1000;
+constexpr double kMaxFck = field_ranges::kMostFck;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "dialogs/object-manager/member_scan_options_page.h"
 
 #include "base/exception.h"
+#include "base/field_ranges.h"
 #include "base/messages.h"
 #include "base/number_parse.h"
 #include "model/building_object.h"
@@ -46,6 +47,12 @@ QString ShowTenths(int value, int decimals)
 int ReadTenths(const QString& text)
 {
     return static_cast<int>(std::trunc(ParseDouble(text.trimmed()) * kTenths + kTruncationEpsilon));
+}
+
+/// An empty field reads 0; a text that begins with no number stays as it was, and Apply refuses it by name.
+int ReadDistance(const QString& text, int former)
+{
+    return text.trimmed().isEmpty() ? 0 : ReadLeadingInt(text).value_or(former);
 }
 
 QStringList RatioTexts()
@@ -162,10 +169,9 @@ void CRbScanOptDlg::ReadOptions()
     options_.nameKeywords = keywords_->text();
     if (beamKeywords_)
         options_.beamKeywords = beamKeywords_->text();
-    // A text that begins with no number stays, and Apply refuses it by name.
-    options_.searchRange = ReadLeadingInt(range_->text()).value_or(options_.searchRange);
-    options_.minSize = ReadLeadingInt(minimum_->text()).value_or(options_.minSize);
-    options_.maxSize = ReadLeadingInt(maximum_->text()).value_or(options_.maxSize);
+    options_.searchRange = ReadDistance(range_->text(), options_.searchRange);
+    options_.minSize = ReadDistance(minimum_->text(), options_.minSize);
+    options_.maxSize = ReadDistance(maximum_->text(), options_.maxSize);
     if (longSideRatio_)
         options_.maxAspect = ReadTenths(longSideRatio_->currentText());
     options_.markColor = color_->GetColorIndex();
@@ -178,7 +184,7 @@ bool CRbScanOptDlg::Check()
         if (!CheckNumberField(edit, number_rules::kNotNegative))
             return false;
     for (QLineEdit* edit : {range_, minimum_, maximum_})
-        if (!CheckNumberField(edit, Whole(number_rules::kNotNegative)))
+        if (!CheckNumberField(edit, field_ranges::kScanDistance))
             return false;
     return true;
 }

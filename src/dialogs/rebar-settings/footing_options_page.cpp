@@ -1,5 +1,6 @@
 #include "dialogs/rebar-settings/footing_options_page.h"
 
+#include "base/field_ranges.h"
 #include "dialogs/rebar-settings/footing_bottom_bar_picture.h"
 #include "platform/program_language.h"
 #include "rebar/bar_context.h"
@@ -20,7 +21,7 @@ std::vector<OptionRow> FootingRows()
         {.key = int(FootingHeight), .name = "footingHeight", .label = u"기초높이 :"_s,
          .number = number_rules::kNotNegative},
         {.key = int(FootingTopBarThickness), .name = "topBarThickness", .label = u"상부근 적용두께  :"_s,
-         .number = number_rules::kNotNegative},
+         .number = field_ranges::kTopBarThickness},
         {.key = int(ArcStraightLength), .name = "arcStraightLength", .label = u"ARC부분 직선처리 :"_s,
          .show = Numbers, .numbers = Steps(300, 1500, 100)},
         {.key = int(ArcCorrectionAngle), .name = "arcCorrectionAngle", .label = u"ARC부분 보정각도 :"_s,

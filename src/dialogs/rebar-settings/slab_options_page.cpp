@@ -1,5 +1,6 @@
 #include "dialogs/rebar-settings/slab_options_page.h"
 
+#include "base/field_ranges.h"
 #include "base/messages.h"
 #include "base/number_parse.h"
 #include "dialogs/member-settings/lists/slab/slab_type_picker.h"
@@ -59,13 +60,13 @@ std::vector<OptionRow> SlabRows()
         {.key = int(SlabTransitionDelta), .name = "transitionDelta", .label = u"변화구간 Delta :"_s, .show = Numbers,
          .numbers = {500, 1000, 2000}, .other = OtherRange{500, 8000}},
         {.key = int(SlabTopBarThickness), .name = "topBarThickness", .label = u"상부근 적용두께 :"_s,
-         .number = number_rules::kNotNegative},
+         .number = field_ranges::kTopBarThickness},
         {.key = int(SlabTolerance1), .name = "tolerance1", .label = u"오차 1 :"_s, .show = Numbers,
          .numbers = {10, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 300, 350, 400}},
         {.key = int(SlabTolerance2), .name = "tolerance2", .label = u"오차 2 :"_s, .show = Numbers,
          .numbers = Steps(100, 1000, 100)},
         {.key = int(SlabEdgeLineRange), .name = "edgeLineRange", .label = u"외단선 인식범위 :"_s,
-         .number = number_rules::kNotNegative},
+         .number = field_ranges::kEdgeLineRange},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "project/ui/building_dialog.h"
 
+#include "base/field_ranges.h"
 #include "base/floor_code.h"
 #include "base/messages.h"
 #include "base/number_rule.h"
@@ -41,9 +42,9 @@ struct FloorLength {
     NumberRule rule;
 };
 constexpr FloorLength kFloorLengths[] = {
-    {CSetBuildingDlg::HeightColumn, &BuildingFloorRow::storeyHeight, Whole(number_rules::kLength)},
-    {CSetBuildingDlg::SlabColumn, &BuildingFloorRow::slabThickness, Whole(number_rules::kNotNegative)},
-    {CSetBuildingDlg::GirderColumn, &BuildingFloorRow::girderDepth, Whole(number_rules::kNotNegative)},
+    {CSetBuildingDlg::HeightColumn, &BuildingFloorRow::storeyHeight, field_ranges::kStoreyHeight},
+    {CSetBuildingDlg::SlabColumn, &BuildingFloorRow::slabThickness, field_ranges::kFloorDepth},
+    {CSetBuildingDlg::GirderColumn, &BuildingFloorRow::girderDepth, field_ranges::kFloorDepth},
 };
 
 int Count(const BuildingFloorSchedule& schedule, bool (*test)(int floor))
@@ -219,10 +220,16 @@ bool CSetBuildingDlg::ReadFloors()
             floor.name = FormatFloorName(floor.floor, true);
         for (const FloorLength& length : kFloorLengths) {
             const QString text = floors_->GetItemText(row, length.column);
-            if (const std::optional<double> read = ReadNumber(text, length.rule))
+            if (const std::optional<double> read = ReadNumber(text, length.rule)) {
                 floor.*length.value = static_cast<int>(*read);
-            else
+            } else if (valid) {
                 valid = false;
+                ShowWarning(this, kProgramCaption,
+                            NumberRefusal(u"%1 (%2)"_s.arg(floors_->GetItemText(0, length.column),
+                                                           floors_->GetItemText(row, FloorColumn)),
+                                          length.rule));
+                floors_->EditCell(row, length.column);
+            }
         }
     }
     return valid;
@@ -250,10 +257,8 @@ bool CSetBuildingDlg::Validate()
         ShowWarning(this, kProgramCaption, GetMessageText(Message::DuplicateItem));
         return false;
     }
-    if (!ReadFloors()) {
-        ShowWarning(this, kProgramCaption, GetMessageText(Message::EnterNumber));
+    if (!ReadFloors())
         return false;
-    }
     return true;
 }
 

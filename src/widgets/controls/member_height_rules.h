@@ -3,13 +3,13 @@
 /// above has 0 for them.
 #pragma once
 
-#include "base/number_rule.h"
+#include "base/field_ranges.h"
 
 namespace kestrane::member_heights {
 
-inline constexpr NumberRule kStorey = Whole(number_rules::kLength);
-inline constexpr NumberRule kFooting = Whole(number_rules::kDepth);
-inline constexpr NumberRule kGirder = Whole(number_rules::kNotNegative);
-inline constexpr NumberRule kSlab = Whole(number_rules::kNotNegative);
+inline constexpr NumberRule kStorey = field_ranges::kStoreyHeight;
+inline constexpr NumberRule kFooting = field_ranges::kFootingThickness;
+inline constexpr NumberRule kGirder = field_ranges::kFloorDepth;
+inline constexpr NumberRule kSlab = field_ranges::kFloorDepth;
 
 } // namespace kestrane::member_heights

@@ -22,6 +22,8 @@
 namespace kestrane {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr int kRowPadding = 6;
 
 int SumOfFirst(const std::vector<int>& sizes, int count)
@@ -566,7 +568,9 @@ bool GridView::AcceptCellText(int row, int col, const QString& text)
     QString heading;
     for (int above = GetFixedRowCount() - 1; above >= 0 && heading.isEmpty(); --above)
         heading = GetItemText(above, col).simplified();
-    RefuseCellText(row, col, heading, rule);
+    // The row by its first cell, as a floor or a number, unless that is the refused cell itself.
+    const QString rowName = col > 0 ? GetItemText(row, 0).simplified() : QString();
+    RefuseCellText(row, col, rowName.isEmpty() ? heading : u"%1 (%2)"_s.arg(heading, rowName), rule);
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_edit_bar.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 
 #include <QCheckBox>
@@ -128,6 +129,22 @@ TEST_F(BarListDialog, RefusesToDrawBarsThatNoTableCanShow)
     EXPECT_FALSE(dialog.CheckBeforeMake());
     ASSERT_EQ(prompts.Texts().size(), 2);
     EXPECT_EQ(prompts.Texts()[1], u"철선과 철근이 섞여 있어 집계표를 작성할 수 없습니다."_s);
+}
+
+TEST_F(BarListDialog, NumbersFromAnyStartOfNoneOrMoreAndRefusesTheRestByItsRange)
+{
+    Show(dialog);
+    for (const QString& start : {u"0"_s, u"7"_s}) {
+        Type(dialog, "startNumber", start);
+        EXPECT_TRUE(CheckNumberFields(&dialog)) << start.toStdString();
+        dialog.ReadOptions();
+        EXPECT_EQ(dialog.List().settings.startNumber, start.toInt());
+    }
+    for (const QString& wrong : {u"-1"_s, u""_s, u"abc"_s, u"1000000"_s}) {
+        Type(dialog, "startNumber", wrong);
+        EXPECT_FALSE(CheckNumberFields(&dialog)) << wrong.toStdString();
+        EXPECT_EQ(prompts.Texts().back(), u"시작번호: 0~99999 사이의 정수를 입력하십시오."_s);
+    }
 }
 
 TEST_F(BarListDialog, AsksTheStandardQuestionOfAnUnregisteredGradeWhileItsOptionIsOn)

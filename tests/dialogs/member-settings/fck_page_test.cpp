@@ -99,7 +99,7 @@ TEST_F(FckPage, RefusesAnAddWithOnlyOneEndOnEveryFloor)
 
 TEST_F(FckPage, AnFckThatIsNoStrengthIsRefusedWithItsRange)
 {
-    for (const QString& wrong : {u"abc"_s, u"-1"_s, u""_s}) {
+    for (const QString& wrong : {u"abc"_s, u"-1"_s, u""_s, u"1e9"_s, u"999,999"_s}) {
         SCOPED_TRACE(wrong.toStdString());
         bool stayed = false;
         ModalScript script({[&](QWidget& box) {
@@ -112,7 +112,7 @@ TEST_F(FckPage, AnFckThatIsNoStrengthIsRefusedWithItsRange)
         Click(page, "add");
         EXPECT_TRUE(stayed);
         EXPECT_EQ(prompts.Texts().value(prompts.Texts().size() - 1),
-                  u"Fck (MPa): 0보다 큰 정수를 입력하십시오."_s);
+                  u"Fck (MPa): 1~1000 사이의 정수를 입력하십시오."_s);
         EXPECT_EQ(Table().GetCount(), 2);
     }
 }

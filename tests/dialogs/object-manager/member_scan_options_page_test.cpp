@@ -104,9 +104,25 @@ TEST_F(BandKindPage, ARangeOrToleranceThatIsNoDistanceIsRefusedByNameAndNothingI
     Type(page, "angleTolerance", u"-1"_s);
     EXPECT_FALSE(page.Apply());
     ASSERT_EQ(prompts.Texts().size(), 2);
-    EXPECT_TRUE(prompts.Texts()[0].endsWith(u": 0 이상의 정수를 입력하십시오."_s));
+    EXPECT_TRUE(prompts.Texts()[0].endsWith(u": 0~100000 사이의 정수를 입력하십시오."_s));
     EXPECT_TRUE(prompts.Texts()[1].endsWith(u": 0 이상의 수를 입력하십시오."_s));
     EXPECT_EQ(Building().settings.wallScan, before);
+}
+
+TEST_F(BandKindPage, AnEmptiedRangeOrSizeReadsNoneAndOneBeyondAnyBuildingIsRefused)
+{
+    ScriptedPrompts prompts;
+    CRbScanOptDlg page(Building(), kTestKind);
+    Show(page);
+    Type(page, "minimum", u"200000"_s);
+    EXPECT_FALSE(page.Apply());
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_TRUE(prompts.Texts()[0].endsWith(u": 0~100000 사이의 정수를 입력하십시오."_s));
+    for (const char* field : {"range", "minimum"})
+        Type(page, field, u""_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(Building().settings.wallScan.searchRange, 0);
+    EXPECT_EQ(Building().settings.wallScan.minSize, 0);
 }
 
 TEST(MemberScanOptionsPage, TheGirderAndOutlineFormsShowTheirOwnFields)

@@ -574,6 +574,19 @@ TEST_F(SlabPage, ANewBuildingShowsTheDefaults)
     }
 }
 
+TEST_F(SlabPage, TheEdgeLineRangeAndTopBarThicknessTakeNoneButNothingBeyondAnyBuilding)
+{
+    for (const char* field : {"edgeLineRange", "topBarThickness"}) {
+        Type(page, field, u"99,999,999,999"_s);
+        EXPECT_FALSE(one.page->Apply()) << field;
+        EXPECT_TRUE(one.prompts.Texts().back().endsWith(u": 0~100000 사이의 정수를 입력하십시오."_s))
+            << one.prompts.Texts().back().toStdString();
+        Type(page, field, u"0"_s);
+    }
+    EXPECT_EQ(Stored(SlabOption::SlabEdgeLineRange), 0);
+    EXPECT_EQ(Stored(SlabOption::SlabTopBarThickness), 0);
+}
+
 TEST_F(SlabPage, ACutBarProjectionThatIsNoLengthKeepsItsBoxOpen)
 {
     int refusals = 0;

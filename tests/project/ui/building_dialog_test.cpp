@@ -105,6 +105,7 @@ TEST(BuildingDialog, AFloorsNumberThatItsColumnRefusesIsToldByTheColumnAndEdited
                    {CSetBuildingDlg::HeightColumn, u"-1"_s, u"층고"_s},
                    {CSetBuildingDlg::HeightColumn, u""_s, u"층고"_s},
                    {CSetBuildingDlg::HeightColumn, u"0"_s, u"층고"_s},
+                   {CSetBuildingDlg::HeightColumn, u"200000"_s, u"층고"_s},
                    {CSetBuildingDlg::SlabColumn, u"-200"_s, u"슬라브"_s},
                    {CSetBuildingDlg::GirderColumn, u"abc"_s, u"보춤"_s}};
     for (const auto& each : refused) {
@@ -120,7 +121,8 @@ TEST(BuildingDialog, AFloorsNumberThatItsColumnRefusesIsToldByTheColumnAndEdited
         test::Click(dialog, "ok");
         EXPECT_TRUE(dialog.isVisible()) << what;
         ASSERT_EQ(prompts.Messages().size(), told + 1) << what;
-        EXPECT_TRUE(prompts.Messages().back().text.startsWith(each.field + u": "_s))
+        // The floor's row is named with the column.
+        EXPECT_TRUE(prompts.Messages().back().text.startsWith(each.field + u" (1F): "_s))
             << what << ": " << prompts.Messages().back().text.toStdString();
         QWidget* again = floors->indexWidget(floors->model()->index(row, each.column));
         ASSERT_NE(again, nullptr) << what << ": the cell is edited again";

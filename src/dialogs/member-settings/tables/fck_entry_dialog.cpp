@@ -1,5 +1,6 @@
 #include "dialogs/member-settings/tables/fck_entry_dialog.h"
 
+#include "base/field_ranges.h"
 #include "base/messages.h"
 #include "base/number_parse.h"
 #include "model/building_object.h"
@@ -88,7 +89,7 @@ FckEntryDialog::FckEntryDialog(Mode mode, const BuildingObject& building, FckEnt
       fck_(Editable(MakeList("fck", UcBarLapDB::FillFckList())))
 {
     // Rows of several strengths show none, which keeps each.
-    const NumberRule strength = Whole(number_rules::kAboveZero);
+    const NumberRule strength = field_ranges::kFck;
     MarkNumberField(fck_, mode_ == Mode::Change ? MayBeEmpty(strength) : strength);
 }
 

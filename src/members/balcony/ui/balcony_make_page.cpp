@@ -1,5 +1,6 @@
 #include "members/balcony/ui/balcony_make_page.h"
 
+#include "base/field_ranges.h"
 #include "base/number_parse.h"
 #include "members/balcony/balcony_rebar.h"
 #include "members/balcony/ui/balcony_pictures.h"
@@ -21,8 +22,8 @@ using namespace Qt::StringLiterals;
 const QStringList kAddedHeights = {u"50"_s, u"100"_s, u"200"_s};
 /// What a checked added height without a value of its own takes.
 constexpr int kDefaultAddedHeight = 100;
-/// An added height is a length; left empty, the box gives it the one above.
-constexpr NumberRule kAddedHeightRule = MayBeEmpty(Whole(number_rules::kLength));
+/// Left empty, the box gives it the one above; 0 or less gives the standard height.
+constexpr NumberRule kAddedHeightRule = field_ranges::kBalconyAddedHeight;
 constexpr QSize kSolidPictureSize{230, 190};
 constexpr QSize kSectionPictureSize{150, 190};
 constexpr int kSectionMargin = 8;
@@ -99,8 +100,8 @@ CRbBalconyMakeDlg::CRbBalconyMakeDlg(BalconyRebarTemplate& tpl, QWidget* parent)
             ShowValues();
             SetModified();
         });
-    // An empty list stands for "Auto".
-    CheckNumber(storeyHeight_, MayBeEmpty(member_heights::kStorey), {kAutoHeight});
+    // A storey has a height, or "Auto" chosen from its list; an empty slab list stands for "Auto".
+    CheckNumber(storeyHeight_, member_heights::kStorey, {kAutoHeight});
     for (QComboBox* list : {currentSlab_, upperSlab_})
         CheckNumber(list, MayBeEmpty(member_heights::kSlab), {kAutoHeight});
     upperHeight_->setAccessibleName(u"상부 높이값"_s);
@@ -109,6 +110,8 @@ CRbBalconyMakeDlg::CRbBalconyMakeDlg(BalconyRebarTemplate& tpl, QWidget* parent)
         CheckNumber(list, kAddedHeightRule);
     FillLists();
     ShowValues();
+    // What the lists show now is what a check compares with, not the blank they had before.
+    LoadControls();
 }
 
 void CRbBalconyMakeDlg::FillLists()

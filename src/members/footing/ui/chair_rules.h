@@ -3,11 +3,11 @@
 /// left empty keeps what differs across a selection.
 #pragma once
 
-#include "base/number_rule.h"
+#include "base/field_ranges.h"
 
 namespace kestrane::chair_rules {
 
-inline constexpr NumberRule kLeg = Whole(number_rules::kLength);
+inline constexpr NumberRule kLeg = field_ranges::kChairLeg;
 inline constexpr NumberRule kHeight = MayBeEmpty(Whole(number_rules::kNotNegative));
 
 } // namespace kestrane::chair_rules

@@ -1,5 +1,6 @@
 #include "members/footing/ui/pit_command.h"
 
+#include "base/field_ranges.h"
 #include "base/floor_code.h"
 #include "base/messages.h"
 #include "cadlink/point_input.h"
@@ -74,13 +75,14 @@ void RunPitCommand(UcCadLink& link, QWidget* parent)
     if (!pit)
         return;
     const std::optional<int> depth = InputInt(link, NumberPrompt(Message::EnterPitDepth, kProposedDepth),
-                                              kProposedDepth, number_rules::kDepth);
+                                              kProposedDepth, field_ranges::kPitDepth);
     if (!depth)
         return;
     const BuildingObject* building = GetCurrentBuilding();
     const int proposed = building ? building->settings.Get(FootingOption::FootingHeight) : 0;
-    const std::optional<int> thickness = InputInt(
-        link, NumberPrompt(Message::EnterFootingThickness, proposed), proposed, number_rules::kThickness);
+    const std::optional<int> thickness =
+        InputInt(link, NumberPrompt(Message::EnterFootingThickness, proposed), proposed,
+                 field_ranges::kFootingThickness);
     if (!thickness)
         return;
     pit->SetTopLevel(0);

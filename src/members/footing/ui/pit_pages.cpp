@@ -1,5 +1,6 @@
 #include "members/footing/ui/pit_pages.h"
 
+#include "base/field_ranges.h"
 #include "base/mixed_value.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/view_requests.h"
@@ -250,8 +251,8 @@ CRbPITSub0Dlg::CRbPITSub0Dlg(QoPIT& pit, QWidget* parent)
     Bind(depth_,
          Field<int>([this]() -> std::optional<int> { return copy_.GetHeight(); },
                     [this](const int& depth) { copy_.SetHeight(depth); }),
-         number_rules::kDepth);
-    Bind(footingThickness_, OrMixed(copy_.footingThickness), number_rules::kThickness);
+         field_ranges::kPitDepth);
+    Bind(footingThickness_, OrMixed(copy_.footingThickness), field_ranges::kFootingThickness);
     LoadControls();
     filled_ = true;
     connect(mark_, &QComboBox::editTextChanged, this, [this] {

@@ -1,5 +1,6 @@
 #include "members/mat/ui/region_dialog.h"
 
+#include "base/field_ranges.h"
 #include "base/mixed_value.h"
 #include "base/names.h"
 #include "base/number_parse.h"
@@ -38,8 +39,8 @@ const QString kGroupCaption = u"구조물"_s;
 const QString kPageKey = u"11"_s;
 const QString kPageCaption = u"부재속성"_s;
 
-const NumberRule kLevelRule = number_rules::kLevel;
-const NumberRule kThicknessRule = number_rules::kThickness;
+const NumberRule kLevelRule = field_ranges::kBuildableLevel;
+const NumberRule kThicknessRule = field_ranges::kFootingThickness;
 /// The width of the step's haunch or of its vertical face; left empty, 0.
 const NumberRule kStepWidthRule = MayBeEmpty(number_rules::kNotNegative);
 

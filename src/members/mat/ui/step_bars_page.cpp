@@ -1,5 +1,6 @@
 #include "members/mat/ui/step_pages.h"
 
+#include "base/field_ranges.h"
 #include "base/messages.h"
 #include "base/names.h"
 #include "base/number_parse.h"
@@ -107,7 +108,7 @@ NumberRule EndRule(const QComboBox* combo)
     if (name == u"bottomHk2")
         return MayBeEmpty(Whole(number_rules::kNotNegative));
     if (name.endsWith(u"Hk2"))
-        return MayBeEmpty(Whole(number_rules::kLength));
+        return field_ranges::kStepTopHk2;
     return Whole(number_rules::kLength);
 }
 

@@ -1,5 +1,6 @@
 #include "members/wall/ui/wall_rebar_options_page.h"
 
+#include "base/field_ranges.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
@@ -70,6 +71,8 @@ CRbWallSub28Dlg::CRbWallSub28Dlg(WallDetailHost& host, QWidget* parent)
     connect(options_->OrderLength(), &QComboBox::activated, this, [this] { OnOptionChosen(true); });
     connect(options_->ShortLength(), &QComboBox::activated, this, [this] { OnOptionChosen(false); });
     connect(options_->ExtraRows(), &QComboBox::activated, this, [this] { OnOptionChosen(false); });
+    for (QLineEdit* cover : options_->Covers())
+        MarkNumberField(cover, field_ranges::kWallCover);
 }
 
 void CRbWallSub28Dlg::Reload(bool)
@@ -199,9 +202,9 @@ void CRbWallSub28Dlg::OnSaveCovers()
     RbWall* wall = Wall();
     if (!wall || !editingCovers_)
         return;
-    // One wall's covers, each shown: an emptied one would read as no cover at all.
+    // An emptied cover reads 0, as a cover of none; the question below guards every change.
     for (QLineEdit* cover : options_->Covers())
-        if (!CheckNumberField(cover, Whole(number_rules::kAboveZero)))
+        if (!CheckMarkedField(cover))
             return;
     std::array<std::optional<int>, 4> covers = options_->ReadCovers();
     const std::array<int, 4> current{wall->GetFaceCover(1), wall->GetFaceCover(0), wall->GetEndCover(-1),

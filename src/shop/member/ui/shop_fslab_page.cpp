@@ -1,5 +1,6 @@
 #include "shop/member/ui/shop_fslab_page.h"
 
+#include "base/field_ranges.h"
 #include "cadlink/cad_link.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -105,13 +106,19 @@ QWidget* CVyShopFSlabDlg::MakeDrawingGroup()
                     options->shopScale = scale->scale;
         });
     auto* thickness = MakeEdit("topBarThickness", 6);
-    BindCustom([this, thickness] { thickness->setText(GetOptions() ? QString::number(topBarThickness_) : QString()); },
-               [this, thickness] {
-                   if (topBarThickness_ != 0 && !thickness->text().trimmed().isEmpty())
-                       topBarThickness_ = thickness->text().trimmed().toInt();
-               });
+    BindCustom(
+        [this, thickness] {
+            thickness->setText(GetOptions() ? QString::number(topBarThickness_) : QString());
+        },
+        [this, thickness] {
+            if (topBarThickness_ == 0)
+                return;
+            if (const std::optional<double> typed =
+                    ReadNumber(thickness->text(), field_ranges::kTopBarThickness))
+                topBarThickness_ = static_cast<int>(*typed);
+        });
     Watch(thickness, &QLineEdit::textEdited);
-    CheckNumber(thickness, Whole(number_rules::kThickness));
+    CheckNumber(thickness, field_ranges::kTopBarThickness);
     EnableWhen(thickness, [this] { return Page() && Page()->drawingSubKind == drawing_face::kTop; });
     auto* lapDim = MakeCheck("lapDim", u"이음 DIM 표시"_s);
     Bind(lapDim, OptionField(&FSlabShopOptions::shopLapDim));

@@ -1,5 +1,6 @@
 #include "shop/slab/ui/chair_bar_dialog.h"
 
+#include "base/field_ranges.h"
 #include "base/member_kind.h"
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
@@ -89,8 +90,8 @@ std::optional<int> ReadInt(const QString& text)
     return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
-const NumberRule kDimensionRule = Whole(number_rules::kLength);
-const NumberRule kChairSpacingRule = Whole(number_rules::kSpacing);
+const NumberRule kDimensionRule = Whole(field_ranges::kBuildableLength);
+const NumberRule kChairSpacingRule = field_ranges::kChairSpacing;
 const NumberRule kClearanceRule = Whole(number_rules::kNotNegative);
 /// 0 or less, or none, draws no symbol.
 const NumberRule kChairScaleRule = MayBeEmpty(number_rules::kAnyWhole);
@@ -131,10 +132,15 @@ CShopDrawWoomaDlg::CShopDrawWoomaDlg(QWidget* parent)
     FillLists();
     for (QLineEdit* edit : dimensions_)
         MarkNumberField(edit, kDimensionRule);
-    MarkNumberField(spacingAlong_, kChairSpacingRule);
-    MarkNumberField(spacingAcross_, kChairSpacingRule);
-    MarkNumberField(clearanceX_, kClearanceRule);
-    MarkNumberField(clearanceY_, kClearanceRule);
+    // Laid out side by side in one row, the lists are called by the row's label.
+    for (QComboBox* spacing : {spacingAlong_, spacingAcross_}) {
+        spacing->setAccessibleName(u"배근간격"_s);
+        MarkNumberField(spacing, kChairSpacingRule);
+    }
+    for (QComboBox* clearance : {clearanceX_, clearanceY_}) {
+        clearance->setAccessibleName(u"단부이격"_s);
+        MarkNumberField(clearance, kClearanceRule);
+    }
     MarkNumberField(chairScale_, kChairScaleRule);
     SetContent(LayOut(), {tags_});
     OkButton()->setText(u"영역배근"_s);

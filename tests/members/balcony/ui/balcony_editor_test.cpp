@@ -207,12 +207,13 @@ TEST_F(BalconyManager, ThePageRefusesAHeightThatIsNoSize)
     CRbBalconyMakeDlg page(tpl);
     Show(page);
     ScriptedPrompts prompts;
-    ExpectApplyRefuses(page, {"storeyHeight"}, {u"abc"_s, u"-1"_s, u"0"_s}, u"Auto"_s);
+    // An emptied storey is no height: "Auto" is one of the list's entries.
+    ExpectApplyRefuses(page, {"storeyHeight"}, {u"abc"_s, u"-1"_s, u"0"_s, u""_s, u"200000"_s}, u"Auto"_s);
     // A parapet without a slab has 0 for it, as on the section page.
     ExpectApplyRefuses(page, {"currentSlab", "upperSlab"}, {u"abc"_s, u"-1"_s}, u"Auto"_s);
-    ASSERT_EQ(prompts.Texts().size(), 7);
-    EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 큰 정수를 입력하십시오."_s);
-    EXPECT_EQ(prompts.Texts().back(), u"상부층 슬라브: 0 이상의 정수를 입력하십시오."_s);
+    ASSERT_EQ(prompts.Texts().size(), 9);
+    EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 크고 100000 이하인 정수를 입력하십시오."_s);
+    EXPECT_EQ(prompts.Texts().back(), u"상부층 슬라브: 0~100000 사이의 정수를 입력하십시오."_s);
     EXPECT_EQ(tpl.rebar.storeyHeight, storey);
     Type(page, "storeyHeight", u"abc"_s);
     Click(page, "upperAdded");
@@ -250,13 +251,13 @@ TEST_F(BalconyManager, ThePageStoresAutoOrTheNumberTypedAndTheAddedHeightsAsThei
     Click(page, "upperAdded");
     EXPECT_EQ(tpl.rebar.spliceCode1, 0) << "unchecked";
 
-    storey->setCurrentText(QString());
+    storey->setCurrentText(u"Auto"_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_TRUE(tpl.storeyAuto);
     EXPECT_EQ(tpl.rebar.storeyHeight, 3000);
 }
 
-TEST_F(BalconyManager, AnAddedHeightThatIsNoLengthIsRefusedAndNeverTakenAs100)
+TEST_F(BalconyManager, AnAddedHeightOfNoneOrLessIsTakenAs100AndOneThatIsNoNumberIsRefused)
 {
     BalconyRebarTemplate tpl;
     tpl.ResetToFloor(WallSite::kFloor);
@@ -267,8 +268,16 @@ TEST_F(BalconyManager, AnAddedHeightThatIsNoLengthIsRefusedAndNeverTakenAs100)
     Type(page, "upperHeight", u"150"_s);
     ASSERT_TRUE(page.Apply());
     ASSERT_EQ(tpl.rebar.spliceCode1, 150);
-    ExpectApplyRefuses(page, {"upperHeight"}, {u"abc"_s, u"-50"_s, u"0"_s}, u"abc"_s);
-    EXPECT_EQ(prompts.Texts(), QStringList(3, u"상부 높이값: 0보다 큰 정수를 입력하십시오."_s));
+    for (const QString& none : {u"0"_s, u"-50"_s}) {
+        tpl.rebar.spliceCode1 = 150;
+        Type(page, "upperHeight", none);
+        ASSERT_TRUE(page.Apply()) << none.toStdString();
+        EXPECT_EQ(tpl.rebar.spliceCode1, 100) << none.toStdString();
+    }
+    Type(page, "upperHeight", u"150"_s);
+    ASSERT_TRUE(page.Apply());
+    ExpectApplyRefuses(page, {"upperHeight"}, {u"abc"_s, u"200000"_s}, u"abc"_s);
+    EXPECT_EQ(prompts.Texts(), QStringList(2, u"상부 높이값: 100000 이하의 정수를 입력하십시오."_s));
     Click(page, "lowerAdded");
     EXPECT_EQ(tpl.rebar.spliceCode1, 150) << "a click reads no wrong height";
     EXPECT_EQ(Find<QComboBox>(page, "upperHeight")->currentText(), u"abc"_s) << "nor puts one back";

@@ -103,7 +103,7 @@ TEST_F(ColumnPages, TheMakePageRefusesAHeightThatIsNoSize)
     ExpectApplyRefuses(page, {"storeyHeight"}, {u"abc"_s, u"-1"_s, u"0"_s}, u"Auto"_s);
     ExpectApplyRefuses(page, {"endHeightValue"}, {u"abc"_s, u"-1"_s, u"0"_s, QString()}, u"900"_s);
     ASSERT_EQ(prompts.Texts().size(), 7);
-    EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 큰 정수를 입력하십시오."_s);
+    EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 크고 100000 이하인 정수를 입력하십시오."_s);
     EXPECT_TRUE(prompts.Texts().back().endsWith(u"0보다 큰 수를 입력하십시오."_s))
         << prompts.Texts().back().toStdString();
     EXPECT_EQ(tpl.storeyHeight, storey);
@@ -127,7 +127,7 @@ TEST_F(ColumnPages, TheMakePageRefusesAHeightThatIsNoSize)
     EXPECT_EQ(tpl.endZone, 800);
     EXPECT_EQ(TextOf(page, "endHeightValue"), u"-5"_s);
     EXPECT_FALSE(page.Apply());
-    EXPECT_EQ(prompts.Texts().back(), u"층고: 0보다 큰 정수를 입력하십시오."_s);
+    EXPECT_EQ(prompts.Texts().back(), u"층고: 0보다 크고 100000 이하인 정수를 입력하십시오."_s);
     EXPECT_EQ(tpl.storeyHeight, 3300);
 }
 
@@ -160,7 +160,8 @@ TEST_F(ColumnPages, TheEndRatioTakesAFractionOfTheClearHeightAndRefusesTheRest)
     // A ratio of 1 would be read as an end zone 1 mm long.
     const QStringList wrong{u"abc"_s, u"-1"_s, u"0"_s, QString(), u"3/2"_s, u"1/0"_s, u"1"_s, u"1/1"_s};
     ExpectApplyRefuses(page, {"endRatioValue"}, wrong, u"abc"_s);
-    EXPECT_EQ(prompts.Texts(), QStringList(wrong.size(), u"단부비율: 0~1 사이의 수를 입력하십시오."_s));
+    EXPECT_EQ(prompts.Texts(),
+              QStringList(wrong.size(), u"단부비율: 0보다 크고 1보다 작은 수를 입력하십시오."_s));
     Click(page, "coupler");
     EXPECT_EQ(tpl.endZone, 0.25) << "a click reads no wrong ratio";
     EXPECT_EQ(Find<QComboBox>(page, "endRatioValue")->currentText(), u"abc"_s) << "nor puts one back";

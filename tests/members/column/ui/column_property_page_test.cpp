@@ -231,16 +231,18 @@ struct HeightField {
 
 /// The storey and the footing have a size; a column without a girder or a slab above has 0 for them.
 const HeightField kHeightFields[] = {
-    {"storeyHeight", ColumnProperty::StoreyHeight, &RbColumn::storeyHeight, u"0보다 큰 정수를"_s},
-    {"footingDepth", ColumnProperty::FootingDepth, &RbColumn::footingDepth, u"0보다 큰 정수를"_s},
-    {"slabThickness", ColumnProperty::SlabThickness, &RbColumn::slabThickness, u"0 이상의 정수를"_s},
-    {"beamDepth", ColumnProperty::BeamDepth, &RbColumn::beamDepth, u"0 이상의 정수를"_s},
+    {"storeyHeight", ColumnProperty::StoreyHeight, &RbColumn::storeyHeight,
+     u"0보다 크고 100000 이하인 정수를"_s},
+    {"footingDepth", ColumnProperty::FootingDepth, &RbColumn::footingDepth,
+     u"0보다 크고 100000 이하인 정수를"_s},
+    {"slabThickness", ColumnProperty::SlabThickness, &RbColumn::slabThickness, u"0~100000 사이의 정수를"_s},
+    {"beamDepth", ColumnProperty::BeamDepth, &RbColumn::beamDepth, u"0~100000 사이의 정수를"_s},
 };
 
 /// Whether the field's range takes 0, as its message tells.
 bool TakesZero(const HeightField& field)
 {
-    return field.told.startsWith(u"0 이상"_s);
+    return field.told.startsWith(u"0~"_s);
 }
 
 TEST_F(ColumnPropertyPage, EachHeightHasOneRangeOnTheMakePageAndInTheSectionGrid)

@@ -122,7 +122,7 @@ TEST_F(FootingPages, AChairLegThatIsNoLengthIsRefusedAsOnThePitPage)
     ScriptedPrompts prompts;
     ExpectApplyRefuses(page, {"chairA", "chairC", "chairE"}, {u"abc"_s, u"-1"_s, u"0"_s}, u"450"_s);
     EXPECT_EQ(prompts.Texts().size(), 9);
-    EXPECT_EQ(prompts.Texts().front(), u"A: 0보다 큰 정수를 입력하십시오."_s);
+    EXPECT_EQ(prompts.Texts().front(), u"A: 0보다 크고 100000 이하인 정수를 입력하십시오."_s);
     Type(page, "chairA", u"-1"_s);
     EXPECT_EQ(rebar.chair.lengthA, 450) << "nothing typed after a wrong key is added to the old value";
     EXPECT_EQ(TextOf(page, "chairA"), u"-1"_s);

@@ -117,11 +117,14 @@ std::ostream& operator<<(std::ostream& out, const PitCommand::Row& row)
 
 TEST_F(PitCommand, APitGivenInTheHostOpensItsDialogWithItsDepthAndThickness)
 {
-    cad.user.Click({0, 0}).Click({2000, 1500}).Enter().Enter().Type(u"400"_s);
+    // A depth beyond any building is asked again, with its range.
+    cad.user.Click({0, 0}).Click({2000, 1500}).Enter().Type(u"99,999,999"_s).Enter().Type(u"400"_s);
     cad.FromCommand([&] {
         RunPitCommand(cad.link, nullptr);
         return 0;
     });
+    EXPECT_EQ(cad.printed.count(u"피트 깊이: 0보다 크고 100000 이하인 정수를 입력하십시오."_s), 1)
+        << cad.printed.toStdString();
     std::vector<QString> seen;
     EditContext mode = EditContext::Normal;
     {

@@ -282,8 +282,13 @@ TEST_F(ChairAreaPage, TheLegsAndHeightTakeTheRangesOfAFootingsChairAndAWrongText
     test::ExpectApplyRefuses(page, {"chairHeight"}, {u"abc"_s, u"-1"_s}, u"600"_s);
     const QStringList told = prompts.Texts();
     ASSERT_EQ(told.size(), 11);
-    EXPECT_EQ(told.first(), u"A: 0보다 큰 정수를 입력하십시오."_s);
+    EXPECT_EQ(told.first(), u"A: 0보다 크고 100000 이하인 정수를 입력하십시오."_s);
     EXPECT_EQ(told.back(), u"L2: 0 이상의 정수를 입력하십시오."_s);
+
+    // A leg left empty keeps its length.
+    test::Type(page, "chairC", u""_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(area.chair.lengthC, 300);
 
     test::Type(page, "chairA", u"-50"_s);
     test::Choose(page, "topLayers", u"2"_s);

@@ -4,6 +4,7 @@
 
 #include "base/mixed_value.h"
 #include "members/footing/footing_fixture.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QCheckBox>
@@ -131,6 +132,30 @@ TEST(RegionDialog, TheSheetHoldsThePageUnderTheStructureGroupAndOkGivesTheRegion
     ASSERT_TRUE(ShowRegionDialog(region, MemberKind::Mat, nullptr));
     EXPECT_EQ(entries, (QStringList{u"구조물"_s, u"부재속성"_s}));
     EXPECT_EQ(region.thickness, 1200);
+}
+
+TEST(RegionDialog, AThicknessOrLevelBeyondAnyBuildingIsRefusedWithItsRange)
+{
+    FootingSite site;
+    XREGION region = MakeRegion(800, StepForm::None);
+    CRbFlatRegionDlg page(region, MemberKind::Mat);
+    test::Show(page);
+    ScriptedPrompts prompts;
+    const struct {
+        const char* field;
+        QString told;
+    } cases[] = {{"thickness", u"기초두께: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+                 {"top", u"레벨: -100000~100000 사이의 수를 입력하십시오."_s}};
+    for (const auto& each : cases) {
+        const QString kept = Find<QLineEdit>(page, each.field)->text();
+        Type(page, each.field, u"99,999,999"_s);
+        EXPECT_FALSE(page.Apply()) << each.field;
+        ASSERT_FALSE(prompts.Texts().isEmpty());
+        EXPECT_EQ(prompts.Texts().back(), each.told);
+        Type(page, each.field, kept);
+    }
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(region.thickness, 800);
 }
 
 TEST(RegionDialog, LooksWhole)

@@ -15,6 +15,7 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
+#include "widgets/forms/number_fields.h"
 #include "widgets/grid/grid.h"
 #include "widgets/trees/multi_tree.h"
 
@@ -256,6 +257,29 @@ TEST(StepDialog, OtherAsksForANumberAndCancelTakesTheFirstEntry)
         test::Choose(bars, "topHk1", u"Other"_s);
     }
     EXPECT_EQ(bars.Working().top.hk1, 420);
+}
+
+TEST(StepDialog, TheTopSecondHookTakesAnyLengthThatCanBeDrawnNoneIncluded)
+{
+    StepSite site(-400, 1200);
+    const StepChainView view = site.View();
+    CQoIntPLNSub0Dlg haunch(site.chain, view);
+    CQoIntPLNSub1Dlg bars(site.chain, view, haunch);
+    test::Show(bars);
+    ScriptedPrompts prompts;
+    auto* hk2 = Find<QComboBox>(bars, "topHk2");
+    ASSERT_TRUE(hk2->isEnabled());
+    for (const int length : {0, -50, 250}) {
+        test::Type(bars, "topHk2", QString::number(length));
+        emit hk2->lineEdit()->editingFinished();
+        EXPECT_EQ(bars.Working().top.hk2, length);
+        EXPECT_TRUE(CheckNumberFields(&bars)) << length;
+    }
+    test::Type(bars, "topHk2", u"200000"_s);
+    emit hk2->lineEdit()->editingFinished();
+    EXPECT_EQ(bars.Working().top.hk2, 250);
+    EXPECT_FALSE(CheckNumberFields(&bars));
+    EXPECT_EQ(prompts.Texts().back(), u"Hk2: -100000~100000 사이의 정수를 입력하십시오."_s);
 }
 
 TEST(StepDialog, TheWallCheckStaysOffWhereTheTopsAreLevel)

@@ -149,8 +149,9 @@ TEST_F(WallElevationPage, AWrongLengthOrCellTextOfAnOpeningChangesNothingAndIsRe
     for (const int col : {1, 2, 3}) {
         EditGridCell(Grid("openings"), 1, col, u"abc"_s);
         QCoreApplication::processEvents();
-        EXPECT_EQ(prompts.Texts().back(), Grid("openings").GetItemText(0, col).simplified() +
-                                              u": 정수를 입력하십시오."_s);
+        EXPECT_EQ(prompts.Texts().back(), Grid("openings").GetItemText(0, col).simplified() + u" ("_s +
+                                              Grid("openings").GetItemText(1, 0) +
+                                              u"): 정수를 입력하십시오."_s);
     }
     const WallJunction& after = host.wall.junctions[0];
     EXPECT_EQ(std::tie(after.start, after.end, after.junctionParam1, after.junctionParam2),

@@ -196,9 +196,9 @@ TEST_F(WallRebarPages, TheMakeOptionsRefuseAHeightThatIsNoSize)
     ExpectApplyRefuses(page, {"storeyHeight"}, {u"abc"_s, u"-1"_s, u"0"_s}, u"Auto"_s);
     // A wall without a girder or a slab above has 0 for them, as on the section page.
     ExpectApplyRefuses(page, {"girderDepth", "slabThickness"}, {u"abc"_s, u"-1"_s}, u"Auto"_s);
-    const QString storeyTold = u"층고: 0보다 큰 정수를 입력하십시오."_s;
-    const QString girderTold = u"보춤: 0 이상의 정수를 입력하십시오."_s;
-    const QString slabTold = u"슬라브: 0 이상의 정수를 입력하십시오."_s;
+    const QString storeyTold = u"층고: 0보다 크고 100000 이하인 정수를 입력하십시오."_s;
+    const QString girderTold = u"보춤: 0~100000 사이의 정수를 입력하십시오."_s;
+    const QString slabTold = u"슬라브: 0~100000 사이의 정수를 입력하십시오."_s;
     EXPECT_EQ(prompts.Texts(),
               (QStringList{storeyTold, storeyTold, storeyTold, girderTold, girderTold, slabTold, slabTold}));
     EXPECT_EQ(tpl.storeyHeight, storey);

@@ -131,9 +131,9 @@ TEST_F(WallSheetPages, AStoreyOrSlabThatIsNoSizeIsRefusedAndTheSectionKeepsItsVa
         QString told;
     };
     const Case cases[] = {
-        {kStorey, u"abc"_s, u"층고: 0보다 큰 정수를 입력하십시오."_s},
-        {kStorey, u""_s, u"층고: 0보다 큰 정수를 입력하십시오."_s},
-        {kSlab, u"-200"_s, u"슬라브: 0 이상의 정수를 입력하십시오."_s},
+        {kStorey, u"abc"_s, u"층고: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {kStorey, u""_s, u"층고: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {kSlab, u"-200"_s, u"슬라브: 0~100000 사이의 정수를 입력하십시오."_s},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.typed.toStdString());
@@ -487,10 +487,11 @@ TEST_F(WallSheetPages, TheOptionPageShowsTheCoversReadOnlyAndTakesOrderLengthsFr
     // A cover that is no size is refused on Save, which stays offered, and the wall keeps its covers.
     Click(*page, "editCovers");
     const int cover = wall.GetFaceCover(1);
-    for (const QString& wrong : {u"abc"_s, u"-1"_s, u""_s}) {
+    for (const QString& wrong : {u"abc"_s, u"-1"_s, u"200000"_s}) {
         Type(*page, "innerCover", wrong);
         Click(*page, "saveCovers");
-        EXPECT_EQ(prompts.Texts().back(), u"피복두께: 0보다 큰 정수를 입력하십시오."_s) << wrong.toStdString();
+        EXPECT_EQ(prompts.Texts().back(), u"피복두께: 0~100000 사이의 정수를 입력하십시오."_s)
+            << wrong.toStdString();
         EXPECT_EQ(wall.GetFaceCover(1), cover);
         EXPECT_TRUE(Find<QWidget>(*page, "saveCovers")->isEnabled());
     }
@@ -503,6 +504,22 @@ TEST_F(WallSheetPages, TheOptionPageShowsTheCoversReadOnlyAndTakesOrderLengthsFr
     EXPECT_EQ(site.rebuilds, 1);
     EXPECT_EQ(prompts.Texts().back(),
               GetMessageText(Message::AllRebarWillReset) + u" "_s + GetMessageText(Message::AskContinue));
+
+    // A cover of none is a cover, and an emptied one reads as none: both are asked about, then stored.
+    for (const QString& none : {u"0"_s, u""_s}) {
+        Click(*page, "editCovers");
+        Type(*page, "innerCover", u"50"_s);
+        Type(*page, "outerCover", none);
+        const qsizetype told = prompts.Texts().size();
+        prompts.WillAnswer(Answer::Yes);
+        Click(*page, "saveCovers");
+        ASSERT_EQ(prompts.Texts().size(), told + 1) << none.toStdString();
+        EXPECT_EQ(prompts.Texts().back(),
+                  GetMessageText(Message::AllRebarWillReset) + u" "_s + GetMessageText(Message::AskContinue));
+        EXPECT_EQ(wall.faceCover0, 0) << none.toStdString();
+        EXPECT_EQ(wall.faceCover1, 50);
+        wall.faceCover0 = cover;
+    }
 }
 
 TEST_F(WallSheetPages, TheGroupGridNamesEachGroupedWallByItsIdHalves)
@@ -588,7 +605,7 @@ TEST_F(WallSheetPages, ASlabLeftTypedInTheSectionGridIsRefusedOnOkAndAValueGiven
         QTest::mouseClick(Find<QPushButton>(sheet, "ok"), Qt::LeftButton);
         QApplication::processEvents();
     }
-    EXPECT_EQ(told, u"슬라브: 0 이상의 정수를 입력하십시오."_s);
+    EXPECT_EQ(told, u"슬라브: 0~100000 사이의 정수를 입력하십시오."_s);
     ASSERT_TRUE(sheet.isVisible());
     EXPECT_EQ(wall.GetPropertyText(kSlab), u"200"_s);
     QWidget* again = grid.indexWidget(grid.model()->index(grid.RowOfKey(kSlab), kValue));

@@ -77,7 +77,21 @@ TEST_F(ShopFSlabPage, TheTopBarThicknessOfAMatGoesToTheBuildingUnlessItIsZero)
         ASSERT_TRUE(dialog->Apply());
         EXPECT_EQ(settings.Get(FootingOption::FootingTopBarThickness), 800);
     }
-    settings.Set(FootingOption::FootingTopBarThickness, 0);
+    {
+        // One rule with the slab's and the footing's option pages: 0 gives every region top bars.
+        page.rebarObjects.RemoveAll();
+        const auto dialog = Open(true, 1);
+        auto* thickness = dialog->findChild<QLineEdit*>(u"topBarThickness"_s);
+        thickness->setText(u"200000"_s);
+        EXPECT_FALSE(dialog->Apply());
+        EXPECT_EQ(prompts.Texts().back(), u"상부근 적용두께: 0~100000 사이의 정수를 입력하십시오."_s);
+        thickness->setText(u"1,200"_s);
+        ASSERT_TRUE(dialog->Apply());
+        EXPECT_EQ(settings.Get(FootingOption::FootingTopBarThickness), 1200);
+        thickness->setText(u"0"_s);
+        ASSERT_TRUE(dialog->Apply());
+        EXPECT_EQ(settings.Get(FootingOption::FootingTopBarThickness), 0);
+    }
     page.rebarObjects.RemoveAll();
     const auto dialog = Open(true, 1);
     dialog->findChild<QLineEdit*>(u"topBarThickness"_s)->setText(u"500"_s);

@@ -76,6 +76,28 @@ TEST_F(ChairBarDialog, TheMethodAndTheInnerRegionFollowTheirControls)
     EXPECT_EQ(Find<QComboBox>(dialog, "chairScale")->currentText(), QString());
 }
 
+TEST_F(ChairBarDialog, ASpacingOrClearanceIsRefusedByItsOwnNameAndRange)
+{
+    ASSERT_TRUE(Find<QComboBox>(dialog, "clearanceX")->isEnabled());
+    const struct {
+        const char* field;
+        QString typed;
+        QString told;
+    } cases[] = {
+        {"spacingAlong", u"0"_s, u"배근간격: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"spacingAcross", u"200000"_s, u"배근간격: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"clearanceX", u"-1"_s, u"단부이격: 0 이상의 정수를 입력하십시오."_s},
+    };
+    for (const auto& each : cases) {
+        const QString kept = Find<QComboBox>(dialog, each.field)->currentText();
+        test::Type(dialog, each.field, each.typed);
+        dialog.accept();
+        ASSERT_FALSE(prompts.Texts().isEmpty()) << each.field;
+        EXPECT_EQ(prompts.Texts().back(), each.told);
+        test::Type(dialog, each.field, kept);
+    }
+}
+
 TEST_F(ChairBarDialog, AGridOfTooManyPointsIsRefusedWithItsMessage)
 {
     test::Type(dialog, "spacingAlong", u"1"_s);
