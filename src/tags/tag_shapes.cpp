@@ -1,11 +1,13 @@
 #include "tags/tag_shapes.h"
 
 #include "cadlink/ent_make.h"
+#include "drafting/coupler_marks.h"
 #include "drafting/shape_entities.h"
 #include "geometry/rounding.h"
 #include "records/ent_transform.h"
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
+#include "rebar/shape_codes.h"
 #include "settings/drawing/drawing_environment.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -84,6 +86,9 @@ std::optional<int> DrawBarShapeAt(QoEntMake& maker, UcRebar bar, const UcPoint& 
     const TagShapeSettings settings = TagShapeSettings::FromEnvironment();
     AddShapeEntities(*shape, maker, point, std::abs(size), settings.textValue, bar, false);
     maker.scale = kept;
+    if (IsShapeFamilyC(bar.shapeCode))
+        if (const std::optional<CouplerMarkMode> mode = CouplerMarkModeOf(bar.head))
+            AddCouplerMarks(maker, first + 1, *mode);
     if (use == TagShapeUse::Group && bar.shapeCode == kHangingUShape)
         TurnOverHangingU(maker, first + 1);
     SetShapeMarkerId(maker[first], shapeId);
