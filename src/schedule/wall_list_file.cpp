@@ -3,23 +3,24 @@
 #include "base/number_parse.h"
 #include "base/text_file.h"
 #include "platform/strings.h"
+#include "schedule/heading_words.h"
 #include "settings/floor_text.h"
 #include "settings/std_settings_db.h"
 
 namespace kestrane {
 namespace {
 
-/// What a heading says; the numbers are those of the schedule scan.
+/// What a heading says, in the categories of the schedule scan.
 enum class WallHeading : int {
-    Unknown = -1,
-    Mark = 0,
-    Floor = 1,
-    Type = 3,
-    Thickness = 10,
-    Vertical = 11,
-    Horizontal = 12,
-    UBar = 15,
-    SAdd = 16,
+    Unknown = kNoHeading,
+    Mark = kMarkHeading,
+    Floor = kFloorHeading,
+    Type = kShapeHeading,
+    Thickness = kThicknessHeading,
+    Vertical = kVerticalBarHeading,
+    Horizontal = kHorizontalBarHeading,
+    UBar = kUBarHeading,
+    SAdd = kAddedBarHeading,
 };
 
 struct HeadingText {
@@ -45,11 +46,13 @@ constexpr int kRequiredHeadings = 5;
 constexpr int kOptionalHeadings = 3;
 constexpr int kLastKeyColumn = 3;
 
+/// By the schedule scan's heading words, so that a table headed "MARK", "STORY" or "THK" reads as well as
+/// one that this program wrote; a heading of another category counts as none.
 WallHeading ClassifyHeading(const QString& text)
 {
-    const QString word = text.trimmed();
+    const int category = ClassifyHeadingText(text);
     for (const HeadingText& heading : kHeadings) {
-        if (word.compare(QStringView(heading.text), Qt::CaseInsensitive) == 0)
+        if (static_cast<int>(heading.heading) == category)
             return heading.heading;
     }
     return WallHeading::Unknown;

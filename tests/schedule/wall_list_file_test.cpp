@@ -138,6 +138,36 @@ TEST_F(WallListFile, RowsOfAFloorReplaceItsEntryAndEqualFloorsJoin)
     EXPECT_EQ(w1.FindRebarForFloor(2, false)->thickness, 200);
 }
 
+TEST_F(WallListFile, HeadingsAreReadByTheScheduleScansWordsInAnyOrder)
+{
+    UcGridTable table = Table({{u"MARK"_s, u"두께"_s, u"STORY"_s, u"VER. BAR"_s, u"수평 철근"_s, u"S ADD"_s},
+                               {u"W7"_s, u"350"_s, u"2"_s, u"D16@200"_s, u"D13@250"_s, u"2"_s}});
+    ASSERT_TRUE(ImportWallTable(list, table, false));
+    const MbWallType* added = list.FindMark(u"W7");
+    ASSERT_TRUE(added);
+    ASSERT_EQ(added->rebars.GetCount(), 1);
+    const MbWallRebar& entry = added->rebars[0];
+    EXPECT_EQ(entry.GetFloorRange(), (std::pair{2, 2}));
+    EXPECT_EQ(entry.thickness, 350);
+    EXPECT_EQ(entry.shearBar, 2);
+    // The bars read as under the program's own headings.
+    MbWallList own;
+    ASSERT_TRUE(ImportWallTable(own,
+                                Table({{u"부호"_s, u"층"_s, u"벽두께"_s, u"수직근"_s, u"수평근"_s},
+                                       {u"W7"_s, u"2"_s, u"350"_s, u"D16@200"_s, u"D13@250"_s}}),
+                                false));
+    EXPECT_EQ(entry.FormatVertText(WallFace::Both, false),
+              own.FindMark(u"W7")->rebars[0].FormatVertText(WallFace::Both, false));
+    EXPECT_EQ(entry.FormatHorzText(WallFace::Both, false),
+              own.FindMark(u"W7")->rebars[0].FormatHorzText(WallFace::Both, false));
+
+    // A heading of another category of the scan is none of the wall's.
+    EXPECT_FALSE(ImportWallTable(list,
+                                 Table({{u"부호"_s, u"층"_s, u"크기"_s, u"수직근"_s, u"수평근"_s},
+                                        {u"W8"_s, u"1"_s, u"200"_s, u"x"_s, u"y"_s}}),
+                                 false));
+}
+
 TEST_F(WallListFile, ATableWithoutTheWallHeadingsIsNoWallTable)
 {
     const QStringList before = Describe(list);

@@ -260,4 +260,16 @@ QString FailedToDetect(QStringView stage)
     return QCoreApplication::translate(kMessageContext, "Failed to detect. (%1)").arg(stage);
 }
 
+bool MbScanTable::TextsContainAll(const QStringList& texts, std::initializer_list<QString> words)
+{
+    return HeadingTextsContainAll(texts, std::span(words.begin(), words.size()));
+}
+
+int MbScanTable::ClassifyHeading(const QStringList& texts, int category)
+{
+    const HeadingMatch match = MatchHeading(texts, category);
+    lastVariant = match.variant;
+    return match.category;
+}
+
 } // namespace kestrane

@@ -5,6 +5,7 @@
 
 #include "platform/strings.h"
 #include "records/grid_table.h"
+#include "schedule/heading_words.h"
 #include "schedule/member_type.h"
 #include "schedule/scan/scan_context.h"
 
@@ -12,27 +13,6 @@
 #include <vector>
 
 namespace kestrane {
-
-
-/// What a heading says that its row holds. Missing items are reported by these codes too.
-enum ScanHeadingCategory : int {
-    kNoHeading = -1,
-    kMarkHeading = 0,
-    kFloorHeading = 1,
-    kSizeHeading = 2,
-    kShapeHeading = 3,
-    kTopBarHeading = 4,
-    kBottomBarHeading = 5,
-    kMainBarHeading = 6,
-    kHoopHeading = 7,
-    kEndHoopHeading = 8,
-    kSideBarHeading = 9,
-    kThicknessHeading = 10,
-    kVerticalBarHeading = 11,
-    kHorizontalBarHeading = 12,
-    kUBarHeading = 15,
-    kAddedBarHeading = 16,
-};
 
 /// A missing item beside the categories: the bar dots of a section picture.
 inline constexpr int kMissingDots = -9;
@@ -140,16 +120,6 @@ private:
     int GetHeadingEndRowOf(int row) const;
 };
 
-struct HeadingMatch {
-    int category = kNoHeading;
-    /// Which of the category's word sets matched; -1 for none.
-    int variant = -1;
-};
-
-/// The first category, in the order in which they are tried, whose words all occur in the texts, blanks
-/// and case aside; with a category only that one.
-HeadingMatch MatchHeading(const QStringList& texts, int category = kNoHeading);
-
 /// Consumes the dots into up to three groups from the left, each no wider than `width` (0: one group of
 /// all), each in reading order.
 void GroupDotsIntoSections(PointList& dots, double width, double rowTolerance, std::array<PointList, 3>& groups);
@@ -181,9 +151,6 @@ std::optional<Type> CopyForKey(const Type& type, int index)
 
 /// Adds the floors to the key of the same mark, or adds a key.
 void AddOrMergeKey(MbType& type, const QString& mark, const UcArrayTemplate<int>& floors);
-
-/// The heading category of one text, as `MbScanTable::ClassifyHeading`.
-int ClassifyHeadingText(const QString& text, int category = kNoHeading);
 
 /// A message that the item of a category could not be read; a negative category says only "Failed.".
 QString ReportUnreadItem(int category);

@@ -1,6 +1,9 @@
-#include "schedule/scan/scan_table.h"
+#include "schedule/heading_words.h"
 
-#include <span>
+#include "platform/strings.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace kestrane {
 namespace {
@@ -132,19 +135,12 @@ int ClassifyHeadingText(const QString& text, int category)
     return MatchHeading({text}, category).category;
 }
 
-bool MbScanTable::TextsContainAll(const QStringList& texts, std::initializer_list<QString> words)
+bool HeadingTextsContainAll(const QStringList& texts, std::span<const QString> words)
 {
     QStringList squeezed;
     for (const QString& text : texts)
         squeezed.append(Squeezed(text));
-    return AllOccur(squeezed, std::span(words.begin(), words.size()));
-}
-
-int MbScanTable::ClassifyHeading(const QStringList& texts, int category)
-{
-    const HeadingMatch match = MatchHeading(texts, category);
-    lastVariant = match.variant;
-    return match.category;
+    return AllOccur(squeezed, words);
 }
 
 } // namespace kestrane
