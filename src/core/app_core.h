@@ -429,6 +429,7 @@ public:
     // ModelServices
     void AfterBuildingSaved(BuildingObject& building) override;
     void AfterFloorSaved(FloorObject& floor) override;
+    void BeforeFloorLoaded(BuildingObject& building, int floor) override;
     /// Sends the floor's file to the site's store and writes its FLOOR row.
     bool UploadFloorFile(const SiteRow& site, BuildingObject& building, int floor);
     /// The buildings of a site in its order, its rows read again when they are old.

@@ -1,5 +1,5 @@
-// What follows a floor's save on the project server: the floor goes up at once, or its marker is written
-// beside it and the upload list learns of it.
+// A floor's file on the project server: after a save it goes up at once, or its marker is written beside it
+// and the upload list learns of it; before it is read, a later file that another worker saved comes down.
 #include "core/app_core.h"
 
 #include "model/floor_object.h"
@@ -77,7 +77,8 @@ bool CAppCore::UploadItemToServer(const UploadItem& item)
     if (item.floor == 0) {
         uploaded = copies.UploadWorkerCopy(*row, kUploadAnyAge);
     } else {
-        uploaded = ListsFloor(*site, siteData.Agent(), row->id, item.floor) && copies.UploadFloor(item.floor, row->id);
+        uploaded = ListsFloor(*site, siteData.Agent(), row->id, item.floor) &&
+                   copies.UploadFloor(item.floor, row->id);
     }
     return uploaded && RemoveUploadMarker(item.dataPath);
 }
@@ -104,6 +105,15 @@ void CAppCore::AfterFloorSaved(FloorObject& floor)
     }
     if (WriteUploadMarker(item))
         AddUploadFile(GetUploadMarkerPath(item.dataPath));
+}
+
+void CAppCore::BeforeFloorLoaded(BuildingObject& building, int floor)
+{
+    const SiteRow* site = siteData.GetCurrentSite();
+    if (!site || !siteData.IsServerMode() || building.GetId() <= 0)
+        return;
+    // A floor that cannot come down is read as it is here.
+    BuildingCopies(siteData, *site, building).DownloadFloor(floor, building.GetId());
 }
 
 } // namespace kestrane

@@ -173,6 +173,7 @@ FloorObject* BuildingObject::GetOrLoadFloor(int floor, FileResult* result)
         return loaded;
     if (std::ranges::find(floorList_, floor) == floorList_.end() && !settings.floorTable.FindRow(floor))
         return nullptr;
+    GetModelServices().BeforeFloorLoaded(*this, floor);
     auto made = std::make_unique<FloorObject>(this, floor);
     FileResult loaded = made->Load();
     // A floor without a file yet is simply empty.

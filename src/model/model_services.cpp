@@ -31,6 +31,8 @@ void ModelServices::AfterBuildingSaved(BuildingObject&) {}
 
 void ModelServices::AfterFloorSaved(FloorObject&) {}
 
+void ModelServices::BeforeFloorLoaded(BuildingObject&, int) {}
+
 ModelServices& GetModelServices()
 {
     return installed ? *installed : Defaults();

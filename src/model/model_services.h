@@ -19,6 +19,9 @@ public:
     virtual void AfterBuildingSaved(BuildingObject& building);
     /// After a floor's file was saved in its place: on the project server it goes up, or waits for upload.
     virtual void AfterFloorSaved(FloorObject& floor);
+    /// Before a floor's file is read: on the project server a later file that another worker saved comes
+    /// down over it first.
+    virtual void BeforeFloorLoaded(BuildingObject& building, int floor);
 };
 
 ModelServices& GetModelServices();

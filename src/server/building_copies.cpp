@@ -1,8 +1,10 @@
 #include "server/building_copies.h"
 
 #include "model/building_object.h"
+#include "model/floor_object.h"
 #include "platform/files.h"
 #include "server/table_record.h"
+#include "server/upload_marker.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -168,6 +170,15 @@ BuildingCopies::Download BuildingCopies::DownloadWorkerCopy(int workerId)
     return building_.Load().IsOk() ? Download::Done : Download::Unreadable;
 }
 
+std::optional<RowList> BuildingCopies::SelectFloorRows(int floor, int buildingId) const
+{
+    const FloorRowTable table(data_.Agent());
+    Query query;
+    query.conditions.push_back(table.Where(u"BLD_ID", ConditionOperator::Equal, buildingId));
+    query.conditions.push_back(table.Where(u"FLOOR_NUM", ConditionOperator::Equal, floor));
+    return table.Select(query);
+}
+
 bool BuildingCopies::UploadFloor(int floor, int buildingId)
 {
     const QString path = building_.GetFloorFilePath(floor);
@@ -177,10 +188,7 @@ bool BuildingCopies::UploadFloor(int floor, int buildingId)
     if (stored <= 0)
         return false;
     const FloorRowTable table(data_.Agent());
-    Query query;
-    query.conditions.push_back(table.Where(u"BLD_ID", ConditionOperator::Equal, buildingId));
-    query.conditions.push_back(table.Where(u"FLOOR_NUM", ConditionOperator::Equal, floor));
-    const std::optional<RowList> rows = table.Select(query);
+    const std::optional<RowList> rows = SelectFloorRows(floor, buildingId);
     if (!rows)
         return false;
     Row row{{u"SITE_ID"_s, site_.id},
@@ -192,6 +200,38 @@ bool BuildingCopies::UploadFloor(int floor, int buildingId)
         return table.Insert(row).has_value();
     row.insert(u"ID"_s, RowInteger(rows->front(), u"ID"));
     return table.Update(row);
+}
+
+BuildingCopies::Download BuildingCopies::DownloadFloor(int floor, int buildingId)
+{
+    const QString path = building_.GetFloorFilePath(floor);
+    if (!data_.IsServerMode() || buildingId <= 0 || HasUploadMarker(path))
+        return Download::Current;
+    const std::optional<RowList> rows = SelectFloorRows(floor, buildingId);
+    if (!rows)
+        return Download::Failed;
+    if (rows->empty())
+        return Download::Current;
+    const std::int64_t stored = RowInteger(rows->front(), u"FTIME");
+    const qint64 size = RowInteger(rows->front(), u"UP_SIZE");
+    const std::int64_t local = GetFileWriteTime(path).value_or(0);
+    // Two saves of one second differ in their size, as a rule.
+    const bool later = stored > local || (stored == local && size != QFileInfo(path).size());
+    if (size <= 0 || !later)
+        return Download::Current;
+    const QString scratch = path + kDownloadSuffix.toString();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(scratch);
+    if (data_.DownloadFile(site_.id, ServerPath(path), scratch) <= 0) {
+        QFile::remove(scratch);
+        return Download::Failed;
+    }
+    if (!FloorObject::CheckFile(scratch).IsOk() || !ReplaceFile(scratch, path)) {
+        QFile::remove(scratch);
+        return Download::Unreadable;
+    }
+    SetFileWriteTime(path, stored);
+    return Download::Done;
 }
 
 } // namespace kestrane

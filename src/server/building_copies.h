@@ -68,15 +68,21 @@ public:
     /// first upload's size goes into the BUILDING row.
     bool UploadWorkerCopy(const BuildingRow& row, std::int64_t serverTime);
 
-    enum class Download { Done, Failed, Unreadable };
+    /// `Current`: the local file is as new as the store's, or waits for upload, and stays.
+    enum class Download { Done, Failed, Unreadable, Current };
     /// Takes the worker's copy over the local building file and reads the building again. The copy is read
     /// first: one that does not read leaves the local file as it was.
     Download DownloadWorkerCopy(int workerId);
 
     /// Sends the floor's local file to its place in the store and writes its FLOOR row.
     bool UploadFloor(int floor, int buildingId);
+    /// Takes the store's file of the floor over the local one when its FLOOR row holds a later time than the
+    /// local file, or the same time and another size; the local file then takes the row's time. A local save
+    /// that waits for upload is kept, and a file that does not read leaves the local one as it was.
+    Download DownloadFloor(int floor, int buildingId);
 
 private:
+    std::optional<RowList> SelectFloorRows(int floor, int buildingId) const;
     QString ServerPath(const QString& localPath) const;
     QString ServerFolder() const;
 

@@ -1,16 +1,17 @@
 #include "admin/building_copy_check.h"
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/building_download_dialog.h"
-#include "core/commands.h"
 #include "admin/ui/upload_manager.h"
 #include "admin/upload_queue.h"
 #include "app/firm_fixture.h"
+#include "core/commands.h"
 #include "model/floor_object.h"
 #include "platform/files.h"
 #include "platform/safe_file.h"
 #include "server/building_copies.h"
 #include "server/table_record.h"
 #include "server/upload_marker.h"
+#include "support/members/test_member.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/grid/grid.h"
@@ -61,7 +62,8 @@ TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarker)
     EXPECT_EQ(RowInteger(*row, u"UP_SIZE"), GetFileSize64(path));
     const QString copy = FolderPath(u"fetched.dbf"_s);
     const SiteRow& site = *manager.core.siteData.GetCurrentSite();
-    ASSERT_GT(manager.core.siteData.DownloadFile(site.id, manager.core.siteData.GetSiteRelativePath(site, path), copy),
+    ASSERT_GT(manager.core.siteData.DownloadFile(site.id,
+                                                 manager.core.siteData.GetSiteRelativePath(site, path), copy),
               0);
     EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(path));
 
@@ -95,11 +97,17 @@ TEST_P(Uploads, AColleaguesNewerCopyIsOfferedAndTakenOnlyWhenItReads)
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->id, building->GetId());
     ASSERT_TRUE(managerCopies.UploadWorkerCopy(*row, kUploadAnyAge));
-    EXPECT_GT(BuildingTable(admin_->Agent()).ReadById(row->id).value_or(protocol::Row{}).value(u"UP_SIZE"_s).toInteger(), 0)
+    EXPECT_GT(BuildingTable(admin_->Agent())
+                  .ReadById(row->id)
+                  .value_or(protocol::Row{})
+                  .value(u"UP_SIZE"_s)
+                  .toInteger(),
+              0)
         << "the first upload's size";
     const std::int64_t copyTime = managerCopies.GetWorkerCopyTime(static_cast<int>(mgr01_));
     ASSERT_GT(copyTime, 0);
-    EXPECT_FALSE(managerCopies.UploadWorkerCopy(*row, copyTime)) << "the local file is no newer than its copy";
+    EXPECT_FALSE(managerCopies.UploadWorkerCopy(*row, copyTime))
+        << "the local file is no newer than its copy";
 
     Workstation member(FolderPath(u"member"_s), port_);
     ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
@@ -319,7 +327,8 @@ TEST_P(Uploads, TheDownloadWindowOffersANewerCopyWithItsRowChosenUntilItsCheckIs
         }});
         OpenBuildingCopies(member.core, false, nullptr);
     }
-    EXPECT_EQ(prompts.Texts().back(), u"서버의 BUILDING DB를 읽을 수 없습니다. 현재 BUILDING DB를 그대로 둡니다."_s);
+    EXPECT_EQ(prompts.Texts().back(),
+              u"서버의 BUILDING DB를 읽을 수 없습니다. 현재 BUILDING DB를 그대로 둡니다."_s);
     EXPECT_EQ(ReadWholeFile(theirs->GetDbfPath()), kept);
 }
 
@@ -363,6 +372,45 @@ TEST_P(Uploads, ADeletedBuildingsFilesLeaveTheUploadList)
     EXPECT_TRUE(uploads->Pending().IsEmpty()) << "the list was read again after the folder went";
 }
 
+TEST_P(Uploads, WhatOneWorkerSavesOfAFloorTheOtherReadsAndAnUnsentSaveIsKept)
+{
+    TestMemberKind kind;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    FloorObject* floor = building->GetOrLoadFloor(kFloor);
+    ASSERT_TRUE(floor);
+    floor->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{0, 0, 0}));
+    ASSERT_TRUE(floor->Save().IsOk());
+    const auto membersOf = [](CAppCore& core) -> int {
+        core.ClearBuildings();
+        SiteRow* site = core.siteData.FindSiteByName(u"S1"_s);
+        if (!site || !core.OpenSite(site) || !core.SelectBuilding(core.project.GetBuilding(0)))
+            return -1;
+        const FloorObject* read = core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
+        return read ? static_cast<int>(read->GetMembers().size()) : -1;
+    };
+    {
+        Workstation member(FolderPath(u"member"_s), port_);
+        ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
+        EXPECT_EQ(membersOf(member.core), 1) << "the manager's floor came down";
+        FloorObject* theirs = member.core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
+        theirs->AddMember(std::make_unique<QoTestMember>(u"C2"_s, UcPoint{1000, 0, 0}));
+        ASSERT_TRUE(theirs->Save().IsOk());
+        EXPECT_EQ(membersOf(member.core), 2) << "the own file is as new as the store's";
+    }
+    EXPECT_EQ(membersOf(manager.core), 2) << "the member's save reached the manager";
+
+    // A save that did not go up is the newest work: it is not given up for the store's file.
+    manager.core.siteData.settings.svUpload = 0;
+    floor = manager.core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
+    floor->AddMember(std::make_unique<QoTestMember>(u"C3"_s, UcPoint{2000, 0, 0}));
+    ASSERT_TRUE(floor->Save().IsOk());
+    ASSERT_TRUE(SetFileWriteTime(floor->GetDbfPath(), 1));
+    EXPECT_EQ(membersOf(manager.core), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Uploads, test::kBothServerDatabases, test::ServerDatabaseName);
 
 TEST(UploadQueue, MarkersAreReadAsWrittenAndEachFileListedOnce)
@@ -376,8 +424,8 @@ TEST(UploadQueue, MarkersAreReadAsWrittenAndEachFileListedOnce)
         bool taken;
         int floor;
     };
-    for (const Case& c : {Case{"1\n101동\n2", true, 2}, Case{"1\n101동", true, 0}, Case{"0\n101동\n2", false, 0},
-                          Case{"3\n\n2", false, 0}, Case{"", false, 0}}) {
+    for (const Case& c : {Case{"1\n101동\n2", true, 2}, Case{"1\n101동", true, 0},
+                          Case{"0\n101동\n2", false, 0}, Case{"3\n\n2", false, 0}, Case{"", false, 0}}) {
         ASSERT_TRUE(WriteFileSafely(GetUploadMarkerPath(data), c.text));
         const std::optional<UploadItem> item = ReadUploadMarker(GetUploadMarkerPath(data));
         EXPECT_EQ(item.has_value(), c.taken) << c.text.toStdString();
@@ -390,7 +438,8 @@ TEST(UploadQueue, MarkersAreReadAsWrittenAndEachFileListedOnce)
     UploadQueue queue;
     queue.ScanMarkers(folder.path());
     ASSERT_EQ(queue.Items().size(), 1u);
-    EXPECT_FALSE(queue.AddMarker(GetUploadMarkerPath(data.toUpper().replace(u"FLOOR.DBF"_s, u"Floor.dbf"_s))));
+    EXPECT_FALSE(
+        queue.AddMarker(GetUploadMarkerPath(data.toUpper().replace(u"FLOOR.DBF"_s, u"Floor.dbf"_s))));
     EXPECT_FALSE(queue.AddMarker(GetUploadMarkerPath(data)));
     ASSERT_TRUE(QFile::remove(GetUploadMarkerPath(data)));
     queue.DropItemsWithoutMarker();

@@ -110,6 +110,7 @@ void CSetSysDbDownloadDlg::accept()
                     u"서버의 BUILDING DB를 읽을 수 없습니다. 현재 BUILDING DB를 그대로 둡니다."_s);
         break;
     case BuildingCopies::Download::Failed:
+    case BuildingCopies::Download::Current:
         break;
     }
 }
