@@ -76,7 +76,7 @@ void GuestSlots::PrepareForSite(const SiteServerData& data, const SiteRow& site)
         } else {
             s.loginId = ProposeGuestLogin(siteId_, slot);
         }
-        s.partnerId = std::max(kNoPartner, site.guestPartnerIds[slot]);
+        s.partnerId = std::max(kNoPartner, site.subconIds[slot]);
         wideLayout = wideLayout || s.partnerId >= kFirstPartnerId;
     }
 }
@@ -136,7 +136,7 @@ std::optional<QString> GuestSlots::Validate(const SiteServerData& data) const
 void GuestSlots::StorePartners(SiteRow& site) const
 {
     for (int slot = 0; slot < kGuestSlotCount; ++slot)
-        site.guestPartnerIds[slot] = entries[slot].partnerId >= kFirstPartnerId ? entries[slot].partnerId : 0;
+        site.subconIds[slot] = entries[slot].partnerId >= kFirstPartnerId ? entries[slot].partnerId : 0;
 }
 
 std::vector<int> GuestSlots::Save(SiteServerData& data) const

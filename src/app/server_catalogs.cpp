@@ -19,12 +19,13 @@ namespace kestrane {
 namespace {
 
 constexpr int kServerWorkMode = 1;
+/// A site belongs to one company, whose workers alone see it.
+constexpr QStringView kWorkersOfTwoCompanies = u"작업자와 검수자는 현장과 같은 회사의 사람으로 지정하십시오.";
 
 QString DescribeFailure(const AgentReply& reply)
 {
     return DescribeAgentFailure(reply, Message::DatabaseSaveFailed);
 }
-
 
 } // namespace
 
@@ -56,8 +57,11 @@ QString ServerSiteCatalog::AddSite(const SiteRecord& site)
         return u"같은 이름의 현장이 있습니다."_s;
     SiteRow row;
     row.name = name;
-    row.companyId = data.user.companyId;
     ApplySiteRecord(row, site);
+    const std::optional<int> company = data.ChooseSiteCompany(row);
+    if (!company)
+        return kWorkersOfTwoCompanies.toString();
+    row.companyId = *company;
     const SiteTable sites(data.Agent());
     if (!sites.Insert(WriteSiteRow(row, false)))
         return DescribeFailure(sites.LastReply());
@@ -85,10 +89,15 @@ QString ServerSiteCatalog::UpdateSite(const QString& name, const SiteRecord& sit
         return u"현장명은 바꿀 수 없습니다."_s;
     SiteRow changed = *row;
     ApplySiteRecord(changed, site);
+    // A site that was stored without a company takes its workers'.
+    const std::optional<int> company = data.ChooseSiteCompany(changed);
+    if (!company)
+        return kWorkersOfTwoCompanies.toString();
+    changed.companyId = *company;
     const SiteTable sites(data.Agent());
     if (!sites.Update(WriteSiteRow(changed)))
         return DescribeFailure(sites.LastReply());
-    ApplySiteRecord(*row, site);
+    *row = changed;
     QDir().mkpath(data.GetSiteFolder(*row));
     core_.UpdateSiteInfo(*row);
     if (row == data.GetCurrentSite())
@@ -135,7 +144,7 @@ BuildingDialogChoices ServerBuildingCatalog::GetChoices(const QString& name)
 }
 
 std::optional<std::vector<BuildingLevelChoice>> ServerBuildingCatalog::ChooseClassDepth(const QString& name,
-                                                                                      QWidget* button)
+                                                                                        QWidget* button)
 {
     SiteServerData& data = core_.siteData;
     SiteRow* site = data.GetCurrentSite();

@@ -15,7 +15,8 @@ int Int(const Row& row, QStringView column)
 constexpr QStringView kWorkColumns[] = {u"WORK_ID1", u"WORK_ID2", u"WORK_ID3"};
 constexpr QStringView kCheckColumns[] = {u"CHECK_ID1", u"CHECK_ID2", u"CHECK_ID3"};
 constexpr QStringView kSubconColumns[] = {u"SUBCON_ID1", u"SUBCON_ID2", u"SUBCON_ID3"};
-constexpr QStringView kGuestColumns[] = {u"GUEST_ID1", u"GUEST_ID2", u"GUEST_ID3"};
+/// Where partners of the guest slots were once kept; read where SUBCON_ID is empty, and emptied by a write.
+constexpr QStringView kOldPartnerColumns[] = {u"GUEST_ID1", u"GUEST_ID2", u"GUEST_ID3"};
 constexpr QStringView kLevelColumns[] = {u"LEVEL1", u"LEVEL2", u"LEVEL3", u"LEVEL4",
                                          u"LEVEL5", u"LEVEL6", u"LEVEL7"};
 static_assert(std::size(kLevelColumns) == kClassLevelCount);
@@ -83,7 +84,11 @@ SiteRow ReadSiteRow(const Row& row)
     ReadIds(row, kWorkColumns, site.workIds);
     ReadIds(row, kCheckColumns, site.checkIds);
     ReadIds(row, kSubconColumns, site.subconIds);
-    ReadIds(row, kGuestColumns, site.guestPartnerIds);
+    std::array<int, 3> oldPartners{};
+    ReadIds(row, kOldPartnerColumns, oldPartners);
+    for (std::size_t slot = 0; slot < oldPartners.size(); ++slot)
+        if (site.subconIds[slot] == 0)
+            site.subconIds[slot] = oldPartners[slot];
     site.customerId = Int(row, u"CUST_ID");
     for (int level = 0; level < kClassLevelCount; ++level)
         site.levelTexts[level] = RowText(row, kLevelColumns[level]);
@@ -104,7 +109,7 @@ Row WriteSiteRow(const SiteRow& site, bool withId)
     WriteIds(row, kWorkColumns, site.workIds);
     WriteIds(row, kCheckColumns, site.checkIds);
     WriteIds(row, kSubconColumns, site.subconIds);
-    WriteIds(row, kGuestColumns, site.guestPartnerIds);
+    WriteIds(row, kOldPartnerColumns, {});
     row.insert(u"CUST_ID"_s, site.customerId);
     for (int level = 0; level < kClassLevelCount; ++level)
         row.insert(kLevelColumns[level].toString(), site.levelTexts[level]);

@@ -80,6 +80,24 @@ bool SiteServerData::CanDeleteAccount(const WorkerRow& worker) const
     return true;
 }
 
+std::optional<int> SiteServerData::ChooseSiteCompany(const SiteRow& site) const
+{
+    std::vector<int> named;
+    const auto add = [&](int id) {
+        const WorkerRow* worker = id > 0 ? workers.Find(id) : nullptr;
+        const auto team = id < 0 ? std::ranges::find(teams, -id, &TeamRow::id) : teams.end();
+        const int company = worker ? worker->companyId : team != teams.end() ? team->companyId : 0;
+        if (company != 0 && std::ranges::find(named, company) == named.end())
+            named.push_back(company);
+    };
+    std::ranges::for_each(site.workIds, add);
+    std::ranges::for_each(site.checkIds, add);
+    const int own = site.companyId != 0 ? site.companyId : user.companyId;
+    if (named.size() > 1 || (own != 0 && !named.empty() && named.front() != own))
+        return std::nullopt;
+    return own != 0 ? own : named.empty() ? 0 : named.front();
+}
+
 int SiteServerData::CountSites(int companyId) const
 {
     const int company = companyId != 0 ? companyId : currentCompanyId;

@@ -71,9 +71,8 @@ public:
     int classHead = 1;
     std::array<int, 3> workIds{};
     std::array<int, 3> checkIds{};
+    /// The subcontractors of the site: the partner accounts of its three guest slots.
     std::array<int, 3> subconIds{};
-    /// The partner accounts of the three guest slots.
-    std::array<int, 3> guestPartnerIds{};
     /// The customer company (a row of the customer-company list); 0 for none.
     int customerId = 0;
     /// Per level: entries "p=name" joined by commas, p the position character.

@@ -197,6 +197,10 @@ public:
     bool CanDeleteAccount(const WorkerRow& worker) const;
     /// The sites of the company (the current one for 0; all sites when that is 0 too).
     int CountSites(int companyId) const;
+    /// The company that a site belongs to on the server, so that the workers it names see it: the site's
+    /// own, else the user's, else (for an operator, who has none) that of the workers, checkers and team it
+    /// names. Nothing when those are of another company or of two.
+    std::optional<int> ChooseSiteCompany(const SiteRow& site) const;
     /// The company's worker accounts (`IsWorkerAccount`), with 0 as for `CountSites`.
     int CountWorkers(int companyId) const;
     /// The quota less the usage, to the nearest megabyte; 0 beyond the quota or for no company.

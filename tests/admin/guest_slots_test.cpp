@@ -156,7 +156,7 @@ TEST_F(GuestSlotsTest, TheSummaryNamesEachSlotsPartner)
     partner.id = 900;
     manager_->workers.push_back(partner);
     SiteRow site = Site();
-    site.guestPartnerIds = {0, 0, 900};
+    site.subconIds = {0, 0, 900};
     GuestSlots guests;
     guests.PrepareForSite(*manager_, site);
     EXPECT_TRUE(guests.wideLayout);
@@ -167,7 +167,7 @@ TEST_F(GuestSlotsTest, TheSummaryNamesEachSlotsPartner)
     SiteRow stored;
     guests.entries[1].partnerId = 1;
     guests.StorePartners(stored);
-    EXPECT_EQ(stored.guestPartnerIds, (std::array<int, 3>{0, 0, 900}));
+    EXPECT_EQ(stored.subconIds, (std::array<int, 3>{0, 0, 900}));
 }
 
 } // namespace

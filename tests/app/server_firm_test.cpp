@@ -105,6 +105,58 @@ TEST_P(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCo
     EXPECT_TRUE(other.SiteNames().isEmpty());
 }
 
+TEST_P(Firm, AnOperatorsSiteTakesItsWorkersCompanySoTheyItsManagerAndItsPartnerSeeIt)
+{
+    const qint64 partner = Insert(admin_->Agent(), Table::Worker,
+                                  {{u"LOG_ID"_s, u"sub01"_s},
+                                   {u"NAME"_s, u"1"_s},
+                                   {u"NUM"_s, 6},
+                                   {u"SECT_ID"_s, company_},
+                                   {u"TEAM_ID"_s, 0},
+                                   {u"USERMODE"_s, 1},
+                                   {u"PASSWORD"_s, u"pwsub01x"_s}});
+    const qint64 company2 =
+        Insert(admin_->Agent(), Table::Company, {{u"NAME"_s, u"C2"_s}, {u"USR_NUM"_s, 5}});
+    const qint64 team2 = Insert(admin_->Agent(), Table::Sector, {{u"NUM"_s, 11}, {u"SECT_ID"_s, company2}});
+    const qint64 stranger = Insert(admin_->Agent(), Table::Worker,
+                                   {{u"LOG_ID"_s, u"mem02"_s},
+                                    {u"NAME"_s, u"mem02"_s},
+                                    {u"NUM"_s, 0},
+                                    {u"SECT_ID"_s, company2},
+                                    {u"TEAM_ID"_s, team2},
+                                    {u"USERMODE"_s, 1},
+                                    {u"PASSWORD"_s, u"pwmem02x"_s}});
+    admin_->RecordLogin(0);
+    {
+        Workstation operatorDesk(FolderPath(u"operator"_s), port_);
+        ASSERT_TRUE(operatorDesk.LogIn(u"admin1"_s, u"pass9x77"_s));
+        ServerSiteCatalog sites(operatorDesk.core);
+        SiteRecord mixed{.name = u"S9"_s, .classDepth = 1};
+        mixed.workIds = {static_cast<int>(mem01_), static_cast<int>(stranger), 0};
+        EXPECT_FALSE(sites.AddSite(mixed).isEmpty()) << "workers of two companies";
+        SiteRecord site{.name = u"S9"_s, .classDepth = 1};
+        site.workIds = {static_cast<int>(mem01_), 0, 0};
+        site.subconIds = {static_cast<int>(partner), 0, 0};
+        ASSERT_EQ(sites.AddSite(site), QString());
+        const SiteRow* made = operatorDesk.core.siteData.FindSiteByName(u"S9"_s);
+        ASSERT_TRUE(made);
+        const protocol::Row row =
+            SiteTable(operatorDesk.core.siteData.Agent()).ReadById(made->id).value_or(protocol::Row{});
+        EXPECT_EQ(RowInteger(row, u"SECT_ID"), company_);
+        EXPECT_EQ(RowInteger(row, u"SUBCON_ID1"), partner) << "where the server looks for subcontractors";
+    }
+    for (const auto& [id, password] :
+         {std::pair{u"mem01"_s, u"pwmem01x"_s}, std::pair{u"mgr01"_s, u"pwmgr01x"_s},
+          std::pair{u"sub01"_s, u"pwsub01x"_s}}) {
+        Workstation desk(FolderPath(id), port_);
+        ASSERT_TRUE(desk.LogIn(id, password)) << id.toStdString();
+        EXPECT_EQ(desk.SiteNames(), QStringList{u"S9"_s}) << id.toStdString();
+    }
+    Workstation other(FolderPath(u"other"_s), port_);
+    ASSERT_TRUE(other.LogIn(u"mem02"_s, u"pwmem02x"_s));
+    EXPECT_TRUE(other.SiteNames().isEmpty());
+}
+
 TEST_P(Firm, ABuildingThatTheServerHoldsDrawingsUnderIsNotDeletedAndWithoutThemItGoesEverywhere)
 {
     ScriptedPrompts prompts;
@@ -140,8 +192,9 @@ TEST_P(Firm, ABuildingThatTheServerHoldsDrawingsUnderIsNotDeletedAndWithoutThemI
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(manager.core.project.GetBuildingCount(), 0);
     EXPECT_TRUE(ClassRows(siteId_).empty()) << "the building's rows are gone from the server";
-    const QString store = FolderPath(u"files/%1/%2/"_s.arg(company_).arg(siteId_)) +
-                          manager.core.siteData.GetSiteRelativePath(*manager.core.siteData.GetCurrentSite(), folder);
+    const QString store =
+        FolderPath(u"files/%1/%2/"_s.arg(company_).arg(siteId_)) +
+        manager.core.siteData.GetSiteRelativePath(*manager.core.siteData.GetCurrentSite(), folder);
     EXPECT_FALSE(QFileInfo::exists(store)) << store.toStdString();
 }
 
@@ -227,7 +280,8 @@ TEST_P(Firm, AForcedDeleteAccountIsAskedAboutTheFoldersFirstOnEveryPathAndNoLeav
         EXPECT_TRUE(std::ranges::none_of(ClassRows(siteId_), [&key](const protocol::Row& row) {
             return RowText(row, u"CODE").startsWith(key);
         }));
-        EXPECT_EQ(QFileInfo::exists(folder), folders == Answer::No) << "No leaves the folders to be deleted later";
+        EXPECT_EQ(QFileInfo::exists(folder), folders == Answer::No)
+            << "No leaves the folders to be deleted later";
     }
 
     Workstation member(FolderPath(u"member"_s), port_);
@@ -376,8 +430,9 @@ TEST_P(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
     EXPECT_EQ(folder->text(0), u"2공구"_s);
 
     // While the server holds a drawing under the folder, message 78 says so and nothing is asked.
-    const qint64 drawing = Insert(admin_->Agent(), Table::Dwg,
-                                  {{u"SITE_ID"_s, site.id}, {u"CLASS_1"_s, code}, {u"FILE_NAME"_s, u"a.dxf"_s}});
+    const qint64 drawing =
+        Insert(admin_->Agent(), Table::Dwg,
+               {{u"SITE_ID"_s, site.id}, {u"CLASS_1"_s, code}, {u"FILE_NAME"_s, u"a.dxf"_s}});
     const qsizetype shown = prompts.Texts().size();
     tree.RunMenuCommand(SiteTreeCommand::DeleteFolder, folder);
     ASSERT_EQ(prompts.Texts().size(), shown + 1);

@@ -13,7 +13,7 @@ SiteRecord ToSiteRecord(const SiteRow& site)
             .customerId = site.customerId,
             .workIds = site.workIds,
             .checkIds = site.checkIds,
-            .guestPartnerIds = site.guestPartnerIds,
+            .subconIds = site.subconIds,
             .hasClassRows = !site.floorRows.empty()};
 }
 
@@ -25,7 +25,7 @@ void ApplySiteRecord(SiteRow& row, const SiteRecord& site)
     row.customerId = site.customerId;
     row.workIds = site.workIds;
     row.checkIds = site.checkIds;
-    row.guestPartnerIds = site.guestPartnerIds;
+    row.subconIds = site.subconIds;
 }
 
 } // namespace kestrane

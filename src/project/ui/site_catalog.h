@@ -25,12 +25,12 @@ struct SiteRecord {
     int id = 0;
     /// A site that is not live any more is kept, and the active-only filter hides it.
     bool live = true;
-    /// On the server: the customer company, the workers and checkers of the site's slots, the partner
-    /// accounts of its guest slots.
+    /// On the server: the customer company, the workers and checkers of the site's slots, and its
+    /// subcontractors, the partner accounts of its guest slots.
     int customerId = 0;
     std::array<int, 3> workIds{};
     std::array<int, 3> checkIds{};
-    std::array<int, 3> guestPartnerIds{};
+    std::array<int, 3> subconIds{};
     /// The site's buildings stand in its classification, whose depth then stays.
     bool hasClassRows = false;
 };

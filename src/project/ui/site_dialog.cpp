@@ -104,7 +104,7 @@ void CSetSiteDlg::OnInitDialog()
         return;
     SiteRow row;
     row.id = site_.id;
-    row.guestPartnerIds = site_.guestPartnerIds;
+    row.subconIds = site_.subconIds;
     guests_.PrepareForSite(*server_, row);
     ShowServerSlots();
 }
@@ -191,7 +191,7 @@ bool CSetSiteDlg::Validate()
         }
         SiteRow partners;
         guests_.StorePartners(partners);
-        site_.guestPartnerIds = partners.guestPartnerIds;
+        site_.subconIds = partners.subconIds;
     }
     site_.name = name;
     site_.classDepth = GetListValue(classDepth_).value_or(kMinClassDepth);
