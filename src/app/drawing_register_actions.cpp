@@ -1,5 +1,6 @@
 #include "app/drawing_register_actions.h"
 
+#include "base/floor_code.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "cadlink/drawing_requests.h"
@@ -101,6 +102,14 @@ std::optional<int> CDrawingRegisterActions::AskMemberPart()
     return position < 0 ? std::nullopt : std::optional(static_cast<int>(position) + 1);
 }
 
+QString CDrawingRegisterActions::ReplaceQuestion(const DwgItem& existing, int floor) const
+{
+    const QString worker = register_.GetLastWorkerName(existing);
+    const QString by = worker.isEmpty() ? QString() : u" (%1)"_s.arg(worker);
+    return u"%1에 등록된 도면 %2%3\n"_s.arg(FormatFloorName(floor, true), existing.fileName, by) +
+           GetMessageText(Message::AskReplaceDrawingFile);
+}
+
 bool CDrawingRegisterActions::RegisterOpenDrawing()
 {
     const SiteRow* site = data_.GetCurrentSite();
@@ -122,9 +131,9 @@ bool CDrawingRegisterActions::RegisterOpenDrawing()
             return false;
         place->structPosition = *part;
     }
-    const std::optional<DwgItem> existing =
-        register_.FindRegistered(*site, place->buildingKey, QFileInfo(*path).fileName());
-    if (existing && !AskYesNo(owner_, kProgramCaption, GetMessageText(Message::AskReplaceDrawingFile)))
+    const QString fileName = QFileInfo(*path).fileName();
+    const std::optional<DwgItem> existing = register_.FindRegistered(*site, *place, fileName);
+    if (existing && !AskYesNo(owner_, kProgramCaption, ReplaceQuestion(*existing, place->floor)))
         return false;
     const auto registered = register_.Register(*site, *path, *place, existing ? &*existing : nullptr);
     if (const Message* refused = std::get_if<Message>(&registered)) {

@@ -29,8 +29,8 @@ public:
                             DrawingRegister::Clock clock = {});
 
     /// "도면 등록 ...", "작업상태 변경" with the work states, "도면 열기"; each enabled where it can run on
-    /// `item` (null on a row without a drawing). Registering is offered to every account that writes: without a
-    /// floor chosen it says so.
+    /// `item` (null on a row without a drawing). Registering is offered to every account that writes: without
+    /// a floor chosen it says so.
     std::unique_ptr<QMenu> MakeRowMenu(const DwgItem* item);
     /// Opens the row menu at the cursor and runs the choice.
     void ShowRowMenu(const DwgItem* item);
@@ -50,6 +50,9 @@ signals:
 
 private:
     std::optional<int> AskMemberPart();
+    /// Whether the floor's drawing of the same name gives way to the one registered now, naming the
+    /// floor and who registered it.
+    QString ReplaceQuestion(const DwgItem& existing, int floor) const;
     void Warn(Message message);
     /// A step that the server refused, with the server's reason.
     void WarnRefused(Message message);

@@ -81,6 +81,19 @@ std::optional<QuantityRows> MakeQuantityRows(const DwgItem& item)
     return rows;
 }
 
+int FloorOfClassText(const QString& text)
+{
+    if (text.size() == 1 && text[0].unicode() >= u'0' && text[0].unicode() <= u'0' + kLargestFloorCharacter)
+        return text[0].unicode() - u'0';
+    return text.toInt();
+}
+
+QString FloorFolderName(const QString& floorClass)
+{
+    // By the floor's number: its code character may be one that no folder name takes.
+    return u"floor_%1"_s.arg(FloorOfClassText(floorClass));
+}
+
 } // namespace
 
 QString FloorClassText(int floor)
@@ -103,24 +116,24 @@ bool DrawingRegister::CanWrite() const
 }
 
 QString DrawingRegister::GetArchivePath(const SiteRow& site, const QString& buildingKey,
-                                        const QString& fileName) const
+                                        const QString& floorClass, const QString& fileName) const
 {
     const QString folder = data_.GetItemFolderPath(site, buildingKey);
     const QString relative = QDir(data_.GetSiteFolder(site)).relativeFilePath(folder);
-    const QString name = fileName + kArchiveExtension;
+    const QString name = FloorFolderName(floorClass) + u'/' + fileName + kArchiveExtension;
     return relative == u"."_s || relative.isEmpty() ? name : relative + u'/' + name;
 }
 
-std::optional<DwgItem> DrawingRegister::FindRegistered(const SiteRow& site, const QString& buildingKey,
+std::optional<DwgItem> DrawingRegister::FindRegistered(const SiteRow& site, const DrawingPlace& place,
                                                        const QString& fileName) const
 {
     const DwgTable drawings(data_.Agent());
     Query query;
     query.conditions.push_back(drawings.Where(u"SITE_ID", ConditionOperator::Equal, site.id));
     query.conditions.push_back(drawings.Where(u"FILE_NAME", ConditionOperator::Equal, fileName));
-    const std::array<QString, kDrawingClassColumns> classes = SplitClassKey(buildingKey);
-    // The building's folder holds the drawing whichever floor it was registered under.
-    for (int i = 0; i + 1 < kDrawingClassColumns; ++i)
+    std::array<QString, kDrawingClassColumns> classes = SplitClassKey(place.buildingKey);
+    classes[kDrawingClassColumns - 1] = FloorClassText(place.floor);
+    for (int i = 0; i < kDrawingClassColumns; ++i)
         query.conditions.push_back(
             drawings.Where(u"CLASS_%1"_s.arg(i + 1), ConditionOperator::Equal, classes[i]));
     query.order.push_back(drawings.OrderBy(u"ID"));
@@ -181,7 +194,9 @@ std::variant<DwgItem, Message> DrawingRegister::Register(const SiteRow& site, co
         sources.push_back({item.fileName + kSheetExtension, sheet});
     if (!scratch.isValid() || !WriteZip(archive, sources))
         return Message::DatabaseSaveFailed;
-    item.zipSize = data_.UploadFile(site.id, archive, GetArchivePath(site, place.buildingKey, item.fileName));
+    item.zipSize = data_.UploadFile(
+        site.id, archive,
+        GetArchivePath(site, place.buildingKey, item.classes[kDrawingClassColumns - 1], item.fileName));
     if (item.zipSize <= 0)
         return Message::FileServerUnreachable;
 
@@ -201,7 +216,33 @@ std::variant<DwgItem, Message> DrawingRegister::Register(const SiteRow& site, co
             drawings.Delete(item.id);
         return Message::DatabaseSaveFailed;
     }
+    // The log names who registered it; a row that the log missed is registered all the same.
+    WriteLog(item, item.state, item.registerTime);
     return item;
+}
+
+std::optional<Message> DrawingRegister::WriteLog(const DwgItem& item, int state, UnixTime time) const
+{
+    const WorkerRow& user = data_.user;
+    const DwgLogTable log(data_.Agent());
+    const Row row{{u"DWG_ID"_s, item.id},
+                  {u"WORKER_ID"_s, user.id},
+                  {u"IP1"_s, static_cast<double>(user.ip1)},
+                  {u"IP2"_s, static_cast<double>(user.ip2)},
+                  {u"STIME"_s, static_cast<double>(time)},
+                  {u"STATE"_s, state}};
+    if (!log.Insert(row))
+        return FailureOf(log.LastReply());
+    return std::nullopt;
+}
+
+QString DrawingRegister::GetLastWorkerName(const DwgItem& item) const
+{
+    const std::optional<RowList> rows = DwgLogTable(data_.Agent()).SelectOf(item.id, 0, 0, 0, true);
+    if (!rows || rows->empty())
+        return {};
+    const WorkerRow* worker = data_.workers.Find(static_cast<int>(RowInteger(rows->front(), u"WORKER_ID")));
+    return worker ? worker->name : QString();
 }
 
 std::optional<Message> DrawingRegister::SetState(DwgItem& item, int state)
@@ -218,27 +259,23 @@ std::optional<Message> DrawingRegister::SetState(DwgItem& item, int state)
     if (!drawings.Update(WriteDwgItem(changed)))
         return FailureOf(drawings.LastReply());
     item = std::move(changed);
-    const WorkerRow& user = data_.user;
-    const DwgLogTable log(data_.Agent());
-    const Row row{{u"DWG_ID"_s, item.id},
-                  {u"WORKER_ID"_s, user.id},
-                  {u"IP1"_s, static_cast<double>(user.ip1)},
-                  {u"IP2"_s, static_cast<double>(user.ip2)},
-                  {u"STIME"_s, static_cast<double>(now)},
-                  {u"STATE"_s, state}};
-    if (!log.Insert(row))
-        return FailureOf(log.LastReply());
-    return std::nullopt;
+    return WriteLog(item, state, now);
 }
 
 std::variant<QString, Message> DrawingRegister::FetchDrawing(const SiteRow& site, const DwgItem& item)
 {
     const QString buildingKey = item.GetClassKey().left(kBuildingKeyLength);
-    const QString folder = data_.GetItemFolderPath(site, buildingKey, true);
+    const QString floorClass = item.classes[kDrawingClassColumns - 1];
+    const QString folder =
+        data_.GetItemFolderPath(site, buildingKey, true) + u'/' + FloorFolderName(floorClass);
     const QTemporaryDir scratch(GetPrivateFolder() + u"/register-XXXXXX"_s);
     const QString archive = scratch.filePath(item.fileName + kArchiveExtension);
-    if (!scratch.isValid() ||
-        data_.DownloadFile(site.id, GetArchivePath(site, buildingKey, item.fileName), archive) <= 0)
+    if (!scratch.isValid() || !QDir().mkpath(folder))
+        return Message::DrawingFileMissing;
+    const QString path = GetArchivePath(site, buildingKey, floorClass, item.fileName);
+    // A drawing registered before each floor had a folder of its own lies in the building's.
+    const QString older = QString(path).remove(FloorFolderName(floorClass) + u'/');
+    if (data_.DownloadFile(site.id, path, archive) <= 0 && data_.DownloadFile(site.id, older, archive) <= 0)
         return Message::DrawingFileMissing;
     const std::optional<QStringList> entries = ListZipEntries(archive);
     if (!entries || !entries->contains(item.fileName) || !ExtractZip(archive, folder))

@@ -37,12 +37,16 @@ public:
     /// Whether the user may write the register: a worker, not a guest or a subcontractor, on the server.
     bool CanWrite() const;
 
-    /// The site's drawing of that file name in the building's folder, where a registration would replace
-    /// it; nothing when there is none or the server did not answer.
-    std::optional<DwgItem> FindRegistered(const SiteRow& site, const QString& buildingKey,
+    /// The site's drawing of that file name on the floor of the building, which a registration there would
+    /// replace; nothing when there is none or the server did not answer. Another floor's drawing of the same
+    /// name is another drawing.
+    std::optional<DwgItem> FindRegistered(const SiteRow& site, const DrawingPlace& place,
                                           const QString& fileName) const;
+    /// The name of the worker who last registered the drawing or changed its state; empty when the log
+    /// names none that the site data knows.
+    QString GetLastWorkerName(const DwgItem& item) const;
 
-    /// Registers the drawing at `drawingPath`: packed into the building's folder of the site's store, its
+    /// Registers the drawing at `drawingPath`: packed into the floor's folder of the site's store, its
     /// sheet file (the drawing's path with ".rbs") read into the row's size totals and bar rows, in the
     /// request state, registered now. With `replacing`, that row takes the drawing in place of its own, with
     /// its quantities. The row as stored, or the message that says why not.
@@ -53,15 +57,18 @@ public:
     /// a log row of the user with his addresses. The item changes only when the server took the row.
     std::optional<Message> SetState(DwgItem& item, int state);
 
-    /// Downloads the drawing's archive into the local folder of its building and unpacks it there; the
+    /// Downloads the drawing's archive into the local folder of its floor and unpacks it there; the
     /// drawing's local path, or the message that says why not.
     std::variant<QString, Message> FetchDrawing(const SiteRow& site, const DwgItem& item);
 
-    /// The store's path of a drawing's archive, relative to the site.
-    QString GetArchivePath(const SiteRow& site, const QString& buildingKey, const QString& fileName) const;
+    /// The store's path of a drawing's archive, relative to the site: in a folder of its floor (CLASS_5)
+    /// below the building's.
+    QString GetArchivePath(const SiteRow& site, const QString& buildingKey, const QString& floorClass,
+                           const QString& fileName) const;
 
 private:
     UnixTime Now() const;
+    std::optional<Message> WriteLog(const DwgItem& item, int state, UnixTime time) const;
     bool WriteQuantities(const DwgItem& item) const;
 
     SiteServerData& data_;

@@ -103,11 +103,13 @@ TEST_F(DrawingRegisterActionsOnServer,
     EXPECT_EQ(drawings[0].rebar.sizeTotals.Total(), 500);
     EXPECT_EQ(changes, 1);
 
-    // Again, under a member part of the floor: message 100 asks first, and No keeps what is stored.
+    // Again, under a member part of the floor: the question names the floor and who registered it, and No
+    // keeps what is stored.
     place_->structPosition = kColumn;
     ShowDrawingInHost(u"D2.dxf"_s, 700);
     EXPECT_FALSE(actions.RegisterOpenDrawing());
-    EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::AskReplaceDrawingFile)});
+    EXPECT_EQ(prompts.Texts(), QStringList{u"2F에 등록된 도면 D2.dxf (mgr01)\n"_s +
+                                           GetMessageText(Message::AskReplaceDrawingFile)});
     EXPECT_EQ(Register()[0].rebar.sizeTotals.Total(), 500);
     prompts.WillAnswer(Answer::Yes);
     EXPECT_TRUE(actions.RegisterOpenDrawing());

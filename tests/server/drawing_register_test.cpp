@@ -57,7 +57,8 @@ protected:
     RowList Rows(Table table, QStringView column, qint64 value)
     {
         Query query;
-        query.conditions.push_back({FindColumn(GetTableSpec(table), column), ConditionOperator::Equal, value});
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(table), column), ConditionOperator::Equal, value});
         query.order.push_back({FindColumn(GetTableSpec(table), u"ID"), false});
         return admin_->Agent().Select(table, query).answer.rows;
     }
@@ -93,10 +94,11 @@ TEST_F(DrawingRegisterOnServer, ADrawingIsRegisteredUnderItsFloorWithTheQuantiti
     DrawingRegister register_(*data_, [this] { return now_; });
     ASSERT_TRUE(register_.CanWrite());
     const QString path = WriteDrawing(u"D1.dxf"_s);
-    EXPECT_EQ(register_.FindRegistered(*site_, kBuilding, u"D1.dxf"_s), std::nullopt);
+    EXPECT_EQ(register_.FindRegistered(*site_, {kBuilding, 2}, u"D1.dxf"_s), std::nullopt);
     auto registered = register_.Register(*site_, path, {kBuilding, 2, kBeam});
-    ASSERT_TRUE(std::holds_alternative<DwgItem>(registered)) << static_cast<int>(std::get<Message>(registered));
-    const DwgItem& d1 = std::get<DwgItem>(registered);
+    ASSERT_TRUE(std::holds_alternative<DwgItem>(registered))
+        << static_cast<int>(std::get<Message>(registered));
+    const DwgItem d1 = std::get<DwgItem>(registered);
 
     const RowList rows = Rows(Table::Dwg, u"SITE_ID", siteId_);
     ASSERT_EQ(rows.size(), 1u);
@@ -119,28 +121,51 @@ TEST_F(DrawingRegisterOnServer, ADrawingIsRegisteredUnderItsFloorWithTheQuantiti
     EXPECT_EQ(read[0].rebar.groups[0].rows[0].name, u"B1"_s);
     EXPECT_EQ(read[0].rebar.groups[0].name, u"보"_s);
 
-    // The same name in the building's folder replaces the row and its quantities, under another floor.
-    const std::optional<DwgItem> existing = register_.FindRegistered(*site_, kBuilding, u"D1.dxf"_s);
+    // The same name on the floor replaces the row and its quantities, naming who registered it.
+    const std::optional<DwgItem> existing = register_.FindRegistered(*site_, {kBuilding, 2}, u"D1.dxf"_s);
     ASSERT_TRUE(existing);
     EXPECT_EQ(existing->id, d1.id);
+    EXPECT_EQ(register_.GetLastWorkerName(*existing), u"mgr01"_s);
     WriteDrawing(u"D1.dxf"_s, u"2000"_s);
     now_ = Day(2013, 12, 3);
-    registered = register_.Register(*site_, path, {kBuilding, 3, 2}, &*existing);
+    registered = register_.Register(*site_, path, {kBuilding, 2, 2}, &*existing);
     ASSERT_TRUE(std::holds_alternative<DwgItem>(registered));
     EXPECT_EQ(std::get<DwgItem>(registered).id, d1.id);
     read.clear();
     ASSERT_TRUE(data_->LoadDrawings(site_->id, SiteServerData::kAllDrawings, true, read));
     ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].GetClassKey(), u"1111132"_s);
+    EXPECT_EQ(read[0].GetClassKey(), u"1111122"_s);
     EXPECT_EQ(read[0].registerTime, now_);
     EXPECT_EQ(read[0].rebar.sizeTotals.Total(), 2284);
     EXPECT_EQ(read[0].rebar.groups[0].rows.size(), 3u) << "the old bar rows are gone";
+
+    // The same name on another floor is another drawing: each floor keeps its own, and its own file.
+    EXPECT_EQ(register_.FindRegistered(*site_, {kBuilding, 3}, u"D1.dxf"_s), std::nullopt);
+    WriteDrawing(u"D1.dxf"_s, u"3000"_s);
+    registered = register_.Register(*site_, path, {kBuilding, 3, 2});
+    ASSERT_TRUE(std::holds_alternative<DwgItem>(registered));
+    EXPECT_NE(std::get<DwgItem>(registered).id, d1.id);
+    read.clear();
+    ASSERT_TRUE(data_->LoadDrawings(site_->id, SiteServerData::kAllDrawings, true, read, true));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].GetClassKey(), u"1111122"_s);
+    EXPECT_EQ(read[1].GetClassKey(), u"1111132"_s);
+    std::array<QString, 2> fetched;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const auto local = register_.FetchDrawing(*site_, read[i]);
+        ASSERT_TRUE(std::holds_alternative<QString>(local));
+        fetched[i] = std::get<QString>(local);
+        QFile sheet(fetched[i] + u".rbs"_s);
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(sheet.readAll().contains(i == 0 ? ";2000;" : ";3000;")) << i;
+    }
+    EXPECT_NE(fetched[0], fetched[1]);
 
     // A missing drawing is said so and registers nothing.
     registered = register_.Register(*site_, FolderPath(u"cad/none.dxf"_s), {kBuilding, 2, kBeam});
     ASSERT_TRUE(std::holds_alternative<Message>(registered));
     EXPECT_EQ(std::get<Message>(registered), Message::DrawingFileMissing);
-    EXPECT_EQ(Rows(Table::Dwg, u"SITE_ID", siteId_).size(), 1u);
+    EXPECT_EQ(Rows(Table::Dwg, u"SITE_ID", siteId_).size(), 2u);
 }
 
 TEST_F(DrawingRegisterOnServer, AWorkStateStampsItsDatesAndLogsTheWorkerWhileAnOrderedDrawingKeepsItsDelivery)
@@ -164,10 +189,11 @@ TEST_F(DrawingRegisterOnServer, AWorkStateStampsItsDatesAndLogsTheWorkerWhileAnO
     EXPECT_EQ(stored.orderTime, Day(2013, 12, 30));
     EXPECT_EQ(d1.orderTime, stored.orderTime);
 
+    // The registration's row first.
     const RowList log = Rows(Table::DwgLog, u"DWG_ID", d1.id);
-    ASSERT_EQ(log.size(), 3u);
-    const int states[] = {8, 7, 3};
-    const UnixTime times[] = {Day(2013, 12, 25), Day(2013, 12, 30), Day(2013, 12, 31)};
+    ASSERT_EQ(log.size(), 4u);
+    const int states[] = {static_cast<int>(WorkState::Requested), 8, 7, 3};
+    const UnixTime times[] = {Day(2013, 12, 2), Day(2013, 12, 25), Day(2013, 12, 30), Day(2013, 12, 31)};
     for (std::size_t i = 0; i < log.size(); ++i) {
         EXPECT_EQ(RowInteger(log[i], u"STATE"), states[i]);
         EXPECT_EQ(RowInteger(log[i], u"STIME"), times[i]);
@@ -201,8 +227,13 @@ TEST_F(DrawingRegisterOnServer, ARegisteredDrawingComesDownIntoItsBuildingsFolde
 
     // A guest of the site reads the register and writes nothing, here or on the server.
     Insert(admin_->Agent(), Table::Worker,
-           {{u"LOG_ID"_s, u"guest1"_s}, {u"NAME"_s, u"1"_s}, {u"NUM"_s, 5}, {u"SECT_ID"_s, company_},
-            {u"TEAM_ID"_s, siteId_}, {u"USERMODE"_s, 1}, {u"PASSWORD"_s, u"guestpw1"_s}});
+           {{u"LOG_ID"_s, u"guest1"_s},
+            {u"NAME"_s, u"1"_s},
+            {u"NUM"_s, 5},
+            {u"SECT_ID"_s, company_},
+            {u"TEAM_ID"_s, siteId_},
+            {u"USERMODE"_s, 1},
+            {u"PASSWORD"_s, u"guestpw1"_s}});
     std::unique_ptr<SiteServerData> guest = MakeSiteData();
     ASSERT_EQ(guest->LogIn(u"guest1"_s, u"guestpw1"_s), std::nullopt);
     DrawingRegister guestRegister(*guest);
