@@ -92,14 +92,7 @@ TEST_P(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCo
     const qint64 company2 =
         Insert(admin_->Agent(), Table::Company, {{u"NAME"_s, u"C2"_s}, {u"USR_NUM"_s, 5}});
     const qint64 team2 = Insert(admin_->Agent(), Table::Sector, {{u"NUM"_s, 11}, {u"SECT_ID"_s, company2}});
-    Insert(admin_->Agent(), Table::Worker,
-           {{u"LOG_ID"_s, u"mem02"_s},
-            {u"NAME"_s, u"mem02"_s},
-            {u"NUM"_s, 0},
-            {u"SECT_ID"_s, company2},
-            {u"TEAM_ID"_s, team2},
-            {u"USERMODE"_s, 1},
-            {u"PASSWORD"_s, u"pwmem02x"_s}});
+    InsertAccount(u"mem02"_s, u"mem02"_s, 0, company2, team2);
     Workstation other(FolderPath(u"other"_s), port_);
     ASSERT_TRUE(other.LogIn(u"mem02"_s, u"pwmem02x"_s));
     EXPECT_TRUE(other.SiteNames().isEmpty());
@@ -107,25 +100,10 @@ TEST_P(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCo
 
 TEST_P(Firm, AnOperatorsSiteTakesItsWorkersCompanySoTheyItsManagerAndItsPartnerSeeIt)
 {
-    const qint64 partner = Insert(admin_->Agent(), Table::Worker,
-                                  {{u"LOG_ID"_s, u"sub01"_s},
-                                   {u"NAME"_s, u"1"_s},
-                                   {u"NUM"_s, 6},
-                                   {u"SECT_ID"_s, company_},
-                                   {u"TEAM_ID"_s, 0},
-                                   {u"USERMODE"_s, 1},
-                                   {u"PASSWORD"_s, u"pwsub01x"_s}});
-    const qint64 company2 =
-        Insert(admin_->Agent(), Table::Company, {{u"NAME"_s, u"C2"_s}, {u"USR_NUM"_s, 5}});
+    const qint64 partner = InsertAccount(u"sub01"_s, u"1"_s, 6, company_, 0);
+    const qint64 company2 = Insert(admin_->Agent(), Table::Company, {{u"NAME"_s, u"C2"_s}, {u"USR_NUM"_s, 5}});
     const qint64 team2 = Insert(admin_->Agent(), Table::Sector, {{u"NUM"_s, 11}, {u"SECT_ID"_s, company2}});
-    const qint64 stranger = Insert(admin_->Agent(), Table::Worker,
-                                   {{u"LOG_ID"_s, u"mem02"_s},
-                                    {u"NAME"_s, u"mem02"_s},
-                                    {u"NUM"_s, 0},
-                                    {u"SECT_ID"_s, company2},
-                                    {u"TEAM_ID"_s, team2},
-                                    {u"USERMODE"_s, 1},
-                                    {u"PASSWORD"_s, u"pwmem02x"_s}});
+    const qint64 stranger = InsertAccount(u"mem02"_s, u"mem02"_s, 0, company2, team2);
     admin_->RecordLogin(0);
     {
         Workstation operatorDesk(FolderPath(u"operator"_s), port_);

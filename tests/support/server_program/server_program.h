@@ -179,6 +179,19 @@ protected:
         return reply.answer.id;
     }
 
+    /// A working account of the company with the password "pw<id>x".
+    qint64 InsertAccount(const QString& id, const QString& name, int num, qint64 company, qint64 team)
+    {
+        return Insert(admin_->Agent(), protocol::Table::Worker,
+                      {{u"LOG_ID"_s, id},
+                       {u"NAME"_s, name},
+                       {u"NUM"_s, num},
+                       {u"SECT_ID"_s, company},
+                       {u"TEAM_ID"_s, team},
+                       {u"USERMODE"_s, 1},
+                       {u"PASSWORD"_s, u"pw%1x"_s.arg(id)}});
+    }
+
     /// A site of C1 with one undivided level.
     qint64 InsertSite(const QString& name)
     {
@@ -214,18 +227,8 @@ protected:
         const PhpAgent& agent = admin_->Agent();
         company_ = Insert(agent, protocol::Table::Company, {{u"NAME"_s, u"C1"_s}, {u"USR_NUM"_s, 5}});
         team_ = Insert(agent, protocol::Table::Sector, {{u"NUM"_s, 1}, {u"SECT_ID"_s, company_}});
-        const auto account = [&](const QString& id, int num, qint64 team) {
-            return Insert(agent, protocol::Table::Worker,
-                          {{u"LOG_ID"_s, id},
-                           {u"NAME"_s, id},
-                           {u"NUM"_s, num},
-                           {u"SECT_ID"_s, company_},
-                           {u"TEAM_ID"_s, team},
-                           {u"USERMODE"_s, 1},
-                           {u"PASSWORD"_s, u"pw%1x"_s.arg(id)}});
-        };
-        mgr01_ = account(u"mgr01"_s, 2, 0);
-        mem01_ = account(u"mem01"_s, 0, team_);
+        mgr01_ = InsertAccount(u"mgr01"_s, u"mgr01"_s, 2, company_, 0);
+        mem01_ = InsertAccount(u"mem01"_s, u"mem01"_s, 0, company_, team_);
     }
 
     /// Set before SetUp by the suites that run on both databases.
