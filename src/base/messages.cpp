@@ -141,7 +141,7 @@ constexpr MessageRow kMessages[] = {
     {SelectSecondTagGroup, u"\n>> 두번째 태그그룹을 선택 하십시오."},
     {EnterMark, u"\n>> 부호를 입력하십시오."},
     {SelectMarkText, u"\n>> 부호 Text Entity를 선택하십시오. [i=문자입력/s=문자선택]: <%s> |i s"},
-    {NoInternet, u"인터넷이 연결되어 있지 않습니다."},
+    {NoInternet, u"프로젝트 서버에 연결할 수 없습니다.\n서버가 실행 중인지, 서버 설정의 주소와 포트가 맞는지 확인하십시오."},
     {SelectBoundaryPolyline, u"\n>> 경계영역의 폴리라인을 선택하십시오."},
     {SelectRebarTag, u"\n>> 철근태그를 선택 하십시오."},
     {ExplodeTagGroup, u"선택한 태그그룹을 폭파 합니다."},

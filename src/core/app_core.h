@@ -116,6 +116,8 @@ public:
     /// Sends the keep-alive of the server session every period, from one period on; a running one stops
     /// first.
     KeepAlive* StartKeepAlive(int periodMilliseconds = kKeepAlivePeriodMilliseconds);
+    /// How often saved floors that the server did not answer for are offered to it again.
+    int uploadRetryMs = kKeepAlivePeriodMilliseconds;
     /// Stops the keep-alive and drops an answer still under way; nothing when none runs.
     void StopKeepAlive();
     KeepAlive* GetKeepAlive() const { return keepAlive_.get(); }
@@ -439,6 +441,11 @@ public:
     /// Sends the file of the item, the building file as the user's copy whatever its age, a floor's only
     /// when the site lists the floor; its marker goes on success.
     bool UploadItemToServer(const UploadItem& item);
+    /// Tells the user that the floor was saved here only, and why; a floor that did not reach the server
+    /// waits to go up once it answers again.
+    void SayFloorKeptHere(const UploadItem& item, bool uploadTried);
+    /// Every `uploadRetryMs`, while floors wait for a server that did not answer, sends them once it does.
+    void RetryWaitingUploads();
 
     /// Keeps the current building and floor as the settings' last classification.
     void RememberClassification();
@@ -472,6 +479,8 @@ private:
     QPointer<QWidget> mainWindow_;
     std::unique_ptr<CommandWindow> commandWindow_;
     std::unique_ptr<KeepAlive> keepAlive_;
+    /// The saved floors that did not reach the server.
+    std::vector<UploadItem> waitingUploads_;
     QPointer<QObject> openSettingsWindow_;
     std::vector<QPointer<QWidget>> registry_;
     std::vector<int> registryIds_;

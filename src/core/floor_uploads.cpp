@@ -2,7 +2,10 @@
 // and the upload list learns of it; before it is read, a later file that another worker saved comes down.
 #include "core/app_core.h"
 
+#include "base/program_caption.h"
 #include "model/floor_object.h"
+#include "platform/prompts.h"
+#include "server/server_refusal.h"
 #include "server/building_copies.h"
 #include "server/upload_marker.h"
 
@@ -12,6 +15,8 @@
 namespace kestrane {
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 /// The building's folder of a data file: the file's own for the building file, the one above for a floor's.
 QString BuildingFolderOf(const UploadItem& item)
@@ -99,12 +104,51 @@ void CAppCore::AfterFloorSaved(FloorObject& floor)
                           .building = building->GetName(),
                           .floor = floor.GetNumber(),
                           .dataPath = floor.GetDbfPath()};
-    if (siteData.settings.svUpload > 0 && UploadFloorFile(*site, *building, item.floor)) {
+    // The server keeps no floor of a guest or a subcontractor: nothing waits to go up.
+    if (siteData.IsReducedUser()) {
+        SayFloorKeptHere(item, false);
+        return;
+    }
+    const bool tried = siteData.settings.svUpload > 0 || siteData.settings.svUpload == kUploadSuspended;
+    if (tried && UploadFloorFile(*site, *building, item.floor)) {
         RemoveUploadMarker(item.dataPath);
         return;
     }
     if (WriteUploadMarker(item))
         AddUploadFile(GetUploadMarkerPath(item.dataPath));
+    if (tried)
+        SayFloorKeptHere(item, true);
+}
+
+void CAppCore::SayFloorKeptHere(const UploadItem& item, bool uploadTried)
+{
+    const QString floor = GetFloorName(item.floor, true);
+    QString text;
+    if (!uploadTried) {
+        text = u"게스트와 협력회사 계정이 바꾼 층은 서버에 저장되지 않습니다.\n%1은(는) 이 컴퓨터에만 저장했습니다."_s.arg(floor);
+    } else if (const AgentReply& reply = siteData.Agent().LatestReply(); reply.reached) {
+        text = u"프로젝트 서버가 %1의 저장을 거부했습니다: %2\n이 컴퓨터에 저장했으며, 업로드 매니저에 남아 있습니다."_s.arg(
+            floor, GetServerRefusalText(reply.answer.error));
+    } else {
+        text = u"프로젝트 서버에 연결할 수 없어 %1을(를) 이 컴퓨터에만 저장했습니다.\n서버가 다시 응답하면 올립니다."_s.arg(floor);
+        if (std::ranges::find(waitingUploads_, item.dataPath, &UploadItem::dataPath) == waitingUploads_.end())
+            waitingUploads_.push_back(item);
+        if (waitingUploads_.size() == 1)
+            Defer(uploadRetryMs, [this] { RetryWaitingUploads(); });
+    }
+    CurrentPrompts().ShowMessage({.text = text, .icon = MessageIcon::Warning, .caption = kProgramCaption});
+}
+
+void CAppCore::RetryWaitingUploads()
+{
+    if (waitingUploads_.empty() || !siteData.IsServerMode())
+        return;
+    if (siteData.CheckServer())
+        std::erase_if(waitingUploads_, [this](const UploadItem& item) {
+            return !HasUploadMarker(item.dataPath) || UploadItemToServer(item);
+        });
+    if (!waitingUploads_.empty())
+        Defer(uploadRetryMs, [this] { RetryWaitingUploads(); });
 }
 
 void CAppCore::BeforeFloorLoaded(BuildingObject& building, int floor)

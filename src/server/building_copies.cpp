@@ -215,8 +215,10 @@ BuildingCopies::Download BuildingCopies::DownloadFloor(int floor, int buildingId
     const std::int64_t stored = RowInteger(rows->front(), u"FTIME");
     const qint64 size = RowInteger(rows->front(), u"UP_SIZE");
     const std::int64_t local = GetFileWriteTime(path).value_or(0);
-    // Two saves of one second differ in their size, as a rule.
-    const bool later = stored > local || (stored == local && size != QFileInfo(path).size());
+    // Two saves of one second differ in their size, as a rule. What a guest or a subcontractor changed
+    // here the server never takes: its file is the floor.
+    const bool differs = stored != local || size != QFileInfo(path).size();
+    const bool later = data_.IsReducedUser() ? differs : stored > local || (stored == local && differs);
     if (size <= 0 || !later)
         return Download::Current;
     const QString scratch = path + kDownloadSuffix.toString();

@@ -44,8 +44,9 @@ protected:
     }
 };
 
-TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarker)
+TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarkerSaysSoAndGoesUpOnceItIsBack)
 {
+    ScriptedPrompts prompts;
     Workstation manager(FolderPath(u"manager"_s), port_);
     ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
     BuildingObject* building = MakeSiteAndBuilding(manager);
@@ -73,8 +74,12 @@ TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarker)
     EXPECT_EQ(ReadWholeFile(GetUploadMarkerPath(path)),
               QByteArray::number(site.id) + "\n101동\n" + QByteArray::number(kFloor));
 
-    // The server gone: the marker stays even with uploads on; once the server is back, the upload takes it.
+    EXPECT_TRUE(prompts.Texts().isEmpty()) << "uploads off is the user's choice";
+
+    // The server gone: the marker stays even with uploads on, the user is told, and once the server is
+    // back on its port the floor goes up by itself.
     manager.core.siteData.settings.svUpload = 1;
+    manager.core.uploadRetryMs = 100;
     Stop();
     ASSERT_TRUE(floor->Save().IsOk());
     const std::optional<UploadItem> item = ReadUploadMarker(GetUploadMarkerPath(path));
@@ -83,6 +88,21 @@ TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarker)
     EXPECT_EQ(item->building, u"101동"_s);
     EXPECT_EQ(item->floor, kFloor);
     EXPECT_EQ(item->dataPath, path);
+    EXPECT_EQ(prompts.Texts(), QStringList{u"프로젝트 서버에 연결할 수 없어 2F을(를) 이 컴퓨터에만 저장했습니다.\n"
+                                           u"서버가 다시 응답하면 올립니다."_s});
+    WriteConfig({});
+    port_ = Start();
+    ASSERT_GT(port_, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !HasUploadMarker(path); }, test::Stretched(10'000)));
+    EXPECT_EQ(RowInteger(FloorRow(building->GetId(), kFloor).value_or(protocol::Row{}), u"UP_SIZE"),
+              GetFileSize64(path));
+
+    // A guest's or a subcontractor's floor stays here, and is said to.
+    manager.core.siteData.user.kind = static_cast<int>(UserKind::Guest);
+    ASSERT_TRUE(floor->Save().IsOk());
+    EXPECT_FALSE(HasUploadMarker(path)) << "nothing that the server would take";
+    EXPECT_EQ(prompts.Texts().value(1), u"게스트와 협력회사 계정이 바꾼 층은 서버에 저장되지 않습니다.\n"
+                                        u"2F은(는) 이 컴퓨터에만 저장했습니다."_s);
 }
 
 TEST_P(Uploads, AColleaguesNewerCopyIsOfferedAndTakenOnlyWhenItReads)
