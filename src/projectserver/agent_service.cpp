@@ -105,7 +105,11 @@ Answer RefusedGuess(const GuessRefusal& refusal, qint64 now)
     const QString message = refusal.locked
                                 ? u"too many wrong passwords: locked until %1"_s.arg(UtcText(refusal.until))
                                 : u"a wrong password: try again in %1 s"_s.arg(refusal.until - now);
-    return Answer::Failure(ServerError::LoginLocked, message);
+    // The program says when, in its user's words and time.
+    Answer answer = Answer::Failure(ServerError::LoginLocked, message);
+    answer.id = refusal.until;
+    answer.text = refusal.locked ? kLoginLockedText.toString() : QString();
+    return answer;
 }
 
 /// The hash that an unknown ID's password is checked against, made once.

@@ -382,6 +382,10 @@ QByteArray EncodeAnswer(const Answer& answer)
     if (!answer.IsOk()) {
         object.insert(u"error"_s, static_cast<int>(answer.error));
         object.insert(u"message"_s, answer.message);
+        if (answer.id != 0)
+            object.insert(u"id"_s, static_cast<double>(answer.id));
+        if (!answer.text.isEmpty())
+            object.insert(u"text"_s, answer.text);
         return QJsonDocument(object).toJson(QJsonDocument::Compact);
     }
     QJsonArray rows;
@@ -403,8 +407,11 @@ Answer DecodeAnswer(const QByteArray& bytes)
     if (!object.value(u"ok"_s).toBool()) {
         const int code = object.value(u"error"_s).toInt(static_cast<int>(ServerError::Internal));
         const bool known = code > 0 && code <= static_cast<int>(kLastServerError);
-        return Answer::Failure(known ? static_cast<ServerError>(code) : ServerError::Internal,
-                               object.value(u"message"_s).toString());
+        Answer failure = Answer::Failure(known ? static_cast<ServerError>(code) : ServerError::Internal,
+                                         object.value(u"message"_s).toString());
+        failure.id = RowInteger(object, u"id");
+        failure.text = object.value(u"text"_s).toString();
+        return failure;
     }
     Answer answer;
     for (const QJsonValue& row : object.value(u"rows"_s).toArray())

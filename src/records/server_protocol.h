@@ -286,13 +286,17 @@ QString RowText(const Row& row, QStringView column);
 
 // ---- Answers ---------------------------------------------------------------------------------------------
 
+inline constexpr QStringView kLoginLockedText = u"locked";
+
 struct Answer {
     ServerError error = ServerError::None;
     QString message;
     std::vector<Row> rows;
-    /// A new row's ID, a count or a stored size.
+    /// A new row's ID, a count or a stored size; for a login held back (`LoginLocked`), when it may be tried
+    /// again, in seconds since 1970.
     qint64 id = 0;
-    /// A text answer (a session token, a size in megabytes).
+    /// A text answer (a session token, a size in megabytes); for a login held back, `kLoginLockedText` while
+    /// the ID or the address is locked.
     QString text;
 
     bool IsOk() const { return error == ServerError::None; }

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "server/server_refusal.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 
 #include <vector>
@@ -62,10 +63,12 @@ QString DescribeAgentFailure(const AgentReply& reply, Message fallback)
     const QString text = GetMessageText(fallback);
     if (!reply.reached || reply.answer.IsOk())
         return text;
-    QString reason = GetServerRefusalText(reply.answer.error);
-    // The server's own wording of the error says again, in English, what the reason already says.
+    QString reason = DescribeRefusal(reply.answer, QDateTime::currentSecsSinceEpoch());
+    // The server's own wording of the error says again, in English, what the reason already says, and for a
+    // held-back login the reason says it all.
     const QString& detail = reply.answer.message;
-    if (!detail.isEmpty() && detail != protocol::GetServerErrorText(reply.answer.error))
+    if (!detail.isEmpty() && detail != protocol::GetServerErrorText(reply.answer.error) &&
+        reply.answer.error != protocol::ServerError::LoginLocked)
         reason += u" (%1)"_s.arg(detail);
     return IsRefusalOfItsOwn(reply.answer.error) ? reason : u"%1\n서버: %2"_s.arg(text, reason);
 }

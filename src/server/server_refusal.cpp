@@ -1,5 +1,7 @@
 #include "server/server_refusal.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -52,6 +54,20 @@ QString GetServerRefusalText(ServerError error)
         if (code == error)
             return text.toString();
     return error == ServerError::None ? QString() : u"서버 오류 %1"_s.arg(static_cast<int>(error));
+}
+
+QString DescribeRefusal(const protocol::Answer& answer, qint64 now)
+{
+    if (answer.error != ServerError::LoginLocked || answer.id <= 0)
+        return GetServerRefusalText(answer.error);
+    if (answer.text == protocol::kLoginLockedText) {
+        const QString until =
+            QDateTime::fromSecsSinceEpoch(answer.id).toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s);
+        return u"비밀번호가 여러 번 틀려 이 아이디의 로그인이 %1까지 막혔습니다. 그 뒤에 다시 로그인하십시오."_s
+            .arg(until);
+    }
+    return u"비밀번호가 여러 번 틀려 %1초 뒤에 다시 로그인할 수 있습니다."_s.arg(
+        std::max<qint64>(1, answer.id - now));
 }
 
 } // namespace kestrane

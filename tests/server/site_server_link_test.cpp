@@ -116,6 +116,8 @@ TEST_P(SiteServerLink, RefusedLoginsSayWhy)
     EXPECT_EQ(data->Agent().LatestReply().answer.error, ServerError::LoginLocked);
     EXPECT_TRUE(data->DescribeFailure(Message::LoginFailed).startsWith(u"비밀번호가 여러 번 틀려"_s))
         << data->DescribeFailure(Message::LoginFailed).toStdString();
+    EXPECT_TRUE(data->DescribeFailure(Message::LoginFailed).endsWith(u"초 뒤에 다시 로그인할 수 있습니다."_s))
+        << "in Korean, without the server's English";
 
     ASSERT_EQ(data->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
     const auto second = MakeSiteData();
