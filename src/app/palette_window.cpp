@@ -22,12 +22,13 @@ namespace kestrane {
 
 namespace {
 
-/// What an empty list says: what the user chooses or makes before it lists anything.
-const QString kNoLocalSite = u"현장 없음: 프로젝트 관리에서 추가"_s;
+/// What an empty list says: what the user chooses or makes before it lists anything, short enough for the
+/// palette's width.
+const QString kNoLocalSite = u"현장 없음: 프로젝트 관리"_s;
 const QString kNoServerSite = u"이 계정에 열린 현장 없음"_s;
 const QString kChooseSite = u"현장을 고르십시오"_s;
 const QString kChooseSiteFirst = u"현장을 먼저 고르십시오"_s;
-const QString kNoBuilding = u"빌딩 없음: 빌딩 관리에서 추가"_s;
+const QString kNoBuilding = u"빌딩 없음: 빌딩 관리"_s;
 const QString kChooseBuilding = u"빌딩을 고르십시오"_s;
 const QString kChooseBuildingFirst = u"빌딩을 먼저 고르십시오"_s;
 const QString kNoFloor = u"작업할 층 없음"_s;
@@ -144,7 +145,7 @@ void PaletteWindow::RefreshBuilding()
         for (const int floor : ListWorkedFloors(*building))
             floors.push_back({floor, building->GetFloorName(floor, true)});
     }
-    const QString noFloor = !building        ? (site ? kChooseBuildingFirst : QString())
+    const QString noFloor = !building        ? (site ? kChooseBuildingFirst : kChooseSiteFirst)
                             : floors.empty() ? kNoFloor
                                              : kChooseFloor;
     palette_->SetFloors(floors, building ? building->GetCurrentFloorNo() : 0, noFloor);

@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -359,6 +361,22 @@ QString Shown(const CAppCommandDlg& palette, const char* list)
     return shown + u" "_s + entries.join(u',');
 }
 
+/// What an empty list of the palette says fits its field at the palette's width, unclipped.
+void ExpectPlaceholdersFit(CAppCommandDlg& palette)
+{
+    for (const char* list : {"siteCombo", "buildingCombo", "floorCombo"}) {
+        auto* box = test::Find<QComboBox>(palette, list);
+        if (box->currentIndex() >= 0)
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->placeholderText()), field.width())
+            << list << ": " << box->placeholderText().toStdString();
+    }
+}
+
 TEST_P(ServerSession, LoggedInAgainWithoutTheServerThePaletteListsTheLocalSites)
 {
     ScriptedPrompts prompts;
@@ -379,6 +397,8 @@ TEST_P(ServerSession, LoggedInAgainWithoutTheServerThePaletteListsTheLocalSites)
     ASSERT_TRUE(program.shell.Palette());
     EXPECT_EQ(Shown(program.shell.Palette()->Palette(), "siteCombo"), u"(이 계정에 열린 현장 없음) "_s);
     EXPECT_EQ(Shown(program.shell.Palette()->Palette(), "buildingCombo"), u"(현장을 먼저 고르십시오) "_s);
+    EXPECT_EQ(Shown(program.shell.Palette()->Palette(), "floorCombo"), u"(현장을 먼저 고르십시오) "_s);
+    ExpectPlaceholdersFit(program.shell.Palette()->Palette());
     // The day's work on a site of the server.
     ASSERT_TRUE(MakeServerSite(program, u"201동"_s, 1, 2));
     program.core.SelectFloor(2);
@@ -396,7 +416,8 @@ TEST_P(ServerSession, LoggedInAgainWithoutTheServerThePaletteListsTheLocalSites)
     CAppCommandDlg& palette = program.shell.Palette()->Palette();
     EXPECT_EQ(Shown(palette, "siteCombo"), u"(현장을 고르십시오) 로컬 현장"_s);
     EXPECT_EQ(Shown(palette, "buildingCombo"), u"(현장을 먼저 고르십시오) "_s);
-    EXPECT_EQ(Shown(palette, "floorCombo"), u"() "_s);
+    EXPECT_EQ(Shown(palette, "floorCombo"), u"(현장을 먼저 고르십시오) "_s);
+    ExpectPlaceholdersFit(palette);
     test::CheckLooks(palette, u"palette-choose-site"_s);
 
     auto* sites = test::Find<QComboBox>(palette, "siteCombo");

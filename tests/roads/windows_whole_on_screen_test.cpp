@@ -37,7 +37,6 @@ protected:
         StartOnSampleSite();
     }
 
-
     /// The windows that the window manager has taken now.
     QStringList Managed() const { return desk_.ManagedWindows().value_or(QStringList()); }
 
@@ -81,8 +80,9 @@ protected:
         const QString title = desk_.TitleOf(window);
         desk_.Picture(u"whole-on-screen-%1-%2"_s.arg(ConfiguredScreen(), command));
         EXPECT_FALSE(frame.isEmpty()) << command.toStdString() << ": the window stands still";
-        EXPECT_TRUE(Screen().contains(frame)) << command.toStdString() << ": " << DescribePlace(title, frame)
-                                              << " lies whole on " << DescribePlace(u"the screen"_s, Screen());
+        EXPECT_TRUE(Screen().contains(frame))
+            << command.toStdString() << ": " << DescribePlace(title, frame) << " lies whole on "
+            << DescribePlace(u"the screen"_s, Screen());
         return window;
     }
 
