@@ -2,6 +2,7 @@
 
 #include "barlist/item_exchanges.h"
 #include "barlist/schedule_drawing.h"
+#include "barlist/schedule_member_kind.h"
 #include "barlist/tag_source.h"
 #include "barlist/ui/view_manager.h"
 #include "base/field_ranges.h"
@@ -83,6 +84,9 @@ enum Column : int { kNo, kMark, kName, kGrade, kSize, kCode, kShape, kLength, kC
 
 /// The member kinds that a table's lines can take the colour of, in the order of the list.
 constexpr int kColorMemberKinds[] = {1, 6, 4, 5, 3, 8, 21, 22, 9, 10, 20, 7};
+const QString kChooseMemberAttribute = u"부재를 고르십시오"_s;
+const QString kChooseMemberAttributeFirst =
+    u"집계표의 철근이 여러 부재에 속합니다. 부재속성을 고른 뒤 작성하십시오."_s;
 
 QPointer<CShopBarListDlg>& OpenDialog()
 {
@@ -448,6 +452,17 @@ void CShopBarListDlg::Init()
     tagFind_->setEnabled(CanEditTags());
     FillGrid();
     ShowOptions();
+    if (mode_ == Mode::NewSchedule && memberAttribute)
+        ProposeMemberAttribute();
+}
+
+void CShopBarListDlg::ProposeMemberAttribute()
+{
+    // The last schedule's choice would file these bars under another member; bars of several members leave
+    // the choice to the user, who is asked for it before the table is drawn.
+    const std::optional<int> proposed = ProposeScheduleMemberKind(list_);
+    colorMemberKind_->setPlaceholderText(kChooseMemberAttribute);
+    colorMemberKind_->setCurrentIndex(proposed ? colorMemberKind_->findData(*proposed) : -1);
 }
 
 UcRebar* CShopBarListDlg::ItemOfRow(int row) const
@@ -953,6 +968,11 @@ bool CShopBarListDlg::OnMakeTable()
     }
     if (!CheckBeforeMake() || grid_->GetRowCount() < 2)
         return false;
+    if (!colorMemberKind_->isHidden() && colorMemberKind_->currentIndex() < 0) {
+        ShowWarning(this, kProgramCaption, kChooseMemberAttributeFirst);
+        colorMemberKind_->setFocus();
+        return false;
+    }
     ReadOptions();
     list_.Distribute(mode_ == Mode::NewSchedule);
     if (mode_ == Mode::NewSchedule && !list_.SaveSettings())

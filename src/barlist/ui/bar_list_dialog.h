@@ -59,6 +59,8 @@ public:
 
     void FillGrid();
     void ShowOptions();
+    /// Chooses the member attribute of a new schedule from its bars, or leaves it for the user to choose.
+    void ProposeMemberAttribute();
     void ReadOptions();
     void OnRowSelected(int row);
     void SelectItemRow(const UcRebar* item);

@@ -17,6 +17,7 @@
 #include "widgets/grid/grid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,23 +33,29 @@ UcRebar Straight(int length, int count, int diameter = 13, int places = 1)
     return bar;
 }
 
+/// The dialog's list, collected from a tag for each bar, and the dialog shown with it.
+void ScheduleTags(CShopBarListDlg& dialog, const std::vector<UcRebar>& bars)
+{
+    int handle = 100;
+    for (const UcRebar& bar : bars) {
+        UcEnt tag;
+        tag.kind = EntKind::Insert;
+        tag.handle = UcEntId(++handle);
+        UcSRebarTag(bar).WriteXData(tag);
+        dialog.List().selection.Add(std::move(tag));
+    }
+    dialog.List().CollectSelection(MergeMode::Like, 1);
+    dialog.List().Distribute(true);
+    dialog.Init();
+}
+
 class BarListDialog : public testing::Test {
 protected:
     BarListDialog()
     {
         // The must-show tags: D13 6000 x 4, D13 6000 x 6, D13 9000 x 2, D16 3000 x 5 in two places.
-        int handle = 100;
-        for (const UcRebar& bar :
-             {Straight(6000, 4), Straight(6000, 6), Straight(9000, 2), Straight(3000, 5, 16, 2)}) {
-            UcEnt tag;
-            tag.kind = EntKind::Insert;
-            tag.handle = UcEntId(++handle);
-            UcSRebarTag(bar).WriteXData(tag);
-            dialog.List().selection.Add(std::move(tag));
-        }
-        dialog.List().CollectSelection(MergeMode::Like, 1);
-        dialog.List().Distribute(true);
-        dialog.Init();
+        ScheduleTags(dialog,
+                     {Straight(6000, 4), Straight(6000, 6), Straight(9000, 2), Straight(3000, 5, 16, 2)});
     }
 
     QStringList Row(int row) const { return GridRowTexts(dialog.Grid(), row); }
@@ -200,6 +207,50 @@ TEST_F(BarListDialog, AddsABarByHandAndEditsSelectedRowsTogether)
     EXPECT_EQ(dialog.Grid().GetItemText(2, 3), u"SD500"_s);
     EXPECT_EQ(dialog.Grid().GetItemText(3, 3), u"SD400"_s);
     EXPECT_EQ(dialog.Grid().GetItemText(2, 8), u"10"_s);
+}
+
+/// A new schedule's member attribute follows the members that its bars belong to, whatever the last one
+/// chose; bars of two members leave it unchosen, and the table is drawn only once it is chosen.
+TEST(BarListMemberAttribute, FollowsTheMembersOfTheBarsOrIsAskedFor)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    DrawingEnvironment& environment = GetDrawingEnvironment();
+    environment.SetInt(DrawingOption::ScheduleMemberAttribute, 1);
+    struct Case {
+        std::vector<MemberKind> members;
+        int attribute;
+    };
+    constexpr int kGirderAttribute = 5;
+    const Case cases[] = {
+        {{MemberKind::Pit, MemberKind::Pit}, 9},
+        {{MemberKind::Wall}, 4},
+        {{MemberKind::IsolatedFooting, MemberKind::Mat}, 1},
+        {{MemberKind::Pit, MemberKind::Wall}, -1},
+    };
+    for (const Case& each : cases) {
+        CShopBarListDlg dialog{CShopBarListDlg::Mode::NewSchedule};
+        // The last schedule was the girders'.
+        dialog.List().settings.colorMemberKind = kGirderAttribute;
+        std::vector<UcRebar> bars;
+        for (const MemberKind member : each.members) {
+            UcRebar& bar = bars.emplace_back(Straight(6000 + 100 * static_cast<int>(bars.size()), 4));
+            bar.head.memberKind = member;
+        }
+        ScheduleTags(dialog, bars);
+        const auto* attribute = Find<QComboBox>(dialog, "colorMemberKind");
+        if (each.attribute < 0) {
+            EXPECT_EQ(attribute->currentIndex(), -1);
+            EXPECT_EQ(attribute->placeholderText(), u"부재를 고르십시오"_s);
+            EXPECT_FALSE(dialog.OnMakeTable());
+            EXPECT_TRUE(prompts.Texts().join(u' ').contains(u"부재속성을 고른 뒤"_s))
+                << prompts.Texts().join(u" | "_s).toStdString();
+        } else {
+            EXPECT_EQ(attribute->currentData().toInt(), each.attribute)
+                << attribute->currentText().toStdString();
+        }
+    }
+    environment.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
 }
 
 TEST(BarListCommands, TheirCommandBarGoesWhenTheSelectionEnds)
