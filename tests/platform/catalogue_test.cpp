@@ -4,6 +4,7 @@
 #include "platform/strings.h"
 #include "platform/user_folders.h"
 #include "support/harness/paths.h"
+#include "support/harness/words_read_as_written.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -227,17 +228,9 @@ const QRegularExpression kCaptionFirst(uR"(^Add(?:\w*Item|Column)\b)"_s);
 /// The makers whose text follows the object name, and what comes before that name.
 const QRegularExpression kNamedMaker(uR"(^MakeToolButton\b)"_s);
 const QRegularExpression kBeforeMakersName(uR"(^\(\s*[^(),]*,\s*$)"_s);
-/// The symbols of the drawings, the units, the names and the keywords typed into fields, which a Korean
-/// detailer reads and types as they are written, the names numbered for the items of a list, the values of
-/// a list's cells that its file holds as they are, and the totals of the schedules, printed as drawn.
-const QRegularExpression kNoWords(
-    uR"((?<![A-Za-z])(?:RC SLAB|DECK SLAB|mm|MPa|kg|Ea|EA|Fck|FCK|db|UHD|TD|SD|UBAR|DOWEL|TL|SL|EL|LF|LE|RE|CF|CD|SHD|HD|CL|BL|BD|St|Ed|)"
-    uR"(Ht|Hk|Lx|Ly|Sx|Sy|dx|dy|hx|hy|Sd|FL|ID|PW|No|DB|CAD|PDF|Kestrane|Mollivar|Drafter|Vdxdll|RESETMMENG|Auto|Other|Mpa|MB|GB|ds|de|HCL|Yes|lap|Total|TOTAL SUMMATION)"
-    uR"()(?![A-Za-z])|\w+://\S+|[\w.]+\.(?:bmp|png)|^[A-Za-z]+_?%\d$)"_s);
-
 bool HasWords(const QString& text)
 {
-    return QString(text).remove(kNoWords).contains(kEnglishWord) && !text.contains(kHangul);
+    return QString(text).remove(test::kWordsReadAsWritten).contains(kEnglishWord) && !text.contains(kHangul);
 }
 
 /// The menus that take their items as a list, which the code may build before the call.

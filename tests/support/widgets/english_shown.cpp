@@ -1,6 +1,7 @@
 #include "support/widgets/english_shown.h"
 
 #include "platform/strings.h"
+#include "support/harness/words_read_as_written.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -15,12 +16,9 @@
 namespace kestrane::test {
 namespace {
 
-/// The words that a Korean detailer reads as written: marks and bar sizes as "BW1" and "HD10", symbols of
-/// the drawings and bars, units, names, and the entries "All", "Auto", "Other", "Except" and "Middle.." that
-/// the program tells apart by their text.
-const QRegularExpression kReadAsWritten(
-    uR"((?<![A-Za-z])(?:[A-Z]+\d\w*|mm|MPa|Mpa|kg|Fck|FCK|HD|SHD|UHD|SD|Ea|EA|No|ID|PW|DB|CAD|PDF|Lx|Ly|TL|EL|)"
-    uR"(FL|Kestrane|Mollivar|All|Auto|Other|Except|Middle)(?![A-Za-z]))"_s);
+/// Marks and bar sizes such as "BW1" and "HD10", and the entries "All", "Except" and "Middle.." that the
+/// program tells apart by their English text, as "Auto" and "Other".
+const QRegularExpression kMarksAndEntries(uR"((?<![A-Za-z])(?:[A-Z]+\d\w*|All|Except|Middle)(?![A-Za-z]))"_s);
 const QRegularExpression kLatinWord(u"[A-Za-z]{2,}"_s);
 
 QStringList TextsOf(const QTreeWidgetItem& item)
@@ -64,10 +62,10 @@ QStringList TextsOf(const QWidget& control)
 
 bool HoldsEnglish(const QString& text, const QStringList& ownWords)
 {
-    QString left = QString(text).remove(u'&').remove(kReadAsWritten);
+    QString left = QString(text).remove(u'&');
     for (const QString& word : ownWords)
         left.remove(word);
-    return left.contains(kLatinWord);
+    return left.remove(kWordsReadAsWritten).remove(kMarksAndEntries).contains(kLatinWord);
 }
 
 QStringList EnglishShown(const QWidget& window, const QStringList& ownWords)
