@@ -57,7 +57,7 @@ CRbWallSub25Dlg::CRbWallSub25Dlg(WallDetailHost& host, QWidget* parent)
       rightEnd_(MakeCheck("rightEnd", u"우측 단부보강"_s)),
       delete_(MakeButton("delete", LabelText("Delete"))), regen_(MakeButton("regen", LabelText("Regen")))
 {
-    grid_->Create({{u"No"_s, 32}, {u"Type"_s, 124}, {u"Sp"_s, 50}, {u"Ep"_s, 50}});
+    grid_->Create({{u"No"_s, 32}, {LabelText("Type"), 124}, {u"Sp"_s, 50}, {u"Ep"_s, 50}});
     shapePanel_ = new CRbWallSubCShapeDlg(host, *this);
     shapePanel_->setObjectName(QStringLiteral("shapePanel"));
     barPanel_ = new CRbWallSubCBarDlg(host);

@@ -33,7 +33,7 @@ WallZoneTabPage::WallZoneTabPage(WallDetailHost& host, QWidget* parent)
     const char* names[kGridCount] = {"innerGrid", "outerGrid", "addedGrid"};
     for (int i = 0; i < kGridCount; ++i) {
         grids_[i] = Make<WallZoneGrid>(names[i]);
-        grids_[i]->Create({{u"No"_s, 32}, {u"Type"_s, 100}, {u"Sp"_s, 60}, {u"Ep"_s, 60}});
+        grids_[i]->Create({{u"No"_s, 32}, {LabelText("Type"), 100}, {u"Sp"_s, 60}, {u"Ep"_s, 60}});
         stack_->addWidget(grids_[i]);
         connect(grids_[i], &GridView::SelectionChanged, this, [this] { OnZonesSelected(); });
         connect(grids_[i], &GridView::DeletePressed, this, &WallZoneTabPage::OnDelete);

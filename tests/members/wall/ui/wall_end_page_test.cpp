@@ -7,6 +7,8 @@
 #include "schedule/member_schedules.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/english_shown.h"
+#include "support/widgets/korean_desktop.h"
 #include "widgets/forms/number_fields.h"
 
 #include <QCheckBox>
@@ -38,6 +40,18 @@ struct WallEndPage : testing::Test {
         return *zone;
     }
 };
+
+TEST(WallEndPageInKorean, ReadsKoreanButTheWallsSymbols)
+{
+    const KoreanDesktop korean;
+    WallPageHost host;
+    const std::unique_ptr<CRbWallSub25Dlg> page = host.Open<CRbWallSub25Dlg>(WallPageType::EndsAndCrossings);
+    Show(*page);
+    const WallZoneGrid& grid = *Find<WallZoneGrid>(*page, "zones");
+    EXPECT_EQ(grid.GetItemText(0, 1), u"타입"_s);
+    EXPECT_EQ(EnglishShown(*page), QStringList());
+    CheckLooks(*page, u"wall_end_page_korean"_s);
+}
 
 TEST_F(WallEndPage, SwitchingAnEndOnMakesItsZoneAndSelectsIt)
 {
