@@ -80,6 +80,9 @@ TEST_F(FirstUse, WhatIsTypedAfterAPaletteCommandThatAsksInTheHostAnswersTheHost)
     const QStringList lines = ReadCommandLine();
     EXPECT_TRUE(std::ranges::any_of(lines, [](const QString& line) { return line.startsWith(u"객체 선택: ALL"_s); }))
         << "the host took the answer:\n" << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(std::ranges::any_of(lines, [](const QString& line) { return line.contains(u"LkCommand"_s); }))
+        << "the host command that the program types is no command of the user's:\n"
+        << lines.join(u'\n').toStdString();
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Escape"_s}));
 }
 
