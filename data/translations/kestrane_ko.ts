@@ -1580,6 +1580,22 @@ Please wait a moment.</source>
         <translation>벽체</translation>
     </message>
     <message>
+        <source>WALL(H)</source>
+        <translation>벽체(H)</translation>
+    </message>
+    <message>
+        <source>WALL(H2)</source>
+        <translation>벽체(H2)</translation>
+    </message>
+    <message>
+        <source>WALL(V)</source>
+        <translation>벽체(V)</translation>
+    </message>
+    <message>
+        <source>WALL(V2)</source>
+        <translation>벽체(V2)</translation>
+    </message>
+    <message>
         <source>Width</source>
         <translation>폭</translation>
     </message>

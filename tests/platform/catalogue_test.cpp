@@ -208,13 +208,13 @@ std::vector<SourceText> ReadAllSources(Reader read)
 /// The calls that give a window its labels: the makers of controls, captions, menus, tabs, headings and the
 /// layouts that take a text as a label; and the lists of choices, whose entries stand for their values.
 const QRegularExpression kLabelCall(
-    uR"(\b(?:Make(?:Button|Check|Radio|Label|Command)|Make<\w+>|new\s+(?:QPushButton|QLabel|QCheckBox|)"
+    uR"(\b(?:Make(?:Button|Check|Radio|Label|Command)|(?:Page|Option)?Button|Make<\w+>|new\s+(?:QPushButton|QLabel|QCheckBox|)"
     uR"(QRadioButton|QGroupBox|QAction|QToolButton|QMenu|KtButtonST|KtLabel)|set(?:Text|WindowTitle|Title|)"
     uR"(ToolTip|StatusTip|PlaceholderText|TabText|HeaderLabels|HorizontalHeaderLabels|VerticalHeaderLabels)|)"
     uR"(add(?:Menu|Tab|Action)|insertTab|Group|ShowPopupMenu|CommandBarMenu|Row|Column|Form|Option(?:Check|Radio)|SetText|)"
     uR"(OpenProcessWindow|BeginProgress|CreateGrid|AddPage|setHeaderLabel|MakeChoiceList|MakeToolButton|)"
     uR"(FormDialog|Add\w*Item|AddColumn|Ask(?:Integer|Real|Text|EvenCount|Length)|showMessage|new\s+QTreeWidgetItem|CSetDlg\s+\w+|PutText(?:Format)?)\s*(\()|)"
-    uR"((?:\.choices|\bvector<Choice>\s+\w+)\s*=\s*(\{))"_s);
+    uR"((?:\.choices|\bvector<Choice>\s+\w+)\s*=?\s*(\{))"_s);
 /// An entry of a table of controls: its object name, then its label.
 const QRegularExpression kNamedEntry(uR"re(\{\s*"\w+"\s*,\s*u("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);
 const QRegularExpression kTextLiteral(uR"re(\bu("(?:[^"\\]|\\.)*")_(?:s|qs)\b)re"_s);

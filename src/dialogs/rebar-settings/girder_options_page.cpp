@@ -63,7 +63,7 @@ std::vector<OptionRow> FirstTabRows()
 {
     const std::vector<int> topRatios{25, 30, 35};
     const std::vector<int> bottomRatios{125, 170};
-    const std::vector<Choice> cutEnds{{u"정착"_s, 0}, {u"Hook"_s, 1}};
+    const std::vector<Choice> cutEnds{{u"정착"_s, 0}, {LabelText("Hook"), 1}};
     return {
         {.key = int(GirderTopMiddleRatio), .name = "topMiddleRatio", .label = u"상부 중앙부 비율 :"_s, .show = Scaled,
          .numbers = topRatios, .scale = 100, .decimals = 2},

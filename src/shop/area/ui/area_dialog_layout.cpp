@@ -29,13 +29,13 @@ constexpr int kLongestMergeDelta = 4000;
 const QString kMergeDeltaRefusal = u"Be valid input range! (100~4000)"_s;
 
 /// The items of the structure list and the member kinds they stand for.
-const std::vector<Choice>& MemberChoices()
+std::vector<Choice> MemberChoices()
 {
-    static const std::vector<Choice> choices{
-        {u"MAT"_s, 1},       {u"WALL(H)"_s, 4}, {u"WALL(V)"_s, 54}, {u"WALL(H2)"_s, 44},
-        {u"WALL(V2)"_s, 64}, {u"COLUMN"_s, 6},  {u"GIRDER"_s, 5},   {u"SLAB"_s, 3},
+    return {
+        {LabelText("MAT"), 1},       {LabelText("WALL(H)"), 4}, {LabelText("WALL(V)"), 54},
+        {LabelText("WALL(H2)"), 44}, {LabelText("WALL(V2)"), 64}, {LabelText("COLUMN"), 6},
+        {LabelText("GIRDER"), 5},    {LabelText("SLAB"), 3},
     };
-    return choices;
 }
 
 QStringList StaggerItems()
@@ -207,7 +207,7 @@ void CShopRectRebarDlg::BuildControls()
     ui.fullCheck = OptionCheck(ui, "fullCheck", u"Full 작도"_s);
     ui.virtualCheck = OptionCheck(ui, "virtualCheck", u"가상선 표시"_s);
     ui.couplerCheck = OptionCheck(ui, "couplerCheck", u"커플러 이음 :"_s);
-    ui.couplerButton = Button("couplerButton", u"Set .."_s);
+    ui.couplerButton = Button("couplerButton", LabelText("Set .."));
     ui.hook3DCheck = OptionCheck(ui, "hook3DCheck", LabelText("3D Hook"));
     QGroupBox* typeGroup =
         Group(LabelText("TYPE_SET"),

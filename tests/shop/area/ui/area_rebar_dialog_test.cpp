@@ -15,6 +15,7 @@
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/korean_desktop.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "widgets/application_services.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 
 #include <map>
 
@@ -106,6 +108,24 @@ TEST(AreaRebarDialog, ANewDialogHoldsASlabsBottomBarsWithTheStandardCover)
     EXPECT_EQ(area.barSize.diameter, 16);
     EXPECT_EQ(dialog.windowTitle(), u"영역배근"_s);
     EXPECT_EQ(dialog.GetReadyState(), AreaDialogReady::Filling);
+}
+
+TEST(AreaRebarDialog, ItsMemberKindsReadKoreanOnAKoreanDesktopAndStandForTheirKinds)
+{
+    const KoreanDesktop korean;
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    Show(dialog);
+    const auto* kinds = Find<QComboBox>(dialog, "memberList");
+    QStringList names;
+    for (int entry = 0; entry < kinds->count(); ++entry)
+        names << kinds->itemText(entry);
+    EXPECT_EQ(names, (QStringList{u"매트"_s, u"벽체(H)"_s, u"벽체(V)"_s, u"벽체(H2)"_s, u"벽체(V2)"_s, u"기둥"_s,
+                                  u"거더"_s, u"슬라브"_s}));
+    EXPECT_EQ(Find<QPushButton>(dialog, "couplerButton")->text(), u"설정 .."_s);
+    CheckLooks(dialog, u"area_rebar_korean"_s);
+    Choose(dialog, "memberList", u"기둥"_s);
+    EXPECT_EQ(dialog.GetArea().GetMemberKindCode(), 6);
 }
 
 TEST(AreaRebarDialog, SpacingNoneSwitchesToTheCountOfTheLastLayout)
