@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
+#include "cadlink/host_requests.h"
 #include "cadlink/xdata_requests.h"
 #include "core/app_core.h"
 #include "model/building_object.h"
@@ -130,11 +131,18 @@ void CTotalFilePathDlg::ShowFileList()
 void CTotalFilePathDlg::OnBrowseFolder()
 {
     FilePrompt prompt{FilePrompt::Kind::Folder};
-    prompt.fileName = settings_.folder.isEmpty() ? GetDocumentsFolder() : settings_.folder;
+    prompt.fileName = settings_.folder.isEmpty() ? StartingFolder() : settings_.folder;
     prompt.caption = GetMessageText(Message::SelectWorkFolder);
     prompt.owner = this;
     if (const std::optional<QString> folder = CurrentPrompts().ChoosePath(prompt))
         ChooseFolder(*folder);
+}
+
+QString CTotalFilePathDlg::StartingFolder()
+{
+    // The drawings whose tons are totalled lie beside the one open in the host, most often.
+    const QString drawings = theCore ? GetOpenDrawingFolder(GetCadLink()) : QString();
+    return drawings.isEmpty() ? GetDocumentsFolder() : drawings;
 }
 
 void CTotalFilePathDlg::ChooseFolder(const QString& folder)
@@ -152,15 +160,21 @@ void CTotalFilePathDlg::ChooseFolder(const QString& folder)
     SaveSettings();
 }
 
-void CTotalFilePathDlg::ChooseTypedFolder()
+std::optional<QString> CTotalFilePathDlg::TypedFolder()
 {
     const QString typed = folder_->text().trimmed();
     if (!QFileInfo(typed).isDir()) {
         ShowWarning(this, kProgramCaption, kNoFolderNotice.arg(typed));
         folder_->setFocus();
-        return;
+        return std::nullopt;
     }
-    ChooseFolder(QFileInfo(typed).absoluteFilePath());
+    return QFileInfo(typed).absoluteFilePath();
+}
+
+void CTotalFilePathDlg::ChooseTypedFolder()
+{
+    if (const std::optional<QString> folder = TypedFolder())
+        ChooseFolder(*folder);
 }
 
 bool CTotalFilePathDlg::eventFilter(QObject* watched, QEvent* event)
@@ -199,6 +213,14 @@ void CTotalFilePathDlg::OnClearList()
 
 void CTotalFilePathDlg::OnRefreshList()
 {
+    // A folder typed without Enter is the one the user means to list.
+    if (folder_->text().trimmed() != settings_.folder) {
+        if (const std::optional<QString> folder = TypedFolder()) {
+            list_.Clear();
+            ChooseFolder(*folder);
+        }
+        return;
+    }
     list_.Clear();
     list_.SearchFolder(settings_.folder, settings_.includeSubfolders);
     ShowFileList();

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -26,6 +28,11 @@ public:
     void SetSettingsPath(const QString& path);
 
     void OnBrowseFolder();
+    /// The folder typed into the field, made absolute; nothing, and the user told, when there is none such.
+    std::optional<QString> TypedFolder();
+    /// Where the folder chooser starts while no folder is set: the folder of the drawing open in the host, or
+    /// else the documents folder.
+    static QString StartingFolder();
     void ChooseFolder(const QString& folder);
     /// Enter in the folder box: searches the folder typed there, or says that there is none such.
     void ChooseTypedFolder();

@@ -187,6 +187,20 @@ TEST_F(TotalWindows, TakeATypedFolderOnEnterAndSayWhatIsMissing)
     EXPECT_EQ(window.GetList().GetFiles(), QStringList{plan});
     EXPECT_EQ(prompts.Messages().size(), 2u);
     CheckLooks(window, u"total_files_typed"_s);
+
+    // A folder typed without Enter is the one that "리스트 재갱신" lists.
+    QTemporaryDir other;
+    const QString wall = WriteScheduledDrawing(other.path(), u"wall.dxf"_s, 4);
+    Type(window, "folder", other.path());
+    Click(window, "refresh");
+    EXPECT_EQ(window.GetSettings().folder, other.path());
+    EXPECT_EQ(window.GetList().GetFiles(), QStringList{wall});
+    // One that is not there is named, and the list stays as it was.
+    Type(window, "folder", missing);
+    Click(window, "refresh");
+    EXPECT_EQ(window.GetList().GetFiles(), QStringList{wall});
+    ASSERT_EQ(prompts.Messages().size(), 3u);
+    EXPECT_TRUE(prompts.Messages()[2].text.contains(missing));
 }
 
 } // namespace
