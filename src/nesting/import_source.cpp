@@ -24,6 +24,8 @@ constexpr HeadingWords kHeadingWords[] = {
     {WovField::Grade, u"강종", u"Grade"},
     {WovField::Size, u"규격", u"Size"},
     {WovField::Quantity, u"수량", u"Quantity"},
+    // The main program's bending schedules count the bars of a row.
+    {WovField::Quantity, u"개수", u"Count"},
 };
 
 std::optional<WovField> FieldOfHeading(const QString& text)
@@ -59,6 +61,11 @@ QStringList SplitFields(QStringView line, QChar separator = kBarListSeparator)
 bool WovColumnMap::IsMapComplete() const
 {
     return std::ranges::count(std::span(columns).first(kFieldCount - 1), kNoColumn) == 0;
+}
+
+int WovColumnMap::CountNamed() const
+{
+    return static_cast<int>(std::ranges::count_if(columns, [](int column) { return column != kNoColumn; }));
 }
 
 void WovColumnMap::RecognizeHeader(int column, const QString& text)

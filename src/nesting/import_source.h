@@ -29,6 +29,8 @@ struct WovColumnMap {
 
     /// Only the cut length may be missing.
     bool IsMapComplete() const;
+    /// How many of the fields have a column.
+    int CountNamed() const;
     void RecognizeHeader(int column, const QString& text);
     /// Nothing for a line that is no bar, such as a heading.
     std::optional<WovImportRow> ParseRow(const QStringList& fields) const;

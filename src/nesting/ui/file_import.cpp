@@ -19,11 +19,14 @@ std::optional<WovImportSource> ReadFile(const QString& path, QWidget* owner)
         isWorkbook ? ReadExcel(path, ChooseExcelSheets(SheetChoice::Single, owner)) : ReadBarList(path);
     if (source && source->map.IsMapComplete())
         return source;
-    // The workbook reader has told of its own failure.
-    if (source || !isWorkbook)
-        ShowWarning(
-            owner, {},
-            Say(u"철근 목록으로 읽을 수 없습니다.\n- %1", u"The file holds no bar list.\n- %1").arg(path));
+    // The workbook reader has told of its own failure; a sheet without the headings is told what it lacks.
+    if (source || !isWorkbook) {
+        QString told =
+            Say(u"철근 목록으로 읽을 수 없습니다.\n- %1", u"The file holds no bar list.\n- %1").arg(path);
+        if (source && isWorkbook)
+            told += u"\n\n"_s + DescribeMissingHeadings(source->map);
+        ShowWarning(owner, {}, told);
+    }
     return std::nullopt;
 }
 

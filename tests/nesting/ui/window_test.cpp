@@ -330,6 +330,48 @@ TEST_F(NestingWindowTest, ScatteredBlankRowsDoNotEndAWorksheet)
     EXPECT_EQ(RowText(window_, "barGrid", 9), u"Subtotal 16 16,000 0.024 단중=1.560");
 }
 
+/// A sheet of `rows`, each its cells parted by blanks from column `firstColumn` on, "-" for an empty cell.
+void PutRows(KtXlsSheet& sheet, int firstColumn, const std::vector<std::pair<int, QString>>& rows)
+{
+    for (const auto& [row, texts] : rows)
+        for (int column = firstColumn; const QString& text : texts.split(u' '))
+            sheet.GetCell(column++, row).SetText(text == u"-"_s ? QString() : text);
+}
+
+TEST_F(NestingWindowTest, TheProgramsOwnScheduleWorkbookIsReadBelowItsTitle)
+{
+    // As the bending schedule's 엑셀 출력 lays it out: its title above, the headings in row 4 from column 2,
+    // the bars counted in 개수, and the total below them.
+    KtExcelLib2 workbook;
+    KtXlsSheet& sheet = workbook.sheets.emplace_back(u"Report"_s);
+    PutRows(sheet, 2,
+            {{1, u"철근집계표"_s},
+             {4, u"No 부호 부재명 강종 규격 형번 형상 길이 개수 총길이 총중량"_s},
+             {5, u"1 1 - SD400 13 G1001 - 9000 2 18.00 18"_s},
+             {6, u"2 2 - SD400 16 G1001 - 3000 10 30.00 47"_s},
+             {7, u"Total - - - - - - - - - 65"_s}});
+    ASSERT_TRUE(workbook.Save(folder_.filePath(u"mat_schedule.xlsx"_s)));
+    Import(folder_.filePath(u"mat_schedule.xlsx"_s), {Confirm, Confirm});
+    EXPECT_TRUE(prompts_.Messages().empty()) << prompts_.Texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(RowText(window_, "barGrid", 1), u"1 SD400 D13 9,000 9,000 2 18,000 0.018");
+}
+
+TEST_F(NestingWindowTest, AWorkbookWithoutTheHeadingsIsToldWhichItLacks)
+{
+    KtExcelLib2 workbook;
+    KtXlsSheet& sheet = workbook.sheets.emplace_back(u"총물량"_s);
+    PutRows(sheet, 1, {{1, u"도면명 구조물 HD13 HD16 TOTAL"_s}, {2, u"plan.dxf 기초 1.250 0.500 1.750"_s}});
+    ASSERT_TRUE(workbook.Save(folder_.filePath(u"totals.xlsx"_s)));
+    Import(folder_.filePath(u"totals.xlsx"_s), {Confirm});
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    const QString told = prompts_.Messages()[0].text;
+    // The test's desktop speaks English.
+    EXPECT_TRUE(told.contains(u"must name the columns Mark, Grade, Size, Length and Quantity (or Count)"_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(u"Not found: Mark, Grade, Size, Length, Quantity or Count"_s))
+        << told.toStdString();
+}
+
 TEST(NestingLink, TheExchangeFileIsCutAtOnceAndTheTableGoesBack)
 {
     ScriptedPrompts prompts;
