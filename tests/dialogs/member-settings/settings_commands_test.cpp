@@ -6,6 +6,7 @@
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/english_shown.h"
 #include "support/widgets/korean_desktop.h"
 #include "widgets/dialogs/option_sheet.h"
 
@@ -75,6 +76,9 @@ TEST_F(SettingsCommands, ReadKoreanOnAKoreanDesktopWithEveryLabelWhole)
                 continue;
             sheet.SelectPage(entry.treeItem);
             CheckLooks(window, u"settings_window_korean_"_s + entry.key);
+            // "기초 Dowel" is the standard tables' own name of the footing dowel.
+            for (const QString& text : EnglishShown(*entry.page, {u"Dowel"_s}))
+                ADD_FAILURE() << entry.key.toStdString() << ": " << text.toStdString();
             for (const QPushButton* button : entry.page->findChildren<QPushButton*>())
                 buttons << button->text();
         }
