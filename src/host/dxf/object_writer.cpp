@@ -10,6 +10,8 @@ namespace drafter::dxf {
 namespace {
 
 const Tags kNothingKept;
+/// The section is kept in pieces of this many bytes, or more for a record that does not fit in one.
+constexpr std::size_t kPieceRoom = std::size_t{1} << 20;
 
 bool IsForeign(const Dictionary::Entry& entry)
 {
@@ -42,6 +44,12 @@ std::vector<std::pair<Handle, Handle>> StandInHandles(const Database& database)
 ObjectWriter::ObjectWriter(const Database& database, HandleAllocator& handles, TextCodec& codec, int version)
     : database_(database), handles_(handles), out_(codec, version)
 {
+    out_.Output().StreamTo(
+        [this](std::string_view bytes) {
+            pieces_.emplace_back(bytes);
+            return true;
+        },
+        kPieceRoom);
     WriteRoot();
 }
 
@@ -203,7 +211,7 @@ Handle ObjectWriter::WriteModelExtension(const Dictionary& dictionary, Handle ow
     return handle;
 }
 
-std::string_view ObjectWriter::Finish()
+const std::vector<std::string>& ObjectWriter::Finish()
 {
     const auto& objects = database_.Preserved().objects;
     std::unordered_multimap<Handle, Handle> owned;
@@ -229,7 +237,8 @@ std::string_view ObjectWriter::Finish()
         out_.Begin({object.file.handle, object.owner, object.file.Reactors()}, object.file.Kept());
         out_.End();
     }
-    return out_.Output().View();
+    out_.Output().Flush();
+    return pieces_;
 }
 
 } // namespace drafter::dxf

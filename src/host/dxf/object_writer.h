@@ -1,6 +1,9 @@
 /// Writes the OBJECTS section, which grows while tables and entities are written.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "host/dxf/handle_allocator.h"
 #include "host/dxf/record_writer.h"
 
@@ -19,8 +22,9 @@ public:
     Handle DefaultPlotStyle() const { return plotStyle_; }
     bool HasByteBlocks() const { return hasByteBlocks_; }
 
-    /// Adds the preserved objects whose owners are still there, and returns the section's records.
-    std::string_view Finish();
+    /// Adds the preserved objects whose owners are still there, and returns the section's records in the
+    /// pieces that they were kept in.
+    const std::vector<std::string>& Finish();
 
 private:
     using Links = std::vector<std::pair<QString, Handle>>;
@@ -37,6 +41,8 @@ private:
     const Database& database_;
     HandleAllocator& handles_;
     RecordWriter out_;
+    /// What `out_` has handed on. Kept in pieces of one size, the section never moves as it grows.
+    std::vector<std::string> pieces_;
     Handle root_ = Handle::Null;
     Handle plotStyle_ = Handle::Null;
     bool hasByteBlocks_ = false;

@@ -127,7 +127,10 @@ public:
         WriteSection(body, u"TABLES"_s, [&] { tables.WriteTables(); });
         WriteSection(body, u"BLOCKS"_s, [&] { tables.WriteBlocks(); });
         WriteSection(body, u"ENTITIES"_s, [&] { tables.WriteEntities(); });
-        WriteSection(body, u"OBJECTS"_s, [&] { body.Output().Append(objects_.Finish()); });
+        WriteSection(body, u"OBJECTS"_s, [&] {
+            for (const std::string& piece : objects_.Finish())
+                body.Output().Append(piece);
+        });
         for (const NamedTags& section : database_.Preserved().otherSections)
             WriteSection(body, section.name, [&] { body.Put(section.tags); });
         body.Put(kType, "EOF");

@@ -73,6 +73,13 @@ TEST(StreamedSaving, WritesWhatTheDrawingFormatsTo)
     const LoadedDrawing loaded = LoadDrawing(path);
     ASSERT_TRUE(loaded.database);
     EXPECT_EQ(loaded.database->EntityCount(), db->EntityCount());
+    // The objects, megabytes of them, are kept in pieces until the entities are written: each record whole.
+    const ObjectIds read = loaded.database->Entities();
+    for (int i = 0; i < std::ssize(read); ++i) {
+        const Tags* record = loaded.database->Find(read[i])->extension.FindRecord(u"Kestrane_Bar"_s);
+        ASSERT_TRUE(record) << i;
+        ASSERT_EQ(record->front().Text(), u"B%1"_s.arg(i));
+    }
 }
 
 /// The head's room is made before the body: handles claimed while the body is written, and byte blocks first
