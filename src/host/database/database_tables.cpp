@@ -2,6 +2,8 @@
 #include "host/database/database_state.h"
 #include "host/database/dimension.h"
 
+#include <tuple>
+
 namespace drafter {
 namespace {
 
@@ -167,10 +169,15 @@ BlockContent& Database::State::Content(const QString& block)
     // A content, once made, lives as long as the database.
     if (loading && lastContent.content && lastContent.name == block)
         return *lastContent.content;
-    const auto [found, made] = contents.try_emplace(block.toUpper());
-    if (made) {
-        found->second.number = static_cast<std::uint32_t>(contentsByNumber.size());
-        contentsByNumber.push_back(&found->second);
+    // The names are kept in upper case, as most are asked for.
+    auto found = contents.find(block);
+    if (found == contents.end()) {
+        bool made = false;
+        std::tie(found, made) = contents.try_emplace(block.toUpper());
+        if (made) {
+            found->second.number = static_cast<std::uint32_t>(contentsByNumber.size());
+            contentsByNumber.push_back(&found->second);
+        }
     }
     if (loading)
         lastContent = {block, &found->second};
