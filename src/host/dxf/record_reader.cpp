@@ -305,7 +305,6 @@ QString RecordReader::Text(const GroupText& group)
         return Name(group.value).text;
     // Short texts repeat, as flags, normals and marks do: the first few thousand are shared.
     constexpr std::size_t kShortText = 16;
-    constexpr std::size_t kMostShared = 4096;
     if (group.value.size() <= kShortText) {
         if (const SharedText* shared = SharedName(group.value))
             return shared->text;
@@ -319,6 +318,12 @@ RecordReader::SharedText& RecordReader::Name(std::string_view bytes)
 {
     if (SharedText* shared = SharedName(bytes))
         return *shared;
+    // Past the first few thousand, a new name is mostly that of a block made for one reference, as a tag's
+    // or a dimension's is: shared, it would only fill a table that grows with the drawing.
+    if (names_.size() >= kMostShared) {
+        unshared_ = {codec_.Decode(bytes)};
+        return unshared_;
+    }
     return names_.emplace(bytes, SharedText{codec_.Decode(bytes)}).first->second;
 }
 

@@ -74,6 +74,7 @@ private:
         QString text;
         std::optional<SymbolName> symbol;
     };
+    /// The shared text, or one good until the next call once the table is full.
     SharedText& Name(std::string_view bytes);
     /// Null for a name not yet shared.
     SharedText* SharedName(std::string_view bytes);
@@ -92,6 +93,9 @@ private:
     using SharedNames = std::unordered_map<std::string, SharedText, NameHash, std::equal_to<>>;
     /// Lets all entities share the few names, and the short texts, that they repeat.
     SharedNames names_;
+    static constexpr std::size_t kMostShared = 4096;
+    /// A name read once the table is full.
+    SharedText unshared_;
     /// The shared name last found in each slot, by a hash cheaper than the map's, since most records
     /// repeat the names of the records before them.
     std::array<SharedNames::value_type*, 256> recentNames_{};

@@ -615,6 +615,31 @@ TEST(DrawingFile, EntitiesReadOnSeveralThreadsShareWhatTheirFileGaveAlike)
     }
 }
 
+// Names past the first few thousand are read apart from those shared, as a drawing's tags each name a block
+// of their own: each reference still names its block, on one thread and on several.
+TEST(DrawingFile, EveryReferenceKeepsItsBlockPastTheSharedNames)
+{
+    constexpr int kBlocks = 6'000;
+    Database db;
+    for (int i = 0; i < kBlocks; ++i) {
+        const QString name = db.AddBlock(u"TAG%1"_s.arg(i), {}, {{Circle{{}, 1.0 + i}}});
+        db.Append({Insert{name, UcPoint(i, 0)}, {u"0"_s}});
+    }
+    const QByteArray bytes = FormatDrawing(db);
+    for (const ReadingPlan& plan : {kOneThread, kSeveralThreads[0]}) {
+        const LoadedDrawing read = ParseDrawing(bytes, {}, {}, plan);
+        ASSERT_TRUE(read.database);
+        const ObjectIds references = read.database->Entities();
+        ASSERT_EQ(std::ssize(references), kBlocks);
+        for (int i = 0; i < kBlocks; ++i) {
+            const Entity& reference = *read.database->Find(references[i]);
+            ASSERT_EQ(reference.ReferencedBlock(), u"TAG%1"_s.arg(i)) << plan.threads;
+            const Entity& circle = *read.database->Find(read.database->Entities(reference.ReferencedBlock()).at(0));
+            ASSERT_EQ(circle.As<Circle>()->radius, 1.0 + i) << plan.threads;
+        }
+    }
+}
+
 /// Of the records that the scan of `bytes` found in the blocks and the entities, those that begin an entity.
 std::int64_t ScannedEntities(const QByteArray& bytes)
 {
