@@ -22,15 +22,31 @@ void Advise(std::uintptr_t first, std::uintptr_t end, int advice)
         ::madvise(reinterpret_cast<void*>(first), end - first, advice);
 }
 
+/// The advice for the small pages that lie wholly inside the room.
+void AdviseInside(void* start, std::size_t bytes, int advice)
+{
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    Advise(first + page - 1, first + bytes, advice);
+}
+
 } // namespace
 #endif
 
 void AdviseLargePages(void* start, std::size_t bytes)
 {
 #if defined(__linux__)
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<std::uintptr_t>(start);
-    Advise(first + page - 1, first + bytes, MADV_HUGEPAGE);
+    AdviseInside(start, bytes, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
+void TakePagesNow(void* start, std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    AdviseInside(start, bytes, MADV_POPULATE_WRITE);
 #else
     (void)start;
     (void)bytes;

@@ -155,6 +155,17 @@ void Database::BeginLoad(Handle firstFreeHandle, std::size_t entities)
     state_->entities.Reserve(state_->entities.size() + entities);
     state_->entitySlots.reserve(state_->entitySlots.size() + entities);
     state_->idOfHandle.Reserve(state_->entities.size() + state_->groups.size() + entities);
+    if (state_->ThreadsFor(entities) > 1) {
+        std::vector<std::pair<void*, std::size_t>> rooms;
+        const auto add = [&](void* start, std::size_t bytes) { rooms.emplace_back(start, bytes); };
+        state_->entities.ForEachReservedRoom(add);
+        auto& slotRoom = state_->entitySlots;
+        add(slotRoom.data() + slotRoom.size(), (slotRoom.capacity() - slotRoom.size()) * sizeof(EntitySlot));
+        state_->takingPages = std::jthread([rooms = std::move(rooms)] {
+            for (const auto& [start, bytes] : rooms)
+                kestrane::TakePagesNow(start, bytes);
+        });
+    }
 }
 
 void Database::EndLoad()
@@ -166,6 +177,7 @@ void Database::EndLoad()
             groups, {}, [&](ObjectId group) { return std::ranges::find(reactors, HandleOf(group)); });
     }
     state_->loading = false;
+    state_->takingPages = {};
     state_->loadedHandles.clear();
     state_->lastLoadedHandles = {};
     state_->loadedRests = {};

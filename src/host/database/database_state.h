@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <deque>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -195,6 +196,10 @@ struct Database::State {
     bool loading = false;
     /// For long steps; 0 for one for each processor.
     int threads = 0;
+
+    /// During loading, hands over the pages of the room made for the entities while they are read, as the
+    /// caller would stop for each at its first write. Joined before that room goes.
+    std::jthread takingPages;
 
     UndoLog undo;
     std::vector<DatabaseObserver*> observers;

@@ -1,6 +1,7 @@
 /// A vector whose elements never move: it grows by adding blocks, each twice the size of the one before.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <memory>
@@ -52,6 +53,20 @@ public:
     {
         if (count > size_)
             reserved_ = count;
+    }
+    /// Makes the blocks for the count reserved, and calls `room(start, bytes)` for the room in them from
+    /// the end of the elements to the last reserved, which nothing has written yet.
+    template <class Room>
+    void ForEachReservedRoom(const Room& room)
+    {
+        while (blocks_.size() <= Place(reserved_ > 0 ? reserved_ - 1 : 0).block && reserved_ > size_)
+            AddBlock();
+        for (std::size_t block = Place(size_).block; reserved_ > size_ && block < blocks_.size(); ++block) {
+            const std::size_t first = std::max(FirstOf(block), size_);
+            const std::size_t end = std::min(FirstOf(block) + BlockSize(block), reserved_);
+            if (end > first)
+                room(static_cast<void*>(blocks_[block] + (first - FirstOf(block))), (end - first) * sizeof(T));
+        }
     }
 
 private:

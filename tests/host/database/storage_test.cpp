@@ -229,6 +229,37 @@ TEST(StableVector, DestroysWhatItHolds)
     EXPECT_EQ(counted.use_count(), 1);
 }
 
+// The room made ahead for what is reserved, which another thread may have the system hand over before it is
+// written, is where the elements are then made, and nothing beyond the count.
+TEST(StableVector, NamesTheRoomReservedBeforeItIsWritten)
+{
+    using Element = std::array<char, 24>;
+    struct Case {
+        std::size_t made;
+        std::size_t reserved;
+    };
+    for (const Case c : {Case{100, 30'000}, Case{0, 64}, Case{64, 65}, Case{500, 500}, Case{500, 0}}) {
+        SCOPED_TRACE(c.reserved);
+        StableVector<Element> elements;
+        for (std::size_t i = 0; i < c.made; ++i)
+            elements.emplace_back();
+        elements.Reserve(c.reserved);
+        std::vector<std::pair<const char*, std::size_t>> rooms;
+        elements.ForEachReservedRoom(
+            [&](void* start, std::size_t bytes) { rooms.emplace_back(static_cast<const char*>(start), bytes); });
+        std::size_t roomBytes = 0;
+        for (const auto& room : rooms)
+            roomBytes += room.second;
+        EXPECT_EQ(roomBytes, c.reserved > c.made ? (c.reserved - c.made) * sizeof(Element) : 0);
+        for (std::size_t i = c.made; i < c.reserved; ++i) {
+            const auto* at = reinterpret_cast<const char*>(&elements.emplace_back());
+            ASSERT_TRUE(std::ranges::any_of(rooms, [&](const auto& room) {
+                return at >= room.first && at + sizeof(Element) <= room.first + room.second;
+            })) << i;
+        }
+    }
+}
+
 /// Whether the mapping of this process that holds `address` is to be backed by large pages where it can;
 /// empty where the system does not tell.
 std::optional<bool> InLargePages(const void* address)
