@@ -597,7 +597,7 @@ not allowed string =  \ / : * &quot; &lt; &gt;</source>
     </message>
     <message>
         <source>Auto &amp;Scan ...</source>
-        <translation>자동인식(&amp;S) ...</translation>
+        <translation>자동스캔(&amp;S) ...</translation>
     </message>
     <message>
         <source>[ Extend 1 ]</source>

@@ -188,7 +188,7 @@ TEST(IsoAutoScanInHost, TheAddMenuReadsKoreanOnAKoreanDesktop)
         menu.close();
     }});
     host.page->ShowAddMenu();
-    EXPECT_TRUE(entries.contains(u"자동인식(&S) ..."_s)) << entries.join(u" / "_s).toStdString();
+    EXPECT_TRUE(entries.contains(u"자동스캔(&S) ..."_s)) << entries.join(u" / "_s).toStdString();
     // "Box" is the word of the menu's own Korean entries, "2P Box영역 입력".
     for (const QString& entry : entries)
         EXPECT_FALSE(test::HoldsEnglish(entry, {u"Box"_s})) << entry.toStdString();
