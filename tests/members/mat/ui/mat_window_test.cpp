@@ -15,6 +15,8 @@
 #include "model/building_object.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/english_shown.h"
+#include "support/widgets/korean_desktop.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -174,6 +176,21 @@ TEST(MatWindow, AFailedCommitAtAnObjectChangeStaysOnTheCurrentMat)
     EXPECT_EQ(site.window->EditMat().regions[0].name, u"CHANGED"_s) << "the edits stay";
     EXPECT_TRUE(site.window->IsModified());
     EXPECT_EQ(Find<QComboBox>(*site.window, "objectList")->currentIndex(), 1);
+}
+
+TEST(MatWindow, ReadsKoreanOnAKoreanDesktopOnEveryPage)
+{
+    const test::KoreanDesktop korean;
+    MatWindowSite site;
+    site.OpenOnTheFirstOfTwoMats();
+    // The floor's name, as its building names it, is the user's.
+    const QString floor = site.fixture.site.GetBuilding().GetFloorName(FootingSite::kFloor);
+    for (int page = 0; page < kMatPageCount; ++page) {
+        site.window->ShowPage(static_cast<MatPage>(page));
+        SCOPED_TRACE(page);
+        EXPECT_EQ(test::EnglishShown(*site.window, {floor}), QStringList());
+        test::CheckLooks(*site.window, u"mat_window_korean_%1"_s.arg(page));
+    }
 }
 
 TEST(MatWindow, TheTabsForceEachOtherAsTheirPagesLie)
