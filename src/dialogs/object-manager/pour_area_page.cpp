@@ -68,7 +68,7 @@ QPushButton* MakeArrowButton(const char* name, QStyle::StandardPixmap arrow)
 
 } // namespace
 
-PourAreaPage::PourAreaPage(PourAreaPageHost& host, QWidget* parent)
+PourAreaPage::PourAreaPage(PourAreaPageHost& host, QWidget* parent, PourAreaButtons buttons)
     : QWidget(parent), host_(host), tree_(Make<KtMultiTree>("pourTree")),
       add_(MakeButton("add", LabelText("&Add"))), properties_(MakeButton("properties", u"영역속성"_s)),
       resetDirections_(MakeButton("resetDirections", u"타설방향\n초기화"_s)),
@@ -79,9 +79,13 @@ PourAreaPage::PourAreaPage(PourAreaPageHost& host, QWidget* parent)
 {
     setObjectName(u"pourAreaPage"_s);
     tree_->setHeaderHidden(true);
-    setLayout(Row({Grow(tree_), Column({Row({add_, properties_}), Row({resetDirections_, delete_}),
-                                        Row({clear_, draw_}), Stretch(), Row({up_, down_}),
-                                        Row({move_, selectAll_})})}));
+    if (buttons == PourAreaButtons::BelowTree)
+        setLayout(Column({Grow(tree_), Row({add_, properties_}), Row({delete_, clear_}),
+                          Row({resetDirections_, draw_}), Row({up_, down_}), Row({move_, selectAll_})}));
+    else
+        setLayout(Row({Grow(tree_), Column({Row({add_, properties_}), Row({resetDirections_, delete_}),
+                                            Row({clear_, draw_}), Stretch(), Row({up_, down_}),
+                                            Row({move_, selectAll_})})}));
     connect(add_, &QPushButton::clicked, this, &PourAreaPage::ShowAddMenu);
     connect(properties_, &QPushButton::clicked, this, &PourAreaPage::ShowProperties);
     connect(resetDirections_, &QPushButton::clicked, this, &PourAreaPage::ResetDirections);

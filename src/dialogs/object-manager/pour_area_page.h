@@ -40,11 +40,16 @@ public:
     virtual void DrawRebar(PointSpan target, int pourIndex) = 0;
 };
 
+/// Where the buttons stand: beside the tree in a window, below it in a window docked in the palette, whose
+/// pane is too narrow for both side by side.
+enum class PourAreaButtons { BesideTree, BelowTree };
+
 class PourAreaPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PourAreaPage(PourAreaPageHost& host, QWidget* parent = nullptr);
+    explicit PourAreaPage(PourAreaPageHost& host, QWidget* parent = nullptr,
+                          PourAreaButtons buttons = PourAreaButtons::BesideTree);
     ~PourAreaPage() override;
 
     /// Rebuilds the tree from the set, after a commit or a full refresh.

@@ -23,7 +23,10 @@ int Offered(int id, bool offered)
 } // namespace
 
 CRbFootSlabSub3Dlg::CRbFootSlabSub3Dlg(CRbFootSlabDlg& window, QWidget* parent)
-    : MatWindowPage(window, parent), page_(new PourAreaPage(*this))
+    : MatWindowPage(window, parent),
+      page_(new PourAreaPage(*this, nullptr,
+                             window.GetPlacement() == Placement::InCommandWindow ? PourAreaButtons::BelowTree
+                                                                                 : PourAreaButtons::BesideTree))
 {
     setObjectName(u"pourAreasPage"_s);
     setLayout(Column({Grow(page_)}));

@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
@@ -369,6 +370,38 @@ TEST(MatAttachedPagesInHost, TheFlatSlabsTreeShowsItsRootWholeInThePalette)
     EXPECT_GE(tree.columnWidth(0) - shown.left(), tree.fontMetrics().horizontalAdvance(root->text(0)))
         << "the root's text is not cut short";
     CheckLooks(*host.window, u"flat_slab_regions_in_palette"_s);
+}
+
+TEST(MatAttachedPagesInHost, TheFlatSlabsPourAreaPageFitsThePalettesPaneWithoutScrollingSideways)
+{
+    MatOverHost host(MemberKind::FlatSlab, Placement::InCommandWindow);
+    // The pane holds the docked window in a scroll area of the palette's width, as the palette does.
+    QScrollArea pane;
+    pane.setFrameShape(QFrame::NoFrame);
+    pane.setWidgetResizable(true);
+    pane.setWidget(host.window.get());
+    host.window->ShowPage(MatPage::PourAreas);
+    // A palette as tall as the window, and one that scrolls it up and down.
+    for (const int height : {700, 400}) {
+        SCOPED_TRACE(height);
+        pane.resize(kPaletteWidth, height);
+        Show(pane);
+        QCoreApplication::processEvents();
+        EXPECT_LE(host.window->minimumSizeHint().width(), pane.viewport()->width());
+        EXPECT_FALSE(pane.horizontalScrollBar()->isVisible())
+            << "the window needs " << host.window->minimumSizeHint().width() << " of "
+            << pane.viewport()->width();
+        QWidget* page = host.window->GetPage(MatPage::PourAreas);
+        for (const QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (!button->isVisible())
+                continue;
+            const QRect shown(button->mapTo(pane.viewport(), QPoint()), button->size());
+            EXPECT_LE(shown.right(), pane.viewport()->width()) << button->objectName().toStdString();
+        }
+    }
+    pane.resize(kPaletteWidth, 700);
+    CheckLooks(pane, u"flat_slab_pour_areas_in_palette"_s);
+    pane.takeWidget(); // the host owns the window
 }
 
 TEST(MatAttachedPagesInHost, InThePaletteEveryTabIsInSightAndTheListsScrollToEveryColumn)
