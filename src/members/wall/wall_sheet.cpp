@@ -45,8 +45,6 @@ constexpr int kPumpMs = 100;
 constexpr int kSentPumpMs = 200;
 /// The text height of the page's maker is that of this layer code.
 constexpr EntClass kTextLayer = EntClass::DimensionLine;
-/// Floor changes are marked only when the page asks for them with this value.
-constexpr int kMarkFloorChanges = 100;
 constexpr double kMarkCell = 10;
 constexpr double kTableTextHeights = 2;
 const QString kMenuTitle = QStringLiteral("=== Kestrane =====");

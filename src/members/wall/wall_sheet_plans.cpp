@@ -17,6 +17,8 @@
 #include "shop/wall/zone_marks.h"
 #include "tags/tag_xdata.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <array>
 
@@ -36,6 +38,8 @@ constexpr int kDowelFromTopShape = 13;
 constexpr std::array kCappedShapes{8, 9, 14};
 constexpr int kPreviewMarker = -999;
 constexpr int kMarkFloorChanges = 100;
+/// Any link makes a record read the member list; the sheet's records keep none of their own.
+constexpr int kMemberListLink = 1;
 constexpr double kShearLineWidth = 10.0;
 constexpr double kShearLabelHeights = 2;
 constexpr int kLineWidthUnit = 25;
@@ -48,6 +52,14 @@ constexpr int kFewBars = 3;
 bool IsCapped(int shape)
 {
     return std::ranges::find(kCappedShapes, shape) != kCappedShapes.end();
+}
+
+/// The sheet draws a wall's horizontal bars from the member list without linking the record to it: the floor
+/// below is compared through the member list all the same.
+bool DiffersFromFloorBelow(VyShopWallHorz& shop, int floor)
+{
+    const QScopedValueRollback linked(shop.dbBuildingId, kMemberListLink);
+    return shop.CheckFloorChange(floor - 1, false) != 0;
 }
 
 bool IsPreview(const ShopDrawPage& page)
@@ -267,8 +279,7 @@ void RbWall::DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, cons
         WriteZoneMark(shop.maker, 0, zone);
     page.maker.Append(shop.maker);
     const int colour = GetWallOption(WallOption::WallChangeMarkColor);
-    if (colour > 0 && page.startNumber == kMarkFloorChanges &&
-        shop.CheckFloorChange(GetFloor() - 1, false) != 0)
+    if (colour > 0 && page.startNumber == kMarkFloorChanges && DiffersFromFloorBelow(shop, GetFloor()))
         for (int i = first; i < page.maker.GetCount(); ++i)
             if (page.maker[i].kind == EntKind::Insert)
                 page.maker[i].color = colour;

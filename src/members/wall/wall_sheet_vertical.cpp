@@ -12,6 +12,8 @@
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "shop/wall/vy_shop_wcross.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -31,9 +33,19 @@ constexpr double kJoinTolerance = 0.1;
 constexpr int kSkewedBothEnds = 2;
 constexpr int kPreviewMarker = -999;
 constexpr int kMarkFloorChanges = 100;
+/// Any link makes a group read the member list; the sheet's groups keep none of their own.
+constexpr int kMemberListLink = 1;
 constexpr int kCountedKind = 7;
 constexpr int kDowelKind = 6;
 constexpr int kSecondLayer = 2;
+
+/// The sheet draws a wall's groups from the member list without linking them to it: the floor below is
+/// compared through the member list all the same.
+bool DiffersFromFloorBelow(VyShopWallVert& shop, int floor)
+{
+    const QScopedValueRollback linked(shop.scheduleBuildingId, kMemberListLink);
+    return shop.DiffersOnFloor(floor - 1, false) != 0;
+}
 
 bool IsPreview(const ShopDrawPage& page)
 {
@@ -522,8 +534,7 @@ void RbWall::DrawZoneRun(ShopDrawPage& page, const WallZoneChains& chains, int f
         WriteZoneMark(shop.maker, 0, *q);
     page.maker.Append(shop.maker);
     const int colour = GetWallOption(WallOption::WallChangeMarkColor);
-    if (colour > 0 && page.startNumber == kMarkFloorChanges &&
-        shop.DiffersOnFloor(GetFloor() - 1, false) != 0)
+    if (colour > 0 && page.startNumber == kMarkFloorChanges && DiffersFromFloorBelow(shop, GetFloor()))
         for (int i = colourFrom; i < page.maker.GetCount(); ++i)
             if (page.maker[i].kind == EntKind::Insert)
                 page.maker[i].color = colour;

@@ -159,6 +159,45 @@ TEST_F(WallSheet, W1sVerticalBarsAreOneRunFromEndToEndWithTheEndCoversAndNothing
     }
 }
 
+TEST_F(WallSheet, WithFloorChangesMarkedTheTagsOfBarsThatDifferFromTheFloorBelowTakeTheChangeColour)
+{
+    constexpr int kChangeColour = 3;
+    // W1's bars are D13 and D10 on this floor, D16 and D13 on the one below.
+    auto& entries = GetSchedules(fixture.site.GetBuilding().settings).walls.FindMark(u"W1")->rebars;
+    entries[0].SetFloorRange(WallSite::kFloor, WallSite::kFloor);
+    MbWallRebar below = entries[0];
+    below.SetFloorRange(WallSite::kFloor - 1, WallSite::kFloor - 1);
+    below.ParseVertText(u"D16@200"_s);
+    below.ParseHorzText(u"D13@200"_s);
+    entries.Add(below);
+    fixture.site.GetBuilding().settings.Set(WallOption::WallChangeMarkColor, kChangeColour);
+    MakeWall({0, 0, 0}, {4000, 0, 0});
+    for (const int kind : {drawing_kind::kColumnOrVerticalBars, drawing_kind::kHorizontalBars}) {
+        SCOPED_TRACE(kind);
+        ShopDrawPage page = MakePage(kind);
+        const auto drawnTagColours = [&](int changeMode) {
+            page.startNumber = changeMode;
+            ScriptedPrompts prompts;
+            test::TestCad cad;
+            cad.user.Click({0, 0});
+            EXPECT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+            std::multiset<int> colours;
+            if (std::optional<UcEntList> read =
+                    GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication}))
+                for (const UcEnt& ent : *read)
+                    if (GetRebarTagKind(ent) != TagKind::None)
+                        colours.insert(ent.color);
+            return colours;
+        };
+        const std::multiset<int> marked = drawnTagColours(100);
+        ASSERT_FALSE(marked.empty());
+        EXPECT_EQ(marked.count(kChangeColour), marked.size()) << "every tag of the changed wall";
+        const std::multiset<int> unmarked = drawnTagColours(0);
+        ASSERT_EQ(unmarked.size(), marked.size());
+        EXPECT_EQ(unmarked.count(kChangeColour), 0u);
+    }
+}
+
 TEST_F(WallSheet, APlacedSheetEndsTheCommandLineWithItsOwnWord)
 {
     MakeWall({0, 0, 0}, {4000, 0, 0});
