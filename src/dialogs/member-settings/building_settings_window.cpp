@@ -6,6 +6,7 @@
 #include "core/app_core.h"
 #include "dialogs/member-settings/settings_page_registry.h"
 #include "model/building_object.h"
+#include "platform/program_language.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/trees/tree.h"
 #include "widgets/windows/window_tools.h"
@@ -162,7 +163,8 @@ private:
         for (const auto& [slot, page] : made) {
             const QString pageKey = key + TreeIndexToPathChar(++child);
             const QString caption =
-                slot->caption.isEmpty() ? GetMemberKindName(slot->named) : slot->caption.toString();
+                slot->caption.isEmpty() ? GetMemberKindName(slot->named)
+                                        : TranslateLines(kLabelContext, slot->caption.toString());
             sheet_.AddPage(
                 pageKey, caption, page,
                 {.data = &building_, .extra = slot->option, .templateId = static_cast<int>(slot->id)});

@@ -1,12 +1,12 @@
 #include "shop/area/ui/shop_preset_dialog.h"
 
 #include "base/messages.h"
-#include "base/names.h"
 #include "base/number_parse.h"
 #include "base/program_caption.h"
 #include "core/app_core.h"
 #include "core/dialog_lists.h"
 #include "dialogs/link/order_length_box.h"
+#include "dialogs/member-settings/tables/fck_entry_dialog.h"
 #include "dialogs/member-settings/page_commands.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -161,7 +161,7 @@ CShopDrawPresetDlg::CShopDrawPresetDlg(int index, QWidget* parent)
     name_ = MakeEdit("name", 16);
     QStringList kindNames;
     for (const MemberKind kind : kPresetKinds)
-        kindNames << GetMemberKindShortName(kind);
+        kindNames << FckKindLabel(kind);
     kind_ = MakeList("structure", kindNames);
     fck_ = MakeList("fck");
     top_ = MakeRadio("topFace", u"상면"_s);
