@@ -335,6 +335,9 @@ Answer AgentService::Dispatch(Context& context)
 Answer AgentService::Login(QSqlDatabase& connection, TableStore& store, const AgentRequest& request,
                            bool byToken)
 {
+    // Parsed only at the size of a login: a larger DATA would cost its size many times over.
+    if (request.data.size() > kMaxLoginDataBytes)
+        return Answer::Failure(ServerError::BadRequest);
     const std::optional<QJsonObject> data = ReadObject(request.data);
     if (!data)
         return Answer::Failure(ServerError::BadRequest);

@@ -17,6 +17,9 @@ namespace kestrane::projectserver {
 /// An account's other session that made a request less recently than this no longer holds the account.
 inline constexpr qint64 kSessionInUseSeconds = 5 * 60;
 
+/// A login's DATA is an ID, a password or saved-login token and a few numbers; a longer one is no login.
+inline constexpr qsizetype kMaxLoginDataBytes = 4096;
+
 struct AgentRequest {
     QString session;
     QString database;

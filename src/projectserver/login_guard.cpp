@@ -1,5 +1,6 @@
 #include "projectserver/login_guard.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -11,9 +12,20 @@ namespace {
 /// Records beyond this many are pruned of those whose delay or lock has passed.
 constexpr qsizetype kPruneAbove = 10'000;
 
-QString LoginKey(const QString& login)
+QByteArray Digest(const QString& text)
 {
-    return login.trimmed().toCaseFolded();
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Blake2b_256);
+}
+
+/// An ID in any letter case, by its first characters: no ID longer than them is an account's.
+QByteArray LoginKey(const QString& login)
+{
+    return Digest(QStringView(login).left(kCountedIdCharacters).trimmed().toString().toCaseFolded());
+}
+
+QByteArray AddressKey(const QString& address)
+{
+    return Digest(address);
 }
 
 qint64 SteadySeconds()
@@ -34,7 +46,8 @@ std::optional<GuessRefusal> LoginGuard::Admit(const QString& login, const QStrin
 {
     const QMutexLocker lock(&mutex_);
     const std::optional<GuessRefusal> byLogin = Check(logins_, LoginKey(login), LoginPolicy(), now);
-    const std::optional<GuessRefusal> byAddress = Check(addresses_, address, AddressPolicy(), now);
+    const std::optional<GuessRefusal> byAddress =
+        Check(addresses_, AddressKey(address), AddressPolicy(), now);
     if (!byLogin || !byAddress)
         return byLogin ? byLogin : byAddress;
     return GuessRefusal{byLogin->locked || byAddress->locked, std::max(byLogin->until, byAddress->until)};
@@ -45,7 +58,7 @@ GuessFailure LoginGuard::Fail(const QString& login, const QString& address, qint
     const QMutexLocker lock(&mutex_);
     GuessFailure failure;
     failure.lockedLogin = Count(logins_, LoginKey(login), LoginPolicy(), now);
-    failure.lockedAddress = Count(addresses_, address, AddressPolicy(), now);
+    failure.lockedAddress = Count(addresses_, AddressKey(address), AddressPolicy(), now);
     failure.until = now + limits_.lockSeconds;
     return failure;
 }
@@ -54,10 +67,10 @@ void LoginGuard::Succeed(const QString& login, const QString& address)
 {
     const QMutexLocker lock(&mutex_);
     logins_.remove(LoginKey(login));
-    addresses_.remove(address);
+    addresses_.remove(AddressKey(address));
 }
 
-std::optional<GuessRefusal> LoginGuard::Check(const QHash<QString, Record>& records, const QString& key,
+std::optional<GuessRefusal> LoginGuard::Check(const QHash<QByteArray, Record>& records, const QByteArray& key,
                                               Policy policy, qint64 now) const
 {
     const auto found = records.constFind(key);
@@ -71,7 +84,7 @@ std::optional<GuessRefusal> LoginGuard::Check(const QHash<QString, Record>& reco
     return GuessRefusal{locked, now + (wait - elapsed)};
 }
 
-bool LoginGuard::Count(QHash<QString, Record>& records, const QString& key, Policy policy, qint64 now)
+bool LoginGuard::Count(QHash<QByteArray, Record>& records, const QByteArray& key, Policy policy, qint64 now)
 {
     if (records.size() > kPruneAbove)
         Forget(records, now);
@@ -102,7 +115,7 @@ qint64 LoginGuard::Elapsed(const Record& record, qint64 now) const
     return std::max(now - record.lastFailure, steady_() - record.lastFailureSteady);
 }
 
-void LoginGuard::Forget(QHash<QString, Record>& records, qint64 now)
+void LoginGuard::Forget(QHash<QByteArray, Record>& records, qint64 now)
 {
     // A record is kept while its delay or lock runs, and for as long again, so that a slow guesser who
     // keeps just outside the delay still counts up to the lock.

@@ -3,8 +3,11 @@
 /// or address is locked for a while, and not even the right password gets in before the lock ends.
 /// Waits are measured on the server's clock and on a steady one, and end when either has run them out:
 /// the server's clock set back neither holds a free try nor lengthens or shortens a wait that runs.
+/// An ID counts by its first `kCountedIdCharacters`, far more than any account's, and each record is kept
+/// under a digest of its ID or address: what a guesser sends never grows the guard by more than a few bytes.
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QMutex>
 #include <QString>
@@ -13,6 +16,9 @@
 #include <optional>
 
 namespace kestrane::projectserver {
+
+/// The characters of a login ID that its wrong passwords are counted by.
+inline constexpr qsizetype kCountedIdCharacters = 64;
 
 struct GuessLimits {
     /// Wrong passwords in a row that an ID may give before its tries are slowed down.
@@ -66,20 +72,20 @@ private:
         int lockFailures = 0;
     };
 
-    std::optional<GuessRefusal> Check(const QHash<QString, Record>& records, const QString& key,
+    std::optional<GuessRefusal> Check(const QHash<QByteArray, Record>& records, const QByteArray& key,
                                       Policy policy, qint64 now) const;
-    bool Count(QHash<QString, Record>& records, const QString& key, Policy policy, qint64 now);
+    bool Count(QHash<QByteArray, Record>& records, const QByteArray& key, Policy policy, qint64 now);
     qint64 Delay(int failures, Policy policy) const;
     qint64 Elapsed(const Record& record, qint64 now) const;
-    void Forget(QHash<QString, Record>& records, qint64 now);
+    void Forget(QHash<QByteArray, Record>& records, qint64 now);
     Policy LoginPolicy() const { return {limits_.freeFailures, limits_.lockFailures}; }
     Policy AddressPolicy() const { return {limits_.addressFreeFailures, limits_.addressLockFailures}; }
 
     GuessLimits limits_;
     SteadyClock steady_;
     QMutex mutex_;
-    QHash<QString, Record> logins_;
-    QHash<QString, Record> addresses_;
+    QHash<QByteArray, Record> logins_;
+    QHash<QByteArray, Record> addresses_;
 };
 
 } // namespace kestrane::projectserver

@@ -20,6 +20,19 @@ TEST_P(AgentLogin, WrongIdOrPasswordIsRefusedAlike)
         << "the ID takes any letter case; the account is in use by the fixture's session";
 }
 
+TEST_P(AgentLogin, ALoginLargerThanAnyLoginIsRefusedUnreadAndUncounted)
+{
+    const qint64 logs = CountRows(Table::WorkerLog);
+    // Far more than an ID, a password and a saved login's token: not parsed, not checked, not counted.
+    const QJsonObject padded{{u"LOG_ID"_s, u"mem01"_s + QString(kMaxLoginDataBytes, u' ')},
+                             {u"PASSWORD"_s, u"x"_s}};
+    for (const auto command : {AgentCommand::Login, AgentCommand::TokenLogin})
+        EXPECT_EQ(Call({}, static_cast<int>(command), padded).error, ServerError::BadRequest);
+    EXPECT_EQ(CountRows(Table::WorkerLog), logs) << "no wrong password was written";
+    EXPECT_EQ(Login(u"mgr02"_s, u"wrong99"_s).error, ServerError::LoginFailed)
+        << "a login of its size is read";
+}
+
 TEST_P(AgentLogin, AnswerCarriesTheRowWithoutPasswordAndRecordsTheLogin)
 {
     MoveClock(kSessionInUseSeconds);

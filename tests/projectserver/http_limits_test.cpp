@@ -287,6 +287,29 @@ TEST_F(HttpLimits, AnAddressHoldsItsShareOfConnectionsAndNoMore)
     EXPECT_TRUE(ProbeAnswers("127.0.0.1")) << "once one of them has gone";
 }
 
+TEST_F(HttpLimits, StalledBodiesHoldNoWorkerAndAreEndedOnceTheyStall)
+{
+    // Two workers, and a body's whole time far beyond the test: only its stalling can end it.
+    Start({.threads = 2, .requestSeconds = 1, .slowestBytesPerSecond = 1, .keepAliveSeconds = 30});
+    std::vector<std::unique_ptr<RawClient>> stalled;
+    for (int i = 0; i < 7; ++i) {
+        const std::string from = "127.0.6." + std::to_string(i + 1);
+        stalled.push_back(std::make_unique<RawClient>(port_, from.c_str()));
+        ASSERT_TRUE(stalled.back()->Send(Post("/upload", 60 * 1024 * 1024) + Part("NON", "s") + "--" +
+                                         kBoundary +
+                                         "\r\nContent-Disposition: form-data; name=\"CHUNK\"\r\n\r\nabc"));
+    }
+    // Another client's upload and a probe are served while the stalled ones wait.
+    const std::string body = Form({{"NON", "s"}, {"CHUNK", std::string(1024 * 1024, 'u')}});
+    const RawClient uploader(port_, "127.0.6.100");
+    ASSERT_TRUE(uploader.Send(Post("/upload", static_cast<qint64>(body.size())) + body));
+    const std::string uploaded = uploader.Read();
+    EXPECT_NE(uploaded.find(R"("bytes":1048576)"), std::string::npos) << uploaded;
+    EXPECT_TRUE(ProbeAnswers());
+    for (const auto& client : stalled)
+        EXPECT_TRUE(client->Read().starts_with("HTTP/1.1 408 ")) << "ended after a second of nothing";
+}
+
 TEST_F(HttpLimits, AHeadThatCouldSmuggleALengthIsRefusedAndTheNextRequestIsNotSwallowed)
 {
     Start({});

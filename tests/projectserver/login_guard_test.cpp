@@ -95,5 +95,18 @@ TEST_F(ClockedGuard, AClockMovedOnEndsAWaitAsBefore)
     EXPECT_FALSE(Admit());
 }
 
+TEST_F(ClockedGuard, ALongIdCountsByItsFirstCharactersInAnyLetterCase)
+{
+    // IDs that differ only past the counted characters, or in letter case, are one ID to the guard.
+    const QString stem = QString(kCountedIdCharacters, u'g');
+    for (int i = 0; i <= limits_.freeFailures; ++i) {
+        const QString login = (i % 2 ? stem.toUpper() : stem) + QString(10'000 + i, u'x');
+        ASSERT_FALSE(guard_.Admit(login, kAddress, now_)) << i;
+        guard_.Fail(login, u"10.0.1.%1"_s.arg(i), now_);
+    }
+    EXPECT_TRUE(guard_.Admit(stem + u"another ending"_s, u"10.0.2.1"_s, now_)) << "the slowed ID waits";
+    EXPECT_FALSE(guard_.Admit(stem.chopped(1), u"10.0.2.1"_s, now_)) << "a shorter ID is another";
+}
+
 } // namespace
 } // namespace kestrane::projectserver
