@@ -346,8 +346,8 @@ Answer AgentService::Login(QSqlDatabase& connection, TableStore& store, const Ag
     if (!byToken)
         if (const std::optional<GuessRefusal> refused = guesses_.Admit(login, AddressOf(request), Now()))
             return RefusedGuess(*refused, Now());
-    const Verdict verdict =
-        byToken ? CheckLoginToken(connection, store, *data) : CheckPassword(connection, store, *data);
+    const Verdict verdict = byToken ? CheckLoginToken(connection, store, *data)
+                                    : CheckPassword(connection, store, *data, AddressOf(request));
     if (verdict.error == ServerError::LoginFailed && !byToken)
         return RefuseLogin(connection, store, request, login, verdict);
     if (verdict.error != ServerError::None)
@@ -369,10 +369,10 @@ Answer AgentService::Login(QSqlDatabase& connection, TableStore& store, const Ag
 }
 
 AgentService::Verdict AgentService::CheckPassword(QSqlDatabase& connection, TableStore& store,
-                                                  const QJsonObject& data)
+                                                  const QJsonObject& data, const QString& address)
 {
     // A login past the gate costs not even a read.
-    const PasswordGate::Turn turn = passwords_.Enter();
+    const PasswordGate::Turn turn = passwords_.Enter(address);
     if (!turn)
         return {std::nullopt, ServerError::Busy};
     Verdict verdict;

@@ -86,7 +86,8 @@ private:
         /// The saved-login token's row, which the login renews.
         qint64 tokenRow = 0;
     };
-    Verdict CheckPassword(QSqlDatabase& connection, TableStore& store, const QJsonObject& data);
+    Verdict CheckPassword(QSqlDatabase& connection, TableStore& store, const QJsonObject& data,
+                          const QString& address);
     Verdict CheckLoginToken(QSqlDatabase& connection, TableStore& store, const QJsonObject& data);
     /// Writes and logs a wrong password, and the lock that it begins.
     protocol::Answer RefuseLogin(QSqlDatabase& connection, TableStore& store, const AgentRequest& request,

@@ -2,7 +2,9 @@
 
 #include <QJsonDocument>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
@@ -135,6 +137,43 @@ TEST_P(LoginFlood, PasswordChecksPastTheGateAreAnsweredBusyAndNoneHoldsTheDataba
     }
     EXPECT_GT(busy, 0) << "one check runs and one waits; the rest are told to try again";
     EXPECT_LT(busy, kLogins);
+}
+
+TEST_P(LoginFlood, AFloodFromFortyAddressesLeavesAnotherAddressItsTurn)
+{
+    database_->Config().passwordChecks = 1;
+    database_->Config().guessLimits.addressFreeFailures = 1 << 20;
+    database_->Config().guessLimits.addressLockFailures = 1 << 21;
+    Restart();
+    MoveClock(kSessionInUseSeconds);
+    constexpr int kFlooders = 40;
+    constexpr int kMostGuesses = 20'000;
+    std::atomic<bool> stop = false;
+    std::atomic<int> checked = 0;
+    std::atomic<int> done = 0;
+    std::vector<std::thread> flood;
+    for (int i = 0; i < kFlooders; ++i)
+        flood.emplace_back([&, i] {
+            // A new ID each time, so that no ID is slowed: every guess wants a turn at the gate.
+            for (int guess = 0; !stop && guess < kMostGuesses; ++guess)
+                if (LoginFrom(u"n%1x%2"_s.arg(i).arg(guess), u"guess"_s, u"10.0.9.%1"_s.arg(i)).error ==
+                    ServerError::LoginFailed)
+                    ++checked;
+            ++done;
+        });
+    // The gate is full from the first guesses on; once each flooding address has had its turn, another
+    // address's claim is the oldest.
+    while (checked < kFlooders + 2 && done < kFlooders)
+        std::this_thread::yield();
+    std::vector<ServerError> answers;
+    for (int login = 0; login < 5; ++login)
+        answers.push_back(LoginFrom(u"mem01"_s, u"pwmem01x"_s, u"10.0.10.1"_s).error);
+    stop = true;
+    for (std::thread& thread : flood)
+        thread.join();
+    EXPECT_EQ(answers.front(), ServerError::None);
+    for (const ServerError answer : answers)
+        EXPECT_NE(answer, ServerError::Busy) << "the gate is shared by addresses, not taken by the flood";
 }
 
 TEST_P(LoginFlood, ASavedLoginEndsThirtyDaysAfterItsLastUse)
