@@ -58,7 +58,8 @@ std::optional<qint64> MeasureFolder(const QString& folder)
     for (const std::filesystem::recursive_directory_iterator end; it != end; it.increment(error)) {
         if (error)
             return std::nullopt;
-        if (it->is_regular_file(error) && !it->is_symlink(error))
+        // A link is measured as itself, and one that leads nowhere is no failure.
+        if (it->symlink_status(error).type() == std::filesystem::file_type::regular)
             total += static_cast<qint64>(it->file_size(error));
         if (error)
             return std::nullopt;
@@ -159,10 +160,14 @@ std::optional<FileService::Admitted> FileService::Admit(const FileRequest& reque
     const QString siteFolder = SiteFolder(*company, request.site);
     if (siteFolder.isEmpty())
         return refuse({Fail(ServerError::Internal)});
-    const std::optional<QString> path = ResolveInFolder(siteFolder, request.path);
+    // What writes or moves an entry takes a link as the link; what reads through one reads its target,
+    // which must lie in the site.
+    const bool movesEntry = command == FileCommand::Rename || command == FileCommand::Remove;
+    const std::optional<QString> path = movesEntry || command == FileCommand::Upload
+                                            ? ResolveEntryInFolder(siteFolder, request.path)
+                                            : ResolveInFolder(siteFolder, request.path);
     if (!path || IsUploadName(*path) || (command == FileCommand::Upload && !FitsUploadName(*path)))
         return refuse({Fail(ServerError::BadPath)});
-    const bool movesEntry = command == FileCommand::Rename || command == FileCommand::Remove;
     if (IsChangingCommand(command) &&
         (movesEntry ? !MovesOnlyOwnFiles(*path, caller->id) : IsOthersWorkerCopy(*path, caller->id)))
         return refuse({Fail(ServerError::Forbidden, u"another worker's copy"_s)});
@@ -358,16 +363,15 @@ Answer FileService::MakeFolder(const QString& path)
 Answer FileService::Rename(const QString& siteFolder, const QString& path, const Caller& caller,
                            const FileRequest& request)
 {
-    const std::optional<QString> target = ResolveInFolder(siteFolder, QString::fromUtf8(request.data));
+    const std::optional<QString> target = ResolveEntryInFolder(siteFolder, QString::fromUtf8(request.data));
     if (!target || IsUploadName(*target) || path == siteFolder || *target == siteFolder)
         return Fail(ServerError::BadPath);
     if (IsOthersWorkerCopy(*target, caller.id))
         return Fail(ServerError::Forbidden, u"another worker's copy"_s);
-    if (!QFileInfo::exists(path))
+    if (!EntryExists(path))
         return Fail(ServerError::NotFound);
     // Only a change of letter case may name the entry itself.
-    if (QFileInfo::exists(*target) &&
-        QFileInfo(*target).canonicalFilePath() != QFileInfo(path).canonicalFilePath())
+    if (EntryExists(*target) && !SameEntry(*target, path))
         return Fail(ServerError::Duplicate);
     if (target->startsWith(path + u'/'))
         return Fail(ServerError::BadPath, u"a folder cannot move into itself"_s);
@@ -382,8 +386,7 @@ Answer FileService::Remove(const QString& siteFolder, const QString& path)
 {
     if (path == siteFolder)
         return Fail(ServerError::BadPath);
-    const QFileInfo entry(path);
-    if (!entry.exists())
+    if (!EntryExists(path))
         return Fail(ServerError::NotFound);
     // A folder goes with what it holds; links inside it are removed, never followed.
     std::error_code error;

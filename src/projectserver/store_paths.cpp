@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace kestrane::projectserver {
@@ -97,6 +99,36 @@ std::optional<QString> ResolveInFolder(const QString& root, QStringView relative
     if (resolved.isEmpty() || !IsWithin(canonicalRoot, resolved))
         return std::nullopt;
     return resolved;
+}
+
+std::optional<QString> ResolveEntryInFolder(const QString& root, QStringView relative)
+{
+    if (relative.isEmpty() || !IsSafeRelativePath(relative))
+        return ResolveInFolder(root, relative);
+    const qsizetype slash = relative.lastIndexOf(u'/');
+    const std::optional<QString> folder =
+        ResolveInFolder(root, slash < 0 ? QStringView() : relative.first(slash));
+    if (!folder)
+        return std::nullopt;
+    const QString entry = *folder + u'/' + relative.sliced(slash + 1).toString();
+    if (QFile::encodeName(entry).size() >= PATH_MAX)
+        return std::nullopt;
+    return entry;
+}
+
+bool EntryExists(const QString& path)
+{
+    struct stat entry {};
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
+}
+
+bool SameEntry(const QString& first, const QString& second)
+{
+    struct stat a {};
+    struct stat b {};
+    return ::lstat(QFile::encodeName(first).constData(), &a) == 0 &&
+           ::lstat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }
 
 } // namespace kestrane::projectserver

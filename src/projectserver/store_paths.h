@@ -20,4 +20,13 @@ bool IsSafeRelativePath(QStringView path);
 /// that exists resolves, after its symbolic links, outside the root. An empty `relative` names the root.
 std::optional<QString> ResolveInFolder(const QString& root, QStringView relative);
 
+/// The same for the entry itself that `relative` names: the folders on its way resolved, its last name as
+/// it stands, so that a link there is the link, whatever it points to or whether its target is.
+std::optional<QString> ResolveEntryInFolder(const QString& root, QStringView relative);
+
+/// Whether an entry stands at the path, a link as the link.
+bool EntryExists(const QString& path);
+/// Whether two paths name one entry, links as themselves (as a change of letter case may on some disks).
+bool SameEntry(const QString& first, const QString& second);
+
 } // namespace kestrane::projectserver

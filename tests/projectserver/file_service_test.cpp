@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <limits>
 
@@ -233,6 +234,46 @@ TEST_P(FileStore, MeasuresACompanysOwnFolderByItsIdAlone)
     EXPECT_EQ(Call(mgr01_, FileCommand::FolderSize, 0, {}, QByteArray::number(company2_)).answer.error,
               ServerError::Forbidden);
     EXPECT_EQ(Call(mgr01_, FileCommand::FolderSize, 0, {}, "/srv|1").answer.error, ServerError::BadRequest);
+}
+
+TEST_P(FileStore, ALinkInTheStoreIsTheLinkItselfAndIsNeverWrittenThrough)
+{
+    const QString site = SiteFolder(company1_, site1_);
+    const QString outside = QDir(database_->DataFolder()).filePath(u"../kept"_s);
+    QFile kept(outside);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("outside");
+    kept.close();
+    // A link planted at an upload's part file: the upload neither opens nor moves it.
+    const QString part = site + u"/up.dbf"_s + kUploadSuffix.toString();
+    ASSERT_TRUE(QFile::link(outside, part));
+    EXPECT_EQ(Upload(mgr01_, site1_, u"up.dbf"_s, 3, 6, "def").error, ServerError::BadRequest);
+    ASSERT_TRUE(Upload(mgr01_, site1_, u"up.dbf"_s, 0, 6, "abcdef").IsOk());
+    EXPECT_FALSE(QFileInfo(site + u"/up.dbf"_s).isSymLink());
+    EXPECT_EQ(Bytes(Call(mgr01_, FileCommand::Download, site1_, u"up.dbf"_s)), "abcdef");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "outside") << "the link's target is as it was";
+    kept.close();
+
+    // A link inside the site is renamed and removed as itself; its target stays where it is.
+    ASSERT_TRUE(QFile::link(site + u"/up.dbf"_s, site + u"/inner"_s));
+    ASSERT_TRUE(Call(mgr01_, FileCommand::Rename, site1_, u"inner"_s, "moved").answer.IsOk());
+    EXPECT_TRUE(QFileInfo(site + u"/moved"_s).isSymLink());
+    EXPECT_TRUE(QFileInfo(site + u"/up.dbf"_s).isFile());
+    EXPECT_EQ(Call(mgr01_, FileCommand::Rename, site1_, u"moved"_s, "up.dbf").answer.error,
+              ServerError::Duplicate)
+        << "the link and its target are two entries";
+    ASSERT_TRUE(Call(mgr01_, FileCommand::Remove, site1_, u"moved"_s).answer.IsOk());
+    EXPECT_FALSE(QFileInfo(site + u"/moved"_s).isSymLink());
+    EXPECT_TRUE(QFileInfo(site + u"/up.dbf"_s).isFile());
+
+    // A link that leads nowhere is measured as nothing, and removed as itself.
+    ASSERT_TRUE(QFile::link(site + u"/gone"_s, site + u"/dangling"_s));
+    const Answer size = Call(mgr01_, FileCommand::FolderSize, 0, {}, QByteArray::number(company1_)).answer;
+    ASSERT_TRUE(size.IsOk()) << size.message.toStdString();
+    EXPECT_NEAR(size.text.toDouble(), 6.0 / (1024 * 1024), 1e-6);
+    EXPECT_TRUE(Call(mgr01_, FileCommand::Remove, site1_, u"dangling"_s).answer.IsOk());
+    EXPECT_FALSE(QFileInfo(site + u"/dangling"_s).isSymLink());
 }
 
 INSTANTIATE_TEST_SUITE_P(, FileStore, ::testing::ValuesIn(TestDialects()), DialectName);
