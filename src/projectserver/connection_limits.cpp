@@ -10,8 +10,8 @@ namespace {
 constexpr long long kKeptDescriptors = 128;
 /// The most that the server holds, whatever the system allows.
 constexpr long long kMostConnections = 1 << 20;
-/// An address that holds fewer than this may take the room kept for the few.
-constexpr int kFewConnections = 8;
+/// An address that holds fewer than this, as a program does, may take the room kept for the few.
+constexpr int kFewConnections = 2;
 /// The share of all connections kept for such addresses, as a divisor.
 constexpr int kKeptForFewDivisor = 4;
 

@@ -1,5 +1,6 @@
 #include "projectserver/http_server.h"
 
+#include "platform/open_files.h"
 #include "projectserver/http_connection.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -12,7 +13,6 @@
 #include <QFile>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -44,15 +44,6 @@ std::unique_ptr<asio::ssl::context> MakeTlsContext(const QString& certificate, c
     if (error || SSL_CTX_check_private_key(context->native_handle()) != 1)
         return nullptr;
     return context;
-}
-
-/// The descriptors that the process may hold open now.
-long long OpenFileLimit()
-{
-    rlimit descriptors{};
-    return ::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY
-               ? static_cast<long long>(descriptors.rlim_cur)
-               : 1024;
 }
 
 } // namespace

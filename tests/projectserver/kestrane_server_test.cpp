@@ -1,3 +1,4 @@
+#include "platform/open_files.h"
 #include "projectserver/file_service.h"
 #include "raw_client.h"
 #include "server_fixture.h"
@@ -9,6 +10,8 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -73,9 +76,16 @@ protected:
     }
 
     /// Starts the server and returns its port, read from what it prints.
-    int Start()
+    /// With `descriptors`, the program may hold no more open than that, as on a system of that hard limit,
+    /// and starts with a soft limit of a quarter of it.
+    int Start(rlim_t descriptors = 0)
     {
         server_ = std::make_unique<QProcess>();
+        if (descriptors > 0)
+            server_->setChildProcessModifier([descriptors] {
+                const rlimit limit{descriptors / 4, descriptors};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            });
         return StartServerProgram(*server_, FolderPath(u"server.cfg"_s));
     }
 
@@ -390,6 +400,37 @@ TEST_P(KestraneServerProgram, UnreadDownloadsHoldNeitherWorkersNorTheirSizeInMem
     const qint64 resident = ResidentBytes(server_->processId());
     EXPECT_GT(resident, 0);
     EXPECT_LT(resident, kMostResidentBytes) << "the server holds " << resident << " bytes";
+}
+
+TEST_P(KestraneServerProgram, ManyConnectionsFromAFewAddressesLeaveRoomForTheRest)
+{
+    // The common hard limit of 1,024 descriptors holds 448 connections; 2,000 come from 32 addresses, each
+    // address's in a row, as the last would take the room kept for the few if any rule let them.
+    constexpr rlim_t kDescriptors = 1024;
+    constexpr int kAddresses = 32;
+    constexpr int kConnections = 2000;
+    RaiseOpenFileLimit();
+    ASSERT_GT(OpenFileLimit(), kConnections + 128) << "the test holds its clients' sockets";
+    WriteConfig(u"keepAlive=60\nconnectionsPerAddress=64\n"_s);
+    const int port = Start(kDescriptors);
+    ASSERT_GT(port, 0);
+    std::vector<std::unique_ptr<RawClient>> flood;
+    for (int i = 0; i < kConnections; ++i) {
+        const std::string from = "127.0.7." + std::to_string(1 + i * kAddresses / kConnections);
+        flood.push_back(std::make_unique<RawClient>(port, from.c_str()));
+    }
+    for (int probe = 0; probe < 3; ++probe) {
+        const std::string from = "127.0.8." + std::to_string(probe + 1);
+        const RawClient client(port, from.c_str());
+        ASSERT_TRUE(client.Send("GET /KestraneInfo.php HTTP/1.1\r\nHost: x\r\n\r\n")) << from;
+        EXPECT_TRUE(client.Read().starts_with("HTTP/1.1 200 OK\r\n")) << from << " is answered";
+    }
+    // Past the room, a connection is closed as it comes rather than left waiting.
+    int closed = 0;
+    for (const auto& client : flood)
+        closed += client->ClosedAlready() ? 1 : 0;
+    EXPECT_GE(closed, kConnections - 448);
+    EXPECT_LE(closed, kConnections - 300) << "the soft limit was raised: a quarter of it holds 64";
 }
 
 TEST_P(KestraneServerProgram, ASlowButSteadyReaderGetsTheWholeDownloadByteForByte)

@@ -86,6 +86,13 @@ public:
         return ::recv(descriptor_, &byte, 1, 0) == 0;
     }
 
+    /// Whether the server has ended the connection by now, without waiting.
+    bool ClosedAlready() const
+    {
+        char byte = 0;
+        return ::recv(descriptor_, &byte, 1, MSG_DONTWAIT | MSG_PEEK) == 0;
+    }
+
 private:
     int descriptor_ = -1;
     bool connected_ = false;

@@ -1,6 +1,7 @@
 // KestraneServer: the project server of a firm. `--init --config FILE` makes its database and first
 // operator; `--config FILE` serves until it is stopped.
 #include "platform/files.h"
+#include "platform/open_files.h"
 #include "platform/terminal.h"
 #include "projectserver/agent_pages.h"
 #include "projectserver/file_pages.h"
@@ -95,6 +96,8 @@ int Serve(const ServerConfig& config)
     AgentService agent(database, config);
     if (!config.clockOffsetFile.isEmpty())
         agent.SetClock(OffsetClock(config.clockOffsetFile));
+    // Each connection holds a descriptor, and one that sends a file a second.
+    RaiseOpenFileLimit();
     HttpServer http(ServerHttpSettings(config));
     AddAgentPages(http, agent,
                   {GetProgramBuildStamp(QCoreApplication::applicationFilePath()), config.oldestClientBuild,
