@@ -108,6 +108,20 @@ TEST_F(OptionSheet, AppliesEveryPageAndThenOnlyOffersToClose)
     EXPECT_EQ(sheet.startKey, u"21"_s);
 }
 
+TEST_F(OptionSheet, SaysWhyOkWaitsForApply)
+{
+    Show(sheet);
+    EXPECT_FALSE(Find(sheet, "applyHint")->isVisible());
+    // A page whose edit must be applied before the sheet closes, as the pit's is.
+    emit first->ButtonsRequested(false, true);
+    EXPECT_FALSE(Find(sheet, "ok")->isEnabled());
+    EXPECT_TRUE(Find(sheet, "applyHint")->isVisible());
+    EXPECT_EQ(TextOf(sheet, "applyHint"), u"먼저 적용 (A)하십시오"_s);
+    CheckLooks(sheet, u"option_sheet_apply_hint"_s);
+    Click(sheet, "apply");
+    EXPECT_FALSE(Find(sheet, "applyHint")->isVisible());
+}
+
 TEST(OptionSheetStart, RemembersTheTreePathOfTheLastPage)
 {
     Options options;

@@ -14,6 +14,7 @@
 #include "widgets/windows/scrolled_content.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -26,6 +27,8 @@ constexpr QColor kHeaderText(0xFA, 0xFA, 0xFA);
 constexpr int kLeftCentre = 4;
 const QString kCancelText = u"취소 (&C)"_s;
 const QString kExitText = u"종료 (&X)"_s;
+const QString kApplyHint = u"먼저 적용 (A)하십시오"_s;
+const QString kApplyHintDetail = u"바꾼 값을 적용 (A)하면 확인과 배근도 (D)를 다시 누를 수 있습니다."_s;
 const QString kPositionFile = u"OptionPost"_s;
 
 bool IsTab(const OptionPageEntry& entry)
@@ -58,7 +61,7 @@ std::optional<SheetNode> SheetNode::FromPath(QStringView path)
 COptionMainDlg::COptionMainDlg(const QString& title, QWidget* parent)
     : FormDialog(title, parent), header_(Make<KtInfoBar>("header")), tree_(Make<KtTreeCtrlExt>("pageTree")),
       tabs_(Make<QTabBar>("pageTabs")), stack_(new QStackedWidget),
-      apply_(MakeButton("apply", u"적용 (&A)"_s)), draw_(MakeButton("drawRebar", u"배근도 (&D)"_s)),
+      apply_(MakeButton("apply", u"적용 (&A)"_s)), applyHint_(Make<QLabel>("applyHint")), draw_(MakeButton("drawRebar", u"배근도 (&D)"_s)),
       export_(MakeButton("export", LabelText("Export (&E)"))),
       import_(MakeButton("import", LabelText("Import (&I)"))), more_(MakeButton("more", u"..."_s)),
       firstExtra_(MakeButton("firstExtra", {})), secondExtra_(MakeButton("secondExtra", {})),
@@ -91,9 +94,12 @@ void COptionMainDlg::LayOut()
     shrink_->setIcon(GetStockPicture(StockPicture::Back));
     OkButton()->setText(u"확인 (&O)"_s);
     CancelButton()->setText(kCancelText);
+    applyHint_->setText(kApplyHint);
+    applyHint_->setToolTip(kApplyHintDetail);
+    applyHint_->hide();
     setLayout(Column({Grow(Row({tree_, Grow(Column({header_, tabs_, Grow(new ScrolledContent(stack_))}))})),
                       Row({shrink_, export_, import_, more_, firstExtra_, secondExtra_, Stretch(),
-                           withUpperFloor_, draw_, OkButton(), CancelButton(), apply_})}));
+                           applyHint_, withUpperFloor_, draw_, OkButton(), CancelButton(), apply_})}));
 }
 
 void COptionMainDlg::ConnectButtons()
@@ -216,6 +222,7 @@ void COptionMainDlg::ShowButtons()
     more_->setVisible(exportImport == ExportImport::WithMore);
     apply_->setVisible(applyShown);
     apply_->setEnabled(false);
+    applyHint_->hide();
     draw_->setVisible(editableGroup > 0);
     shrink_->setVisible(shrinkGroup > 0);
     SetExtraButton(ExtraButton::First, true, true, firstButtonText);
@@ -338,6 +345,7 @@ void COptionMainDlg::EnableButtons(bool enable, bool enableApply)
          {OkButton(), CancelButton(), export_, import_, more_, firstExtra_, secondExtra_})
         button->setEnabled(enable);
     apply_->setEnabled(enableApply);
+    applyHint_->setVisible(enableApply && apply_->isVisibleTo(this) && (!enable || draw_->isVisibleTo(this)));
     draw_->setEnabled(!enableApply);
     if (treeFollowsButtons)
         tree_->setEnabled(enable);
@@ -398,6 +406,7 @@ void COptionMainDlg::OnApply()
     if (!ApplyPages() || (afterApply && !afterApply()))
         return;
     apply_->setEnabled(false);
+    applyHint_->hide();
     draw_->setEnabled(current_ && IsInGroup(*current_, editableGroup));
     CancelButton()->setEnabled(true);
     OfferExitOnly();

@@ -11,6 +11,7 @@
 #include <deque>
 #include <optional>
 
+class QLabel;
 class QStackedWidget;
 class QTabBar;
 class QTreeWidgetItem;
@@ -141,6 +142,8 @@ private:
     QTabBar* tabs_;
     QStackedWidget* stack_;
     QPushButton* apply_;
+    /// Says, while an edit waits for Apply, why OK and the drawing button are off.
+    QLabel* applyHint_;
     QPushButton* draw_;
     QPushButton* export_;
     QPushButton* import_;
