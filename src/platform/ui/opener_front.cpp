@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace kestrane {
 namespace {
@@ -26,6 +27,17 @@ bool IsOwnWindow(const QWidget& widget)
 bool IsFramed(const QWidget& window)
 {
     return window.frameGeometry() != window.geometry();
+}
+
+/// A window tied to another stays in front of that one by itself, and the window system hands the keyboard
+/// back along the tie: only a window on its own is left behind by one tied elsewhere, as the model view is by
+/// a member manager tied to the host.
+bool IsLeftBehindBy(const QWidget& opener, const QWidget& closing)
+{
+    const QWindow* openerWindow = opener.windowHandle();
+    const QWindow* closingWindow = closing.windowHandle();
+    return openerWindow && !openerWindow->transientParent() &&
+           (!closingWindow || closingWindow->transientParent() != openerWindow);
 }
 
 void BringForward(const QPointer<QWidget>& opener)
@@ -70,7 +82,7 @@ private:
         const auto opener = window.property(kOpenerProperty).value<QPointer<QWidget>>();
         // A window that the user left for another of ours has handed the keyboard on already.
         const QWidget* active = QApplication::activeWindow();
-        if (!opener || (active && active != &window))
+        if (!opener || (active && active != &window) || !IsLeftBehindBy(*opener, window))
             return;
         BringForward(opener);
         QTimer::singleShot(kAfterHandOverMs, opener, [opener] { BringForward(opener); });

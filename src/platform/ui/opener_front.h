@@ -6,8 +6,9 @@
 namespace kestrane {
 
 /// From now on, each top-level window of the application notes the framed window that was active as it
-/// showed, and when it hides, that window is raised and activated again if it
-/// still shows, unless another window of ours has the keyboard by then. Once; the application must exist.
+/// showed, and when it hides, that window is raised and activated again if it still shows, stands on its own
+/// and was not the one that the closed window was tied to, unless another window of ours has the keyboard by
+/// then. Once; the application must exist.
 void KeepOpenersInFront();
 
 } // namespace kestrane
