@@ -1,17 +1,30 @@
-// On a Korean desktop every window that the palette's commands open without the drawing host reads Korean:
-// it shows no English word but the symbols, units and marks that a detailer reads as written.
+// On a Korean desktop every window that the palette's commands open, with the drawing host and without it,
+// every page of the option sheets and the sheet of every member kind read Korean: no text of theirs is
+// written in English but the symbols, units, marks and the entries told apart by their text.
 #include "app/features.h"
+#include "base/names.h"
 #include "core/commands.h"
+#include "dialogs/member-settings/building_settings_window.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/system-settings/system_settings_sheet.h"
+#include "model/member_kinds.h"
 #include "palette_windows.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/cad/test_cad.h"
 #include "support/girder/test_girders.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/system/local_system_host.h"
+#include "support/widgets/driver.h"
 #include "support/widgets/english_shown.h"
 #include "support/widgets/korean_desktop.h"
+#include "widgets/dialogs/option_sheet.h"
 
+#include <QApplication>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace kestrane {
 namespace {
@@ -19,12 +32,32 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace test;
 
-/// The English words of the windows' own Korean labels and titles ("ARC부분 직선처리", "Full 작도",
-/// "MAT 배근", "POLY 배근", "영역배근 Trim", "FACE 선택", "더블클릭->FIND"), the count "USER" that the wall
-/// bars' list tells apart by its text, and the staggered laps of the area bars ("NONE", "1/2 Start",
-/// "0.5 Lap").
-const QStringList kOwnWords{u"ARC"_s,  u"Full"_s, u"MAT"_s,  u"POLY"_s,  u"Trim"_s, u"FACE"_s,
-                            u"FIND"_s, u"USER"_s, u"NONE"_s, u"Start"_s, u"Lap"_s};
+/// The English entries that the windows' lists tell apart by their text, as the user reads them: the count
+/// "USER" of the wall bars, the staggered laps of the area bars ("NONE", "1/2 Start", "0.5 Lap"), the slab
+/// patterns ("A-Type", "DECK"); and the fonts' names.
+const QStringList kEnglishEntries{u"USER"_s, u"NONE"_s, u"Start"_s, u"Lap"_s,
+                                  u"Type"_s, u"DECK"_s, u"Arial"_s, u"romans.shx"_s};
+/// A text with Korean in it is the window's own Korean wording, trade words and all.
+const QRegularExpression kKorean(u"[\uAC00-\uD7A3]"_s);
+
+/// Fails for the English that `window` shows, on every page when it is an option sheet.
+void ExpectKorean(QWidget& window, const QString& name)
+{
+    const auto expect = [&](const QString& where) {
+        for (const QString& text : EnglishShown(window, kEnglishEntries)) {
+            if (!text.contains(kKorean))
+                ADD_FAILURE() << where.toStdString() << ": " << text.toStdString();
+        }
+    };
+    auto* sheet = dynamic_cast<COptionMainDlg*>(&window);
+    if (!sheet)
+        return expect(name);
+    for (const OptionPageEntry& entry : sheet->Pages()) {
+        sheet->SelectPage(entry.treeItem);
+        QApplication::processEvents();
+        expect(name + u' ' + entry.key);
+    }
+}
 
 struct WindowsInKorean : testing::Test {
     KoreanDesktop korean;
@@ -34,13 +67,52 @@ struct WindowsInKorean : testing::Test {
     WindowsInKorean() { RegisterFeatures(GetCommandTable()); }
 };
 
+TEST_F(WindowsInKorean, EveryPageOfTheOptionSheetsReadsKorean)
+{
+    LocalSystemHost host;
+    DrawingEnvironment environment;
+    CommandTable commands;
+    const std::pair<QString, std::function<void()>> sheets[] = {
+        {u"building_settings"_s,
+         [&] { ShowBuildingSettingsWindow(site.GetBuilding(), nullptr, SettingsGroup::All, 0, true); }},
+        {u"system_settings"_s, [&] { RunSystemSettingsSheet(host, environment, {}, commands, nullptr); }},
+    };
+    for (const auto& [name, open] : sheets) {
+        ModalScript script({[&](QWidget& window) {
+            ExpectKorean(window, name);
+            prompts.WillAnswer(Answer::No);
+            Click(window, "cancel");
+        }});
+        open();
+    }
+}
+
+TEST_F(WindowsInKorean, TheSheetOfEveryMemberKindReadsKorean)
+{
+    int sheets = 0;
+    for (const MemberKind kind : GetRegisteredMemberKinds()) {
+        const MemberKindEditor* editor = FindMemberKindEditor(kind);
+        if (!editor || !editor->editMembers)
+            continue;
+        std::unique_ptr<QoObject> member = CreateMember(kind);
+        member->SetFloor(1);
+        ModalScript script({[&](QWidget& window) {
+            ExpectKorean(window, GetMemberKindName(kind));
+            prompts.WillAnswer(Answer::No);
+            Click(window, "cancel");
+            ++sheets;
+        }});
+        editor->editMembers(nullptr, *member, false);
+    }
+    EXPECT_GE(sheets, 7);
+}
+
 TEST_F(WindowsInKorean, EveryWindowThatAPaletteCommandOpensWithoutTheHostReadsKorean)
 {
     QStringList opened;
     for (const Command* command : HostFreeCommands())
         CommandRun(*command, opened)([&](QWidget& window) {
-            for (const QString& text : EnglishShown(window, kOwnWords))
-                ADD_FAILURE() << command->name.toStdString() << ": " << text.toStdString();
+            ExpectKorean(window, command->name);
             prompts.WillAnswer(Answer::No);
         });
     EXPECT_GE(opened.size(), 6) << opened.join(u", "_s).toStdString();
@@ -66,8 +138,7 @@ TEST_F(HostWindowsInKorean, EveryWindowThatAPaletteCommandOpensInTheHostReadsKor
     QStringList opened;
     for (const Command* command : WalkedHostCommands())
         HostCommandRun(*command, cad, opened)([&](QWidget& window) {
-            for (const QString& text : EnglishShown(window, kOwnWords))
-                ADD_FAILURE() << command->name.toStdString() << ": " << text.toStdString();
+            ExpectKorean(window, command->name);
             prompts.WillAnswer(Answer::No);
         });
     EXPECT_GE(opened.size(), 9) << opened.join(u", "_s).toStdString();

@@ -11,7 +11,7 @@
 namespace kestrane::test {
 
 inline const QRegularExpression kWordsReadAsWritten(
-    uR"((?<![A-Za-z])(?:RC SLAB|DECK SLAB|mm|MPa|kg|Ea|EA|Fck|FCK|db|UHD|TD|SD|UBAR|DOWEL|TL|SL|SR|EL|LF|LE|RE|CF|CD|SHD|HD|CL|BL|BD|St|Ed|XL|YL|XB|YB|)"
+    uR"((?<![A-Za-z])(?:RC SLAB|DECK SLAB|mm|MPa|kg|Ea|EA|Fck|FCK|db|UHD|TD|SD|UBAR|DOWEL|TL|SL|SR|EL|FH|LF|LE|RE|CF|CD|SHD|HD|CL|BL|BD|St|Ed|XL|YL|XB|YB|)"
     uR"(Ht|Hk|Lx|Ly|Sx|Sy|dx|dy|hx|hy|Sd|FL|ID|PW|No|DB|CAD|PDF|Kestrane|Mollivar|Drafter|Vdxdll|RESETMMENG|Auto|Other|Mpa|MB|GB|ds|de|HCL|Yes|lap|Total|TOTAL SUMMATION)"
     uR"()(?![A-Za-z])|\w+://\S+|[\w.]+\.(?:bmp|png)|^[A-Za-z]+_?%\d$)"_s);
 

@@ -28,7 +28,6 @@ constexpr int kMixed = -999;
 /// Side bars stand inside the depth less this, the covers of both faces.
 constexpr int kSideBarCovers = 100;
 constexpr int kLargestListedSideCount = 20;
-const QString kAllSections = u"ALL"_s;
 const QString kBothEnds = u"양단"_s;
 const QString kInnerEnd = u"내단"_s;
 const QString kSideCountNote = u"*주의) 양쪽면 개수"_s;
@@ -179,7 +178,7 @@ void CSetMbGirderSub1Dlg::Fill()
 
 void CSetMbGirderSub1Dlg::FillLabels(GirderArrangement arrangement)
 {
-    const QString first = arrangement == GirderArrangement::Full            ? kAllSections
+    const QString first = arrangement == GirderArrangement::Full            ? LabelText("ALL")
                           : arrangement == GirderArrangement::EndsAndCentre ? kBothEnds
                                                                              : kInnerEnd;
     countHeads_[0]->setText(first);

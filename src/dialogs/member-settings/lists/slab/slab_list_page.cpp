@@ -9,6 +9,7 @@
 #include "dialogs/member-settings/lists/slab/slab_rebar_page.h"
 #include "dialogs/member-settings/lists/slab/slab_type_editor.h"
 #include "dialogs/member-settings/lists/slab/slab_type_picture.h"
+#include "platform/program_language.h"
 #include "platform/strings.h"
 #include "rebar/steel_grade.h"
 #include "widgets/canvas/preview.h"
@@ -27,7 +28,6 @@ namespace kestrane {
 namespace {
 
 const QString kFirstMark = u"S1"_s;
-const QString kSetLetters = u"Set ..."_s;
 const QString kDeckName = u"DECK"_s;
 const QString kRampName = u"RAMP"_s;
 constexpr int kSetLettersItem = 0;
@@ -230,7 +230,7 @@ void CSetMbSlabDlg::FillTypeBox()
     const QString shown = typeBox_->currentText();
     const QSignalBlocker quiet(typeBox_);
     typeBox_->clear();
-    typeBox_->addItems({kSetLetters, kDeckName});
+    typeBox_->addItems({LabelText("Set ..."), kDeckName});
     for (const SlabLetterRow& row : letters_)
         typeBox_->addItem(GetSlabTypeName(row.letter));
     typeBox_->setCurrentIndex(typeBox_->findText(shown));

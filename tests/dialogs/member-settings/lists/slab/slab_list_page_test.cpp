@@ -68,6 +68,7 @@ TEST_F(SlabListPageTest, ReadsKoreanOnAKoreanDesktopWithEveryLabelWhole)
                   {"copyFromButton", u"복사해오기(&F) .."_s}};
     for (const auto& [button, text] : labels)
         EXPECT_EQ(Find<QPushButton>(shown, button)->text(), text) << button;
+    EXPECT_EQ(Find<QComboBox>(shown, "typeBox")->itemText(0), u"설정 ..."_s);
     CheckLooks(shown, u"slab_list_page_korean"_s);
 }
 
