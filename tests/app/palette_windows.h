@@ -3,8 +3,12 @@
 
 #include "core/app_core.h"
 #include "core/commands.h"
+#include "dialogs/member-settings/building_settings_window.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/system-settings/system_settings_sheet.h"
 #include "members/stair/ui/stair_drawing_command.h"
 #include "model/building_object.h"
+#include "model/member_kinds.h"
 #include "records/typed_buffer.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/area/drawn_area_groups.h"
@@ -14,6 +18,8 @@
 #include "shop/wall/ui/wall_vbar_dialog.h"
 #include "shop/wall/ui/wcross_bar_dialog.h"
 #include "support/cad/test_cad.h"
+#include "support/system/local_system_host.h"
+#include "support/widgets/driver.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -28,6 +34,45 @@
 #include <vector>
 
 namespace kestrane::test {
+
+/// Opens on a new member the sheet of every member kind that has one, and has `act` answer each; the number
+/// of sheets opened.
+inline int WalkMemberSheets(const std::function<void(QWidget& sheet, MemberKind kind)>& act)
+{
+    int sheets = 0;
+    for (const MemberKind kind : GetRegisteredMemberKinds()) {
+        const MemberKindEditor* editor = FindMemberKindEditor(kind);
+        if (!editor || !editor->editMembers)
+            continue;
+        std::unique_ptr<QoObject> member = CreateMember(kind);
+        member->SetFloor(1);
+        ModalScript script({[&](QWidget& window) {
+            act(window, kind);
+            ++sheets;
+        }});
+        editor->editMembers(nullptr, *member, false);
+    }
+    return sheets;
+}
+
+/// Opens the building's settings with all their groups, then the system settings, and has `act` answer each.
+inline void WalkOptionSheets(BuildingObject& building,
+                             const std::function<void(QWidget& sheet, const QString& name)>& act)
+{
+    using namespace Qt::StringLiterals;
+    LocalSystemHost host;
+    DrawingEnvironment environment;
+    CommandTable commands;
+    const std::pair<QString, std::function<void()>> sheets[] = {
+        {u"building_settings"_s,
+         [&] { ShowBuildingSettingsWindow(building, nullptr, SettingsGroup::All, 0, true); }},
+        {u"system_settings"_s, [&] { RunSystemSettingsSheet(host, environment, {}, commands, nullptr); }},
+    };
+    for (const auto& [name, open] : sheets) {
+        ModalScript script({[&](QWidget& window) { act(window, name); }});
+        open();
+    }
+}
 
 inline bool NeedsHost(const Command& command)
 {

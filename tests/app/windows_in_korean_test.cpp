@@ -4,17 +4,12 @@
 #include "app/features.h"
 #include "base/names.h"
 #include "core/commands.h"
-#include "dialogs/member-settings/building_settings_window.h"
-#include "dialogs/object-manager/member_kind_editors.h"
-#include "dialogs/system-settings/system_settings_sheet.h"
-#include "model/member_kinds.h"
 #include "palette_windows.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/cad/test_cad.h"
 #include "support/girder/test_girders.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
-#include "support/system/local_system_host.h"
 #include "support/widgets/driver.h"
 #include "support/widgets/english_shown.h"
 #include "support/widgets/korean_desktop.h"
@@ -69,41 +64,20 @@ struct WindowsInKorean : testing::Test {
 
 TEST_F(WindowsInKorean, EveryPageOfTheOptionSheetsReadsKorean)
 {
-    LocalSystemHost host;
-    DrawingEnvironment environment;
-    CommandTable commands;
-    const std::pair<QString, std::function<void()>> sheets[] = {
-        {u"building_settings"_s,
-         [&] { ShowBuildingSettingsWindow(site.GetBuilding(), nullptr, SettingsGroup::All, 0, true); }},
-        {u"system_settings"_s, [&] { RunSystemSettingsSheet(host, environment, {}, commands, nullptr); }},
-    };
-    for (const auto& [name, open] : sheets) {
-        ModalScript script({[&](QWidget& window) {
-            ExpectKorean(window, name);
-            prompts.WillAnswer(Answer::No);
-            Click(window, "cancel");
-        }});
-        open();
-    }
+    WalkOptionSheets(site.GetBuilding(), [&](QWidget& window, const QString& name) {
+        ExpectKorean(window, name);
+        prompts.WillAnswer(Answer::No);
+        Click(window, "cancel");
+    });
 }
 
 TEST_F(WindowsInKorean, TheSheetOfEveryMemberKindReadsKorean)
 {
-    int sheets = 0;
-    for (const MemberKind kind : GetRegisteredMemberKinds()) {
-        const MemberKindEditor* editor = FindMemberKindEditor(kind);
-        if (!editor || !editor->editMembers)
-            continue;
-        std::unique_ptr<QoObject> member = CreateMember(kind);
-        member->SetFloor(1);
-        ModalScript script({[&](QWidget& window) {
-            ExpectKorean(window, GetMemberKindName(kind));
-            prompts.WillAnswer(Answer::No);
-            Click(window, "cancel");
-            ++sheets;
-        }});
-        editor->editMembers(nullptr, *member, false);
-    }
+    const int sheets = WalkMemberSheets([&](QWidget& window, MemberKind kind) {
+        ExpectKorean(window, GetMemberKindName(kind));
+        prompts.WillAnswer(Answer::No);
+        Click(window, "cancel");
+    });
     EXPECT_GE(sheets, 7);
 }
 

@@ -76,32 +76,21 @@ TEST_F(WindowsOnScreen, EveryPageOfTheOptionSheetsLiesWithinTheScreen)
 {
     if (!OnConfiguredScreen())
         return RunOnEachScreen();
-    LocalSystemHost host;
-    DrawingEnvironment environment;
-    CommandTable commands;
-    const std::pair<QString, std::function<void()>> sheets[] = {
-        {u"building_settings"_s,
-         [&] { ShowBuildingSettingsWindow(site.GetBuilding(), nullptr, SettingsGroup::All, 0, true); }},
-        {u"system_settings"_s, [&] { RunSystemSettingsSheet(host, environment, {}, commands, nullptr); }},
-    };
-    for (const auto& [name, open] : sheets) {
+    WalkOptionSheets(site.GetBuilding(), [&](QWidget& window, const QString& name) {
+        auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+        ExpectInside(window, name);
+        CheckLooks(window, name + u'_' + ConfiguredScreen());
         int pages = 0;
-        ModalScript script({[&](QWidget& window) {
-            auto& sheet = dynamic_cast<COptionMainDlg&>(window);
-            ExpectInside(window, name);
-            CheckLooks(window, name + u'_' + ConfiguredScreen());
-            for (const OptionPageEntry& entry : sheet.Pages()) {
-                sheet.SelectPage(entry.treeItem);
-                QApplication::processEvents();
-                ExpectInside(window, name + u' ' + entry.key);
-                ++pages;
-            }
-            prompts.WillAnswer(Answer::No);
-            Click(window, "cancel");
-        }});
-        open();
+        for (const OptionPageEntry& entry : sheet.Pages()) {
+            sheet.SelectPage(entry.treeItem);
+            QApplication::processEvents();
+            ExpectInside(window, name + u' ' + entry.key);
+            ++pages;
+        }
         EXPECT_GT(pages, 1) << name.toStdString();
-    }
+        prompts.WillAnswer(Answer::No);
+        Click(window, "cancel");
+    });
 }
 
 /// Every page of the option sheet `window`, each shown in turn.
@@ -129,21 +118,11 @@ TEST_F(WindowsOnScreen, TheSheetOfEveryMemberKindLiesWithinTheScreen)
 {
     if (!OnConfiguredScreen())
         return RunOnEachScreen();
-    int sheets = 0;
-    for (const MemberKind kind : GetRegisteredMemberKinds()) {
-        const MemberKindEditor* editor = FindMemberKindEditor(kind);
-        if (!editor || !editor->editMembers)
-            continue;
-        std::unique_ptr<QoObject> member = CreateMember(kind);
-        member->SetFloor(1);
-        ModalScript script({[&](QWidget& window) {
-            ExpectEveryPageInside(window, GetMemberKindName(kind));
-            prompts.WillAnswer(Answer::No);
-            Click(window, "cancel");
-            ++sheets;
-        }});
-        editor->editMembers(nullptr, *member, false);
-    }
+    const int sheets = WalkMemberSheets([&](QWidget& window, MemberKind kind) {
+        ExpectEveryPageInside(window, GetMemberKindName(kind));
+        prompts.WillAnswer(Answer::No);
+        Click(window, "cancel");
+    });
     EXPECT_GE(sheets, 7);
 }
 
