@@ -46,10 +46,8 @@ inline constexpr NumberRule kChairSpacing = Whole(kBuildableLength);
 inline constexpr NumberRule kStoreyHeight = Whole(kBuildableLength);
 /// A floor's slab thickness and girder depth; a floor may have neither.
 inline constexpr NumberRule kFloorDepth = Whole(kBuildableGap);
-/// The direction of a rebar area's bars.
-inline constexpr NumberRule kBarAngle = Between(-360, 360);
 /// A member's level against its floor.
-inline constexpr NumberRule kMemberLevel = Whole(kBuildableLevel);
+inline constexpr NumberRule kMemberLevel = kBuildableLevel;
 /// The range within which the drawing's lines are taken for a slab's outer edge.
 inline constexpr NumberRule kEdgeLineRange = Whole(kBuildableGap);
 /// A mat's or footing's thickness.
@@ -75,7 +73,6 @@ inline constexpr std::array kFieldRanges{
     FieldRange{u"우마/폭고정근 배근간격", kChairSpacing},
     FieldRange{u"층고", kStoreyHeight},
     FieldRange{u"슬래브 두께, 보 춤", kFloorDepth},
-    FieldRange{u"Lx 각도, Ly 각도", kBarAngle},
     FieldRange{u"레벨", kMemberLevel},
     FieldRange{u"외단선 인식범위", kEdgeLineRange},
     FieldRange{u"기초두께", kFootingThickness},

@@ -2,10 +2,10 @@
 /// either way from the floor, or nothing where the girders edited together differ.
 #pragma once
 
-#include "base/number_rule.h"
+#include "base/field_ranges.h"
 
 namespace kestrane {
 
-inline constexpr NumberRule kGirderLevelRule = MayBeEmpty(Whole(number_rules::kLevel));
+inline constexpr NumberRule kGirderLevelRule = MayBeEmpty(Whole(field_ranges::kMemberLevel));
 
 } // namespace kestrane

@@ -39,7 +39,7 @@ const QString kGroupCaption = u"구조물"_s;
 const QString kPageKey = u"11"_s;
 const QString kPageCaption = u"부재속성"_s;
 
-const NumberRule kLevelRule = field_ranges::kBuildableLevel;
+const NumberRule kLevelRule = field_ranges::kMemberLevel;
 const NumberRule kThicknessRule = field_ranges::kFootingThickness;
 /// The width of the step's haunch or of its vertical face; left empty, 0.
 const NumberRule kStepWidthRule = MayBeEmpty(number_rules::kNotNegative);

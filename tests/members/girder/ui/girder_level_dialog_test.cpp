@@ -74,11 +74,14 @@ TEST_F(GirderLevelDialog, ALevelThatIsNoWholeNumberIsRefusedAsOnTheMemberPage)
     CRbGirderLevelDlg dialog(levels);
     Show(dialog);
     ScriptedPrompts prompts;
-    Type(dialog, "startLevel", u"abc"_s);
-    Click(dialog, "ok");
-    EXPECT_EQ(prompts.Texts(), QStringList{u"레벨 시점: 정수를 입력하십시오."_s});
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(levels.start, 3000) << "not taken as 0";
+    // Nor is one beyond any building.
+    for (const QString& wrong : {u"abc"_s, u"-200000"_s}) {
+        Type(dialog, "startLevel", wrong);
+        Click(dialog, "ok");
+        EXPECT_EQ(prompts.Texts().back(), u"레벨 시점: -100000~100000 사이의 정수를 입력하십시오."_s);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(levels.start, 3000) << "not taken as 0";
+    }
 }
 
 } // namespace
