@@ -15,6 +15,8 @@ namespace kestrane {
 
 namespace {
 
+const QString kAddressHint = u"192.168.0.10 / https://kestrane.example.com"_s;
+
 constexpr int kEditCharacters = 24;
 constexpr int kPortCharacters = 6;
 /// What a server listens on unless told otherwise (its `port`).
@@ -46,7 +48,10 @@ CServerDlg::CServerDlg(const ServerHost& server, QWidget* parent)
     const ServerAddress address = ServerAddress::FromHost(server.host);
     name_->setText(server.name);
     address_->setText(address.address);
-    address_->setPlaceholderText(u"192.168.0.10 / https://kestrane.example.com"_s);
+    address_->setPlaceholderText(kAddressHint);
+    // The hint shows whole: it is the one word on what the field takes.
+    constexpr int kHintMargin = 16;
+    address_->setMinimumWidth(address_->fontMetrics().horizontalAdvance(kAddressHint) + kHintMargin);
     port_->setText(QString::number(address.port > 0 ? address.port : kDefaultPort));
     database_->setText(server.database.isEmpty() ? protocol::kDefaultDatabaseName.toString()
                                                  : server.database);

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,18 @@ TEST(ServerDialog, TypedAsAUserTabsThroughItEachFieldTakesItsOwnPart)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Server().host, u"192.168.0.10:9090"_s);
     EXPECT_EQ(dialog.Server().name, u"office"_s);
+}
+
+TEST(ServerDialog, ShowsTheAddressHintWhole)
+{
+    CServerDlg dialog(ServerHost{});
+    test::Show(dialog);
+    const auto* address = test::Find<QLineEdit>(dialog, "serverAddress");
+    ASSERT_TRUE(address->text().isEmpty());
+    const int hint = address->fontMetrics().horizontalAdvance(address->placeholderText());
+    EXPECT_LE(hint, address->contentsRect().width() -
+                        2 * address->style()->pixelMetric(QStyle::PM_DefaultFrameWidth))
+        << address->placeholderText().toStdString();
 }
 
 } // namespace

@@ -227,6 +227,23 @@ TEST(WindowPrompts, MessageBoxTakesTheOwnersTitleAndEscapeDeclines)
     EXPECT_TRUE(AskYesNo(&owner, {}, u"저장?"_s));
 }
 
+TEST(WindowPrompts, AShortMessageBoxIsWideEnoughForItsWholeTitle)
+{
+    const WindowPrompts prompts;
+    for (const QString& caption : {u"Kestrane"_s, u"plan.dxf "_s}) {
+        int width = 0;
+        int titleWidth = 0;
+        const ModalScript script({[&](QWidget& box) {
+            width = box.width();
+            titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle());
+            static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+        }});
+        ShowWarning(nullptr, caption, u"예"_s);
+        // The title bar's icon and three buttons take some 100 pixels beside the title.
+        EXPECT_GE(width, titleWidth + 100) << caption.toStdString();
+    }
+}
+
 TEST(WindowPrompts, AKoreanSystemReadsTheMessagesWrittenInEnglishInKorean)
 {
     QTranslator korean;

@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <QTimer>
 
 #include <algorithm>
@@ -72,6 +74,21 @@ QMessageBox::Icon IconOf(MessageIcon icon)
     }
 }
 
+/// What a window manager's title bar takes beside the title: the window's icon, its buttons and margins.
+constexpr int kTitleBarAllowance = 160;
+
+/// Keeps the box at least as wide as its title needs: a short message in a narrow box would have the window
+/// manager cut its title to "Ke...e".
+void FitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int wanted = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 /// A window given back its activation, until the window system has answered by moving the focus.
 QPointer<QWidget>& Returning()
 {
@@ -116,7 +133,8 @@ QString KindOfFile(const QString& name)
 {
     static const QRegularExpression files(u"^(.*\\S)\\s+Files$"_s);
     const QRegularExpressionMatch kind = files.match(name);
-    return kind.hasMatch() ? LabelText("%1 Files").arg(kind.captured(1)) : TranslateLines(kLabelContext, name);
+    return kind.hasMatch() ? LabelText("%1 Files").arg(kind.captured(1))
+                           : TranslateLines(kLabelContext, name);
 }
 
 /// "ZIP Files(*.zip)|*.zip||" becomes "ZIP Files (*.zip)".
@@ -240,6 +258,7 @@ Answer WindowPrompts::ShowMessage(const MessagePrompt& prompt)
     QMessageBox box(IconOf(prompt.icon), caption, TranslateLines(kMessageContext, prompt.text),
                     QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
+    FitTitle(box);
     // A progress window stays on top, and would otherwise hide the box that the work is waiting for.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, IsWorkShowing());
     const std::vector<Answer> answers = AnswersOf(prompt.buttons);
