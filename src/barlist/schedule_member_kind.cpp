@@ -37,16 +37,20 @@ std::optional<int> AttributeOf(MemberKind kind)
 
 } // namespace
 
-std::optional<int> ProposeScheduleMemberKind(const UcBarList& list)
+ScheduleMemberProposal ProposeScheduleMemberKind(const UcBarList& list)
 {
-    std::optional<int> proposed;
+    ScheduleMemberProposal proposal;
     for (const UcRebar* bar : list.GetItems()) {
-        const std::optional<int> attribute = AttributeOf(bar->head.memberKind);
-        if (!attribute || (proposed && *proposed != *attribute))
-            return std::nullopt;
-        proposed = attribute;
+        const MemberKind member = bar->head.memberKind;
+        // Bars entered by hand, or tagged without a member, say nothing.
+        if (member == MemberKind::Any || member == MemberKind::None)
+            continue;
+        const std::optional<int> attribute = AttributeOf(member);
+        if (!attribute || (proposal.attribute && *proposal.attribute != *attribute))
+            return {.mixed = true};
+        proposal.attribute = attribute;
     }
-    return proposed;
+    return proposal;
 }
 
 } // namespace kestrane

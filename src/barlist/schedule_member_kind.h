@@ -8,9 +8,15 @@ namespace kestrane {
 
 class UcBarList;
 
-/// The kind of the member attribute that every bar of `list` belongs to, as the attribute's list numbers
-/// it (1 for footings and mats, 4 for walls, 9 for pits); nothing when the bars belong to several, to a
-/// member that has no attribute of its own, or to none, and the user is to choose.
-std::optional<int> ProposeScheduleMemberKind(const UcBarList& list);
+/// What the bars of a schedule say of its member attribute.
+struct ScheduleMemberProposal {
+    /// The attribute that every bar with a member belongs to, as the attribute's list numbers it (1 for
+    /// footings and mats, 4 for walls, 9 for pits); nothing when no bar names a member.
+    std::optional<int> attribute;
+    /// The bars belong to several members, or to one that has no attribute of its own: the user chooses.
+    bool mixed = false;
+};
+
+ScheduleMemberProposal ProposeScheduleMemberKind(const UcBarList& list);
 
 } // namespace kestrane

@@ -459,10 +459,14 @@ void CShopBarListDlg::Init()
 void CShopBarListDlg::ProposeMemberAttribute()
 {
     // The last schedule's choice would file these bars under another member; bars of several members leave
-    // the choice to the user, who is asked for it before the table is drawn.
-    const std::optional<int> proposed = ProposeScheduleMemberKind(list_);
+    // the choice to the user, who is asked for it before the table is drawn. Bars that name no member keep
+    // the last choice.
+    const ScheduleMemberProposal proposed = ProposeScheduleMemberKind(list_);
     colorMemberKind_->setPlaceholderText(kChooseMemberAttribute);
-    colorMemberKind_->setCurrentIndex(proposed ? colorMemberKind_->findData(*proposed) : -1);
+    if (proposed.mixed)
+        colorMemberKind_->setCurrentIndex(-1);
+    else if (proposed.attribute)
+        colorMemberKind_->setCurrentIndex(colorMemberKind_->findData(*proposed.attribute));
 }
 
 UcRebar* CShopBarListDlg::ItemOfRow(int row) const

@@ -227,6 +227,8 @@ TEST(BarListMemberAttribute, FollowsTheMembersOfTheBarsOrIsAskedFor)
         {{MemberKind::Wall}, 4},
         {{MemberKind::IsolatedFooting, MemberKind::Mat}, 1},
         {{MemberKind::Pit, MemberKind::Wall}, -1},
+        // Bars that name no member keep the last choice.
+        {{MemberKind::Any}, kGirderAttribute},
     };
     for (const Case& each : cases) {
         CShopBarListDlg dialog{CShopBarListDlg::Mode::NewSchedule};
