@@ -136,6 +136,8 @@ enum class LinkRequest : int {
     InsertDrawingAsBlock = 1216,
     PurgeBlock = 1217,
     SwitchDocument = 1218,
+    /// Key 15: 1 as a window that draws only for as long as it is open opens, 0 as it closes.
+    TemporaryChanges = 1219,
 
     // The slices of a request that is longer than the shared page.
     FirstSlice = 8001,

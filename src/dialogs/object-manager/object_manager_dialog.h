@@ -7,7 +7,9 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_session.h"
 #include "dialogs/object-manager/pour_area_outline.h"
+#include "cadlink/cad_link.h"
 #include "cadlink/read_options.h"
+#include "cadlink/temporary_drawing.h"
 #include "model/floor_drawing_match.h"
 #include "core/core_windows.h"
 #include "geometry/point.h"
@@ -153,6 +155,9 @@ private:
     MemberList shownMembers_;
     RbObjectList shownRbObjects_;
     EntIdList highlighted_;
+    /// Ends after the pour area's outline is erased: what the manager and its sheets only show leaves no
+    /// unsaved work.
+    TemporaryDrawingScope temporaryDrawing_{GetCadLink()};
     PourAreaOutline pourOutline_{this};
 
     QTabWidget* tabs_;

@@ -254,6 +254,9 @@ bool Database::Replace(ObjectId id, Entity entity)
     entity.file.handle = old.file.handle;
     state.Adopt(entity);
     state.SettleDimension(entity, &old);
+    // Writing an entity as it stands is no change: no undo step, no unsaved work.
+    if (entity == old)
+        return true;
 
     const QString oldPicture = old.As<Dimension>() ? old.ReferencedBlock() : QString();
     const EntityNumber number = State::NumberOf(id);

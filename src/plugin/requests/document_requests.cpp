@@ -1,5 +1,6 @@
 // Text-style fonts, small conversations at the command line, system variables and the plug-in's own
-// settings, documents, LISP files, the data of dictionary objects, and blocks from drawing files.
+// settings, documents and the changes that last only while a window is open, LISP files, the data of
+// dictionary objects, and blocks from drawing files.
 #include "host/editor/document.h"
 #include "platform/safe_file.h"
 #include "plugin/cad/blocks.h"
@@ -9,6 +10,7 @@
 #include "plugin/cad/entity_text.h"
 #include "plugin/cad/named_dictionaries.h"
 #include "plugin/cad/symbols.h"
+#include "plugin/cad/temporary_changes.h"
 #include "plugin/command_window.h"
 #include "plugin/input/point_prompts.h"
 #include "plugin/requests/executor.h"
@@ -254,8 +256,18 @@ void SwitchDocument(Request& request)
     }
 }
 
+void TemporaryChanges(Request& request)
+{
+    if (request.args.int15 == 1)
+        BeginTemporaryChanges(request.Db());
+    else
+        EndTemporaryChanges(request.Db());
+    request.Result(1);
+}
+
 constexpr RequestHandler kHandlers[] = {
     {LinkRequest::SetTextStyleFont, SetTextStyleFont},
+    {LinkRequest::TemporaryChanges, TemporaryChanges},
     {LinkRequest::PromptAtMarkers, PromptAtMarkers},
     {LinkRequest::WaitForPoint, WaitForPointWithoutSnaps},
     {LinkRequest::AccessVariable, AccessVariable},

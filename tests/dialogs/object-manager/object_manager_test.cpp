@@ -362,6 +362,30 @@ TEST(ObjectManagerDialog, AChosenPourAreaIsOutlinedInColourSixAndInFiveWhileAShe
     EXPECT_FALSE(dialog.GetPourAreaOutline().IsShown()) << "전체 shows no outline";
 }
 
+TEST(ObjectManagerDialog, AManagerClosedWithoutAChangeLeavesASavedDrawingSaved)
+{
+    test::TestCad cad;
+    cad.LogIn();
+    const HostContext context(cad);
+    TestSite site;
+    site.AddMember(1, u"G1"_s, {0, 0});
+    const TestKindEditor editor;
+    site.GetFloor(1).pourAreas.AddArea(MakeRectPolygon({-400, -400}, {3000, 4400}));
+    cad.Db().MarkSaved();
+    {
+        CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+        test::Show(dialog);
+        // The pour area's outline, and its colour while a drawing sheet of the manager is open.
+        dialog.ChoosePourArea(0);
+        cad.InCommand([&] { SetPourAreaOutlineColour(cad.link, &dialog, true); });
+        cad.InCommand([&] { SetPourAreaOutlineColour(cad.link, &dialog, false); });
+        ASSERT_TRUE(dialog.GetPourAreaOutline().IsShown());
+        test::Click(dialog, "cancel");
+    }
+    EXPECT_TRUE(cad.Db().Entities().empty());
+    EXPECT_FALSE(cad.Db().IsModified()) << "nothing to save after the manager showed what it had";
+}
+
 /// The host's drawing saved as plan.dxf, and a site whose test kind picks C1.
 struct InSavedPlan {
     InSavedPlan()

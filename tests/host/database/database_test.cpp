@@ -92,6 +92,20 @@ TEST(Database, UndoTakesBackAWholeBracket)
     EXPECT_FALSE(db.Undo());
 }
 
+TEST(Database, WritingAnEntityAsItStandsIsNoChange)
+{
+    Database db;
+    const ObjectId line = db.Append(LineAt(0));
+    db.MarkSaved();
+    const std::uint64_t revision = db.Revision();
+    EXPECT_TRUE(db.Replace(line, *db.Find(line)));
+    EXPECT_TRUE(db.Modify(line, [](Entity&) {}));
+    EXPECT_EQ(db.Revision(), revision);
+    EXPECT_FALSE(db.IsModified());
+    EXPECT_TRUE(db.Modify(line, [](Entity& entity) { entity.properties.color = 1; }));
+    EXPECT_TRUE(db.IsModified());
+}
+
 TEST(Database, ObserversMayChangeItWhileTheyAreTold)
 {
     struct Eraser : DatabaseObserver {

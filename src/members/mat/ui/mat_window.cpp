@@ -600,7 +600,7 @@ void CRbFootSlabDlg::AdoptMatEntity()
 {
     UcCadLink& link = GetCadLink();
     const std::optional<UcEntList> ents = GetEntDataOfKinds(
-        link, {EntKind::Polyline}, {.application = kXDataApplication.toString()}, kEtcLayer);
+        link, {EntKind::Polyline, EntKind::LwPolyline}, {.application = kXDataApplication.toString()}, kEtcLayer);
     if (!ents)
         return;
     for (const UcEnt& entity : *ents) {

@@ -4,6 +4,8 @@
 /// only on Apply, OK or a Yes to its save question.
 #pragma once
 
+#include "cadlink/cad_link.h"
+#include "cadlink/temporary_drawing.h"
 #include "core/app_core.h"
 #include "core/core_windows.h"
 #include "core/hosted_window.h"
@@ -166,6 +168,8 @@ private:
     bool modified_ = false;
     EndpointToken cadView_ = EndpointToken::None;
     std::optional<UcEntId> marker_;
+    /// The outlines and marks drawn while the window is open leave no unsaved work.
+    TemporaryDrawingScope temporaryDrawing_{GetCadLink()};
 
     std::array<MatWindowPage*, kMatPageCount> pages_{};
     QWidget* pageArea_ = nullptr;

@@ -5,6 +5,10 @@
 #include "dialogs/object-manager/member_db_check_window.h"
 #include "members/mat/ui/mat_window.h"
 
+#include "host/database/shapes.h"
+#include "support/widgets/driver.h"
+
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -13,6 +17,8 @@
 
 namespace kestrane {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 TEST(MatBesideTheHost, ClosesEveryWindowOpenedBesideTheHostBeforeTheHostGoes)
 {
@@ -31,6 +37,46 @@ TEST(MatBesideTheHost, ClosesEveryWindowOpenedBesideTheHostBeforeTheHostGoes)
     host.reset();
     EXPECT_EQ(closedWithTheCore, (std::vector<bool>{true, true}));
     EXPECT_FALSE(check);
+}
+
+constexpr int kCloseRounds = 20;
+
+/// Opens the window over the host and closes it with its close button, as the user does.
+void OpenAndClose(MatBesideHost& host, const std::function<void()>& meanwhile = {})
+{
+    QPointer<CRbFootSlabDlg> window = host.OpenOverHost();
+    ASSERT_TRUE(window);
+    if (meanwhile)
+        meanwhile();
+    test::Click(*window, "cancel");
+    // It closes once its own handler has returned.
+    for (int i = 0; i < kCloseRounds && window; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(window.isNull()) << "the window closes";
+}
+
+int CountEntitiesOn(const drafter::Database& db, const QString& layer)
+{
+    const drafter::ObjectIds ids = db.Entities();
+    return static_cast<int>(std::ranges::count_if(ids, [&](drafter::ObjectId id) {
+        return db.Find(id)->properties.layer.ToString() == layer;
+    }));
+}
+
+TEST(MatBesideTheHost, OpeningAndClosingTheWindowLeavesASavedDrawingSavedAndOneOutline)
+{
+    MatBesideHost host;
+    // The first time the mat gets its outline in the drawing, which the user saves.
+    ASSERT_NO_FATAL_FAILURE(OpenAndClose(host));
+    EXPECT_TRUE(host.cad.Db().IsModified());
+    EXPECT_EQ(CountEntitiesOn(host.cad.Db(), u"LK_ETC"_s), 1);
+    host.cad.Db().MarkSaved();
+    ASSERT_NO_FATAL_FAILURE(OpenAndClose(host));
+    EXPECT_FALSE(host.cad.Db().IsModified()) << "nothing to save after a look at the mat";
+    EXPECT_EQ(CountEntitiesOn(host.cad.Db(), u"LK_ETC"_s), 1) << "the window takes its outline back";
+    // What the user draws meanwhile is work to save.
+    ASSERT_NO_FATAL_FAILURE(OpenAndClose(host, [&] { host.cad.Add(drafter::Line{{0, -5000}, {1000, -5000}}); }));
+    EXPECT_TRUE(host.cad.Db().IsModified());
 }
 
 } // namespace
