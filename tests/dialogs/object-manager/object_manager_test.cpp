@@ -320,17 +320,27 @@ struct HostContext : ApplicationServices {
     ApplicationServices* before;
 };
 
+/// The host beside a floor with G1 and two pour areas, Poly1 and Poly2, side by side.
+struct FloorWithPourAreas {
+    FloorWithPourAreas()
+    {
+        cad.LogIn();
+        site.AddMember(1, u"G1"_s, {0, 0});
+        PourAreaSet& pours = site.GetFloor(1).pourAreas;
+        pours.AddArea(MakeRectPolygon({-400, -400}, {3000, 4400}));
+        pours.AddArea(MakeRectPolygon({3000, -400}, {6400, 4400}));
+    }
+
+    test::TestCad cad;
+    const HostContext context{cad};
+    TestSite site;
+    const TestKindEditor editor;
+};
+
 TEST(ObjectManagerDialog, AChosenPourAreaIsOutlinedInColourSixAndInFiveWhileASheetIsOpen)
 {
-    test::TestCad cad;
-    cad.LogIn();
-    const HostContext context(cad);
-    TestSite site;
-    site.AddMember(1, u"G1"_s, {0, 0});
-    const TestKindEditor editor;
-    PourAreaSet& pours = site.GetFloor(1).pourAreas;
-    pours.AddArea(MakeRectPolygon({-400, -400}, {3000, 4400}));
-    pours.AddArea(MakeRectPolygon({3000, -400}, {6400, 4400}));
+    FloorWithPourAreas floor;
+    auto& [cad, context, site, editor] = floor;
     CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
     test::Show(dialog);
     auto* choice = test::Find<QComboBox>(dialog, "pourArea");
@@ -364,13 +374,8 @@ TEST(ObjectManagerDialog, AChosenPourAreaIsOutlinedInColourSixAndInFiveWhileAShe
 
 TEST(ObjectManagerDialog, AManagerClosedWithoutAChangeLeavesASavedDrawingSaved)
 {
-    test::TestCad cad;
-    cad.LogIn();
-    const HostContext context(cad);
-    TestSite site;
-    site.AddMember(1, u"G1"_s, {0, 0});
-    const TestKindEditor editor;
-    site.GetFloor(1).pourAreas.AddArea(MakeRectPolygon({-400, -400}, {3000, 4400}));
+    FloorWithPourAreas floor;
+    auto& [cad, context, site, editor] = floor;
     cad.Db().MarkSaved();
     {
         CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
