@@ -112,6 +112,7 @@ TEST_F(BalconySheet, ApplyWritesTheArchiveAndReopeningShowsTheSame)
                             EXPECT_FALSE(IsChecked(window, "useFrame"));
                             // The file does not keep the type: the page opens on the elevation again,
                             // which OK then draws.
+                            CheckLooks(window, u"shop_balcony_page_reopened"_s);
                             EXPECT_TRUE(IsChecked(window, "elevation"));
                             EXPECT_FALSE(IsChecked(window, "plan"));
                             Click(window, "ok");
