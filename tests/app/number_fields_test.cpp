@@ -474,7 +474,7 @@ TEST_F(NumberFieldsTest, EveryPageOfTheSystemSettingsRefusesWhatItsNumberFieldsC
 
 // The mat window beside the host, as the palette opens it for a mat and for a flat slab: "속성변경" on the
 // region that its region page lists.
-TEST(MatWindowNumbers, TheRegionsOfTheMatWindowRefuseWrongNumbersAndAnEmptyMark)
+TEST(MatWindowNumbers, TheRegionsOfTheMatWindowRefuseWrongNumbersAndKeepAnEmptiedMark)
 {
     RegisterFeatures(GetCommandTable());
     MatBesideHost host;
@@ -513,17 +513,16 @@ TEST(MatWindowNumbers, TheRegionsOfTheMatWindowRefuseWrongNumbersAndAnEmptyMark)
 
         const QByteArray before = region();
         bool stayed = false;
-        QString told;
         window.run([&](QWidget& shown) {
             TypeInto(Find(shown, "name"), {});
             Click(shown, "ok");
             stayed = shown.isVisible();
-            told = prompts.Texts().value(prompts.Texts().size() - 1);
-            prompts.WillAnswer(Answer::No);
-            Click(shown, "cancel");
+            if (stayed) {
+                prompts.WillAnswer(Answer::No);
+                Click(shown, "cancel");
+            }
         });
-        EXPECT_TRUE(stayed);
-        EXPECT_EQ(told, u"부호를 입력하십시오."_s);
+        EXPECT_FALSE(stayed) << "OK takes an emptied mark";
         EXPECT_EQ(region(), before) << "the mark stays, as the user did not give another";
         CRbFootSlabDlg::CloseWindow(each.kind);
     }
