@@ -1,7 +1,10 @@
 /// The server under a flood, on its own port as the programs reach it: one client's reads per second alone
 /// and while 16 clients send wrong passwords, which should keep at least half, on SQLite and on PostgreSQL;
 /// the longest wait of a probe while 8 clients trickle bodies and 200 connections sit idle, at most a second;
-/// and the server's memory while four clients upload 100 MB each, at most 64 MB above its memory at rest.
+/// the server's memory while four clients upload 100 MB each, at most 64 MB above its memory at rest; a
+/// logged-in upload and request while seven bodies of 500 MB stall; a right login while 40 addresses flood
+/// the gate with wrong ones; and what requests without a login raise the server's memory by, at most 160 MB
+/// at their peak and 64 MB once answered.
 #include "projectserver/account_secrets.h"
 #include "projectserver/agent_pages.h"
 #include "projectserver/file_pages.h"
@@ -42,6 +45,10 @@ constexpr int kUploads = 4;
 constexpr qint64 kUploadBytes = 100LL * 1024 * 1024;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr char kBoundary[] = "loadbench";
+constexpr int kStalledBodies = 7;
+constexpr qint64 kStalledBodyBytes = 500'000'000;
+constexpr int kFloodAddresses = 40;
+constexpr auto kLongestFlood = 60s;
 
 /// The server that KESTRANE_TEST_POSTGRES names.
 std::optional<DatabaseSettings> NamedPostgres()
@@ -180,6 +187,12 @@ private:
                          {u"USERMODE"_s, 1},
                          {u"SECT_ID"_s, static_cast<double>(company)},
                          {u"PW_HASH"_s, HashPassword(u"pwmgr01"_s).value_or(QString())}});
+        store.Insert(GetTableSpec(Table::Worker),
+                     Row{{u"LOG_ID"_s, u"mem01"_s},
+                         {u"NUM"_s, 0},
+                         {u"USERMODE"_s, 1},
+                         {u"SECT_ID"_s, static_cast<double>(company)},
+                         {u"PW_HASH"_s, HashPassword(u"pwmem01"_s).value_or(QString())}});
         site_ = *store
                      .Insert(GetTableSpec(Table::Site),
                              Row{{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, static_cast<double>(company)}})
@@ -406,6 +419,213 @@ void MemoryDuringUploads(benchmark::State& state)
     }
 }
 BENCHMARK(MemoryDuringUploads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// The seconds that a call takes.
+template <typename Call>
+double Seconds(Call&& call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void ServedWhileBodiesStall(benchmark::State& state)
+{
+    LoadServer server(SqlDialect::Sqlite);
+    if (!server.Unavailable().isEmpty()) {
+        state.SkipWithError(server.Unavailable().toStdString().c_str());
+        return;
+    }
+    const auto [fields, end] = server.UploadFrame("stalled", kStalledBodyBytes);
+    const std::string head =
+        "POST /WkzFileAgent.php HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; "
+        "boundary=" +
+        std::string(kBoundary) +
+        "\r\nContent-Length: " + std::to_string(fields.size() + end.size() + kStalledBodyBytes) + "\r\n\r\n" +
+        fields;
+    const std::string chunk(1024 * 1024, 'c');
+    const auto [uploadFields, uploadEnd] = server.UploadFrame("served", static_cast<qint64>(chunk.size()));
+    httplib::MultipartFormDataItems request = server.ReadForm();
+    request.push_back({"PAD", std::string(100 * 1024, 'p'), "", ""});
+    for (auto _ : state) {
+        const auto served = [&] {
+            httplib::Client client("127.0.0.1", server.Port());
+            client.set_read_timeout(120, 0);
+            const double upload = Seconds([&] {
+                client.Post("/WkzFileAgent.php", uploadFields + chunk + uploadEnd,
+                            "multipart/form-data; boundary=" + std::string(kBoundary));
+            });
+            const double read = Seconds([&] { client.Post(server.AgentPage(), request); });
+            return std::pair(upload, read);
+        };
+        const auto [uploadAlone, readAlone] = served();
+        std::vector<std::unique_ptr<StillClient>> stalled;
+        for (int i = 0; i < kStalledBodies; ++i)
+            stalled.push_back(
+                std::make_unique<StillClient>(server.Port(), LoopbackAddress(4, i).c_str(), head));
+        std::this_thread::sleep_for(200ms);
+        const auto [uploadStalled, readStalled] = served();
+        state.counters["1 MB upload alone ms"] = uploadAlone * 1000;
+        state.counters["1 MB upload, 7 stalled ms"] = uploadStalled * 1000;
+        state.counters["100 KB request alone ms"] = readAlone * 1000;
+        state.counters["100 KB request, 7 stalled ms"] = readStalled * 1000;
+    }
+}
+BENCHMARK(ServedWhileBodiesStall)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void RightLoginDuringAFlood(benchmark::State& state)
+{
+    LoadServer server(SqlDialect::Sqlite);
+    if (!server.Unavailable().isEmpty()) {
+        state.SkipWithError(server.Unavailable().toStdString().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        std::atomic<bool> stop = false;
+        std::vector<std::thread> flood;
+        for (int c = 0; c < kFloodAddresses; ++c)
+            flood.emplace_back([&, c] {
+                httplib::Client client("127.0.0.1", server.Port());
+                client.set_interface(LoopbackAddress(5, c));
+                client.set_keep_alive(true);
+                const auto start = std::chrono::steady_clock::now();
+                for (int i = 0; !stop && std::chrono::steady_clock::now() - start < kLongestFlood; ++i)
+                    client.Post(server.AgentPage(),
+                                server.Form(AgentCommand::Login, R"({"LOG_ID":"f)" + std::to_string(c) + "x" +
+                                                                     std::to_string(i) +
+                                                                     R"(","PASSWORD":"x"})"));
+            });
+        // Long enough for every flooding address to have had its turn.
+        std::this_thread::sleep_for(5s);
+        int tries = 0;
+        const double waited = Seconds([&] {
+            httplib::Client client("127.0.0.1", server.Port());
+            client.set_interface(LoopbackAddress(6, 0));
+            const auto start = std::chrono::steady_clock::now();
+            for (; std::chrono::steady_clock::now() - start < kLongestFlood; ++tries) {
+                const httplib::Result result = client.Post(
+                    server.AgentPage(),
+                    server.Form(AgentCommand::Login, R"({"LOG_ID":"mem01","PASSWORD":"pwmem01"})"));
+                if (result &&
+                    DecodeAnswer(QByteArray::fromStdString(result->body)).error != ServerError::Busy)
+                    break;
+            }
+        });
+        stop = true;
+        for (std::thread& thread : flood)
+            thread.join();
+        state.counters["right login s"] = waited;
+        state.counters["its tries"] = tries + 1;
+    }
+}
+BENCHMARK(RightLoginDuringAFlood)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// The server's memory above its rest at the peak of the requests that `send` makes, and once answered.
+template <typename Send>
+void MeasureMemory(benchmark::State& state, const std::string& name, Send&& send)
+{
+    std::this_thread::sleep_for(200ms);
+    const qint64 rest = ResidentBytes();
+    std::atomic<qint64> peak = rest;
+    std::atomic<bool> done = false;
+    std::thread sampler([&] {
+        while (!done) {
+            peak = std::max<qint64>(peak, ResidentBytes());
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+    send();
+    done = true;
+    sampler.join();
+    std::this_thread::sleep_for(200ms);
+    state.counters[name + " peak MB"] = static_cast<double>(peak - rest) / kMegabyte;
+    state.counters[name + " after MB"] = static_cast<double>(ResidentBytes() - rest) / kMegabyte;
+}
+
+/// Sends a request from a bare socket, its body from where it lies so that the client copies none of it,
+/// and reads the reply until the server closes or has sent it.
+void SendRaw(int port, const std::string& from, const std::string& path, const std::string& type,
+             std::string_view body)
+{
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{AF_INET, 0, {}, {}};
+    ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    sockaddr_in server{AF_INET, htons(static_cast<uint16_t>(port)), {}, {}};
+    ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    const timeval patience{120, 0};
+    ::setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (::bind(descriptor, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+        ::connect(descriptor, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0) {
+        const std::string head = "POST " + path +
+                                 " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Type: " + type +
+                                 "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+        ::send(descriptor, head.data(), head.size(), MSG_NOSIGNAL);
+        for (std::size_t at = 0; at < body.size();) {
+            const ssize_t sent = ::send(descriptor, body.data() + at, body.size() - at, MSG_NOSIGNAL);
+            if (sent <= 0)
+                break;
+            at += static_cast<std::size_t>(sent);
+        }
+        char reply[4096];
+        while (::recv(descriptor, reply, sizeof reply, 0) > 0) {
+        }
+    }
+    ::close(descriptor);
+}
+
+/// A multipart form of the agent page's fields, as a program sends them.
+std::string AgentForm(int command, const std::string& data)
+{
+    const auto part = [](const std::string& field, const std::string& value) {
+        return std::string("--") + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + field +
+               "\"\r\n\r\n" + value + "\r\n";
+    };
+    return part(kFieldDatabase, "kestrane") + part(kFieldCommand, std::to_string(command)) +
+           part(kFieldData, data) + "--" + kBoundary + "--\r\n";
+}
+
+void MemoryOfRequestsWithoutALogin(benchmark::State& state)
+{
+    LoadServer server(SqlDialect::Sqlite);
+    if (!server.Unavailable().isEmpty()) {
+        state.SkipWithError(server.Unavailable().toStdString().c_str());
+        return;
+    }
+    // What the clients send is made before the server's rest is measured, and sent from where it lies.
+    const int login = static_cast<int>(AgentCommand::Login);
+    const std::string longId =
+        AgentForm(login, R"({"LOG_ID":")" + std::string(10'000'000, 'i') + R"(","PASSWORD":"x"})");
+    std::string ampersands(64 * 1024 * 1024, '&');
+    for (std::size_t i = 0; i < ampersands.size(); i += 2)
+        ampersands[i] = 'a';
+    const std::string largeLogin =
+        AgentForm(login, R"({"LOG_ID":"mem01","PASSWORD":")" + std::string(60'000'000, 'p') + R"("})");
+    const std::string largeRestore =
+        AgentForm(static_cast<int>(AgentCommand::RestoreTable), std::string(60'000'000, 'r'));
+    const std::string multipart = "multipart/form-data; boundary=" + std::string(kBoundary);
+    const std::string page = server.AgentPage();
+    const auto atOnce = [&](int clients, const std::string& body) {
+        std::vector<std::thread> senders;
+        for (int i = 0; i < clients; ++i)
+            senders.emplace_back(
+                [&, i] { SendRaw(server.Port(), LoopbackAddress(7, 10 + i), page, multipart, body); });
+        for (std::thread& sender : senders)
+            sender.join();
+    };
+    for (auto _ : state) {
+        MeasureMemory(state, "20 logins of 10M-character IDs", [&] {
+            for (int i = 0; i < 20; ++i)
+                SendRaw(server.Port(), LoopbackAddress(7, i % 2), page, multipart, longId);
+        });
+        MeasureMemory(state, "64 MB of a&a&", [&] {
+            SendRaw(server.Port(), LoopbackAddress(7, 2), page, "application/x-www-form-urlencoded",
+                    ampersands);
+        });
+        MeasureMemory(state, "three 60 MB logins at once", [&] { atOnce(3, largeLogin); });
+        MeasureMemory(state, "a 60 MB restore without a session", [&] { atOnce(1, largeRestore); });
+    }
+}
+BENCHMARK(MemoryOfRequestsWithoutALogin)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 } // namespace kestrane::projectserver

@@ -40,6 +40,18 @@ std::optional<int> ReadCommand(const QByteArray& text)
     return ok ? std::optional(command) : std::nullopt;
 }
 
+/// A login's DATA is held only at the size of a login, as the program sends CMD before it; any other the
+/// size of the page.
+qint64 LoginDataBytes(const QMap<QString, QByteArray>& before, const QByteArray& name)
+{
+    if (name != kFieldData)
+        return -1;
+    const std::optional<int> command = ReadCommand(before.value(QString::fromLatin1(kFieldCommand)));
+    const bool login = command && (*command == static_cast<int>(AgentCommand::Login) ||
+                                   *command == static_cast<int>(AgentCommand::TokenLogin));
+    return login ? kMaxLoginDataBytes : -1;
+}
+
 HttpReply ServeAgent(AgentService& agent, const HttpRequest& http, bool getForm)
 {
     AgentRequest request;
@@ -86,7 +98,11 @@ void AddAgentPages(HttpServer& http, AgentService& agent, const ServerInfo& info
 {
     http.Post(info.agentPage,
               [&agent](const HttpRequest& request) { return ServeAgent(agent, request, false); },
-              {agent.Config().maxRequestBytes, {kFieldSession, kFieldDatabase, kFieldCommand, kFieldData}});
+              {agent.Config().maxRequestBytes,
+               {kFieldSession, kFieldDatabase, kFieldCommand, kFieldData},
+               {},
+               {},
+               LoginDataBytes});
     http.Get(info.agentPage,
              [&agent](const HttpRequest& request) { return ServeAgent(agent, request, true); });
     const QString infoText =

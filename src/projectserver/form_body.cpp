@@ -68,6 +68,7 @@ void FormBody::FeedMultipart(QByteArrayView bytes, bool last, Fed& fed)
                 fed.streamStarts = true;
             } else if (Reads(parts_->PartName())) {
                 part_ = Part::Held;
+                heldLimit_ = FieldBytes(parts_->PartName().toUtf8());
                 // A field sent twice holds its last value.
                 held_ = &fields_[parts_->PartName()];
                 held_->clear();
@@ -78,8 +79,10 @@ void FormBody::FeedMultipart(QByteArrayView bytes, bool last, Fed& fed)
         case MultipartReader::Step::Data:
             if (part_ == Part::Streamed)
                 fed.streamed.append(parts_->Data());
-            else if (held_)
+            else if (held_ && Fits(parts_->PartName(), held_->size(), parts_->Data().size()))
                 held_->append(parts_->Data());
+            else if (held_)
+                held_ = nullptr;
             break;
         case MultipartReader::Step::PartEnd:
             if (part_ == Part::Streamed) {
@@ -114,13 +117,16 @@ void FormBody::FeedUrlencoded(QByteArrayView bytes, bool last)
                 continue;
             }
             inValue_ = true;
+            sawEquals_ = true;
             HoldValueOf(name_);
             continue;
         }
         const qsizetype amp = bytes.indexOf('&', at);
         const qsizetype stop = amp < 0 ? bytes.size() : amp;
-        if (holdsValue_)
+        if (holdsValue_ && Fits(valueName_, value_.size(), stop - at))
             value_.append(bytes.sliced(at, stop - at));
+        else
+            holdsValue_ = false;
         at = stop;
         if (amp >= 0) {
             ++at;
@@ -141,14 +147,30 @@ void FormBody::HoldValueOf(const QByteArray& name)
         return;
     const QByteArray decoded = name.contains('%') || name.contains('+') ? DecodeUrl(name, true) : name;
     holdsValue_ = limits_.fields.contains(decoded);
-    if (holdsValue_)
+    if (holdsValue_) {
         valueName_ = QString::fromUtf8(decoded);
+        heldLimit_ = FieldBytes(decoded);
+    }
+}
+
+qint64 FormBody::FieldBytes(const QByteArray& name) const
+{
+    return limits_.fieldBytes ? limits_.fieldBytes(fields_, name) : -1;
+}
+
+bool FormBody::Fits(const QString& name, qsizetype held, qsizetype more)
+{
+    if (heldLimit_ < 0 || held + more <= heldLimit_)
+        return true;
+    fields_.remove(name);
+    value_.clear();
+    return false;
 }
 
 void FormBody::EndUrlField()
 {
     // A name without "=" is a field with an empty value.
-    if (!holdsValue_ && value_.isEmpty())
+    if (!sawEquals_)
         HoldValueOf(name_);
     if (holdsValue_) {
         DecodeUrlInPlace(value_, true);
@@ -157,6 +179,7 @@ void FormBody::EndUrlField()
     name_.clear();
     value_.clear();
     inValue_ = false;
+    sawEquals_ = false;
     holdsValue_ = false;
 }
 

@@ -35,6 +35,10 @@ private:
     void EndUrlField();
     /// Whether the page reads the field of this raw name, whose value is then held.
     void HoldValueOf(const QByteArray& name);
+    /// The most bytes that the field beginning now may hold; below 0 for the body's.
+    qint64 FieldBytes(const QByteArray& name) const;
+    /// Whether `more` bytes fit the field held; a field that they do not fit is dropped.
+    bool Fits(const QString& name, qsizetype held, qsizetype more);
     bool Reads(const QString& name) const;
     bool StreamsNow(const QString& name) const;
 
@@ -47,9 +51,12 @@ private:
     std::optional<MultipartReader> parts_;
     Part part_ = Part::Dropped;
     QByteArray* held_ = nullptr;
+    /// The most bytes of the field held now; below 0 for the body's.
+    qint64 heldLimit_ = -1;
     /// An urlencoded field's name as it comes, until its "=".
     QByteArray name_;
     bool inValue_ = false;
+    bool sawEquals_ = false;
     /// The field whose value is being held, raw until its end.
     QString valueName_;
     QByteArray value_;

@@ -39,6 +39,9 @@ struct PageLimits {
     /// the page needs to judge it have come; before them it is held as any other.
     QByteArray streamedField;
     QList<QByteArray> fieldsBeforeStream;
+    /// The most bytes that a field may hold, told by the fields before it; below 0, as many as the body. A
+    /// field that comes longer is dropped as though it had not been sent.
+    std::function<qint64(const QMap<QString, QByteArray>& before, const QByteArray& name)> fieldBytes;
 };
 
 struct HttpReply {

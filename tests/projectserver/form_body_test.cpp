@@ -10,10 +10,14 @@ namespace {
 constexpr QByteArrayView kUrlencoded = "application/x-www-form-urlencoded";
 constexpr qsizetype kPiece = 4096;
 
-/// The fields that a body fed in pieces leaves, of a page that reads NON and DATA.
+/// The fields that a body fed in pieces leaves, of a page that reads NON and DATA, and DATA after NON only
+/// up to 8 bytes.
 QMap<QString, QByteArray> ReadFields(QByteArrayView contentType, const QByteArray& body)
 {
-    const PageLimits limits{1 << 30, {"NON", "DATA"}, {}, {}};
+    const auto dataBytes = [](const QMap<QString, QByteArray>& before, const QByteArray& name) -> qint64 {
+        return name == "DATA" && before.contains(u"NON"_s) ? 8 : -1;
+    };
+    const PageLimits limits{1 << 30, {"NON", "DATA"}, {}, {}, dataBytes};
     QMap<QString, QByteArray> fields;
     FormBody form(contentType, limits, fields);
     for (qsizetype at = 0; at < body.size(); at += kPiece)
@@ -29,15 +33,16 @@ TEST(FormBody, AnUrlencodedFormHoldsOnlyTheFieldsItsPageReads)
     QByteArray body;
     for (int i = 0; i < 100'000; ++i)
         body += "a" + QByteArray::number(i) + "=" + QByteArray(i % 7, 'v') + "&a&";
-    body +=
-        "NON=s%20e&DA" + QByteArray(kPiece, '&') + "DATA=" + QByteArray(kPiece - 3, '.') + "%41%2b+b&D%41TA";
+    body += "DATA=" + QByteArray(kPiece - 3, '.') + "%41%2b+b&NON=s%20e&DA" + QByteArray(kPiece, '&');
     const QMap<QString, QByteArray> fields = ReadFields(kUrlencoded, body);
     EXPECT_EQ(fields.keys(), (QStringList{u"DATA"_s, u"NON"_s}));
     EXPECT_EQ(fields.value(u"NON"_s), "s e");
-    EXPECT_EQ(fields.value(u"DATA"_s), "") << "the last of a field sent twice, without its '='";
-    const QMap<QString, QByteArray> once =
-        ReadFields(kUrlencoded, "DATA=" + QByteArray(kPiece - 3, '.') + "%41%2b+b");
-    EXPECT_EQ(once.value(u"DATA"_s), QByteArray(kPiece - 3, '.') + "A+ b");
+    EXPECT_EQ(fields.value(u"DATA"_s), QByteArray(kPiece - 3, '.') + "A+ b") << "across pieces, before NON";
+    EXPECT_EQ(ReadFields(kUrlencoded, body + "D%41TA").value(u"DATA"_s), "")
+        << "the last of a field sent twice";
+    EXPECT_FALSE(ReadFields(kUrlencoded, body + "DATA=123456789").contains(u"DATA"_s))
+        << "longer than it may be after NON: dropped";
+    EXPECT_EQ(ReadFields(kUrlencoded, body + "DATA=12345678").value(u"DATA"_s), "12345678");
 }
 
 TEST(FormBody, AMultipartFormHoldsOnlyTheFieldsItsPageReads)
@@ -46,10 +51,15 @@ TEST(FormBody, AMultipartFormHoldsOnlyTheFieldsItsPageReads)
     for (int i = 0; i < 1000; ++i)
         body += "--B\r\nContent-Disposition: form-data; name=\"x" + QByteArray::number(i) + "\"\r\n\r\n" +
                 QByteArray(1000, 'x') + "\r\n";
-    body += "--B\r\nContent-Disposition: form-data; name=\"DATA\"\r\n\r\n{}\r\n--B--\r\n";
-    const QMap<QString, QByteArray> fields = ReadFields("multipart/form-data; boundary=B", body);
+    const QByteArray data = "--B\r\nContent-Disposition: form-data; name=\"DATA\"\r\n\r\n";
+    const QMap<QString, QByteArray> fields =
+        ReadFields("multipart/form-data; boundary=B", body + data + "{}\r\n--B--\r\n");
     EXPECT_EQ(fields.keys(), QStringList{u"DATA"_s});
     EXPECT_EQ(fields.value(u"DATA"_s), "{}");
+    const QByteArray non = "--B\r\nContent-Disposition: form-data; name=\"NON\"\r\n\r\ns\r\n";
+    const QMap<QString, QByteArray> bounded = ReadFields(
+        "multipart/form-data; boundary=B", body + non + data + QByteArray(kPiece, 'd') + "\r\n--B--\r\n");
+    EXPECT_EQ(bounded.keys(), QStringList{u"NON"_s}) << "DATA longer than it may be after NON: dropped";
 }
 
 } // namespace
