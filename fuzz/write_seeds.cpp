@@ -870,24 +870,18 @@ bool ProgramFileSeeds(const QString& folder)
                     " /tmp/patch/setup.sh\n");
 }
 
-/// Requests as a client sends them to the project server: heads with and without a body, a query's fields,
-/// and a form of a field and a file, in the form the client's multipart writer gives them.
+/// What a client sends to the project server besides the head: a query's fields, and a form of a field and a
+/// file, in the form the client's multipart writer gives them, fed whole and byte by byte.
 bool HttpMessageSeeds(const QString& folder)
 {
-    const QByteArray upload = "POST /files/upload?site=S1&name=plan%20A.dxf HTTP/1.1\r\nHost: server:8080\r\n"
-                              "Content-Type: multipart/form-data; boundary=\"boundary_.oOo._KestraneSeed\"\r\n"
-                              "Content-Length: 211\r\nExpect: 100-continue\r\nConnection: keep-alive\r\n\r\n";
-    const QByteArray get = "GET /patch/notes/read%20me.txt HTTP/1.0\r\nHost: server\r\n\r\n";
     const QByteArray form = "--boundary_.oOo._KestraneSeed\r\nContent-Disposition: form-data; name=\"site\"\r\n\r\n"
                             "S1\r\n--boundary_.oOo._KestraneSeed\r\nContent-Type: application/octet-stream\r\n"
                             "Content-Disposition: form-data; name=\"CHUNK\"; filename=\"plan A.dxf\"\r\n\r\n"
                             "0\r\nSECTION\r\n--boundary\r\n0\r\nEOF\r\n--boundary_.oOo._KestraneSeed--\r\n";
     const QByteArray type = "multipart/form-data; boundary=\"boundary_.oOo._KestraneSeed\"\n";
-    return Write(folder, u"upload_head"_s, QByteArray(1, '\0') + upload) &&
-           Write(folder, u"get_head"_s, QByteArray(1, '\0') + get) &&
-           Write(folder, u"query"_s, "\1site=S1&name=plan+A.dxf&path=%2Fnotes%2F&empty&=x") &&
-           Write(folder, u"form"_s, QByteArray("\2\3") + type + form) &&
-           Write(folder, u"form_bytewise"_s, QByteArray("\2\0") + type + form);
+    return Write(folder, u"query"_s, QByteArray(1, '\0') + "site=S1&name=plan+A.dxf&path=%2Fnotes%2F&empty&=x") &&
+           Write(folder, u"form"_s, QByteArray("\1\3") + type + form) &&
+           Write(folder, u"form_bytewise"_s, QByteArray("\1\0") + type + form);
 }
 
 /// A query, a condition text, a row and an answer of each of three tables, the first byte the table and

@@ -2,9 +2,9 @@
 /// and while 16 clients send wrong passwords, which should keep at least half, on SQLite and on PostgreSQL;
 /// the longest wait of a probe while 8 clients trickle bodies and 200 connections sit idle, at most a second;
 /// the server's memory while four clients upload 100 MB each, at most 64 MB above its memory at rest; a
-/// logged-in upload and request while seven bodies of 500 MB stall; a right login while 40 addresses flood
-/// the gate with wrong ones; and what requests without a login raise the server's memory by, at most 160 MB
-/// at their peak and 64 MB once answered.
+/// logged-in upload and request while seven bodies of 500 MB stall before their first byte; a right login
+/// while 40 addresses flood the gate with wrong ones; and what requests without a login raise the server's
+/// memory by, at most 160 MB at their peak and 64 MB once answered.
 #include "projectserver/account_secrets.h"
 #include "projectserver/agent_pages.h"
 #include "projectserver/file_pages.h"
@@ -436,13 +436,11 @@ void ServedWhileBodiesStall(benchmark::State& state)
         state.SkipWithError(server.Unavailable().toStdString().c_str());
         return;
     }
-    const auto [fields, end] = server.UploadFrame("stalled", kStalledBodyBytes);
+    // Heads alone, without a login: their bodies never begin.
     const std::string head =
         "POST /WkzFileAgent.php HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; "
         "boundary=" +
-        std::string(kBoundary) +
-        "\r\nContent-Length: " + std::to_string(fields.size() + end.size() + kStalledBodyBytes) + "\r\n\r\n" +
-        fields;
+        std::string(kBoundary) + "\r\nContent-Length: " + std::to_string(kStalledBodyBytes) + "\r\n\r\n";
     const std::string chunk(1024 * 1024, 'c');
     const auto [uploadFields, uploadEnd] = server.UploadFrame("served", static_cast<qint64>(chunk.size()));
     httplib::MultipartFormDataItems request = server.ReadForm();
@@ -450,7 +448,8 @@ void ServedWhileBodiesStall(benchmark::State& state)
     for (auto _ : state) {
         const auto served = [&] {
             httplib::Client client("127.0.0.1", server.Port());
-            client.set_read_timeout(120, 0);
+            // A request that waits this long waits for the stalled ones.
+            client.set_read_timeout(20, 0);
             const double upload = Seconds([&] {
                 client.Post("/WkzFileAgent.php", uploadFields + chunk + uploadEnd,
                             "multipart/form-data; boundary=" + std::string(kBoundary));

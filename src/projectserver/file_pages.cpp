@@ -172,7 +172,9 @@ void AddFilePages(HttpServer& http, FileService& files, const QString& patchFold
          {kFieldSession, kFieldDatabase, kFieldCommand, kFieldSite, kFieldPath, kFieldOffset, kFieldTotal,
           kFieldChunk, kFieldData},
          QByteArray(kFieldChunk),
-         {kFieldSession, kFieldDatabase, kFieldCommand, kFieldSite, kFieldPath, kFieldOffset, kFieldTotal}},
+         {kFieldSession, kFieldDatabase, kFieldCommand, kFieldSite, kFieldPath, kFieldOffset, kFieldTotal},
+         // A chunk is streamed but before the fields that judge it, where it is held as they are.
+         [](const QMap<QString, QByteArray>&, const QByteArray&) { return kFieldsBytes; }},
         [&files](const HttpRequest& request, HttpReply& refusal) {
             return OpenChunk(files, request, refusal);
         });

@@ -43,7 +43,7 @@ FormBody::Fed FormBody::Feed(QByteArrayView bytes, bool last)
     if (kind_ == Kind::Multipart)
         FeedMultipart(bytes, last, fed);
     else if (kind_ == Kind::Urlencoded)
-        FeedUrlencoded(bytes, last);
+        FeedUrlencoded(bytes, last, fed);
     return fed;
 }
 
@@ -79,10 +79,10 @@ void FormBody::FeedMultipart(QByteArrayView bytes, bool last, Fed& fed)
         case MultipartReader::Step::Data:
             if (part_ == Part::Streamed)
                 fed.streamed.append(parts_->Data());
-            else if (held_ && Fits(parts_->PartName(), held_->size(), parts_->Data().size()))
-                held_->append(parts_->Data());
+            else if (held_ && !Fits(held_->size(), parts_->Data().size()))
+                return void(fed.tooLong = true);
             else if (held_)
-                held_ = nullptr;
+                held_->append(parts_->Data());
             break;
         case MultipartReader::Step::PartEnd:
             if (part_ == Part::Streamed) {
@@ -96,7 +96,7 @@ void FormBody::FeedMultipart(QByteArrayView bytes, bool last, Fed& fed)
     }
 }
 
-void FormBody::FeedUrlencoded(QByteArrayView bytes, bool last)
+void FormBody::FeedUrlencoded(QByteArrayView bytes, bool last, Fed& fed)
 {
     for (qsizetype at = 0; at < bytes.size();) {
         if (!inValue_) {
@@ -123,10 +123,10 @@ void FormBody::FeedUrlencoded(QByteArrayView bytes, bool last)
         }
         const qsizetype amp = bytes.indexOf('&', at);
         const qsizetype stop = amp < 0 ? bytes.size() : amp;
-        if (holdsValue_ && Fits(valueName_, value_.size(), stop - at))
+        if (holdsValue_ && !Fits(value_.size(), stop - at))
+            return void(fed.tooLong = true);
+        if (holdsValue_)
             value_.append(bytes.sliced(at, stop - at));
-        else
-            holdsValue_ = false;
         at = stop;
         if (amp >= 0) {
             ++at;
@@ -158,13 +158,9 @@ qint64 FormBody::FieldBytes(const QByteArray& name) const
     return limits_.fieldBytes ? limits_.fieldBytes(fields_, name) : -1;
 }
 
-bool FormBody::Fits(const QString& name, qsizetype held, qsizetype more)
+bool FormBody::Fits(qsizetype held, qsizetype more) const
 {
-    if (heldLimit_ < 0 || held + more <= heldLimit_)
-        return true;
-    fields_.remove(name);
-    value_.clear();
-    return false;
+    return heldLimit_ < 0 || held + more <= heldLimit_;
 }
 
 void FormBody::EndUrlField()

@@ -25,20 +25,22 @@ public:
         bool streamEnds = false;
         /// The body does not read as its form.
         bool failed = false;
+        /// A field held is longer than the page takes.
+        bool tooLong = false;
     };
     /// Takes the body's next bytes; `last` when they are its end.
     Fed Feed(QByteArrayView bytes, bool last);
 
 private:
     void FeedMultipart(QByteArrayView bytes, bool last, Fed& fed);
-    void FeedUrlencoded(QByteArrayView bytes, bool last);
+    void FeedUrlencoded(QByteArrayView bytes, bool last, Fed& fed);
     void EndUrlField();
     /// Whether the page reads the field of this raw name, whose value is then held.
     void HoldValueOf(const QByteArray& name);
     /// The most bytes that the field beginning now may hold; below 0 for the body's.
     qint64 FieldBytes(const QByteArray& name) const;
-    /// Whether `more` bytes fit the field held; a field that they do not fit is dropped.
-    bool Fits(const QString& name, qsizetype held, qsizetype more);
+    /// Whether `more` bytes fit the field held.
+    bool Fits(qsizetype held, qsizetype more) const;
     bool Reads(const QString& name) const;
     bool StreamsNow(const QString& name) const;
 

@@ -314,6 +314,10 @@ private:
         }
         FormBody::Fed fed =
             form_->Feed(QByteArrayView(body_.data(), static_cast<qsizetype>(read)), bodyDone_);
+        if (fed.tooLong) {
+            Refuse(413);
+            return;
+        }
         if (fed.failed) {
             if (streaming_)
                 RunPiece({}, false, FieldEnd::Broken);

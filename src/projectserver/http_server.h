@@ -40,7 +40,7 @@ struct PageLimits {
     QByteArray streamedField;
     QList<QByteArray> fieldsBeforeStream;
     /// The most bytes that a field may hold, told by the fields before it; below 0, as many as the body. A
-    /// field that comes longer is dropped as though it had not been sent.
+    /// request with a longer field is refused as too large as soon as the field has grown past it.
     std::function<qint64(const QMap<QString, QByteArray>& before, const QByteArray& name)> fieldBytes;
 };
 
