@@ -105,9 +105,12 @@ struct ArcShaper {
     }
 };
 
-void CountOneMore(UcRebar& bar)
+/// A piece equal to the bar before it is counted to that bar: as one more bar when it carries no count,
+/// else with its count, since a run laid as n bars side by side gives n of each of its pieces.
+void CountPieceTo(UcRebar& bar, const UcRebar& piece)
 {
-    bar.count = bar.count < 0 || bar.count == std::numeric_limits<int>::max() ? 0 : bar.count + 1;
+    const int added = std::max(piece.count, 1);
+    bar.count = bar.count < 0 || bar.count > std::numeric_limits<int>::max() - added ? 0 : bar.count + added;
 }
 
 } // namespace
@@ -180,7 +183,7 @@ int UcRebarGroup::BuildFromPieces(double offset, std::span<const GroupPiece> pie
             continue;
         UcRebar bar = MakeBar(offset, piece, LegOrder::BuiltIn);
         if (!bars.IsEmpty() && bar.IsSameBar(bars.GetLast(), SameBarMode::Diameter))
-            CountOneMore(bars.GetLast());
+            CountPieceTo(bars.GetLast(), bar);
         else
             bars.Add(std::move(bar));
     }
@@ -195,7 +198,7 @@ int UcRebarGroup::AddFromPieces(std::span<const GroupPiece> pieces, bool merge, 
     for (const GroupPiece& piece : pieces) {
         UcRebar bar = MakeBar(0, piece, order);
         if (merge && !bars.IsEmpty() && sameDimensions(bar, bars.GetLast()))
-            CountOneMore(bars.GetLast());
+            CountPieceTo(bars.GetLast(), bar);
         else
             bars.Add(std::move(bar));
     }

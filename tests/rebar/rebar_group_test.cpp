@@ -93,6 +93,27 @@ TEST(RebarGroup, CurvesPiecesAndKeepsTheirLength)
     }
 }
 
+TEST(RebarGroup, CountsEveryPieceOfBarsLaidSideBySide)
+{
+    // 17 bars of 15,446 in stock of 8,000 lapped by 662: 8,000 + 8,000 + 800 each, in two layers.
+    std::vector pieces{MakePiece(0, 8000), MakePiece(7338, 15338), MakePiece(14646, 15446)};
+    for (GroupPiece& piece : pieces) {
+        piece.bar.count = 17;
+        piece.bar.spacing = 200;
+        piece.bar.SetMultiplier(2);
+    }
+    UcRebarGroup group;
+    ASSERT_EQ(group.BuildFromPieces(0, pieces), 2);
+    group.multiplier = UcRebarGroup::kCountsFromBars;
+    EXPECT_EQ(group.bars[0].GetTotalCount(), 68);
+    EXPECT_EQ(group.bars[1].GetTotalCount(), 34);
+    EXPECT_EQ(group.GetGroupText(GroupTextForm::Full, BarLengthMode::Full, false), u"HD13@200-(8000x34+800x17)x2"_s);
+
+    UcRebarGroup added;
+    added.AddFromPieces(pieces, true, LegOrder::BuiltIn);
+    EXPECT_EQ(added.bars[0].count, 34);
+}
+
 TEST(RebarGroup, IsBuiltFromThePiecesOfOneLevel)
 {
     std::vector pieces{MakePiece(0, 8000), MakePiece(7400, 15400), MakePiece(14800, 16000),

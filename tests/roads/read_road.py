@@ -10,7 +10,7 @@ and the width and depth that its section's dimensions measure.
 The drawing is read with ezdxf: its audit, the bars of the rebar tags, each with the member kind of the
 schedule whose window (--tags) holds it (the tag's own text, such as
 "34-HD13-1800", "13-HD13@150-2320" or "3-HD22-(8000+8000x2+2900)", where x2 counts equal pieces that
-follow each other in a bar) and the rows of the drawn bending schedule, found under their title by the
+follow each other in a bar, or "HD13@200-(8000x34+800x17)x2", whose pieces have counts of their own) and the rows of the drawn bending schedule, found under their title by the
 column headings. Bars are [diameter, length in mm, count]; schedule rows add their kilograms as printed
 and the member kind of their sheet: the code that the drawn table's marker keeps in "BARLIST_MEMB", the
 code of its sheet line in the quantity file, the kind that the totals name in their "구조물" column, and
@@ -35,6 +35,10 @@ TAG_RECORDS = ("Kestrane_SRebar", "Kestrane_MRebar", "Kestrane_MRebar2")
 # A multiplier after a list of pieces in brackets, as a ramp's "(T&B): 18-HD13@200-(8000+6400)x2" of two layers,
 # counts every piece that many times.
 TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)(?:@\d+)?-(?:\(([\dx+]+)\)(?:x(\d+))?|([\dx+]+))")
+# A tag of bars whose pieces differ in count, as a ramp's "(T&B): HD13@200-(8000x34+800x17)x2" of bars laid in
+# three pieces, names no count before its size: each piece has its own after its length, then the multiplier of
+# a piece that has its own, and a multiplier after the brackets counts every piece that many times.
+COUNTLESS_TAG_TEXT = re.compile(r"(?:^|[\s:])[A-Z]*D(\d+)(?:@\d+)?-\(([\dx+]+)\)(?:x(\d+))?")
 # A tag that names no length, of bars at a spacing on one or more faces such as a wall's "73-HD10@200x2", or
 # of a count of bars such as a parapet's "2-HD10": its bars are counted by diameter alone, with the length 0.
 UNSIZED_TAG_TEXT = re.compile(r"^(\d+)-[A-Z]*D(\d+)(?:@\d+)?(?:x(\d+))?$")
@@ -84,6 +88,14 @@ def tag_bars(doc, windows):
                 for piece in pieces.split("+"):
                     length, _, times = piece.partition("x")
                     bars.append([diameter, int(length), count * int(times or 1) * every, 0, kind])
+                break
+            countless = COUNTLESS_TAG_TEXT.search(text.dxf.text)
+            if countless:
+                diameter, every = int(countless.group(1)), int(countless.group(3) or 1)
+                for piece in countless.group(2).split("+"):
+                    length, *times = piece.split("x")
+                    count = math.prod(int(t) for t in times)
+                    bars.append([diameter, int(length), count * every, 0, kind])
                 break
             unsized = UNSIZED_TAG_TEXT.match(text.dxf.text.strip())
             if unsized:
