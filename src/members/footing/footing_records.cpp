@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace kestrane {
 
@@ -23,6 +24,21 @@ double GetQuadrantAngle(double angle)
     if (reduced < 0)
         reduced += kHalfPi;
     return reduced < kAxisTolerance || kHalfPi - reduced < kAxisTolerance ? 0 : reduced;
+}
+
+/// Chairs from `first` to `last` at `spacing`, both included: the last one closes the row where the
+/// spacing leaves a rest, so that none stands nearer an edge than half a spacing.
+std::vector<double> GetRowPositions(double first, double last, int spacing)
+{
+    const int count = GetBarCount(last - first, spacing);
+    std::vector<double> positions;
+    for (int i = 0; i + 1 < count; ++i)
+        positions.push_back(first + i * spacing);
+    if (count > 1)
+        positions.push_back(last);
+    else if (count == 1)
+        positions.push_back(first);
+    return positions;
 }
 
 } // namespace
@@ -84,13 +100,11 @@ std::optional<ChairGrid> RbChairSpec::GetGrid(PointSpan polygon, ChairFrame fram
     const Extents box = GetExtents(inFrame);
     const UcPoint start{box.min.x + spacingX / 2.0, box.min.y + spacingY / 2.0, 0};
     const UcPoint end{box.max.x - spacingX / 2.0, box.max.y - spacingY / 2.0, 0};
-    const int countX = GetBarCount(end.x - start.x, spacingX);
-    const int countY = GetBarCount(end.y - start.y, spacingY);
     ChairGrid grid{.frame = frame};
-    for (int i = 0; i < countX; ++i)
-        grid.rowX.push_back({start.x + i * spacingX, start.y, 0});
-    for (int j = 0; j < countY; ++j)
-        grid.rowY.push_back({start.x, start.y + j * spacingY, 0});
+    for (const double x : GetRowPositions(start.x, end.x, spacingX))
+        grid.rowX.push_back({x, start.y, 0});
+    for (const double y : GetRowPositions(start.y, end.y, spacingY))
+        grid.rowY.push_back({start.x, y, 0});
     if (grid.rowX.empty() || grid.rowY.empty())
         return std::nullopt;
     return grid;

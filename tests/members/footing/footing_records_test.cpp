@@ -102,6 +102,16 @@ TEST(FootingRecords, ChairsLieOnAGridHalfASpacingInsideTheBox)
     EXPECT_TRUE(IsSamePoint(small->rowX.GetFirst(), {600, 600, 0}));
     EXPECT_TRUE(IsSamePoint(small->rowY.GetFirst(), {600, 600, 0}));
 
+    // Over 2,700 by 1,900: from 600 to 2,100 along, a spacing and a rest, 3; from 600 to 1,300 across, 2.
+    const std::optional<ChairGrid> rest = chair.GetGrid(FootingSite::Box(0, 0, 2700, 1900));
+    ASSERT_TRUE(rest);
+    EXPECT_TRUE(IsSamePointList(rest->GetPoints(), PointList{{600, 600, 0},
+                                                             {1800, 600, 0},
+                                                             {2100, 600, 0},
+                                                             {600, 1300, 0},
+                                                             {1800, 1300, 0},
+                                                             {2100, 1300, 0}}));
+
     chair.spacingY = 0;
     EXPECT_FALSE(chair.GetGrid(FootingSite::Box(0, 0, 3000, 2000)));
 }

@@ -238,16 +238,19 @@ TEST(MatChairGrid, AChairAreaInATurnedRebarAreaLaysItsChairsAlongTheTurnedBars)
     }
 
     // Bars turned in a mat square to the axes turn its chairs too: a row's chairs stand a spacing apart along
-    // the X bars.
+    // the X bars, but for the last, which stands half a spacing inside the far side.
     MatSheetSite site;
     site.rebar.rebarAreas.front()->angleLx = 30 * kDegree;
     const std::optional<ChairGrid> grid = site.rebar.GetChairGrid(*site.rebar.chairAreas.front());
     ASSERT_TRUE(grid);
     const PointList turned = grid->GetPoints();
-    for (std::size_t i = 1; i < grid->rowX.size(); ++i) {
+    const std::size_t last = grid->rowX.size() - 1;
+    for (std::size_t i = 1; i <= last; ++i) {
         const UcPoint step = turned[static_cast<int>(i)] - turned[static_cast<int>(i) - 1];
-        EXPECT_NEAR(step.x, 1200 * std::cos(30 * kDegree), 1e-6);
-        EXPECT_NEAR(step.y, 1200 * std::sin(30 * kDegree), 1e-6);
+        const double length = i < last ? 1200 : std::hypot(step.x, step.y);
+        EXPECT_LE(length, 1200 + 1e-6);
+        EXPECT_NEAR(step.x, length * std::cos(30 * kDegree), 1e-6);
+        EXPECT_NEAR(step.y, length * std::sin(30 * kDegree), 1e-6);
     }
 }
 
