@@ -1,9 +1,13 @@
 // The bar-list record that every drawn table keeps on its marker solid.
 #include "barlist/bar_list.h"
 
+#include "barlist/bar_count.h"
 #include "barlist/table_record_keys.h"
 #include "records/typed_reader.h"
 #include "settings/drawing/drawing_environment.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace kestrane {
 namespace {
@@ -48,6 +52,17 @@ const StoredSetting kStoredSettings[] = {
 };
 
 #undef KESTRANE_SETTING
+
+/// Whether every bar, its places and the table's sets multiplied, is a count that a drawn table can have:
+/// a table whose sets or bars no member has is damaged.
+bool HoldsCountableBars(int sets, const std::vector<UcRebar>& bars)
+{
+    return IsCountable(sets) && std::ranges::all_of(bars, [sets](const UcRebar& bar) {
+               const std::int64_t places = bar.GetMultiplier();
+               return IsCountable(bar.count) && IsCountable(places) &&
+                      IsCountable(std::int64_t{bar.count} * places * sets);
+           });
+}
 
 } // namespace
 
@@ -101,7 +116,7 @@ bool UcBarList::ReadTableRecord(const UcEnt& marker, int mode)
         if (!bar.Read(reader))
             return false;
     }
-    if (!reader.IsOk())
+    if (!reader.IsOk() || !HoldsCountableBars(read.setCount, bars))
         return false;
 
     settings = read;

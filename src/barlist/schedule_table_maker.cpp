@@ -1,6 +1,7 @@
 #include "barlist/schedule_table_maker.h"
 
 #include "barlist/table_record_keys.h"
+#include "base/rounding.h"
 #include "base/number_format.h"
 #include "drafting/shape_entities.h"
 #include "geometry/extents.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstdint>
 
 namespace kestrane {
 namespace {
@@ -149,7 +151,8 @@ void SizeSummaryList::Add(const UcBarSize& size, double weight, double length, i
         at = records_.insert(at, SizeSummary{{size.grade, size.diameter}, 0, 0, {}});
     at->weight += weight;
     at->length += length;
-    at->couplers[static_cast<std::size_t>(std::clamp(couplerKind, 0, 2))] += couplers;
+    int& sum = at->couplers[static_cast<std::size_t>(std::clamp(couplerKind, 0, 2))];
+    sum = NearestInt(std::int64_t{sum} + couplers);
 }
 
 QString CouplerKindName(int kind)
@@ -579,8 +582,9 @@ SizeSummaryList ScheduleTableMaker::SummarizeSizes(const std::vector<UcRebar*>& 
     for (const UcRebar* item : items) {
         const XShapeCode* shape = GetShapeCatalogue().FindByCode(item->shapeCode);
         const int ends = shape ? shape->CountEnds(0) : 0;
+        const std::int64_t couplers = std::int64_t{sets} * item->GetTotalCount() * ends;
         summary.Add(item->barSize, GetItemWeight(*item), sets * item->GetTotalMetres(),
-                    std::max(GetCouplerKind(*item), 0), sets * item->GetTotalCount() * ends);
+                    std::max(GetCouplerKind(*item), 0), NearestInt(couplers));
     }
     return summary;
 }

@@ -1,5 +1,7 @@
 #include "barlist/tag_source.h"
 
+#include "barlist/bar_count.h"
+
 #include "tags/rebar_tag.h"
 
 #include <algorithm>
@@ -8,10 +10,6 @@
 namespace kestrane {
 
 namespace {
-
-/// More bars than one tag of any drawing holds. A tag beyond it is damaged, and the products and sums of its
-/// counts would not fit the schedule's numbers.
-constexpr std::int64_t kMostBarsOfATag = 1'000'000;
 
 /// The longest order length, and the most of them lapped into one drawn bar. A bar longer than that, or a
 /// segment, is damage: its lengths and weights would be no steel that can be ordered.
@@ -28,11 +26,6 @@ bool IsOrderable(const UcRebar& bar)
 {
     return std::ranges::all_of(bar.segments, [](int segment) { return IsOrderable(segment); }) &&
            IsOrderable(bar.GetLength());
-}
-
-bool IsCountable(std::int64_t factor)
-{
-    return factor >= -kMostBarsOfATag && factor <= kMostBarsOfATag;
 }
 
 /// Whether every bar, its places and the tag's sets multiplied, stays within what a tag holds.

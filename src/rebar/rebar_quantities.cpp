@@ -79,7 +79,8 @@ void UcRebar::SetCountFromSpacing(double length)
 
 int UcRebar::GetTotalCount() const
 {
-    return count * std::abs(GetMultiplier());
+    // Multiplied wide: a damaged record's count and places need not multiply within an int.
+    return NearestInt(std::int64_t{count} * std::abs(std::int64_t{GetMultiplier()}));
 }
 
 double UcRebar::GetTotalMetres() const

@@ -6,7 +6,10 @@
 #include "platform/strings.h"
 #include "records/ent_file.h"
 #include "support/building/test_building.h"
+#include "support/harness/paths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -69,6 +72,44 @@ TEST(TransformRecords, TakeTheHeadersAndRowsOfTheDrawnTables)
     none.WriteFile(file);
     ASSERT_TRUE(file.Close());
     EXPECT_FALSE(ExportTablesAsTransformRecords(entityData, folder.filePath(u"none.txt"_s)));
+}
+
+
+/// A take-off file of a damaged drawing kept as bytes, less the first, which named its reader.
+QString WriteKeptTakeoff(const QDir& folder, const QString& file)
+{
+    const std::optional<QByteArray> bytes = ReadWholeFile(SourcePath(u"tests/barlist/data/"_s + file));
+    EXPECT_TRUE(bytes && !bytes->isEmpty());
+    const QString path = folder.filePath(file + u".txt"_s);
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes->sliced(1));
+    return path;
+}
+
+// Two damaged take-off files: a table of 2 x 10^9 sets, and a bar whose count times its places passes 2^31.
+// Their products wrapped in the schedule's sums; no member has such counts, and the tables are refused.
+TEST(TransformRecords, ATableOfCountsThatNoMemberHasIsRefusedAsDamage)
+{
+    TestBuilding building;
+    QTemporaryDir folder;
+    for (const QString& file : {u"takeoff_set_count_beyond_int.bin"_s, u"takeoff_bar_count_beyond_int.bin"_s}) {
+        SCOPED_TRACE(file.toStdString());
+        const QString path = WriteKeptTakeoff(QDir(folder.path()), file);
+        EXPECT_FALSE(ExportTablesAsTransformRecords(path, folder.filePath(u"xform.txt"_s)));
+    }
+
+    UcBarList list;
+    list.AddRebar(Straight(6000, 10), MergeMode::Like);
+    list.Distribute(true);
+    for (const int sets : {100'000, 100'001}) {
+        list.settings.setCount = sets;
+        ScheduleTableMaker drawn(&list);
+        drawn.SetScale(100, TableKind::Bars);
+        ASSERT_TRUE(drawn.DrawTables({0, 0, 0}));
+        UcBarList read;
+        EXPECT_EQ(read.ReadTableRecord(*drawn.FindEnt(0, EntKind::Solid), 1), sets == 100'000) << sets;
+    }
 }
 
 } // namespace
