@@ -43,6 +43,7 @@ constexpr double kPourOutlineWidth = 10;
 constexpr int kUpperLeft = 7;
 constexpr int kSettleMs = 10;
 constexpr double kCutoffTolerance = 0.1;
+/// The template's cut-off outlines: their corners, and a point every 1000 along their arcs.
 constexpr double kCutoffDivision = -1000;
 /// Titles: a maker at this scale gives the text size, ten of which make the title's height.
 constexpr double kTitleMakerScale = 100;
@@ -285,7 +286,7 @@ int Rb4Slab::SelectDrawingArea(UcCadLink& link, int pourIndex, int kind, EntIdLi
     for (const CSlabRegion* region : static_cast<const CSlabRegionPtrArray&>(*slab)) {
         if (!region->HasCutoffRect())
             continue;
-        PointList rect = region->GetCutoffOutline();
+        PointList rect = region->GetCutoffOutline(kCutoffDivision);
         if (rect.IsEmpty())
             continue;
         const bool inside = IsPointsInPolygon(planBoundary_, rect) ||

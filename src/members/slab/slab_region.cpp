@@ -447,9 +447,9 @@ PointList CSlabRegion::GetOutlinePoints(double offset) const
     return points;
 }
 
-PointList CSlabRegion::GetCutoffOutline() const
+PointList CSlabRegion::GetCutoffOutline(double spacing) const
 {
-    return HasCutoffRect() ? innerRect.GetDividedOutline() : PointList();
+    return HasCutoffRect() ? innerRect.GetDividedOutline(spacing) : PointList();
 }
 
 UcPoint CSlabRegion::GetCenter() const

@@ -132,8 +132,8 @@ public:
 
     /// Closed; a non-zero offset is applied to the whole list.
     PointList GetOutlinePoints(double offset = 0) const;
-    /// Of the cut-off rectangle; empty without one.
-    PointList GetCutoffOutline() const;
+    /// Of the cut-off rectangle, divided along its arcs as by `DividePolyline`; empty without one.
+    PointList GetCutoffOutline(double spacing = UcDblLine::kOutlineSpacing) const;
     /// The centroid of the outline, or the middle of its extents.
     UcPoint GetCenter() const;
     /// 0 outside, 1 inside, 2 on the outline within the tolerance.

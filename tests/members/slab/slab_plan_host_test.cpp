@@ -430,6 +430,39 @@ TEST(SlabPlansInTheHost, EveryStripOfAPanelWithCutoffsEndsItsBarsAtTheGirders)
     }
 }
 
+TEST(SlabPlansInTheHost, ACurvedCutoffStandsInTheTemplateWithAPointEvery1000AlongItsArcs)
+{
+    test::TestCad cad;
+    PlanFixture plan(u"S2"_s);
+    // The cut-off's long sides as arcs about a centre 100 m below: 3,500 along each, so 3 points inside
+    // each arc, and with the 4 corners 10 points; a point every 100 would give 34 inside each.
+    CSlabRegion& region = *SlabOf(plan.object)[0];
+    const UcPoint centre{3000, -100000, 0};
+    UcCurve lower;
+    UcCurve upper;
+    ASSERT_TRUE(lower.SetArcByCenter({4750, 1000, 0}, {1250, 1000, 0}, centre));
+    ASSERT_TRUE(upper.SetArcByCenter({4750, 3000, 0}, {1250, 3000, 0}, centre));
+    region.innerRect.SetFaces(lower, upper);
+    ASSERT_TRUE(region.HasCutoffRect());
+    EXPECT_NEAR(lower.GetLength(), 3500, 1);
+
+    EntIdList ids;
+    cad.InCommand([&] { ASSERT_GT(plan.object.SelectDrawingArea(cad.link, -1, 1, ids), 0); });
+    const std::optional<UcEntList> copied = ReadEnts(cad.link, ids);
+    ASSERT_TRUE(copied);
+    std::vector<int> curved;
+    for (const UcEnt& ent : *copied) {
+        if (ent.kind != EntKind::LwPolyline)
+            continue;
+        int points = ent.points.GetCount();
+        if (points > 1 && IsSamePoint(ent.points.GetFirst(), ent.points.GetLast()))
+            --points;
+        if (points > 4)
+            curved.push_back(points);
+    }
+    EXPECT_EQ(curved, std::vector<int>{10});
+}
+
 /// The counts of the drawn tags, by the length of their bars.
 std::map<int, std::multiset<int>> ReadTagCounts(test::TestCad& cad)
 {
