@@ -179,6 +179,13 @@ public:
 
     /// Makes every bar again from the member, keeping the user's data where the structure is the same.
     void GenerateBars();
+    /// Where a part's bars are laid: over `width`, from `start` along its cuts.
+    struct PartSpan {
+        int width = 0;
+        int start = 0;
+    };
+    /// A landing's bars: beyond the waist of the flight that reaches it.
+    PartSpan GetLandingSpan(int section) const;
     /// Cuts one section of one layer into its list; false without a schedule type.
     bool GenerateSection(int section, int layer, const UcPolyFace& solid);
 

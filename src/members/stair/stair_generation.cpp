@@ -123,6 +123,19 @@ bool RbStair::BuildCutGroup(PointList& outline, int code, StairBarGroup& group, 
     return made > 0;
 }
 
+RbStair::PartSpan RbStair::GetLandingSpan(int section) const
+{
+    // The landing bars stand beyond the flight's waist, from where the soffit of the flight that reaches the
+    // landing meets its underside to the far edge; the cuts are measured from that flight's end line. A
+    // soffit that meets a lowered landing before the end line, or none found, leaves the whole depth to
+    // them: no bar is laid beyond the landing.
+    const int depth = GetMember(0)->GetLandingDepth(section == 1 ? 0 : 1);
+    const int beyondSoffit = GetLandingWidths(section == 1).first;
+    if (beyondSoffit <= 0 || beyondSoffit > depth)
+        return {depth, 0};
+    return {beyondSoffit, depth - beyondSoffit};
+}
+
 bool RbStair::GenerateSection(int section, int layer, const UcPolyFace& solid)
 {
     if (!stairType)
@@ -131,12 +144,12 @@ bool RbStair::GenerateSection(int section, int layer, const UcPolyFace& solid)
     const auto part = static_cast<StairPart>(section);
     const bool top = layer == 1;
     const bool flight = IsFlightPart(part);
-    // The landings carry the landing bars, the first set's group 0, as their hooks and laps do.
-    const int spacing = GetBarSpec(StairBarSet::First, flight ? 1 : 0, top).spacing;
-    // A landing's cuts are measured from the end line of the flight that reaches it, so its bars are laid
-    // over the whole depth from that line to the far wall, the part under the flight's waist included.
-    const int width =
-        flight ? stair.GetFlightWidth(section == 2 ? 1 : 0) : stair.GetLandingDepth(section == 1 ? 0 : 1);
+    // A flight is laid at its main bars' spacing, a landing at the second set's landing bars'.
+    const int spacing = flight ? GetBarSpec(StairBarSet::First, 1, top).spacing
+                               : GetBarSpec(StairBarSet::Second, 0, top).spacing;
+    const PartSpan span = flight ? PartSpan{stair.GetFlightWidth(section == 2 ? 1 : 0), 0}
+                                    : GetLandingSpan(section);
+    const int width = span.width;
     // Without a spacing, or without room, there is no bar to cut.
     if (spacing <= 0 || width <= 0)
         return true;
@@ -161,15 +174,16 @@ bool RbStair::GenerateSection(int section, int layer, const UcPolyFace& solid)
         list.Add(std::move(bars));
         return true;
     };
+    const double start = span.start;
     if (stair.HasLandingStepConflict(part)) {
         for (int k = 0; k < count; ++k) {
             const double position =
                 k == count - 1 ? width - double(stairCover) : stairCover + double(k) * spacing;
-            if (cut(TruncateToInt(position), 1, 0))
+            if (cut(TruncateToInt(start + position), 1, 0))
                 MergeRepeatedCut(list);
         }
     } else {
-        cut(TruncateToInt(width / 2 + double(stairCover)), count, 1);
+        cut(TruncateToInt(start + width / 2 + double(stairCover)), count, 1);
     }
     return true;
 }

@@ -47,14 +47,26 @@ TEST_F(StairGeneration, EachFlightAndLandingOfAReturnStairIsCutOnceAtItsTypicalS
         EXPECT_EQ(list[1].typical, 1);
         EXPECT_TRUE(rebar.barGroups[1][section].IsEmpty()) << "the top bars are the bottom ones";
     }
-    // 1300 less the covers at 200; the landings are 1400 and 1200 deep from the flights' end lines.
+    // 1300 less the covers at 200. The landings are 1400 and 1200 deep from the flights' end lines, and their
+    // bars stand beyond the 338.87 where the soffit meets them: over 1061 and 861, from 339 past the end line.
     EXPECT_EQ(rebar.barGroups[0][0][1].positions, (UcArrayTemplate<int>{700}));
     EXPECT_EQ(rebar.barGroups[0][0][1].barCount, 7);
     EXPECT_EQ(rebar.barGroups[0][2][1].positions, (UcArrayTemplate<int>{700}));
-    EXPECT_EQ(rebar.barGroups[0][1][1].positions, (UcArrayTemplate<int>{750}));
-    EXPECT_EQ(rebar.barGroups[0][1][1].barCount, 8) << "1300 at 200: 6 spaces, and the 100 left earns a bar";
-    EXPECT_EQ(rebar.barGroups[0][3][1].positions, (UcArrayTemplate<int>{650}));
-    EXPECT_EQ(rebar.barGroups[0][3][1].barCount, 7);
+    EXPECT_EQ(rebar.barGroups[0][1][1].positions, (UcArrayTemplate<int>{339 + 530 + 50}));
+    EXPECT_EQ(rebar.barGroups[0][1][1].barCount, 6) << "961 at 200: 4 spaces, and the 161 left earns a bar";
+    EXPECT_EQ(rebar.barGroups[0][3][1].positions, (UcArrayTemplate<int>{339 + 430 + 50}));
+    EXPECT_EQ(rebar.barGroups[0][3][1].barCount, 5);
+}
+
+TEST_F(StairGeneration, ALandingIsLaidAtTheSpacingOfTheSecondSetsLandingBars)
+{
+    MbStairType& type = *GetSchedules(fixture.Settings()).stairs.FindMark(QStringLiteral("ST1"));
+    // The first set's group 0, which the landings' hooks and laps follow, and the second set's.
+    type.spacingA[1] = 150;
+    type.spacingB[1] = 250;
+    rebar.GenerateBars();
+    // The intermediate landing's 1061 beyond the soffit, less the covers: 961 at 250, 3 spaces and 211 left.
+    EXPECT_EQ(rebar.barGroups[0][1][1].barCount, 5);
 }
 
 TEST_F(StairGeneration, AFlightLapsItsLowerBarWithItsMainBarThatRunsIntoTheEndWall)
@@ -166,7 +178,7 @@ TEST(StairLevelStep, EverySectionGetsItsBarsWhicheverWayItsLandingStepsGo)
             for (int section = 0; section < 4; ++section) {
                 // The cuts of the raised part and of the rest stand for every bar across the section.
                 const int width = section % 2 == 0 ? stair.GetFlightWidth(section / 2)
-                                                   : stair.GetLandingDepth(section == 1 ? 0 : 1);
+                                                   : rebar.GetLandingSpan(section).width;
                 const StairBarGroupList& list = rebar.barGroups[0][section];
                 int bars = 0;
                 for (int k = 1; k < list.GetCount(); k += 2) {
@@ -192,18 +204,20 @@ TEST(StairLevelStep, ALandingCutThroughTheRaisedSideOfAStepKeepsItsBars)
     // bars run along the underside that both share.
     const StairBarGroupList& list = rebar.barGroups[0][1];
     ASSERT_EQ(list.GetCount(), 4);
-    EXPECT_EQ(list[1].positions, (UcArrayTemplate<int>{50, 250, 450, 650}));
-    EXPECT_EQ(list[3].positions, (UcArrayTemplate<int>{850, 1050, 1250, 1350}));
+    EXPECT_EQ(list[1].positions, (UcArrayTemplate<int>{389, 589}));
+    EXPECT_EQ(list[3].positions, (UcArrayTemplate<int>{789, 989, 1189, 1350}));
     for (const int k : {1, 3}) {
         ASSERT_EQ(list[k].bars.GetCount(), 2);
         EXPECT_NEAR(list[k].bars[0].points.GetLast().y, -115, 0.01) << "35 above the underside";
     }
 }
 
-TEST(StairLevelStep, TheLandingBarsRunFromTheFlightsEndLineToWithinCoverOfTheFarWall)
+TEST(StairLevelStep, TheLandingBarsRunFromWhereTheFlightsSoffitMeetsTheLandingToWithinCoverOfTheFarWall)
 {
-    // Cut bar by bar, each landing shows where its bars lie: from the end line of the flight that reaches
-    // it, over the part under the flight's waist, to 50 before the far wall.
+    // Cut bar by bar, each landing shows where its bars lie: from 50 beyond where the soffit of the flight
+    // that reaches it meets its underside, 339 and 335 past the flight's end line (the step across the floor
+    // landing moves its soffit's end), to 50 before the far wall. The flight's cross bars take the part
+    // under its waist.
     struct Case {
         int landing;
         int section;
@@ -211,8 +225,8 @@ TEST(StairLevelStep, TheLandingBarsRunFromTheFlightsEndLineToWithinCoverOfTheFar
         double farCutX;
     };
     const Case cases[] = {
-        {1, 1, {50, 250, 450, 650, 850, 1050, 1250, 1350}, 4950},
-        {0, 3, {50, 250, 450, 650, 850, 1050, 1150}, 50},
+        {1, 1, {389, 589, 789, 989, 1189, 1350}, 4950},
+        {0, 3, {385, 585, 785, 985, 1150}, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "section " << c.section);

@@ -121,8 +121,9 @@ TEST_F(StairSheetDrawing, TheSheetIsPlacedAndItsTagsGiveTheScheduleTheirCounts)
     EXPECT_EQ(longItems, 4) << "the lower and the upper bar of each flight";
     // The reinforcing bars: two of 2-D13 on each landing edge, each in two lapped pieces.
     EXPECT_EQ(countsByLength[2010], 8);
-    // The landing bars: 8 and 7 positions over the two landings, each to 50 before its far wall.
-    EXPECT_EQ(countsByLength[2510], 15);
+    // The landing bars: 6 and 5 positions over the two landings beyond the flights' soffits, 1061 and 861,
+    // each to 50 before its far wall.
+    EXPECT_EQ(countsByLength[2510], 11);
 }
 
 TEST_F(StairSheetDrawing, TheReinforcingBarsRunAlongTheWholeLandingSideWhereTheFlightsEnd)
@@ -366,8 +367,9 @@ TEST_F(StairSheetDetails, AStepThatRisesAwayFromTheFlightsDrawsTheBarsOfEverySec
             landingEnds.insert(bar.count);
     }
     EXPECT_EQ(flightItems, 4) << "the lower and the main bars of both flights";
-    // The upper landing 1200 deep, the intermediate one 1400, each from its flight's end line.
-    EXPECT_EQ(landingEnds, (std::multiset<int>{7, 8})) << "the bars to the end wall, across each landing";
+    // Beyond the flights' soffits: the upper landing over 857 of its 1200, the intermediate one, lowered
+    // beyond the step, over 1359 of its 1400, where the first flight's soffit meets it 41 past the end line.
+    EXPECT_EQ(landingEnds, (std::multiset<int>{5, 8})) << "the bars to the end wall, across each landing";
 }
 
 struct LevelStepCase {
@@ -415,7 +417,7 @@ TEST(StairLevelStepTable, EverySectionKeepsItsBarsAndTheirTagsWhateverTheStepsHe
                         }
                     // Every cut across the part stands for its bars: none lost where a cut failed.
                     const int width = section % 2 == 0 ? stair.GetFlightWidth(section / 2)
-                                                       : stair.GetLandingDepth(section == 1 ? 0 : 1);
+                                                       : rebar.GetLandingSpan(section).width;
                     EXPECT_EQ(bars, GetBarCountBetween(width - 2 * rebar.stairCover, 200, true, true))
                         << "section " << section;
                 }
