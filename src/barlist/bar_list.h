@@ -219,6 +219,7 @@ bool MatchMemberName(const QString& name, const QString& pattern);
 
 /// One bar list per drawn table, for files and totals.
 using UcBarListArray = std::vector<std::unique_ptr<UcBarList>>;
+/// The tables of the markers, each once; a table whose tags changed behind it is left out.
 int LoadTables(UcBarListArray& lists, const UcEntPtrArray& markers);
 
 } // namespace kestrane

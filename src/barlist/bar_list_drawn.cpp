@@ -274,7 +274,10 @@ int LoadTables(UcBarListArray& lists, const UcEntPtrArray& markers)
             !seen.insert(marker.firstRelated.handle).second)
             continue;
         auto list = std::make_unique<UcBarList>();
-        if (list->LoadTable(marker.firstRelated, UcBarList::Transform::FoldMultipliers, 1, true))
+        // A table whose tags changed behind it, as a schedule of them drawn again leaves the first, is left
+        // out here as the totals leave it out: its bars are another table's.
+        if (list->LoadTable(marker.firstRelated, UcBarList::Transform::FoldMultipliers, 1, true) &&
+            !list->changedTable)
             lists.push_back(std::move(list));
     }
     return static_cast<int>(lists.size());

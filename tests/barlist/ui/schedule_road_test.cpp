@@ -116,6 +116,19 @@ Window* FindOpenWindow()
     return nullptr;
 }
 
+/// The kilograms of the quantity file beside the drawing, as the totals read them; none when it cannot be read.
+std::optional<int> QuantityFileKilograms(const QString& drawing)
+{
+    DwgRebarList read;
+    if (!read.ReadQuantityFile(SheetFilePathOf(drawing), false))
+        return std::nullopt;
+    read.CollectSizes();
+    int kilograms = 0;
+    for (const UcBarSize& size : read.sizeTotals)
+        kilograms += size.spare;
+    return kilograms;
+}
+
 /// The marks of the drawing's single-bar tags, by the length of their bar.
 std::map<int, QStringList> MarksByLength(UcCadLink& link)
 {
@@ -526,15 +539,39 @@ TEST_F(ScheduleInHost, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
     EXPECT_TRUE(window.GetList().GetFiles().isEmpty());
     cad.InCommand([&] { window.RegenerateInCommand(); });
     EXPECT_EQ(window.GetList().GetFiles(), QStringList{saved});
-    DwgRebarList regenerated;
-    ASSERT_TRUE(regenerated.ReadQuantityFile(SheetFilePathOf(saved), false));
-    regenerated.CollectSizes();
-    int kilograms = 0;
-    for (const UcBarSize& size : regenerated.sizeTotals)
-        kilograms += size.spare;
-    EXPECT_EQ(kilograms, 125);
+    EXPECT_EQ(QuantityFileKilograms(saved), 125);
 
     SaveScreenshot(cad.Db(), u"schedule_road.png"_s);
+}
+
+// The schedule of the tags drawn again under the girders' member kind gives the tags the kind's marks: the
+// first table, whose tags are gone, stands greyed. The totals and the cutting plan take the second alone.
+TEST_F(ScheduleInHost, ATableDrawnOverByTheSameTagsCountsNeitherInTheTotalsNorInTheCuttingPlan)
+{
+    for (const int kind : {0, 5}) {
+        UcBarList list;
+        list.selection = ReadTags(cad.link);
+        ASSERT_EQ(list.selection.GetCount(), 4);
+        ASSERT_TRUE(list.CollectSelection(MergeMode::Like, 1));
+        list.settings.colorMemberKind = kind;
+        list.Distribute(true);
+        cad.user.Click({20000, kind == 0 ? 0.0 : -30000.0}).Enter();
+        ASSERT_EQ(cad.FromCommand([&] { return DrawSchedule(list, nullptr, {}); }), ScheduleDrawResult::Drawn);
+    }
+    UcEntList markers;
+    cad.InCommand([&] { CollectDrawnTables(markers); });
+    ASSERT_EQ(markers.GetCount(), 2) << "the first table stays in the drawing";
+    EXPECT_EQ(CountChangedTables(), 1);
+
+    const QString drawing = folder.filePath(u"plan.dxf"_s);
+    cad.InCommand([&] { EXPECT_TRUE(WriteDrawingBarListFile(drawing).written); });
+    EXPECT_EQ(QuantityFileKilograms(drawing), 125);
+
+    // The cutting plan's command takes every table of the drawing, as its "ALL" picks them.
+    UcBarListArray lists;
+    ASSERT_EQ(cad.FromCommand([&] { return LoadTables(lists, markers); }), 1);
+    EXPECT_EQ(lists.front()->settings.colorMemberKind, 5);
+    EXPECT_EQ(lists.front()->GetTotalWeight(), 125);
 }
 
 TEST(ScheduleRoad, RebuildsAMultiTagOnceForAChangedAndARemovedBar)
