@@ -390,6 +390,8 @@ struct FlightCorners {
     double lower = 0;
     double upper = 0;
     double slope = 0;
+    /// Where the waist's underside meets the upper landing's, along the flight from its first riser.
+    double soffitEnd = 0;
 };
 
 FlightCorners StairFlightCorners()
@@ -409,6 +411,7 @@ FlightCorners StairFlightCorners()
     corners.lower = (lowerLine + drop) / gradient;
     corners.upper = (upperLine + drop) / gradient;
     corners.slope = (corners.upper - corners.lower) * secant;
+    corners.soffitEnd = (kLandingLevel - kStairSlab + kStairSlab * secant) / gradient;
     return corners;
 }
 } // namespace
@@ -436,12 +439,14 @@ std::vector<BarRow> StairRows()
     const int flightCrossBars = waist / kStairSpacing + (waist % kStairSpacing > 1 ? 1 : 0);
     // Across a landing, the stairwell's 2,600 in two bars lapped 700 over the first flight: from the first
     // flight's outer wall 160 + 100 + 1,150 = 1,410, and the rest, 160 + 100 + (2,600 - 1,150 + 700) = 2,410.
-    // They lie over the landing's depth from the flight's end line, 1,400 less the covers, 1,300: 6 spaces
-    // and 100 over, 8 bars.
+    // They lie beyond the flight's cross bars, from where the waist's underside, 150 x 1.0943 = 164.1 below
+    // the risers' line, meets the landing's at 1,350, (1,350 + 164.1) x 9 / 4 = 3,406.8 from the first riser,
+    // to the landing's far edge at 4,400: 993, less the covers 893, 4 spaces and 93 over, 6 bars.
     const int stairwell = 2 * kFlightWidth + kWellWidth;
     const int landingFromWall = kStairHook + kWallEmbedment + kFlightWidth - kStairCover;
     const int landingToWall = kStairHook + kWallEmbedment + stairwell - (kFlightWidth - kStairCover) + lap;
-    const int landingBars = BarsAcross(kLandingDepth - 2 * kStairCover, kStairSpacing);
+    const int beyondSoffit = static_cast<int>(std::lround(kFlightRun + kLandingDepth - corners.soffitEnd));
+    const int landingBars = BarsAcross(beyondSoffit - 2 * kStairCover, kStairSpacing);
     // Along a landing, from the flight's end line over its depth and 100 into the far wall, hooked: 1,400 +
     // 100 + 160 = 1,660; across the stairwell's 2,600 at 200, 13 spaces.
     const int landingAlong = kLandingDepth + kWallEmbedment + kStairHook;
