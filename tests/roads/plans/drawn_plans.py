@@ -7,7 +7,11 @@ marks as paragraph texts but for the bay's, a single-line text, colours by layer
 the left about the origin, then moved far from it. Its cases: drawn_families.json walks the stair, the ramp
 and the pit, drawn_families.attached.json the mat with its strip footing and the flat slab with its
 opening, each picked on its outline.
+
+drawn_quantities: a ramp long enough that its bars along the slope take three order lengths, turned by 143
+degrees about the origin and moved far from it. Its case drawn_quantities.json walks it.
 """
+import math
 
 import sys
 from pathlib import Path
@@ -54,9 +58,21 @@ STRIP = (MAT_LEFT + 1000, 4500, MAT_LEFT + 6000, 5500)
 MARK_HEIGHT = 300
 
 
-def placed(x, y):
-    """A point of the plan's local axes where the drawing places it."""
-    return (ORIGIN[0] - y, ORIGIN[1] + x)
+class Placement:
+    """How a plan's local axes lie in the drawing: turned about the origin by `degrees`, then moved."""
+
+    def __init__(self, degrees, origin):
+        self.cos = math.cos(math.radians(degrees))
+        self.sin = math.sin(math.radians(degrees))
+        self.origin = origin
+
+    def __call__(self, x, y):
+        return (round(self.origin[0] + x * self.cos - y * self.sin, 6),
+                round(self.origin[1] + x * self.sin + y * self.cos, 6))
+
+
+QUARTER = Placement(90, ORIGIN)
+placed = QUARTER
 
 
 def box(x0, y0, x1, y1):
@@ -142,10 +158,38 @@ def write_drawn_families(folder):
     doc.saveas(folder / "drawn_families.dxf")
 
 
+# drawn_quantities: the ramp SR1, 3,300 wide and 14,100 long, rising the storey of 3,000 along 14,415.6 of
+# slope.
+QUANTITIES_ORIGIN = (-730_000.0, 2_150_000.0)
+QUANTITIES_DEGREES = 143
+LONG_RAMP_WIDTH = 3300
+LONG_RAMP_LENGTH = 14100
+
+
+def draw_long_ramp(space, at):
+    layer = {"layer": "A-RAMP", "color": BYLAYER}
+    left, right = 0, LONG_RAMP_WIDTH
+    for start, end in (((left, 0), (left, LONG_RAMP_LENGTH)), ((right, 0), (right, LONG_RAMP_LENGTH)),
+                       ((left, 0), (right, 0)), ((left, LONG_RAMP_LENGTH), (right, LONG_RAMP_LENGTH))):
+        space.add_line(at(*start), at(*end), dxfattribs=layer)
+    space.add_mtext("SR1", dxfattribs={"layer": "A-ANNO", "char_height": MARK_HEIGHT, "color": BYLAYER,
+                                       "insert": at(left, LONG_RAMP_LENGTH + MARK_HEIGHT),
+                                       "rotation": QUANTITIES_DEGREES})
+
+
+def write_drawn_quantities(folder):
+    doc = ezdxf.new("R2013")
+    add_layers(doc)
+    space = doc.modelspace()
+    draw_long_ramp(space, Placement(QUANTITIES_DEGREES, QUANTITIES_ORIGIN))
+    doc.saveas(folder / "drawn_quantities.dxf")
+
+
 def main():
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
     write_drawn_families(folder)
+    write_drawn_quantities(folder)
 
 
 if __name__ == "__main__":
