@@ -9,6 +9,7 @@
 #include "plugin/module/click_handler.h"
 #include "plugin/module/host_commands.h"
 #include "plugin/module/program_watch.h"
+#include "plugin/pause_line.h"
 #include "plugin/requests/executor.h"
 #include "plugin/takeoff/building_data.h"
 #include "plugin/takeoff/tag_reactor.h"
@@ -21,6 +22,7 @@
 #include "records/typed_buffer.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 namespace kestrane {
@@ -73,6 +75,7 @@ XCommandWnd::XCommandWnd(drafter::Editor& host, const QString& folder)
     palette_ = std::make_unique<XCommandBar>(*this);
     commandBar_ = std::make_unique<CommandBarSlot>(*this);
     clicks_ = std::make_unique<ClickHandler>(*this);
+    pauseLine_ = std::make_unique<PauseLine>(host);
     progress_ = std::make_unique<ProgressDisplay>();
 }
 
@@ -568,10 +571,18 @@ void XCommandWnd::ContinuePrompt(int delay)
 {
     if (delay == 0)
         return;
+    if (pauseLine_->StandsLast()) {
+        // The drawing goes on showing; the history keeps the one line.
+        QEventLoop pause;
+        QTimer::singleShot(delay, &pause, &QEventLoop::quit);
+        pause.exec();
+        return;
+    }
     StartTimer(WindowTimer::EndPrompt, delay);
     GetPoint(input, kContinuePrompt, {kFinishedWord});
     // A pause that the user ended leaves no word behind for whatever prompt comes next.
     StopTimer(WindowTimer::EndPrompt);
+    pauseLine_->NoteEnded();
 }
 
 void XCommandWnd::GuardCursor()

@@ -26,6 +26,7 @@ class CommandBarSlot;
 class CPreviewWnd;
 class XCommandBar;
 class ProgramWatch;
+class PauseLine;
 class ProgressDisplay;
 class XTAGReactor;
 
@@ -107,6 +108,7 @@ public:
     /// "$NEW$" asks for a new drawing.
     void OpenDrawingSoon(const QString& path);
     /// Holds a prompt open for so many milliseconds, so that the host shows what was drawn. Nothing for 0.
+    /// A pause that follows another with nothing printed between them waits without a second prompt.
     void ContinuePrompt(int delay);
 
     // The host command.
@@ -176,6 +178,7 @@ private:
     std::unique_ptr<CommandBarSlot> commandBar_;
     std::unique_ptr<ClickHandler> clicks_;
     std::unique_ptr<ProgressDisplay> progress_;
+    std::unique_ptr<PauseLine> pauseLine_;
 };
 
 } // namespace kestrane

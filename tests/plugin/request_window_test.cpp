@@ -198,6 +198,22 @@ TEST(RequestWindow, ThePauseAfterADrawingEndsWithItsOwnWordAndAnEscapeThereIsACa
     EXPECT_EQ(cad.Db().Entities().size(), 2u);
 }
 
+TEST(RequestWindow, PausesThatFollowOneAnotherLeaveOneLine)
+{
+    TestCad cad;
+    UcEntList list;
+    list.AddLine({0, 0}, {1000, 0});
+    cad.user.Do([] { QTest::qWait(test::Stretched(kPauseWait)); });
+    // A sheet is drawn and then moved into its place, each with its pause.
+    ASSERT_TRUE(cad.FromCommand([&] {
+        return DrawEntList(cad.link, list, {.pause = 50}).has_value() &&
+               DrawEntList(cad.link, list, {.pause = 50}).has_value();
+    }));
+    EXPECT_EQ(cad.printed.count(u">> Continue:"_s), 1) << cad.printed.right(300).toStdString();
+    EXPECT_EQ(cad.printed.section(u'\n', -1), u">> Continue: 완료"_s);
+    EXPECT_EQ(cad.Db().Entities().size(), 2u);
+}
+
 TEST(RequestWindow, EnterInTheHostRunsAnArmedCommandAgainUntilEscape)
 {
     TestCad cad;

@@ -69,6 +69,11 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     Picture(u"04-girders"_s, kGirderManagerTitle);
     MakeRebar(kGirderManagerTitle);
     DrawFirstRebar(kGirderManagerTitle, kSheetPoint);
+    // The pauses of the sheet's drawing and its move leave one line.
+    const QStringList history = ReadCommandLine();
+    for (qsizetype line = 1; line < history.size(); ++line)
+        EXPECT_FALSE(history[line] == history[line - 1] && history[line].startsWith(u">> 계속"_s))
+            << history.mid(line - 1, 2).join(u" / "_s).toStdString();
     CloseManager(kGirderManagerTitle);
     Type(u"ZOOM"_s);
     Type(u"E"_s);
