@@ -289,9 +289,10 @@ def totals_rows(path, drawing):
     kilograms, kind] for each bar size, from its tons, the kind from the name in "구조물" ("-" for none)."""
     rows, columns = [], None
     for row in sheet_rows(path):
-        if "도면명" in row and "TOTAL" in row:
+        total = next((index for index, cell in enumerate(row) if str(cell or "").startswith("TOTAL")), None)
+        if "도면명" in row and total is not None:
             kind_column = row.index("구조물")
-            first, last = kind_column + 1, row.index("TOTAL")
+            first, last = kind_column + 1, total
             columns = {index: int(re.sub(r"\D", "", row[index])) for index in range(first, last)}
             name = row.index("도면명")
         elif columns and row[name] == drawing:

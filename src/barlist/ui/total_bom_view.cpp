@@ -35,6 +35,8 @@ const FixedColumn kLeadingColumns[] = {{u"No."_s, 37}, {u"도면명"_s, 250}, {u
 constexpr int kSizeColumnWidth = 60;
 constexpr int kNoteColumnWidth = 300;
 constexpr int kFirstSizeColumn = 3;
+/// The sizes' and the total's columns hold tons.
+const QString kTonsUnit = u" (t)"_s;
 
 } // namespace
 
@@ -77,8 +79,8 @@ void CSubViewTotalBOM::Fill()
     for (const FixedColumn& column : kLeadingColumns)
         grid_->AddColumn(column.heading, column.width);
     for (const UcBarSize& size : totals_.GetSizes())
-        grid_->AddColumn(FormatBarSize(size), kSizeColumnWidth);
-    grid_->AddColumn(LabelText("TOTAL"), kSizeColumnWidth);
+        grid_->AddColumn(FormatBarSize(size) + kTonsUnit, kSizeColumnWidth);
+    grid_->AddColumn(LabelText("TOTAL") + kTonsUnit, kSizeColumnWidth);
     grid_->AddColumn(u"비고"_s, kNoteColumnWidth);
     grid_->SetFixedRowCount(1);
     grid_->SetRowColors(0, kHeadingBack, kHeadingText);

@@ -331,7 +331,7 @@ TEST_F(ScheduleInHost, TheScheduleDetailAndTotalsWorkbooksHoldTheirWeightsAsNumb
     };
     Click(*totals, "ok");
     // The drawing's row and the summation, each 3.129 t.
-    EXPECT_EQ(ReadWorkbookNumbers(totalsBook, u"TOTAL"_s), u"texts []\nsum 3.129 total 3.129 General\n"_s)
+    EXPECT_EQ(ReadWorkbookNumbers(totalsBook, u"TOTAL (t)"_s), u"texts []\nsum 3.129 total 3.129 General\n"_s)
         << ReadWorkbookRows(totalsBook).toStdString();
 }
 

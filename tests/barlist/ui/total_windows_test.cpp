@@ -102,7 +102,7 @@ TEST_F(TotalWindows, ShowTheTonsOfTheDrawingsOfAFolder)
     })) << "every listed drawing was read";
     ASSERT_TRUE(header && first && summation);
     EXPECT_EQ(header->mid(0, 6),
-              (QStringList{u"No."_s, u"도면명"_s, u"구조물"_s, u"HD13"_s, u"HD16"_s, u"TOTAL"_s}));
+              (QStringList{u"No."_s, u"도면명"_s, u"구조물"_s, u"HD13 (t)"_s, u"HD16 (t)"_s, u"TOTAL (t)"_s}));
     EXPECT_EQ(first->mid(0, 6),
               (QStringList{u"1"_s, u"plan.dxf"_s, u"보"_s, u"0.078"_s, u"0.047"_s, u"0.125"_s}));
     EXPECT_EQ(summation->mid(1, 5),
