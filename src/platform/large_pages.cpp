@@ -1,5 +1,6 @@
 #include "platform/large_pages.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #if defined(__linux__)
@@ -46,7 +47,12 @@ void AdviseLargePages(void* start, std::size_t bytes)
 void TakePagesNow(void* start, std::size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    AdviseInside(start, bytes, MADV_POPULATE_WRITE);
+    // A large page at a time: the system holds the process's map while it hands pages over, and the thread
+    // that writes meanwhile waits for it to take more memory of its own.
+    constexpr std::size_t kPiece = std::size_t{1} << 21;
+    auto* const first = static_cast<char*>(start);
+    for (std::size_t done = 0; done < bytes; done += kPiece)
+        AdviseInside(first + done, std::min(kPiece, bytes - done), MADV_POPULATE_WRITE);
 #else
     (void)start;
     (void)bytes;
