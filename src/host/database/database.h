@@ -83,6 +83,8 @@ public:
     // Creation order; only live entities are listed, but a marker may be erased.
 
     ObjectIds Entities(const QString& block = kModelSpace) const;
+    /// The same in turn, without a list of them: `visit` may erase the entity that it is given.
+    void ForEachEntity(const QString& block, const std::function<void(ObjectId)>& visit) const;
     std::size_t EntityCount(const QString& block = kModelSpace) const;
     /// In model space.
     ObjectId LastEntity() const;

@@ -52,6 +52,16 @@ ObjectIds Database::Entities(const QString& block) const
     return Blocks().Has(block) ? state_->IdsOf(state_->Content(block).entities.From(0)) : ObjectIds();
 }
 
+void Database::ForEachEntity(const QString& block, const std::function<void(ObjectId)>& visit) const
+{
+    if (!Blocks().Has(block))
+        return;
+    state_->Content(block).entities.ForEachFrom(0, [&](EntityNumber number) {
+        visit(state_->EntityId(number));
+        return true;
+    });
+}
+
 std::size_t Database::EntityCount(const QString& block) const
 {
     return Blocks().Has(block) ? state_->Content(block).entities.LiveCount() : 0;

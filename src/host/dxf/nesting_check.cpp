@@ -30,13 +30,13 @@ public:
         if (const auto found = sizes_.find(&block); found != sizes_.end())
             return found->second;
         Size& size = sizes_[&block];
-        for (const ObjectId id : database_.Entities(block.name)) {
+        database_.ForEachEntity(block.name, [&](ObjectId id) {
             const Entity& entity = *database_.Find(id);
             if (const QString fault = Count(entity, depth, size); !fault.isEmpty()) {
                 warnings_.push_back({0, fault.arg(entity.ReferencedBlock())});
                 database_.Erase(id);
             }
-        }
+        });
         size.finished = true;
         return size;
     }

@@ -204,6 +204,30 @@ TEST(Loading, CountsReferencesAndLayersWhateverTheirRunsAndCase)
     EXPECT_TRUE(db.PurgeBlock(u"Tag"_s));
 }
 
+// Visiting a block's entities one by one sees each live one once, in order, even as the visit erases them.
+TEST(Storage, VisitsABlocksEntitiesInOrderWhileTheyAreErased)
+{
+    Database db;
+    ObjectIds made;
+    for (int i = 0; i < 200; ++i)
+        made.push_back(db.Append({Line{{i * 1.0, 0}, {i + 0.5, 0}}, {u"0"_s}}));
+    for (int i = 0; i < 200; i += 3)
+        db.Erase(made[i]);
+    ObjectIds visited;
+    db.ForEachEntity(kModelSpace, [&](ObjectId id) {
+        visited.push_back(id);
+        if (visited.size() % 2 == 0)
+            db.Erase(id);
+    });
+    ObjectIds live;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (i % 3 != 0)
+            live.push_back(made[i]);
+    EXPECT_EQ(visited, live);
+    EXPECT_EQ(db.EntityCount(), visited.size() - visited.size() / 2);
+    db.ForEachEntity(u"NO SUCH BLOCK"_s, [](ObjectId) { FAIL(); });
+}
+
 TEST(StableVector, KeepsEveryElementWhereItWasMade)
 {
     StableVector<QString> names;
