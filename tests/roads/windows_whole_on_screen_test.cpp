@@ -2,7 +2,10 @@
 // programs on a desk with a window manager, on a small and on a large screen; and a window that opened
 // another comes back in front of the host when that one closes.
 #include "roads/road_user.h"
+#include "support/harness/paths.h"
 #include "support/widgets/screens.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,33 @@ TEST_F(WindowsWholeOnScreen, TheModelViewComesBackInFrontOfTheHostWhenTheManager
     EXPECT_TRUE(WaitUntil([&] { return desk_.IsStackedAbove(view, host); }, kStepLimitMs))
         << "the model view stands in front of the host again";
     desk_.Picture(u"model-view-after-manager-"_s + ConfiguredScreen());
+}
+
+/// The nesting program started on its own, as a user starts it from the desktop.
+class NestingAloneOnScreen : public WindowsWholeOnScreen {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(NestingAloneOnScreen, TheNestingProgramStartedOnItsOwnLiesWholeOnTheScreen)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_TRUE(desk_.HasScreen());
+    QProcess nesting;
+    nesting.setProcessEnvironment(desk_.Environment());
+    nesting.start(ProgramPath(u"Mollivar"_s), {});
+    ASSERT_TRUE(desk_.AwaitShown(u"Mollivar"_s)) << desk_.Account().toStdString();
+    const QString window = desk_.ShownWindows(u"Mollivar"_s).value(0);
+    // The window manager frames and places it a moment after it shows.
+    const QRect frame = AwaitStill(window);
+    EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(u"Mollivar"_s, frame) << " lies whole on "
+                                          << DescribePlace(u"the screen"_s, Screen());
+    desk_.Picture(u"nesting-alone-"_s + ConfiguredScreen());
+    nesting.kill();
+    nesting.waitForFinished();
 }
 
 } // namespace
