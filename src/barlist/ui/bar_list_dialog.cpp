@@ -85,6 +85,8 @@ enum Column : int { kNo, kMark, kName, kGrade, kSize, kCode, kShape, kLength, kC
 /// The member kinds that a table's lines can take the colour of, in the order of the list.
 constexpr int kColorMemberKinds[] = {1, 6, 4, 5, 3, 8, 21, 22, 9, 10, 20, 7};
 const QString kChooseMemberAttribute = u"부재를 고르십시오"_s;
+const QString kNoTagsNote =
+    u"선택한 철근태그가 없습니다. 철근을 직접 입력하거나, 취소하고 태그를 다시 선택하십시오."_s;
 const QString kChooseMemberAttributeFirst =
     u"집계표의 철근이 여러 부재에 속합니다. 부재속성을 고른 뒤 작성하십시오."_s;
 
@@ -117,7 +119,7 @@ CShopBarListDlg::CShopBarListDlg(Mode mode, QWidget* parent)
     : QDialog(parent), mode_(mode), grid_(Make<KtGridCtrl>("grid")), preview_(Make<KtDrawRect>("preview")),
       make_(Make<QPushButton>("ok", u"집계표 작성"_s)), cancel_(Make<QPushButton>("cancel", u"취소 (&C)"_s)),
       deleteRows_(Make<QPushButton>("delete", u"삭제"_s)),
-      addLists_(Make<QPushButton>("addLists", u"리스트 추가"_s)),
+      addLists_(Make<QPushButton>("addLists", u"리스트 추가"_s)), noTagsNote_(Make<QLabel>("noTagsNote")),
       utility_(Make<QPushButton>("utility", u"..."_s)), excel_(Make<QPushButton>("excel", u"엑셀 출력"_s)),
       detailList_(Make<QPushButton>("detailList", u"상세 리스트"_s)),
       tagFind_(Make<QPushButton>("tagFind", LabelText("Tag Find"))),
@@ -236,6 +238,10 @@ void CShopBarListDlg::BuildControls()
     bottom->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    noTagsNote_->setText(kNoTagsNote);
+    noTagsNote_->setWordWrap(true);
+    noTagsNote_->hide();
+    layout->addWidget(noTagsNote_);
     layout->addWidget(grid_, 1);
     layout->addLayout(bottom);
     resize(900, 680);
@@ -446,6 +452,8 @@ void CShopBarListDlg::Init()
     colorMemberKind_->setVisible(memberAttribute);
     colorMemberLabel_->setVisible(memberAttribute);
     addLists_->setVisible(list_.directInput);
+    // Enter alone, or a window round no tag, opens the schedule for bars entered by hand.
+    noTagsNote_->setVisible(list_.directInput && list_.IsEmpty());
     if (mode_ == Mode::EditTable)
         make_->setText(u"확인 (&O)"_s);
     leaders_->setVisible(!list_.selection.IsEmpty());

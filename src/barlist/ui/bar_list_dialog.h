@@ -134,6 +134,8 @@ private:
     QPushButton* cancel_;
     QPushButton* deleteRows_;
     QPushButton* addLists_;
+    /// Says that the schedule opened without tags, for bars entered by hand.
+    QLabel* noTagsNote_;
     QPushButton* utility_;
     QPushButton* excel_;
     QPushButton* detailList_;

@@ -255,6 +255,25 @@ TEST(BarListMemberAttribute, FollowsTheMembersOfTheBarsOrIsAskedFor)
     environment.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
 }
 
+TEST(BarListDialogWithoutTags, SaysThatNoTagWasSelected)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    // Enter alone, or a window round no tag, at the selection of the tags.
+    CShopBarListDlg empty{CShopBarListDlg::Mode::NewSchedule};
+    empty.List().directInput = true;
+    ScheduleTags(empty, {});
+    Show(empty);
+    EXPECT_TRUE(Find(empty, "noTagsNote")->isVisible());
+    EXPECT_TRUE(TextOf(empty, "noTagsNote").startsWith(u"선택한 철근태그가 없습니다."_s));
+    CheckLooks(empty, u"bar_list_without_tags"_s);
+
+    CShopBarListDlg tagged{CShopBarListDlg::Mode::NewSchedule};
+    ScheduleTags(tagged, {Straight(6000, 4)});
+    Show(tagged);
+    EXPECT_FALSE(Find(tagged, "noTagsNote")->isVisible());
+}
+
 TEST(BarListCommands, TheirCommandBarGoesWhenTheSelectionEnds)
 {
     TestBuilding building;
