@@ -80,6 +80,11 @@ const QString kSplashPicture = u"Kestrane.bmp"_s;
 constexpr int kSplashSteps = -2;
 
 constexpr int kServerWorkMode = 1;
+/// A login refused while the account's session of a program that was killed or is still open elsewhere
+/// holds it: its owner may end that session.
+constexpr QStringView kTakeOverQuestion =
+    u"이 아이디가 다른 PC 또는 끝나지 않은 프로그램에서 로그인되어 있습니다.\n"
+    u"그 로그인을 끝내고 여기서 로그인하시겠습니까? 그 프로그램이 아직 서버에 올리지 않은 것은 올라가지 않습니다.";
 /// REG_END values that an operator sets for an account's program.
 constexpr int kRegEndUpdateProgram = 1;
 constexpr int kRegEndUpdatePlugin = 2;
@@ -230,6 +235,12 @@ QString KestraneShell::LoginFilePath() const
     return GetLoginFilePath(arguments_.loginProfile, loginFolder_);
 }
 
+bool KestraneShell::AskToTakeOver()
+{
+    return ShowMessageBoxAt(main_.get(), kProgramCaption, kTakeOverQuestion.toString(), MessageIcon::Question,
+                            MessageButtons::YesNo) == Answer::Yes;
+}
+
 void KestraneShell::SayLoginFailure(Message message)
 {
     ShowMessageBoxAt(main_.get(), kProgramCaption, core_.siteData.DescribeFailure(message),
@@ -244,6 +255,8 @@ bool KestraneShell::LogInToServer(int serverIndex, const QString& loginId, const
     data.workMode = kServerWorkMode;
     std::optional<Message> refused = data.SelectServer(serverIndex) ? data.LogIn(loginId, password, autoLogin)
                                                                     : std::optional(Message::NoInternet);
+    if (refused == Message::IdInUseElsewhere && AskToTakeOver())
+        refused = data.LogIn(loginId, password, autoLogin, true);
     if (refused) {
         data.workMode = kLoggedOutWorkMode;
         SayLoginFailure(*refused);
@@ -270,7 +283,11 @@ bool KestraneShell::LogInAutomatically()
     core_.PrepareSettings();
     SiteServerData& data = core_.siteData;
     data.workMode = kServerWorkMode;
-    if (!data.SelectServer(saved->serverIndex) || data.LogInWithToken(saved->loginId, saved->token)) {
+    const auto logIn = [&](bool takeOver) { return data.LogInWithToken(saved->loginId, saved->token, takeOver); };
+    std::optional<Message> refused = data.SelectServer(saved->serverIndex) ? logIn(false) : Message::NoInternet;
+    if (refused == Message::IdInUseElsewhere && AskToTakeOver())
+        refused = logIn(true);
+    if (refused) {
         // A refused token is spent: the next automatic login asks again.
         data.workMode = kLoggedOutWorkMode;
         SaveLogin(saved->serverIndex, saved->loginId, false);

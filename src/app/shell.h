@@ -133,6 +133,8 @@ private:
     void SaveLogin(int serverIndex, const QString& loginId, bool autoLogin);
     QString LoginFilePath() const;
     void SayLoginFailure(Message message);
+    /// Whether the user ends his session that holds the account elsewhere, and logs in here.
+    bool AskToTakeOver();
     /// What an operator's REG_END asks of this program: an update, or no more update checks.
     void TakeRegistrationEnd();
     /// Has the plug-in pass on the function keys that the settings give a task.

@@ -467,12 +467,16 @@ Answer AgentService::StartSession(TableStore& store, const AgentRequest& request
 {
     const qint64 id = RowInteger(worker, u"ID");
     const qint64 now = Now();
+    const std::optional<QJsonObject> data = ReadObject(request.data);
+    // The account's owner, who knows its password or holds its saved login, may end a session of his that a
+    // program left behind; unasked, one in use holds the account.
+    const bool takeOver = data && data->value(kTakeOverField).toBool();
     const Stored<std::vector<Row>> sessions =
         store.Select(Sessions(), SessionsOf(id, SessionKind::Session), {}, true);
     if (!sessions)
         return Answer::Failure(ServerError::Internal);
     for (const Row& session : *sessions.value)
-        if (now - RowInteger(session, u"LAST_TIME") < kSessionInUseSeconds)
+        if (!takeOver && now - RowInteger(session, u"LAST_TIME") < kSessionInUseSeconds)
             return Answer::Failure(ServerError::InUseElsewhere);
     // The account's sessions that have gone quiet end with this login, and anyone's that have timed out.
     Query expired;
@@ -483,7 +487,6 @@ Answer AgentService::StartSession(TableStore& store, const AgentRequest& request
     if (!store.Delete(Sessions(), SessionsOf(id, SessionKind::Session)) || !store.Delete(Sessions(), expired))
         return Answer::Failure(ServerError::Internal);
 
-    const std::optional<QJsonObject> data = ReadObject(request.data);
     const double peer = request.peerAddress;
     const double reported = ReportedAddress(data.value_or(QJsonObject()));
     const Stored<qint64> logRow =

@@ -287,6 +287,8 @@ QString RowText(const Row& row, QStringView column);
 // ---- Answers ---------------------------------------------------------------------------------------------
 
 inline constexpr QStringView kLoginLockedText = u"locked";
+/// A login's field that ends the account's other sessions, in use or not, in place of refusing the login.
+inline constexpr QStringView kTakeOverField = u"TAKE_OVER";
 
 struct Answer {
     ServerError error = ServerError::None;

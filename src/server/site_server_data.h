@@ -167,9 +167,11 @@ public:
 
     /// Logs in on the current server with the typed password; nothing on success, else the message that
     /// says why. With `autoLogin` the server issues a login token for a saved login file (`loginToken`).
-    std::optional<Message> LogIn(const QString& loginId, const QString& password, bool autoLogin = false);
+    /// With `takeOver` the account's session in use elsewhere ends instead of holding the account.
+    std::optional<Message> LogIn(const QString& loginId, const QString& password, bool autoLogin = false,
+                                 bool takeOver = false);
     /// The login of a saved login file's token.
-    std::optional<Message> LogInWithToken(const QString& loginId, const QString& token);
+    std::optional<Message> LogInWithToken(const QString& loginId, const QString& token, bool takeOver = false);
     /// The token of the last login with `autoLogin`; empty otherwise.
     const QString& LoginToken() const { return loginToken_; }
 

@@ -107,13 +107,15 @@ void SiteServerData::ConfigureAgent()
     UpdateUploadRate();
 }
 
-std::optional<Message> SiteServerData::LogIn(const QString& loginId, const QString& password, bool autoLogin)
+std::optional<Message> SiteServerData::LogIn(const QString& loginId, const QString& password, bool autoLogin,
+                                             bool takeOver)
 {
     loginToken_.clear();
     const AgentReply reply = agent_.Send(AgentCommand::Login, {{u"LOG_ID"_s, loginId},
                                                                {u"PASSWORD"_s, password},
                                                                {u"IP2"_s, GetLocalIPText()},
-                                                               {u"AUTO"_s, autoLogin}});
+                                                               {u"AUTO"_s, autoLogin},
+                                                               {kTakeOverField.toString(), takeOver}});
     if (const std::optional<Message> refused = AcceptLogin(reply))
         return refused;
     if (autoLogin && reply.answer.rows.size() > 1)
@@ -121,12 +123,13 @@ std::optional<Message> SiteServerData::LogIn(const QString& loginId, const QStri
     return std::nullopt;
 }
 
-std::optional<Message> SiteServerData::LogInWithToken(const QString& loginId, const QString& token)
+std::optional<Message> SiteServerData::LogInWithToken(const QString& loginId, const QString& token, bool takeOver)
 {
     loginToken_.clear();
-    const AgentReply reply =
-        agent_.Send(AgentCommand::TokenLogin,
-                    {{u"LOG_ID"_s, loginId}, {u"TOKEN"_s, token}, {u"IP2"_s, GetLocalIPText()}});
+    const AgentReply reply = agent_.Send(AgentCommand::TokenLogin, {{u"LOG_ID"_s, loginId},
+                                                                    {u"TOKEN"_s, token},
+                                                                    {u"IP2"_s, GetLocalIPText()},
+                                                                    {kTakeOverField.toString(), takeOver}});
     return AcceptLogin(reply);
 }
 

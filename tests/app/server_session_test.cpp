@@ -474,7 +474,7 @@ TEST_P(ServerSession, TheAutomaticLoginUsesTheSavedTokenUntilThePasswordChanges)
     EXPECT_FALSE(test::Find<QCheckBox>(third.shell.MainWindow(), "autoLogin")->isChecked());
 }
 
-TEST_P(ServerSession, AnAccountInUseElsewhereWaitsFiveMinutesWithoutARequest)
+TEST_P(ServerSession, AnAccountInUseElsewhereIsOfferedToItsOwnerOrWaitsFiveMinutesWithoutARequest)
 {
     ScriptedPrompts prompts;
     Program first(Home(u"home10"_s), port_);
@@ -485,13 +485,26 @@ TEST_P(ServerSession, AnAccountInUseElsewhereWaitsFiveMinutesWithoutARequest)
     MoveServerClock(120);
     Program second(Home(u"home11"_s), port_);
     second.shell.Start();
+    prompts.WillAnswer(Answer::No);
     TypeLogin(second.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, false);
-    ASSERT_EQ(prompts.Texts().size(), 1);
-    EXPECT_EQ(prompts.Texts()[0], GetMessageText(Message::IdInUseElsewhere));
+    ASSERT_EQ(prompts.Texts().size(), 2);
+    EXPECT_TRUE(prompts.Texts()[0].startsWith(u"이 아이디가 다른 PC 또는 끝나지 않은 프로그램에서"_s));
+    EXPECT_EQ(prompts.Messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(prompts.Texts()[1], GetMessageText(Message::IdInUseElsewhere));
     EXPECT_FALSE(second.core.siteData.loggedIn);
     MoveServerClock(300);
     TypeLogin(second.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, false);
     EXPECT_TRUE(second.core.siteData.loggedIn) << "five minutes without a request free the account";
+    second.core.StopKeepAlive();
+
+    // Offered the account again, as after his program was killed, its owner ends the session that holds it.
+    Program third(Home(u"home12"_s), port_);
+    third.shell.Start();
+    prompts.WillAnswer(Answer::Yes);
+    TypeLogin(third.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, false);
+    EXPECT_TRUE(third.core.siteData.loggedIn);
+    EXPECT_EQ(prompts.Texts().size(), 3) << "the question, and no refusal";
+    EXPECT_FALSE(second.core.siteData.ReloadUserData()) << "the session taken over has ended";
 }
 
 TEST_P(ServerSession, AStoppedServerKeepsTheProgramOnTheLogin)

@@ -123,6 +123,14 @@ TEST_P(SiteServerLink, RefusedLoginsSayWhy)
     const auto second = MakeSiteData();
     EXPECT_EQ(second->LogIn(u"mem01"_s, u"pwmem01x"_s), Message::IdInUseElsewhere)
         << "the first session made a request a moment ago";
+    // Its owner may end that session, as after his program was killed; the right password is still asked.
+    EXPECT_EQ(second->LogIn(u"mem01"_s, u"wrong99"_s, false, true), Message::LoginFailed);
+    const QString firstSession = data->Agent().Session();
+    ASSERT_EQ(second->LogIn(u"mem01"_s, u"pwmem01x"_s, false, true), std::nullopt);
+    EXPECT_TRUE(second->ReloadUserData());
+    EXPECT_FALSE(data->ReloadUserData()) << "the session taken over has ended";
+    EXPECT_EQ(GetAgentFailureMessage(data->Agent().LatestReply()), Message::LogInAgain);
+    EXPECT_NE(second->Agent().Session(), firstSession);
 
     Stop();
     const auto stopped = MakeSiteData();
