@@ -14,8 +14,9 @@ namespace {
 
 constexpr int kKindModulus = 100;
 
-const std::array<QString, 5> kUserKindNames = {u"팀원"_s, u"팀장"_s, u"관리자"_s, u"Supervisor"_s,
-                                               u"Admin"_s};
+/// By kind; a subcontractor is a partner company's login, not a guest.
+const std::array<QString, 7> kUserKindNames = {u"팀원"_s,  u"팀장"_s,  u"관리자"_s, u"Supervisor"_s,
+                                               u"Admin"_s, u"Guest"_s, u"협력사"_s};
 
 QString FormatAddress(std::int64_t value)
 {

@@ -209,6 +209,11 @@ TEST(SiteLists, KindTextsCountsAndTheDiskFigures)
     data.workers.push_back(manager);
     EXPECT_EQ(data.GetWorkerKindText(member), u"팀원  (1 팀)"_s);
     EXPECT_EQ(data.GetWorkerKindText(manager), u"관리자  (C1)"_s) << "an operator sees the manager's company";
+    WorkerRow partner = member;
+    partner.kind = static_cast<int>(UserKind::Subcontractor);
+    EXPECT_EQ(data.GetWorkerKindText(partner), u"협력사"_s) << "no guest";
+    partner.kind = static_cast<int>(UserKind::Guest);
+    EXPECT_EQ(data.GetWorkerKindText(partner), u"Guest"_s);
     EXPECT_EQ(data.CountWorkers(1), 1) << "a manager without TEAM_ID -999 is no worker";
     EXPECT_EQ(data.CountWorkers(0), 1);
     EXPECT_EQ(data.GetUsedMB(1, false), 1536);

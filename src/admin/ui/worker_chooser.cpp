@@ -54,6 +54,9 @@ void CListWorkerDlg::FillGrid()
     int selectedRow = -1;
     int number = 0;
     for (const WorkerRow* worker : CollectTeamWorkers(byName_, tree_->CollectTeamIds())) {
+        // A team's subcontractors and guests work in no slot of a site.
+        if (GetUserKind(*worker) >= UserKind::Guest)
+            continue;
         const int row = grid_->AppendRow({QString::number(++number)});
         grid_->PutTextFormat(row, kMember, worker->name, kCellLeft);
         grid_->SetCellMargin(row, kMember, kNameMargin);
@@ -72,12 +75,9 @@ void CListWorkerDlg::FillGrid()
 void CListWorkerDlg::accept()
 {
     const std::vector<int> rows = grid_->GetSelectedRows();
-    if (rows.size() != 1)
-        return;
-    const QVariant id = grid_->GetItemData(rows.front(), kNumber);
-    if (!id.isValid())
-        return;
-    const WorkerRow* worker = data_.workers.Find(id.toInt());
+    const QVariant id = rows.size() == 1 ? grid_->GetItemData(rows.front(), kNumber) : QVariant();
+    // With a team chosen and none of its workers, OK says what it waits for.
+    const WorkerRow* worker = id.isValid() ? data_.workers.Find(id.toInt()) : nullptr;
     if (!worker || !IsChoosableWorker(*worker)) {
         ShowWarning(this, kProgramCaption, u"실제 작업자를 선택하십시오"_s);
         return;

@@ -54,13 +54,11 @@ TEST(WorkerChooser, OnlyAnActualWorkerIsTakenAndThePreselectedRowIsSelected)
     EXPECT_EQ(grid.GetSelectedRows(), std::vector<int>{RowOf(grid, u"mem01"_s)});
     EXPECT_EQ(grid.GetItemText(RowOf(grid, u"mem01"_s), 2), u"팀원  (1 팀)"_s);
 
-    for (const QString& refused : {u"super"_s, u"partner"_s}) {
-        grid.SelectRow(RowOf(grid, refused));
-        dialog.accept();
-        EXPECT_TRUE(dialog.isVisible()) << refused.toStdString();
-    }
-    ASSERT_EQ(prompts.Texts(),
-              (QStringList{u"실제 작업자를 선택하십시오"_s, u"실제 작업자를 선택하십시오"_s}));
+    EXPECT_EQ(RowOf(grid, u"partner"_s), -1) << "a subcontractor works in no slot";
+    grid.SelectRow(RowOf(grid, u"super"_s));
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(prompts.Texts(), QStringList{u"실제 작업자를 선택하십시오"_s});
 
     // The manager who also works is under no team: his company's branch lists him.
     TreeSelectItemByPath(dialog.Tree(), u"11");
@@ -72,10 +70,11 @@ TEST(WorkerChooser, OnlyAnActualWorkerIsTakenAndThePreselectedRowIsSelected)
     EXPECT_EQ(dialog.workerId, 13);
 }
 
-TEST(WorkerChooser, ABranchWithoutWorkersLeavesTheFillerRowAndOkDoesNothing)
+TEST(WorkerChooser, ABranchWithoutWorkersLeavesTheFillerRowAndOkAsksForAWorker)
 {
     SiteServerData data;
     MakeFirm(data);
+    ScriptedPrompts prompts;
     data.teams.push_back({.id = 6, .num = 2, .companyId = 1, .reserve = {}});
     CListWorkerDlg dialog(data, 0);
     test::Show(dialog);
@@ -84,6 +83,10 @@ TEST(WorkerChooser, ABranchWithoutWorkersLeavesTheFillerRowAndOkDoesNothing)
     dialog.Grid().SelectRow(1);
     dialog.accept();
     EXPECT_TRUE(dialog.isVisible());
+    dialog.Grid().SelectRow(1, false);
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(prompts.Texts(), (QStringList{u"실제 작업자를 선택하십시오"_s, u"실제 작업자를 선택하십시오"_s}));
 }
 
 TEST(ClassHeadChooser, WithoutTheRightOnlyTheCurrentTypeCanBeConfirmed)
