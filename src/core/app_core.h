@@ -116,8 +116,6 @@ public:
     /// Sends the keep-alive of the server session every period, from one period on; a running one stops
     /// first.
     KeepAlive* StartKeepAlive(int periodMilliseconds = kKeepAlivePeriodMilliseconds);
-    /// How often saved floors that the server did not answer for are offered to it again.
-    int uploadRetryMs = kKeepAlivePeriodMilliseconds;
     /// Stops the keep-alive and drops an answer still under way; nothing when none runs.
     void StopKeepAlive();
     KeepAlive* GetKeepAlive() const { return keepAlive_.get(); }
@@ -444,7 +442,8 @@ public:
     /// Tells the user that the floor was saved here only, and why; a floor that did not reach the server
     /// waits to go up once it answers again.
     void SayFloorKeptHere(const UploadItem& item, bool uploadTried);
-    /// Every `uploadRetryMs`, while floors wait for a server that did not answer, sends them once it does.
+    /// While floors wait for a server that did not answer, offers them to it again every so often (the
+    /// setting "SvRetry") and sends them once it answers.
     void RetryWaitingUploads();
 
     /// Keeps the current building and floor as the settings' last classification.

@@ -153,7 +153,7 @@ constexpr IntKey kSiteIntKeys[] = {
     {u"SvThread", &SiteSettings::svThread}, {u"SD60", &SiteSettings::sd60},
     {u"SHCode", &SiteSettings::shCode},     {u"UPRate", &SiteSettings::upRate},
     {u"UPMode", &SiteSettings::upMode},     {u"DNMode", &SiteSettings::dnMode},
-    {u"FtpPasv", &SiteSettings::ftpPasv},
+    {u"FtpPasv", &SiteSettings::ftpPasv},   {u"SvRetry", &SiteSettings::uploadRetrySeconds},
 };
 
 struct CoreIntKey {
@@ -268,6 +268,8 @@ bool CAppCore::WriteSettings() const
           << u"DNMode=%1"_s.arg(values.dnMode) << u"FtpPasv=%1"_s.arg(values.ftpPasv)
           << u"svUpload=%1"_s.arg(values.svUpload != 0 ? 1 : 0) << u"SvThread=%1"_s.arg(values.svThread)
           << u"FUNKEY1=%1"_s.arg(settings.functionKey1) << u"FUNKEY2=%1"_s.arg(settings.functionKey2);
+    if (values.uploadRetrySeconds != kUploadRetrySeconds)
+        lines << u"SvRetry=%1"_s.arg(values.uploadRetrySeconds);
     if (overrideInForce) {
         lines << kServerSection << u"URL=%1"_s.arg(values.serverHost) << u"PAGE=%1"_s.arg(values.agentPage);
     } else if (!parkedHost.isEmpty()) {

@@ -18,6 +18,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+constexpr int kMillisecondsPerSecond = 1000;
+
 /// The building's folder of a data file: the file's own for the building file, the one above for a floor's.
 QString BuildingFolderOf(const UploadItem& item)
 {
@@ -129,12 +131,14 @@ void CAppCore::SayFloorKeptHere(const UploadItem& item, bool uploadTried)
     } else if (const AgentReply& reply = siteData.Agent().LatestReply(); reply.reached) {
         text = u"프로젝트 서버가 %1의 저장을 거부했습니다: %2\n이 컴퓨터에 저장했으며, 업로드 매니저에 남아 있습니다."_s.arg(
             floor, GetServerRefusalText(reply.answer.error));
+    } else if (siteData.settings.uploadRetrySeconds <= 0) {
+        text = u"프로젝트 서버에 연결할 수 없어 %1을(를) 이 컴퓨터에만 저장했습니다.\n업로드 매니저에 남아 있습니다."_s.arg(floor);
     } else {
         text = u"프로젝트 서버에 연결할 수 없어 %1을(를) 이 컴퓨터에만 저장했습니다.\n서버가 다시 응답하면 올립니다."_s.arg(floor);
         if (std::ranges::find(waitingUploads_, item.dataPath, &UploadItem::dataPath) == waitingUploads_.end())
             waitingUploads_.push_back(item);
         if (waitingUploads_.size() == 1)
-            Defer(uploadRetryMs, [this] { RetryWaitingUploads(); });
+            Defer(siteData.settings.uploadRetrySeconds * kMillisecondsPerSecond, [this] { RetryWaitingUploads(); });
     }
     CurrentPrompts().ShowMessage({.text = text, .icon = MessageIcon::Warning, .caption = kProgramCaption});
 }
@@ -147,8 +151,8 @@ void CAppCore::RetryWaitingUploads()
         std::erase_if(waitingUploads_, [this](const UploadItem& item) {
             return !HasUploadMarker(item.dataPath) || UploadItemToServer(item);
         });
-    if (!waitingUploads_.empty())
-        Defer(uploadRetryMs, [this] { RetryWaitingUploads(); });
+    if (!waitingUploads_.empty() && siteData.settings.uploadRetrySeconds > 0)
+        Defer(siteData.settings.uploadRetrySeconds * kMillisecondsPerSecond, [this] { RetryWaitingUploads(); });
 }
 
 void CAppCore::BeforeFloorLoaded(BuildingObject& building, int floor)

@@ -30,6 +30,7 @@ inline constexpr int kLoggedOutWorkMode = 3;
 
 /// Uploads that a failed server check switched off until the program ends; still stored as on.
 inline constexpr int kUploadSuspended = -999;
+inline constexpr int kUploadRetrySeconds = 15;
 /// The outdated flag's value when the server takes no program file as old as this one.
 inline constexpr int kProgramOutdated = -999;
 /// Bytes of an upload chunk per step of UPRate (10 = one megabyte).
@@ -49,6 +50,9 @@ struct SiteSettings {
     int autoRef = 1;
     int svUpload = 1;
     int svThread = 0;
+    /// SvRetry: every so many seconds, saved floors that the server did not answer for are offered to it
+    /// again; 0 leaves them to the upload manager.
+    int uploadRetrySeconds = kUploadRetrySeconds;
     int sd60 = 0;
     int shCode = 0;
     int upRate = 10;

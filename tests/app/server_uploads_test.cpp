@@ -79,7 +79,7 @@ TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarkerSaysSoAndGoe
     // The server gone: the marker stays even with uploads on, the user is told, and once the server is
     // back on its port the floor goes up by itself.
     manager.core.siteData.settings.svUpload = 1;
-    manager.core.uploadRetryMs = 100;
+    manager.core.siteData.settings.uploadRetrySeconds = 1;
     Stop();
     ASSERT_TRUE(floor->Save().IsOk());
     const std::optional<UploadItem> item = ReadUploadMarker(GetUploadMarkerPath(path));

@@ -24,6 +24,19 @@ protected:
     CAppCore core;
 };
 
+TEST_F(SettingsFileTest, TheUploadRetryIsWrittenOnlyWhenItIsNotTheDefault)
+{
+    ASSERT_TRUE(core.WriteSettings());
+    EXPECT_FALSE(ReadFile().contains(u"SvRetry"_s));
+    core.siteData.settings.uploadRetrySeconds = 0;
+    ASSERT_TRUE(core.WriteSettings());
+    EXPECT_TRUE(ReadFile().contains(u"SvRetry=0\r\n"_s));
+    CAppCore next(RunMode::StandAlone, kLocalServerIndex);
+    next.SetSettingsFolder(home.path());
+    ASSERT_TRUE(next.ReadSettings());
+    EXPECT_EQ(next.siteData.settings.uploadRetrySeconds, 0);
+}
+
 TEST_F(SettingsFileTest, TheMainValuesSurviveAWrite)
 {
     SiteSettings& values = core.siteData.settings;
