@@ -88,19 +88,32 @@ bool OpenServerDatabase(ServerDatabase& database, QString* error)
     return InitSecrets() && database.Migrate(error);
 }
 
+std::optional<QString> CheckOperatorId(const QString& loginId)
+{
+    if (IsValidAccountText(loginId, kMinLoginIdLength, kMaxAccountTextLength))
+        return std::nullopt;
+    return u"an ID is %1 to %2 letters, digits and signs"_s.arg(kMinLoginIdLength).arg(kMaxAccountTextLength);
+}
+
+std::optional<QString> CheckOperatorPassword(const QString& password)
+{
+    if (IsValidPassword(password, kMinPasswordLength, kMaxAccountTextLength))
+        return std::nullopt;
+    return u"a password is %1 to %2 letters, digits and signs, without 123456 or 111111"_s
+        .arg(kMinPasswordLength)
+        .arg(kMaxAccountTextLength);
+}
+
 bool InitializeServer(const ServerConfig& config, const FirstOperator& account, QString* error)
 {
     QString dummy;
     error = error ? error : &dummy;
-    if (!IsValidAccountText(account.loginId, kMinLoginIdLength, kMaxAccountTextLength)) {
-        *error = u"an ID is %1 to %2 letters, digits and signs"_s.arg(kMinLoginIdLength)
-                     .arg(kMaxAccountTextLength);
+    if (const std::optional<QString> wrong = CheckOperatorId(account.loginId)) {
+        *error = *wrong;
         return false;
     }
-    if (!IsValidPassword(account.password, kMinPasswordLength, kMaxAccountTextLength)) {
-        *error = u"a password is %1 to %2 letters, digits and signs, without 123456 or 111111"_s
-                     .arg(kMinPasswordLength)
-                     .arg(kMaxAccountTextLength);
+    if (const std::optional<QString> wrong = CheckOperatorPassword(account.password)) {
+        *error = *wrong;
         return false;
     }
     const bool folders =

@@ -4,12 +4,18 @@
 
 #include "projectserver/server_config.h"
 
+#include <optional>
+
 namespace kestrane::projectserver {
 
 struct FirstOperator {
     QString loginId;
     QString password;
 };
+
+/// What the account rules say against an operator's ID or password; nothing when they take it.
+std::optional<QString> CheckOperatorId(const QString& loginId);
+std::optional<QString> CheckOperatorPassword(const QString& password);
 
 /// Makes the folders and tables and the operator (kind 4), the folders and the SQLite database readable by
 /// the server's user alone. Refuses an ID or password that the account

@@ -289,7 +289,7 @@ TEST_P(KestraneServerProgram, ServesTheFilePageInChunksKeepsItsFilesOverARestart
     EXPECT_EQ(packages->body.find("qtv264.asp"), std::string::npos) << "only the packages are listed";
 }
 
-TEST(KestraneServerInit, TakesTheOperatorTypedWithThePasswordTwice)
+TEST(KestraneServerInit, AsksAgainForWhatTheRulesRefuseUntilTheOperatorIsTypedWithThePasswordTwice)
 {
     QTemporaryDir folder;
     QFile config(folder.filePath(u"server.cfg"_s));
@@ -304,10 +304,12 @@ TEST(KestraneServerInit, TakesTheOperatorTypedWithThePasswordTwice)
         process.closeWriteChannel();
         return process.waitForFinished(kStartMilliseconds) ? process.exitCode() : -1;
     };
-    EXPECT_EQ(init("admin1\npass9x77\npass9x78\n"), 1) << "the two passwords differ";
-    EXPECT_EQ(init("ab\npass9x77\npass9x77\n"), 1) << "an ID of two letters";
-    EXPECT_EQ(init("admin1\n123456ab\n123456ab\n"), 1) << "a password anybody would try";
-    EXPECT_EQ(init("admin1\npass9x77\npass9x77\n"), 0);
+    // Typing that ends before a rule is met makes nothing.
+    EXPECT_EQ(init("admin1\npass9x77\npass9x78\n"), 1) << "the two passwords differ, and no more comes";
+    EXPECT_EQ(init("ab\n"), 1) << "an ID of two letters, and no more comes";
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"kestrane.sqlite"_s)));
+    // An ID of two letters is asked again at once; a password anybody would try, and two that differ, too.
+    EXPECT_EQ(init("ab\nadmin1\n123456ab\npass9x77\npass9x78\npass9x77\npass9x77\n"), 0);
     EXPECT_TRUE(QFile::exists(folder.filePath(u"kestrane.sqlite"_s)));
 }
 

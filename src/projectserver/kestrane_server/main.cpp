@@ -34,29 +34,56 @@ void StopOnSignal(int)
         runningServer->Stop();
 }
 
-int Fail(const QString& message)
+void Tell(const QString& message)
 {
     std::fprintf(stderr, "KestraneServer: %s\n", qPrintable(message));
+}
+
+int Fail(const QString& message)
+{
+    Tell(message);
     return 1;
 }
 
-/// The first operator's ID and password, typed twice; or three lines of a file, for tests.
-std::optional<FirstOperator> AskFirstOperator(const QString& accountFile)
+/// The first operator's ID, asked until the rules take it, then the password, typed twice, asked until the
+/// rules take it and both agree; nothing once the typing ends.
+std::optional<FirstOperator> AskFirstOperator()
 {
-    QStringList lines;
-    if (!accountFile.isEmpty()) {
-        QFile file(accountFile);
-        if (!file.open(QIODevice::ReadOnly))
+    std::optional<QString> id;
+    for (;;) {
+        id = ReadLine(u"Operator ID: "_s);
+        if (!id)
             return std::nullopt;
-        lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    } else {
-        const std::optional<QString> id = ReadLine(u"Operator ID: "_s);
-        const std::optional<QString> password = id ? ReadHiddenLine(u"Password: "_s) : std::nullopt;
-        const std::optional<QString> again = password ? ReadHiddenLine(u"Password again: "_s) : std::nullopt;
+        *id = id->trimmed();
+        const std::optional<QString> wrong = CheckOperatorId(*id);
+        if (!wrong)
+            break;
+        Tell(*wrong);
+    }
+    for (;;) {
+        const std::optional<QString> password = ReadHiddenLine(u"Password: "_s);
+        if (!password)
+            return std::nullopt;
+        if (const std::optional<QString> wrong = CheckOperatorPassword(*password)) {
+            Tell(*wrong);
+            continue;
+        }
+        const std::optional<QString> again = ReadHiddenLine(u"Password again: "_s);
         if (!again)
             return std::nullopt;
-        lines = {*id, *password, *again};
+        if (*again == *password)
+            return FirstOperator{*id, *password};
+        Tell(u"the two passwords differ: type the password again"_s);
     }
+}
+
+/// The ID and the password twice, three lines of a file, for an unattended start.
+std::optional<FirstOperator> ReadFirstOperator(const QString& accountFile)
+{
+    QFile file(accountFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     if (lines.size() < 3 || lines[1] != lines[2])
         return std::nullopt;
     return FirstOperator{lines[0].trimmed(), lines[1]};
@@ -145,9 +172,12 @@ int main(int argc, char* argv[])
         return Fail(error);
     if (!parser.isSet(initOption))
         return Serve(*config);
-    const std::optional<FirstOperator> account = AskFirstOperator(parser.value(accountOption));
+    const QString accountFile = parser.value(accountOption);
+    const std::optional<FirstOperator> account =
+        accountFile.isEmpty() ? AskFirstOperator() : ReadFirstOperator(accountFile);
     if (!account)
-        return Fail(u"the two passwords differ, or no ID was given"_s);
+        return Fail(accountFile.isEmpty() ? u"no operator was typed"_s
+                                          : u"the two passwords differ, or no ID was given"_s);
     if (!InitializeServer(*config, *account, &error))
         return Fail(error);
     std::fprintf(stderr, "KestraneServer: made the database and operator %s\n", qPrintable(account->loginId));
