@@ -16,6 +16,9 @@ namespace kestrane {
 namespace {
 
 constexpr int kStateModulus = 100;
+/// How the server's notes of a lock begin.
+constexpr QStringView kLoginLockNote = u"login locked";
+constexpr QStringView kAddressLockNote = u"address locked";
 
 int Id(const Row& row)
 {
@@ -80,12 +83,20 @@ std::optional<std::vector<LogRow>> ReadLoginLog(const SiteServerData& data, int 
         return std::nullopt;
     std::vector<LogRow> out;
     out.reserve(rows->size());
-    for (const Row& row : *rows)
+    for (const Row& row : *rows) {
+        const QString note = RowText(row, u"SNOTE");
+        // The server logs a wrong password and a lock without a login time, its note saying which.
+        const bool refused = RowInteger(row, u"LOGIN_TIME") <= 0;
+        const bool lock = note.startsWith(kLoginLockNote) || note.startsWith(kAddressLockNote);
         out.push_back({Id(row),
                        {FormatTimeText(RowInteger(row, u"DATE"), TimeFormat::Date), Addresses(row),
-                        FormatTimeText(RowInteger(row, u"LOGIN_TIME"), TimeFormat::HourAndMinute),
-                        FormatTimeText(RowInteger(row, u"LOGOUT_TIME"), TimeFormat::HourAndMinute),
-                        RowText(row, u"SNOTE")}});
+                        refused ? (lock ? u"로그인 잠김"_s : u"로그인 실패"_s)
+                                : FormatTimeText(RowInteger(row, u"LOGIN_TIME"), TimeFormat::HourAndMinute),
+                        refused ? QString()
+                                : FormatTimeText(RowInteger(row, u"LOGOUT_TIME"), TimeFormat::HourAndMinute),
+                        note},
+                       refused});
+    }
     return out;
 }
 

@@ -17,13 +17,16 @@ struct LogRow {
     int id = 0;
     /// The shown cells from "DATE" on ("No." is the row's number).
     QStringList cells;
+    /// A wrong password or the lock that it began, not a login.
+    bool refused = false;
 };
 
 /// "(전체기간)" when either bound is 0 or less, else "(%s~%s)" of the two days.
 QString FormatPeriodText(UnixTime start, UnixTime end);
 
-/// The account's logins within the days, in ID order: date, addresses, login and logout time, note. Nothing
-/// when the server did not answer.
+/// The account's logins within the days, in ID order: date, addresses, login and logout time, note; a wrong
+/// password reads "로그인 실패" and a lock "로그인 잠김" in place of the times. Nothing when the server did
+/// not answer.
 std::optional<std::vector<LogRow>> ReadLoginLog(const SiteServerData& data, int accountId, UnixTime start,
                                                 UnixTime end);
 /// The account's drawing work within the days: time, addresses, the drawing's site and file, and the work

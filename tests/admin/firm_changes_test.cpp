@@ -109,6 +109,24 @@ TEST_F(ServerProgram, TheLogViewerReadsADaysLoginsAndTheDrawingWorkWithTheirName
     EXPECT_EQ(ReadLoginLog(*admin_, static_cast<int>(mem01_), 0, 0)->size(), 1u)
         << "an open period reads all";
 
+    EXPECT_FALSE(logins->front().refused);
+
+    // Wrong passwords and the lock that the tenth begins stand apart from the logins, their times said so.
+    constexpr int kTriesToLock = 10;
+    constexpr qint64 kPastAnyWait = 61;
+    for (int attempt = 0; attempt < kTriesToLock; ++attempt) {
+        MoveServerClock(kPastAnyWait);
+        EXPECT_NE(MakeSiteData()->LogIn(u"mem01"_s, u"wrong99"_s), std::nullopt);
+    }
+    const std::optional<std::vector<LogRow>> all = ReadLoginLog(*admin_, static_cast<int>(mem01_), 0, 0);
+    ASSERT_TRUE(all.has_value());
+    ASSERT_EQ(all->size(), 2u + kTriesToLock) << "the login, each wrong password and the lock";
+    EXPECT_TRUE((*all)[1].refused);
+    EXPECT_EQ((*all)[1].cells[2], u"로그인 실패"_s);
+    EXPECT_EQ((*all)[1].cells[3], QString());
+    EXPECT_EQ(all->back().cells[2], u"로그인 잠김"_s);
+    EXPECT_TRUE(all->back().refused);
+
     ASSERT_TRUE(WriteLoginNote(*admin_, logins->front().id, u"야간 작업"_s));
     logins = ReadLoginLog(*admin_, static_cast<int>(mem01_), 0, 0);
     EXPECT_EQ(logins->front().cells[4], u"야간 작업"_s);

@@ -17,6 +17,8 @@ namespace kestrane {
 
 namespace {
 
+const QColor kRefusedText(0xC0, 0x00, 0x00);
+
 struct LogColumn {
     QStringView heading;
     int width;
@@ -89,6 +91,9 @@ void CLogViewDlg::Reload()
             const bool note = kind_ == LogKind::Login && col == kNoteColumn;
             grid_->SetCellEditable(row, col, note, note ? QColor() : QColor(Qt::white));
         }
+        // A wrong password or a lock stands apart from the logins; its note stays as the user may edit it.
+        if (log.refused)
+            grid_->SetRangeColors(row, 0, row, kNoteColumn - 1, QColor(Qt::white), kRefusedText);
     }
 }
 
