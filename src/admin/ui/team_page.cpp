@@ -40,6 +40,10 @@ struct GridColumn {
 constexpr GridColumn kLoginColumns[] = {{u"No.", 29}, {u"DATE", 88}, {u"LOGIN", 80}, {u"LOGOUT", 80}};
 constexpr GridColumn kWorkColumns[] = {{u"No.", 29},      {u"DATE", 107},          {u"IP ADDRESS", 180},
                                        {u"PROJECT", 180}, {u"DWG FILE NAME", 220}, {u"작업내용", 100}};
+/// The work grid's headings while it lists sites: a site's second worker and its ID, then its name.
+constexpr std::array<QStringView, 6> kWorkSiteHeadings = {u"No.",     u"작업자 ID", u"현장 ID",
+                                                          u"PROJECT", u"",          u""};
+static_assert(kWorkSiteHeadings.size() == std::size(kWorkColumns));
 constexpr int kNameColumn = 1;
 constexpr int kNameMargin = 10;
 constexpr int kNoteMargin = 5;
@@ -273,6 +277,15 @@ void CSubViewTeam::ShowLoginHistory(const WorkerRow* worker)
     loginLabel_->setText(FormatPeriodText(loginStart, loginEnd));
 }
 
+void CSubViewTeam::ShowWorkHeadings(bool sites)
+{
+    for (std::size_t col = 0; col < kWorkSiteHeadings.size(); ++col)
+        works_->PutText(
+            0, static_cast<int>(col),
+            TranslateLines(kLabelContext,
+                           (sites ? kWorkSiteHeadings[col] : kWorkColumns[col].heading).toString()));
+}
+
 void CSubViewTeam::ShowWorkHistory(const WorkerRow* worker, const std::vector<const WorkerRow*>* accounts)
 {
     works_->ClearRows();
@@ -285,6 +298,7 @@ void CSubViewTeam::ShowWorkHistory(const WorkerRow* worker, const std::vector<co
     } else if (worker->userMode < 1) {
         sites = ReadWorkSites(data_, {worker}, true);
     }
+    ShowWorkHeadings(sites.has_value());
     if (sites) {
         int number = 0;
         for (const WorkSiteRow& site : *sites)

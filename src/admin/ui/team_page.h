@@ -39,6 +39,8 @@ public:
     /// Writes the account into the row, or into a new row for -1.
     void FillRow(int row, const WorkerRow& worker);
     void ShowLoginHistory(const WorkerRow* worker);
+    /// The work grid's headings of a list of sites, or of the drawing work.
+    void ShowWorkHeadings(bool sites);
     void ShowWorkHistory(const WorkerRow* worker, const std::vector<const WorkerRow*>* accounts = nullptr);
     /// Moves the splitter down by `delta` pixels, the account grid growing and the histories shrinking.
     void MoveSplitter(int delta);
