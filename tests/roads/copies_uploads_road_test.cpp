@@ -30,7 +30,6 @@ using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
 using namespace firm;
 
-const QString kColumnManagerTitle = u"부재관리 - 기둥 .*"_s;
 const QString kSystemSettingsTitle = u"시스템 설정"_s;
 /// The system page's "업로드 메니저", in the settings window's pixels.
 constexpr int kUploadManagerX = 523;
@@ -70,11 +69,9 @@ const QString kUploadManagerKeyName = u"F6"_s;
 const QString kSiteInfoFile = u"Kestrane.info"_s;
 /// The info file's line of the flag that the own copies of the site went up.
 constexpr int kUploadDoneLine = 5;
-const QString kUploadOption = u"svUpload=1\n"_s;
+/// Uploads on, and a floor that the server did not answer for left to the upload manager.
+const QString kUploadOption = u"svUpload=1\nSvRetry=0\n"_s;
 const QString kNoUploadOption = u"svUpload=0\n"_s;
-/// The column manager's "확인", in its window's pixels.
-constexpr int kManagerOkX = 482;
-constexpr int kManagerOkY = 398;
 /// The building manager's "수정 ..", the building dialog's count of storeys and its "확인".
 constexpr int kEditButtonY = 78;
 constexpr int kStoreysX = 185;
@@ -82,25 +79,6 @@ constexpr int kStoreysY = 150;
 
 class CopiesAndUploads : public FirmDesk {
 protected:
-    /// A member's program, started on his own computer, logged in, with S1 chosen and its 101동 come from the
-    /// server, on 2F.
-    void OpenTheFloor(const Computer& member, const QString& id = u"mem01"_s, bool automatic = false)
-    {
-        LogInThroughWindow(id, u"pw%1x"_s.arg(id), automatic);
-        ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
-        ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
-        const auto hasTheBuilding = [&] { return member.BuildingFiles().size() == 1; };
-        for (int attempt = 0; attempt < kChooseAttempts && !hasTheBuilding(); ++attempt) {
-            ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
-            ASSERT_TRUE(desk_.OpenMenu(kWorkspaceTitle, kSiteListX, kSiteListY, kLeftButton, kStepMs))
-                << desk_.Account().toStdString();
-            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Return"_s}));
-            WaitUntil(hasTheBuilding, kChooseMs);
-        }
-        ASSERT_TRUE(hasTheBuilding()) << AllFiles(member.SitesFolder()).toStdString();
-        ASSERT_NO_FATAL_FAILURE(ChooseFloor(member));
-    }
-
     /// The member's program started again, logged in by itself, on 2F of the building it had open.
     void AwaitTheFloor(const Computer& member)
     {
@@ -120,30 +98,6 @@ protected:
         return site ? BuildingId(RowInteger(*site, u"ID")) : 0;
     }
 
-    /// Saves the floor as the detailer does: the column manager opened on the palette and closed with "확인".
-    void SaveTheFloor(const QString& picture)
-    {
-        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"기둥"_s, kColumnManagerTitle));
-        desk_.Picture(picture);
-        ASSERT_TRUE(desk_.Click(kColumnManagerTitle, kManagerOkX, kManagerOkY));
-        ASSERT_TRUE(desk_.AwaitGone(kColumnManagerTitle, kStepMs)) << desk_.Account().toStdString();
-    }
-
-    /// The floor file of 2F in the member's sites: the one data file beside the building's that the save
-    /// wrote.
-    static QString FloorFile(const Computer& member)
-    {
-        const QString building = member.BuildingFiles().value(0);
-        QDirIterator files(QFileInfo(building).absolutePath(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            if (path != building && path.endsWith(u".dbf"_s, Qt::CaseInsensitive) &&
-                path.contains(QString::number(kChosenFloor)))
-                return path;
-        }
-        return {};
-    }
-
     /// The system page's "업로드 메니저", which closes the page and shows the upload manager.
     void OpenUploadManager(const QString& picture)
     {
@@ -158,14 +112,6 @@ protected:
     {
         ASSERT_TRUE(desk_.Click(kUploadTitle, kUploadRowX, kUploadRowY));
         ASSERT_TRUE(desk_.Click(kUploadTitle, buttonX, kUploadButtonY));
-    }
-
-    /// Answers the program's message, which comes in front of its windows, with Enter.
-    void AnswerMessage(const QString& picture)
-    {
-        ASSERT_TRUE(desk_.AwaitInFront(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
-        desk_.Picture(picture);
-        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
     }
 
     void CloseUploadManager()
@@ -293,7 +239,7 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
 
     // With the server away the same save leaves its marker: the site, the building and the floor.
     Stop();
-    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"copies-column-manager-offline"_s));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(u"copies-column-manager-offline"_s));
     const QString marker = GetUploadMarkerPath(floorFile);
     ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(marker); }, kStepMs)) << AllFiles(member.SitesFolder()).toStdString();
     EXPECT_EQ(ReadWholeFile(marker), u"%1\n101동\n%2"_s.arg(RowInteger(*site, u"ID")).arg(kChosenFloor).toUtf8());
@@ -318,7 +264,7 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     // Saved again with the server away, the floor's upload fails in the manager too and keeps its marker;
     // "&Remove" then drops the marker and leaves the floor file.
     Stop();
-    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"copies-column-manager-offline-again"_s));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(u"copies-column-manager-offline-again"_s));
     ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(marker); }, kStepMs)) << AllFiles(member.SitesFolder()).toStdString();
     const std::optional<QByteArray> savedOffline = ReadWholeFile(floorFile);
     ASSERT_NO_FATAL_FAILURE(OpenUploadManager(u"copies-upload-list-again"_s));

@@ -8,6 +8,8 @@
 #include "server/table_record.h"
 #include "support/server_program/server_program.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -45,6 +47,10 @@ inline constexpr int kChooseMs = 20'000;
 inline constexpr int kSiteClassDepth = 4;
 
 inline const QString kProjectManagerTitle = QStringLiteral("프로젝트 관리");
+inline const QString kColumnManagerTitle = QStringLiteral("부재관리 - 기둥 .*");
+/// The column manager's "확인", in its window's pixels.
+inline constexpr int kManagerOkX = 482;
+inline constexpr int kManagerOkY = 398;
 inline const QString kBuildingManagerTitle = QStringLiteral("빌딩 관리");
 inline const QString kSiteDialogTitle = QStringLiteral("현장 설정");
 inline const QString kClassDepthTitle = QStringLiteral("작업분류 단계");
@@ -74,23 +80,23 @@ protected:
     /// A worker's computer, its installation naming the server unless `port` says 0 (none).
     Computer MakeComputer(const QString& name, std::optional<int> port = {})
     {
-        return computers_->Make(name, port.value_or(port_));
+        return seat_.computers->Make(name, port.value_or(port_));
     }
     QProcess& StartProgram(const Computer& computer, const QString& argument)
     {
-        return computers_->Start(computer, argument);
+        return seat_.computers->Start(computer, argument);
     }
 
     void LogInThroughWindow(const QString& id, const QString& password, bool automatic)
     {
         QString failed;
-        ASSERT_TRUE(computers_->LogIn(id, password, automatic, &failed)) << failed.toStdString();
+        ASSERT_TRUE(seat_.computers->LogIn(id, password, automatic, &failed)) << failed.toStdString();
     }
 
     void CloseProgram(QProcess& program)
     {
-        ASSERT_TRUE(computers_->Close(program))
-            << desk_.Account().toStdString() << program.readAll().toStdString();
+        ASSERT_TRUE(seat_.computers->Close(program))
+            << seat_.desk->Account().toStdString() << program.readAll().toStdString();
     }
 
     std::vector<protocol::Row> LoginRows(qint64 worker)
@@ -123,28 +129,28 @@ protected:
     void ChooseOnPalette(const QString& firstLetters, const QString& window)
     {
         for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
-            ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
-            ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kCommandListX, kCommandListY));
-            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, firstLetters}));
-            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
-            if (desk_.AwaitShown(window, kChooseMs))
+            ASSERT_TRUE(seat_.desk->Activate(kWorkspaceTitle));
+            ASSERT_TRUE(seat_.desk->Click(kWorkspaceTitle, kCommandListX, kCommandListY));
+            ASSERT_TRUE(seat_.desk->Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, firstLetters}));
+            ASSERT_TRUE(seat_.desk->Xdo({u"key"_s, u"Return"_s}));
+            if (seat_.desk->AwaitShown(window, kChooseMs))
                 return;
-            desk_.Xdo({u"key"_s, u"Escape"_s});
+            seat_.desk->Xdo({u"key"_s, u"Escape"_s});
         }
-        FAIL() << "no window " << window.toStdString() << ": " << desk_.Account().toStdString();
+        FAIL() << "no window " << window.toStdString() << ": " << seat_.desk->Account().toStdString();
     }
 
     /// Presses the keys in the window titled so, which must be in front.
     void KeysIn(const QString& title, const QStringList& keys)
     {
-        ASSERT_TRUE(desk_.AwaitInFront(title, kStepMs)) << desk_.Account().toStdString();
-        ASSERT_TRUE(desk_.Xdo(QStringList{u"key"_s, u"--delay"_s, u"120"_s} + keys));
+        ASSERT_TRUE(seat_.desk->AwaitInFront(title, kStepMs)) << seat_.desk->Account().toStdString();
+        ASSERT_TRUE(seat_.desk->Xdo(QStringList{u"key"_s, u"--delay"_s, u"120"_s} + keys));
     }
 
     void TypeIn(const QString& title, const QString& text)
     {
-        ASSERT_TRUE(desk_.AwaitInFront(title, kStepMs)) << desk_.Account().toStdString();
-        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, text}));
+        ASSERT_TRUE(seat_.desk->AwaitInFront(title, kStepMs)) << seat_.desk->Account().toStdString();
+        ASSERT_TRUE(seat_.desk->Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, text}));
     }
 
     std::optional<protocol::Row> SiteRowNamed(const QString& name)
@@ -168,18 +174,18 @@ protected:
     {
         const bool observed = admin_->Agent().HasSession();
         ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"프로젝트"_s, kProjectManagerTitle));
-        desk_.Picture(u"firm-project-manager"_s);
-        ASSERT_TRUE(desk_.Click(kProjectManagerTitle, kManagerButtonX, kAddButtonY));
+        seat_.desk->Picture(u"firm-project-manager"_s);
+        ASSERT_TRUE(seat_.desk->Click(kProjectManagerTitle, kManagerButtonX, kAddButtonY));
         ASSERT_NO_FATAL_FAILURE(TypeIn(kSiteDialogTitle, u"S1"_s));
         // The depth is chosen beside its list, which the server's sites keep for the classification.
         ASSERT_NO_FATAL_FAILURE(KeysIn(kSiteDialogTitle, {u"Tab"_s, u"space"_s}));
         ASSERT_NO_FATAL_FAILURE(KeysIn(kClassDepthTitle, {u"Down"_s, u"Down"_s, u"Down"_s}));
-        desk_.Picture(u"firm-class-depth"_s);
+        seat_.desk->Picture(u"firm-class-depth"_s);
         ASSERT_NO_FATAL_FAILURE(KeysIn(kClassDepthTitle, {u"Return"_s}));
-        ASSERT_TRUE(desk_.AwaitGone(kClassDepthTitle, kStepMs));
-        desk_.Picture(u"firm-site-dialog"_s);
-        ASSERT_TRUE(desk_.Click(kSiteDialogTitle, kSiteOkX, kSiteOkY));
-        ASSERT_TRUE(desk_.AwaitGone(kSiteDialogTitle, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_TRUE(seat_.desk->AwaitGone(kClassDepthTitle, kStepMs));
+        seat_.desk->Picture(u"firm-site-dialog"_s);
+        ASSERT_TRUE(seat_.desk->Click(kSiteDialogTitle, kSiteOkX, kSiteOkY));
+        ASSERT_TRUE(seat_.desk->AwaitGone(kSiteDialogTitle, kStepMs)) << seat_.desk->Account().toStdString();
         std::optional<protocol::Row> site;
         if (observed) {
             ASSERT_TRUE(WaitUntil([&] { return (site = SiteRowNamed(u"S1"_s)).has_value(); }, kStepMs));
@@ -189,13 +195,13 @@ protected:
             protocol::Row slot{{u"ID"_s, RowInteger(*site, u"ID")}, {u"WORK_ID1"_s, mem01_}};
             ASSERT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Update, slot).IsOk());
         }
-        desk_.Picture(u"firm-project-manager-site"_s);
+        seat_.desk->Picture(u"firm-project-manager-site"_s);
         // The new site is the one chosen: it opens.
-        ASSERT_TRUE(desk_.Click(kProjectManagerTitle, kManagerButtonX, kOpenButtonY));
-        ASSERT_TRUE(desk_.AwaitGone(kProjectManagerTitle, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_TRUE(seat_.desk->Click(kProjectManagerTitle, kManagerButtonX, kOpenButtonY));
+        ASSERT_TRUE(seat_.desk->AwaitGone(kProjectManagerTitle, kStepMs)) << seat_.desk->Account().toStdString();
 
         ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"빌딩"_s, kBuildingManagerTitle));
-        ASSERT_TRUE(desk_.Click(kBuildingManagerTitle, kManagerButtonX, kAddButtonY));
+        ASSERT_TRUE(seat_.desk->Click(kBuildingManagerTitle, kManagerButtonX, kAddButtonY));
         ASSERT_NO_FATAL_FAILURE(TypeIn(kBuildingDialogTitle, u"101동"_s));
         // The building's type, then the basements and the storeys.
         ASSERT_NO_FATAL_FAILURE(KeysIn(kBuildingDialogTitle, {u"Tab"_s, u"Tab"_s}));
@@ -203,9 +209,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(KeysIn(kBuildingDialogTitle, {u"Tab"_s}));
         ASSERT_NO_FATAL_FAILURE(TypeIn(kBuildingDialogTitle, QString::number(kFloors)));
         ASSERT_NO_FATAL_FAILURE(KeysIn(kBuildingDialogTitle, {u"Tab"_s}));
-        desk_.Picture(u"firm-building-dialog"_s);
-        ASSERT_TRUE(desk_.Click(kBuildingDialogTitle, kBuildingOkX, kBuildingOkY));
-        ASSERT_TRUE(desk_.AwaitGone(kBuildingDialogTitle, kStepMs)) << desk_.Account().toStdString();
+        seat_.desk->Picture(u"firm-building-dialog"_s);
+        ASSERT_TRUE(seat_.desk->Click(kBuildingDialogTitle, kBuildingOkX, kBuildingOkY));
+        ASSERT_TRUE(seat_.desk->AwaitGone(kBuildingDialogTitle, kStepMs)) << seat_.desk->Account().toStdString();
         if (observed) {
             Query buildings;
             buildings.conditions.push_back({FindColumn(GetTableSpec(Table::Building), u"SITE_ID"),
@@ -219,14 +225,82 @@ protected:
                 kStepMs));
             EXPECT_EQ(RowText(rows.front(), u"NAME"), u"101동"_s);
         }
-        desk_.Picture(u"firm-building-manager"_s);
-        ASSERT_TRUE(desk_.Click(kBuildingManagerTitle, kManagerButtonX, kOpenButtonY));
-        ASSERT_TRUE(desk_.AwaitGone(kBuildingManagerTitle, kStepMs)) << desk_.Account().toStdString();
+        seat_.desk->Picture(u"firm-building-manager"_s);
+        ASSERT_TRUE(seat_.desk->Click(kBuildingManagerTitle, kManagerButtonX, kOpenButtonY));
+        ASSERT_TRUE(seat_.desk->AwaitGone(kBuildingManagerTitle, kStepMs)) << seat_.desk->Account().toStdString();
 
-        desk_.Picture(u"firm-building-open"_s);
+        seat_.desk->Picture(u"firm-building-open"_s);
 
         ASSERT_NO_FATAL_FAILURE(ChooseFloor(computer));
-        desk_.Picture(u"firm-manager-floor"_s);
+        seat_.desk->Picture(u"firm-manager-floor"_s);
+    }
+
+    /// A member's program, started on his own computer, logged in, with S1 chosen and its 101동 come from the
+    /// server, on 2F.
+    void OpenTheFloor(const Computer& member, const QString& id = u"mem01"_s, bool automatic = false)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(member, id, automatic));
+        ASSERT_NO_FATAL_FAILURE(ChooseFloor(member));
+    }
+
+    /// The same up to the building, before a floor is chosen.
+    void OpenTheBuilding(const Computer& member, const QString& id, bool automatic = false)
+    {
+        LogInThroughWindow(id, u"pw%1x"_s.arg(id), automatic);
+        ASSERT_TRUE(seat_.desk->AwaitShown(kWorkspaceTitle, kStepMs));
+        ASSERT_TRUE(seat_.desk->AwaitShown(kWorkspaceTitle, kStepMs));
+        const auto hasTheBuilding = [&] { return member.BuildingFiles().size() == 1; };
+        for (int attempt = 0; attempt < kChooseAttempts && !hasTheBuilding(); ++attempt) {
+            ASSERT_TRUE(seat_.desk->Activate(kWorkspaceTitle));
+            ASSERT_TRUE(seat_.desk->OpenMenu(kWorkspaceTitle, kSiteListX, kSiteListY, kLeftButton, kStepMs))
+                << seat_.desk->Account().toStdString();
+            ASSERT_TRUE(seat_.desk->Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Return"_s}));
+            WaitUntil(hasTheBuilding, kChooseMs);
+        }
+        ASSERT_TRUE(hasTheBuilding()) << AllFiles(member.SitesFolder()).toStdString();
+    }
+
+    /// Saves the floor as the detailer does: the column manager opened on the palette and closed with "확인".
+    void SaveTheFloor(const QString& picture)
+    {
+        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"기둥"_s, kColumnManagerTitle));
+        seat_.desk->Picture(picture);
+        ASSERT_TRUE(seat_.desk->Click(kColumnManagerTitle, kManagerOkX, kManagerOkY));
+        ASSERT_TRUE(seat_.desk->AwaitGone(kColumnManagerTitle, kStepMs)) << seat_.desk->Account().toStdString();
+    }
+
+    /// Saves the floor through the column manager, whose "확인" tells, in a message of the program's over
+    /// it, where the floor went; the message answered, the manager closes.
+    void SaveTheFloorAndHearWhere(const QString& picture)
+    {
+        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"기둥"_s, kColumnManagerTitle));
+        seat_.desk->Picture(picture + u"-column-manager"_s);
+        ASSERT_TRUE(seat_.desk->Click(kColumnManagerTitle, kManagerOkX, kManagerOkY));
+        ASSERT_NO_FATAL_FAILURE(AnswerMessage(picture + u"-told"_s));
+        ASSERT_TRUE(seat_.desk->AwaitGone(kColumnManagerTitle, kStepMs)) << seat_.desk->Account().toStdString();
+    }
+
+    /// The floor file of a storey, 2F unless told, in the member's sites: the data file beside the building's
+    /// in a folder that names the storey.
+    static QString FloorFile(const Computer& member, int floor = kChosenFloor)
+    {
+        const QString building = member.BuildingFiles().value(0);
+        QDirIterator files(QFileInfo(building).absolutePath(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path != building && path.endsWith(u".dbf"_s, Qt::CaseInsensitive) &&
+                QFileInfo(path).dir().dirName().contains(QString::number(floor)))
+                return path;
+        }
+        return {};
+    }
+
+    /// Answers the program's message, which comes in front of its windows, with Enter.
+    void AnswerMessage(const QString& picture)
+    {
+        ASSERT_TRUE(seat_.desk->AwaitInFront(kWorkspaceTitle, kStepMs)) << seat_.desk->Account().toStdString();
+        seat_.desk->Picture(picture);
+        ASSERT_TRUE(seat_.desk->Xdo({u"key"_s, u"Return"_s}));
     }
 
     /// A storey, 2F unless told, from the palette's floor list, which the program remembers at once.
@@ -234,14 +308,14 @@ protected:
     {
         // The building's list shows its name once the building has opened.
         ASSERT_TRUE(WaitUntil([&] { return PaletteChoices().at(1).contains('#'); }, kStepMs))
-            << desk_.Account().toStdString();
-        ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
-        ASSERT_TRUE(desk_.OpenMenu(kWorkspaceTitle, kSiteListX, kFloorListY, kLeftButton, kStepMs))
-            << desk_.Account().toStdString();
-        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, QString::number(floor)}));
-        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+            << seat_.desk->Account().toStdString();
+        ASSERT_TRUE(seat_.desk->Activate(kWorkspaceTitle));
+        ASSERT_TRUE(seat_.desk->OpenMenu(kWorkspaceTitle, kSiteListX, kFloorListY, kLeftButton, kStepMs))
+            << seat_.desk->Account().toStdString();
+        ASSERT_TRUE(seat_.desk->Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, QString::number(floor)}));
+        ASSERT_TRUE(seat_.desk->Xdo({u"key"_s, u"Return"_s}));
         ASSERT_TRUE(WaitUntil([&] { return RememberedFloor(computer) == floor; }, kStepMs))
-            << desk_.Account().toStdString();
+            << seat_.desk->Account().toStdString();
     }
 
     static std::optional<int> RememberedFloor(const Computer& computer)
@@ -259,7 +333,7 @@ protected:
         std::vector<QByteArray> texts;
         for (const int y : {kSiteListY, kBuildingListY, kFloorListY}) {
             const QImage shown =
-                desk_.Look(kWorkspaceTitle, QRect(kListTextX, y - kListTextHalfHeight, kListTextWidth,
+                seat_.desk->Look(kWorkspaceTitle, QRect(kListTextX, y - kListTextHalfHeight, kListTextWidth,
                                                   2 * kListTextHalfHeight + 1));
             QByteArray dark;
             for (int row = 0; row < shown.height(); ++row)
@@ -272,6 +346,15 @@ protected:
 
     Desk desk_{true};
     std::unique_ptr<WorkerComputers> computers_ = std::make_unique<WorkerComputers>(desk_, folder_.path());
+
+    /// The display and the computers on it that the helpers work on: the test's own desk, or a second
+    /// one, for a road of two workers at their own screens.
+    struct Seat {
+        Desk* desk;
+        WorkerComputers* computers;
+    };
+    Seat seat_{&desk_, computers_.get()};
+    void TakeSeat(Seat seat) { seat_ = seat; }
 };
 
 } // namespace firm

@@ -1,0 +1,175 @@
+// A firm's team on one server, each at his own screen: the manager makes S1 and its 101동 in his program and
+// names mem01 and mem02 its workers, its guest and its subcontractor. Detailer A (mem01, on the test's desk)
+// saves 2F with its column through the column manager; detailer B (mem02, on a second display) chooses 2F,
+// and his column manager lists A's column, his floor file being A's. B saves 3F with a column of his, and
+// A's 3-D view of 3F shows it. The guest's and the subcontractor's programs open S1, and their saves say that
+// the server keeps none of their floors; A's save with the server stopped says that it stayed here, and once
+// the server is back it goes up by itself.
+#include "roads/firm_desk.h"
+
+#include "members/column/qo_column.h"
+#include "model/building_object.h"
+#include "model/floor_object.h"
+#include "server/upload_marker.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+using namespace firm;
+
+constexpr int kOtherFloor = 3;
+constexpr int kGuestKind = 5;
+constexpr int kSubcontractorKind = 6;
+const QString kUploadOption = u"svUpload=1\n"_s;
+/// The palette's command of the workspace's 3-D view, by its first letters.
+const QString kModelViewLetters = u"3D"_s;
+
+class TeamOnServer : public FirmDesk {
+protected:
+    /// The manager's S1 with 101동, made through his program, with mem01 in its first work slot.
+    qint64 MakeTheSite(const Computer& manager)
+    {
+        QProcess& made = StartProgram(manager, u"@0"_s);
+        LogInThroughWindow(u"mgr01"_s, u"pwmgr01x"_s, false);
+        EXPECT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
+        MakeSiteAndBuilding(manager);
+        CloseProgram(made);
+        const std::optional<Row> site = SiteRowNamed(u"S1"_s);
+        return site ? RowInteger(*site, u"ID") : 0;
+    }
+
+    /// Writes a floor file of the storey with one column named `mark` into the member's building, as his
+    /// program would once he recognised it, before his program reads that storey.
+    static QString PlantColumn(const Computer& member, int floor, const QString& mark)
+    {
+        BuildingObject building(QFileInfo(member.BuildingFiles().value(0)).absolutePath());
+        if (!building.Load().IsOk())
+            return {};
+        FloorObject storey(&building, floor);
+        auto column = std::make_unique<QoColumn>();
+        column->Init(mark, floor);
+        column->outline = {UcPoint(0, 0, 0), UcPoint(600, 0, 0), UcPoint(600, 600, 0), UcPoint(0, 600, 0),
+                           UcPoint(0, 0, 0)};
+        storey.AddMember(std::move(column));
+        const QString path = building.GetFloorFilePath(floor);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return storey.SaveTo(path).IsOk() ? path : QString();
+    }
+
+    std::optional<Row> FloorRow(qint64 site, int floor)
+    {
+        Query query;
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::Floor), u"SITE_ID"), ConditionOperator::Equal, site});
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::Floor), u"FLOOR_NUM"), ConditionOperator::Equal, floor});
+        const std::vector<Row> rows = admin_->Agent().Select(Table::Floor, query).answer.rows;
+        return rows.size() == 1 ? std::optional(rows.front()) : std::nullopt;
+    }
+
+    /// Whether the server's row of the storey stands for that file, as its upload leaves it.
+    bool HoldsUpload(qint64 site, int floor, const QString& path)
+    {
+        const std::optional<Row> row = FloorRow(site, floor);
+        return row && RowInteger(*row, u"UP_SIZE") == QFileInfo(path).size();
+    }
+
+    /// A guest's or a subcontractor's program on S1's 2F: the site is his, and his save says that it stays.
+    void SaveAsReducedAccount(const QString& id, const QString& picture)
+    {
+        const Computer computer = MakeComputer(id);
+        QProcess& program = StartProgram(computer, u"@0"_s);
+        ASSERT_NO_FATAL_FAILURE(OpenTheFloor(computer, id));
+        desk_.Picture(picture + u"-site"_s);
+        ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(picture));
+        EXPECT_FALSE(QFileInfo::exists(GetUploadMarkerPath(FloorFile(computer)))) << "nothing waits to go up";
+        CloseProgram(program);
+    }
+};
+
+TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo)
+{
+    ASSERT_TRUE(desk_.HasScreen());
+    // The server comes back on the same port, which the programs' deployment names.
+    WriteConfig({});
+    const Computer manager = MakeComputer(u"manager"_s);
+    const qint64 site = MakeTheSite(manager);
+    ASSERT_GT(site, 0);
+    const qint64 mem02 = InsertAccount(u"mem02"_s, u"mem02"_s, 0, company_, team_);
+    InsertAccount(u"guest1"_s, u"1"_s, kGuestKind, company_, site);
+    const qint64 partner = InsertAccount(u"sub01"_s, u"1"_s, kSubcontractorKind, company_, 0);
+    const Row named{{u"ID"_s, site}, {u"WORK_ID2"_s, mem02}, {u"SUBCON_ID1"_s, partner}};
+    ASSERT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Update, named).IsOk());
+
+    // A plants his recognised column on 2F, opens the floor and saves it: it goes up.
+    const Computer a = computers_->Make(u"detailerA"_s, port_, kUploadOption);
+    QProcess& programA = StartProgram(a, u"@0"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(a, u"mem01"_s));
+    const QString floorA = PlantColumn(a, kChosenFloor, u"C1"_s);
+    ASSERT_FALSE(floorA.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(ChooseFloor(a));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"team-a-column-manager"_s));
+    ASSERT_TRUE(WaitUntil([&] { return HoldsUpload(site, kChosenFloor, floorA); }, kStepMs));
+
+    // B, at his own screen, chooses 2F: A's floor comes down, and his column manager lists A's column.
+    Desk second(true);
+    ASSERT_TRUE(second.HasScreen());
+    WorkerComputers secondComputers(second, FolderPath(u"second"_s));
+    TakeSeat({&second, &secondComputers});
+    const Computer b = secondComputers.Make(u"detailerB"_s, port_, kUploadOption);
+    QProcess& programB = StartProgram(b, u"@0"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(b, u"mem02"_s));
+    const QString floorB3 = PlantColumn(b, kOtherFloor, u"C7"_s);
+    ASSERT_FALSE(floorB3.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(ChooseFloor(b));
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(FloorFile(b)) == ReadWholeFile(floorA); }, kStepMs))
+        << AllFiles(b.SitesFolder()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"기둥"_s, kColumnManagerTitle));
+    second.Picture(u"team-b-column-manager-with-a-column"_s);
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kColumnManagerTitle, {u"Escape"_s}));
+    ASSERT_TRUE(second.AwaitGone(kColumnManagerTitle, kStepMs)) << second.Account().toStdString();
+
+    // B saves 3F with his column; A's 3-D view reads it.
+    ASSERT_NO_FATAL_FAILURE(ChooseFloor(b, kOtherFloor));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"team-b-column-manager-3f"_s));
+    ASSERT_TRUE(WaitUntil([&] { return HoldsUpload(site, kOtherFloor, floorB3); }, kStepMs));
+    CloseProgram(programB);
+    TakeSeat({&desk_, computers_.get()});
+    ASSERT_NO_FATAL_FAILURE(ChooseFloor(a, kOtherFloor));
+    ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(kModelViewLetters, kWorkspaceTitle));
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(FloorFile(a, kOtherFloor)) == ReadWholeFile(floorB3); },
+                          kStepMs))
+        << AllFiles(a.SitesFolder()).toStdString();
+    desk_.Picture(u"team-a-model-view"_s);
+    CloseProgram(programA);
+
+    // The guest and the subcontractor see S1, and what they save stays on their computers, as they are told.
+    const std::optional<Row> before = FloorRow(site, kChosenFloor);
+    ASSERT_NO_FATAL_FAILURE(SaveAsReducedAccount(u"guest1"_s, u"team-guest"_s));
+    ASSERT_NO_FATAL_FAILURE(SaveAsReducedAccount(u"sub01"_s, u"team-subcontractor"_s));
+    EXPECT_EQ(FloorRow(site, kChosenFloor), before) << "the server's 2F is A's still";
+
+    // A's save with the server stopped says that it stayed here, and goes up once the server is back.
+    QProcess& again = StartProgram(a, u"@0"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenTheFloor(a, u"mem01"_s));
+    Stop();
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(u"team-a-offline"_s));
+    const QString marker = GetUploadMarkerPath(floorA);
+    EXPECT_TRUE(QFileInfo::exists(marker));
+    port_ = Start();
+    ASSERT_GT(port_, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !QFileInfo::exists(marker); }, kStepMs)) << "gone up by itself";
+    EXPECT_TRUE(HoldsUpload(site, kChosenFloor, floorA));
+    CloseProgram(again);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TeamOnServer, kBothServerDatabases, ServerDatabaseName);
+
+} // namespace
+} // namespace kestrane::test
