@@ -87,15 +87,10 @@ protected:
     }
 
     /// The manager's S1 with 101동, made through his program; the building's ID.
-    qint64 MakeTheSite(const Computer& manager)
+    qint64 MakeTheBuilding(const Computer& manager)
     {
-        QProcess& made = StartProgram(manager, u"@0"_s);
-        LogInThroughWindow(u"mgr01"_s, u"pwmgr01x"_s, false);
-        EXPECT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
-        MakeSiteAndBuilding(manager);
-        CloseProgram(made);
-        const std::optional<Row> site = SiteRowNamed(u"S1"_s);
-        return site ? BuildingId(RowInteger(*site, u"ID")) : 0;
+        const qint64 site = MakeTheSite(manager);
+        return site > 0 ? BuildingId(site) : 0;
     }
 
     /// The system page's "업로드 메니저", which closes the page and shows the upload manager.
@@ -217,7 +212,7 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     // The server comes back on the same port, which the programs' deployment names.
     WriteConfig({});
     const Computer manager = MakeComputer(u"manager"_s);
-    const qint64 building = MakeTheSite(manager);
+    const qint64 building = MakeTheBuilding(manager);
     ASSERT_GT(building, 0);
     const std::optional<Row> site = SiteRowNamed(u"S1"_s);
     const Computer member = computers_->Make(u"member"_s, port_, kUploadOption);
@@ -297,7 +292,7 @@ TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingO
 {
     ASSERT_TRUE(desk_.HasScreen());
     const Computer manager = MakeComputer(u"manager"_s);
-    ASSERT_GT(MakeTheSite(manager), 0);
+    ASSERT_GT(MakeTheBuilding(manager), 0);
     const std::optional<Row> site = SiteRowNamed(u"S1"_s);
     ASSERT_TRUE(site.has_value());
     // mem02 of the same team, in S1's second work slot.

@@ -235,6 +235,18 @@ protected:
         seat_.desk->Picture(u"firm-manager-floor"_s);
     }
 
+    /// The manager's S1 with 101동, made through his program, with mem01 in its first work slot; the site's ID.
+    qint64 MakeTheSite(const Computer& manager)
+    {
+        QProcess& made = StartProgram(manager, u"@0"_s);
+        LogInThroughWindow(u"mgr01"_s, u"pwmgr01x"_s, false);
+        EXPECT_TRUE(seat_.desk->AwaitShown(kWorkspaceTitle, kStepMs));
+        MakeSiteAndBuilding(manager);
+        CloseProgram(made);
+        const std::optional<protocol::Row> site = SiteRowNamed(u"S1"_s);
+        return site ? RowInteger(*site, u"ID") : 0;
+    }
+
     /// A member's program, started on his own computer, logged in, with S1 chosen and its 101동 come from the
     /// server, on 2F.
     void OpenTheFloor(const Computer& member, const QString& id = u"mem01"_s, bool automatic = false)

@@ -32,18 +32,6 @@ const QString kModelViewLetters = u"3D"_s;
 
 class TeamOnServer : public FirmDesk {
 protected:
-    /// The manager's S1 with 101동, made through his program, with mem01 in its first work slot.
-    qint64 MakeTheSite(const Computer& manager)
-    {
-        QProcess& made = StartProgram(manager, u"@0"_s);
-        LogInThroughWindow(u"mgr01"_s, u"pwmgr01x"_s, false);
-        EXPECT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
-        MakeSiteAndBuilding(manager);
-        CloseProgram(made);
-        const std::optional<Row> site = SiteRowNamed(u"S1"_s);
-        return site ? RowInteger(*site, u"ID") : 0;
-    }
-
     /// Writes a floor file of the storey with one column named `mark` into the member's building, as his
     /// program would once he recognised it, before his program reads that storey.
     static QString PlantColumn(const Computer& member, int floor, const QString& mark)
