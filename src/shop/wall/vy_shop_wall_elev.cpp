@@ -26,6 +26,10 @@ const QString kSelectItem = QStringLiteral("수직근 선택");
 const QString kProposedPrompt = QStringLiteral("%1 <%2>");
 const QString kVerticalTagPrompt =
     QStringLiteral("\n>> 벽체 수직근의 태그그룹이 아닙니다. 수직근 태그그룹을 선택하십시오.");
+/// A vertical-bar group that reads no wall of the member schedule, such as the plan sheet's of the wall rebar
+/// window, has no elevation to draw.
+const QString kScheduledTagPrompt = QStringLiteral(
+    "\n>> 부재일람표의 벽체로 그린 벽체 수직근의 태그그룹이 아닙니다. 그 태그그룹을 선택하십시오.");
 /// The wall cover that the horizontal bars keep from the wall's ends when no building is open.
 constexpr int kDefaultEndCover = 40;
 constexpr int kHighlightColor = 6;
@@ -66,28 +70,30 @@ bool VyShopWallElev::PickTagGroup(UcCadLink& link)
 {
     ShowCommandBarItem(link, kCommandTitle, kSelectItem);
     QString prompt = GetMessageText(Message::SelectTagGroup);
-    UserSelection picked;
-    // A tag of another kind, a horizontal-bar one most often, has no vertical bars to draw: asked again.
-    while ((picked = PickEnt(link, prompt, {EntKind::Insert},
-                             {.application = kTagApplication, .onlyWithXData = true})) &&
-           !HoldsVerticalBarTag(picked.ents)) {
+    VyShopWallVert reader;
+    for (;;) {
+        UserSelection picked =
+            PickEnt(link, prompt, {EntKind::Insert}, {.application = kTagApplication, .onlyWithXData = true});
+        if (!picked) {
+            CloseCommandBar(link);
+            return false;
+        }
+        // A tag of another kind, a horizontal-bar one most often, has no vertical bars to draw; one of a wall
+        // that the schedule does not hold has no elevation. Either is told, and asked again. Read without a
+        // progress: nothing can cancel it.
+        const bool vertical = HoldsVerticalBarTag(picked.ents);
+        if (vertical && ReadTagGroups(link, picked.ents, false) && !pieces.empty() &&
+            ReadVerticalBars(pieces.front().get(), reader))
+            break;
+        if (vertical)
+            ShowRejectedCount(link);
+        prompt = vertical ? kScheduledTagPrompt : kVerticalTagPrompt;
         // The selection that the host kept would come back at once.
         if (picked.keptCount > 0)
             FreeKeptSelection(link);
-        prompt = kVerticalTagPrompt;
     }
     CloseCommandBar(link);
-    if (!picked)
-        return false;
-    // Read without a progress: nothing can cancel it.
-    if (!ReadTagGroups(link, picked.ents, false) || pieces.empty()) {
-        ShowRejectedCount(link);
-        return false;
-    }
     wall = pieces.front().get();
-    VyShopWallVert reader;
-    if (!ReadVerticalBars(wall, reader))
-        return false;
     floor = reader.floor;
     storeyHeight = reader.storeyHeight;
     fck = reader.fck;

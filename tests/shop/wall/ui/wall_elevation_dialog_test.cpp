@@ -71,7 +71,10 @@ protected:
         return texts;
     }
 
-    int CountDrawn() { return static_cast<int>(cad.Db().Entities().size()) - cad.CountOnLayer(kTemporaryLayer); }
+    int CountDrawn()
+    {
+        return static_cast<int>(cad.Db().Entities().size()) - cad.CountOnLayer(kTemporaryLayer);
+    }
 };
 
 TEST_F(WallElevationDialogTest, AHorizontalBarTagIsAskedAgainForAVerticalOne)
@@ -241,6 +244,18 @@ TEST_F(WallElevationDialogTest, DeletingTheSelectedRowsKeepsTheOthersInOrder)
         Click(*dialog, "cancel");
         dialog.reset();
     });
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(WallElevationDialogTest, AVerticalBarTagOfNoScheduledWallIsToldAndAskedAgain)
+{
+    // The wall's type is gone from the member schedule, as a plan sheet's tags read none.
+    site.GetBuilding().settings = StdSettingsDB{};
+    cad.user.Click(WallTagPoint(cad)).Escape();
+    Dialog dialog(cad.FromCommand([&] { return OpenWallElevation(cad.link, nullptr); }));
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(cad.printed.count(u"부재일람표의 벽체로 그린 벽체 수직근의 태그그룹이 아닙니다."_s), 1)
+        << cad.printed.right(300).toStdString();
     EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
