@@ -32,8 +32,9 @@ namespace {
 
 /// The largest request head that the server reads.
 constexpr std::uint32_t kMaxHeadBytes = 16 * 1024;
-/// A body is read this much at a time, and a streamed field handed on in pieces of at most this.
-constexpr std::size_t kBodyPieceBytes = 256 * 1024;
+/// A body is read this much at a time, as much as Beast reads at once, and a streamed field handed on in
+/// pieces of at most this.
+constexpr std::size_t kBodyPieceBytes = 64 * 1024;
 /// A reply is written this much at a time, each piece within the time a client may take nothing.
 constexpr qint64 kReplyPieceBytes = 64 * 1024;
 /// What the first read of a request takes at most, before its head is parsed.
@@ -179,14 +180,40 @@ private:
             ReadHead();
             return;
         }
+        // A connection that waits holds no buffer.
+        buffer_.shrink_to_fit();
         Arm(Clock::now() + std::chrono::seconds(settings_.keepAliveSeconds));
-        stream_.async_read_some(buffer_.prepare(kFirstReadBytes),
-                                [self = Self()](const error_code& error, std::size_t read) {
-                                    if (self->Ended(error))
-                                        return;
-                                    self->buffer_.commit(read);
-                                    self->ReadHead();
+        WhenReadable(
+            [this] {
+                stream_.async_read_some(buffer_.prepare(kFirstReadBytes),
+                                        [self = Self()](const error_code& error, std::size_t read) {
+                                            if (self->Ended(error))
+                                                return;
+                                            self->buffer_.commit(read);
+                                            self->ReadHead();
+                                        });
+            },
+            [this](const error_code& error) { Ended(error); });
+    }
+
+    /// Runs `then` once the socket has bytes to read, so that a client that keeps still holds no buffer;
+    /// over TLS at once, as TLS may hold bytes that the socket no longer shows. `failed` takes what ended
+    /// the wait.
+    template <typename Then, typename Failed>
+    void WhenReadable(Then then, Failed failed)
+    {
+        if constexpr (std::is_same_v<Stream, tcp::socket>) {
+            Socket().async_wait(tcp::socket::wait_read,
+                                [self = Self(), then = std::move(then),
+                                 failed = std::move(failed)](const error_code& error) mutable {
+                                    if (error)
+                                        failed(error);
+                                    else
+                                        then();
                                 });
+        } else {
+            then();
+        }
     }
 
     void ResetRequest()
@@ -283,11 +310,25 @@ private:
 
     void ReadBody()
     {
+        Arm(PieceDeadline(bodyDeadline_));
+        if (buffer_.size() > 0) {
+            ReadBodyPiece();
+            return;
+        }
+        // A body that keeps still holds no piece of memory for it.
+        std::vector<char>().swap(body_);
+        buffer_.shrink_to_fit();
+        WhenReadable([this] { ReadBodyPiece(); }, [this](const error_code& error) { OnBody(error); });
+    }
+
+    void ReadBodyPiece()
+    {
+        // Room for a whole piece: Beast reads as much as its buffer has room for.
+        buffer_.reserve(kBodyPieceBytes);
         body_.resize(kBodyPieceBytes);
         auto& body = parser_->get().body();
         body.data = body_.data();
         body.size = body_.size();
-        Arm(PieceDeadline(bodyDeadline_));
         http::async_read_some(stream_, buffer_, *parser_, [self = Self()](error_code error, std::size_t) {
             if (error == http::error::need_buffer)
                 error = {};

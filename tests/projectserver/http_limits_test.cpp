@@ -176,7 +176,7 @@ TEST_F(HttpLimits, TheStreamedFieldReachesThePageInPiecesAfterTheFieldsBeforeIt)
         QJsonDocument::fromJson(QByteArray::fromStdString(reply.substr(reply.find("\r\n\r\n") + 4))).object();
     EXPECT_EQ(answer.value(u"bytes"_s).toInteger(), kChunkBytes);
     EXPECT_TRUE(answer.value(u"whole"_s).toBool());
-    EXPECT_LE(answer.value(u"piece"_s).toInteger(), 256 * 1024) << "read as it arrives, not held whole";
+    EXPECT_LE(answer.value(u"piece"_s).toInteger(), 64 * 1024) << "read as it arrives, not held whole";
     EXPECT_EQ(answer.value(u"fields"_s).toString(), u"NON,PATH"_s);
 
     // Before the field that the page needs to judge it, the chunk is held as any other field.
