@@ -146,25 +146,29 @@ TEST_P(LoginFlood, AFloodFromFortyAddressesLeavesAnotherAddressItsTurn)
     database_->Config().guessLimits.addressLockFailures = 1 << 21;
     Restart();
     MoveClock(kSessionInUseSeconds);
-    constexpr int kFlooders = 40;
+    // Forty addresses, five to each of eight threads, so that the flood takes few database connections.
+    constexpr int kAddresses = 40;
+    constexpr int kThreads = 8;
     constexpr int kMostGuesses = 20'000;
     std::atomic<bool> stop = false;
     std::atomic<int> checked = 0;
     std::atomic<int> done = 0;
     std::vector<std::thread> flood;
-    for (int i = 0; i < kFlooders; ++i)
-        flood.emplace_back([&, i] {
+    for (int t = 0; t < kThreads; ++t)
+        flood.emplace_back([&, t] {
             // A new ID each time, so that no ID is slowed: every guess wants a turn at the gate.
-            for (int guess = 0; !stop && guess < kMostGuesses; ++guess)
-                if (LoginFrom(u"n%1x%2"_s.arg(i).arg(guess), u"guess"_s, u"10.0.9.%1"_s.arg(i)).error ==
+            for (int guess = 0; !stop && guess < kMostGuesses; ++guess) {
+                const int address = t + kThreads * (guess % (kAddresses / kThreads));
+                if (LoginFrom(u"n%1x%2"_s.arg(t).arg(guess), u"guess"_s, u"10.0.9.%1"_s.arg(address)).error ==
                     ServerError::LoginFailed)
                     ++checked;
+            }
             ++done;
         });
     // The gate is full from the first guesses on; once each flooding address has had its turn, another
     // address's claim is the oldest.
-    while (checked < kFlooders + 2 && done < kFlooders)
-        std::this_thread::yield();
+    while (checked < kAddresses + 2 && done < kThreads)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::vector<ServerError> answers;
     for (int login = 0; login < 5; ++login)
         answers.push_back(LoginFrom(u"mem01"_s, u"pwmem01x"_s, u"10.0.10.1"_s).error);
