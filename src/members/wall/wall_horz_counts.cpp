@@ -54,16 +54,18 @@ UcBarSize RbWall::GetHorzZoneBarSize(const WallBarZone& zone) const
         UcBarSize bar = GetDefaultBar();
         if (!balconyType)
             return bar;
+        // The type's sizes in their stored order: the first for the bars in the wall, then one for each of
+        // the other bar types.
         switch (static_cast<BalconyHorzSlot>(zone.slot % kBalconySlotParts)) {
         case BalconyHorzSlot::Outer:
         case BalconyHorzSlot::Inner:
-            return balconyType->bar2;
+            return balconyType->bar1;
         case BalconyHorzSlot::BottomEnd:
-            return balconyType->bar4;
+            return balconyType->bar2;
         case BalconyHorzSlot::TopEnd:
             return balconyType->bar3;
         case BalconyHorzSlot::Slab:
-            return balconyType->bar5;
+            return balconyType->bar4;
         }
         return bar;
     }

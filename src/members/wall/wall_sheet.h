@@ -34,6 +34,9 @@ inline constexpr int kVertical = 1;
 inline constexpr int kDowels = 2;
 } // namespace wall_sheet_kind
 
+/// A page's `slot` that draws every tier of a wall.
+inline constexpr int kAllTiers = -1;
+
 /// The A1 frame of a wall sheet in paper millimetres.
 inline constexpr double kWallFrameWidth = 841;
 inline constexpr double kWallFrameHeight = 594;

@@ -72,11 +72,12 @@ int LayoutMode(const ShopDrawPage& page)
     return page.pageOption != 0 ? 1 : 2;
 }
 
-/// The horizontal zones of face 1 of the page's tier, in list order.
-UcArrayTemplate<WallBarZone*> SelectHorzFace1(WallBarZoneList& zones, const ShopDrawPage& page)
+/// The horizontal zones of face 1 of the page's tier, in list order. A parapet's or lintel's zones keep
+/// their bar type where a wall's keep their tier, and it has the one tier: all of them are drawn.
+UcArrayTemplate<WallBarZone*> SelectHorzFace1(WallBarZoneList& zones, const ShopDrawPage& page, bool special)
 {
     constexpr std::array kinds{static_cast<int>(WallBarKind::Horizontal)};
-    return zones.Select(kinds, 1, page.slot);
+    return zones.Select(kinds, 1, special ? kAllTiers : page.slot);
 }
 
 } // namespace
@@ -229,7 +230,7 @@ void RbWall::DrawHorizontalPlan(ShopDrawPage& page, WallSheetIndex* index)
     const bool pickedByOther = index ? index->IsPickedByOther(*this) : IsPickedByOther(page.rebarObjects);
     if (pickedByOther && pickedWalls.IsEmpty())
         return;
-    for (WallBarZone* zone : SelectHorzFace1(horzZones, page)) {
+    for (WallBarZone* zone : SelectHorzFace1(horzZones, page, IsSpecialWall())) {
         const WallBarZone* twin = IsSpecialWall() ? zone : horzZones.FindFaceTwin(*zone);
         if (!twin) {
             if (!IsSingleLayer())
@@ -303,7 +304,7 @@ bool RbWall::JoinLinkedHorizontal(ShopDrawPage& page, VyShopWallHorzType& record
             continue;
         if (other->wallPath.IsEmpty())
             other->RebuildGeometry();
-        const UcArrayTemplate<WallBarZone*> zones = SelectHorzFace1(other->horzZones, page);
+        const UcArrayTemplate<WallBarZone*> zones = SelectHorzFace1(other->horzZones, page, other->IsSpecialWall());
         if (zones.IsEmpty())
             continue;
         const WallBarZone* zone = zones[0];

@@ -13,7 +13,6 @@ namespace {
 
 /// In `openingPage`: the page is a preview, whose shop objects carry their zones' marks.
 constexpr int kPreviewMarker = -999;
-constexpr int kAllTiers = -1;
 
 std::optional<UcDblLine> LinesOf(const QoWall* wall)
 {

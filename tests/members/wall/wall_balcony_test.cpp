@@ -9,6 +9,7 @@
 #include "records/ent_list.h"
 #include "settings/std_settings_db.h"
 #include "shop/member/shop_draw_page.h"
+#include "shop/wall/vy_shop_wall_horz.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
@@ -130,6 +131,40 @@ TEST_F(BalconySite, AParapetsHoopClosesRoundBothLayersOfItsBars)
     EXPECT_EQ(hoop.GetSegment(1), 662);
     EXPECT_EQ(hoop.GetSegment(2), 130) << "the layers' distance, the covers taken once";
     EXPECT_EQ(hoop.GetSegment(3), 700);
+}
+
+TEST_F(BalconySite, ItsPlanDrawsTheBarsOfEveryBarTypeEachAtItsTypesSize)
+{
+    // The type's sizes in their stored order: the first for the bars in the wall, then the bottom end bars',
+    // the top end bars' and the slab's.
+    MbBalconyType& type = *GetSchedules(settings).balconies.FindExactMark(u"WB1"_s, WallSite::kFloor);
+    type.bar2.diameter = 10;
+    type.bar3.diameter = 16;
+    type.bar4.diameter = 19;
+    RbBalcony& rebar = AddBalconyRebar(AddBalcony(u"WB1"_s));
+    std::map<int, int> diameters;
+    int zones = 0;
+    for (const WallBarZone& zone : rebar.horzZones) {
+        if (zone.face != 1 || !zone.IsKind(WallBarKind::Horizontal))
+            continue;
+        ++zones;
+        diameters[zone.slot] = rebar.GetHorzZoneBarSize(zone).diameter;
+    }
+    EXPECT_EQ(diameters, (std::map<int, int>{{0, 13}, {1, 13}, {2, 10}, {3, 16}, {4, 19}}));
+
+    // Every zone of the parapet is drawn and ordered, and not only the top part's.
+    ShopDrawPage page;
+    page.scale = 100;
+    page.drawingKinds = drawing_kind::kHorizontalBars;
+    page.floorNo = WallSite::kFloor;
+    page.rebarObjects.Add(&rebar);
+    page.Reset();
+    rebar.DrawRebar(page, wall_sheet_kind::kHorizontal);
+    int records = 0;
+    for (const UcEnt& ent : page.maker)
+        records += ent.HasXData(kTagApplication, kWallHBarKey);
+    EXPECT_EQ(records, zones);
+    EXPECT_EQ(zones, 5);
 }
 
 TEST_F(BalconySite, ABalconyComesBackFromItsFloorWithItsPartsAndZones)
