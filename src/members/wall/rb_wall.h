@@ -757,8 +757,9 @@ public:
     void ToSpotShape(SpotShape& shape, const WallBarEnd& end);
     void SetAcrossWidth(SpotShape& shape);
     void DrawHorizontalPlan(ShopDrawPage& page, WallSheetIndex* index = nullptr);
-    void DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, const WallBarZone& twin,
-                           bool horzFaces, WallSheetIndex* index);
+    /// With its tags `tagRow` rows out; false when the zone gives nothing to draw.
+    bool DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, const WallBarZone& twin,
+                           bool horzFaces, WallSheetIndex* index, int tagRow = 0);
     /// The horizontal bars of the page's walls that this wall picked continue its own; false when none is
     /// on the page.
     bool JoinLinkedHorizontal(ShopDrawPage& page, VyShopWallHorzType& record, UcCurve& face1, UcCurve& face0,

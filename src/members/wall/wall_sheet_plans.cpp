@@ -230,6 +230,8 @@ void RbWall::DrawHorizontalPlan(ShopDrawPage& page, WallSheetIndex* index)
     const bool pickedByOther = index ? index->IsPickedByOther(*this) : IsPickedByOther(page.rebarObjects);
     if (pickedByOther && pickedWalls.IsEmpty())
         return;
+    // A parapet's bar types lie on one plan line: each one's tags take a row of their own.
+    int tagRow = 0;
     for (WallBarZone* zone : SelectHorzFace1(horzZones, page, IsSpecialWall())) {
         const WallBarZone* twin = IsSpecialWall() ? zone : horzZones.FindFaceTwin(*zone);
         if (!twin) {
@@ -237,20 +239,22 @@ void RbWall::DrawHorizontalPlan(ShopDrawPage& page, WallSheetIndex* index)
                 continue;
             twin = zone;
         }
-        DrawHorizontalBar(page, *zone, *twin, horzFacesSame != 0, index);
+        if (DrawHorizontalBar(page, *zone, *twin, horzFacesSame != 0, index, IsSpecialWall() ? tagRow : 0))
+            ++tagRow;
     }
 }
 
-void RbWall::DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, const WallBarZone& twin,
-                               bool horzFaces, WallSheetIndex* index)
+bool RbWall::DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, const WallBarZone& twin,
+                               bool horzFaces, WallSheetIndex* index, int tagRow)
 {
     VyShopWallHorz shop;
     if (FillHorzBarRecord(shop, zone, twin, horzFaces, 0) == 0)
-        return;
+        return false;
     std::optional<UcCurve> face1 = GetHorzBarPlanCurve(zone, true);
     std::optional<UcCurve> face0 = GetHorzBarPlanCurve(twin, true);
     if (!face1 || !face0)
-        return;
+        return false;
+    shop.tagRow = tagRow;
     JoinLinkedHorizontal(page, shop, *face1, *face0, index);
     const bool special = IsSpecialWall();
     shop.showTagLine = page.hbarOption;
@@ -284,6 +288,7 @@ void RbWall::DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, cons
         for (int i = first; i < page.maker.GetCount(); ++i)
             if (page.maker[i].kind == EntKind::Insert)
                 page.maker[i].color = colour;
+    return true;
 }
 
 bool RbWall::JoinLinkedHorizontal(ShopDrawPage& page, VyShopWallHorzType& record, UcCurve& face1,

@@ -270,6 +270,9 @@ public:
     int writeXData = 1;
     int lengthClass = kOnePiece;
     int tagOffsetOn = 0;
+    /// Of several drawings laid on one plan line, as a parapet's bar types are: each row's tags stand one row
+    /// further out than the row before, clear of them. Not stored.
+    int tagRow = 0;
     QoEntMake maker;
     /// The tags of the drawings picked for editing, and their groups read back, in the same order.
     UcEntPtrArray selEnts;

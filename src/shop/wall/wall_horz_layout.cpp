@@ -23,6 +23,8 @@ constexpr double kSingleLineOffsetFactor = 0.5;
 constexpr double kThinSingleLineOffsetFactor = 0.25;
 constexpr double kTagOffsetInTexts = 1.5;
 constexpr double kMarkArcTexts = 0.125;
+/// The step between the tag rows of drawings that share a plan line, in text heights.
+constexpr double kTagRowTexts = 3;
 /// The drawn offset between lapping U pieces, as a share of the bar width.
 constexpr double kUPieceSeparation = 0.25;
 constexpr double kOneThird = 3;
@@ -97,6 +99,7 @@ void WallHorzLayout::Run()
                                kMarkArcTexts * textHeight_
                          : kTagOffsetInTexts * textHeight_;
     }
+    tagOffset_ += wall_.tagRow * kTagRowTexts * textHeight_;
     stdLeg_ = GetWallShopSettings().GetWallHorzUBarLength(wall_.bar1);
     singleLine_ = wall_.singleLine != 0 && wall_.HasOpenEnds();
     oneTag_ = IsOneTagForBothFaces();

@@ -39,6 +39,7 @@ void VyShopWallHorz::Reset(const QString* name, int newFloor)
     keepTagLayout = restoreTagLayout = writeXData = 1;
     lengthClass = kOnePiece;
     tagOffsetOn = 0;
+    tagRow = 0;
     tagFormat = 0;
     if (const StdSettingsDB* settings = GetCurrentSettings()) {
         tagMarkSymbol = settings->Get(WallOption::WallVertBarUpperFloorOn);

@@ -161,10 +161,19 @@ TEST_F(BalconySite, ItsPlanDrawsTheBarsOfEveryBarTypeEachAtItsTypesSize)
     page.Reset();
     rebar.DrawRebar(page, wall_sheet_kind::kHorizontal);
     int records = 0;
-    for (const UcEnt& ent : page.maker)
+    PointList tags;
+    for (const UcEnt& ent : page.maker) {
         records += ent.HasXData(kTagApplication, kWallHBarKey);
+        if (ent.kind == EntKind::Insert && GetRebarTagKind(ent) != TagKind::None && !ent.points.IsEmpty())
+            tags.Add(ent.points[0]);
+    }
     EXPECT_EQ(records, zones);
     EXPECT_EQ(zones, 5);
+    // They share the plan's line: each type's tags stand clear of the others'.
+    ASSERT_GE(tags.GetCount(), zones);
+    for (int i = 0; i < tags.GetCount(); ++i)
+        for (int j = i + 1; j < tags.GetCount(); ++j)
+            EXPECT_GT(GetDistance(tags[i], tags[j]), 100) << i << " " << j;
 }
 
 TEST_F(BalconySite, ABalconyComesBackFromItsFloorWithItsPartsAndZones)
