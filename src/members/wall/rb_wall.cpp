@@ -345,8 +345,12 @@ int RbWall::GetHorzSpacing(int face, bool doubled) const
 
 int RbWall::GetHorzLapLength(int face, int alt) const
 {
+    return GetBarLapLength(GetHorzBar(face, alt));
+}
+
+int RbWall::GetBarLapLength(UcBarSize bar) const
+{
     const StdSettingsDB* settings = GetSettings();
-    UcBarSize bar = GetHorzBar(face, alt);
     return settings ? settings->GetLapLength(MemberKind::Wall, LapPosition::General, bar, GetFck()) : 0;
 }
 

@@ -313,6 +313,8 @@ public:
     // Lengths.
 
     int GetHorzLapLength(int face, int alt = 0) const;
+    /// The general lap of a wall's bar of that size.
+    int GetBarLapLength(UcBarSize bar) const;
     int GetVertDevLength(UcBarSize bar) const;
     int ComputeVertLap(int face, int alt = 0) const;
     int GetVertLap(int face, int alt, UcBarSize& bar) const;

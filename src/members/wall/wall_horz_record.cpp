@@ -118,8 +118,9 @@ int RbWall::FillHorzBarRecord(VyShopWallHorzType& record, const WallBarZone& zon
     record.singleLine = 0;
     record.bar1 = record.bar1Db = bar1;
     record.bar2 = record.bar2Db = facesAlike ? bar1 : bar0;
-    record.lap1 = record.lap1Db = GetHorzLapLength(1);
-    record.lap2 = record.lap2Db = GetHorzLapLength(0);
+    // A parapet's zone takes its bar from its type, not the wall's horizontal bar: it laps by its own size.
+    record.lap1 = record.lap1Db = special ? GetBarLapLength(record.bar1) : GetHorzLapLength(1);
+    record.lap2 = record.lap2Db = special ? GetBarLapLength(record.bar2) : GetHorzLapLength(0);
     const StdSettingsDB* settings = GetSettings();
     const RoundingGroup group = IsBasementExteriorWall() ? RoundingGroup::BasementWallHorizontal
                                 : IsBalcony()            ? RoundingGroup::ParapetHorizontal

@@ -149,6 +149,11 @@ TEST_F(BalconySite, ItsPlanDrawsTheBarsOfEveryBarTypeEachAtItsTypesSize)
             continue;
         ++zones;
         diameters[zone.slot] = rebar.GetHorzZoneBarSize(zone).diameter;
+        VyShopWallHorzType record;
+        ASSERT_NE(rebar.FillHorzBarRecord(record, zone, zone, true, 0), 0);
+        if (zone.slot == 0) {
+            EXPECT_EQ(record.lap1, 662) << "lapped as D13, not as the wall's horizontal D10";
+        }
     }
     EXPECT_EQ(diameters, (std::map<int, int>{{0, 13}, {1, 13}, {2, 10}, {3, 16}, {4, 19}}));
 
