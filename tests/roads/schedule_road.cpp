@@ -77,7 +77,8 @@ std::map<int, int> CountByDiameter(const BarCounts& counts)
 }
 
 /// The tags' bars against the drawn schedule's by diameter and length; a tag that names no length is held
-/// with the others of its diameter against the schedule's bars of that diameter.
+/// with the others of its diameter against the schedule's bars of that diameter. Such a tag counts whole
+/// bars, which the schedule lists by their pieces: of its diameter the schedule holds at least as many.
 void ExpectTagsAgree(const std::vector<BarRow>& tags, const std::vector<BarRow>& table)
 {
     std::vector<BarRow> sized;
@@ -93,7 +94,13 @@ void ExpectTagsAgree(const std::vector<BarRow>& tags, const std::vector<BarRow>&
     std::map<int, int> tagsByDiameter = CountByDiameter(sizedCounts);
     for (const auto& [diameter, count] : unsized)
         tagsByDiameter[diameter] += count;
-    EXPECT_EQ(tagsByDiameter, CountByDiameter(tableCounts)) << "the tags and the drawn schedule, by diameter";
+    std::map<int, int> tableByDiameter = CountByDiameter(tableCounts);
+    for (const auto& [diameter, count] : unsized) {
+        EXPECT_GE(tableByDiameter[diameter], tagsByDiameter[diameter])
+            << "the drawn schedule's D" << diameter << " and its tags that name no length";
+        tableByDiameter[diameter] = tagsByDiameter[diameter];
+    }
+    EXPECT_EQ(tagsByDiameter, tableByDiameter) << "the tags and the drawn schedule, by diameter";
     const auto sizedOnly = [&](const BarCounts& counts) {
         BarCounts kept;
         for (const auto& [bar, count] : counts)

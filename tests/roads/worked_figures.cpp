@@ -1244,8 +1244,9 @@ std::vector<BarRow> RampStockBars()
 
 
 // The slab plan's balcony parapet runs 7,200 along the front of the middle bay, 200 thick. WB1 is a new
-// balcony type: an upturned part of 400 over the slab and a beam part of 400 under it, D13 at 200 upright,
-// D10 at 200 along it, bars in both layers, an end bar at either part's edge. A new building keeps the
+// balcony type: an upturned part of 400 over the slab and a beam part of 400 under it, at 200 both ways,
+// bars in both layers, an end bar at either part's edge; its sizes, in their order, D13 for the upright
+// hoops and the parts' bars, D10 for the bottom end bars, D13 for the top end bars and the slab's. A new building keeps the
 // balcony's parts within its limits of 400 when neither exceeds them, so the parapet's own floor part holds
 // it all: the slab of 200 under a new building's third floor is thinner than the beam part, and one closed
 // hoop runs through both parts. Its ends keep the balcony's clearance of 50 under the top and over the
@@ -1279,32 +1280,54 @@ int HoopHeight()
 // between the layers twice and overlaps by D13's lap of 662, which is shorter than its height: 662 + 2 x 130
 // + 2 x 700 = 2,322.
 //
-// The plan draws the upturned part's horizontal bars: its 400 less the clearance and the first bar's 50 off
-// the slab leave 300, the end bar takes 100 of it, and 200 at 200 hold a bar at either end: two in each layer,
-// 4. Each runs the parapet's length and D10's development length past either end, 0.6 x 10 x 400 / sqrt(24)
-// = 490, 0.8 of it below D19, 392: 7,984, rounded up to 8,000.
+// The plan draws every bar type of the parapet's section, a pair of bars, one in each layer, for each of its
+// bars: the upturned part's, whose 400 less the clearance and the first bar's 50 off the slab leave 300, of
+// which the end bar takes 100, and 200 at 200 hold a bar at either end: 4; the beam part's, whose 400 less
+// the slab, the clearance and the first bar's 50 leave less than a spacing once the end bar has its 100:
+// one, 2; the end bars at the top and at the bottom, 2 each; and the slab's two, 4. The parts' bars, the top
+// end bars and the slab's are D13, the bottom end bars D10. Each runs the parapet's length and its size's
+// development length past either end: D10's 0.6 x 10 x 400 / sqrt(24) = 490, 0.8 of it below D19, 392:
+// 7,984, rounded up to 8,000; D13's 637 and 0.8 of it 510: 8,220, more than the order length of 8,000, so
+// 8,000 and, from 8,000 less D13's lap of 662, the 882 left, rounded up to 900.
 std::vector<BarRow> BalconyRows()
 {
     const int layerDistance = kParapetThickness - kParapetOuterCover - kParapetInnerCover;
     const int hoops = BarsAcross(kParapetLength - 2 * kParapetEndCover, kParapetSpacing);
     const int overlap = std::min(HoopHeight(), CodeLaps(kParapetUpright, kYield, kFck).lap);
     BarRow hoop{kParapetUpright, overlap + 2 * layerDistance + 2 * HoopHeight(), hoops};
-    const int room = kParapetPart - kBalconyClearance - kHorizontalInset - kEndBarAllowance;
-    const int development = CodeDevelopment(kParapetHorizontal, kYield, kFck).plain;
-    BarRow horizontal{kParapetHorizontal, RoundUp(kParapetLength + 2 * development, kParapetModule),
-                      kParapetLayers * BarsAcross(room, kParapetSpacing)};
-    return {WithKilograms(horizontal), WithKilograms(hoop)};
+    const int upturnedRoom = kParapetPart - kBalconyClearance - kHorizontalInset - kEndBarAllowance;
+    constexpr int kBeamPartBars = 1;
+    constexpr int kEndBars = 1;
+    constexpr int kSlabBars = 2;
+    const int bars13 = kParapetLayers * (BarsAcross(upturnedRoom, kParapetSpacing) + kBeamPartBars + kEndBars +
+                                         kSlabBars);
+    const int bars10 = kParapetLayers * kEndBars;
+    const int development10 = CodeDevelopment(kParapetHorizontal, kYield, kFck).plain;
+    BarRow endBar{kParapetHorizontal, RoundUp(kParapetLength + 2 * development10, kParapetModule), bars10};
+    const int development13 = CodeDevelopment(kParapetUpright, kYield, kFck).plain;
+    const std::vector<int> pieces =
+        OrderLengthPieces(kParapetLength + 2 * development13, CodeLaps(kParapetUpright, kYield, kFck).lap);
+    std::vector<BarRow> rows{WithKilograms(endBar), WithKilograms(hoop)};
+    for (const int piece : pieces)
+        rows.push_back(WithKilograms({kParapetUpright, piece, bars13}));
+    return rows;
 }
 
-// On the cutting grid each 2,322 takes 2,400: three to an 8,000, so the 37 take 13 bars; each 8,000 is a bar.
+// On the cutting grid each 2,322 takes 2,400. Each 8,000 is a bar of its own. A bar holds three hoops, two
+// and three 900s, one and six, or eight 900s: the 37 hoops and the 12 pieces of 900 take 14 bars, since 13
+// would hold all 37 hoops only with eleven or more of three, which leave no room for the 900s in the rest.
+// The two D10 of 8,000 are two bars.
 std::vector<BarRow> BalconyStockBars()
 {
-    std::vector<BarRow> stock;
+    constexpr int kHoopAndShortPieceBars = 14;
+    int whole13 = 0;
+    int whole10 = 0;
     for (const BarRow& row : BalconyRows()) {
-        const int perStock = kOrderLength / RoundUp(row.length, kCuttingGrid);
-        stock.push_back({row.diameter, kOrderLength, (row.count + perStock - 1) / perStock});
+        if (row.length == kOrderLength)
+            (row.diameter == kParapetUpright ? whole13 : whole10) += row.count;
     }
-    return stock;
+    return {{kParapetHorizontal, kOrderLength, whole10},
+            {kParapetUpright, kOrderLength, whole13 + kHoopAndShortPieceBars}};
 }
 
 } // namespace kestrane::test::worked
