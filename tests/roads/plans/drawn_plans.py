@@ -8,8 +8,9 @@ the left about the origin, then moved far from it. Its cases: drawn_families.jso
 and the pit, drawn_families.attached.json the mat with its strip footing and the flat slab with its
 opening, each picked on its outline.
 
-drawn_quantities: a ramp long enough that its bars along the slope take three order lengths, turned by 143
-degrees about the origin and moved far from it. Its case drawn_quantities.json walks it.
+drawn_quantities: a ramp long enough that its bars along the slope take three order lengths and, beyond it,
+a balcony parapet drawn as its closed outline, turned by 143 degrees about the origin and moved far from it.
+Its case drawn_quantities.json walks the ramp, drawn_quantities.balcony.json the parapet.
 """
 import math
 
@@ -164,6 +165,10 @@ QUANTITIES_ORIGIN = (-730_000.0, 2_150_000.0)
 QUANTITIES_DEGREES = 143
 LONG_RAMP_WIDTH = 3300
 LONG_RAMP_LENGTH = 14100
+# The parapet WB1, 5,300 by 200, well beyond the ramp's far end and its mark.
+PARAPET_BOTTOM = 22000
+PARAPET_LENGTH = 5300
+PARAPET_THICKNESS = 200
 
 
 def draw_long_ramp(space, at):
@@ -177,11 +182,20 @@ def draw_long_ramp(space, at):
                                        "rotation": QUANTITIES_DEGREES})
 
 
+def draw_parapet(space, at):
+    layer = {"layer": "S-SLAB", "color": BYLAYER}
+    y0, y1 = PARAPET_BOTTOM, PARAPET_BOTTOM + PARAPET_THICKNESS
+    space.add_lwpolyline([at(0, y0), at(PARAPET_LENGTH, y0), at(PARAPET_LENGTH, y1), at(0, y1)], close=True,
+                         dxfattribs=layer)
+
+
 def write_drawn_quantities(folder):
     doc = ezdxf.new("R2013")
     add_layers(doc)
     space = doc.modelspace()
-    draw_long_ramp(space, Placement(QUANTITIES_DEGREES, QUANTITIES_ORIGIN))
+    at = Placement(QUANTITIES_DEGREES, QUANTITIES_ORIGIN)
+    draw_long_ramp(space, at)
+    draw_parapet(space, at)
     doc.saveas(folder / "drawn_quantities.dxf")
 
 
