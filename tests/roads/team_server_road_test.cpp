@@ -157,6 +157,29 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     CloseProgram(again);
 }
 
+TEST_P(TeamOnServer, AKilledProgramsAccountIsOfferedToItsOwnerAtTheNextLogin)
+{
+    ASSERT_TRUE(desk_.HasScreen());
+    const Computer member = MakeComputer(u"member"_s);
+    QProcess& killed = StartProgram(member, u"@0"_s);
+    LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
+    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(AwaitLoginRows(mem01_, 1, false));
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(kStepMs));
+
+    // At once, on the same computer: the login asks whether to end the session that the killed program
+    // left, and Yes, the question's first button, logs in.
+    StartProgram(member, u"@0"_s);
+    LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
+    ASSERT_TRUE(desk_.AwaitInFront(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"team-take-over-question"_s);
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+    ASSERT_TRUE(AwaitLoginRows(mem01_, 2, false)) << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"team-taken-over"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TeamOnServer, kBothServerDatabases, ServerDatabaseName);
 
 } // namespace
