@@ -136,6 +136,11 @@ QString ServerBuildingCatalog::RefuseDeletion(const QString& name)
     return GetMessageText(Message::CannotDeleteWithItems);
 }
 
+bool ServerBuildingCatalog::IsReadOnly() const
+{
+    return core_.siteData.IsReducedUser();
+}
+
 BuildingDialogChoices ServerBuildingCatalog::GetChoices(const QString& name)
 {
     BuildingDialogChoices choices = LocalBuildingCatalog::GetChoices(name);

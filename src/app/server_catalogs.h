@@ -25,6 +25,8 @@ public:
 
     /// With the site's classification chooser, whose change is written to the site's row.
     BuildingDialogChoices GetChoices(const QString& name) override;
+    /// For a guest or a subcontractor, whose changes the server refuses.
+    bool IsReadOnly() const override;
     /// While the server holds drawings under the building, unless it lets this account delete such ones:
     /// such an account is first asked whether the folders go now or later.
     QString RefuseDeletion(const QString& name) override;

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,11 @@ TEST_P(Firm, AnOperatorsSiteTakesItsWorkersCompanySoTheyItsManagerAndItsPartnerS
         Workstation desk(FolderPath(id), port_);
         ASSERT_TRUE(desk.LogIn(id, password)) << id.toStdString();
         EXPECT_EQ(desk.SiteNames(), QStringList{u"S9"_s}) << id.toStdString();
+        // The subcontractor opens the buildings and changes none.
+        ServerBuildingCatalog buildings(desk.core);
+        CBuildingManager window(buildings);
+        test::Show(window);
+        EXPECT_EQ(test::Find<QPushButton>(window, "add")->isEnabled(), id != u"sub01"_s) << id.toStdString();
     }
     Workstation other(FolderPath(u"other"_s), port_);
     ASSERT_TRUE(other.LogIn(u"mem02"_s, u"pwmem02x"_s));

@@ -32,6 +32,8 @@ public:
     virtual QString CurrentBuilding() const = 0;
     /// Fewer than the most a site may hold.
     virtual bool CanAddBuilding() const = 0;
+    /// The buildings may be opened but not changed, as by a guest or a subcontractor of the site.
+    virtual bool IsReadOnly() const { return false; }
 };
 
 } // namespace kestrane

@@ -68,9 +68,11 @@ void CBuildingManager::SelectBuilding(const QString& name)
 void CBuildingManager::UpdateButtons()
 {
     const bool selected = !SelectedBuilding().isEmpty();
+    const bool changes = !catalog_.IsReadOnly();
     open_->setEnabled(selected);
-    edit_->setEnabled(selected);
-    delete_->setEnabled(selected);
+    add_->setEnabled(changes);
+    edit_->setEnabled(selected && changes);
+    delete_->setEnabled(selected && changes);
 }
 
 bool CBuildingManager::Report(const QString& failure)

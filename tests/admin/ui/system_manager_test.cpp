@@ -87,6 +87,12 @@ TEST_F(ServerProgram, AnOperatorAddsACompanyWithItsFirstTeamAndTeamsFromTheManag
     test::Click(manager, "addTeam");
     EXPECT_EQ(TreeGetSelectedItem(tree)->text(0), u"2 팀"_s);
     EXPECT_EQ(TreeGetItemPath(tree), u"112"_s);
+    // With the root chosen too.
+    TreeSelectItemByPath(tree, u"1");
+    const qsizetype asked = prompts.Texts().size();
+    prompts.WillAnswer(Answer::No);
+    test::Click(manager, "addTeam");
+    EXPECT_EQ(prompts.Texts().size(), asked + 1) << "the question";
 
     // The company menu of an operator, on a team: team deletion enabled, company entries not.
     {
