@@ -356,6 +356,24 @@ void SetAnchorEntry(SectionBarItem& item, const UBarAnchor& anchor)
     item.SetTextPart(kAnchorTag, u"%1,%2,%3"_s.arg(anchor.vertex).arg(anchor.legLength).arg(anchor.value));
 }
 
+std::optional<UBarAnchor> GetAddedBar(const MbColumnType& type, int item)
+{
+    if (item < 0 || item >= type.barItems.GetCount() || !type.barItems[item].IsHoop())
+        return std::nullopt;
+    return GetAnchorEntry(type.barItems[item]);
+}
+
+bool SetAddedBar(MbColumnType& type, int item, int length, int spacing)
+{
+    std::optional<UBarAnchor> bar = GetAddedBar(type, item);
+    if (!bar)
+        return false;
+    bar->legLength = length;
+    bar->value = spacing;
+    SetAnchorEntry(type.barItems[item], *bar);
+    return true;
+}
+
 PointList GetItemPolyline(const MbColumnType& type, const StdSettingsDB& settings, const SectionBarItem& item,
                           double cover)
 {

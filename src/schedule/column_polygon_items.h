@@ -23,12 +23,18 @@ struct UBarAnchor {
     int vertex = 0;
     /// Millimetres, or `kNormalLapCode` and its kin.
     int legLength = 0;
-    /// Only stored and shown.
+    /// The spacing of an added bar, in millimetres; it moves no point of the section.
     int value = 0;
 };
 
 std::optional<UBarAnchor> GetAnchorEntry(const SectionBarItem& item);
 void SetAnchorEntry(SectionBarItem& item, const UBarAnchor& anchor);
+
+/// An added bar ("덧살 보강근") is a main or cap hoop with an anchor entry. Nothing for another item or an
+/// index that the type lacks.
+std::optional<UBarAnchor> GetAddedBar(const MbColumnType& type, int item);
+/// Gives an added bar its leg length and spacing; false when the item is none.
+bool SetAddedBar(MbColumnType& type, int item, int length, int spacing);
 
 /// With its bulges in z. Empty when the item names points that the outline lacks.
 PointList GetItemPolyline(const MbColumnType& type, const StdSettingsDB& settings, const SectionBarItem& item,

@@ -1,5 +1,7 @@
 #include "dialogs/member-settings/lists/column/column_shape_editor.h"
 
+#include "dialogs/member-settings/lists/column/column_added_bar_dialog.h"
+
 #include "base/messages.h"
 #include "base/number_parse.h"
 #include "base/program_caption.h"
@@ -59,6 +61,9 @@ const QString kCountCaption = u"점철근 개수입력"_s;
 const QString kBarSizeCaption = u"점철근 크기"_s;
 
 enum StirrupColumn { kNumberColumn, kTypeColumn, kFirstDimension };
+/// An added bar shows one button over the dimensions A to C.
+constexpr int kAddedBarLastColumn = kFirstDimension + 2;
+const QString kAddedBarText = u"덧살 보강근"_s;
 
 constexpr int kSettleMilliseconds = 100;
 /// As a position code: at the left edge, half way down.
@@ -181,6 +186,7 @@ QWidget* CSetMbColumnPolyDlg::MakeStirrupPane()
     connect(addStirrup_, &QPushButton::clicked, this, &CSetMbColumnPolyDlg::ShowAddMenu);
     connect(shape_, &QPushButton::clicked, this, &CSetMbColumnPolyDlg::ChooseStirrupShape);
     connect(stirrupGrid_, &GridView::CellEdited, this, &CSetMbColumnPolyDlg::OnStirrupEdited);
+    connect(stirrupGrid_, &GridView::CellClicked, this, &CSetMbColumnPolyDlg::OnStirrupCellClicked);
     connect(deleteStirrups_, &QPushButton::clicked, this, &CSetMbColumnPolyDlg::DeleteStirrups);
     connect(stirrupGrid_, &GridView::DeletePressed, this, &CSetMbColumnPolyDlg::DeleteStirrups);
     connect(stirrupGrid_, &GridView::SelectionChanged, this, &CSetMbColumnPolyDlg::RefreshStates);
@@ -294,6 +300,34 @@ void CSetMbColumnPolyDlg::FillStirrupRow(int row)
         const bool editable = col >= kFirstDimension && (col < kFirstDimension + 2 || !texts[col].isEmpty());
         stirrupGrid_->SetCellEditable(row, col, editable, kLockedBack);
     }
+    if (GetAddedBar(copy_, row - 1)) {
+        stirrupGrid_->PutText(row, kFirstDimension, kAddedBarText);
+        stirrupGrid_->MergeCellRange(row, kFirstDimension, row, kAddedBarLastColumn);
+        stirrupGrid_->SetCellEditable(row, kFirstDimension, false, kLockedBack);
+        stirrupGrid_->SetCellButton(row, kFirstDimension);
+    }
+}
+
+void CSetMbColumnPolyDlg::OnStirrupCellClicked(int row, int col)
+{
+    if (row < 1 || col < kFirstDimension || col > kAddedBarLastColumn ||
+        !stirrupGrid_->TakeCellButtonPress(row, kFirstDimension))
+        return;
+    EditAddedBar(row - 1);
+}
+
+void CSetMbColumnPolyDlg::EditAddedBar(int item)
+{
+    const std::optional<UBarAnchor> bar = GetAddedBar(copy_, item);
+    if (!bar)
+        return;
+    // Beside the grid, so that the row stays in sight.
+    const QPoint beside = stirrupGrid_->mapToGlobal(QPoint(stirrupGrid_->width(), 0));
+    CSetMbColumnUMainDlg dialog(bar->legLength, bar->value, beside, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SetAddedBar(copy_, item, dialog.GetLength(), dialog.GetSpacing());
+    RedrawPreview();
 }
 
 void CSetMbColumnPolyDlg::OnStirrupEdited(int row, int col)

@@ -71,6 +71,9 @@ private:
     void OnMainCellClicked(int row, int col);
     void OnSideEdited(int row, int col);
     void OnStirrupEdited(int row, int col);
+    /// A click on the button of an added bar's row opens its length and spacing.
+    void OnStirrupCellClicked(int row, int col);
+    void EditAddedBar(int item);
     /// 0 when nothing can move, 1 for ties, 2 for one hoop whose hooks move round it.
     int MoveState() const;
     void ShowStirrupPicture();

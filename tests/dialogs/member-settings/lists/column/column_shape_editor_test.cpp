@@ -6,6 +6,8 @@
 #include "host/database/shapes.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
+#include "records/typed_reader.h"
+#include "base/names.h"
 #include "settings/std_settings_db.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
@@ -315,6 +317,95 @@ TEST_F(ShapeEditor, TabWalksEachTabAsItIsLaidOut)
     Find<QTabBar>(editor, "shapeTabs")->setCurrentIndex(CSetMbColumnPolyDlg::kStirrupTab);
     EXPECT_EQ(TabWalk(Grid(editor, "stirrupGrid"), 3),
               (QStringList{u"stirrupShape"_s, u"addStirrup"_s, u"deleteStirrups"_s}));
+}
+
+int FindAddedBar(const MbColumnType& type)
+{
+    for (int i = 0; i < type.barItems.GetCount(); ++i)
+        if (GetAddedBar(type, i))
+            return i;
+    return -1;
+}
+
+/// Opens the added bar's dialog from its cell, runs `answer` in it and confirms it.
+void EditAddedBarCell(KtGridCtrl& stirrups, int row, const std::function<void(QWidget&)>& answer)
+{
+    ModalScript script({[&](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"덧살 보강근"_s);
+        answer(dialog);
+        Click(dialog, "ok");
+    }});
+    ClickGridCellButton(stirrups, row, 2);
+}
+
+TEST_F(ShapeEditor, AnAddedBarReadFromItsStoredTypeIsEditedFromItsCell)
+{
+    {
+        CSetMbColumnPolyDlg editor(&type, settings);
+        Show(editor);
+        DefineOutline(editor);
+        Click(editor, "ok");
+    }
+    // A U-bar from the bottom face's ends to the inner corner, its legs the lap length, 150 apart.
+    ASSERT_TRUE(AddUBarToVertex(type, settings, 0, 1, {3, kNormalLapCode, 150}));
+    MbColumnType stored;
+    {
+        UcTypedBuffer buffer;
+        type.Write(buffer);
+        TypedReader in(buffer);
+        ASSERT_TRUE(stored.Read(in));
+    }
+    const int item = FindAddedBar(stored);
+    ASSERT_GE(item, 0) << "the stored type keeps its added bar";
+
+    CSetMbColumnPolyDlg editor(&stored, settings);
+    Show(editor);
+    Find<QTabBar>(editor, "shapeTabs")->setCurrentIndex(CSetMbColumnPolyDlg::kStirrupTab);
+    KtGridCtrl& stirrups = Grid(editor, "stirrupGrid");
+    const int row = item + 1;
+    EXPECT_EQ(stirrups.GetItemText(row, 2), u"덧살 보강근"_s);
+    EXPECT_EQ(stirrups.GetCellMergeState(row, 3), CellMergeState::Covered) << "one cell over A to C";
+    EXPECT_EQ(stirrups.GetCellMergeState(row, 4), CellMergeState::Covered);
+    EXPECT_FALSE(EditGridCell(stirrups, row, 2, u"500"_s)) << "its cell is a button, not a length";
+    CheckLooks(editor, u"column_shape_editor_added_bar"_s);
+
+    EditAddedBarCell(stirrups, row, [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "length"), u"일반이음"_s);
+        EXPECT_EQ(TextOf(dialog, "spacing"), u"150"_s);
+        CheckLooks(dialog, u"column_added_bar"_s);
+        // "Other" takes a length above 0 only.
+        ModalScript other({[](QWidget& box) {
+                               EXPECT_EQ(box.windowTitle(), u"Other"_s);
+                               Type(box, "value", u"0"_s);
+                               Click(box, "ok");
+                           },
+                           [](QWidget& refusal) { Click(refusal, "ok"); },
+                           [](QWidget& box) {
+                               Type(box, "value", u"1200"_s);
+                               Click(box, "ok");
+                           }});
+        Choose(dialog, "length", u"Other"_s);
+        EXPECT_EQ(TextOf(dialog, "length"), u"1200"_s);
+        Choose(dialog, "spacing", u"475"_s);
+    });
+    std::optional<UBarAnchor> bar = GetAddedBar(editor.WorkingCopy(), item);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->legLength, 1200);
+    EXPECT_EQ(bar->value, 475);
+    EXPECT_EQ(bar->vertex, 3) << "the bar stays at its corner";
+
+    EditAddedBarCell(stirrups, row, [](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "length"), u"1200"_s);
+        Choose(dialog, "length", u"상부정착"_s);
+        Choose(dialog, "spacing", u"50"_s);
+    });
+    EXPECT_EQ(FindAddedBar(stored), item);
+    EXPECT_EQ(GetAddedBar(stored, item)->legLength, kNormalLapCode) << "nothing is written before OK";
+    Click(editor, "ok");
+    bar = GetAddedBar(stored, item);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->legLength, kTopAnchorageCode);
+    EXPECT_EQ(bar->value, 50);
 }
 
 } // namespace
