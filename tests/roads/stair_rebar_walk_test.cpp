@@ -391,7 +391,13 @@ TEST(StairRebarWalk, TheStairCommandPicksTheStairTheManagerKeepsItsRebarAndTheSh
     }
     EXPECT_EQ(flightItems, 4) << "the lower and the upper bar of each flight";
     EXPECT_EQ(countsByLength[kReinforcingLength], 8) << "two of 2-D13 on each landing side, each in two pieces";
-    EXPECT_EQ(countsByLength[kLandingBarLength], 15) << "8 and 7 landing bars over the two landings";
+    // The landing bars lie beyond the flights' cross bars, from where a waist's underside meets the landing's
+    // to its far edge. Each flight rises 1,500 in 9 risers over 8 treads of 300: the risers' line climbs 5/9,
+    // and the waist's underside lies 150 x sqrt(1 + 25/81) = 171.6 below it along the plumb, so it meets the
+    // landing's underside at 1,350 where (1,350 + 171.6) x 9 / 5 = 2,738.9 from the first riser, 338.9 past
+    // the end line at 2,400. The first landing, 1,400 deep, keeps 1,061 less the covers, 961: 4 spaces of 200
+    // and 161 over, 6 bars; the second, 1,200 deep, keeps 861 less the covers, 761: 3 spaces and 161 over, 5.
+    EXPECT_EQ(countsByLength[kLandingBarLength], 11) << "6 and 5 landing bars beyond the flights' soffits";
 }
 
 TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPages)
