@@ -56,7 +56,11 @@ std::vector<NumberCell> NumberCells(QWidget& page)
         const int row = grid->GetFixedRowCount();
         for (int col = 0; col < grid->GetColumnCount(); ++col) {
             if (grid->GetColumnNumberRule(col) && TakesTyping(*grid, row, col)) {
-                cells.push_back({grid, row, col, grid->GetItemText(row - 1, col).simplified()});
+                // The field by its heading, and by its row's first cell where that is another one.
+                const QString heading = grid->GetItemText(row - 1, col).simplified();
+                const QString rowName = col > 0 ? grid->GetItemText(row, 0).simplified() : QString();
+                cells.push_back(
+                    {grid, row, col, rowName.isEmpty() ? heading : u"%1 (%2)"_s.arg(heading, rowName)});
                 break;
             }
         }
@@ -76,6 +80,7 @@ QLineEdit* OpenEditor(const NumberCell& cell)
 /// One text left in one cell, and OK clicked: what came of it.
 struct Try {
     QString what;
+    QString told;
     bool refused = false;
     bool editedAgain = false;
     bool unchanged = false;
@@ -111,8 +116,10 @@ std::vector<Try> WalkOpenEditors(COptionMainDlg& sheet, ScriptedPrompts& prompts
             QTest::keyClicks(editor, u"abc"_s);
             QTest::mouseClick(sheet.findChild<QPushButton*>(u"ok"_s), Qt::LeftButton);
             QApplication::processEvents();
+            if (prompts.Messages().size() > told)
+                result.told = prompts.Messages().back().text;
             result.refused = sheet.isVisible() && prompts.Messages().size() == told + 1 &&
-                             prompts.Messages().back().text.startsWith(cell.name + u": "_s);
+                             result.told.startsWith(cell.name + u": "_s);
             QWidget* again = cell.grid->indexWidget(cell.grid->model()->index(cell.row, cell.col));
             const QWidget* focus = QApplication::focusWidget();
             result.editedAgain = again && (again == focus || again->isAncestorOf(focus));
@@ -133,7 +140,8 @@ void ExpectEachRefused(const std::vector<Try>& tries, std::size_t least)
 {
     EXPECT_GE(tries.size(), least) << "the number cells are found";
     for (const Try& each : tries) {
-        EXPECT_TRUE(each.refused) << "not refused: " << each.what.toStdString();
+        EXPECT_TRUE(each.refused) << "not refused: " << each.what.toStdString() << ", told "
+                                  << each.told.toStdString();
         EXPECT_TRUE(each.editedAgain) << "not edited again: " << each.what.toStdString();
         EXPECT_TRUE(each.unchanged) << "stored: " << each.what.toStdString();
     }
