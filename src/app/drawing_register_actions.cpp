@@ -5,6 +5,7 @@
 #include "base/program_caption.h"
 #include "cadlink/drawing_requests.h"
 #include "cadlink/host_requests.h"
+#include "platform/prompts.h"
 #include "server/site_server_data.h"
 #include "server/work_state.h"
 #include "widgets/dialogs/input_box.h"
@@ -21,6 +22,9 @@ namespace kestrane {
 namespace {
 
 const QString kRegisterText = u"도면 등록 ..."_s;
+/// A drawing this large shows the progress of its upload, and may be stopped.
+constexpr qint64 kShownUploadBytes = 4 * 1024 * 1024;
+constexpr int kProgressSteps = 100;
 const QString kStateText = u"작업상태 변경"_s;
 const QString kOpenText = u"도면 열기"_s;
 const QString kMemberPartCaption = u"구조물 선택"_s;
@@ -135,7 +139,29 @@ bool CDrawingRegisterActions::RegisterOpenDrawing()
     const std::optional<DwgItem> existing = register_.FindRegistered(*site, *place, fileName);
     if (existing && !AskYesNo(owner_, kProgramCaption, ReplaceQuestion(*existing, place->floor)))
         return false;
-    const auto registered = register_.Register(*site, *path, *place, existing ? &*existing : nullptr);
+    // A large drawing goes up under a progress window that can stop it.
+    std::unique_ptr<Progress> shown;
+    if (QFileInfo(*path).size() >= kShownUploadBytes) {
+        shown = CurrentPrompts().BeginProgress(kRegisterText, kProgressSteps);
+        shown->SetText(u"%1 등록 중"_s.arg(fileName));
+    }
+    int stepsShown = 0;
+    bool cancelled = false;
+    const auto progress = [&](qint64 sent, qint64 total) {
+        const int reached = total > 0 ? static_cast<int>(sent * kProgressSteps / total) : kProgressSteps;
+        for (; shown && stepsShown < reached; ++stepsShown) {
+            if (!shown->Step()) {
+                cancelled = true;
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto registered =
+        register_.Register(*site, *path, *place, existing ? &*existing : nullptr, progress);
+    shown.reset();
+    if (cancelled)
+        return false;
     if (const Message* refused = std::get_if<Message>(&registered)) {
         WarnRefused(*refused);
         return false;

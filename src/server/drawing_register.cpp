@@ -164,7 +164,8 @@ bool DrawingRegister::WriteQuantities(const DwgItem& item) const
 }
 
 std::variant<DwgItem, Message> DrawingRegister::Register(const SiteRow& site, const QString& drawingPath,
-                                                         const DrawingPlace& place, const DwgItem* replacing)
+                                                         const DrawingPlace& place, const DwgItem* replacing,
+                                                         const SiteServerData::UploadProgress& progress)
 {
     const QFileInfo drawing(drawingPath);
     if (!drawing.isFile())
@@ -196,7 +197,7 @@ std::variant<DwgItem, Message> DrawingRegister::Register(const SiteRow& site, co
         return Message::DatabaseSaveFailed;
     item.zipSize = data_.UploadFile(
         site.id, archive,
-        GetArchivePath(site, place.buildingKey, item.classes[kDrawingClassColumns - 1], item.fileName));
+        GetArchivePath(site, place.buildingKey, item.classes[kDrawingClassColumns - 1], item.fileName), progress);
     if (item.zipSize <= 0)
         return Message::FileServerUnreachable;
 

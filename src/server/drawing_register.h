@@ -6,6 +6,7 @@
 #include "base/message_id.h"
 #include "base/time_text.h"
 #include "server/dwg_item.h"
+#include "server/site_server_data.h"
 
 #include <functional>
 #include <optional>
@@ -49,9 +50,11 @@ public:
     /// Registers the drawing at `drawingPath`: packed into the floor's folder of the site's store, its
     /// sheet file (the drawing's path with ".rbs") read into the row's size totals and bar rows, in the
     /// request state, registered now. With `replacing`, that row takes the drawing in place of its own, with
-    /// its quantities. The row as stored, or the message that says why not.
+    /// its quantities; `progress` is told how much of the archive went up, and may stop it. The row as
+    /// stored, or the message that says why not.
     std::variant<DwgItem, Message> Register(const SiteRow& site, const QString& drawingPath,
-                                            const DrawingPlace& place, const DwgItem* replacing = nullptr);
+                                            const DrawingPlace& place, const DwgItem* replacing = nullptr,
+                                            const SiteServerData::UploadProgress& progress = {});
 
     /// Moves the drawing to `state`: WTIME now, CDATE when it becomes ordered and FDATE when delivered, and
     /// a log row of the user with his addresses. The item changes only when the server took the row.

@@ -258,10 +258,12 @@ public:
     /// The chunk size of uploads from UPRate.
     qint64 UpdateUploadRate();
 
+    /// Told the bytes sent after each chunk; false stops the upload.
+    using UploadProgress = std::function<bool(qint64 sent, qint64 total)>;
     /// Uploads a local file to a path of the site on the server, in chunks, reporting the bytes
-    /// sent; the stored size (above 0) on success, 0 on failure.
+    /// sent; the stored size (above 0) on success, 0 on failure or when the progress stopped it.
     qint64 UploadFile(int siteId, const QString& localPath, const QString& serverPath,
-                      const std::function<void(qint64 sent, qint64 total)>& progress = {});
+                      const UploadProgress& progress = {});
     /// Downloads a file of the site on the server under a temporary name, then renames it to `localPath`; the
     /// size (above 0) on success, 0 on failure.
     qint64 DownloadFile(int siteId, const QString& serverPath, const QString& localPath);

@@ -256,7 +256,7 @@ bool SiteServerData::LoadServerSites()
 }
 
 qint64 SiteServerData::UploadFile(int siteId, const QString& localPath, const QString& serverPath,
-                                  const std::function<void(qint64, qint64)>& progress)
+                                  const UploadProgress& progress)
 {
     const QString key = u"%1/%2"_s.arg(siteId).arg(serverPath);
     if (IsLocalMode() || UploadsInProgress().contains(key))
@@ -284,8 +284,8 @@ qint64 SiteServerData::UploadFile(int siteId, const QString& localPath, const QS
         }
         offset += chunk.size();
         stored = reply.answer.id;
-        if (progress)
-            progress(offset, total);
+        if (progress && !progress(offset, total) && offset < total)
+            break;
     } while (offset < total);
     UploadsInProgress().remove(key);
     return offset == total ? stored : 0;

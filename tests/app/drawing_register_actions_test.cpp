@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
 
@@ -128,6 +130,36 @@ TEST_F(DrawingRegisterActionsOnServer,
     EXPECT_TRUE(prompts.Texts().back().contains(u"층이 선택되지 않았습니다"_s))
         << prompts.Texts().back().toStdString();
     EXPECT_EQ(Register().size(), 1u);
+}
+
+TEST_F(DrawingRegisterActionsOnServer, ALargeDrawingGoesUpUnderAProgressWindowThatStopsIt)
+{
+    ScriptedPrompts prompts;
+    CDrawingRegisterActions actions(
+        *data_, cad_.link, [this] { return place_; }, &owner_);
+    place_->structPosition = kColumn;
+    const QString path = ShowDrawingInHost(u"D9.dxf"_s, 100);
+    // Bytes that no archive makes smaller, in chunks of a tenth of a megabyte.
+    constexpr int kLargeBytes = 6 * 1024 * 1024;
+    QByteArray bytes(kLargeBytes, Qt::Uninitialized);
+    std::mt19937 noise(7);
+    for (char& byte : bytes)
+        byte = static_cast<char>(noise());
+    ASSERT_TRUE(WriteFileSafely(path, bytes));
+    data_->settings.upRate = 1;
+    data_->UpdateUploadRate();
+
+    prompts.WillCancelProgressAfter(10);
+    EXPECT_FALSE(actions.RegisterOpenDrawing());
+    EXPECT_EQ(prompts.ProgressWindows(), 1);
+    EXPECT_TRUE(prompts.Texts().isEmpty()) << "stopped by the user, nothing to warn of";
+    EXPECT_TRUE(Register().empty());
+
+    ScriptedPrompts untouched;
+    EXPECT_TRUE(actions.RegisterOpenDrawing());
+    EXPECT_EQ(untouched.ProgressWindows(), 1);
+    EXPECT_EQ(untouched.ProgressSteps(), 100) << "a step a hundredth";
+    ASSERT_EQ(Register().size(), 1u);
 }
 
 TEST_F(DrawingRegisterActionsOnServer, TheRowMenuMovesTheDrawingsStateAndOpensItFromTheServerInTheHost)

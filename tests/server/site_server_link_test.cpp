@@ -365,7 +365,10 @@ TEST_P(SiteServerLink, AFileGoesUpInChunksAndComesBackWholeAndAPathOutsideTheSit
     std::vector<qint64> sent;
     const QString serverPath = u"[1]A블럭/[1]101동/Building.dbf"_s;
     EXPECT_EQ(
-        manager->UploadFile(siteId, source, serverPath, [&](qint64 done, qint64) { sent.push_back(done); }),
+        manager->UploadFile(siteId, source, serverPath, [&](qint64 done, qint64) {
+            sent.push_back(done);
+            return true;
+        }),
         bytes.size());
     EXPECT_EQ(sent.size(), 3u) << "chunks of UPRate tenths of a megabyte";
     const std::optional<double> megabytes = FileAgent(manager->Agent()).GetFolderSizeMB(company_);
