@@ -373,8 +373,8 @@
         <translation>완료했습니다.</translation>
     </message>
     <message>
-        <source>Ok Changed !</source>
-        <translation>변경했습니다.</translation>
+        <source>The new password is stored when the settings are confirmed.</source>
+        <translation>새 암호는 설정 창의 확인으로 서버에 저장됩니다.</translation>
     </message>
     <message>
         <source>Fail to delete.</source>

@@ -32,6 +32,7 @@ namespace {
 
 /// What the password edit shows in place of the password.
 const QString kPasswordMask = u"******"_s;
+constexpr QStringView kPasswordKeptText = u"The new password is stored when the settings are confirmed.";
 /// The keys the hotkeys take when the user switches one on without choosing: F1 and F5.
 constexpr int kUploadManagerFallback = kFirstFunctionKey;
 constexpr int kProgramFallback = kFirstFunctionKey + 4;
@@ -285,7 +286,8 @@ void CSetSysDefaultDlg::ChangePassword()
     newPassword_ = typed;
     SetModified();
     Enable();
-    ShowMessageBoxAt(this, kProgramCaption, u"Ok Changed !"_s, MessageIcon::Information);
+    // It goes to the server with the account when the settings are confirmed, not before.
+    ShowMessageBoxAt(this, kProgramCaption, kPasswordKeptText.toString(), MessageIcon::Information);
 }
 
 void CSetSysDefaultDlg::CloseWith(Result result)

@@ -131,7 +131,8 @@ TEST_F(DefaultPage, ThePasswordBoxOpensEmptyAndTheNewPasswordGoesToTheServerOnce
     EXPECT_EQ(shownFirst, QString());
     ASSERT_EQ(prompts.Messages().size(), 2u);
     EXPECT_TRUE(prompts.Messages()[0].text.contains(u"6자 이상"_s)) << "three characters are refused";
-    EXPECT_EQ(prompts.Messages()[1].text, u"Ok Changed !"_s);
+    EXPECT_EQ(prompts.Messages()[1].text, u"The new password is stored when the settings are confirmed."_s)
+        << "not that it is changed already";
 
     ASSERT_TRUE(page.Apply());
     ASSERT_EQ(host.written.size(), 1u);
