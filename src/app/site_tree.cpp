@@ -469,6 +469,10 @@ std::vector<SiteTreeMenuEntry> CSiteTreeCtrl::GetMenu(QTreeWidgetItem* item)
         if (!flaggedBuilding)
             grey(SiteTreeCommand::EditBuilding);
     }
+    // A guest or a subcontractor reads the site and changes none of it.
+    if (siteData_.IsReducedUser())
+        for (SiteTreeMenuEntry& entry : menu)
+            entry.enabled = entry.enabled && entry.command == SiteTreeCommand::OpenLocalFolder;
     return menu;
 }
 

@@ -357,6 +357,11 @@ TEST_P(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
     EXPECT_FALSE(EntryOf(menu, SiteTreeCommand::DeleteFolder)->enabled) << "the site item is kept";
     EXPECT_FALSE(EntryOf(menu, SiteTreeCommand::RenameFolder)->enabled);
     EXPECT_TRUE(EntryOf(menu, SiteTreeCommand::SubFolders)->enabled);
+    // A guest's or subcontractor's menu only opens the local folder.
+    manager.core.siteData.user.kind = static_cast<int>(UserKind::Guest);
+    for (const SiteTreeMenuEntry& entry : tree.GetMenu(siteItem))
+        EXPECT_EQ(entry.enabled, entry.command == SiteTreeCommand::OpenLocalFolder) << entry.text.toStdString();
+    manager.core.siteData.user.kind = static_cast<int>(UserKind::Manager);
     {
         // A right click shows it, with the greyed commands.
         QStringList shown;
