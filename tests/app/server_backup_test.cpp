@@ -184,7 +184,7 @@ TEST_P(Backups, ASiteOfTheWorkListIsEditedInTheSiteDialogUnderItsCompany)
     ASSERT_TRUE(data.LoadAdminLists());
     InstallSiteEditor(EditServerSite);
     CTeamTreeCtrl tree(data);
-    CSubViewTeam page(data, tree, true);
+    CSubViewTeam page(data, tree);
     CSubGridWnd2& works = page.Works();
     works.ClearRows();
     const int row = works.AddRow({u"1"_s, u"wid: 0"_s, u"sid: %1"_s.arg(siteId_), u"S1"_s});

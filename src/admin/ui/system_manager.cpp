@@ -60,7 +60,8 @@ CSystemManager::CSystemManager(SiteServerData& data, bool standAlone, std::funct
     tree_->setFixedWidth(kTreeWidth);
     tabs_->setShape(QTabBar::RoundedSouth);
     tabs_->setExpanding(false);
-    accounts_ = new CSubViewTeam(data_, *tree_, standAlone);
+    // The subcontractors' accounts are kept here whether the program runs by itself or docked in the CAD.
+    accounts_ = new CSubViewTeam(data_, *tree_);
     accounts_->canAddWorker = std::move(canAddWorker);
     tabs_->addTab(u"팀원관리"_s);
     pages_->addWidget(accounts_);

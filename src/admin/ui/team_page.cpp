@@ -76,7 +76,7 @@ bool IsManagerOrOperator(const WorkerRow& user)
 
 } // namespace
 
-CSubViewTeam::CSubViewTeam(SiteServerData& data, CTeamTreeCtrl& tree, bool standAlone, QWidget* parent)
+CSubViewTeam::CSubViewTeam(SiteServerData& data, CTeamTreeCtrl& tree, QWidget* parent)
     : QWidget(parent), data_(data), tree_(tree), accounts_(Make<CSubGridWnd2>("accounts")),
       logins_(Make<CSubGridWnd2>("logins")), works_(Make<CSubGridWnd2>("works")),
       splitter_(Make<CSplitterControl>("splitter", Qt::Vertical)), histories_(Make<QWidget>("histories")),
@@ -102,7 +102,6 @@ CSubViewTeam::CSubViewTeam(SiteServerData& data, CTeamTreeCtrl& tree, bool stand
         button->SetupButton(DrawLogPicture(), KtButtonST::FlatMode::Flat, Qt::white);
         button->setToolTip(LabelText("Log Viewer"));
     }
-    partner_->setVisible(standAlone);
 
     histories_->setLayout(
         Column({Row({loginLabel_, loginPeriod_, loginLog_, Stretch(), workLabel_, workPeriod_, workLog_}),

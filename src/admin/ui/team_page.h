@@ -30,7 +30,7 @@ class CSubViewTeam : public QWidget {
     Q_OBJECT
 
 public:
-    CSubViewTeam(SiteServerData& data, CTeamTreeCtrl& tree, bool standAlone, QWidget* parent = nullptr);
+    CSubViewTeam(SiteServerData& data, CTeamTreeCtrl& tree, QWidget* parent = nullptr);
     ~CSubViewTeam() override;
 
     /// Fills the account grid from the tree's selection, or in partner mode with the company's

@@ -325,7 +325,7 @@ TEST_F(AccountsPage, AManagerDeletesOnlyAccountsOutsideProjectsWithTheirLogs)
     ScriptedPrompts prompts;
     CTeamTreeCtrl tree(*manager);
     tree.Fill();
-    CSubViewTeam page(*manager, tree, true);
+    CSubViewTeam page(*manager, tree);
     page.resize(900, 500);
     TreeSelectItemByPath(tree, u"111");
     page.Refresh();
@@ -382,6 +382,12 @@ TEST_F(AccountsPage, TheLoginHistoryShowsTheDayAndARunningLoginUntilTheLastCheck
 TEST_F(AccountsPage, PartnerAccountsTakeTheirTypeRightsAndANoteOfTwentyCharacters)
 {
     ScriptedPrompts prompts;
+    {
+        CSystemManager docked(
+            *admin_, false, [] { return true; }, nullptr, [] { return true; });
+        test::Show(docked);
+        EXPECT_TRUE(test::Find<QWidget>(docked, "partnerMode")->isVisible()) << "docked in the CAD too";
+    }
     CSystemManager manager(
         *admin_, true, [] { return true; }, nullptr, [] { return true; });
     test::Show(manager);
