@@ -18,16 +18,12 @@ const QString kAreaSheetTitle = u"배근속성"_s;
 const QString kTopSheetPoint = u"160000,0"_s;
 
 // In the palette's own pixels, on the mat window docked in it, beside the spots that every road clicks there:
-// the rebar area sheet's "배근 DB" list; "적용"; the pour-area page's scroll bar, whose right arrow brings its
-// buttons into the narrow palette, then "배근도 작도" and "종료".
+// the rebar area sheet's "배근 DB" list; "적용"; the pour-area page's "배근도 작도", below its tree.
 constexpr Spot kAreaType{357, 67};
 constexpr Spot kApply{53, 786};
-constexpr Spot kPourScrollRight{209, 816};
-constexpr int kPourScrollClicks = 12;
 /// Between the keys that step through a menu.
 constexpr int kMenuKeyDelayMs = 300;
-constexpr Spot kDrawSheets{157, 291};
-constexpr Spot kCloseScrolled{176, 796};
+constexpr Spot kDrawSheets{157, 674};
 // The entries that the keys step through in the menus that the window's buttons open, as they list them
 // past their separators and the titles that cannot be chosen: the region page's, the rebar area page's while
 // the mat has no area, and the pour-area page's sheets.
@@ -55,10 +51,11 @@ const QStringList kIsoFootingAddMenu{u"=== Kestrane ====="_s,    u"Auto Scan ...
                                      u"폴리라인 좌표입력"_s};
 const QString kAutoScan = u"Auto Scan ..."_s;
 
-// The window docked for the flat slab, in the palette's own pixels: "배근도 작도" of the pour-area page, half
-// shown at the palette's edge, "적용" and the rebar area's type on its sheet.
+// The window docked for the flat slab, in the palette's own pixels: "배근도 작도" of the pour-area page, below
+// its tree, and the tree itself, "적용" and the rebar area's type on its sheet.
 namespace flat {
-constexpr Spot kDraw{213, 291};
+constexpr Spot kDraw{157, 674};
+constexpr Spot kPourTree{60, 400};
 constexpr Spot kApply{55, 784};
 constexpr Spot kAreaType{357, 66};
 } // namespace flat
@@ -232,11 +229,10 @@ void BuildingFoundationRoad::ApplyAndDrawBothFaces(const QString& picture, const
 {
     ClickPalette(kApply);
     ClickPalette(docked::kPourTab);
-    ClickPalette(kPourScrollRight, kPourScrollClicks);
     const QString bottom = bottomSheetPoint.isEmpty() ? kSheetPoint : bottomSheetPoint;
     ASSERT_NO_FATAL_FAILURE(DrawFace(kBottomSheet, bottom, picture));
     ASSERT_NO_FATAL_FAILURE(DrawFace(kTopSheet, topSheetPoint.isEmpty() ? kTopSheetPoint : topSheetPoint, QString()));
-    ClickPalette(kCloseScrolled);
+    ClickPalette(docked::kClose);
 }
 
 void BuildingFoundationRoad::OpenFlatSlabWindow()
@@ -327,7 +323,8 @@ void BuildingFoundationRoad::EndFlatSlabWindow()
     const QImage docked = desk_.Look(kCommandsOn, docked::kTreeArea);
     ASSERT_TRUE(WaitUntil(
         [&] {
-            ClickPalette(docked::kRegionTree);
+            // On the pour-area page's tree, which stands above its buttons.
+            ClickPalette(flat::kPourTree);
             desk_.GiveKeyboard(kCommandsOn);
             desk_.Xdo({u"key"_s, u"Escape"_s});
             return WaitUntil([&] { return desk_.Look(kCommandsOn, docked::kTreeArea) != docked; }, kChooseMs);
