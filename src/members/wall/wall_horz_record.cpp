@@ -18,10 +18,6 @@ constexpr int kSquare = 90;
 /// The joint share of a straight end whose bars are spliced: every other level.
 constexpr int kLappedJoint = 50;
 constexpr int kFullJoint = 100;
-/// The name of a special wall's horizontal bars, and of its added ones.
-const QString kSpecialHorzName = QStringLiteral("H");
-const QString kSpecialAddedHorzName = QStringLiteral("H(add)");
-constexpr int kSpecialMainSlots = 2;
 
 int BarNumber(const WallBarZone& zone)
 {
@@ -195,7 +191,6 @@ int RbWall::FillHorzBarRecord(VyShopWallHorzType& record, const WallBarZone& zon
         record.bottomOffset = record.topOffset = 0;
         record.storeyHeight = 0;
         record.fixedCount = 1;
-        record.wallName = zone.slot < kSpecialMainSlots ? kSpecialHorzName : kSpecialAddedHorzName;
     }
     return 1;
 }

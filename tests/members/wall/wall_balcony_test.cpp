@@ -151,6 +151,7 @@ TEST_F(BalconySite, ItsPlanDrawsTheBarsOfEveryBarTypeEachAtItsTypesSize)
         diameters[zone.slot] = rebar.GetHorzZoneBarSize(zone).diameter;
         VyShopWallHorzType record;
         ASSERT_NE(rebar.FillHorzBarRecord(record, zone, zone, true, 0), 0);
+        EXPECT_EQ(record.wallName, u"WB1"_s) << "scheduled under the parapet, as its hoops are";
         if (zone.slot == 0) {
             EXPECT_EQ(record.lap1, 662) << "lapped as D13, not as the wall's horizontal D10";
         }
