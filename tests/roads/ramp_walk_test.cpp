@@ -285,7 +285,7 @@ TEST(RampWalk, TheRampManagerPicksReinforcesEditsAndDrawsARampWhoseTagsTheSchedu
         run.user.onDialog = [&](QWidget* window) {
             if (auto* schedule = qobject_cast<CShopBarListDlg*>(window)) {
                 for (const UcRebar* bar : schedule->List().GetItems())
-                    if (bar->memberName.trimmed() == u"(T&B)"_s)
+                    if (bar->memberName.trimmed().endsWith(u"(T&B)"_s))
                         lines.push_back({bar->GetLength(), bar->count, bar->GetMultiplier()});
                 Keep(*window, u"ramp_walk_schedule"_s);
             }

@@ -196,6 +196,7 @@ void RbRamp::DrawShortGroup(int k, int layer, const ViewPlacement& placement, co
     int spacing = 0;
     StairBarSpec spec;
     spec.memberKind = static_cast<int>(MemberKind::Ramp);
+    spec.memberMark = RampOf(*this).GetName();
     spec.diameter = GetBarSpec(RampDirection::Short, layer, &spacing).diameter;
     spec.spacing = spacing;
     spec.orderLength = GetOrderLength(RampDirection::Short, layer);
@@ -284,6 +285,7 @@ void RbRamp::DrawLongGroup(int k, int layer, const ViewPlacement& placement, con
     int spacing = 0;
     StairBarSpec spec;
     spec.memberKind = static_cast<int>(MemberKind::Ramp);
+    spec.memberMark = RampOf(*this).GetName();
     spec.diameter = GetBarSpec(RampDirection::Long, layer, &spacing).diameter;
     spec.spacing = spacing;
     spec.orderLength = GetOrderLength(RampDirection::Long, layer);

@@ -133,6 +133,9 @@ struct StairBarSpec {
     int anchorStart = 0;
     int anchorEnd = 0;
     BarLocation location = BarLocation::Bottom;
+    /// The mark of the member whose bars these are, which the location follows in the tag's name; empty
+    /// for a bar that names no member.
+    QString memberMark;
     /// Where a long bar is split into stock pieces.
     UcArrayTemplate<double> splitPoints;
 };

@@ -37,7 +37,7 @@ UcBarHead MakeHead(const StairBarSpec& spec)
 
 void SetUp(VyShopRect& area, const QoEntMake& drawing, const StairBarSpec& spec, StairItemMode mode)
 {
-    area.name = GetBarLocationSuffix(spec.location);
+    area.name = spec.memberMark + GetBarLocationSuffix(spec.location);
     area.head = MakeHead(spec);
     area.barSize = MakeBarSize(spec);
     area.tagParam = spec.tagOption2;

@@ -72,7 +72,7 @@ TEST_F(RampDrawing, BothRowsAreTaggedForTopAndBottomAndTheScheduleCountsThem)
     const std::vector<UcRebar> items = ReadScheduleItems();
     std::map<int, int> multipliersByLength;
     for (const UcRebar& bar : items) {
-        EXPECT_EQ(bar.memberName.trimmed(), u"(T&B)"_s) << bar.GetLength();
+        EXPECT_EQ(bar.memberName.trimmed(), u"R1(T&B)"_s) << "the ramp's mark and both layers, " << bar.GetLength();
         EXPECT_EQ(bar.count, 26) << bar.GetLength();
         multipliersByLength[bar.GetLength()] = bar.GetMultiplier();
     }
@@ -97,9 +97,9 @@ TEST_F(RampDrawing, TopBarsThatDifferGetAColumnOfTheirOwn)
     std::map<QString, int> suffixes;
     for (const UcRebar& bar : ReadScheduleItems())
         ++suffixes[bar.memberName.trimmed()];
-    EXPECT_EQ(suffixes[u"(B)"_s], 2) << "the two pieces of the bottom short bars";
-    EXPECT_EQ(suffixes[u"(T)"_s], 2);
-    EXPECT_EQ(suffixes[u"(T&B)"_s], 1) << "the long bars";
+    EXPECT_EQ(suffixes[u"R2(B)"_s], 2) << "the two pieces of the bottom short bars";
+    EXPECT_EQ(suffixes[u"R2(T)"_s], 2);
+    EXPECT_EQ(suffixes[u"R2(T&B)"_s], 1) << "the long bars";
 }
 
 } // namespace
