@@ -142,7 +142,12 @@ std::optional<UcEntList> GetEntDataOfKinds(UcCadLink& link, const EntKinds& kind
 UserSelection PickEnt(UcCadLink& link, const QString& prompt, const EntKinds& kinds,
                       const ReadOptions& options)
 {
-    return AskUserToSelect(link, {.mode = ReadMode::Pick, .prompt = prompt}, kinds, options);
+    // A point that hits nothing is asked again, as the host's own commands do; Enter alone ends.
+    for (;;) {
+        UserSelection picked = AskUserToSelect(link, {.mode = ReadMode::Pick, .prompt = prompt}, kinds, options);
+        if (picked || picked.keyword != 0 || link.lastInputStatus != LinkInputStatus::EnterAlone)
+            return picked;
+    }
 }
 
 UserSelection SelectEnts(UcCadLink& link, const QString& prompt, const EntKinds& kinds,

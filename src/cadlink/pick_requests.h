@@ -71,7 +71,7 @@ struct UserSelection {
     explicit operator bool() const { return !ents.IsEmpty(); }
 };
 
-/// One entity; the link keeps the point.
+/// One entity; the link keeps the point. A point that hits nothing is asked again.
 UserSelection PickEnt(UcCadLink& link, const QString& prompt, const EntKinds& kinds,
                       const ReadOptions& options = {});
 UserSelection SelectEnts(UcCadLink& link, const QString& prompt, const EntKinds& kinds,

@@ -2,6 +2,7 @@
 // the drawing and edited in the wall opening dialog, and the elevation dragged into the drawing on OK.
 #include "shop/wall/ui/wall_elevation_dialog.h"
 
+#include "base/messages.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "members/wall/ui/wall_opening_dialog.h"
@@ -256,6 +257,24 @@ TEST_F(WallElevationDialogTest, AVerticalBarTagOfNoScheduledWallIsToldAndAskedAg
     EXPECT_FALSE(dialog);
     EXPECT_EQ(cad.printed.count(u"부재일람표의 벽체로 그린 벽체 수직근의 태그그룹이 아닙니다."_s), 1)
         << cad.printed.right(300).toStdString();
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(WallElevationDialogTest, APointThatHitsNothingIsAskedAgainAndEnterAloneEnds)
+{
+    const QString prompt = GetMessageText(Message::SelectTagGroup).trimmed();
+    // Typed far from every entity, as a detailer types a point by its coordinates.
+    cad.user.Type(u"88000,38000"_s);
+    Dialog dialog = OpenOnTag();
+    EXPECT_TRUE(dialog) << "the tag picked after the point opens the dialog";
+    EXPECT_EQ(cad.printed.count(prompt), 2) << cad.printed.right(300).toStdString();
+    dialog.reset();
+
+    cad.printed.clear();
+    cad.user.Type(u"88000,38000"_s).Enter();
+    dialog.reset(cad.FromCommand([&] { return OpenWallElevation(cad.link, nullptr); }));
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(cad.printed.count(prompt), 2) << cad.printed.right(300).toStdString();
     EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
 }
 
