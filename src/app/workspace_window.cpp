@@ -24,6 +24,13 @@
 using namespace Qt::StringLiterals;
 
 namespace kestrane {
+namespace {
+
+const QString kProgramTitle = u"Kestrane"_s;
+/// The page's name, then the program's.
+const QString kPageTitle = u"%1 - %2"_s;
+
+} // namespace
 
 WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent)
     : QMainWindow(parent), core_(core), pages_(new QStackedWidget), tabs_(new QTabWidget),
@@ -45,7 +52,6 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
           core.siteData, core.GetLink(), [this] { return drawingTree_->GetSelectedPlace(); }, this))
 {
     setObjectName(u"workspace"_s);
-    setWindowTitle(u"Kestrane"_s);
     tabs_->setObjectName(u"workspaceTabs"_s);
     modelView_->setObjectName(u"modelView"_s);
     auto* model = new QSplitter(Qt::Horizontal);
@@ -86,6 +92,9 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
         totals_->SelectPage(CTotalSumTab::DatePage);
         totals_->SyncWithSiteTree(drawingTree_->GetStatusStage());
     });
+    // The title names the page, so that the model view and the register are told apart among the windows.
+    connect(tabs_, &QTabWidget::currentChanged, this, &WorkspaceWindow::UpdateTitle);
+    connect(pages_, &QStackedWidget::currentChanged, this, &WorkspaceWindow::UpdateTitle);
     emptyPage_->setObjectName(u"emptyPage"_s);
     pages_->setObjectName(u"workspacePages"_s);
     pages_->addWidget(tabs_);
@@ -108,6 +117,7 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
         .buildingCommand = [this](SiteTreeCommand, const QString&) { emit BuildingCommandChosen(); },
     });
     RefreshTrees();
+    UpdateTitle();
 }
 
 WorkspaceWindow::~WorkspaceWindow() = default;
@@ -166,6 +176,12 @@ void WorkspaceWindow::ShowWorkspacePage(int page, int option)
         drawingPage_->ShowDrawings(GetActiveDrawingList());
     else if (page == static_cast<int>(Tab::Stages))
         stagePage_->ShowDrawings(core_.siteData.stageDrawings);
+}
+
+void WorkspaceWindow::UpdateTitle()
+{
+    const int page = GetShownPage();
+    setWindowTitle(page == kEmptyPage ? kProgramTitle : kPageTitle.arg(tabs_->tabText(page), kProgramTitle));
 }
 
 int WorkspaceWindow::GetShownPage() const

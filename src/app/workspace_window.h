@@ -91,6 +91,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// "모델 영역 - Kestrane" and so on; the empty page is the program's alone.
+    void UpdateTitle();
     /// The site whose totals the page shows: the drawing tree's, or the current one on a status item.
     SiteRow* GetSummationSite() const;
     /// The building or folder chosen in the drawing tree as a class filter of the totals.

@@ -146,9 +146,11 @@ TEST(Shell, BesideTheHostThePaletteOpensTheDrawingRegisterAndTheModelView)
     ASSERT_TRUE(workspace);
     EXPECT_TRUE(workspace->isVisible());
     EXPECT_EQ(workspace->GetShownPage(), static_cast<int>(WorkspaceWindow::Tab::Drawings));
+    EXPECT_EQ(workspace->windowTitle(), u"도면 작업 - Kestrane"_s);
     program.shell.RunCommand({static_cast<int>(ShellCommand::ModelView), 0, 0, nullptr});
     EXPECT_EQ(program.shell.Workspace(), workspace) << "one window";
     EXPECT_EQ(workspace->GetShownPage(), static_cast<int>(WorkspaceWindow::Tab::Model));
+    EXPECT_EQ(workspace->windowTitle(), u"모델 영역 - Kestrane"_s) << "the model view is told from the host's";
 
     // Closed, it goes without ending the program, and comes back.
     workspace->close();
@@ -422,6 +424,7 @@ TEST(Shell, TheWorkspaceShowsItsEmptyPageLoggedOutAndTakesTheTreesBuildingAsTheT
     EXPECT_EQ(workspace->GetShownPage(), WorkspaceWindow::kEmptyPage);
     EXPECT_TRUE(workspace->findChild<QWidget*>(u"emptyPage"_s)->isVisible());
     EXPECT_FALSE(tabs->isVisible());
+    EXPECT_EQ(workspace->windowTitle(), u"Kestrane"_s);
     test::CheckLooks(*workspace, u"workspace_empty_page"_s);
     program.core.siteData.workMode = kLocalWorkMode;
     program.core.RefreshWorkspace(true);

@@ -25,8 +25,8 @@ const QStringList kSettingsWindows{u"기본설정"_s, u"배근설정"_s, u"부�
 const QStringList kMemberManagers{u"기둥 관리"_s,   u"보 관리"_s,   u"벽체 관리"_s, u"독립기초 관리"_s,
                                   u"줄기초 관리"_s, u"피트 관리"_s, u"계단 관리"_s, u"TYPE 슬라브 관리"_s};
 const QStringList kUtilityWindows{u"명령어 설정"_s, u"도면 타이틀"_s};
-/// The workspace's window, which shows the drawing register and the model.
-const QString kWorkspaceTitle = u"Kestrane"_s;
+/// The workspace's window on the model's page, which shows the model tree and the 3-D model view.
+const QString kModelViewTitle = u"모델 영역 - Kestrane"_s;
 const QString kModelView = u"3D 모델 보기"_s;
 /// "기둥" in the model tree, below the current floor, on the model's page as it first opens.
 constexpr Spot kColumnsInModelTree{98, 150};
@@ -131,10 +131,11 @@ TEST_F(WindowsWholeOnScreen, TheModelViewComesBackInFrontOfTheHostWhenTheManager
     ASSERT_FALSE(HasFatalFailure());
     const QString view = ExpectOpensWholeOnScreen(kModelView);
     ASSERT_FALSE(view.isEmpty());
+    EXPECT_EQ(desk_.TitleOf(view), kModelViewTitle) << "told apart from the host and the other windows";
     const QString host = desk_.ShownWindows(kHostTitle).value(0);
     ASSERT_FALSE(host.isEmpty());
     const QStringList before = Managed();
-    Click(kWorkspaceTitle, kColumnsInModelTree);
+    Click(kModelViewTitle, kColumnsInModelTree);
     ASSERT_TRUE(desk_.AwaitShown(kColumnManagerTitle, kStepLimitMs))
         << "기둥 in the model tree opens its manager";
     const QString manager = NewWindow(before);

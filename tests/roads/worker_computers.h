@@ -15,9 +15,9 @@
 
 namespace kestrane::test {
 
-/// The login window and the program's window, matched whole.
+/// The login window and the program's window, matched whole; the window's title begins with its page's name.
 inline const QString kLoginTitle = QStringLiteral("Kestrane \\[Kestrane\\]");
-inline const QString kWorkspaceTitle = QStringLiteral("Kestrane");
+inline const QString kWorkspaceTitle = QStringLiteral("(.+ - )?Kestrane");
 /// What a login, a download or an exit may take on a loaded machine.
 inline constexpr int kStepMs = 60'000;
 
