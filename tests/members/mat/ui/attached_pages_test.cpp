@@ -20,8 +20,10 @@
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/mat_window_commands.h"
 #include "members/mat/ui/polygon_pages.h"
+#include "platform/ui/screen_fit.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/screens.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/gl/gl_part.h"
 #include "widgets/gl/gl_view.h"
@@ -33,6 +35,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -425,6 +428,34 @@ TEST(MatAttachedPages, AStripFootingSheetOpensOnThePageLastUsedUntilOneWithoutRe
     ASSERT_EQ(started.size(), 4);
     EXPECT_NE(started[0], started[1]) << "the second opens where the first ended";
     EXPECT_EQ(started[0], started[3]) << "a sheet without rebar pages forgets the page";
+}
+
+TEST(MatAttachedPages, AStripFootingSheetBesideAWindowAtTheScreensEdgeLiesWithinTheScreen)
+{
+    if (!test::OnConfiguredScreen())
+        return test::RunOnEachScreen();
+    KeepWindowsOnScreen();
+    AttachedSite site;
+    CRbFootSlabDlg& window = site.Open();
+    test::Show(window);
+    // The sheet opens beside the window, which stands at the screen's right and bottom edges.
+    const QRect available = window.screen()->availableGeometry();
+    window.move(available.right() - window.frameGeometry().width() + 1,
+                available.bottom() - window.frameGeometry().height() + 1);
+    ASSERT_TRUE(test::WaitUntil([&] { return window.frameGeometry().bottomRight() == available.bottomRight(); }));
+    QoLNF footing;
+    footing.SetName(u"W1"_s);
+    RbLNF rebar;
+    rebar.AddMember(&footing);
+    QRect frame;
+    const ModalScript script({[&](QWidget& sheet) {
+        test::WaitUntil([&] { return available.contains(frame = sheet.frameGeometry()); });
+        static_cast<QDialog&>(sheet).reject();
+    }});
+    ShowStripFootingDialog(window.EditMat(), footing, &rebar, &window.EditRebar(), {&window, {}});
+    EXPECT_TRUE(available.contains(frame)) << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
+                                           << frame.height() << " on " << available.width() << 'x'
+                                           << available.height();
 }
 
 } // namespace
