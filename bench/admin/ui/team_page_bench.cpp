@@ -51,7 +51,7 @@ void AccountsOfTheRoot(benchmark::State& state)
     CTeamTreeCtrl tree(data);
     tree.Fill();
     TreeSelectItemByPath(tree, u"1");
-    CSubViewTeam page(data, tree, true);
+    CSubViewTeam page(data, tree);
     page.resize(1000, 600);
     page.show();
     QCoreApplication::processEvents();
