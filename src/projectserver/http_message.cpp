@@ -12,6 +12,9 @@ namespace {
 constexpr qsizetype kMaxPartHeadBytes = 8 * 1024;
 /// Bytes already read are dropped from the front once there are this many of them.
 constexpr qsizetype kCompactBytes = 64 * 1024;
+/// The longest boundary that a form may name (RFC 2046); each search for a longer one would cost its
+/// length at every byte of the body.
+constexpr qsizetype kMaxBoundaryBytes = 70;
 
 constexpr QByteArrayView kLineEnd = "\r\n";
 constexpr QByteArrayView kPartHeadEnd = "\r\n\r\n";
@@ -91,7 +94,8 @@ QByteArray MultipartBoundary(QByteArrayView contentType)
 {
     if (!QByteArray(contentType.toByteArray()).toLower().trimmed().startsWith("multipart/form-data"))
         return {};
-    return HeaderParameter(contentType, "boundary").toUtf8();
+    const QByteArray boundary = HeaderParameter(contentType, "boundary").toUtf8();
+    return boundary.size() <= kMaxBoundaryBytes ? boundary : QByteArray();
 }
 
 MultipartReader::MultipartReader(const QByteArray& boundary) : delimiter_("\r\n--" + boundary)

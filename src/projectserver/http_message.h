@@ -15,7 +15,8 @@ void DecodeUrlInPlace(QByteArray& text, bool plusIsSpace);
 /// "a=1&b=2" into fields, each name and value decoded.
 void ParseUrlFields(QByteArrayView text, QMap<QString, QByteArray>& fields);
 
-/// The boundary of a "multipart/form-data" content type; empty for another type.
+/// The boundary of a "multipart/form-data" content type; empty for another type or one longer than a
+/// boundary may be.
 QByteArray MultipartBoundary(QByteArrayView contentType);
 
 /// The parts of a multipart body, told step by step from the bytes fed so far, which it holds only as long

@@ -68,5 +68,23 @@ TEST(MultipartReader, ABodyThatEndsBeforeItsClosingDelimiterFails)
         EXPECT_TRUE(ReadInPieces(body, piece).failed) << piece;
 }
 
+TEST(MultipartBoundary, IsReadOnlyFromAFormTypeAndOnlyUpToItsLongestLength)
+{
+    const QByteArray longest(70, 'b');
+    const struct {
+        QByteArray contentType;
+        QByteArray boundary;
+    } cases[] = {
+        {"multipart/form-data; boundary=" + longest, longest},
+        {"Multipart/Form-Data; boundary=\"" + longest + "\"", longest},
+        // Every search for a longer one would cost its length at each byte of the body.
+        {"multipart/form-data; boundary=" + longest + 'b', {}},
+        {"multipart/form-data; boundary=" + QByteArray(15000, 'a'), {}},
+        {"application/x-www-form-urlencoded; boundary=B", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MultipartBoundary(c.contentType), c.boundary) << c.contentType.left(40).toStdString();
+}
+
 } // namespace
 } // namespace kestrane::projectserver::test
