@@ -44,27 +44,29 @@ public:
                                  static_cast<ssize_t>(bytes.size());
     }
 
-    /// What the server sends until it has sent a whole reply, closes, or keeps silent for the patience.
+    /// One whole reply, or what the server sent before it closed or kept silent for the patience. What came
+    /// behind the reply, as a pipelined request's, waits for the next read.
     std::string Read() const
     {
-        std::string reply;
         char piece[4096];
         for (;;) {
+            if (const std::size_t whole = WholeReply(); whole > 0) {
+                std::string reply = pending_.substr(0, whole);
+                pending_.erase(0, whole);
+                return reply;
+            }
             const ssize_t read = ::recv(descriptor_, piece, sizeof piece, 0);
             if (read <= 0)
-                return reply;
-            reply.append(piece, static_cast<std::size_t>(read));
-            const std::size_t end = reply.find("\r\n\r\n");
-            const std::size_t length = reply.find("Content-Length: ");
-            if (end != std::string::npos && length != std::string::npos &&
-                reply.size() >= end + 4 + std::stoul(reply.substr(length + 16, kLengthDigits)))
-                return reply;
+                return std::exchange(pending_, {});
+            pending_.append(piece, static_cast<std::size_t>(read));
         }
     }
 
-    /// What one read finds.
+    /// What one read finds, or what an earlier read left.
     std::string ReadOnce() const
     {
+        if (!pending_.empty())
+            return std::exchange(pending_, {});
         char piece[4096];
         const ssize_t read = ::recv(descriptor_, piece, sizeof piece, 0);
         return read > 0 ? std::string(piece, static_cast<std::size_t>(read)) : std::string();
@@ -94,8 +96,22 @@ public:
     }
 
 private:
+    /// The length of the first whole reply that has come, head and body; 0 while none has.
+    std::size_t WholeReply() const
+    {
+        const std::size_t end = pending_.find("\r\n\r\n");
+        if (end == std::string::npos)
+            return 0;
+        const std::size_t length = pending_.find("Content-Length: ");
+        if (length == std::string::npos || length > end)
+            return 0;
+        const std::size_t whole = end + 4 + std::stoul(pending_.substr(length + 16, kLengthDigits));
+        return pending_.size() >= whole ? whole : 0;
+    }
+
     int descriptor_ = -1;
     bool connected_ = false;
+    mutable std::string pending_;
 };
 
 inline std::string Post(const std::string& path, long long length, const std::string& more = {})
