@@ -11,6 +11,7 @@ namespace kestrane {
 namespace {
 
 const char* const kOpenerProperty = "kestraneOpener";
+const char* const kLeavesOpenerProperty = "kestraneLeavesOpener";
 /// The window manager hands the keyboard on a moment after a window hides; the opener asks for it again
 /// once that has passed.
 constexpr int kAfterHandOverMs = 150;
@@ -82,7 +83,8 @@ private:
         const auto opener = window.property(kOpenerProperty).value<QPointer<QWidget>>();
         // A window that the user left for another of ours has handed the keyboard on already.
         const QWidget* active = QApplication::activeWindow();
-        if (!opener || (active && active != &window) || !IsLeftBehindBy(*opener, window))
+        if (!opener || (active && active != &window) || window.property(kLeavesOpenerProperty).toBool() ||
+            !IsLeftBehindBy(*opener, window))
             return;
         BringForward(opener);
         QTimer::singleShot(kAfterHandOverMs, opener, [opener] { BringForward(opener); });
@@ -90,6 +92,11 @@ private:
 };
 
 } // namespace
+
+void LeaveOpenerWhenClosing(QWidget& window)
+{
+    window.setProperty(kLeavesOpenerProperty, true);
+}
 
 void KeepOpenersInFront()
 {

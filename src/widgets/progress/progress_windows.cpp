@@ -2,6 +2,7 @@
 
 #include "platform/program_language.h"
 #include "platform/strings.h"
+#include "platform/ui/opener_front.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -30,6 +31,7 @@ WorkWindow::WorkWindow(QWidget* parent, const QString& title, bool cancelDisable
     setWindowTitle(title);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
+    LeaveOpenerWhenClosing(*this);
     text_->setFixedSize(kTextWidth, kTextLines * fontMetrics().lineSpacing());
     text_->setAlignment(Qt::AlignTop);
     bar_->setTextVisible(false);
