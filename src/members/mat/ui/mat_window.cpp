@@ -392,6 +392,12 @@ void CRbFootSlabDlg::MakePages()
             continue;
         MatWindowPage* made = (*maker)(*this);
         made->setParent(pageArea_);
+        // Docked, a page gives its side margins to its lists, as the panel's own edge stands beside it: the
+        // palette's width has no room to spare for a flat slab's tree root such as "FLAT 슬라브 (BFF)".
+        if (placement_ == Placement::InCommandWindow && made->layout()) {
+            const QMargins margins = made->layout()->contentsMargins();
+            made->layout()->setContentsMargins(0, margins.top(), 0, margins.bottom());
+        }
         made->hide();
         grid->addWidget(made, 0, 0);
         pages_[static_cast<std::size_t>(index)] = made;

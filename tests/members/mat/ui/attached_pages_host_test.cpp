@@ -53,6 +53,8 @@ constexpr int kRectangle = static_cast<int>(RegionMethod::Rectangle);
 constexpr int kPaletteWidth = 230;
 /// A palette narrowed, or one whose font is larger than the tests': its lists and tabs do not fit.
 constexpr int kNarrowPane = 160;
+/// The pane that the palette gives a docked window beside the host on a screen of 1280 x 800.
+constexpr QSize kSmallScreensPane{208, 585};
 
 struct MatOverHost {
     explicit MatOverHost(MemberKind kind = MemberKind::Mat, Placement placement = Placement::OverCad)
@@ -357,19 +359,30 @@ TEST(MatAttachedPagesInHost, AnOpeningRoundTheFlatSlabsOwnMarkIsOfferedItsOwnMar
 TEST(MatAttachedPagesInHost, TheFlatSlabsTreeShowsItsRootWholeInThePalette)
 {
     MatOverHost host(MemberKind::FlatSlab, Placement::InCommandWindow);
+    // The pane holds the docked window in a scroll area of the palette's width, as the palette does.
+    QScrollArea pane;
+    pane.setFrameShape(QFrame::NoFrame);
+    pane.setWidgetResizable(true);
+    pane.setWidget(host.window.get());
     host.window->ShowPage(MatPage::Regions);
-    Show(*host.window);
-    host.window->resize(kPaletteWidth, host.window->height());
-    QCoreApplication::processEvents();
     auto& regions = *static_cast<CRbFootSlabSub1Dlg*>(host.window->GetPage(MatPage::Regions));
     KtMultiTree& tree = regions.Tree();
-    const QTreeWidgetItem* root = tree.topLevelItem(0);
-    ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(root->text(0).startsWith(u"FLAT 슬라브"_s)) << root->text(0).toStdString();
-    const QRect shown = tree.visualItemRect(root);
-    EXPECT_GE(tree.columnWidth(0) - shown.left(), tree.fontMetrics().horizontalAdvance(root->text(0)))
-        << "the root's text is not cut short";
-    CheckLooks(*host.window, u"flat_slab_regions_in_palette"_s);
+    // A palette as tall as the window, and the narrower and shorter one of a 1280 x 800 screen, which scrolls
+    // it.
+    for (const QSize size : {QSize(kPaletteWidth, 700), kSmallScreensPane}) {
+        SCOPED_TRACE(size.height());
+        pane.resize(size);
+        Show(pane);
+        QCoreApplication::processEvents();
+        const QTreeWidgetItem* root = tree.topLevelItem(0);
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(root->text(0).startsWith(u"FLAT 슬라브"_s)) << root->text(0).toStdString();
+        const QRect shown = tree.visualItemRect(root);
+        EXPECT_GE(tree.viewport()->width() - shown.left(), tree.fontMetrics().horizontalAdvance(root->text(0)))
+            << "the root's text is in sight whole, in " << tree.viewport()->width();
+        CheckLooks(pane, u"flat_slab_regions_in_palette_%1"_s.arg(size.height()));
+    }
+    pane.takeWidget(); // the host owns the window
 }
 
 TEST(MatAttachedPagesInHost, TheFlatSlabsPourAreaPageFitsThePalettesPaneWithoutScrollingSideways)
