@@ -38,10 +38,11 @@ constexpr int kAccountOkAboveFoot = 23;
 constexpr QPoint kAddTeamButton(49, 745);
 constexpr QPoint kDeleteTeamButton(134, 745);
 constexpr QPoint kCloseButton(1227, 745);
-/// In the window of a team member's size: the first account's row, "Modify" and "종료".
+/// In the window of a team member's size: the first account's row; "Modify" and "종료", which keep to the
+/// window's right edge, as far left of it as these give.
 constexpr QPoint kOwnRow(269, 126);
-constexpr QPoint kModifyButton(528, 79);
-constexpr QPoint kMemberCloseButton(538, 366);
+constexpr QPoint kModifyButton(63, 79);
+constexpr QPoint kMemberCloseButton(53, 366);
 /// The name cells of the first two rows of that window's account list.
 constexpr QRect kOwnRowName(240, 120, 60, 12);
 constexpr QRect kSecondRowName(240, 140, 60, 12);
@@ -87,6 +88,13 @@ protected:
     bool ClickAt(const QString& title, QPoint point)
     {
         return desk_.Click(title, point.x(), point.y());
+    }
+
+    /// `point` counted from the window's right edge, where the window widens to show its lists' columns.
+    bool ClickFromRight(const QString& title, QPoint point)
+    {
+        const QImage shown = desk_.Look(title, {});
+        return !shown.isNull() && ClickAt(title, {shown.width() - point.x(), point.y()});
     }
 
     /// "확인" of the account dialog, found from the foot of the window as it is shown.
@@ -258,7 +266,7 @@ TEST_P(FirmAdministration, AConfinedMemberSavesHisOwnAccountAndStaysConfined)
 
     // His own "Modify" takes a new name; the kind is not his to change.
     ASSERT_TRUE(ClickAt(kSystemManagerTitle, kOwnRow));
-    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kModifyButton));
+    ASSERT_TRUE(ClickFromRight(kSystemManagerTitle, kModifyButton));
     ASSERT_TRUE(desk_.AwaitShown(kAccountTitle, kStepMs)) << desk_.Account().toStdString();
     ASSERT_TRUE(ClickAt(kAccountTitle, kAccountName));
     ASSERT_NO_FATAL_FAILURE(KeysIn(kAccountTitle, {u"ctrl+a"_s}));
@@ -269,7 +277,7 @@ TEST_P(FirmAdministration, AConfinedMemberSavesHisOwnAccountAndStaysConfined)
     desk_.Picture(u"admin-own-account-saved"_s);
     EXPECT_TRUE(ShowsText(kSystemManagerTitle, kOwnRowName)) << "his own row";
     EXPECT_FALSE(ShowsText(kSystemManagerTitle, kSecondRowName)) << "his team alone, without the company's manager";
-    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kMemberCloseButton));
+    ASSERT_TRUE(ClickFromRight(kSystemManagerTitle, kMemberCloseButton));
     ASSERT_TRUE(desk_.AwaitGone(kSystemManagerTitle, kStepMs)) << desk_.Account().toStdString();
     CloseProgram(program);
 

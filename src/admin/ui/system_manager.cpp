@@ -10,15 +10,19 @@
 #include "widgets/controls/info_bar.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/grid/framed_list_grid.h"
 #include "widgets/pictures/bitmaps.h"
 #include "widgets/windows/window_tools.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -130,13 +134,25 @@ void CSystemManager::showEvent(QShowEvent* event)
 void CSystemManager::FirstShown()
 {
     tree_->setFocus();
-    if (!data_.UserKindIs(static_cast<int>(UserKind::Manager)))
+    if (!data_.UserKindIs(static_cast<int>(UserKind::Manager))) {
+        WidenToShowColumns();
         return;
+    }
     resize(kManagerWindowSize);
     QCoreApplication::processEvents(QEventLoop::AllEvents, kSettleMilliseconds);
     // Centred on the window it was opened from, or on the screen without one, and never above or left of
     // the screen: a parent inside a window has its place in that window, not on the screen.
     CentreWindow(GetOwnerRect(*this), *this);
+}
+
+void CSystemManager::WidenToShowColumns()
+{
+    int hidden = 0;
+    for (const QAbstractScrollArea* grid : {static_cast<QAbstractScrollArea*>(&accounts_->Accounts()),
+                                            static_cast<QAbstractScrollArea*>(&accounts_->Works())})
+        hidden = std::max(hidden, grid->horizontalScrollBar()->maximum());
+    if (hidden > 0)
+        resize(width() + hidden, height());
 }
 
 void OpenSystemManager(QWidget* parent)

@@ -53,6 +53,9 @@ protected:
 
 private:
     void FirstShown();
+    /// A window that keeps its own size still shows the accounts' and the works' columns whole, as far as
+    /// the screen has room.
+    void WidenToShowColumns();
 
     SiteServerData& data_;
     KtInfoBar* banner_;

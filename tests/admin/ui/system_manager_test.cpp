@@ -1,14 +1,17 @@
 #include "admin/ui/disk_usage_page.h"
 #include "admin/ui/system_manager.h"
+#include "admin/ui/team_page.h"
 #include "admin/ui/team_tree_ctrl.h"
 #include "platform/ui/screen_fit.h"
 #include "server/table_record.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/server_program/server_program.h"
 #include "support/widgets/driver.h"
+#include "widgets/grid/framed_list_grid.h"
 
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -124,7 +127,7 @@ TEST_F(ServerProgram, AnOperatorAddsACompanyWithItsFirstTeamAndTeamsFromTheManag
     EXPECT_EQ(manager.UsagePage()->QuotaText(), u"20 GB"_s);
 }
 
-TEST_F(ServerProgram, AManagerWorksInTheLargeWindowAndAMemberInTheDialogsOwnSize)
+TEST_F(ServerProgram, AManagerWorksInTheLargeWindowAndAMemberInTheDialogsOwnHeightWithEveryColumn)
 {
     const auto manager = MakeSiteData();
     ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
@@ -157,8 +160,12 @@ TEST_F(ServerProgram, AManagerWorksInTheLargeWindowAndAMemberInTheDialogsOwnSize
     CSystemManager window(*member, true, [] { return false; });
     test::Show(window);
     const QSize own = window.size();
-    QTest::qWait(400);
-    EXPECT_EQ(window.size(), own);
+    // Its own size would scroll the accounts' columns sideways, cutting 구분 and those after it.
+    CSubGridWnd2& accounts = window.AccountsPage().Accounts();
+    EXPECT_TRUE(test::WaitUntil([&] { return window.width() > own.width(); }));
+    EXPECT_EQ(accounts.horizontalScrollBar()->maximum(), 0) << "every column in sight";
+    EXPECT_EQ(window.AccountsPage().Works().horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(window.height(), own.height());
     test::CheckLooks(window, u"system_manager_member"_s);
     ScriptedPrompts prompts;
     const test::ModalScript none;
