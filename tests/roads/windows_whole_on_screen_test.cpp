@@ -149,6 +149,28 @@ TEST_F(WindowsWholeOnScreen, TheModelViewComesBackInFrontOfTheHostWhenTheManager
     desk_.Picture(u"model-view-after-manager-"_s + ConfiguredScreen());
 }
 
+TEST_F(WindowsWholeOnScreen, ASecondHostOnTheSameDeskLiesWholeOnTheScreen)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    // The window manager places a second window of the same size lower and to the right of the first.
+    const QStringList before = Managed();
+    QProcess& second = desk_.StartHost();
+    QString window;
+    ASSERT_TRUE(WaitUntil([&] { return !(window = NewWindow(before)).isEmpty(); }, kStepLimitMs))
+        << "the second host shows";
+    const QRect frame = AwaitStill(window);
+    desk_.Picture(u"second-host-"_s + ConfiguredScreen());
+    EXPECT_FALSE(frame.isEmpty()) << "the second host stands still";
+    EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(desk_.TitleOf(window), frame) << " lies whole on "
+                                          << DescribePlace(u"the screen"_s, Screen());
+    second.kill();
+    second.waitForFinished();
+}
+
 /// The nesting program started on its own, as a user starts it from the desktop.
 class NestingAloneOnScreen : public WindowsWholeOnScreen {
 protected:
