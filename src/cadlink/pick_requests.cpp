@@ -57,7 +57,11 @@ UserSelection AskUserToSelect(UcCadLink& link, const Selector& selector, const E
 
 PickedEnt PickOneEnt(UcCadLink& link, const QString& prompt, const PickFilter& filter)
 {
-    const auto answer = PickCore(link, LinkRequest::PickEntity, prompt, filter);
+    std::optional<UcLinkArgs> answer;
+    // A point that hits nothing is asked again, as the host's own commands do; Enter alone ends.
+    do
+        answer = PickCore(link, LinkRequest::PickEntity, prompt, filter);
+    while (!answer && link.lastInputStatus == LinkInputStatus::EnterAlone);
     if (!answer)
         return {};
     if (SelectionOutcome{answer->result} != SelectionOutcome::Keyword)

@@ -30,6 +30,7 @@ struct PickedEnt {
     explicit operator bool() const { return !id.IsNone(); }
 };
 
+/// A point that hits nothing is asked again.
 PickedEnt PickOneEnt(UcCadLink& link, const QString& prompt, const PickFilter& filter = {});
 std::optional<EntIdList> SelectEntsByPrompt(UcCadLink& link, const QString& prompt,
                                             const PickFilter& filter = {});
