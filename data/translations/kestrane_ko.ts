@@ -373,10 +373,6 @@
         <translation>완료했습니다.</translation>
     </message>
     <message>
-        <source>The new password is stored when the settings are confirmed.</source>
-        <translation>새 암호는 설정 창의 확인으로 서버에 저장됩니다.</translation>
-    </message>
-    <message>
         <source>Fail to delete.</source>
         <translation>삭제하지 못했습니다.</translation>
     </message>

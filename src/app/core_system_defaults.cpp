@@ -99,20 +99,31 @@ bool CoreSystemDefaults::IsLoginIdFree(const QString& id) const
     return holder->id == data.user.id;
 }
 
-bool CoreSystemDefaults::WriteAccount(const AccountChange& change)
+bool CoreSystemDefaults::WriteAccount(const UserAccount& account)
 {
     SiteServerData& data = core_.siteData;
     WorkerRow row = data.user;
-    row.name = change.account.name;
-    row.loginId = change.account.loginId;
-    if (change.account.guest)
-        row.affiliation = change.account.affiliation;
-    const WorkerTable workers(data.Agent());
-    if (!workers.Update(row))
+    row.name = account.name;
+    row.loginId = account.loginId;
+    if (account.guest)
+        row.affiliation = account.affiliation;
+    if (!WorkerTable(data.Agent()).Update(row))
         return false;
     data.user = row;
-    // The typed password goes once, to be hashed on the server.
-    return !change.newPassword || workers.ChangePassword(row.id, *change.newPassword);
+    return true;
+}
+
+PasswordChangeReply CoreSystemDefaults::ChangePassword(const QString& current, const QString& password)
+{
+    const SiteServerData& data = core_.siteData;
+    const WorkerTable workers(data.Agent());
+    // The typed password goes once, to be checked and hashed on the server.
+    if (workers.ChangePassword(data.user.id, current, password))
+        return {PasswordChangeResult::Changed, {}};
+    const AgentReply& reply = workers.LastReply();
+    if (reply.reached && reply.answer.error == protocol::ServerError::LoginFailed)
+        return {PasswordChangeResult::WrongCurrent, {}};
+    return {PasswordChangeResult::Refused, DescribeAgentFailure(reply, Message::DatabaseSaveFailed)};
 }
 
 } // namespace kestrane

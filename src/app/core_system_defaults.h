@@ -26,7 +26,8 @@ public:
     bool IsSiblingServer() const override;
     std::optional<UserAccount> GetAccount() const override;
     bool IsLoginIdFree(const QString& id) const override;
-    bool WriteAccount(const AccountChange& change) override;
+    bool WriteAccount(const UserAccount& account) override;
+    PasswordChangeReply ChangePassword(const QString& current, const QString& password) override;
 
 private:
     CAppCore& core_;

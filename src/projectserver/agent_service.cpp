@@ -168,6 +168,12 @@ Answer AgentService::Serve(QSqlDatabase& connection, TableStore& store, const Ag
     std::optional<OpenedSession> session;
     if (const Answer opened = OpenAndTouch(connection, store, request.session, session); !opened.IsOk())
         return opened;
+    if (!request.getForm && command == AgentCommand::ChangePassword) {
+        Answer answer = ChangePassword(connection, store, request, session->caller);
+        if (!answer.IsOk())
+            LogRefusedWrite(DescribeWrite(request, session->caller), TellingFullDisk(store, answer));
+        return answer;
+    }
     Context context{store, request, session->caller};
     const bool writes = !IsReadOnly(request);
     Answer answer = InTransaction(connection, writes, [&] { return Dispatch(context); });
@@ -309,8 +315,6 @@ Answer AgentService::Dispatch(Context& context)
     switch (static_cast<AgentCommand>(request.command)) {
     case AgentCommand::Logout:
         return Logout(context);
-    case AgentCommand::ChangePassword:
-        return ChangePassword(context);
     case AgentCommand::VisibleSites:
         return VisibleSites(context);
     case AgentCommand::ReadByLogin:
@@ -539,28 +543,66 @@ Answer AgentService::Logout(Context& context)
     return {};
 }
 
-Answer AgentService::ChangePassword(Context& context)
+Answer AgentService::ChangePassword(QSqlDatabase& connection, TableStore& store, const AgentRequest& request,
+                                    const Caller& caller)
 {
-    const std::optional<QJsonObject> data = ReadObject(context.request.data);
+    const std::optional<QJsonObject> data = ReadObject(request.data);
     const QString password = data ? data->value(u"PASSWORD"_s).toString() : QString();
+    const std::optional<QString> current =
+        data && data->contains(kCurrentPasswordField) ? std::optional(data->value(kCurrentPasswordField).toString())
+                                                      : std::nullopt;
     const qint64 id = data ? RowInteger(*data, u"ID") : 0;
-    if (password.isEmpty() || id <= 0)
+    if (password.isEmpty() || id <= 0 || (current && current->isEmpty()))
         return Answer::Failure(ServerError::BadRequest);
-    const std::optional<Row> before = context.store.ReadById(Workers(), id);
-    if (!before)
-        return Answer::Failure(ServerError::NotFound);
-    if (const ServerError refused = CheckPasswordChange(context.caller, *before);
-        refused != ServerError::None)
+    std::optional<Row> before;
+    if (const Answer read = InTransaction(connection, false, [&] {
+            before = store.ReadById(Workers(), id, true);
+            return before ? Answer() : Answer::Failure(ServerError::NotFound);
+        });
+        !read.IsOk())
+        return read;
+    if (const ServerError refused = CheckPasswordChange(caller, *before); refused != ServerError::None)
         return Answer::Failure(refused);
-    const std::optional<QString> hash = HashPassword(password);
+    // Checking the current password and hashing the new one each cost a turn's time and memory: both take
+    // the turn at the gate, outside any transaction, as a login's check does.
+    const QString address = AddressOf(request);
+    const QString login = RowText(*before, u"LOG_ID");
+    if (current)
+        if (const std::optional<GuessRefusal> refused = guesses_.Admit(login, address, Now()))
+            return RefusedGuess(*refused, Now());
+    std::optional<QString> hash;
+    {
+        const PasswordGate::Turn turn = passwords_.Enter(address);
+        if (!turn)
+            return Answer::Failure(ServerError::Busy);
+        if (current && !VerifyPassword(RowText(*before, u"PW_HASH"), *current)) {
+            const GuessFailure failure = guesses_.Fail(login, address, Now());
+            if (failure.lockedLogin || failure.lockedAddress)
+                return RefusedGuess({true, failure.until}, Now());
+            return Answer::Failure(ServerError::LoginFailed);
+        }
+        hash = HashPassword(password);
+    }
     if (!hash)
         return Answer::Failure(ServerError::Internal);
+    if (current)
+        guesses_.Succeed(login, address);
     const bool valid = IsValidPassword(password, kMinPasswordLength, kMaxAccountTextLength);
-    // A new password revokes the login tokens of saved login files.
-    if (!context.store.Update(Workers(), id, Row{{u"PW_HASH"_s, *hash}, {u"PW_VALID"_s, valid ? 1 : 0}}) ||
-        !context.store.Delete(Sessions(), SessionsOf(id, SessionKind::LoginToken)))
-        return Answer::Failure(ServerError::Internal);
-    return {};
+    return InTransaction(connection, true, [&] {
+        // The row once more, inside the write: a password that changed meanwhile was not the one checked.
+        const std::optional<Row> now = store.ReadById(Workers(), id, true);
+        if (!now)
+            return Answer::Failure(ServerError::NotFound);
+        if (current && RowText(*now, u"PW_HASH") != RowText(*before, u"PW_HASH"))
+            return Answer::Failure(ServerError::LoginFailed);
+        if (const ServerError refused = CheckPasswordChange(caller, *now); refused != ServerError::None)
+            return Answer::Failure(refused);
+        // A new password revokes the login tokens of saved login files.
+        if (!store.Update(Workers(), id, Row{{u"PW_HASH"_s, *hash}, {u"PW_VALID"_s, valid ? 1 : 0}}) ||
+            !store.Delete(Sessions(), SessionsOf(id, SessionKind::LoginToken)))
+            return Answer::Failure(ServerError::Internal);
+        return Answer();
+    });
 }
 
 Answer AgentService::LoginOnOtherServer(Context& context)

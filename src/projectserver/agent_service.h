@@ -95,7 +95,10 @@ private:
     protocol::Answer StartSession(TableStore& store, const AgentRequest& request, const protocol::Row& worker,
                                   bool withLoginToken);
     protocol::Answer Logout(Context& context);
-    protocol::Answer ChangePassword(Context& context);
+    /// Sets an account's password; with the current one given, only when it holds. The checks run outside
+    /// any transaction, at the gate's turn.
+    protocol::Answer ChangePassword(QSqlDatabase& connection, TableStore& store, const AgentRequest& request,
+                                    const Caller& caller);
     protocol::Answer VisibleSites(Context& context);
     protocol::Answer ReadByLogin(Context& context);
     protocol::Answer LoginOnOtherServer(Context& context);

@@ -150,8 +150,9 @@ enum class AgentCommand : int {
     Logout = 2,
     /// DATA {"LOG_ID", "TOKEN", "IP2"}: the login of a saved login file; answers as `Login`, without a token.
     TokenLogin = 3,
-    /// DATA {"ID", "PASSWORD"}: hashed on the server, which also records whether it met the password rule;
-    /// revokes the account's login tokens.
+    /// DATA {"ID", "PASSWORD", optional "CURRENT"}: hashed on the server, which also records whether it met
+    /// the password rule; revokes the account's login tokens. With "CURRENT", refused as a wrong login unless
+    /// it is the account's password, and counted as a guess.
     ChangePassword = 4,
     /// DATA {} or {"ID": worker}: the SITE rows that the user (or that worker) may see.
     VisibleSites = 5,
@@ -289,6 +290,8 @@ QString RowText(const Row& row, QStringView column);
 inline constexpr QStringView kLoginLockedText = u"locked";
 /// A login's field that ends the account's other sessions, in use or not, in place of refusing the login.
 inline constexpr QStringView kTakeOverField = u"TAKE_OVER";
+/// A password change's DATA field with the password it replaces: given, the change holds only when it does.
+inline constexpr QStringView kCurrentPasswordField = u"CURRENT";
 
 struct Answer {
     ServerError error = ServerError::None;

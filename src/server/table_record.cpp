@@ -178,7 +178,14 @@ bool WorkerTable::Update(const WorkerRow& worker) const
 
 bool WorkerTable::ChangePassword(qint64 id, const QString& password) const
 {
-    return Agent().Send(AgentCommand::ChangePassword, {{u"ID"_s, id}, {u"PASSWORD"_s, password}}).IsOk();
+    return SendCommand(AgentCommand::ChangePassword, {{u"ID"_s, id}, {u"PASSWORD"_s, password}}).IsOk();
+}
+
+bool WorkerTable::ChangePassword(qint64 id, const QString& current, const QString& password) const
+{
+    return SendCommand(AgentCommand::ChangePassword,
+                       {{u"ID"_s, id}, {u"PASSWORD"_s, password}, {kCurrentPasswordField.toString(), current}})
+        .IsOk();
 }
 
 WorkerLogTable::WorkerLogTable(const PhpAgent& agent) : TableRecord(agent, Table::WorkerLog) {}

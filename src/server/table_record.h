@@ -89,6 +89,9 @@ public:
     bool Delete(qint64 id) const { return TableRecord::Delete(id); }
     /// Sends the typed password once, to be hashed on the server.
     bool ChangePassword(qint64 id, const QString& password) const;
+    /// The user's own change, which the server makes only when `current` is the password it replaces; a
+    /// wrong one leaves `LastReply` with `LoginFailed`.
+    bool ChangePassword(qint64 id, const QString& current, const QString& password) const;
 };
 
 class WorkerLogTable : public TableRecord {

@@ -637,11 +637,28 @@ TEST_P(ServerSession, TheSystemDefaultPageChangesTheManagersOwnAccountOnTheServe
     EXPECT_EQ(prompts.Texts()[0], GetMessageText(Message::IdUnavailable)) << "mem01 holds that ID";
     EXPECT_EQ(prompts.Texts()[1], GetMessageText(Message::IdRule));
     {
-        test::ModalScript script({Enter(u"abc123456"_s), Enter(u"newpw77x"_s), Enter(u"newpw77x"_s)});
+        const auto tryPassword = [](QWidget& box, const QString& current, const QString& password) {
+            test::Type(box, "current", current);
+            test::Type(box, "password", password);
+            test::Type(box, "confirm", password);
+            test::Click(box, "ok");
+        };
+        test::ModalScript script({[&](QWidget& box) {
+            tryPassword(box, u"pwmgr01x"_s, u"abc123456"_s);
+            tryPassword(box, u"pwmgr01z"_s, u"newpw77x"_s);
+            tryPassword(box, u"pwmgr01x"_s, u"newpw77x"_s);
+        }});
         test::Click(page, "changePassword");
     }
-    ASSERT_GE(prompts.Texts().size(), 3);
+    ASSERT_EQ(prompts.Texts().size(), 5);
     EXPECT_EQ(prompts.Texts()[2], GetMessageText(Message::PasswordRule));
+    EXPECT_EQ(prompts.Texts()[3], u"현재 암호가 틀렸습니다."_s) << "the server refused the wrong current password";
+    EXPECT_EQ(prompts.Texts()[4], u"변경했습니다."_s);
+    {
+        const auto other = MakeSiteData();
+        EXPECT_EQ(other->LogIn(u"mgr01"_s, u"pwmgr01x"_s), Message::LoginFailed)
+            << "the change is stored before the settings' OK";
+    }
     test::Type(page, "userName", u"관리자"_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(program.core.siteData.user.name, u"관리자"_s);

@@ -166,6 +166,40 @@ TEST_P(AgentLogin, LoginTokenLogsInUntilThePasswordChanges)
     EXPECT_TRUE(Login(u"mem01"_s, u"newpw42"_s).IsOk());
 }
 
+TEST_P(AgentLogin, AChangeWithTheCurrentPasswordHoldsOnlyWhenItIsTheAccounts)
+{
+    const auto change = [&](const QString& session, qint64 id, const QString& current) {
+        return Call(session, static_cast<int>(AgentCommand::ChangePassword),
+                    {{u"ID"_s, id}, {u"PASSWORD"_s, u"newpw42"_s}, {kCurrentPasswordField.toString(), current}});
+    };
+    const QString before = RowText(*Peek(Table::Worker, mem01Id_), u"PW_HASH");
+    EXPECT_EQ(change(mem01_, mem01Id_, {}).error, ServerError::BadRequest);
+    EXPECT_EQ(change(mem01_, mem01Id_, u"wrong99"_s).error, ServerError::LoginFailed);
+    EXPECT_EQ(change(mem01_, mgr01Id_, u"pwmgr01x"_s).error, ServerError::Forbidden)
+        << "knowing another's password gives no right to change it";
+    EXPECT_EQ(RowText(*Peek(Table::Worker, mem01Id_), u"PW_HASH"), before);
+
+    ASSERT_TRUE(change(mem01_, mem01Id_, u"pwmem01x"_s).IsOk());
+    const QString after = RowText(*Peek(Table::Worker, mem01Id_), u"PW_HASH");
+    EXPECT_TRUE(VerifyPassword(after, u"newpw42"_s));
+    EXPECT_FALSE(VerifyPassword(after, u"pwmem01x"_s));
+    EXPECT_EQ(change(mem01_, mem01Id_, u"pwmem01x"_s).error, ServerError::LoginFailed)
+        << "the replaced password is no longer current";
+}
+
+TEST_P(AgentLogin, WrongCurrentPasswordsAreGuessesThatLockTheChange)
+{
+    const auto change = [&](const QString& current) {
+        return Call(mem01_, static_cast<int>(AgentCommand::ChangePassword),
+                    {{u"ID"_s, mem01Id_}, {u"PASSWORD"_s, u"newpw42"_s}, {kCurrentPasswordField.toString(), current}});
+    };
+    for (int failure = 1; failure <= 4; ++failure)
+        EXPECT_EQ(change(u"guess%1"_s.arg(failure)).error, ServerError::LoginFailed) << failure;
+    EXPECT_EQ(change(u"pwmem01x"_s).error, ServerError::LoginLocked) << "within the delay, even the right one";
+    MoveClock(1);
+    EXPECT_TRUE(change(u"pwmem01x"_s).IsOk());
+}
+
 TEST_P(AgentLogin, PasswordChangeRecordsWhetherItMetTheRule)
 {
     ASSERT_TRUE(Call(mgr01_, static_cast<int>(AgentCommand::ChangePassword),

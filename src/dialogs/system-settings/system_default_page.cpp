@@ -1,5 +1,7 @@
 #include "dialogs/system-settings/system_default_page.h"
 
+#include "dialogs/system-settings/password_change_dialog.h"
+
 #include "base/account_rules.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
@@ -32,7 +34,7 @@ namespace {
 
 /// What the password edit shows in place of the password.
 const QString kPasswordMask = u"******"_s;
-constexpr QStringView kPasswordKeptText = u"The new password is stored when the settings are confirmed.";
+constexpr QStringView kPasswordChangedText = u"변경했습니다.";
 /// The keys the hotkeys take when the user switches one on without choosing: F1 and F5.
 constexpr int kUploadManagerFallback = kFirstFunctionKey;
 constexpr int kProgramFallback = kFirstFunctionKey + 4;
@@ -154,7 +156,6 @@ void CSetSysDefaultDlg::Load(const std::any&, qint64)
     viewerPreview_ = environment_.GetInt(DrawingOption::PreviewWithViewer);
     loadedAccount_ = host_.IsServerMode() ? host_.GetAccount() : std::nullopt;
     account_ = loadedAccount_.value_or(UserAccount{});
-    newPassword_.reset();
     systemText_->setText(host_.SystemText());
     releasedText_->setText(host_.ReleasedText());
     ShowValues();
@@ -267,27 +268,13 @@ void CSetSysDefaultDlg::ChangeLoginId()
 
 void CSetSysDefaultDlg::ChangePassword()
 {
-    // The box opens empty: the page never holds the stored password.
-    QString typed;
-    for (;;) {
-        CSetDlg box(InputMode::Password, LabelText(u"암호 : "_s), {}, this);
-        if (box.exec() != QDialog::Accepted)
-            return;
-        typed = box.value;
-        if (IsValidPassword(typed, kMinPasswordLength, kMaxAccountTextLength))
-            break;
-        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::PasswordRule), MessageIcon::Warning);
-    }
-    CSetDlg again(InputMode::Password, u"암호확인"_s, {}, this);
-    if (again.exec() != QDialog::Accepted || again.value != typed) {
-        ShowMessageBoxAt(this, kProgramCaption, u"Wrong !"_s, MessageIcon::Warning);
-        return;
-    }
-    newPassword_ = typed;
-    SetModified();
-    Enable();
-    // It goes to the server with the account when the settings are confirmed, not before.
-    ShowMessageBoxAt(this, kProgramCaption, kPasswordKeptText.toString(), MessageIcon::Information);
+    // The server takes the change at once, and only with the current password; the page never holds either.
+    PasswordChangeDialog box([this](const QString& current, const QString& password) {
+        return host_.ChangePassword(current, password);
+    },
+                             this);
+    if (box.exec() == QDialog::Accepted)
+        ShowMessageBoxAt(this, kProgramCaption, kPasswordChangedText.toString(), MessageIcon::Information);
 }
 
 void CSetSysDefaultDlg::CloseWith(Result result)
@@ -379,17 +366,16 @@ bool CSetSysDefaultDlg::ApplyAccount()
     if (!loadedAccount_)
         return true;
     const bool changed = account_.name != loadedAccount_->name ||
-                         account_.loginId != loadedAccount_->loginId || newPassword_.has_value() ||
+                         account_.loginId != loadedAccount_->loginId ||
                          (account_.guest && account_.affiliation != loadedAccount_->affiliation);
     if (!changed)
         return true;
-    if (!host_.WriteAccount({account_, newPassword_})) {
+    if (!host_.WriteAccount(account_)) {
         ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed),
                          MessageIcon::Error);
         return false;
     }
     loadedAccount_ = account_;
-    newPassword_.reset();
     return true;
 }
 

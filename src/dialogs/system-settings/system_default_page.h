@@ -63,7 +63,6 @@ private:
     SystemDefaults working_;
     std::optional<UserAccount> loadedAccount_;
     UserAccount account_;
-    std::optional<QString> newPassword_;
     int siteListModeAtLoad_ = 0;
     int siteListMode_ = 0;
     int viewerPreview_ = 0;

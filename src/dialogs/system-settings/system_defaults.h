@@ -32,10 +32,15 @@ struct UserAccount {
     bool guest = false;
 };
 
-/// What the account half of the page changes: a new password is only given when one was typed.
-struct AccountChange {
-    UserAccount account;
-    std::optional<QString> newPassword;
+enum class PasswordChangeResult {
+    Changed,
+    WrongCurrent, ///< The password given as the current one is not the account's.
+    Refused,      ///< The server could not be reached or refused it for another reason.
+};
+
+struct PasswordChangeReply {
+    PasswordChangeResult result = PasswordChangeResult::Refused;
+    QString reason; ///< Why it was refused, in the user's words.
 };
 
 class SystemDefaultsHost {
@@ -61,8 +66,10 @@ public:
     virtual std::optional<UserAccount> GetAccount() const = 0;
     /// No worker but the logged-in user has this login ID.
     virtual bool IsLoginIdFree(const QString& id) const = 0;
-    /// Writes the record to the server, the password in the form the login compares; false when it failed.
-    virtual bool WriteAccount(const AccountChange& change) = 0;
+    /// Writes the name, login ID and a guest's affiliation to the server; false when it failed.
+    virtual bool WriteAccount(const UserAccount& account) = 0;
+    /// Has the server replace the user's password, which it does only when `current` is the one it holds.
+    virtual PasswordChangeReply ChangePassword(const QString& current, const QString& password) = 0;
 };
 
 } // namespace kestrane

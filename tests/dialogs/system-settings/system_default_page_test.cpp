@@ -23,7 +23,11 @@ struct FakeHost final : SystemDefaultsHost {
     bool server = true;
     UserAccount account{u"홍길동"_s, u"Kestrane"_s, u"hong"_s, false};
     bool writeSucceeds = true;
-    std::vector<AccountChange> written;
+    std::vector<UserAccount> written;
+    QString storedPassword = u"hong2026"_s;
+    /// Whether the server can be reached for a password change.
+    bool reachable = true;
+    std::vector<std::pair<QString, QString>> passwordChanges;
     std::vector<std::pair<int, bool>> watched;
     int settingsWrites = 0;
     int rebuilds = 0;
@@ -43,10 +47,20 @@ struct FakeHost final : SystemDefaultsHost {
     bool IsSiblingServer() const override { return false; }
     std::optional<UserAccount> GetAccount() const override { return account; }
     bool IsLoginIdFree(const QString& id) const override { return id != u"kim1"_s; }
-    bool WriteAccount(const AccountChange& change) override
+    bool WriteAccount(const UserAccount& change) override
     {
         written.push_back(change);
         return writeSucceeds;
+    }
+    PasswordChangeReply ChangePassword(const QString& current, const QString& password) override
+    {
+        passwordChanges.emplace_back(current, password);
+        if (!reachable)
+            return {PasswordChangeResult::Refused, u"서버에 연결할 수 없습니다."_s};
+        if (current != storedPassword)
+            return {PasswordChangeResult::WrongCurrent, {}};
+        storedPassword = password;
+        return {PasswordChangeResult::Changed, {}};
     }
 };
 
@@ -117,28 +131,68 @@ TEST_F(DefaultPage, AMissingWorkFolderIsMadeOnlyWhenTheUserAgrees)
     EXPECT_EQ(host.defaults.workFolder, missing);
 }
 
-TEST_F(DefaultPage, ThePasswordBoxOpensEmptyAndTheNewPasswordGoesToTheServerOnce)
+/// Fills the password box's three fields and presses OK.
+void TryPassword(QWidget& box, const QString& current, const QString& password, const QString& confirm)
+{
+    Type(box, "current", current);
+    Type(box, "password", password);
+    Type(box, "confirm", confirm);
+    Click(box, "ok");
+}
+
+TEST_F(DefaultPage, ThePasswordChangesOnTheServerAtOnceAndOnlyWithTheCurrentPassword)
 {
     EXPECT_EQ(TextOf(page, "password"), u"******"_s);
     ScriptedPrompts prompts;
-    QString shownFirst = u"?"_s;
+    bool closedEarly = true;
+    QStringList refusals;
     ModalScript script({[&](QWidget& box) {
-                            shownFirst = TextOf(box, "value");
-                            Enter(u"abc"_s)(box);
-                        },
-                        Enter(u"kest2026"_s), Enter(u"kest2026"_s)});
+        CheckLooks(box, u"password_change_dialog"_s);
+        for (const QString& first : {TextOf(box, "current"), TextOf(box, "password"), TextOf(box, "confirm")})
+            EXPECT_EQ(first, QString()) << "the box never shows a password";
+        // Refused here, each with its reason, before anything is sent.
+        TryPassword(box, {}, u"kest2026"_s, u"kest2026"_s);
+        TryPassword(box, u"hong2026"_s, u"abc"_s, u"abc"_s);
+        TryPassword(box, u"hong2026"_s, u"kest2026"_s, u"kest2027"_s);
+        EXPECT_TRUE(host.passwordChanges.empty());
+        // Refused by the server.
+        TryPassword(box, u"wrong999"_s, u"kest2026"_s, u"kest2026"_s);
+        host.reachable = false;
+        TryPassword(box, u"hong2026"_s, u"kest2026"_s, u"kest2026"_s);
+        closedEarly = !box.isVisible();
+        for (const MessagePrompt& message : prompts.Messages())
+            refusals << message.text;
+        host.reachable = true;
+        TryPassword(box, u"hong2026"_s, u"kest2026"_s, u"kest2026"_s);
+    }});
     Click(page, "changePassword");
-    EXPECT_EQ(shownFirst, QString());
-    ASSERT_EQ(prompts.Messages().size(), 2u);
-    EXPECT_TRUE(prompts.Messages()[0].text.contains(u"6자 이상"_s)) << "three characters are refused";
-    EXPECT_EQ(prompts.Messages()[1].text, u"The new password is stored when the settings are confirmed."_s)
-        << "not that it is changed already";
+    EXPECT_FALSE(closedEarly) << "a refused change keeps the box open";
+    ASSERT_EQ(refusals.size(), 5);
+    EXPECT_TRUE(refusals[0].contains(u"현재 암호를 입력"_s));
+    EXPECT_TRUE(refusals[1].contains(u"6자 이상"_s));
+    EXPECT_EQ(refusals[2], u"Wrong !"_s);
+    EXPECT_EQ(refusals[3], u"현재 암호가 틀렸습니다."_s);
+    EXPECT_TRUE(refusals[4].contains(u"서버에 연결할 수 없습니다."_s));
+    ASSERT_EQ(prompts.Messages().size(), 6u);
+    EXPECT_EQ(prompts.Messages()[5].text, u"변경했습니다."_s) << "said once the server stored it";
+    EXPECT_EQ(host.storedPassword, u"kest2026"_s);
+    EXPECT_EQ(host.passwordChanges.size(), 3u);
 
+    EXPECT_FALSE(page.IsModified()) << "nothing is left for the settings' OK";
     ASSERT_TRUE(page.Apply());
-    ASSERT_EQ(host.written.size(), 1u);
-    EXPECT_EQ(host.written[0].newPassword, u"kest2026"_s);
-    ASSERT_TRUE(page.Apply());
-    EXPECT_EQ(host.written.size(), 1u) << "nothing changed since";
+    EXPECT_TRUE(host.written.empty());
+}
+
+TEST_F(DefaultPage, ACancelledPasswordBoxSendsNothing)
+{
+    ScriptedPrompts prompts;
+    ModalScript script({[&](QWidget& box) {
+        Type(box, "current", u"hong2026"_s);
+        Click(box, "cancel");
+    }});
+    Click(page, "changePassword");
+    EXPECT_TRUE(host.passwordChanges.empty());
+    EXPECT_TRUE(prompts.Messages().empty());
 }
 
 TEST_F(DefaultPage, AFailedWriteOfTheUserRecordIsToldAndStaysToApply)
@@ -153,7 +207,7 @@ TEST_F(DefaultPage, AFailedWriteOfTheUserRecordIsToldAndStaysToApply)
 
     host.writeSucceeds = true;
     ASSERT_TRUE(page.Apply());
-    EXPECT_EQ(host.written.back().account.name, u"홍길순"_s);
+    EXPECT_EQ(host.written.back().name, u"홍길순"_s);
 }
 
 TEST_F(DefaultPage, ALoginIdMustFitTheRuleAndBeFree)

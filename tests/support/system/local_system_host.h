@@ -19,7 +19,8 @@ struct LocalSystemHost final : SystemDefaultsHost {
     bool IsSiblingServer() const override { return false; }
     std::optional<UserAccount> GetAccount() const override { return std::nullopt; }
     bool IsLoginIdFree(const QString&) const override { return false; }
-    bool WriteAccount(const AccountChange&) override { return false; }
+    bool WriteAccount(const UserAccount&) override { return false; }
+    PasswordChangeReply ChangePassword(const QString&, const QString&) override { return {}; }
 };
 
 } // namespace kestrane::test
