@@ -3,6 +3,7 @@
 #include "admin/ui/disk_usage_page.h"
 #include "admin/ui/team_page.h"
 #include "admin/ui/team_tree_ctrl.h"
+#include "base/program_caption.h"
 #include "core/app_core.h"
 #include "platform/program_language.h"
 #include "widgets/controls/button.h"
@@ -12,6 +13,7 @@
 #include "widgets/forms/layout.h"
 #include "widgets/grid/framed_list_grid.h"
 #include "widgets/pictures/bitmaps.h"
+#include "widgets/windows/message_boxes.h"
 #include "widgets/windows/window_tools.h"
 
 #include <QCoreApplication>
@@ -35,6 +37,7 @@ constexpr int kBannerFontHeight = 35;
 constexpr int kTreeWidth = 186;
 constexpr int kFirstTickMilliseconds = 100;
 constexpr int kSettleMilliseconds = 100;
+constexpr QStringView kNoCompanyForTeamText = u"팀을 추가할 회사가 없습니다. 회사를 먼저 추가하십시오.";
 
 ButtonFaceColors ManagerFaces(const QPalette& palette)
 {
@@ -112,8 +115,11 @@ void CSystemManager::RefreshPage()
 
 void CSystemManager::AddTeam()
 {
+    // The button adds to the first company, whatever the tree shows selected.
     if (QTreeWidgetItem* company = TreeSelectItemByPath(*tree_, u"11"))
         tree_->AddTeam(company);
+    else
+        ShowWarning(this, kProgramCaption, kNoCompanyForTeamText.toString());
 }
 
 void CSystemManager::DeleteTeam()

@@ -127,6 +127,37 @@ TEST_F(ServerProgram, AnOperatorAddsACompanyWithItsFirstTeamAndTeamsFromTheManag
     EXPECT_EQ(manager.UsagePage()->QuotaText(), u"20 GB"_s);
 }
 
+TEST_F(ServerProgram, AManagersAddTeamWithTheRootSelectedAddsToTheFirstCompany)
+{
+    const auto manager = MakeSiteData();
+    ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+    ScriptedPrompts prompts;
+    CSystemManager window(*manager, true, [] { return true; });
+    test::Show(window);
+    CTeamTreeCtrl& tree = window.Tree();
+    ASSERT_TRUE(TreeSelectItemByPath(tree, u"1"));
+    const QStringList before = ItemTexts(tree);
+    prompts.WillAnswer(Answer::Yes);
+    test::Click(window, "addTeam");
+    ASSERT_EQ(prompts.Texts().size(), 1) << before.join(u", ").toStdString();
+    EXPECT_EQ(ItemTexts(tree).size(), before.size() + 1) << ItemTexts(tree).join(u", ").toStdString();
+    EXPECT_EQ(TreeGetItemPath(tree).size(), 3) << "the new team, selected";
+}
+
+TEST_F(ServerProgram, AddTeamWithNoCompanyUnderTheRootSaysSo)
+{
+    ASSERT_TRUE(admin_->ReloadUserData());
+    admin_->companies.clear();
+    ScriptedPrompts prompts;
+    CSystemManager window(*admin_, true, [] { return true; });
+    test::Show(window);
+    const qsizetype teams = admin_->teams.size();
+    test::Click(window, "addTeam");
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_TRUE(prompts.Texts()[0].contains(u"회사를 먼저 추가"_s));
+    EXPECT_EQ(admin_->teams.size(), teams);
+}
+
 TEST_F(ServerProgram, AManagerWorksInTheLargeWindowAndAMemberInTheDialogsOwnHeightWithEveryColumn)
 {
     const auto manager = MakeSiteData();
