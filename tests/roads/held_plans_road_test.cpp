@@ -48,6 +48,8 @@ constexpr double kSheetStep = 200000;
 constexpr int kGeneratorLimitMs = 60000;
 /// How far right of the first schedule the next one goes.
 constexpr double kTableStep = 100000;
+/// A schedule drawn first, for another of the same tags to draw over, goes below the row of the schedules.
+constexpr double kFirstTableDrop = 2 * kSheetStep;
 /// How far right of the sheets' left edge a window over a row reaches: past its widest sheets.
 constexpr double kFarRight = 1000000;
 /// A slab's bottom plan goes below its top plan; a mat's top sheet right of its bottom sheet, whose
@@ -703,8 +705,12 @@ protected:
         for (const WalkedKind* kind : WalkedKinds()) {
             if (kind->way == Way::AttachedToMat || kind->way == Way::InFlatSlab)
                 continue;
+            const QString firstTable = case_.drawnAgain.contains(kind->name)
+                                           ? Typed(x, extents_.min.y - kFirstTableDrop)
+                                           : QString();
             schedules.push_back({kind->booked, Typed(x, extents_.min.y - kSheetStep),
-                                 Typed(left + kFarRight, y + kSheetStep / 2), Typed(left, y - kSheetStep / 2)});
+                                 Typed(left + kFarRight, y + kSheetStep / 2), Typed(left, y - kSheetStep / 2),
+                                 firstTable});
             x += kTableStep;
             y += kSheetStep;
         }

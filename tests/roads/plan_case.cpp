@@ -165,6 +165,8 @@ std::optional<PlanCase> ReadPlanCase(const QByteArray& json, const QString& name
         }
         plan.inputs[it.key()] = input;
     }
+    for (const QJsonValue& kind : root[u"drawnAgain"_s].toArray())
+        plan.drawnAgain << kind.toString();
     plan.expect = ReadExpectations(root[u"expect"_s].toObject());
     return plan;
 }

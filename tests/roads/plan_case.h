@@ -80,6 +80,9 @@ struct PlanCase {
     /// point on that outline, typed.
     std::map<KindName, QString> outlines;
     std::map<KindName, KindInput> inputs;
+    /// The kinds whose bending schedule is drawn first under no member kind, then drawn again of the same
+    /// tags under the kind it is booked under, as a detailer who forgot "부재속성" does.
+    QStringList drawnAgain;
     PlanFigures expect;
 };
 

@@ -11,7 +11,7 @@ The drawing is read with ezdxf: its audit, the bars of the rebar tags, each with
 schedule whose window (--tags) holds it (the tag's own text, such as
 "34-HD13-1800", "13-HD13@150-2320" or "3-HD22-(8000+8000x2+2900)", where x2 counts equal pieces that
 follow each other in a bar, or "HD13@200-(8000x34+800x17)x2", whose pieces have counts of their own) and the rows of the drawn bending schedule, found under their title by the
-column headings. Bars are [diameter, length in mm, count]; schedule rows add their kilograms as printed
+column headings, but for a changed table's. Bars are [diameter, length in mm, count]; schedule rows add their kilograms as printed
 and the member kind of their sheet: the code that the drawn table's marker keeps in "BARLIST_MEMB", the
 code of its sheet line in the quantity file, the kind that the totals name in their "구조물" column, and
 for a schedule's workbook the kind that the user chose for that schedule; -1 where a file names none.
@@ -53,6 +53,8 @@ KIND_NAMES = {1: "기초", 2: "독립기초", 3: "슬라브", 4: "벽체", 5: "�
               15: "경사로", 16: "줄기초", 17: "개구부", 20: "시공철근", 21: "기둥다월", 22: "벽체다월"}
 KIND_CODES = {name: code for code, name in KIND_NAMES.items()}
 TABLE_KIND_RECORD = "Kestrane_BARLIST_MEMB"
+# A table whose tags were taken by a schedule drawn after it stands in this colour: its bars are that one's.
+CHANGED_TABLE_COLOR = 178
 
 
 def number(text):
@@ -106,28 +108,33 @@ def tag_bars(doc, windows):
 
 
 def drawn_tables(doc):
-    """The group of every entity that lies in one, by its handle, and the member kind of every group whose
-    marker keeps one: a drawn table is a group, and its marker solid keeps the code of its sheet's kind."""
-    group_of, kinds = {}, {}
+    """The group of every entity that lies in one, by its handle, the member kind of every group whose
+    marker keeps one, and the groups of the changed tables: a drawn table is a group, and its marker solid
+    keeps the code of its sheet's kind; a changed table's lines stand in the colour of a changed table."""
+    group_of, kinds, changed = {}, {}, set()
     for name, group in doc.groups:
         for entity in group:
             group_of[entity.dxf.handle] = name
+            if entity.dxftype() == "LINE" and entity.dxf.color == CHANGED_TABLE_COLOR:
+                changed.add(name)
             if entity.has_extension_dict and TABLE_KIND_RECORD in entity.get_extension_dict():
                 tags = entity.get_extension_dict()[TABLE_KIND_RECORD].tags
                 kinds[name] = int(str(tags[0].value)) if len(tags) else NO_KIND
-    return group_of, kinds
+    return group_of, kinds, changed
 
 
 def schedule_rows(doc):
     """The rows of every drawn schedule, each read under its own headings, with the member kind of its table: a
     schedule whose rows run on in a second half beside the first, or that sums its sizes there, repeats its
-    headings over each half."""
+    headings over each half. A changed table is left out, as the totals and the cutting plan leave it."""
     texts = list(doc.modelspace().query("TEXT"))
-    group_of, kinds = drawn_tables(doc)
+    group_of, kinds, changed = drawn_tables(doc)
     rows = []
     for title in (t for t in texts if t.dxf.text == SCHEDULE_TITLE):
         top = title.dxf.insert.y
         group = group_of.get(title.dxf.handle)
+        if group in changed:
+            continue
         kind = kinds.get(group, NO_KIND)
         # The texts of the title's table, and not those of a table beside it.
         own = [t for t in texts if group is None or group_of.get(t.dxf.handle) == group]

@@ -186,6 +186,10 @@ RoadReading ScheduleRoad::WalkFromTheTags(const std::vector<KindSchedule>& sched
     books_ = {};
     for (const KindSchedule& schedule : schedules) {
         books_.tagWindows.push_back({static_cast<int>(schedule.kind), schedule.corner, schedule.otherCorner});
+        if (!schedule.firstTablePoint.isEmpty())
+            DrawScheduleToDrawOver(schedule, questions);
+        if (HasFatalFailure())
+            return {};
         MakeBendingSchedule(schedule, &schedule == &schedules.front() ? pictures : SchedulePictures{},
                             questions);
         if (HasFatalFailure())
@@ -244,8 +248,7 @@ bool ScheduleRoad::AnswerSaveQuestion(const QString& name)
     return true;
 }
 
-void ScheduleRoad::MakeBendingSchedule(const KindSchedule& schedule, const SchedulePictures& pictures,
-                                       const ScheduleQuestions& questions)
+void ScheduleRoad::OpenSchedule(const KindSchedule& schedule, const ScheduleQuestions& questions)
 {
     Choose(u"집계표"_s);
     if (schedule.corner.isEmpty()) {
@@ -264,6 +267,30 @@ void ScheduleRoad::MakeBendingSchedule(const KindSchedule& schedule, const Sched
         ASSERT_TRUE(desk_.Keys(kQuestionTitle, {u"alt+n"_s}));
         ASSERT_TRUE(desk_.AwaitGone(kQuestionTitle, kStepLimitMs));
     }
+}
+
+void ScheduleRoad::PlaceTable(const QString& point)
+{
+    Click(kScheduleTitle, schedule::kMakeTable);
+    ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
+    AwaitPrompt();
+    Type(point);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+}
+
+void ScheduleRoad::DrawScheduleToDrawOver(const KindSchedule& schedule, const ScheduleQuestions& questions)
+{
+    OpenSchedule(schedule, questions);
+    ASSERT_FALSE(HasFatalFailure());
+    PlaceTable(schedule.firstTablePoint);
+}
+
+void ScheduleRoad::MakeBendingSchedule(const KindSchedule& schedule, const SchedulePictures& pictures,
+                                       const ScheduleQuestions& questions)
+{
+    OpenSchedule(schedule, questions);
+    ASSERT_FALSE(HasFatalFailure());
     BookUnder(schedule.kind);
     ASSERT_FALSE(HasFatalFailure());
     if (!pictures.dialog.isEmpty())
@@ -273,12 +300,8 @@ void ScheduleRoad::MakeBendingSchedule(const KindSchedule& schedule, const Sched
                                         kScheduleBook.arg(kind).arg(books_.schedules.size() + 1));
     ASSERT_FALSE(book.isEmpty()) << "the schedule's workbook";
     books_.schedules.push_back({kind, book});
-    Click(kScheduleTitle, schedule::kMakeTable);
-    ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
-    AwaitPrompt();
-    Type(schedule.tablePoint);
-    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+    PlaceTable(schedule.tablePoint);
+    ASSERT_FALSE(HasFatalFailure());
     Type(u"ZOOM"_s);
     Type(u"E"_s);
     PictureIfNamed(desk_, pictures.table);

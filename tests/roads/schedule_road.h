@@ -36,6 +36,9 @@ struct KindSchedule {
     QString tablePoint;
     QString corner;
     QString otherCorner;
+    /// Where a schedule of the same tags is drawn first, under no member kind, for this one to draw over;
+    /// empty where none is.
+    QString firstTablePoint;
 };
 
 class ScheduleRoad : public RoadTest {
@@ -60,6 +63,12 @@ private:
     QString DrawingFolder() const;
     void MakeBendingSchedule(const KindSchedule& schedule, const SchedulePictures& pictures,
                              const ScheduleQuestions& questions);
+    /// The schedule of the tags drawn at its first table point under no member kind, with no workbook.
+    void DrawScheduleToDrawOver(const KindSchedule& schedule, const ScheduleQuestions& questions);
+    /// "집계표" over the schedule's tags, its dialog open and the question of a sheet drawn again answered.
+    void OpenSchedule(const KindSchedule& schedule, const ScheduleQuestions& questions);
+    /// "도표작성" of the open schedule, its table placed at `point`.
+    void PlaceTable(const QString& point);
     /// "부재속성" of the schedule's options set to the kind, chosen from its list as the detailer does.
     void BookUnder(ScheduleKind kind);
     void SaveDrawing();

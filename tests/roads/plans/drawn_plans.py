@@ -11,6 +11,11 @@ opening, each picked on its outline.
 drawn_quantities: a ramp long enough that its bars along the slope take three order lengths and, beyond it,
 a balcony parapet drawn as its closed outline, turned by 143 degrees about the origin and moved far from it.
 Its case drawn_quantities.json walks the ramp, drawn_quantities.balcony.json the parapet.
+
+drawn_girders: a row of four columns C1 with a chain of G1 girders between their faces, outlines and faces
+in colour 2 by layer, marks as single-line texts beside them, turned by 217 degrees about the origin and moved
+far from it. Its case drawn_girders.json draws the girders' schedule, then draws it again under the girders'
+member kind before the totals and the cutting plan.
 """
 import math
 
@@ -199,11 +204,48 @@ def write_drawn_quantities(folder):
     doc.saveas(folder / "drawn_quantities.dxf")
 
 
+# drawn_girders: three bays of 7,200 between square columns of 600, girders 400 wide between their faces.
+GIRDERS_ORIGIN = (1_640_000.0, -920_000.0)
+GIRDERS_DEGREES = 217
+GIRDER_BAYS = 3
+GIRDER_BAY = 7200
+COLUMN_SIDE = 600
+GIRDER_WIDTH = 400
+# Beside a column's corner and a girder's face, clear of both.
+MARK_OFFSET = 100
+
+
+def draw_frame(space, at):
+    frame = {"layer": "S-FRAME", "color": BYLAYER}
+    text = {"layer": "A-ANNO", "height": MARK_HEIGHT, "color": BYLAYER, "rotation": GIRDERS_DEGREES}
+    half = COLUMN_SIDE / 2
+    for i in range(GIRDER_BAYS + 1):
+        x = i * GIRDER_BAY
+        space.add_lwpolyline([at(x - half, -half), at(x + half, -half), at(x + half, half), at(x - half, half)],
+                             close=True, dxfattribs=frame)
+        space.add_text("C1", dxfattribs={**text, "insert": at(x + half + MARK_OFFSET, half + MARK_OFFSET)})
+    for i in range(GIRDER_BAYS):
+        start, end = i * GIRDER_BAY + half, (i + 1) * GIRDER_BAY - half
+        for y in (-GIRDER_WIDTH / 2, GIRDER_WIDTH / 2):
+            space.add_line(at(start, y), at(end, y), dxfattribs=frame)
+        middle = (start + end) / 2
+        space.add_text("G1", dxfattribs={**text, "insert": at(middle, GIRDER_WIDTH / 2 + MARK_OFFSET)})
+
+
+def write_drawn_girders(folder):
+    doc = ezdxf.new("R2013")
+    add_layers(doc)
+    doc.layers.add("S-FRAME", color=2)
+    draw_frame(doc.modelspace(), Placement(GIRDERS_DEGREES, GIRDERS_ORIGIN))
+    doc.saveas(folder / "drawn_girders.dxf")
+
+
 def main():
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
     write_drawn_families(folder)
     write_drawn_quantities(folder)
+    write_drawn_girders(folder)
 
 
 if __name__ == "__main__":
