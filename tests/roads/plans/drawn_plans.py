@@ -16,6 +16,10 @@ drawn_girders: a row of four columns C1 with a chain of G1 girders between their
 in colour 2 by layer, marks as single-line texts beside them, turned by 217 degrees about the origin and moved
 far from it. Its case drawn_girders.json draws the girders' schedule, then draws it again under the girders'
 member kind before the totals and the cutting plan.
+
+drawn_pit: a pit whose clear box of 2,800 by 2,000 leaves its chair grid a rest of less than half a spacing
+along it, drawn as its closed outline with its mark inside, turned by 270 degrees about the origin and moved
+far from it. Its case drawn_pit.json draws it by the box of its corners.
 """
 import math
 
@@ -240,12 +244,34 @@ def write_drawn_girders(folder):
     doc.saveas(folder / "drawn_girders.dxf")
 
 
+# drawn_pit: the clear box of the pit PIT1, its mark a third of the way along.
+LONE_PIT_ORIGIN = (-1_250_000.0, -2_480_000.0)
+LONE_PIT_DEGREES = 270
+LONE_PIT_LENGTH = 2800
+LONE_PIT_WIDTH = 2000
+
+
+def write_drawn_pit(folder):
+    doc = ezdxf.new("R2013")
+    add_layers(doc)
+    space = doc.modelspace()
+    at = Placement(LONE_PIT_DEGREES, LONE_PIT_ORIGIN)
+    corners = [(0, 0), (LONE_PIT_LENGTH, 0), (LONE_PIT_LENGTH, LONE_PIT_WIDTH), (0, LONE_PIT_WIDTH)]
+    space.add_lwpolyline([at(*corner) for corner in corners], close=True,
+                         dxfattribs={"layer": "S-PIT", "color": BYLAYER})
+    space.add_mtext("PIT1", dxfattribs={"layer": "A-ANNO", "char_height": MARK_HEIGHT, "color": BYLAYER,
+                                        "insert": at(LONE_PIT_LENGTH / 3, LONE_PIT_WIDTH / 2),
+                                        "rotation": LONE_PIT_DEGREES})
+    doc.saveas(folder / "drawn_pit.dxf")
+
+
 def main():
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
     write_drawn_families(folder)
     write_drawn_quantities(folder)
     write_drawn_girders(folder)
+    write_drawn_pit(folder)
 
 
 if __name__ == "__main__":
