@@ -429,6 +429,11 @@ protected:
         for (const QString& kind : named)
             ASSERT_TRUE(FindWalkedKind(kind)) << "the road walks " << WalkedKindNames().toStdString() << ", not "
                                               << kind.toStdString();
+        for (const QString& kind : case_.drawnAgain) {
+            const WalkedKind* walked = FindWalkedKind(kind);
+            ASSERT_TRUE(walked && Walks(kind) && walked->way != Way::AttachedToMat && walked->way != Way::InFlatSlab)
+                << "\"drawnAgain\" names " << kind.toStdString() << ", whose schedule the walk does not draw";
+        }
         for (const InputNeed& need : kInputNeeds) {
             if (Walks(need.kind)) {
                 ASSERT_NO_FATAL_FAILURE(CheckInput(need));
