@@ -24,10 +24,11 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace firm;
 
-/// The login window's "추가" under the server list, and the server dialog's "확인", in the windows' pixels.
+/// The login window's "추가" under the server list, and the server dialog's "확인", in the windows' pixels: the
+/// dialog is as wide as its address field's hint, and "확인" spans x 239-318 on a look of it.
 constexpr int kAddServerX = 110;
 constexpr int kAddServerY = 70;
-constexpr int kServerOkX = 219;
+constexpr int kServerOkX = 279;
 constexpr int kServerOkY = 131;
 inline const QString kServerDialogTitle = QStringLiteral("서버 설정");
 
