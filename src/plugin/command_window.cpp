@@ -613,8 +613,8 @@ void XCommandWnd::WatchPalette()
     if (palette_->HasHostedWindow() && program_->FindProgramWindow() != EndpointToken::None)
         return;
     StopTimer(WindowTimer::PaletteWatch);
+    // A pane that shows says that the program ended; it hides as any pane does.
     palette_->ClearHostedWindow();
-    palette_->ShowPalette(false);
     commandBar_->CloseCommandBar();
     frame_->SetEnabled(true);
 }

@@ -483,11 +483,11 @@ TEST(RequestWindow, TheHostPathAndThePaletteAreTheHostsOwn)
     EXPECT_EQ(cad.CountNotices(LinkNotice::PaletteShown), 2);
     EXPECT_EQ(dockNotices, 1);
 
-    // Once the main program is gone, its pane goes too and the host is usable again.
+    // Once the main program is gone its pane stays, saying so, and the host is usable again.
     cad.Plugin().Frame().SetEnabled(false);
     cad.CloseProgramWindow();
     cad.Plugin().OnTimer(WindowTimer::PaletteWatch);
-    EXPECT_FALSE(cad.Plugin().Palette().IsVisible());
+    EXPECT_TRUE(cad.Plugin().Palette().IsVisible());
     EXPECT_FALSE(cad.Plugin().Palette().HasHostedWindow());
     EXPECT_TRUE(cad.Plugin().Frame().IsEnabled());
     EXPECT_FALSE(cad.Plugin().IsTimerActive(WindowTimer::PaletteWatch));

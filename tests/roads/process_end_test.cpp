@@ -65,6 +65,7 @@ TEST(ProcessEnd, AKilledMainProgramLeavesTheHostRunningAndTheNextStartFromTheHos
     ::kill(static_cast<pid_t>(first), SIGKILL);
     ASSERT_TRUE(WaitUntil([&] { return !IsRunning(first); }, kStartLimitMs));
     EXPECT_FALSE(host.waitForFinished(kWatchMs)) << "the host goes on: " << host.readAll().toStdString();
+    desk.Picture(u"host_after_program_end"_s);
 
     ASSERT_TRUE(desk.TypeInHost(u"qtv"_s));
     const qint64 second = desk.AwaitProgram(first);

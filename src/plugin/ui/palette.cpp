@@ -9,6 +9,7 @@
 
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWindow>
@@ -22,6 +23,10 @@ constexpr double kStandardDpi = 96;
 constexpr int kGuardPeriod = 2000;
 constexpr int kFlushPeriod = 1000;
 constexpr int kWatchPeriod = 1000;
+constexpr int kWordMargin = 12;
+/// What the pane says once the main program that lived in it has ended.
+constexpr QStringView kProgramEndedText =
+    u"메인 프로그램이 종료되었습니다.\n\n명령행에 qtv를 입력하면 다시 시작합니다.";
 
 int PaletteSize()
 {
@@ -91,6 +96,7 @@ void XCommandBar::Embed(qint64 nativeWindow)
         QWidget* container = QWidget::createWindowContainer(foreign, dock_);
         // A foreign window tells the layout nothing of its size: the pane keeps its own width.
         container->setMinimumWidth(PaletteSize());
+        delete dock_->widget();
         dock_->setWidget(container);
         container->show();
     }
@@ -104,8 +110,16 @@ bool XCommandBar::HasHostedWindow() const
 void XCommandBar::ClearHostedWindow()
 {
     hosted_ = EndpointToken::None;
-    if (dock_ && dock_->widget())
-        delete dock_->widget();
+    if (!dock_)
+        return;
+    delete dock_->widget();
+    // The pane stays where the user put it, and tells why it is empty.
+    auto* word = new QLabel(kProgramEndedText.toString(), dock_);
+    word->setObjectName(u"programEnded"_s);
+    word->setWordWrap(true);
+    word->setAlignment(Qt::AlignCenter);
+    word->setMargin(kWordMargin);
+    dock_->setWidget(word);
 }
 
 bool XCommandBar::IsVisible() const
