@@ -3,6 +3,7 @@
 #include "host/database/database.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,10 +22,20 @@ bool IsSameContent(drafter::Entity a, drafter::Entity b)
     return a == b;
 }
 
+std::size_t CountRecords(const Database& db)
+{
+    return db.Layers().size() + db.Linetypes().size() + db.TextStyles().size() + db.DimStyles().size() +
+           db.Applications().size() + db.Blocks().size() + db.NamedDictionaries().size();
+}
+
 /// Watches one drawing from the first begin to the last end.
 class TemporaryChanges : public drafter::DatabaseObserver {
 public:
-    explicit TemporaryChanges(Database& db) : db_(db), wasSaved_(!db.IsModified()) { db_.AddObserver(this); }
+    explicit TemporaryChanges(Database& db)
+        : db_(db), wasSaved_(!db.IsModified()), startRevision_(db.Revision()), startRecords_(CountRecords(db))
+    {
+        db_.AddObserver(this);
+    }
     ~TemporaryChanges() override { db_.RemoveObserver(this); }
     TemporaryChanges(const TemporaryChanges&) = delete;
     TemporaryChanges& operator=(const TemporaryChanges&) = delete;
@@ -36,7 +47,7 @@ public:
     /// its own drawing and puts it back leaves it.
     bool LeftNothing() const
     {
-        if (!wasSaved_ || touchedOld_)
+        if (!wasSaved_ || touchedOld_ || ChangedBesidesEntities())
             return false;
         std::vector<bool> matched(gone_.size(), false);
         for (const ObjectId id : drawn_) {
@@ -53,14 +64,20 @@ public:
         return std::ranges::all_of(matched, std::identity{});
     }
 
-    void OnAppended(Database&, ObjectId id) override { drawn_.insert(id); }
+    void OnAppended(Database&, ObjectId id) override
+    {
+        ++entityChanges_;
+        drawn_.insert(id);
+    }
     void OnModified(Database&, ObjectId id) override
     {
+        ++entityChanges_;
         if (!drawn_.contains(id))
             touchedOld_ = true;
     }
     void OnErased(Database& db, ObjectId id) override
     {
+        ++entityChanges_;
         if (drawn_.contains(id))
             return;
         if (const drafter::Entity* entity = db.FindEvenErased(id))
@@ -71,8 +88,21 @@ public:
     void OnClosing(Database&) override;
 
 private:
+    /// Whether anything changed besides the entities and the layers, styles and other records that the
+    /// windows add for what they draw: a record that was there, a variable, a group, the draw order, or an
+    /// undo, which tells of no entity. Each change of an entity, and each record added, counts one revision.
+    bool ChangedBesidesEntities() const
+    {
+        const std::size_t records = CountRecords(db_);
+        const std::uint64_t added = records > startRecords_ ? records - startRecords_ : 0;
+        return db_.Revision() - startRevision_ > entityChanges_ + added;
+    }
+
     Database& db_;
     const bool wasSaved_;
+    const std::uint64_t startRevision_;
+    const std::size_t startRecords_;
+    std::uint64_t entityChanges_ = 0;
     bool touchedOld_ = false;
     std::set<ObjectId> drawn_;
     /// The entities that were there before, as they were erased.

@@ -79,5 +79,34 @@ TEST(MatBesideTheHost, OpeningAndClosingTheWindowLeavesASavedDrawingSavedAndOneO
     EXPECT_TRUE(host.cad.Db().IsModified());
 }
 
+
+TEST(MatBesideTheHost, AChangeBesidesTheEntitiesWhileTheWindowIsOpenIsWorkToSave)
+{
+    MatBesideHost host;
+    ASSERT_NO_FATAL_FAILURE(OpenAndClose(host));
+    drafter::Database& db = host.cad.Db();
+    const auto recolourLayer0 = [&](int color) {
+        drafter::Layer layer = *db.Layers().Find(u"0"_s);
+        layer.color = color;
+        db.Put(layer);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a layer's colour", [&] { recolourLayer0(3); }},
+        {"a header variable", [&] { db.SetVariable(u"LTSCALE"_s, drafter::Tag{40, 25.0}); }},
+        // A window may add a layer for what it draws; that does not hide a change beside it.
+        {"a layer's colour beside a new layer", [&] {
+             recolourLayer0(5);
+             drafter::Layer added;
+             added.name = u"NEW"_s;
+             db.Put(added);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        db.MarkSaved();
+        ASSERT_NO_FATAL_FAILURE(OpenAndClose(host, change));
+        EXPECT_TRUE(db.IsModified()) << what << " changed while the window was open";
+    }
+}
+
 } // namespace
 } // namespace kestrane
