@@ -40,15 +40,20 @@ std::optional<int> AttributeOf(MemberKind kind)
 ScheduleMemberProposal ProposeScheduleMemberKind(const UcBarList& list)
 {
     ScheduleMemberProposal proposal;
+    std::optional<MemberKind> first;
     for (const UcRebar* bar : list.GetItems()) {
         const MemberKind member = bar->head.memberKind;
         // Bars entered by hand, or tagged without a member, say nothing.
         if (member == MemberKind::Any || member == MemberKind::None)
             continue;
-        const std::optional<int> attribute = AttributeOf(member);
-        if (!attribute || (proposal.attribute && *proposal.attribute != *attribute))
+        if (first && *first != member && !(proposal.attribute && AttributeOf(member) == proposal.attribute))
             return {.mixed = true};
-        proposal.attribute = attribute;
+        first = member;
+        const std::optional<int> attribute = AttributeOf(member);
+        if (!attribute)
+            proposal = {.mixed = true, .unfiled = member};
+        else
+            proposal.attribute = attribute;
     }
     return proposal;
 }

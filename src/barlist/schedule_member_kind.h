@@ -2,6 +2,8 @@
 /// attribute, which colours the table and files its tons under that member in the totals.
 #pragma once
 
+#include "base/member_kind.h"
+
 #include <optional>
 
 namespace kestrane {
@@ -15,6 +17,8 @@ struct ScheduleMemberProposal {
     std::optional<int> attribute;
     /// The bars belong to several members, or to one that has no attribute of its own: the user chooses.
     bool mixed = false;
+    /// When every bar belongs to that one member without an attribute, its kind, to name it to the user.
+    std::optional<MemberKind> unfiled;
 };
 
 ScheduleMemberProposal ProposeScheduleMemberKind(const UcBarList& list);

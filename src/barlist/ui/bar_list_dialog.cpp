@@ -87,8 +87,10 @@ constexpr int kColorMemberKinds[] = {1, 6, 4, 5, 3, 8, 21, 22, 9, 10, 20, 7};
 const QString kChooseMemberAttribute = u"부재를 고르십시오"_s;
 const QString kNoTagsNote =
     u"선택한 철근태그가 없습니다. 철근을 직접 입력하거나, 취소하고 태그를 다시 선택하십시오."_s;
-const QString kChooseMemberAttributeFirst =
+const QString kSeveralMembersChooseFirst =
     u"집계표의 철근이 여러 부재에 속합니다. 부재속성을 고른 뒤 작성하십시오."_s;
+const QString kUnfiledMemberChooseFirst =
+    u"%1의 철근은 정해진 부재속성이 없습니다. 부재속성을 고른 뒤 작성하십시오."_s;
 
 QPointer<CShopBarListDlg>& OpenDialog()
 {
@@ -471,6 +473,9 @@ void CShopBarListDlg::ProposeMemberAttribute()
     // the last choice.
     const ScheduleMemberProposal proposed = ProposeScheduleMemberKind(list_);
     colorMemberKind_->setPlaceholderText(kChooseMemberAttribute);
+    chooseAttributeFirst_ = proposed.unfiled
+                                ? kUnfiledMemberChooseFirst.arg(GetMemberKindName(*proposed.unfiled))
+                                : kSeveralMembersChooseFirst;
     if (proposed.mixed)
         colorMemberKind_->setCurrentIndex(-1);
     else if (proposed.attribute)
@@ -981,7 +986,8 @@ bool CShopBarListDlg::OnMakeTable()
     if (!CheckBeforeMake() || grid_->GetRowCount() < 2)
         return false;
     if (!colorMemberKind_->isHidden() && colorMemberKind_->currentIndex() < 0) {
-        ShowWarning(this, kProgramCaption, kChooseMemberAttributeFirst);
+        ShowWarning(this, kProgramCaption,
+                    chooseAttributeFirst_.isEmpty() ? kSeveralMembersChooseFirst : chooseAttributeFirst_);
         colorMemberKind_->setFocus();
         return false;
     }

@@ -121,6 +121,8 @@ private:
     UcBarList deleted_;
     bool doubleClickFinds_ = false;
     bool leaderLines_ = false;
+    /// Why a new schedule waits for its member attribute, as the bars proposed none.
+    QString chooseAttributeFirst_;
     const UcRebar* reselect_ = nullptr;
     std::vector<UcEntId> duplicatedTags_;
     /// The tags of a member's sheet drawn again beside the first.

@@ -220,13 +220,17 @@ TEST(BarListMemberAttribute, FollowsTheMembersOfTheBarsOrIsAskedFor)
     struct Case {
         std::vector<MemberKind> members;
         int attribute;
+        QString refusal = {};
     };
     constexpr int kGirderAttribute = 5;
     const Case cases[] = {
         {{MemberKind::Pit, MemberKind::Pit}, 9},
         {{MemberKind::Wall}, 4},
         {{MemberKind::IsolatedFooting, MemberKind::Mat}, 1},
-        {{MemberKind::Pit, MemberKind::Wall}, -1},
+        {{MemberKind::Pit, MemberKind::Wall}, -1, u"집계표의 철근이 여러 부재에 속합니다."_s},
+        // A ramp's bars are of one member, which has no attribute of its own: the user chooses, told why.
+        {{MemberKind::Ramp, MemberKind::Ramp}, -1, u"경사로의 철근은 정해진 부재속성이 없습니다."_s},
+        {{MemberKind::Ramp, MemberKind::Wall}, -1, u"집계표의 철근이 여러 부재에 속합니다."_s},
         // Bars that name no member keep the last choice.
         {{MemberKind::Any}, kGirderAttribute},
     };
@@ -245,8 +249,10 @@ TEST(BarListMemberAttribute, FollowsTheMembersOfTheBarsOrIsAskedFor)
             EXPECT_EQ(attribute->currentIndex(), -1);
             EXPECT_EQ(attribute->placeholderText(), u"부재를 고르십시오"_s);
             EXPECT_FALSE(dialog.OnMakeTable());
-            EXPECT_TRUE(prompts.Texts().join(u' ').contains(u"부재속성을 고른 뒤"_s))
+            ASSERT_FALSE(prompts.Texts().isEmpty());
+            EXPECT_TRUE(prompts.Texts().last().startsWith(each.refusal))
                 << prompts.Texts().join(u" | "_s).toStdString();
+            EXPECT_TRUE(prompts.Texts().last().contains(u"부재속성을 고른 뒤"_s));
         } else {
             EXPECT_EQ(attribute->currentData().toInt(), each.attribute)
                 << attribute->currentText().toStdString();
