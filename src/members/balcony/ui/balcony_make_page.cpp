@@ -100,10 +100,10 @@ CRbBalconyMakeDlg::CRbBalconyMakeDlg(BalconyRebarTemplate& tpl, QWidget* parent)
             ShowValues();
             SetModified();
         });
-    // A storey has a height, or "Auto" chosen from its list; an empty slab list stands for "Auto".
-    CheckNumber(storeyHeight_, member_heights::kStorey, {kAutoHeight});
-    for (QComboBox* list : {currentSlab_, upperSlab_})
-        CheckNumber(list, MayBeEmpty(member_heights::kSlab), {kAutoHeight});
+    // A height is a number or "Auto"; an emptied list stands for "Auto" too.
+    for (QComboBox* list : {storeyHeight_, currentSlab_, upperSlab_})
+        CheckNumber(list, MayBeEmpty(list == storeyHeight_ ? member_heights::kStorey : member_heights::kSlab),
+                    {kAutoHeight});
     upperHeight_->setAccessibleName(u"상부 높이값"_s);
     lowerHeight_->setAccessibleName(u"하부 높이값"_s);
     for (QComboBox* list : {upperHeight_, lowerHeight_})

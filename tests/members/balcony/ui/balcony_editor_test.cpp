@@ -207,11 +207,10 @@ TEST_F(BalconyManager, ThePageRefusesAHeightThatIsNoSize)
     CRbBalconyMakeDlg page(tpl);
     Show(page);
     ScriptedPrompts prompts;
-    // An emptied storey is no height: "Auto" is one of the list's entries.
-    ExpectApplyRefuses(page, {"storeyHeight"}, {u"abc"_s, u"-1"_s, u"0"_s, u""_s, u"200000"_s}, u"Auto"_s);
+    ExpectApplyRefuses(page, {"storeyHeight"}, {u"abc"_s, u"-1"_s, u"0"_s, u"200000"_s}, u"Auto"_s);
     // A parapet without a slab has 0 for it, as on the section page.
     ExpectApplyRefuses(page, {"currentSlab", "upperSlab"}, {u"abc"_s, u"-1"_s}, u"Auto"_s);
-    ASSERT_EQ(prompts.Texts().size(), 9);
+    ASSERT_EQ(prompts.Texts().size(), 8);
     EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 크고 100000 이하인 정수를 입력하십시오."_s);
     EXPECT_EQ(prompts.Texts().back(), u"상부층 슬라브: 0~100000 사이의 정수를 입력하십시오."_s);
     EXPECT_EQ(tpl.rebar.storeyHeight, storey);
@@ -223,6 +222,11 @@ TEST_F(BalconyManager, ThePageRefusesAHeightThatIsNoSize)
     Type(page, "storeyHeight", u"3300"_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(tpl.rebar.storeyHeight, 3300);
+    // An emptied storey stands for "Auto", as the list's own entry does.
+    Type(page, "storeyHeight", u""_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_TRUE(tpl.storeyAuto);
+    EXPECT_EQ(tpl.rebar.storeyHeight, tpl.GetAutoStoreyHeight());
 }
 
 TEST_F(BalconyManager, ThePageStoresAutoOrTheNumberTypedAndTheAddedHeightsAsTheirBoxesSay)
