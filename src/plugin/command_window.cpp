@@ -22,7 +22,6 @@
 #include "records/typed_buffer.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTimer>
 
 namespace kestrane {
@@ -571,13 +570,10 @@ void XCommandWnd::ContinuePrompt(int delay)
 {
     if (delay == 0)
         return;
-    if (pauseLine_->StandsLast()) {
-        // The drawing goes on showing; the history keeps the one line.
-        QEventLoop pause;
-        QTimer::singleShot(delay, &pause, &QEventLoop::quit);
-        pause.exec();
+    // The pause before this one has shown the drawing and was ended, by the user or by its time: waiting
+    // again, without a prompt that the user could answer, would hold the command for nothing.
+    if (pauseLine_->StandsLast())
         return;
-    }
     StartTimer(WindowTimer::EndPrompt, delay);
     GetPoint(input, kContinuePrompt, {kFinishedWord});
     // A pause that the user ended leaves no word behind for whatever prompt comes next.

@@ -108,7 +108,8 @@ public:
     /// "$NEW$" asks for a new drawing.
     void OpenDrawingSoon(const QString& path);
     /// Holds a prompt open for so many milliseconds, so that the host shows what was drawn. Nothing for 0.
-    /// A pause that follows another with nothing printed between them waits without a second prompt.
+    /// A pause that follows another in the same host command, with nothing printed between them, is over
+    /// with it: the history keeps one line.
     void ContinuePrompt(int delay);
 
     // The host command.

@@ -214,6 +214,54 @@ TEST(RequestWindow, PausesThatFollowOneAnotherLeaveOneLine)
     EXPECT_EQ(cad.Db().Entities().size(), 2u);
 }
 
+/// Far beyond the time in which a request must come back: a pause that waited it out would fail the test.
+constexpr int kPauseNobodyWaitsOut = 600'000;
+
+TEST(RequestWindow, APauseThatFollowsAnEndedOneHoldsNothing)
+{
+    struct Case {
+        const char* how;
+        std::function<void(drafter::test::ScriptedInput&)> endFirst;
+        int firstPause;
+        QString line;
+    };
+    const Case cases[] = {
+        {"Escape", [](auto& user) { user.Escape(); }, kPauseNobodyWaitsOut, u">> Continue: *취소*"_s},
+        {"click", [](auto& user) { user.Click({10, 10}); }, kPauseNobodyWaitsOut, u">> Continue: "_s},
+        {"its time", [](auto& user) { user.Do([] { QTest::qWait(test::Stretched(kPauseWait)); }); }, 50,
+         u">> Continue: 완료"_s},
+    };
+    for (const Case& c : cases) {
+        TestCad cad;
+        UcEntList list;
+        list.AddLine({0, 0}, {1000, 0});
+        c.endFirst(cad.user);
+        // Only the user's first answer is scripted: a second prompt would be cancelled and leave a line.
+        ASSERT_TRUE(cad.FromCommand([&] {
+            return DrawEntList(cad.link, list, {.pause = c.firstPause}).has_value() &&
+                   DrawEntList(cad.link, list, {.pause = kPauseNobodyWaitsOut}).has_value();
+        })) << c.how;
+        EXPECT_EQ(cad.printed.count(u">> Continue:"_s), 1) << c.how << cad.printed.right(300).toStdString();
+        EXPECT_TRUE(cad.printed.section(u'\n', -1).startsWith(c.line)) << c.how;
+        EXPECT_EQ(cad.Db().Entities().size(), 2u) << c.how;
+    }
+}
+
+TEST(RequestWindow, ALinePrintedBetweenTwoPausesGivesTheSecondItsOwnPrompt)
+{
+    TestCad cad;
+    UcEntList list;
+    list.AddLine({0, 0}, {1000, 0});
+    cad.user.Escape().Escape();
+    ASSERT_TRUE(cad.FromCommand([&] {
+        const bool first = DrawEntList(cad.link, list, {.pause = kPauseNobodyWaitsOut}).has_value();
+        cad.editor.Print(u"\nsheet 2"_s);
+        return first && DrawEntList(cad.link, list, {.pause = kPauseNobodyWaitsOut}).has_value();
+    }));
+    EXPECT_EQ(cad.printed.count(u">> Continue: *취소*"_s), 2) << cad.printed.right(300).toStdString();
+    EXPECT_TRUE(cad.user.IsSpent());
+}
+
 TEST(RequestWindow, EnterInTheHostRunsAnArmedCommandAgainUntilEscape)
 {
     TestCad cad;
