@@ -68,10 +68,11 @@ BulgePolyline ToBulgePolyline(const PointList& run)
     return polyline;
 }
 
+/// The width between the faces drawn: a type of another width does not stretch the bars past the concrete,
+/// and the member check reports the difference.
 double GetStripWidth(const QoLNF& footing)
 {
-    const int width = footing.GetTypeWidth();
-    return width > 0 ? width : footing.faces.GetWidth();
+    return footing.faces.GetWidth();
 }
 
 /// The strip's centre line; a closed strip ends where it starts.

@@ -246,27 +246,35 @@ TEST_F(StripSheetBars, TransverseBarsStopAtAnIsolatedFootingThatTheStripRunsThro
     EXPECT_NEAR(through, alone - 10, 1) << "none in the 2000 of the footing";
 }
 
-TEST_F(StripSheetBars, ATransverseBarSpansTheTypesWidthLessTheSideCoversAndHooksAtBothEnds)
+TEST_F(StripSheetBars, ABarSpansTheWidthDrawnLessTheSideCoversWhateverTheTypesWidth)
 {
-    // D25's standard hook is 410 and the side cover 80: an 800 strip's bar is 410 + 640 + 410, never a
-    // straight leg wider than the strip.
+    // D25's standard hook is 410 and the side cover 80: a strip drawn 800 wide gets cross bars of
+    // 410 + 640 + 410 = 1460 under a type of 800 or of 1400, never a straight leg wider than the strip, and
+    // 800 - 2 x 80 = 640 holds 3 spaces of 200 and 40 over, 5 bars along it. Drawn 1400 wide: 410 + 1240 +
+    // 410 = 1660, and 1240 holds 6 spaces and 40 over, 8 bars.
     constexpr int kHook = 410;
     constexpr int kSideCover = 80;
+    struct Case {
+        int drawn;
+        int type;
+        int alongBars;
+    };
     StripType().bottomBarLx = StripType().bottomBarLy = UcBarSize(0, 25, 0);
-    for (const int width : {600, 800, 1400}) {
-        StripType().lx = width;
+    for (const Case& test : {Case{600, 600, 4}, Case{800, 800, 5}, Case{800, 1400, 5}, Case{1400, 800, 8}}) {
+        StripType().lx = test.type;
         UcCurve a = UcCurve::Polyline(PointList{{0, 0}, {6000, 0}});
         UcCurve b = a;
-        a.Offset(-width / 2.0);
-        b.Offset(width / 2.0);
+        a.Offset(-test.drawn / 2.0);
+        b.Offset(test.drawn / 2.0);
         strip.faces.SetFaces(a, b);
         maker.Clear();
         RbShopInfo record = Record(kXPage);
         DrawStripFootingBars(Sheet(), strip, &stripRebar, record);
         const std::vector<Row> rows = Schedule();
-        ASSERT_EQ(rows.size(), 1u) << width;
-        EXPECT_EQ(rows[0].length, width - 2 * kSideCover + 2 * kHook) << width;
-        EXPECT_EQ(rows[0].segments, 3) << width;
+        ASSERT_EQ(rows.size(), 1u) << test.drawn << " under " << test.type;
+        EXPECT_EQ(rows[0].length, test.drawn - 2 * kSideCover + 2 * kHook) << test.drawn << " under " << test.type;
+        EXPECT_EQ(rows[0].segments, 3) << test.drawn << " under " << test.type;
+        EXPECT_EQ(CountBars(kYPage), test.alongBars) << test.drawn << " under " << test.type;
     }
 }
 
