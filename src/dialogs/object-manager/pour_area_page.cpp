@@ -26,6 +26,7 @@
 #include "widgets/windows/popup_menu.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidgetItem>
@@ -48,6 +49,8 @@ constexpr double kMaxDisplayWidth = 300;
 constexpr double kLeastNumberHeight = 1000;
 constexpr double kNumberRingFactor = -1.25;
 constexpr int kDisplayColour = 6;
+
+const QString kApplyFirst = u"적용 (A) 후에 배근도를 작도할 수 있습니다."_s;
 
 PourArea* AreaOf(const QTreeWidgetItem* item)
 {
@@ -75,15 +78,18 @@ PourAreaPage::PourAreaPage(PourAreaPageHost& host, QWidget* parent, PourAreaButt
       delete_(MakeButton("delete", LabelText("&Delete"))), clear_(MakeButton("clear", LabelText("&Clear"))),
       draw_(MakeButton("draw", u"배근도\n 작도"_s)), selectAll_(MakeButton("selectAll", u"전체선택"_s)),
       move_(MakeButton("move", u"객체이동"_s)), up_(MakeArrowButton("up", QStyle::SP_ArrowUp)),
-      down_(MakeArrowButton("down", QStyle::SP_ArrowDown))
+      down_(MakeArrowButton("down", QStyle::SP_ArrowDown)), drawHint_(new QLabel)
 {
     setObjectName(u"pourAreaPage"_s);
     tree_->setHeaderHidden(true);
+    drawHint_->setObjectName(u"drawHint"_s);
+    drawHint_->setWordWrap(true);
+    drawHint_->hide();
     if (buttons == PourAreaButtons::BelowTree)
-        setLayout(Column({Grow(tree_), Row({add_, properties_}), Row({delete_, clear_}),
+        setLayout(Column({Grow(tree_), drawHint_, Row({add_, properties_}), Row({delete_, clear_}),
                           Row({resetDirections_, draw_}), Row({up_, down_}), Row({move_, selectAll_})}));
     else
-        setLayout(Row({Grow(tree_), Column({Row({add_, properties_}), Row({resetDirections_, delete_}),
+        setLayout(Row({Grow(Column({Grow(tree_), drawHint_})), Column({Row({add_, properties_}), Row({resetDirections_, delete_}),
                                             Row({clear_, draw_}), Stretch(), Row({up_, down_}),
                                             Row({move_, selectAll_})})}));
     connect(add_, &QPushButton::clicked, this, &PourAreaPage::ShowAddMenu);
@@ -167,7 +173,12 @@ void PourAreaPage::UpdateButtons()
     const int n = areas.GetCount();
     const Selection selection = GetSelection();
     const int areasSelected = static_cast<int>(selection.areas.size());
-    const bool drawable = host_.HasDrawableMembers() && !host_.IsModified();
+    const QString missing = host_.GetMissingForDrawing();
+    const QString hint = !missing.isEmpty() ? missing : host_.IsModified() ? kApplyFirst : QString();
+    const bool drawable = hint.isEmpty();
+    drawHint_->setText(hint);
+    drawHint_->setVisible(!hint.isEmpty());
+    draw_->setToolTip(hint);
     const QString path = TreeGetItemPath(*tree_, tree_->GetFirstSelectedItem());
     clear_->setEnabled(n > 0 || areas.HasBoundary());
     selectAll_->setEnabled(n > 0);

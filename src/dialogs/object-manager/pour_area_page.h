@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
 
@@ -33,8 +34,8 @@ public:
     virtual void SetModified() = 0;
     /// Off while the host asks the user for input.
     virtual void EnableEditing(bool enable) = 0;
-    /// The members have what a drawing needs, as regions.
-    virtual bool HasDrawableMembers() const = 0;
+    /// What the members lack for a drawing, said as what to do first; empty when they have it.
+    virtual QString GetMissingForDrawing() const = 0;
     /// Draws the rebar under `target`, the outline of area `pourIndex` or (-1) the whole one, as the
     /// window draws it: its menu of faces, its checks. Runs in the host's command context.
     virtual void DrawRebar(PointSpan target, int pourIndex) = 0;
@@ -110,6 +111,8 @@ private:
     QPushButton* move_;
     QPushButton* up_;
     QPushButton* down_;
+    /// Why the drawing waits, under the tree while it does.
+    QLabel* drawHint_;
 };
 
 } // namespace kestrane

@@ -68,7 +68,7 @@ struct PourAreaSite : ApplicationServices, PourAreaPageHost {
     bool IsModified() const override { return modified; }
     void SetModified() override { modified = true; }
     void EnableEditing(bool) override {}
-    bool HasDrawableMembers() const override { return true; }
+    QString GetMissingForDrawing() const override { return {}; }
     std::vector<PointList> targets;
     void DrawRebar(PointSpan target, int pourIndex) override
     {

@@ -15,6 +15,10 @@ using namespace Qt::StringLiterals;
 
 enum DrawingChoice : int { TopDrawing = 1, BottomDrawing = 2 };
 
+const QString kAddRegionFirst = u"부재설계 탭에서 영역을 먼저 추가하십시오."_s;
+const QString kAddRebarAreaFirst =
+    u"철근배근 탭에서 배근영역을 먼저 추가하십시오. 독립기초와 줄기초의 철근도 그 배근도에 그려집니다."_s;
+
 int Offered(int id, bool offered)
 {
     return offered ? id : -id;
@@ -78,9 +82,11 @@ void CRbFootSlabSub3Dlg::EnableEditing(bool enable)
     Window().EnableEditing(enable);
 }
 
-bool CRbFootSlabSub3Dlg::HasDrawableMembers() const
+QString CRbFootSlabSub3Dlg::GetMissingForDrawing() const
 {
-    return Window().EditMat().GetRegionCount() > 0 && !Window().EditRebar().rebarAreas.empty();
+    if (Window().EditMat().GetRegionCount() == 0)
+        return kAddRegionFirst;
+    return Window().EditRebar().rebarAreas.empty() ? kAddRebarAreaFirst : QString();
 }
 
 void CRbFootSlabSub3Dlg::DrawRebar(PointSpan target, int pourIndex)

@@ -27,8 +27,8 @@ public:
     bool IsModified() const override;
     void SetModified() override;
     void EnableEditing(bool enable) override;
-    /// Regions, and rebar areas in them.
-    bool HasDrawableMembers() const override;
+    /// Regions, and rebar areas in them: the sheet of the areas draws the attached footings' bars too.
+    QString GetMissingForDrawing() const override;
     /// The top or bottom drawing, by the user's choice of the faces that have bars under the target.
     void DrawRebar(PointSpan target, int pourIndex) override;
 

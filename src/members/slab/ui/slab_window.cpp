@@ -632,9 +632,9 @@ void CRb4SlabDlg::RedrawSelection(int flag)
     });
 }
 
-bool CRb4SlabDlg::HasDrawableMembers() const
+QString CRb4SlabDlg::GetMissingForDrawing() const
 {
-    return !editSlab_.IsEmpty();
+    return editSlab_.IsEmpty() ? GetMessageText(Message::NoMembersRegistered) : QString();
 }
 
 void CRb4SlabDlg::DrawRebar(PointSpan target, int pourIndex)

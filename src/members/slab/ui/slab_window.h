@@ -127,7 +127,7 @@ public:
     PourAreaSet& GetPourAreas() override { return editPourAreas_; }
     bool IsOverCad() const override { return placement_ != Placement::InProgram; }
     void SetModified() override { SetModified(true); }
-    bool HasDrawableMembers() const override;
+    QString GetMissingForDrawing() const override;
     void DrawRebar(PointSpan target, int pourIndex) override;
 
     // The window's buttons; those that need the host run in its command context.

@@ -226,6 +226,36 @@ TEST(MatWindow, TheTabsForceEachOtherAsTheirPagesLie)
     EXPECT_EQ(site.window->GetCurrentPage(), MatPage::Regions);
 }
 
+TEST(MatWindow, ThePourAreasDrawingSaysWhatItWaitsFor)
+{
+    // A mat with a region and a strip footing but no rebar area: the sheet that would draw the footing's
+    // bars is the rebar areas', so the drawing waits for one, and then for Apply.
+    MatWindowSite site;
+    RbFSlab& rebar = site.AddMat(0, 12000);
+    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, nullptr, Placement::InProgram);
+    ASSERT_TRUE(site.window);
+    const auto waitsFor = [&] {
+        site.Tabs("mainTabs").setCurrentIndex(0);
+        site.Tabs("mainTabs").setCurrentIndex(2);
+        const QLabel& hint = *Find<QLabel>(*site.window, "drawHint");
+        EXPECT_EQ(site.Button("draw").isEnabled(), hint.isHidden());
+        return hint.isHidden() ? QString() : hint.text();
+    };
+    EXPECT_TRUE(waitsFor().startsWith(u"철근배근 탭에서 배근영역을 먼저 추가하십시오."_s)) << waitsFor().toStdString();
+
+    RbFSlab& edited = site.window->EditRebar();
+    const PointList whole = FootingSite::Box(0, 0, 12000, 8400);
+    edited.AddRebarArea(edited.MakeRebarAreaDraft(whole), whole, 0);
+    site.window->SetModified(true);
+    EXPECT_EQ(waitsFor(), u"적용 (A) 후에 배근도를 작도할 수 있습니다."_s);
+    test::Click(*site.window, "apply");
+    EXPECT_EQ(rebar.rebarAreas.size(), 1u);
+    EXPECT_EQ(waitsFor(), QString());
+
+    site.window->EditMat().regions.RemoveAll();
+    EXPECT_EQ(waitsFor(), u"부재설계 탭에서 영역을 먼저 추가하십시오."_s);
+}
+
 TEST(MatWindow, AMatOutsideAMainBuildingAndAFlatSlabReachTheirInnerHoles)
 {
     MatWindowSite site;
