@@ -193,7 +193,7 @@ CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
         {Grow(Column(
              {tabs_, Grow(stack_), Row({sameFaces_, arcAsStraight_}), Row({regen_, delete_, Stretch()})})),
          Column({Row({typeMode_, projectionMode_, Stretch()}), switchPanel_, projectionPanel_,
-                 Row({endColumn(left_, true, u"좌측 (Left)"_s), endColumn(right_, false, u"우측 (Right)"_s)}),
+                 Row({endColumn(left_, true, u"좌측"_s), endColumn(right_, false, u"우측"_s)}),
                  Row({u"배근개수"_s, count_, countSign_, neckAnchor_, Stretch()}), Stretch()})}));
 
     connect(left_.type, &QPushButton::clicked, this, [this] { OnPickEndType(true); });
