@@ -155,7 +155,7 @@ OtherSource ChooseOtherSource(QWidget* page)
     if (!legacy.hasProjects || !legacy.run || !legacy.hasProjects())
         return OtherSource::Building;
     const QList<int> ids{static_cast<int>(OtherSource::Building), static_cast<int>(OtherSource::Legacy)};
-    const int chosen = ShowPopupMenu(page, {u"다른 빌딩 DB .."_s, u"구버전 DB Import .."_s}, ids);
+    const int chosen = ShowPopupMenu(page, {u"다른 빌딩 DB .."_s, u"구버전 DB 가져오기 .."_s}, ids);
     return ids.contains(chosen) ? static_cast<OtherSource>(chosen) : OtherSource::Cancelled;
 }
 

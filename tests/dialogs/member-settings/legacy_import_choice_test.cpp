@@ -48,7 +48,7 @@ TEST_F(LegacyImportChoice, TheMoreButtonOffersTheOlderProjectsBesideAnotherBuild
         QTest::keyClick(&menu, Qt::Key_Return);
     }});
     ASSERT_TRUE(Import(into));
-    EXPECT_EQ(last, u"구버전 DB Import .."_s);
+    EXPECT_EQ(last, u"구버전 DB 가져오기 .."_s);
     EXPECT_EQ(ran, SettingsFileKind::StandardTables);
     EXPECT_EQ(into.settings.covers[Cover::Column], 45);
 }
