@@ -1,4 +1,5 @@
 #include "shop/wall/wall_horz_edits.h"
+#include "shop/wall/schedule_building.h"
 
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
@@ -24,23 +25,10 @@ namespace kestrane {
 namespace {
 
 using T = VyShopWallHorzType;
-/// Links of 0 and 1 need no building: none, and the building in use.
-constexpr int kFirstOtherBuildingId = 2;
 constexpr int kFoundationFloorNo = 999;
 /// A mirror line within this of a wall's direction bends the copy's ends to the other face.
 constexpr double kMirrorTolerance = 0.1 * kDegree;
 constexpr int kThinLineWidth = 25;
-
-int CurrentBuildingId()
-{
-    const BuildingObject* building = GetCurrentBuilding();
-    return building ? building->GetId(true) : 0;
-}
-
-bool IsOwnLink(int link, int current)
-{
-    return link < kFirstOtherBuildingId || link == current;
-}
 
 UcEntList ListOf(const UcEntPtrArray& ents)
 {
@@ -134,8 +122,7 @@ bool NeedsBuildingTakeover(VyShopWallHorz& wall)
         if (own)
             wall.dbBuildingId = current;
     }
-    return wall.dbBuildingId == T::kDiffers ||
-           (wall.dbBuildingId >= kFirstOtherBuildingId && wall.dbBuildingId != current);
+    return wall.dbBuildingId == T::kDiffers || !IsOwnLink(wall.dbBuildingId, current);
 }
 
 void TakeOverHorzBuildingLink(VyShopWallHorz& wall)

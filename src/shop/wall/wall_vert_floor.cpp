@@ -2,6 +2,7 @@
 // list's data there; the added-bar groups on the walls are drawn again for the floor with them.
 #include "shop/wall/wall_vert_edits.h"
 
+#include "shop/wall/schedule_building.h"
 #include "shop/wall/shop_group_selection.h"
 #include "shop/wall/vy_shop_wcross.h"
 #include "shop/wall/wall_shop_settings.h"
@@ -16,19 +17,6 @@ namespace {
 
 /// The diameter that draws a picked added-bar group again with its own bars.
 constexpr int kKeepOwnDiameter = 9999;
-/// Links of 0 and 1 need no building: none, and the building in use.
-constexpr int kFirstOtherBuildingId = 2;
-
-int CurrentBuildingId()
-{
-    const BuildingObject* building = GetCurrentBuilding();
-    return building ? building->GetId(true) : 0;
-}
-
-bool IsOwnLink(int link, int current)
-{
-    return link < kFirstOtherBuildingId || link == current;
-}
 
 UcEntList CopyOf(const UcEntPtrArray& ents)
 {

@@ -2,6 +2,7 @@
 // the added bars of the crossing groups they share, and the palette's shape commands on them.
 #include "shop/wall/vy_shop_wall_vert.h"
 
+#include "shop/wall/schedule_building.h"
 #include "shop/wall/shop_group_selection.h"
 #include "shop/wall/vy_shop_wcross.h"
 
@@ -188,8 +189,7 @@ void VyShopWallVert::RegenerateSelection(UcCadLink& link, int mode, UcArrayTempl
         ApplyFrom(edited, false);
         bool reloaded = false;
         if (scheduleBuildingId == kRelinkSchedule) {
-            const BuildingObject* building = GetCurrentBuilding();
-            scheduleBuildingId = building ? building->GetId(true) : 0;
+            scheduleBuildingId = CurrentBuildingId();
             reloaded = LoadFromSchedule(true) != 0;
         } else if (scheduleBuildingId != 0 && (floor != ownFloor || mark != ownMark)) {
             reloaded = LoadFromSchedule(true) != 0;

@@ -28,6 +28,7 @@
 #include "settings/drawing/drawing_environment.h"
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
+#include "shop/wall/schedule_building.h"
 #include "shop/wall/ui/wall_hbar_commands.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "shop/wall/wall_horz_edits.h"
@@ -63,7 +64,6 @@ constexpr int kFoundationFloorNo = 999;
 constexpr int kMemberNotice = 1;
 constexpr int kBuildingMismatchNotice = 14;
 constexpr int kOtherBuildingNotice = 15;
-constexpr int kFirstOtherBuildingId = 2;
 constexpr int kNoticeDelay = 200;
 /// Why a picked drawing cannot be edited linked.
 constexpr int kMissingType = 1;
@@ -77,12 +77,6 @@ constexpr NumberRule kAddedLevelsRule = number_rules::kCount;
 int lastChoice = CShopWallHBarDlg::kTwoCornersItem;
 int lastCapWidth = 130;
 int lastCapLength = 400;
-
-int CurrentBuildingId()
-{
-    const BuildingObject* building = GetCurrentBuilding();
-    return building ? building->GetId(true) : 0;
-}
 
 QString BuildingNameOf(int id)
 {
@@ -345,7 +339,7 @@ bool CShopWallHBarDlg::EditSelected()
         const int id = read.dbBuildingId;
         if (id == T::kNotLinked || problem != 0)
             continue;
-        if (id >= kFirstOtherBuildingId && id != current) {
+        if (!IsOwnLink(id, current)) {
             problem = kOtherBuilding;
         } else if (!FindWallTypeOnFloor(read.wallName, read.floor)) {
             problem = kMissingType;

@@ -16,6 +16,7 @@
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
+#include "core/building_lookup.h"
 #include "core/command_selection.h"
 #include "core/notices.h"
 #include "geometry/dbl_line.h"
@@ -30,6 +31,7 @@
 #include "settings/drawing/drawing_environment.h"
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
+#include "shop/wall/schedule_building.h"
 #include "shop/wall/shop_group_selection.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "shop/wall/wall_vert_edits.h"
@@ -54,7 +56,6 @@ const QString kDefaultMark = QStringLiteral("W1");
 constexpr int kBuildingMismatchNotice = 14;
 constexpr int kOtherBuildingNotice = 15;
 constexpr int kMemberNotice = 1;
-constexpr int kFirstOtherBuildingId = 2;
 /// The cross line of an end extension reaches this far to each side of the picked point.
 constexpr double kCrossLineReach = 100;
 constexpr double kCutTolerance = 0.1;
@@ -81,22 +82,6 @@ RegionMethod MethodOfItem(int item)
     default:
         return RegionMethod::Rectangle;
     }
-}
-
-int CurrentBuildingId()
-{
-    const BuildingObject* building = GetCurrentBuilding();
-    return building ? building->GetId(true) : 0;
-}
-
-QString BuildingNameOf(int id)
-{
-    const ProjectObject* project = GetCurrentProject();
-    for (int i = 0; project && i < project->GetBuildingCount(); ++i) {
-        if (const BuildingObject* building = project->GetBuilding(i); building && building->GetId(true) == id)
-            return building->GetName();
-    }
-    return {};
 }
 
 bool IsStraight(const UcCurve& face)
@@ -227,7 +212,7 @@ bool CShopWallVBarDlg::CheckGroupLink(const VyShopWallVert& group, bool tell)
     const int id = group.scheduleBuildingId;
     if (id == 0)
         return true;
-    if (id < kFirstOtherBuildingId || id == current) {
+    if (IsOwnLink(id, current)) {
         if (FindWallTypeOnFloor(group.mark, group.floor))
             return true;
         if (tell)
@@ -235,7 +220,8 @@ bool CShopWallVBarDlg::CheckGroupLink(const VyShopWallVert& group, bool tell)
         return false;
     }
     if (tell) {
-        const QString name = BuildingNameOf(id);
+        const BuildingObject* building = FindBuildingById(id);
+        const QString name = building ? building->GetName() : QString();
         if (name.isEmpty())
             ShowMessageByCode(this, kBuildingMismatchNotice);
         else

@@ -15,6 +15,7 @@
 #include "schedule/wall_type.h"
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
+#include "shop/wall/schedule_building.h"
 #include "shop/wall/shop_group_selection.h"
 #include "shop/wall/spot_shape.h"
 #include "shop/wall/ui/spot_pictures.h"
@@ -726,8 +727,7 @@ void CShopWallVBarDlg::ReadControls(QWidget* clicked)
         wall_.sharedTag = splitTagsCheck_->isChecked() ? 0 : 1;
     ReadCheck(countWithAddedCheck_, wall_.countWithAddedBars);
     if (!IsMixed(c.memberDbCheck)) {
-        const BuildingObject* building = GetCurrentBuilding();
-        wall_.scheduleBuildingId = c.memberDbCheck->isChecked() && building ? building->GetId(true) : 0;
+        wall_.scheduleBuildingId = c.memberDbCheck->isChecked() ? CurrentBuildingId() : 0;
     }
     if (const auto lap = FieldNumber(c.lapAddList))
         wall_.lapAdd = *lap;
