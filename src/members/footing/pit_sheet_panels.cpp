@@ -398,6 +398,9 @@ void RbPIT::DrawWallVerticalBars(const UcPoint& at, PitWallFace face)
 
     VyShopSpot spot;
     spot.SetDefaults();
+    // The path already stands at the footing's covers: a wall's own cover would move it once more, the
+    // outer face's uprights out toward the face.
+    spot.cover = 0;
     spot.mark = kVerticalBarName;
     spot.floor = pit->GetFloor();
     spot.memberKind = static_cast<int>(kPitKind);

@@ -1,5 +1,7 @@
 // The pit's sheet without the host: its scale, and the panels of the plan and of the fixing bars.
 #include "barlist/bar_list.h"
+#include "geometry/extents.h"
+#include "geometry/plane.h"
 #include "members/footing/footing_fixture.h"
 #include "members/footing/pit_sheet_layout.h"
 #include "members/footing/rb_pit.h"
@@ -120,6 +122,54 @@ TEST_F(PitSheet, APitWithoutATypeStillDrawsEveryPanel)
     rebar.DrawFixingBarTags({});
     EXPECT_GT(rebar.maker.GetCount(), 0);
 }
+
+
+TEST_F(PitSheet, TheUprightsStandOnTheirPathsAtTheCoversEdgeByEdge)
+{
+    // A clear box of 2,700 by 1,900, turned by 270 degrees far from the origin, with walls and slab 800
+    // thick; covers 50 inside and 80 outside, D13 at 200. The inner uprights stand on the box grown by 50,
+    // 2,800 by 2,000: 14 and 10 whole spacings, 15 and 11 an edge, each corner's bar once: 2 x 15 + 2 x 11
+    // - 4 = 48. The outer ones on the outer outline, 4,300 by 3,500, less 80: 4,140 by 3,340, 20 and 16
+    // spacings and a rest, 22 and 18 an edge: 2 x 22 + 2 x 18 - 4 = 76.
+    struct Case {
+        PitWallFace face;
+        int count;
+        std::pair<double, double> box;
+    };
+    const Case cases[] = {{PitWallFace::Inner, 48, {2800, 2000}}, {PitWallFace::Outer, 76, {4140, 3340}}};
+    fixture.GetSettings().covers[Cover::FootingS1] = 50;
+    fixture.GetSettings().covers[Cover::FootingS2] = 80;
+    const double x = -1250000;
+    const double y = -2480000;
+    SetOutline(PointList{{x, y, 0}, {x, y - 2700, 0}, {x + 1900, y - 2700, 0}, {x + 1900, y, 0}, {x, y, 0}});
+    pit.SetThickness(800, 800);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "face " << static_cast<int>(c.face));
+        rebar.maker.Clear();
+        rebar.maker.SetScale(50);
+        rebar.DrawWallVerticalBars({}, c.face);
+        UcBarList list;
+        int count = 0;
+        for (const UcRebar* bar : Tags(list))
+            count += bar->GetTotalCount();
+        EXPECT_EQ(count, c.count);
+
+        // A dot is a closed round polyline of two points and the first again.
+        PointList dots;
+        for (const UcEnt& ent : rebar.maker) {
+            if (ent.kind != EntKind::LwPolyline || ent.points.GetCount() != 3 ||
+                !IsSamePoint(ent.points[0], ent.points[2]))
+                continue;
+            dots.Add(GetMidPoint(ent.points[0], ent.points[1]));
+        }
+        const Extents box = GetExtents(dots);
+        const double width = box.max.x - box.min.x;
+        const double height = box.max.y - box.min.y;
+        EXPECT_NEAR(std::max(width, height), c.box.first, 0.01);
+        EXPECT_NEAR(std::min(width, height), c.box.second, 0.01);
+    }
+}
+
 
 } // namespace
 } // namespace kestrane

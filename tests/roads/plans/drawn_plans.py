@@ -18,8 +18,9 @@ far from it. Its case drawn_girders.json draws the girders' schedule, then draws
 member kind before the totals and the cutting plan.
 
 drawn_pit: a pit whose clear box of 2,800 by 2,000 leaves its chair grid a rest of less than half a spacing
-along it, drawn as its closed outline with its mark inside, turned by 270 degrees about the origin and moved
-far from it. Its case drawn_pit.json draws it by the box of its corners.
+along it and, beside it, a pit of 2,700 by 1,900 whose inner uprights take whole spacings, each drawn as its
+closed outline with its mark inside, turned by 270 degrees about the origin and moved far from it. Its case
+drawn_pit.json draws the first by the box of its corners, drawn_pit.whole.json the second.
 """
 import math
 
@@ -244,24 +245,23 @@ def write_drawn_girders(folder):
     doc.saveas(folder / "drawn_girders.dxf")
 
 
-# drawn_pit: the clear box of the pit PIT1, its mark a third of the way along.
-LONE_PIT_ORIGIN = (-1_250_000.0, -2_480_000.0)
+# drawn_pit: the clear boxes of two pits PIT1, each with its mark a third of the way along: (origin, length,
+# width).
 LONE_PIT_DEGREES = 270
-LONE_PIT_LENGTH = 2800
-LONE_PIT_WIDTH = 2000
+LONE_PITS = (((-1_250_000.0, -2_480_000.0), 2800, 2000), ((-1_240_000.0, -2_480_000.0), 2700, 1900))
 
 
 def write_drawn_pit(folder):
     doc = ezdxf.new("R2013")
     add_layers(doc)
     space = doc.modelspace()
-    at = Placement(LONE_PIT_DEGREES, LONE_PIT_ORIGIN)
-    corners = [(0, 0), (LONE_PIT_LENGTH, 0), (LONE_PIT_LENGTH, LONE_PIT_WIDTH), (0, LONE_PIT_WIDTH)]
-    space.add_lwpolyline([at(*corner) for corner in corners], close=True,
-                         dxfattribs={"layer": "S-PIT", "color": BYLAYER})
-    space.add_mtext("PIT1", dxfattribs={"layer": "A-ANNO", "char_height": MARK_HEIGHT, "color": BYLAYER,
-                                        "insert": at(LONE_PIT_LENGTH / 3, LONE_PIT_WIDTH / 2),
-                                        "rotation": LONE_PIT_DEGREES})
+    for origin, length, width in LONE_PITS:
+        at = Placement(LONE_PIT_DEGREES, origin)
+        corners = [(0, 0), (length, 0), (length, width), (0, width)]
+        space.add_lwpolyline([at(*corner) for corner in corners], close=True,
+                             dxfattribs={"layer": "S-PIT", "color": BYLAYER})
+        space.add_mtext("PIT1", dxfattribs={"layer": "A-ANNO", "char_height": MARK_HEIGHT, "color": BYLAYER,
+                                            "insert": at(length / 3, width / 2), "rotation": LONE_PIT_DEGREES})
     doc.saveas(folder / "drawn_pit.dxf")
 
 
