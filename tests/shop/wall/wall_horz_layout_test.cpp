@@ -1,5 +1,6 @@
 #include "shop/wall/vy_shop_wall_horz.h"
 
+#include "barlist/bar_list.h"
 #include "geometry/dbl_line.h"
 #include "geometry/rounding.h"
 #include "rebar/bar_context.h"
@@ -445,6 +446,51 @@ TEST_F(WallHorzLayoutTest, AManualDrawingTagsTheBarsItWasGivenWithTheWallsBarAnd
         outline = IsPolylineKind(ent.kind) && !outline ? &ent : outline;
     ASSERT_NE(outline, nullptr);
     EXPECT_EQ(outline->points.GetCount(), 5);
+}
+
+TEST_F(WallHorzLayoutTest, AFaceBarInThreePiecesGivesEachPieceItsCountInTheTagAndTheSchedule)
+{
+    // A 20 m wall, 200 thick, 12 levels: its faces run 19,920 between the end offsets of 40. In stock of
+    // 8,000 lapped by 100 and rounded up to the 100, a bar laid from the start takes 8,000 + 8,000 and the
+    // 4,120 left, 4,200; laid from the end round a wrapped start, the 4,200 left wraps the start as a U of
+    // 4,200 + 130 + 4,200 = 8,530. The U-caps are 500 + 130 + 500 = 1,130.
+    struct Case {
+        int endCode;
+        const char16_t* text;
+        /// Length and the count that the schedule orders.
+        std::vector<std::pair<int, int>> ordered;
+    };
+    const Case cases[] = {
+        // Both faces in one tag: two 8,000 a bar, 2 x 12 x 2 faces = 48; the 4,200 once, 24; a U-cap at each
+        // end, 24.
+        {11, u"HD16@200-(8000x24+4200x12)x2", {{8000, 48}, {4200, 24}, {1130, 24}}},
+        // Plain ends: the same face bars and no cap.
+        {0, u"HD16@200-(8000x24+4200x12)x2", {{8000, 48}, {4200, 24}}},
+        // A wrapped start: one U a level, 12, and the two 8,000 of either face, 48; a U-cap at the end, 12.
+        {21, u"HD16@200-(8000x24x2)", {{8530, 12}, {8000, 48}, {1130, 12}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "end code " << c.endCode);
+        const UcDblLine faces = MakeWall(20000, 200);
+        Prepare(faces);
+        wall.endCode = c.endCode;
+        wall.UpdateEndDims(wall_end::kBoth);
+        wall.UpdateCounts();
+        ASSERT_EQ(wall.count1, 12);
+        wall.maker.Clear();
+        Lay(faces);
+
+        std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+        ASSERT_EQ(tags.size(), 1u);
+        EXPECT_EQ(tags[0].bars.GetGroupText(GroupTextForm::Full, BarLengthMode::Full, false), c.text);
+        UcBarList schedule;
+        for (const UcEnt& ent : wall.maker)
+            schedule.AddTagBars(ent, MergeMode::Separate);
+        std::vector<std::pair<int, int>> ordered;
+        for (const UcRebar* bar : schedule.GetItems())
+            ordered.emplace_back(RoundToInt(bar->GetLength()), bar->GetTotalCount());
+        EXPECT_EQ(ordered, c.ordered);
+    }
 }
 
 } // namespace
