@@ -153,6 +153,8 @@ void SetUpRect(VyShopRect& rect, const PitBarSet& set, int fck, double scale)
     rect.orderLength = rect.startLength = GetOrderLength(set.bar.diameter);
     rect.barSize = set.bar;
     rect.fck = fck;
+    // A bar longer than the order length laps its pieces by the lap of its size.
+    rect.UpdateEndLengths(true);
     rect.spacing = set.spacing;
     rect.drawScale = static_cast<int>(scale);
     rect.bars.maker.SetScale(scale);

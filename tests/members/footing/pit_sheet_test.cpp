@@ -2,11 +2,14 @@
 #include "barlist/bar_list.h"
 #include "geometry/extents.h"
 #include "geometry/plane.h"
+#include "geometry/rounding.h"
 #include "members/footing/footing_fixture.h"
 #include "members/footing/pit_sheet_layout.h"
 #include "members/footing/rb_pit.h"
 #include "rebar/rebar.h"
 #include "settings/drawing/drawing_environment.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +126,6 @@ TEST_F(PitSheet, APitWithoutATypeStillDrawsEveryPanel)
     EXPECT_GT(rebar.maker.GetCount(), 0);
 }
 
-
 TEST_F(PitSheet, TheUprightsStandOnTheirPathsAtTheCoversEdgeByEdge)
 {
     // A clear box of 2,700 by 1,900, turned by 270 degrees far from the origin, with walls and slab 800
@@ -170,6 +172,32 @@ TEST_F(PitSheet, TheUprightsStandOnTheirPathsAtTheCoversEdgeByEdge)
     }
 }
 
+TEST_F(PitSheet, AWallBarLongerThanTwoOrderLengthsLapsItsPiecesAndCountsEach)
+{
+    // An inner face 18,000 long less 150 at either corner runs 17,700: in stock of 8,000 lapped by D13's lap
+    // L, two whole lengths and the rest, 17,700 - 2 x (8,000 - L), rounded up to the 100. Over the depth
+    // less the top cover, 1,450 at 200, 9 levels: 18 of 8,000 and 9 of the rest.
+    rebar.maker.Clear();
+    rebar.maker.SetScale(50);
+    rebar.DrawWallHorizontalBar({0, 0, 0}, {18000, 0, 0}, PitWallFace::Inner);
+    UcBarSize d13{kGradeSD400, 13};
+    const int lap = fixture.GetSettings().GetLapLength(MemberKind::Pit, LapPosition::General, d13, pit.GetFck());
+    ASSERT_GT(lap, 0);
+    const int rest = RoundToModule(17700 - 2 * (8000 - lap), 100, RoundDirection::Up);
+
+    UcBarList list;
+    std::vector<std::pair<int, int>> ordered;
+    for (const UcRebar* bar : Tags(list))
+        ordered.emplace_back(RoundToInt(bar->GetLength()), bar->GetTotalCount());
+    EXPECT_EQ(ordered, (std::vector<std::pair<int, int>>{{8000, 18}, {rest, 9}}));
+    for (const UcEnt& ent : rebar.maker) {
+        UcMRebarTag tag;
+        if (GetRebarTagKind(ent) != TagKind::Multi || !tag.ReadFromEntity(ent))
+            continue;
+        EXPECT_EQ(tag.bars.GetGroupText(GroupTextForm::Full, BarLengthMode::Full, false),
+                  u"HD13@200-(8000x18+%1x9)"_s.arg(rest));
+    }
+}
 
 } // namespace
 } // namespace kestrane
