@@ -173,7 +173,7 @@ void BuildingFoundationRoad::AddRebarArea(const QString& picture)
 
 void BuildingFoundationRoad::ShowAttachedMembers()
 {
-    ClickPalette(docked::kAttachedTab);
+    ClickPalette(PaletteFoot(docked::kAttachedTab));
 }
 
 void BuildingFoundationRoad::AddAttached(const QStringList& menu, const QString& entry)
@@ -232,7 +232,7 @@ void BuildingFoundationRoad::ApplyAndDrawBothFaces(const QString& picture, const
     const QString bottom = bottomSheetPoint.isEmpty() ? kSheetPoint : bottomSheetPoint;
     ASSERT_NO_FATAL_FAILURE(DrawFace(kBottomSheet, bottom, picture));
     ASSERT_NO_FATAL_FAILURE(DrawFace(kTopSheet, topSheetPoint.isEmpty() ? kTopSheetPoint : topSheetPoint, QString()));
-    ClickPalette(docked::kClose);
+    ClickPalette(PaletteFoot(docked::kClose));
 }
 
 void BuildingFoundationRoad::OpenFlatSlabWindow()
@@ -289,7 +289,7 @@ void BuildingFoundationRoad::AddFlatSlabRebarArea(const QString& type, const QSt
 void BuildingFoundationRoad::AddFlatSlabOpening(const QString& outlinePoint, const QStringList& corners,
                                                 const QString& picture)
 {
-    ClickPalette(docked::kHolesTab);
+    ClickPalette(PaletteFoot(docked::kHolesTab));
     OpenMenu(kCommandsOn, docked::kAdd);
     ChooseEntry(kHoleAddMenu, outlinePoint.isEmpty() ? u"폴리라인(폐영역) 좌표입력"_s : u"폴리라인(폐영역) 선택"_s);
     GiveOutlineAndMark(outlinePoint, corners, kHoleSheetTitle, picture);

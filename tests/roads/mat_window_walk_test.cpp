@@ -15,9 +15,6 @@ const QString kMatCommand = u"기초 관리"_s;
 
 using namespace docked;
 
-// In the palette's own pixels, on the window docked in it: the bottom tab of the attached members.
-constexpr Spot kAttachedTab{164, 754};
-
 class MatWindowWalk : public RoadTest {
 protected:
     void SetUp() override { StartOnSampleSite(); }
@@ -39,7 +36,7 @@ protected:
     void EscapeToTheCommands()
     {
         // The keys go to the window once the user has clicked into it, on its tree.
-        ClickPalette(kRegionTree);
+        ClickPalette(PaletteFoot(kRegionTree));
         ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Escape"_s}).has_value());
         AwaitTheCommands();
@@ -63,14 +60,14 @@ TEST_F(MatWindowWalk, ThePalettesCommandDocksTheWindowInThePaletteWithEachPageAn
     ChooseDocked(kMatCommand);
     ASSERT_FALSE(HasFatalFailure()) << desk_.Account().toStdString();
     Picture(u"mat-walk-regions"_s, kHostTitle);
-    for (const auto& [spot, name] : {std::pair{kAttachedTab, u"attached"_s},
+    for (const auto& [spot, name] : {std::pair{PaletteFoot(kAttachedTab), u"attached"_s},
                                      {kRebarTab, u"rebar-areas"_s},
                                      {kPourTab, u"pour-areas"_s},
                                      {kDesignTab, u"design"_s}}) {
         ClickPalette(spot);
         Picture(u"mat-walk-"_s + name, kHostTitle);
     }
-    ClickPalette(kClose);
+    ClickPalette(PaletteFoot(kClose));
     AwaitTheCommands();
 }
 

@@ -58,7 +58,8 @@ void RoadTest::StartOnSampleSite()
 
 void RoadTest::NoteIdlePrompt()
 {
-    idlePrompt_ = desk_.Look(kHostTitle, host::kPromptStart);
+    promptStart_ = HostFoot(host::kPromptStart);
+    idlePrompt_ = desk_.Look(kHostTitle, promptStart_);
     ASSERT_FALSE(idlePrompt_.isNull()) << "the host's command line shows";
 }
 
@@ -94,40 +95,20 @@ void RoadTest::ChooseUntil(const QString& command, const std::function<bool()>& 
     ChooseAgainUntil(command, [&] { return WaitUntil(started, kChooseMs); });
 }
 
-void RoadTest::ChooseInPaletteUntil(const QString& command, const std::function<bool()>& started)
+void RoadTest::ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart)
 {
+    // The palette takes commands only while the host asks nothing.
     NoteIdlePrompt();
     const QRect palette = ScreenRect(kCommandsOn);
     ASSERT_FALSE(palette.isEmpty()) << "the palette shows";
     const Spot inTree{palette.width() / 2, palette.height() * 3 / 4};
     for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
+        // The palette is the main program's window inside the host's, and a click on it does not always give
+        // the main program the keyboard; given it, the palette keeps it while the host stays behind.
         ASSERT_TRUE(desk_.Click(kCommandsOn, inTree.x, inTree.y));
         ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
         ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
-        if (WaitUntil(started, kChooseMs))
-            return;
-        std::cerr << "The palette ran nothing for " << command.toStdString() << "; typing it again\n";
-    }
-    FAIL() << "the palette runs " << command.toStdString();
-}
-
-void RoadTest::ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart)
-{
-    // The palette takes commands only while the host asks nothing.
-    NoteIdlePrompt();
-    for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
-        Click(kHostTitle, host::kPaletteTree);
-        if (attempt == 0) {
-            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
-            ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-        } else {
-            // The palette is the main program's window inside the host's, and a click on it does not always
-            // give the main program the keyboard; given it, the palette keeps it while the host stays behind.
-            ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
-            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
-            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
-        }
         if (awaitStart())
             return;
         std::cerr << "The palette ran nothing for " << command.toStdString() << "; typing it again\n";
@@ -139,7 +120,7 @@ bool RoadTest::AwaitAsking(int limitMs)
 {
     return WaitUntil(
         [&] {
-            const QImage prompt = desk_.Look(kHostTitle, host::kPromptStart);
+            const QImage prompt = desk_.Look(kHostTitle, promptStart_);
             return !prompt.isNull() && prompt != idlePrompt_;
         },
         limitMs);
@@ -155,7 +136,7 @@ void RoadTest::AwaitIdle()
 {
     ASSERT_FALSE(idlePrompt_.isNull()) << "a command was chosen";
     const auto idle = [&] {
-        const QImage prompt = desk_.Look(kHostTitle, host::kPromptStart);
+        const QImage prompt = desk_.Look(kHostTitle, promptStart_);
         return !prompt.isNull() && prompt == idlePrompt_;
     };
     ASSERT_TRUE(WaitUntil(
@@ -211,7 +192,7 @@ void RoadTest::Confirm(const QString& window)
 
 void RoadTest::Type(const QString& text)
 {
-    Click(kHostTitle, host::kCommandLine);
+    Click(kHostTitle, HostFoot(host::kCommandLine));
     ASSERT_TRUE(desk_.TypeInHost(text));
     Pause(kPromptMs);
 }
@@ -249,7 +230,8 @@ QStringList RoadTest::ReadCommandLine()
 {
     // The menu's "Select All" is its last entry; "Copy", its first, takes what is selected.
     for (const QString& entry : {u"Up"_s, u"Down"_s}) {
-        if (!desk_.OpenMenu(kHostTitle, host::kHistory.x, host::kHistory.y, kRightButton, kStepLimitMs))
+        const Spot history = HostFoot(host::kHistory);
+        if (!desk_.OpenMenu(kHostTitle, history.x, history.y, kRightButton, kStepLimitMs))
             return {};
         Pause(kPromptMs);
         if (!desk_.Xdo({u"key"_s, u"--delay"_s, kMenuKeyDelayMs, entry, u"Return"_s}))
@@ -390,6 +372,27 @@ QRect RoadTest::ScreenRect(const QString& title) const
     for (const QString& line : shell.value_or(QString()).split(u'\n', Qt::SkipEmptyParts))
         values[line.section(u'=', 0, 0)] = line.section(u'=', 1).toInt();
     return {values[u"X"_s], values[u"Y"_s], values[u"WIDTH"_s], values[u"HEIGHT"_s]};
+}
+
+int RoadTest::ShorterThan(const QString& title, int deskHeight) const
+{
+    const QRect window = ScreenRect(title);
+    return window.isEmpty() ? 0 : deskHeight - window.height();
+}
+
+Spot RoadTest::HostFoot(Spot spot) const
+{
+    return {spot.x, spot.y - ShorterThan(kHostTitle, host::kHeight)};
+}
+
+QRect RoadTest::HostFoot(const QRect& area) const
+{
+    return area.translated(0, -ShorterThan(kHostTitle, host::kHeight));
+}
+
+Spot RoadTest::PaletteFoot(Spot spot) const
+{
+    return {spot.x, spot.y - ShorterThan(kCommandsOn, docked::kHeight)};
 }
 
 void RoadTest::TakeFromOutlines(const QString& manager, const QString& corner, const QString& otherCorner)

@@ -17,8 +17,9 @@ struct Spot {
 };
 
 namespace host {
-// Below the last command of the palette's tree, docked at the left of the host's window.
-inline constexpr Spot kPaletteTree{100, 800};
+// The host's window as the large desk shows it: a smaller screen fits it shorter, and the rows below the
+// drawing, the command line and its history, move up with its bottom edge (`RoadTest::HostFoot`).
+inline constexpr int kHeight = 900;
 // The command line, which takes the keys whenever a prompt opens; a road clicks it before it types all the same.
 inline constexpr Spot kCommandLine{700, 861};
 // The start of the command line's prompt, short of where the input begins: "명령:" while the host asks
@@ -80,6 +81,9 @@ inline constexpr Spot kBottomPlan{463, 192};
 /// tabs, the pour-area tab half shown beside the tab bar's arrows, "확인" and "종료" on the region page, and
 /// low on the region page's tree, below its items.
 namespace docked {
+/// The palette's height on the large desk: on a smaller screen the rows at its foot, "확인", "종료", the
+/// region page's tab and the low end of its tree, stand as high above its bottom edge (`RoadTest::PaletteFoot`).
+inline constexpr int kHeight = 835;
 inline constexpr Spot kDesignTab{49, 138};
 inline constexpr Spot kRebarTab{118, 138};
 inline constexpr Spot kPourTab{172, 138};
@@ -180,10 +184,6 @@ protected:
     /// Chooses a command on the palette in the same way, and waits until `started` holds, as the user
     /// watches for what the command shows; a command that shows nothing of it in time is chosen again.
     void ChooseUntil(const QString& command, const std::function<bool()>& started);
-    /// Chooses the command on the palette as from the keyboard, clicking inside the palette's tree first: on
-    /// the small screen the spot where `Choose` clicks lies in the host's command line. Waits until `started`
-    /// holds, and chooses again, a few times, while it does not.
-    void ChooseInPaletteUntil(const QString& command, const std::function<bool()>& started);
     /// Waits until the host asks something on its command line, as the user reads its prompt before
     /// answering: until then the host drops a click in the drawing, and keeps what is typed for after the
     /// command.
@@ -258,6 +258,13 @@ protected:
     static std::string DescribePlace(const QString& what, const QRect& rect);
     /// Where the newest window titled so stands on the screen; empty when that could not be read.
     QRect ScreenRect(const QString& title) const;
+    /// A spot or an area of the host's rows below the drawing, given on the large desk's host, where the
+    /// host's window shows them now.
+    Spot HostFoot(Spot spot) const;
+    QRect HostFoot(const QRect& area) const;
+    /// A spot at the foot of the window docked in the palette, given on the large desk's palette, where the
+    /// palette shows it now.
+    Spot PaletteFoot(Spot spot) const;
 
     Desk desk_{true};
     /// What the messages that the walk met said, in turn.
@@ -273,10 +280,17 @@ private:
     /// again where the dialog stood.
     void ConfirmScanAndAwaitRepaint(const QString& manager);
     /// Types the command into the palette's tree and Enter until `awaitStart` sees it run, a few times.
+    /// The click that gives the tree the keys lands inside it on any screen: on a smaller one a spot of the
+    /// host's window where the tree ends on the large desk lies in the command line, which takes the keys.
     void ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart);
+
+    /// How far the window titled so stands shorter than `deskHeight`, its height on the large desk.
+    int ShorterThan(const QString& title, int deskHeight) const;
 
     /// The start of the host's prompt while it asks nothing, as the last command was chosen.
     QImage idlePrompt_;
+    /// Where the host's window shows that start, as it was noted.
+    QRect promptStart_;
 };
 
 } // namespace kestrane::test

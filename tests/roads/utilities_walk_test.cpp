@@ -26,7 +26,7 @@ protected:
     /// Enter on the host's command line, which takes the keys once it is clicked.
     void Enter()
     {
-        Click(kHostTitle, host::kCommandLine);
+        Click(kHostTitle, HostFoot(host::kCommandLine));
         ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     }
 

@@ -97,7 +97,7 @@ protected:
 
     void ChooseFromThePalette(const QString& command, const QString& shows)
     {
-        ChooseInPaletteUntil(command, [&] { return desk_.IsShown(shows); });
+        ChooseUntil(command, [&] { return desk_.IsShown(shows); });
     }
 
 };

@@ -74,7 +74,7 @@ protected:
     {
         const QStringList before = Managed();
         QString window;
-        ChooseInPaletteUntil(command, [&] { return !(window = NewWindow(before)).isEmpty(); });
+        ChooseUntil(command, [&] { return !(window = NewWindow(before)).isEmpty(); });
         if (HasFatalFailure() || window.isEmpty()) {
             ADD_FAILURE() << command.toStdString() << " opens a window";
             return {};
