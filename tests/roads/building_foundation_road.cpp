@@ -112,7 +112,7 @@ void BuildingFoundationRoad::OpenMatWindow()
 
 void BuildingFoundationRoad::DrawFace(const QString& entry, const QString& point, const QString& picture)
 {
-    OpenMenu(kCommandsOn, kDrawSheets);
+    OpenMenu(kCommandsOn, PaletteFoot(kDrawSheets));
     ChooseEntry(kSheetMenu, entry);
     ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the mat's sheet";
     PlaceSheet(point, picture);
@@ -227,7 +227,7 @@ void BuildingFoundationRoad::AttachStripFooting(const QString& outlinePoint, con
 void BuildingFoundationRoad::ApplyAndDrawBothFaces(const QString& picture, const QString& topSheetPoint,
                                                    const QString& bottomSheetPoint)
 {
-    ClickPalette(kApply);
+    ClickPalette(PaletteFoot(kApply));
     ClickPalette(docked::kPourTab);
     const QString bottom = bottomSheetPoint.isEmpty() ? kSheetPoint : bottomSheetPoint;
     ASSERT_NO_FATAL_FAILURE(DrawFace(kBottomSheet, bottom, picture));
@@ -297,7 +297,7 @@ void BuildingFoundationRoad::AddFlatSlabOpening(const QString& outlinePoint, con
 
 void BuildingFoundationRoad::ApplyFlatSlab()
 {
-    ClickPalette(flat::kApply);
+    ClickPalette(PaletteFoot(flat::kApply));
     ClickPalette(docked::kPourTab);
 }
 
@@ -309,7 +309,8 @@ void BuildingFoundationRoad::DrawFlatSlabFace(int entry, const QString& point, c
     keys << u"Return"_s;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            if (!desk_.OpenMenu(kCommandsOn, flat::kDraw.x, flat::kDraw.y, kLeftButton, kChooseMs))
+            if (const Spot draw = PaletteFoot(flat::kDraw);
+                !desk_.OpenMenu(kCommandsOn, draw.x, draw.y, kLeftButton, kChooseMs))
                 return false;
             desk_.Xdo(keys);
             return desk_.AwaitShown(kDrawingTitle, kChooseMs);

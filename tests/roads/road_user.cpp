@@ -380,9 +380,14 @@ int RoadTest::ShorterThan(const QString& title, int deskHeight) const
     return window.isEmpty() ? 0 : deskHeight - window.height();
 }
 
+Spot RoadTest::AtFoot(const QString& title, Spot spot, int deskHeight) const
+{
+    return {spot.x, spot.y - ShorterThan(title, deskHeight)};
+}
+
 Spot RoadTest::HostFoot(Spot spot) const
 {
-    return {spot.x, spot.y - ShorterThan(kHostTitle, host::kHeight)};
+    return AtFoot(kHostTitle, spot, host::kHeight);
 }
 
 QRect RoadTest::HostFoot(const QRect& area) const
@@ -392,7 +397,7 @@ QRect RoadTest::HostFoot(const QRect& area) const
 
 Spot RoadTest::PaletteFoot(Spot spot) const
 {
-    return {spot.x, spot.y - ShorterThan(kCommandsOn, docked::kHeight)};
+    return AtFoot(kCommandsOn, spot, docked::kHeight);
 }
 
 void RoadTest::TakeFromOutlines(const QString& manager, const QString& corner, const QString& otherCorner)

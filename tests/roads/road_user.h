@@ -258,6 +258,9 @@ protected:
     static std::string DescribePlace(const QString& what, const QRect& rect);
     /// Where the newest window titled so stands on the screen; empty when that could not be read.
     QRect ScreenRect(const QString& title) const;
+    /// A spot of the bottom rows of the window titled so, given where the large desk shows that window
+    /// `deskHeight` pixels high: a smaller screen fits some windows shorter, and their bottom rows move up.
+    Spot AtFoot(const QString& title, Spot spot, int deskHeight) const;
     /// A spot or an area of the host's rows below the drawing, given on the large desk's host, where the
     /// host's window shows them now.
     Spot HostFoot(Spot spot) const;

@@ -25,6 +25,8 @@ constexpr Spot kClose{1048, 617};
 } // namespace totals
 
 namespace schedule {
+/// The window's height on the large desk; a smaller screen fits it shorter, and its buttons stand higher.
+constexpr int kHeight = 586;
 constexpr Spot kExcel{50, 561};
 constexpr Spot kMakeTable{797, 561};
 /// "부재속성", shown while the drawing options keep the schedules' member attributes.
@@ -271,7 +273,7 @@ void ScheduleRoad::OpenSchedule(const KindSchedule& schedule, const ScheduleQues
 
 void ScheduleRoad::PlaceTable(const QString& point)
 {
-    Click(kScheduleTitle, schedule::kMakeTable);
+    Click(kScheduleTitle, AtFoot(kScheduleTitle, schedule::kMakeTable, schedule::kHeight));
     ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
     AwaitPrompt();
     Type(point);
@@ -296,7 +298,8 @@ void ScheduleRoad::MakeBendingSchedule(const KindSchedule& schedule, const Sched
     if (!pictures.dialog.isEmpty())
         Picture(pictures.dialog, kScheduleTitle);
     const int kind = static_cast<int>(schedule.kind);
-    const QString book = ExportWorkbook(kScheduleTitle, schedule::kExcel, DrawingFolder(),
+    const Spot excel = AtFoot(kScheduleTitle, schedule::kExcel, schedule::kHeight);
+    const QString book = ExportWorkbook(kScheduleTitle, excel, DrawingFolder(),
                                         kScheduleBook.arg(kind).arg(books_.schedules.size() + 1));
     ASSERT_FALSE(book.isEmpty()) << "the schedule's workbook";
     books_.schedules.push_back({kind, book});
