@@ -1,5 +1,6 @@
 #include "roads/road_files.h"
 
+#include "roads/nesting_reading.h"
 #include "support/harness/paths.h"
 
 #include <QJsonArray>
@@ -39,6 +40,24 @@ DrawnColumn DrawnColumnOf(const QJsonObject& cell)
             cell.value(u"end_spacing"_s).toInt(),
             cell.value(u"width"_s).toInt(),
             cell.value(u"depth"_s).toInt()};
+}
+
+/// The workbooks of bars as the nesting program's "시트 추가" takes them, and the others as it refuses them.
+void ReadBooksAsNesting(const RoadBooks& books, RoadReading& reading)
+{
+    const auto takeBars = [&](const QString& path, std::vector<BarRow>& bars) {
+        NestingReading read = ReadAsNesting(path);
+        if (!read.lacking.isEmpty())
+            reading.nestingUnread << path + u": "_s + read.lacking;
+        bars.insert(bars.end(), read.bars.begin(), read.bars.end());
+    };
+    for (const KindBook& book : books.schedules)
+        takeBars(book.path, reading.nestingScheduleBars);
+    if (!books.cuttingBars.isEmpty())
+        takeBars(books.cuttingBars, reading.nestingCuttingBars);
+    for (const QString& path : {books.totals, books.cuttingPlan})
+        if (!path.isEmpty())
+            reading.nestingRefused[path] = ReadAsNesting(path).lacking;
 }
 
 } // namespace
@@ -86,6 +105,7 @@ RoadReading ReadRoadFiles(const QString& drawing, const RoadBooks& books)
         reading.numberTexts << text.toString();
     for (const QJsonValue& value : read.value(u"column_schedule"_s).toArray())
         reading.columnSchedule.push_back(DrawnColumnOf(value.toObject()));
+    ReadBooksAsNesting(books, reading);
     return reading;
 }
 

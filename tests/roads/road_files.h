@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -89,6 +90,13 @@ struct RoadReading {
     std::vector<BarRow> totals;
     /// What is wrong with the quantity file's form; empty when nothing is.
     QString quantityFileSaid;
+    /// The bars that the nesting program reads from the schedules' workbooks and from its own workbook of the
+    /// design lengths, and what it tells of each workbook that it cannot read as a bar list.
+    std::vector<BarRow> nestingScheduleBars;
+    std::vector<BarRow> nestingCuttingBars;
+    QStringList nestingUnread;
+    /// What it tells of the totals' and the cutting plan's workbooks, which are no bar lists, by their path.
+    std::map<QString, QString> nestingRefused;
     /// The column types of the drawing's column schedule, in the order of its cells.
     std::vector<DrawnColumn> columnSchedule;
     /// The texts of the workbooks read that look like numbers, each after its workbook's name.

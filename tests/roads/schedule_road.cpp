@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <iostream>
 #include <set>
@@ -434,6 +436,15 @@ void ExpectFilesAgree(const RoadReading& read)
     EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedules' workbooks";
     EXPECT_EQ(CountByBar(read.cuttingPlan), CountByBar(read.table)) << "the pieces of the cutting plan";
     EXPECT_EQ(CountByBar(read.cuttingBars), CountByBar(read.table)) << "the cutting plan's design lengths";
+    // Each workbook of bars that the programs write goes into the nesting program's "시트 추가" as it is.
+    EXPECT_EQ(read.nestingUnread, QStringList()) << "the nesting program reads the workbooks of bars";
+    EXPECT_EQ(CountByBar(read.nestingScheduleBars), CountByBar(read.table))
+        << "the bars that the nesting program reads from the schedules' workbooks";
+    EXPECT_EQ(CountByBar(read.nestingCuttingBars), CountByBar(read.table))
+        << "the bars that the nesting program reads from its own workbook of the design lengths";
+    for (const auto& [book, lacking] : read.nestingRefused)
+        EXPECT_THAT(lacking.toStdString(), testing::HasSubstr("Not found: "))
+            << book.toStdString() << " is refused with the headings that it lacks";
     for (const BarRow& row : read.cuttingBars)
         EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * UnitMass(row.diameter), kRowRounding)
             << "the cutting plan's D" << row.diameter << " " << row.length;
