@@ -1,11 +1,17 @@
 // Every window that the palette opens lies whole on the screen, title bar, borders and buttons, in the real
 // programs on a desk with a window manager, on a small and on a large screen; and a window that opened
 // another comes back in front of the host when that one closes.
+#include "barlist/sheet_file.h"
 #include "roads/road_user.h"
 #include "support/harness/paths.h"
 #include "support/widgets/screens.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +36,18 @@ const QString kModelViewTitle = u"모델 영역 - Kestrane"_s;
 const QString kModelView = u"3D 모델 보기"_s;
 /// "기둥" in the model tree, below the current floor, on the model's page as it first opens.
 constexpr Spot kColumnsInModelTree{98, 150};
+
+/// The window of the totals' quantity files, "총물량 집계", in its own pixels: the folder typed or chosen
+/// with
+/// "...", "리스트 재갱신" and the list of the drawings found.
+namespace totals {
+const QString kTitle = u"총물량 집계"_s;
+const QString kCommand = u"총물량 집계"_s;
+constexpr Spot kFolder{180, 48};
+constexpr Spot kBrowse{398, 48};
+constexpr Spot kRefresh{210, 75};
+constexpr Spot kFileList{200, 150};
+} // namespace totals
 
 class WindowsWholeOnScreen : public RoadTest {
 protected:
@@ -87,6 +105,17 @@ protected:
             << command.toStdString() << ": " << DescribePlace(title, frame) << " lies whole on "
             << DescribePlace(u"the screen"_s, Screen());
         return window;
+    }
+
+    /// The text of the field or list of the window titled so at `spot`, all selected and copied as the user
+    /// copies it.
+    QString CopyText(const QString& title, Spot spot)
+    {
+        Click(title, spot);
+        if (!desk_.Keys(title, {u"ctrl+a"_s, u"ctrl+c"_s}))
+            return {};
+        Pause(kPromptMs);
+        return desk_.ClipboardText().value_or(QString()).trimmed();
     }
 
     /// Opens each window in turn, checks it and closes it.
@@ -169,6 +198,48 @@ TEST_F(WindowsWholeOnScreen, ASecondHostOnTheSameDeskLiesWholeOnTheScreen)
                                           << DescribePlace(u"the screen"_s, Screen());
     second.kill();
     second.waitForFinished();
+}
+
+TEST_F(WindowsWholeOnScreen, TheTotalsFolderChooserStartsAtTheDrawingsFolderAndATypedFolderIsListedAgain)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    Choose(totals::kCommand, totals::kTitle);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "..." opens the desktop's folder chooser, which the user accepts as it opens.
+    const QStringList before = Managed();
+    Click(totals::kTitle, totals::kBrowse);
+    QString chooser;
+    ASSERT_TRUE(WaitUntil([&] { return !(chooser = NewWindow(before)).isEmpty(); }, kStepLimitMs))
+        << "the folder chooser shows";
+    const QRect frame = AwaitStill(chooser);
+    desk_.Picture(u"totals-folder-chooser-"_s + ConfiguredScreen());
+    EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(desk_.TitleOf(chooser), frame) << " lies whole on "
+                                          << DescribePlace(u"the screen"_s, Screen());
+    const QString chooserTitle = QRegularExpression::escape(desk_.TitleOf(chooser));
+    ASSERT_TRUE(desk_.Keys(chooserTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitGone(chooserTitle, kStepLimitMs)) << "the chooser takes the folder that it shows";
+    EXPECT_EQ(CopyText(totals::kTitle, totals::kFolder), QFileInfo(desk_.Plan()).absolutePath())
+        << "the chooser started at the drawing's folder";
+
+    // A folder typed, without Enter, is the one that "리스트 재갱신" lists.
+    QTemporaryDir other;
+    const QString drawing = QDir(other.path()).filePath(u"wall.dxf"_s);
+    for (const QString& file : {drawing, SheetFilePathOf(drawing)}) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly)) << file.toStdString();
+    }
+    Click(totals::kTitle, totals::kFolder);
+    ASSERT_TRUE(desk_.Keys(totals::kTitle, {u"ctrl+a"_s}));
+    ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"30"_s, u"--"_s, other.path()}).has_value());
+    Click(totals::kTitle, totals::kRefresh);
+    Pause(kPromptMs);
+    desk_.Picture(u"totals-typed-folder-"_s + ConfiguredScreen());
+    EXPECT_EQ(CopyText(totals::kTitle, totals::kFileList), drawing) << "the typed folder's drawing is listed";
 }
 
 /// The nesting program started on its own, as a user starts it from the desktop.
