@@ -10,50 +10,41 @@
 
 namespace kestrane::field_ranges {
 
-/// Nothing of a building is longer, higher or deeper: 100 m.
-inline constexpr double kMostLength = 100000;
 /// The strongest concrete that a member or the building's table takes.
 inline constexpr double kMostFck = 1000;
 /// The highest mark number that a bending schedule numbers to.
 inline constexpr double kMostMarkNumber = 99999;
 
-/// Above zero, up to the longest length.
-inline constexpr NumberRule kBuildableLength{.least = 0, .most = kMostLength, .leastAllowed = false};
-/// Zero or more, up to the longest length.
-inline constexpr NumberRule kBuildableGap{.least = 0, .most = kMostLength};
-/// Either way from a datum, as far as the longest length.
-inline constexpr NumberRule kBuildableLevel{.least = -kMostLength, .most = kMostLength};
-
 /// A wall's face and end covers; an empty field reads 0, which the sheet's questions then guard.
-inline constexpr NumberRule kWallCover = MayBeEmpty(Whole(kBuildableGap));
+inline constexpr NumberRule kWallCover = MayBeEmpty(Whole(number_rules::kNotNegative));
 /// A balcony's added height; 0 or less is taken as the standard 100, and an empty list keeps the one shown.
-inline constexpr NumberRule kBalconyAddedHeight = MayBeEmpty(Whole({.most = kMostLength}));
+inline constexpr NumberRule kBalconyAddedHeight = MayBeEmpty(Whole({.most = number_rules::kMostLength}));
 /// The first mark number of a new bending schedule.
 inline constexpr NumberRule kBarListStartNumber = Whole(Between(0, kMostMarkNumber));
 /// The top bar end's second hook at a mat step: any length that can be drawn either way; empty is none.
-inline constexpr NumberRule kStepTopHk2 = MayBeEmpty(Whole(kBuildableLevel));
+inline constexpr NumberRule kStepTopHk2 = MayBeEmpty(Whole(number_rules::kLevel));
 /// The legs A, C and E of a chair bar; a leg left empty keeps its length.
-inline constexpr NumberRule kChairLeg = MayBeEmpty(Whole(kBuildableLength));
+inline constexpr NumberRule kChairLeg = MayBeEmpty(Whole(number_rules::kLength));
 /// The search range and the sizes of a member scan; an empty field reads 0.
-inline constexpr NumberRule kScanDistance = MayBeEmpty(Whole(kBuildableGap));
+inline constexpr NumberRule kScanDistance = MayBeEmpty(Whole(number_rules::kNotNegative));
 /// A pit's depth below its slab.
-inline constexpr NumberRule kPitDepth = Whole(kBuildableLength);
+inline constexpr NumberRule kPitDepth = Whole(number_rules::kLength);
 /// A concrete strength.
 inline constexpr NumberRule kFck = Whole(Between(1, kMostFck));
 /// The spacing of chair and width-fixing bars.
-inline constexpr NumberRule kChairSpacing = Whole(kBuildableLength);
+inline constexpr NumberRule kChairSpacing = Whole(number_rules::kLength);
 /// A floor's storey height.
-inline constexpr NumberRule kStoreyHeight = Whole(kBuildableLength);
+inline constexpr NumberRule kStoreyHeight = Whole(number_rules::kLength);
 /// A floor's slab thickness and girder depth; a floor may have neither.
-inline constexpr NumberRule kFloorDepth = Whole(kBuildableGap);
+inline constexpr NumberRule kFloorDepth = Whole(number_rules::kNotNegative);
 /// A member's level against its floor.
-inline constexpr NumberRule kMemberLevel = kBuildableLevel;
+inline constexpr NumberRule kMemberLevel = number_rules::kLevel;
 /// The range within which the drawing's lines are taken for a slab's outer edge.
-inline constexpr NumberRule kEdgeLineRange = Whole(kBuildableGap);
+inline constexpr NumberRule kEdgeLineRange = Whole(number_rules::kNotNegative);
 /// A mat's or footing's thickness.
-inline constexpr NumberRule kFootingThickness = Whole(kBuildableLength);
+inline constexpr NumberRule kFootingThickness = Whole(number_rules::kLength);
 /// The thickness from which slabs, flat slabs and mats get top bars; 0 gives them to all.
-inline constexpr NumberRule kTopBarThickness = Whole(kBuildableGap);
+inline constexpr NumberRule kTopBarThickness = Whole(number_rules::kNotNegative);
 
 /// One field that the table below lists.
 struct FieldRange {

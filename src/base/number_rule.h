@@ -1,6 +1,6 @@
 /// What a typed number may be, from what its field stands for, and the words that refuse the rest.
-/// A length, thickness, depth, spacing, count or scale lies above zero; a level or an offset may be
-/// anything; a field with a range of its own says so.
+/// A length, thickness, depth, spacing, count or scale lies above zero; a level or an offset may lie
+/// either way; no length goes beyond what can be built; a field with a range of its own says so.
 #pragma once
 
 #include <QString>
@@ -29,20 +29,23 @@ struct NumberRule {
 };
 
 namespace number_rules {
+/// Nothing of a building is longer, higher or deeper, nor lies further from its datum: 100 m.
+inline constexpr double kMostLength = 100000;
 inline constexpr NumberRule kAnyNumber{};
 inline constexpr NumberRule kAnyWhole{.whole = true};
 inline constexpr NumberRule kAboveZero{.least = 0, .leastAllowed = false};
-inline constexpr NumberRule kLength = kAboveZero;
-inline constexpr NumberRule kThickness = kAboveZero;
-inline constexpr NumberRule kDepth = kAboveZero;
-inline constexpr NumberRule kSpacing = kAboveZero;
+/// Above zero, up to the longest length.
+inline constexpr NumberRule kLength{.least = 0, .most = kMostLength, .leastAllowed = false};
+inline constexpr NumberRule kThickness = kLength;
+inline constexpr NumberRule kDepth = kLength;
+inline constexpr NumberRule kSpacing = kLength;
 inline constexpr NumberRule kScale = kAboveZero;
 inline constexpr NumberRule kCount{.least = 0, .leastAllowed = false, .whole = true};
-/// Levels and offsets run either way from their datum.
-inline constexpr NumberRule kLevel = kAnyNumber;
-inline constexpr NumberRule kOffset = kAnyNumber;
+/// Levels and offsets run either way from their datum, as far as the longest length.
+inline constexpr NumberRule kLevel{.least = -kMostLength, .most = kMostLength};
+inline constexpr NumberRule kOffset = kLevel;
 /// Gaps, covers and extra lengths, of which none is a choice too.
-inline constexpr NumberRule kNotNegative{.least = 0};
+inline constexpr NumberRule kNotNegative{.least = 0, .most = kMostLength};
 } // namespace number_rules
 
 /// Both ends included.

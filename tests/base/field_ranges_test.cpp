@@ -50,13 +50,32 @@ const NumberRule& RuleOf(std::u16string_view field)
     return range != kFieldRanges.end() ? range->rule : number_rules::kAnyNumber;
 }
 
+struct Case {
+    std::u16string_view field;
+    Outcome zero, negative, empty, space, huge;
+    QString refusal; ///< Of a text that is no number.
+};
+
+QString FieldName(std::u16string_view field)
+{
+    return QString::fromUtf16(field.data(), field.size());
+}
+
+void ExpectOutcomes(const Case& test, const NumberRule& rule)
+{
+    SCOPED_TRACE(FieldName(test.field).toStdString());
+    EXPECT_EQ(Read(u"0"_s, rule), test.zero);
+    EXPECT_EQ(Read(u"-50"_s, rule), test.negative);
+    EXPECT_EQ(Read(u""_s, rule), test.empty);
+    EXPECT_EQ(Read(u" "_s, rule), test.space);
+    EXPECT_EQ(Read(u"99,999,999,999"_s, rule), test.huge);
+    EXPECT_EQ(Read(u"abc"_s, rule), kRefused);
+    EXPECT_EQ(Read(u"1e9"_s, rule), kRefused);
+    EXPECT_EQ(NumberRefusal(FieldName(test.field), rule), test.refusal);
+}
+
 TEST(FieldRanges, EachFieldTakesWhatItsMemberTakesAndRefusesWhatCannotBeBuilt)
 {
-    struct Case {
-        std::u16string_view field;
-        Outcome zero, negative, empty, space, huge;
-        QString refusal; ///< Of a text that is no number.
-    };
     const Case cases[] = {
         // A cover of none is a cover; an emptied one reads 0.
         {u"피복두께", Takes(0), kRefused, kEmpty, kEmpty, kRefused,
@@ -95,22 +114,51 @@ TEST(FieldRanges, EachFieldTakesWhatItsMemberTakesAndRefusesWhatCannotBeBuilt)
     };
     std::set<std::u16string_view> tested;
     for (const Case& test : cases) {
-        const NumberRule& rule = RuleOf(test.field);
-        SCOPED_TRACE(QString::fromUtf16(test.field.data(), test.field.size()).toStdString());
-        EXPECT_EQ(Read(u"0"_s, rule), test.zero);
-        EXPECT_EQ(Read(u"-50"_s, rule), test.negative);
-        EXPECT_EQ(Read(u""_s, rule), test.empty);
-        EXPECT_EQ(Read(u" "_s, rule), test.space);
-        EXPECT_EQ(Read(u"99,999,999,999"_s, rule), test.huge);
-        EXPECT_EQ(Read(u"abc"_s, rule), kRefused);
-        EXPECT_EQ(Read(u"1e9"_s, rule), kRefused);
-        EXPECT_EQ(NumberRefusal(QString::fromUtf16(test.field.data(), test.field.size()), rule),
-                  test.refusal);
+        ExpectOutcomes(test, RuleOf(test.field));
         tested.insert(test.field);
     }
     for (const field_ranges::FieldRange& range : kFieldRanges)
         EXPECT_TRUE(tested.contains(range.field))
             << "untested: " << QString::fromUtf16(range.field.data(), range.field.size()).toStdString();
+}
+
+/// The rules that most fields share, each with one of the fields it guards: none of them takes a length
+/// that cannot be built, and each says its range.
+TEST(FieldRanges, TheSharedRulesHoldEveryFieldToWhatCanBeBuilt)
+{
+    struct SharedCase {
+        const NumberRule& rule;
+        Case test;
+    };
+    const SharedCase cases[] = {
+        {number_rules::kLength,
+         {u"정척 길이", kRefused, kRefused, kRefused, kRefused, kRefused,
+          u"정척 길이: 0보다 크고 100000 이하인 수를 입력하십시오."_s}},
+        {number_rules::kThickness,
+         {u"벽 두께", kRefused, kRefused, kRefused, kRefused, kRefused,
+          u"벽 두께: 0보다 크고 100000 이하인 수를 입력하십시오."_s}},
+        {number_rules::kDepth,
+         {u"보 춤", kRefused, kRefused, kRefused, kRefused, kRefused,
+          u"보 춤: 0보다 크고 100000 이하인 수를 입력하십시오."_s}},
+        {number_rules::kSpacing,
+         {u"배근간격", kRefused, kRefused, kRefused, kRefused, kRefused,
+          u"배근간격: 0보다 크고 100000 이하인 수를 입력하십시오."_s}},
+        // A gap or an extra length may be none.
+        {number_rules::kNotNegative,
+         {u"이음길이 추가", Takes(0), kRefused, kRefused, kRefused, kRefused,
+          u"이음길이 추가: 0~100000 사이의 수를 입력하십시오."_s}},
+        {number_rules::kLevel,
+         {u"레벨", Takes(0), Takes(-50), kRefused, kRefused, kRefused,
+          u"레벨: -100000~100000 사이의 수를 입력하십시오."_s}},
+        {number_rules::kOffset,
+         {u"상단이격", Takes(0), Takes(-50), kRefused, kRefused, kRefused,
+          u"상단이격: -100000~100000 사이의 수를 입력하십시오."_s}},
+    };
+    for (const SharedCase& shared : cases)
+        ExpectOutcomes(shared.test, shared.rule);
+    EXPECT_EQ(ReadNumber(u"100,000"_s, number_rules::kLength), 100000);
+    EXPECT_EQ(ReadNumber(u"-100,000"_s, number_rules::kOffset), -100000);
+    EXPECT_EQ(ReadNumber(u"100000.5"_s, number_rules::kNotNegative), std::nullopt);
 }
 
 TEST(FieldRanges, TheLongestLengthAndTheStrongestConcreteAreTaken)

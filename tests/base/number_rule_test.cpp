@@ -66,13 +66,13 @@ TEST(NumberRule, ATypedTextIsTakenOnlyAsAWholeNumberThatTheFieldsMeaningAllows)
 
 TEST(NumberRule, TheRefusalNamesTheFieldAndItsRange)
 {
-    EXPECT_EQ(NumberRefusal(u" 층고"_s, kLength), u"층고: 0보다 큰 수를 입력하십시오."_s);
-    EXPECT_EQ(NumberRefusal(u"기초두께 :"_s, kThickness), u"기초두께: 0보다 큰 수를 입력하십시오."_s);
+    EXPECT_EQ(NumberRefusal(u" 층고"_s, kLength), u"층고: 0보다 크고 100000 이하인 수를 입력하십시오."_s);
+    EXPECT_EQ(NumberRefusal(u"기초두께 :"_s, kThickness), u"기초두께: 0보다 크고 100000 이하인 수를 입력하십시오."_s);
     EXPECT_EQ(NumberRefusal(u"L1="_s, kCount), u"L1: 0보다 큰 정수를 입력하십시오."_s);
     EXPECT_EQ(NumberRefusal(u"단수"_s, Between(2, 20, true)), u"단수: 2~20 사이의 정수를 입력하십시오."_s);
-    EXPECT_EQ(NumberRefusal(u"이격"_s, kNotNegative), u"이격: 0 이상의 수를 입력하십시오."_s);
-    EXPECT_EQ(NumberRefusal(u"레벨"_s, kLevel), u"레벨: 수를 입력하십시오."_s);
-    EXPECT_EQ(NumberRefusal({}, kLevel), u"수를 입력하십시오."_s);
+    EXPECT_EQ(NumberRefusal(u"이격"_s, kNotNegative), u"이격: 0~100000 사이의 수를 입력하십시오."_s);
+    EXPECT_EQ(NumberRefusal(u"레벨"_s, kLevel), u"레벨: -100000~100000 사이의 수를 입력하십시오."_s);
+    EXPECT_EQ(NumberRefusal({}, kLevel), u"-100000~100000 사이의 수를 입력하십시오."_s);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST(NumberPrompts, AnIntegerPromptRefusesWhatTheFieldCannotBeAndAsksAgain)
     const std::optional<int> depth =
         cad.FromCommand([&] { return InputInt(cad.link, kDepthPrompt, 1500, number_rules::kDepth); });
     EXPECT_EQ(depth, 1200);
-    EXPECT_EQ(cad.printed.count(u"피트 깊이: 0보다 큰 정수를 입력하십시오."_s), 2)
+    EXPECT_EQ(cad.printed.count(u"피트 깊이: 0보다 크고 100000 이하인 정수를 입력하십시오."_s), 2)
         << cad.printed.toStdString();
     EXPECT_TRUE(cad.user.IsSpent());
 }
@@ -87,16 +87,16 @@ TEST(NumberPrompts, LettersAreRefusedAsANumberOutOfRangeIsAtEveryKindOfPrompt)
          u"축척: 0보다 큰 수를 입력하십시오."_s},
         {u"\n>> 계단참의 바닥 높이를 입력하십시오. : "_s,
          number_rules::kLevel,
-         {u"abc"_s},
+         {u"abc"_s, u"150000"_s},
          u"-300.5"_s,
          -300.5,
-         u"계단참의 바닥 높이: 수를 입력하십시오."_s},
+         u"계단참의 바닥 높이: -100000~100000 사이의 수를 입력하십시오."_s},
         {u"\n>> 연장 길이를 입력하십시오 <300> : "_s,
          number_rules::kLength,
          {u"abc"_s, u"0"_s},
          u"450"_s,
          450,
-         u"연장 길이: 0보다 큰 수를 입력하십시오."_s},
+         u"연장 길이: 0보다 크고 100000 이하인 수를 입력하십시오."_s},
         {u"\n>> Specify justify (1~9) <5> :"_s,
          Between(1, 9, true),
          {u"abc"_s, u"0"_s},

@@ -126,11 +126,11 @@ TEST(Binder, RefusesWhatTheFieldCannotHoldNamingItAndItsRangeAndStoresNothing)
     HoopDialog dialog(hoops);
     Show(dialog);
     const TypedCase cases[] = {
-        {"cover", u"abc"_s, u"피복: 0 이상의 수를 입력하십시오."_s},
-        {"cover", u"-5"_s, u"피복: 0 이상의 수를 입력하십시오."_s},
-        {"cover", u""_s, u"피복: 0 이상의 수를 입력하십시오."_s},
-        {"spacing", u"@0"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
-        {"spacing", u"@x"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
+        {"cover", u"abc"_s, u"피복: 0~100000 사이의 수를 입력하십시오."_s},
+        {"cover", u"-5"_s, u"피복: 0~100000 사이의 수를 입력하십시오."_s},
+        {"cover", u""_s, u"피복: 0~100000 사이의 수를 입력하십시오."_s},
+        {"spacing", u"@0"_s, u"간격: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"spacing", u"@x"_s, u"간격: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
     };
     ExpectOkRefuses(dialog, prompts, cases, [&](const TypedCase&) { EXPECT_EQ(hoops[0], Hoops{}); });
     Type(dialog, "cover", u"0"_s);
@@ -189,14 +189,14 @@ TEST(Binder, AWindowThatStoresEachKeyKeepsAWrongTextAsTypedUntilOkRefusesIt)
     LiveChairDialog dialog(chairs);
     Show(dialog);
     const TypedCase cases[] = {
-        {"leg", u"-1"_s, u"A: 0보다 큰 정수를 입력하십시오."_s},
-        {"leg", u"abc"_s, u"A: 0보다 큰 정수를 입력하십시오."_s},
-        {"leg", u""_s, u"A: 0보다 큰 정수를 입력하십시오."_s},
-        {"spacing", u"-1"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
-        {"spacing", u"abc"_s, u"간격: 0보다 큰 정수를 입력하십시오."_s},
-        {"height", u"-1"_s, u"높이: 0보다 큰 정수를 입력하십시오."_s},
-        {"height", u"abc"_s, u"높이: 0보다 큰 정수를 입력하십시오."_s},
-        {"height", u""_s, u"높이: 0보다 큰 정수를 입력하십시오."_s},
+        {"leg", u"-1"_s, u"A: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"leg", u"abc"_s, u"A: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"leg", u""_s, u"A: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"spacing", u"-1"_s, u"간격: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"spacing", u"abc"_s, u"간격: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"height", u"-1"_s, u"높이: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"height", u"abc"_s, u"높이: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"height", u""_s, u"높이: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
     };
     ExpectOkRefuses(dialog, prompts, cases, [&](const TypedCase& each) {
         EXPECT_EQ(chairs[0], Chair{});

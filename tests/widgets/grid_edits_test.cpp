@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kSlab = 5;
 constexpr int kValue = KtPropertyGridCtrl::kValueColumn;
-const QString kRefusal = u"슬라브: 0 이상의 정수를 입력하십시오."_s;
+const QString kRefusal = u"슬라브: 0~100000 사이의 정수를 입력하십시오."_s;
 
 /// The slab of a wall's section, as its page lays it out.
 KtPropertyGridCtrl* MakeSlabGrid(int& edits)

@@ -1,5 +1,6 @@
 #include "utilities/ui/title_sheet_page.h"
 
+#include "base/field_ranges.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "drafting/support_drawing.h"
@@ -79,7 +80,7 @@ CUtilDrawSheet2Dlg::CUtilDrawSheet2Dlg(SheetDialogContext context, QWidget* pare
     MarkNumberField(serial_, Whole(number_rules::kAboveZero));
     MarkNumberField(number_, Whole(number_rules::kNotNegative));
     // Without an fck above 0 the page is not valid and OK stays disabled.
-    MarkNumberField(fck_, Whole(number_rules::kAboveZero));
+    MarkNumberField(fck_, field_ranges::kFck);
     FillCombos();
     WriteControls();
     OnKindChanged();

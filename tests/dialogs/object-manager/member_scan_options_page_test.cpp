@@ -105,7 +105,7 @@ TEST_F(BandKindPage, ARangeOrToleranceThatIsNoDistanceIsRefusedByNameAndNothingI
     EXPECT_FALSE(page.Apply());
     ASSERT_EQ(prompts.Texts().size(), 2);
     EXPECT_TRUE(prompts.Texts()[0].endsWith(u": 0~100000 사이의 정수를 입력하십시오."_s));
-    EXPECT_TRUE(prompts.Texts()[1].endsWith(u": 0 이상의 수를 입력하십시오."_s));
+    EXPECT_TRUE(prompts.Texts()[1].endsWith(u": 0~100000 사이의 수를 입력하십시오."_s));
     EXPECT_EQ(Building().settings.wallScan, before);
 }
 

@@ -74,7 +74,7 @@ TEST(HostNumberPrompts, LettersAreRefusedAsANumberOutOfRangeIsNamingTheFieldAndA
          {u"abc"_s, u"0"_s, u"-2"_s},
          u"3.5"_s,
          3.5,
-         u"높이: 0보다 큰 수를 입력하십시오."_s},
+         u"높이: 0보다 크고 100000 이하인 수를 입력하십시오."_s},
         {Kind::Integer,
          u"\n>> Specify Add number <Enter: +1> :"_s,
          kCount,

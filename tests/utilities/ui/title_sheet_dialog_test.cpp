@@ -189,7 +189,8 @@ TEST_F(TitleSheetWindow, AWrongSerialNumberIsRefusedAndNothingDrawnOrKept)
     const TypedCase cases[] = {
         {"serial", u"abc"_s, u"일련번호: 0보다 큰 정수를 입력하십시오."_s},
         {"serial", u"0"_s, u"일련번호: 0보다 큰 정수를 입력하십시오."_s},
-        {"number", u"-1"_s, u"일련번호 (번호): 0 이상의 정수를 입력하십시오."_s},
+        {"number", u"-1"_s, u"일련번호 (번호): 0~100000 사이의 정수를 입력하십시오."_s},
+        {"fck", u"1001"_s, u"Fck: 1~1000 사이의 정수를 입력하십시오."_s},
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.field);

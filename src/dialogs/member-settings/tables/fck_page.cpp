@@ -1,5 +1,6 @@
 #include "dialogs/member-settings/tables/fck_page.h"
 
+#include "base/field_ranges.h"
 #include "base/messages.h"
 #include "base/number_parse.h"
 #include "dialogs/member-settings/page_commands.h"
@@ -227,7 +228,7 @@ void CSetFckDlg::OnDefault()
 {
     CSetDlg box(InputMode::Text, LabelText("Default Fck :"),
                 QString::number(WorkingCopy().fckTable.defaultFck), this);
-    box.number = Whole(number_rules::kAboveZero);
+    box.number = field_ranges::kFck;
     if (box.exec() != QDialog::Accepted)
         return;
     const int value = static_cast<int>(ReadNumberText(box.value, true).value_or(0));

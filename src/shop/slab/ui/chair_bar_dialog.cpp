@@ -90,7 +90,7 @@ std::optional<int> ReadInt(const QString& text)
     return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
-const NumberRule kDimensionRule = Whole(field_ranges::kBuildableLength);
+const NumberRule kDimensionRule = Whole(number_rules::kLength);
 const NumberRule kChairSpacingRule = field_ranges::kChairSpacing;
 const NumberRule kClearanceRule = Whole(number_rules::kNotNegative);
 /// 0 or less, or none, draws no symbol.

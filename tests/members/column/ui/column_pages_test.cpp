@@ -104,7 +104,7 @@ TEST_F(ColumnPages, TheMakePageRefusesAHeightThatIsNoSize)
     ExpectApplyRefuses(page, {"endHeightValue"}, {u"abc"_s, u"-1"_s, u"0"_s, QString()}, u"900"_s);
     ASSERT_EQ(prompts.Texts().size(), 7);
     EXPECT_EQ(prompts.Texts().front(), u"층고: 0보다 크고 100000 이하인 정수를 입력하십시오."_s);
-    EXPECT_TRUE(prompts.Texts().back().endsWith(u"0보다 큰 수를 입력하십시오."_s))
+    EXPECT_TRUE(prompts.Texts().back().endsWith(u"0보다 크고 100000 이하인 수를 입력하십시오."_s))
         << prompts.Texts().back().toStdString();
     EXPECT_EQ(tpl.storeyHeight, storey);
     EXPECT_EQ(tpl.endZone, 900);
@@ -393,7 +393,7 @@ TEST_F(ColumnPages, TheFixedBasePointRefusesAValueThatIsNoNumber)
                                       {"dowelHoopList", u"DOWEL 대근표"_s},
                                       {"hoopList", u"일반층 대근표"_s}}) {
         CVyShopColumnBaseDlg dialog(page);
-        ExpectRefused(dialog, field, name + u": 0 이상의 정수를 입력하십시오."_s);
+        ExpectRefused(dialog, field, name + u": 0~100000 사이의 정수를 입력하십시오."_s);
         dialog.reject();
         EXPECT_EQ(page.basePoint, (std::array<int, 4>{30, 20, 2, 5}));
     }

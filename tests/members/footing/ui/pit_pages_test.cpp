@@ -57,7 +57,7 @@ TEST_F(PitPages, AChairOrAGivenLengthThatIsNoLengthIsRefused)
     ASSERT_EQ(told.size(), 15);
     EXPECT_EQ(told.first(), u"A: 0보다 크고 100000 이하인 정수를 입력하십시오."_s);
     for (const QString& each : told.sliced(9))
-        EXPECT_TRUE(each.endsWith(u": 0 이상의 정수를 입력하십시오."_s)) << each.toStdString();
+        EXPECT_TRUE(each.endsWith(u": 0~100000 사이의 정수를 입력하십시오."_s)) << each.toStdString();
     for (OptionPage* page : std::initializer_list<OptionPage*>{&slab, &horizontal, &vertical})
         ASSERT_TRUE(page->Apply());
     EXPECT_EQ(rebar.chair.lengthA, 300);

@@ -55,7 +55,7 @@ TEST_F(GirderConnectionPage, AnAnchorageThatIsNoLengthStaysAsTypedAndIsRefused)
                           EXPECT_EQ(TextOf(page, "topLeftLength"), wrong);
                           EXPECT_EQ(top.leftwards.anchorage, 300);
                           EXPECT_FALSE(CheckNumberFields(&page));
-                          EXPECT_EQ(prompts.Texts().back(), u"상부근 좌측 정착길이: 0 이상의 정수를 입력하십시오."_s);
+                          EXPECT_EQ(prompts.Texts().back(), u"상부근 좌측 정착길이: 0~100000 사이의 정수를 입력하십시오."_s);
                       }
                       Type(page, "topLeftLength", shown);
                       FinishEdit(page, "topLeftLength");

@@ -91,7 +91,7 @@ TEST_F(GirderJointPage, AUserLapThatIsNoLengthStaysAsTypedAndIsRefused)
                                              FinishEdit(page, "jointTopLap");
                                              EXPECT_EQ(TextOf(page, "jointTopLap"), wrong);
                                              EXPECT_FALSE(CheckNumberFields(&page));
-                                             EXPECT_EQ(prompts.Texts().back(), u"상부근: 0 이상의 정수를 입력하십시오."_s);
+                                             EXPECT_EQ(prompts.Texts().back(), u"상부근: 0~100000 사이의 정수를 입력하십시오."_s);
                                          }
                                          Type(page, "jointTopLap", u"1500"_s);
                                          FinishEdit(page, "jointTopLap");

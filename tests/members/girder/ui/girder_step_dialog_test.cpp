@@ -113,7 +113,7 @@ TEST_F(GirderStepDialog, LettersForTheHeightOrANegativeBarLengthAreRefusedByName
     Type(dialog, "topLength", u"-1"_s);
     Click(dialog, "ok");
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(prompts.Texts().value(1), u"상부근 TL1: 0 이상의 정수를 입력하십시오."_s);
+    EXPECT_EQ(prompts.Texts().value(1), u"상부근 TL1: 0~100000 사이의 정수를 입력하십시오."_s);
     EXPECT_FALSE(HasTopStep(girder));
 }
 

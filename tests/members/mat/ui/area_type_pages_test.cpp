@@ -283,7 +283,7 @@ TEST_F(ChairAreaPage, TheLegsAndHeightTakeTheRangesOfAFootingsChairAndAWrongText
     const QStringList told = prompts.Texts();
     ASSERT_EQ(told.size(), 11);
     EXPECT_EQ(told.first(), u"A: 0보다 크고 100000 이하인 정수를 입력하십시오."_s);
-    EXPECT_EQ(told.back(), u"L2: 0 이상의 정수를 입력하십시오."_s);
+    EXPECT_EQ(told.back(), u"L2: 0~100000 사이의 정수를 입력하십시오."_s);
 
     // A leg left empty keeps its length.
     test::Type(page, "chairC", u""_s);

@@ -184,7 +184,7 @@ TEST(StepDialog, TheGirderIsOfferedOnlyWhereBothFacesStepAndThenTakesTheBarEnds)
     ScriptedPrompts prompts;
     test::Type(bars, "coverTopBottom", u"abc"_s);
     EXPECT_FALSE(bars.Apply());
-    EXPECT_EQ(prompts.Texts(), QStringList{u"피복 (상/하): 0 이상의 정수를 입력하십시오."_s});
+    EXPECT_EQ(prompts.Texts(), QStringList{u"피복 (상/하): 0~100000 사이의 정수를 입력하십시오."_s});
     EXPECT_FALSE(site.chain.HasGirder()) << "nothing is stored";
     test::Type(bars, "coverTopBottom", u"40"_s);
     bars.Apply();

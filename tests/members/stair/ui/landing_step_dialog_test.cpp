@@ -66,11 +66,11 @@ TEST(LandingStepDialog, AWrongNumberIsNeitherDrawnWhenLeftNorTakenOnOk)
         QString typed;
         QString told;
     } cases[] = {
-        {"height", u"abc"_s, u"Ht: 정수를 입력하십시오."_s},
-        {"sd1", u"abc"_s, u"Sd1: 0보다 큰 정수를 입력하십시오."_s},
-        {"sd1", u"-1"_s, u"Sd1: 0보다 큰 정수를 입력하십시오."_s},
-        {"sd2", u"-1"_s, u"Sd2: 0보다 큰 정수를 입력하십시오."_s},
-        {"sd2", u"0"_s, u"Sd2: 0보다 큰 정수를 입력하십시오."_s},
+        {"height", u"abc"_s, u"Ht: -100000~100000 사이의 정수를 입력하십시오."_s},
+        {"sd1", u"abc"_s, u"Sd1: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"sd1", u"-1"_s, u"Sd1: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"sd2", u"-1"_s, u"Sd2: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+        {"sd2", u"0"_s, u"Sd2: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
     };
     for (const auto& [field, typed, told] : cases) {
         SCOPED_TRACE(std::string(field) + " \"" + typed.toStdString() + '"');

@@ -139,7 +139,7 @@ TEST_F(WallElevationPage, AWrongLengthOrCellTextOfAnOpeningChangesNothingAndIsRe
         EXPECT_EQ(host.wall.junctions[0].bars[WallJunctionBars::kHorzAnchorage],
                   before.bars[WallJunctionBars::kHorzAnchorage]);
         EXPECT_FALSE(CheckNumberFields(page.get()));
-        EXPECT_EQ(prompts.Texts().back(), u"수평 보강근 정착길이: 0 이상의 정수를 입력하십시오."_s);
+        EXPECT_EQ(prompts.Texts().back(), u"수평 보강근 정착길이: 0~100000 사이의 정수를 입력하십시오."_s);
         EXPECT_EQ(page->focusWidget(), &anchorage);
     }
     Type(*page, "horzAnchorage", {});

@@ -200,7 +200,7 @@ TEST_F(WallEndPage, AWrongShapeLengthOrSizeStaysAsTypedAndIsRefused)
     EXPECT_EQ(zone.group->ends[0].extStart, bottom);
     EXPECT_EQ(TextOf(panel, "bottomLength"), u"-1"_s);
     EXPECT_FALSE(CheckNumberFields(page.get()));
-    EXPECT_EQ(prompts.Texts().back(), u"BL: 0 이상의 정수를 입력하십시오."_s);
+    EXPECT_EQ(prompts.Texts().back(), u"BL: 0~100000 사이의 정수를 입력하십시오."_s);
     Type(panel, "bottomLength", QString::number(bottom));
     emit Find<QLineEdit>(panel, "bottomLength")->editingFinished();
 

@@ -420,7 +420,7 @@ TEST_F(WallSheetPages, AWrongPourHeightStaysAsTypedAndTheSheetRefusesItOnOk)
             QTest::mouseClick(Find<QPushButton>(sheet, "ok"), Qt::LeftButton);
             QApplication::processEvents();
         }
-        EXPECT_EQ(told, u"1차타설 높이: 0보다 큰 정수를 입력하십시오."_s);
+        EXPECT_EQ(told, u"1차타설 높이: 0보다 크고 100000 이하인 정수를 입력하십시오."_s);
         ASSERT_TRUE(sheet.isVisible());
         EXPECT_EQ(sheet.CurrentPage(), detail);
         EXPECT_TRUE(WaitForFocus(first)) << "the focus comes back with the sheet's activation";

@@ -99,10 +99,10 @@ TEST_F(ShopPresetDialog, SaveRefusesALengthOrCoverThatIsNoSizeAndKeepsEditing)
     const struct {
         const char* field;
         QString told;
-    } fields[] = {{"cover", u"피복두께: 0 이상의 정수를 입력하십시오."_s},
-                  {"hookStart", u"단부후크 L: 0보다 큰 정수를 입력하십시오."_s},
-                  {"projectEnd", u"정착길이 R: 0보다 큰 정수를 입력하십시오."_s},
-                  {"lap", u"이음길이: 0보다 큰 정수를 입력하십시오."_s}};
+    } fields[] = {{"cover", u"피복두께: 0~100000 사이의 정수를 입력하십시오."_s},
+                  {"hookStart", u"단부후크 L: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+                  {"projectEnd", u"정착길이 R: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
+                  {"lap", u"이음길이: 0보다 크고 100000 이하인 정수를 입력하십시오."_s}};
     for (const auto& each : fields) {
         const QString shown = TextOf(dialog, each.field);
         for (const QString& wrong : {u"abc"_s, u"-1"_s, QString()}) {

@@ -86,7 +86,7 @@ TEST_F(ChairBarDialog, ASpacingOrClearanceIsRefusedByItsOwnNameAndRange)
     } cases[] = {
         {"spacingAlong", u"0"_s, u"배근간격: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
         {"spacingAcross", u"200000"_s, u"배근간격: 0보다 크고 100000 이하인 정수를 입력하십시오."_s},
-        {"clearanceX", u"-1"_s, u"단부이격: 0 이상의 정수를 입력하십시오."_s},
+        {"clearanceX", u"-1"_s, u"단부이격: 0~100000 사이의 정수를 입력하십시오."_s},
     };
     for (const auto& each : cases) {
         const QString kept = Find<QComboBox>(dialog, each.field)->currentText();

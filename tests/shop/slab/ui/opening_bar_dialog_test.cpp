@@ -61,7 +61,7 @@ TEST_F(OpeningBarDialog, OkWithoutALengthSaysWhichLengthIsMissingAndDrawsNothing
     test::Type(dialog, "lengthL2", u"0"_s);
     Click(dialog, "ok");
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(prompts.Texts(), QStringList{u"L2: 0보다 큰 정수를 입력하십시오."_s});
+    EXPECT_EQ(prompts.Texts(), QStringList{u"L2: 0보다 크고 100000 이하인 정수를 입력하십시오."_s});
     EXPECT_EQ(dialog.focusWidget(), test::Find(dialog, "lengthL2"));
 }
 

@@ -117,7 +117,7 @@ TEST_F(WallElevationDialogTest, OkRefusesACoverOrZoneThatIsNoSizeAndDrawsNothing
             const qsizetype told = prompts.Texts().size();
             cad.InCommand([&] { Click(*dialog, "ok"); });
             ASSERT_EQ(prompts.Texts().size(), told + 1);
-            EXPECT_TRUE(prompts.Texts().back().endsWith(u"0 이상의 정수를 입력하십시오."_s))
+            EXPECT_TRUE(prompts.Texts().back().endsWith(u"0~100000 사이의 정수를 입력하십시오."_s))
                 << prompts.Texts().back().toStdString();
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(dialog->focusWidget(), Find<QLineEdit>(*dialog, field));

@@ -148,8 +148,8 @@ TEST(WidthBarBatchDialog, ASpacingOrHeightThatIsNoSizeIsRefusedByNameAndNothingI
     Type(dialog, "heightEdit", u"-1"_s);
     Click(dialog, "ok");
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(prompts.Texts(), (QStringList{u"배치간격: 0보다 큰 정수를 입력하십시오."_s,
-                                            u"높이 (H1): 0보다 큰 정수를 입력하십시오."_s}));
+    EXPECT_EQ(prompts.Texts(), (QStringList{u"배치간격: 0보다 크고 100000 이하인 정수를 입력하십시오."_s,
+                                            u"높이 (H1): 0보다 크고 100000 이하인 정수를 입력하십시오."_s}));
     EXPECT_EQ(settings.Get(GirderOption::GirderWidthBarSpacing), 1200);
     EXPECT_EQ(settings.Get(GirderOption::GirderWidthBarHeight), before.Get(GirderOption::GirderWidthBarHeight));
 }

@@ -163,12 +163,12 @@ TEST_F(BasementWallDialogTest, AWrongNumberIsRefusedOnOkWithItsTabInFrontAndTheT
         QString text;
         QString refusal;
     } cases[] = {
-        {shear, "spacingList", u"abc"_s, u"0보다 큰 정수"_s},
-        {shear, "spacing2List", u"-1"_s, u"0보다 큰 정수"_s},
-        {shear, "startEdit", u"-1"_s, u"0 이상의 정수"_s},
-        {shear, "endEdit", u"abc"_s, u"0보다 큰 정수"_s},
-        {&dialog, "widthEdit", u"-1"_s, u"0보다 큰 정수"_s},
-        {&dialog, "leftRatioList", u"abc"_s, u"0 이상의 수"_s},
+        {shear, "spacingList", u"abc"_s, u"0보다 크고 100000 이하인 정수"_s},
+        {shear, "spacing2List", u"-1"_s, u"0보다 크고 100000 이하인 정수"_s},
+        {shear, "startEdit", u"-1"_s, u"0~100000 사이의 정수"_s},
+        {shear, "endEdit", u"abc"_s, u"0보다 크고 100000 이하인 정수"_s},
+        {&dialog, "widthEdit", u"-1"_s, u"0보다 크고 100000 이하인 정수"_s},
+        {&dialog, "leftRatioList", u"abc"_s, u"0~100000 사이의 수"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
