@@ -61,7 +61,7 @@ CSetRebarTagScaleDlg::CSetRebarTagScaleDlg(int* target, QWidget* parent)
     scaleList_ = Editable(MakeList("scaleList"));
     heightList_ = Editable(MakeList("heightList"));
     // An empty text changes nothing; a wrong one is refused on OK.
-    CheckNumber(heightList_, MayBeEmpty(Whole(number_rules::kAboveZero)));
+    CheckNumber(heightList_, MayBeEmpty(Whole(number_rules::kLength)));
     resetButton_ = MakeButton("resetButton", u"기본값 변경"_qs);
     SetContent(Form({{u"축척 :"_qs, scaleList_}, {u"문자높이 :"_qs, heightList_}}), {resetButton_});
     connect(scaleList_, &QComboBox::activated, this, &CSetRebarTagScaleDlg::OnScaleChanged);

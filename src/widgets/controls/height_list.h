@@ -14,8 +14,8 @@ namespace kestrane {
 /// "Auto": the floor gives the height.
 extern const QString kAutoHeight;
 /// What the list may hold besides "Auto", unless it is marked as a number field of another rule: a whole
-/// number above zero, or nothing for the floor's height.
-inline constexpr NumberRule kHeightListRule = MayBeEmpty(Whole(number_rules::kAboveZero));
+/// length, or nothing for the floor's height.
+inline constexpr NumberRule kHeightListRule = MayBeEmpty(Whole(number_rules::kLength));
 
 /// "Auto" and `value`.
 void FillHeight(QComboBox* list, int value);

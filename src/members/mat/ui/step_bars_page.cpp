@@ -67,7 +67,7 @@ constexpr int kSpacingStep = 25;
 const QColor kLockedCell(0xEE, 0xEE, 0xEE);
 const QString kAuto = u"Auto"_s;
 /// What "Other" takes for a bar end.
-constexpr NumberRule kOtherRule = Whole(number_rules::kAboveZero);
+constexpr NumberRule kOtherRule = Whole(number_rules::kLength);
 
 enum GridColumn : int { TypeColumn = 0, AColumn, BColumn, CColumn, DColumn };
 

@@ -52,7 +52,7 @@ std::optional<int> ReadValue(const QComboBox* combo)
 }
 
 /// A cover in whole millimetres; an empty edit keeps the wall's value, as the blank of covers that differ.
-constexpr NumberRule kCoverRule = MayBeEmpty(Whole(number_rules::kAboveZero));
+constexpr NumberRule kCoverRule = MayBeEmpty(Whole(number_rules::kLength));
 
 } // namespace
 

@@ -69,7 +69,7 @@ constexpr double kMarkerPickSizes = 4;
 /// What a new end extension proposes.
 constexpr double kDefaultExtension = 60;
 /// An extension below 1 mm is none, which the deletion takes away; a wall end is not cut back.
-constexpr NumberRule kExtensionRule{.least = 1};
+constexpr NumberRule kExtensionRule{.least = 1, .most = number_rules::kMostLength};
 
 /// The items of the end-extension menu.
 enum ExtensionMenuItem : int {

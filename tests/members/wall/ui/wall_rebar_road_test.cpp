@@ -377,11 +377,16 @@ TEST_F(WallMemberChecks, AnEndExtensionIsAddedAtThePickedFaceEndAndDeletedFromIt
     ChooseExtensionItem(u"문턱추가"_s);
     EXPECT_EQ(TextOf(*page, "extensions"), u"NONE"_s);
 
-    // A pick beside the wall is asked again; then face 1 near its start, and 300 after a cut back and an
-    // extension below 1 mm, which is none, are refused.
-    cad.user.Click({100, -600}).Click({100, 0}).Type(u"-300"_s).Type(u"0.5"_s).Type(u"300"_s);
+    // A pick beside the wall is asked again; then face 1 near its start, and 300 after a cut back, an
+    // extension below 1 mm, which is none, and one beyond 100 m are refused.
+    cad.user.Click({100, -600})
+        .Click({100, 0})
+        .Type(u"-300"_s)
+        .Type(u"0.5"_s)
+        .Type(u"100001"_s)
+        .Type(u"300"_s);
     ChooseExtensionItem(u"문턱추가"_s);
-    EXPECT_EQ(cad.printed.count(u"간격: 1 이상의 수를 입력하십시오."_s), 2) << cad.printed.toStdString();
+    EXPECT_EQ(cad.printed.count(u"간격: 1~100000 사이의 수를 입력하십시오."_s), 3) << cad.printed.toStdString();
     EXPECT_EQ(wall.GetEndExtension(1, WallEnd::Start), 300);
     EXPECT_EQ(wall.GetEndExtension(0, WallEnd::Start), 0);
     EXPECT_EQ(TextOf(*page, "extensions"), u"L(300)"_s);

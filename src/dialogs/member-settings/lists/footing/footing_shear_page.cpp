@@ -41,7 +41,7 @@ CSetMbFootSub2Dlg::CSetMbFootSub2Dlg(QWidget* parent)
                MakeValues("shearHx", steps),
                MakeValues("shearHy", steps)};
     for (int value = 0; value < kValueCount; ++value) {
-        MarkNumberField(values_[value], Whole(number_rules::kAboveZero));
+        MarkNumberField(values_[value], Whole(number_rules::kLength));
         values_[value]->setAccessibleName(QString::fromUtf16(kNames[value]));
     }
     setLayout(Column({on_,
