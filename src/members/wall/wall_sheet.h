@@ -36,6 +36,8 @@ inline constexpr int kDowels = 2;
 
 /// A page's `slot` that draws every tier of a wall.
 inline constexpr int kAllTiers = -1;
+/// A page's `startNumber` that marks the tags of walls whose bars differ from the floor below.
+inline constexpr int kMarkFloorChanges = 100;
 
 /// The A1 frame of a wall sheet in paper millimetres.
 inline constexpr double kWallFrameWidth = 841;

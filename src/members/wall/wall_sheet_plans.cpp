@@ -37,7 +37,6 @@ constexpr int kDowelShape = 12;
 constexpr int kDowelFromTopShape = 13;
 constexpr std::array kCappedShapes{8, 9, 14};
 constexpr int kPreviewMarker = -999;
-constexpr int kMarkFloorChanges = 100;
 /// Any link makes a record read the member list; the sheet's records keep none of their own.
 constexpr int kMemberListLink = 1;
 constexpr double kShearLineWidth = 10.0;

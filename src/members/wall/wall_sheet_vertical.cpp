@@ -32,7 +32,6 @@ constexpr double kProjectionTolerance = 0.1;
 constexpr double kJoinTolerance = 0.1;
 constexpr int kSkewedBothEnds = 2;
 constexpr int kPreviewMarker = -999;
-constexpr int kMarkFloorChanges = 100;
 /// Any link makes a group read the member list; the sheet's groups keep none of their own.
 constexpr int kMemberListLink = 1;
 constexpr int kCountedKind = 7;

@@ -43,7 +43,6 @@ using namespace Qt::StringLiterals;
 constexpr int kShopWallPageId = 30129;
 constexpr int kDefaultScale = 100;
 constexpr int kDefaultLap = 50;
-constexpr int kMarkFloorChanges = 100;
 constexpr int kFirstOrder = 1;
 constexpr double kPourTolerance = 10;
 constexpr double kPourStep = -1000;
