@@ -69,7 +69,7 @@ constexpr NumberRule kSpacingRowRule = MayBeEmpty(Whole(number_rules::kNotNegati
 constexpr NumberRule kCountRowRule = MayBeEmpty(number_rules::kCount); ///< Empty where the bars differ.
 constexpr NumberRule kPieceCountRowRule = number_rules::kCount;
 /// Legs, angles and radii as the shape takes them, some of them below 0; "S" is a fraction.
-constexpr NumberRule kDimensionRowRule = number_rules::kAnyWhole;
+constexpr NumberRule kDimensionRowRule = Whole(number_rules::kLevel);
 constexpr NumberRule kFractionRowRule = number_rules::kAnyNumber;
 
 /// A row's text that its rule took; an empty one is 0.

@@ -79,8 +79,9 @@ TEST_F(RebarTagDialog, ANumberRowRefusesWhatItCannotHoldAndKeepsTheBar)
     const Case cases[] = {
         {TagRow::Count, u"-3"_s, u"수량: 0보다 큰 정수를 입력하십시오."_s},
         {TagRow::Count, u"x"_s, u"수량: 0보다 큰 정수를 입력하십시오."_s},
-        {kLegA, u"abc"_s, u"A: 정수를 입력하십시오."_s},
-        {kLegA, u""_s, u"A: 정수를 입력하십시오."_s},
+        {kLegA, u"abc"_s, u"A: -100000~100000 사이의 정수를 입력하십시오."_s},
+        {kLegA, u""_s, u"A: -100000~100000 사이의 정수를 입력하십시오."_s},
+        {kLegA, u"150000"_s, u"A: -100000~100000 사이의 정수를 입력하십시오."_s},
     };
     UcRebar bar = Bar(13, 6000, 4, u"1"_s);
     CSetRebarTagDlg dialog(link, nullptr, false);

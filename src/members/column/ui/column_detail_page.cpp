@@ -111,7 +111,7 @@ QString ShowValue(int value)
 }
 
 /// A length of the detail: a whole number either way from its level; an empty edit keeps the bars'.
-constexpr NumberRule kDetailRule = MayBeEmpty(number_rules::kAnyWhole);
+constexpr NumberRule kDetailRule = MayBeEmpty(Whole(number_rules::kLevel));
 
 /// An empty edit gives nothing, nor does a text that is no whole number: OK refuses that by name.
 std::optional<int> ReadValue(const QLineEdit* edit)

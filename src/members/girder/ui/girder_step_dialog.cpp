@@ -207,7 +207,7 @@ bool CRbGirderStepDlg::Validate()
 {
     // A step goes up or down, by a height and an offset that its own checks judge; the bar lengths are sizes.
     for (QLineEdit* edit : {height_, offset_})
-        if (!CheckNumberField(edit, number_rules::kAnyWhole))
+        if (!CheckNumberField(edit, Whole(number_rules::kLevel)))
             return false;
     for (QLineEdit* edit : {topLength_, topExtension_, bottomLength_, bottomExtension_})
         if (!edit->isReadOnly() && !CheckNumberField(edit, Whole(number_rules::kNotNegative)))

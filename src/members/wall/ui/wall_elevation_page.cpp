@@ -44,10 +44,10 @@ void SetNumberColumns(GridView& grid, bool openings)
 {
     if (openings) {
         for (const int col : {kOpeningDistance, kOpeningBase, kOpeningTop})
-            grid.SetColumnNumberRule(col, number_rules::kAnyWhole);
+            grid.SetColumnNumberRule(col, Whole(number_rules::kLevel));
         return;
     }
-    grid.SetColumnNumberRule(kDistanceColumn, number_rules::kAnyNumber);
+    grid.SetColumnNumberRule(kDistanceColumn, number_rules::kLevel);
     grid.SetColumnNumberRule(kHeightColumn, number_rules::kOffset);
 }
 const QSize kPicturePixels(220, 140);

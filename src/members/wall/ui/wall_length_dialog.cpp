@@ -26,7 +26,7 @@ constexpr int kLastSpacing = 500;
 constexpr int kSpacingStep = 50;
 /// The bars' lengths and depths, which run either way (a crank's side goes down), and of which 0, as an
 /// empty edit reads, draws none.
-constexpr NumberRule kLengthRule = MayBeEmpty(number_rules::kAnyWhole);
+constexpr NumberRule kLengthRule = MayBeEmpty(Whole(number_rules::kLevel));
 
 constexpr std::array<const char16_t*, 6> kLabels{u"TL :", u"BL :", u"TD :", u"BD :", u"SL :", u"SD :"};
 constexpr std::array<const char*, 6> kNames{"topLength",   "bottomLength", "topDepth",

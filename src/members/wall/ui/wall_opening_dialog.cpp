@@ -64,7 +64,7 @@ CRbWallOpenDlg::CRbWallOpenDlg(QWidget* parent)
                             pick_, Stretch()})}));
     // What lies outside each field's range `Validate` tells with the window's own words.
     for (QLineEdit* edit : {distance_, width_, sill_, height_})
-        MarkNumberField(edit, number_rules::kAnyWhole);
+        MarkNumberField(edit, Whole(number_rules::kLevel));
     connect(window_, &QRadioButton::clicked, this, &CRbWallOpenDlg::OnKind);
     connect(door_, &QRadioButton::clicked, this, &CRbWallOpenDlg::OnKind);
     connect(pick_, &QPushButton::clicked, this, [this] { done(kPickPointResult); });

@@ -32,7 +32,7 @@ CRbWallStepDlg::CRbWallStepDlg(QWidget* parent)
     SetContent(
         Column({picture_, Form({{u"지점거리 (PL) : "_s, distance_, pick_}, {u"단차 SH : "_s, height_}})}));
     // A distance of 0 or less `Validate` tells with the window's own words; a step falls as well as rises.
-    MarkNumberField(distance_, number_rules::kAnyWhole);
+    MarkNumberField(distance_, Whole(number_rules::kLevel));
     MarkNumberField(height_, Whole(number_rules::kOffset));
     connect(pick_, &QPushButton::clicked, this, [this] { done(kPickPointResult); });
     connect(height_, &QLineEdit::textEdited, this, [this] {

@@ -170,7 +170,7 @@ void WallBarDialog::MarkNumberFields()
     MarkNumberField(ui_.gapEndEdit, Whole(kNotNegative));
     // The legs of a shape run either way: a crank's side goes down.
     for (QLineEdit* leg : {ui_.tlEdit, ui_.blEdit, ui_.tdEdit, ui_.bdEdit, ui_.slEdit, ui_.sdEdit})
-        MarkNumberField(leg, kAnyWhole);
+        MarkNumberField(leg, Whole(kLevel));
     MarkNumberField(ui_.lapAddList, Whole(kNotNegative));
 }
 

@@ -233,8 +233,8 @@ void CShopWallVBarDlg::BuildLayout()
     MarkNumberField(outerCountEdit_, number_rules::kCount);
     MarkNumberField(gapBeforeEdit_, Whole(number_rules::kNotNegative));
     MarkNumberField(gapAfterEdit_, Whole(number_rules::kNotNegative));
-    MarkNumberField(aEdit_, number_rules::kAnyWhole);
-    MarkNumberField(bEdit_, number_rules::kAnyWhole);
+    MarkNumberField(aEdit_, Whole(number_rules::kLevel));
+    MarkNumberField(bEdit_, Whole(number_rules::kLevel));
     QWidget* barPanel = Panel(Column({
         Form({{u"층 : "_qs, c.floorList, u"Fck :"_qs, c.fckList, u"(MPa)"_qs},
               {c.storeyLabel, c.storeyEdit, u"부재명 : "_qs, c.markEdit, markList_, c.memberDbCheck}}),

@@ -80,13 +80,13 @@ TEST_F(ColumnDetailPage, ALengthThatIsNoWholeNumberIsNotAppliedAndApplyRefusesIt
     const auto page = Open();
     page->SelectBar(1, false);
     const int before = column.mainLinks[0].topEnd;
-    for (const QString& wrong : {u"abc"_s, u"700abc"_s, u"-"_s}) {
+    for (const QString& wrong : {u"abc"_s, u"700abc"_s, u"-"_s, u"150000"_s}) {
         SCOPED_TRACE(wrong.toStdString());
         TypeLength(*page, "firstLength", wrong);
         EXPECT_EQ(column.mainLinks[0].topEnd, before);
         const qsizetype told = prompts.Texts().size();
         EXPECT_FALSE(page->Apply());
-        EXPECT_EQ(prompts.Texts().mid(told), QStringList{u"UL: 정수를 입력하십시오."_s});
+        EXPECT_EQ(prompts.Texts().mid(told), QStringList{u"UL: -100000~100000 사이의 정수를 입력하십시오."_s});
         EXPECT_EQ(page->focusWidget(), &Edit(*page, "firstLength"));
         EXPECT_EQ(column.mainLinks[0].topEnd, before);
     }

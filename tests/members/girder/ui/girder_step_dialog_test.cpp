@@ -105,7 +105,7 @@ TEST_F(GirderStepDialog, LettersForTheHeightOrANegativeBarLengthAreRefusedByName
     Type(dialog, "height", u"abc"_s);
     Click(dialog, "ok");
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(prompts.Texts(), QStringList{u"단차 SH: 정수를 입력하십시오."_s});
+    EXPECT_EQ(prompts.Texts(), QStringList{u"단차 SH: -100000~100000 사이의 정수를 입력하십시오."_s});
     EXPECT_EQ(dialog.focusWidget(), Find<QWidget>(dialog, "height"));
 
     Type(dialog, "height", u"300"_s);

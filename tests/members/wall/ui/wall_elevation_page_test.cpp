@@ -151,7 +151,7 @@ TEST_F(WallElevationPage, AWrongLengthOrCellTextOfAnOpeningChangesNothingAndIsRe
         QCoreApplication::processEvents();
         EXPECT_EQ(prompts.Texts().back(), Grid("openings").GetItemText(0, col).simplified() + u" ("_s +
                                               Grid("openings").GetItemText(1, 0) +
-                                              u"): 정수를 입력하십시오."_s);
+                                              u"): -100000~100000 사이의 정수를 입력하십시오."_s);
     }
     const WallJunction& after = host.wall.junctions[0];
     EXPECT_EQ(std::tie(after.start, after.end, after.junctionParam1, after.junctionParam2),

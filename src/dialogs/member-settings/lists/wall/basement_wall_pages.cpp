@@ -58,7 +58,7 @@ constexpr NumberRule kSpacingRule = MayBeEmpty(Whole(number_rules::kSpacing));
 constexpr NumberRule kStartRule = MayBeEmpty(Whole(number_rules::kNotNegative));
 constexpr NumberRule kEndRule = MayBeEmpty(Whole(number_rules::kLength));
 /// A vertical bar that starts below 1 starts at the floor, as a dowel.
-constexpr NumberRule kVerticalStartRule = MayBeEmpty(number_rules::kAnyWhole);
+constexpr NumberRule kVerticalStartRule = MayBeEmpty(Whole(number_rules::kLevel));
 
 /// The number of a field as its rule takes it; nothing for an empty text or one that is refused on OK.
 std::optional<int> NumberIn(const QWidget* field)
