@@ -103,12 +103,19 @@ void RoadTest::ChooseAgainUntil(const QString& command, const std::function<bool
     ASSERT_FALSE(palette.isEmpty()) << "the palette shows";
     const Spot inTree{palette.width() / 2, palette.height() * 3 / 4};
     for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
-        // The palette is the main program's window inside the host's, and a click on it does not always give
-        // the main program the keyboard; given it, the palette keeps it while the host stays behind.
+        // The host comes in front first, over a manager that may stand where the click goes.
+        ASSERT_TRUE(desk_.Activate(kHostTitle));
         ASSERT_TRUE(desk_.Click(kCommandsOn, inTree.x, inTree.y));
-        ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
-        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
-        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
+        if (attempt == 0) {
+            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
+            ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        } else {
+            // The palette is the main program's window inside the host's, and a click on it does not always
+            // give the main program the keyboard; given it, the palette keeps it while the host stays behind.
+            ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
+            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
+            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
+        }
         if (awaitStart())
             return;
         std::cerr << "The palette ran nothing for " << command.toStdString() << "; typing it again\n";
