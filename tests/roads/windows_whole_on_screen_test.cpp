@@ -2,7 +2,10 @@
 // programs on a desk with a window manager, on a small and on a large screen; and a window that opened
 // another comes back in front of the host when that one closes.
 #include "barlist/sheet_file.h"
+#include "base/floor_code.h"
+#include "roads/building_road.h"
 #include "roads/road_user.h"
+#include "roads/sample_site.h"
 #include "support/harness/paths.h"
 #include "support/widgets/screens.h"
 
@@ -28,14 +31,33 @@ const QStringList kProjectWindows{u"프로젝트 관리"_s, u"빌딩 관리"_s, 
                                   u"3D 모델 보기"_s,  u"설정"_s,      u"시스템 설정"_s};
 const QStringList kSettingsWindows{u"기본설정"_s, u"배근설정"_s, u"부재일람"_s, u"총물량 집계"_s,
                                    u"배근정의 목록"_s};
-const QStringList kMemberManagers{u"기둥 관리"_s,   u"보 관리"_s,   u"벽체 관리"_s, u"독립기초 관리"_s,
-                                  u"줄기초 관리"_s, u"피트 관리"_s, u"계단 관리"_s, u"TYPE 슬라브 관리"_s};
+const QStringList kMemberManagers{u"기둥 관리"_s,        u"보 관리"_s,          u"벽체 관리"_s,
+                                  u"독립기초 관리"_s,    u"줄기초 관리"_s,      u"피트 관리"_s,
+                                  u"계단 관리"_s,        u"TYPE 슬라브 관리"_s, u"타워기초 관리"_s,
+                                  u"발코니 난간 관리"_s, u"경사로 관리"_s,      u"개구부 관리"_s};
 const QStringList kUtilityWindows{u"명령어 설정"_s, u"도면 타이틀"_s};
 /// The workspace's window on the model's page, which shows the model tree and the 3-D model view.
 const QString kModelViewTitle = u"모델 영역 - Kestrane"_s;
 const QString kModelView = u"3D 모델 보기"_s;
 /// "기둥" in the model tree, below the current floor, on the model's page as it first opens.
 constexpr Spot kColumnsInModelTree{98, 150};
+
+/// A command of the palette whose window opens once the host has been answered, on a plan of the sample
+/// building that has its member: the plan and the floor that it is opened on, and the answers typed in turn.
+struct PickWindow {
+    const char* name;
+    QString command;
+    QString plan;
+    int floor;
+    QStringList answers;
+};
+/// The pit of the foundation plan by its box and mark, with the depth and thickness proposed; the bending
+/// schedule typed in, with Enter at its pick of the tags.
+const PickWindow kPickWindows[] = {
+    {"PitSheet", u"피트 배근도"_s, kFoundationPlan, kFoundationFloor,
+     {u"2400,2100"_s, u"4800,3900"_s, u"i"_s, u"PIT1"_s, QString(), QString()}},
+    {"TypedSchedule", u"집계표"_s, QString(), 0, {QString()}},
+};
 
 /// The window of the totals' quantity files, "총물량 집계", in its own pixels: the folder typed or chosen
 /// with
@@ -241,6 +263,44 @@ TEST_F(WindowsWholeOnScreen, TheTotalsFolderChooserStartsAtTheDrawingsFolderAndA
     desk_.Picture(u"totals-typed-folder-"_s + ConfiguredScreen());
     EXPECT_EQ(CopyText(totals::kTitle, totals::kFileList), drawing) << "the typed folder's drawing is listed";
 }
+
+/// Each window that opens once its picks are answered, on its plan.
+class PickWindowsWholeOnScreen : public WindowsWholeOnScreen,
+                                 public testing::WithParamInterface<PickWindow> {
+protected:
+    void SetUp() override {}
+};
+
+TEST_P(PickWindowsWholeOnScreen, TheWindowThatThePicksOpenLiesWholeOnTheScreen)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    const PickWindow& pick = GetParam();
+    if (!pick.plan.isEmpty()) {
+        desk_.UsePlan(pick.plan);
+        ASSERT_TRUE(SetStartFloor(pick.floor));
+    }
+    ASSERT_NO_FATAL_FAILURE(StartOnSampleSite());
+    Choose(pick.command);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList before = Managed();
+    for (const QString& answer : pick.answers)
+        Type(answer);
+    QString window;
+    ASSERT_TRUE(WaitUntil([&] { return !(window = NewWindow(before)).isEmpty(); }, kStepLimitMs))
+        << pick.command.toStdString() << " opens a window once it is answered";
+    const QRect frame = AwaitStill(window);
+    desk_.Picture(u"whole-on-screen-%1-%2"_s.arg(ConfiguredScreen(), pick.command));
+    EXPECT_FALSE(frame.isEmpty()) << pick.command.toStdString() << ": the window stands still";
+    EXPECT_TRUE(Screen().contains(frame)) << pick.command.toStdString() << ": "
+                                          << DescribePlace(desk_.TitleOf(window), frame) << " lies whole on "
+                                          << DescribePlace(u"the screen"_s, Screen());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPick, PickWindowsWholeOnScreen, testing::ValuesIn(kPickWindows),
+                         [](const testing::TestParamInfo<PickWindow>& info) { return info.param.name; });
 
 /// The nesting program started on its own, as a user starts it from the desktop.
 class NestingAloneOnScreen : public WindowsWholeOnScreen {
