@@ -130,6 +130,22 @@ TEST_F(AreaLayout, ALongRunLapsByTheLapLength)
     EXPECT_EQ(tags[0].weights, (std::vector<int>{137, 84}));
 }
 
+TEST_F(AreaLayout, ARunInThreePiecesTagsEachPieceWithTheBarsCount)
+{
+    // 20000 between the covers: 8000 from the start, 8000 from 8000 - 815, and 20000 - 14370 = 5630, rounded
+    // up to the module of 100, 5700; each of the 11 bars takes all three, so the schedule orders 22 of 8000.
+    SetRectangle(20160);
+    area.Draw(1);
+    ASSERT_EQ(area.bars.GetCount(), 3);
+    EXPECT_EQ(area.bars.GetPiece(2)->length, 5700);
+    const std::vector<DrawnTag> tags = ReadTags();
+    ASSERT_EQ(tags.size(), 1u);
+    EXPECT_EQ(tags[0].lengths, (std::vector<int>{8000, 8000, 5700}));
+    EXPECT_EQ(tags[0].count, 11);
+    // 11 x 8.000 x 1.56 = 137.3 and 11 x 5.700 x 1.56 = 97.8, to the nearest kilogram.
+    EXPECT_EQ(tags[0].weights, (std::vector<int>{137, 137, 98}));
+}
+
 TEST_F(AreaLayout, StaggeredLapsTagTheSecondHalfWithAShorterStart)
 {
     SetRectangle(12160);
