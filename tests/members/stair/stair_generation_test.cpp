@@ -58,6 +58,23 @@ TEST_F(StairGeneration, EachFlightAndLandingOfAReturnStairIsCutOnceAtItsTypicalS
     EXPECT_EQ(rebar.barGroups[0][3][1].barCount, 5);
 }
 
+TEST_F(StairGeneration, ALandingWhoseFlightShowsNoSoffitIsLaidOverItsWholeDepth)
+{
+    // Without the flight's cut there is no soffit to measure beyond: the landing's 1400 less the covers,
+    // 1300 at 200, 6 spaces and a rest, 8 bars cut at 1400 / 2 + 50, where a width of 0 would leave it one.
+    rebar.barGroups[0][0].RemoveAll();
+    rebar.barGroups[0][1].RemoveAll();
+    EXPECT_EQ(rebar.GetLandingWidths(true).first, 0);
+    const RbStair::PartSpan span = rebar.GetLandingSpan(1);
+    EXPECT_EQ(span.width, 1400);
+    EXPECT_EQ(span.start, 0);
+    ASSERT_TRUE(rebar.GenerateSection(1, 0, rebar.sectionFaces[1]));
+    const StairBarGroupList& list = rebar.barGroups[0][1];
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list[1].barCount, 8);
+    EXPECT_EQ(list[1].positions, (UcArrayTemplate<int>{750}));
+}
+
 TEST_F(StairGeneration, ALandingIsLaidAtTheSpacingOfTheSecondSetsLandingBars)
 {
     MbStairType& type = *GetSchedules(fixture.Settings()).stairs.FindMark(QStringLiteral("ST1"));
