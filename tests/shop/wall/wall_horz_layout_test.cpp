@@ -395,6 +395,28 @@ TEST_F(WallHorzLayoutTest, BothEndsWrappedWithAOneSideUBarMarkTheShorterPieceAsT
     EXPECT_EQ(marked, 1);
 }
 
+TEST_F(WallHorzLayoutTest, TwoEqualUPiecesOfBothWrappedEndsOrderTwoALevel)
+{
+    // Both ends wrapped, two U pieces lapping in the middle, alike: one item of the 12 levels placed twice,
+    // which the schedule orders as 24, however the group counts its equal pieces.
+    const UcDblLine faces = MakeWall(9000, 200);
+    Prepare(faces);
+    wall.endCode = VyShopWallHorzType::kBothWrapped;
+    wall.UpdateEndDims(wall_end::kBoth);
+    Lay(faces);
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 1u);
+    ASSERT_EQ(tags[0].bars.bars.GetCount(), 1);
+    EXPECT_EQ(tags[0].bars.bars[0].count, 12);
+    EXPECT_EQ(tags[0].bars.bars[0].GetMultiplier(), 2);
+    UcBarList schedule;
+    for (const UcEnt& ent : wall.maker)
+        schedule.AddTagBars(ent, MergeMode::Separate);
+    ASSERT_EQ(schedule.GetItems().size(), 1u);
+    EXPECT_EQ(schedule.GetItems()[0]->GetTotalCount(), 24);
+}
+
 TEST_F(WallHorzLayoutTest, AShortWallIsOneUBarRoundItsStartWithAUCapOverItsEnd)
 {
     const UcDblLine faces = MakeWall(600, 200);
