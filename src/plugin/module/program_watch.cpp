@@ -85,9 +85,20 @@ QString ProgramWatch::StartArgument(int autoLogin) const
     return u"$2_#%1_*%2"_s.arg(ToNumber(window_.Frame().Token())).arg(autoLogin);
 }
 
+bool ProgramWatch::IsStarting() const
+{
+    if (launched_ == 0)
+        return false;
+    const std::vector<ProcessId> running = FindProcessesOfProgram(window_.pluginFolder + u'/' + kProgramName);
+    return std::ranges::find(running, launched_) != running.end();
+}
+
 void ProgramWatch::StartProgram(int autoLogin)
 {
-    if (window_.CurrentRequest() == kCallBackCode || FindProgramWindow() != EndpointToken::None)
+    // The program launched a moment ago has not shown its window yet: the plug-in's own start after a
+    // drawing opened and a qtv typed meanwhile start it once.
+    if (window_.CurrentRequest() == kCallBackCode || FindProgramWindow() != EndpointToken::None ||
+        IsStarting())
         return;
     window_.SetCurrentRequest(kCallBackCode);
     // No program runs, so the last sender is a program that has gone: the watch must not judge the new one,
@@ -112,7 +123,7 @@ QString GetStartFilePath()
 void ProgramWatch::LaunchProgram(const QString& argument)
 {
     // A start that fails shows as the watch finding no program.
-    RunProcess(window_.pluginFolder + u'/' + kProgramName, {argument});
+    launched_ = RunProcess(window_.pluginFolder + u'/' + kProgramName, {argument}).value_or(0);
     const QString startFile = GetStartFilePath();
     if (startFile.isEmpty() || !WriteFileSafely(startFile, QCoreApplication::applicationFilePath().toUtf8()))
         PrintMessage(window_.editor, u"%1 파일을 쓰지 못했습니다."_s.arg(startFile));
@@ -120,6 +131,7 @@ void ProgramWatch::LaunchProgram(const QString& argument)
 
 qint64 ProgramWatch::OnLoginRequest(LinkRequest request)
 {
+    launched_ = 0;
     if (request == LinkRequest::SessionStarted) {
         loginState_ = kLoggedIn + kStarted;
         return 1;
@@ -140,6 +152,7 @@ qint64 ProgramWatch::OnLoginRequest(LinkRequest request)
 
 qint64 ProgramWatch::OnQueryLogin()
 {
+    launched_ = 0;
     if (window_.HasPartner() && IsLoggedIn())
         return loginState_ / kLoggedIn;
     Post(window_.Token(), MakeMessage(ProgramMessage::RestartProgram));

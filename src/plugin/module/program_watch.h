@@ -4,6 +4,7 @@
 
 #include "platform/messenger.h"
 #include "platform/network/http_client.h"
+#include "platform/processes.h"
 #include "records/launcher_notes.h"
 #include "records/link_request.h"
 
@@ -72,6 +73,8 @@ private:
     void Restart();
     void WatchProgram();
     void LaunchProgram(const QString& argument);
+    /// The program launched last runs and has not yet told us anything.
+    bool IsStarting() const;
 
     XCommandWnd& window_;
     int loginState_ = kNoProgram;
@@ -80,6 +83,8 @@ private:
     /// The program's window that a close was posted to, None before.
     EndpointToken closeAsked_ = EndpointToken::None;
     std::chrono::steady_clock::time_point lastAnswer_ = std::chrono::steady_clock::now();
+    /// The process of the program launched last, until it has told us something; 0 before.
+    ProcessId launched_ = 0;
 };
 
 } // namespace kestrane
