@@ -99,7 +99,21 @@ void XCommandBar::Embed(qint64 nativeWindow)
         delete dock_->widget();
         dock_->setWidget(container);
         container->show();
+        hostedWindow_ = foreign;
     }
+}
+
+void XCommandBar::FitHostedWindow()
+{
+    if (!hostedWindow_ || !dock_ || !dock_->isVisible())
+        return;
+    // The place that the container gave the window, which the window's own program may have changed since:
+    // given again unchanged it would be taken for the window's place and not sent.
+    const QRect fitted = hostedWindow_->geometry();
+    if (fitted.isEmpty())
+        return;
+    hostedWindow_->setGeometry(fitted.adjusted(0, 0, 1, 1));
+    hostedWindow_->setGeometry(fitted);
 }
 
 bool XCommandBar::HasHostedWindow() const
@@ -157,6 +171,8 @@ void XCommandBar::ShowPane(bool show)
     visible_ = show;
     if (dock_)
         dock_->setVisible(show);
+    if (show)
+        FitHostedWindow();
     if (endpoint_)
         Publish();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QDockWidget;
+class QWindow;
 
 namespace kestrane {
 
@@ -49,10 +50,14 @@ public:
 private:
     void Publish();
     void Embed(qint64 nativeWindow);
+    /// Lays the hosted window over its container again: one shown by its program after it was taken into a
+    /// pane that was already showing keeps the size its program gave it.
+    void FitHostedWindow();
 
     XCommandWnd& window_;
     std::unique_ptr<Endpoint> endpoint_;
     QPointer<QDockWidget> dock_;
+    QPointer<QWindow> hostedWindow_;
     EndpointToken hosted_ = EndpointToken::None;
     bool visible_ = false;
     bool enabled_ = true;
