@@ -210,7 +210,17 @@ QProcess& Desk::StartHost(const QStringList& wrapper)
 
 std::vector<qint64> Desk::FindPrograms() const
 {
-    const QByteArray program = QFile::encodeName(ProgramPath(u"Kestrane"_s));
+    return FindProcessesInHome(ProgramPath(u"Kestrane"_s));
+}
+
+std::vector<qint64> Desk::FindHosts() const
+{
+    return FindProcessesInHome(ProgramPath(u"Drafter"_s));
+}
+
+std::vector<qint64> Desk::FindProcessesInHome(const QString& path)
+{
+    const QByteArray program = QFile::encodeName(path);
     const QByteArray home = "HOME=" + QFile::encodeName(QDir::homePath());
     std::vector<qint64> found;
     for (const QString& entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {

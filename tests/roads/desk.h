@@ -55,6 +55,8 @@ public:
     QProcess& StartHost(const QStringList& wrapper = {});
     /// The main programs that run in this home, found by their program file and environment.
     std::vector<qint64> FindPrograms() const;
+    /// The hosts that run in this home, the desk's own and those that a start script began.
+    std::vector<qint64> FindHosts() const;
     /// The one main program, once it runs; 0 when none came.
     qint64 AwaitProgram(qint64 other = 0) const;
 
@@ -125,6 +127,8 @@ public:
     std::map<QString, QByteArray> Digest() const;
 
 private:
+    /// The processes of that built program that run in this home.
+    static std::vector<qint64> FindProcessesInHome(const QString& program);
     void ReportSanitizerFindings() const;
     /// The windows shown with that title, in the server's order; nothing when the search failed.
     std::optional<QStringList> SearchOnce(const QString& title) const;

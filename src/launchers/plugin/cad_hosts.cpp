@@ -55,31 +55,37 @@ const CadHostRow* FindCadHostRow(CadHostKind kind)
     return found == std::end(kRows) ? nullptr : &*found;
 }
 
+std::vector<EndpointToken> ListCadMainWindows(CadHostKind kind)
+{
+    const CadHostRow* row = FindCadHostRow(kind);
+    if (!row)
+        return {};
+    const std::vector<ProcessId> processes = FindProcessesByName(row->process.toString(), true);
+    std::vector<EndpointToken> found;
+    std::set<qint64> showing;
+    for (const EndpointToken window : ListEndpoints(EndpointToken::None)) {
+        if (IsMainWindowOf(window, processes) && showing.insert(GetWindowProcessId(window)).second)
+            found.push_back(window);
+    }
+    return found;
+}
+
 EndpointToken FindCadMainWindow(CadHostKind kind, QWidget* owner)
 {
     const CadHostRow* row = FindCadHostRow(kind);
     if (!row)
         return EndpointToken::None;
-    const std::vector<ProcessId> processes = FindProcessesByName(row->process.toString(), true);
-    EndpointToken found = EndpointToken::None;
-    std::set<qint64> showing;
-    for (const EndpointToken window : ListEndpoints(EndpointToken::None)) {
-        if (!IsMainWindowOf(window, processes))
-            continue;
-        if (found == EndpointToken::None)
-            found = window;
-        showing.insert(GetWindowProcessId(window));
-    }
-    if (found == EndpointToken::None) {
+    const std::vector<EndpointToken> found = ListCadMainWindows(kind);
+    if (found.empty()) {
         Tell(kNotRunningText.arg(row->displayName), owner);
         return EndpointToken::None;
     }
-    if (showing.size() > 1) {
+    if (found.size() > 1) {
         Tell(kTwoRunningText.arg(row->displayName), owner);
         return EndpointToken::None;
     }
-    Post(found, {.id = kRaiseWindowMessage});
-    return found;
+    Post(found.front(), {.id = kRaiseWindowMessage});
+    return found.front();
 }
 
 CadHostKind GetCadKindFromWindow(EndpointToken window)
@@ -116,6 +122,13 @@ EndpointToken FindPluginWindow(EndpointToken mainWindow)
 {
     return FindHostChild(mainWindow, [](EndpointToken window) {
         return FindChildByTitle(window, kRequestWindowTitle.toString(), TitleMatch::Contains);
+    });
+}
+
+EndpointToken FindMainProgramWindow(EndpointToken mainWindow)
+{
+    return FindHostChild(mainWindow, [](EndpointToken window) {
+        return FindChildByTitle(window, kProgramTitleSuffix.toString(), TitleMatch::EndsWith);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 class QWidget;
 
@@ -27,6 +28,10 @@ std::span<const CadHostRow> CadHostRows();
 /// Null for a kind that no row carries.
 const CadHostRow* FindCadHostRow(CadHostKind kind);
 
+/// The main windows of the running hosts of that kind on this desktop, the first of each process, from the
+/// top of the window order; none for a kind that no row carries.
+std::vector<EndpointToken> ListCadMainWindows(CadHostKind kind);
+
 /// The running host's main window. None, after telling the user why, when no host of that kind runs or
 /// when two do; none without a message for a kind that no row carries.
 EndpointToken FindCadMainWindow(CadHostKind kind, QWidget* owner = nullptr);
@@ -36,6 +41,8 @@ CadHostKind GetCadKindFromWindow(EndpointToken window);
 
 /// The plug-in's window inside the host's: there while the plug-in is loaded.
 EndpointToken FindPluginWindow(EndpointToken mainWindow);
+/// The window of the main program that works in the host; none while none runs there.
+EndpointToken FindMainProgramWindow(EndpointToken mainWindow);
 /// The host's command line, which takes text as typed input.
 EndpointToken FindCommandLineWindow(EndpointToken mainWindow);
 
