@@ -43,6 +43,7 @@
 #include "project/ui/legacy_import_dialog.h"
 #include "project/ui/project_manager.h"
 #include "records/ent_list.h"
+#include "server/computer_key.h"
 #include "server/login_file.h"
 #include "server/php_agent.h"
 #include "server/table_record.h"
@@ -235,6 +236,11 @@ QString KestraneShell::LoginFilePath() const
     return GetLoginFilePath(arguments_.loginProfile, loginFolder_);
 }
 
+QString KestraneShell::ComputerKey() const
+{
+    return GetComputerKey(GetComputerKeyPath(loginFolder_));
+}
+
 bool KestraneShell::AskToTakeOver()
 {
     return ShowMessageBoxAt(main_.get(), kProgramCaption, kTakeOverQuestion.toString(), MessageIcon::Question,
@@ -253,6 +259,7 @@ bool KestraneShell::LogInToServer(int serverIndex, const QString& loginId, const
     core_.PrepareSettings();
     SiteServerData& data = core_.siteData;
     data.workMode = kServerWorkMode;
+    data.computerKey = ComputerKey();
     std::optional<Message> refused = data.SelectServer(serverIndex) ? data.LogIn(loginId, password, autoLogin)
                                                                     : std::optional(Message::NoInternet);
     if (refused == Message::IdInUseElsewhere && AskToTakeOver())
@@ -283,6 +290,7 @@ bool KestraneShell::LogInAutomatically()
     core_.PrepareSettings();
     SiteServerData& data = core_.siteData;
     data.workMode = kServerWorkMode;
+    data.computerKey = ComputerKey();
     const auto logIn = [&](bool takeOver) { return data.LogInWithToken(saved->loginId, saved->token, takeOver); };
     std::optional<Message> refused = data.SelectServer(saved->serverIndex) ? logIn(false) : Message::NoInternet;
     if (refused == Message::IdInUseElsewhere && AskToTakeOver())

@@ -133,6 +133,8 @@ private:
     void SaveLogin(int serverIndex, const QString& loginId, bool autoLogin);
     QString LoginFilePath() const;
     void SayLoginFailure(Message message);
+    /// The key kept beside the saved login.
+    QString ComputerKey() const;
     /// Whether the user ends his session that holds the account elsewhere, and logs in here.
     bool AskToTakeOver();
     /// What an operator's REG_END asks of this program: an update, or no more update checks.

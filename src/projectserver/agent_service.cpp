@@ -1,6 +1,7 @@
 #include "projectserver/agent_service.h"
 
 #include "base/account_rules.h"
+#include "platform/network/ip_address.h"
 #include "projectserver/account_secrets.h"
 #include "projectserver/peer_lookup.h"
 #include "projectserver/rights.h"
@@ -133,10 +134,42 @@ QString DescribeWrite(const AgentRequest& request, const Caller& caller)
     return u"%1 by account %2"_s.arg(what).arg(caller.id);
 }
 
+/// The computer's own address as it reports it, a number or the dotted text that the program sends; 0 for
+/// anything else.
 quint32 ReportedAddress(const QJsonObject& data)
 {
-    const double value = data.value(u"IP2"_s).toDouble();
+    const QJsonValue reported = data.value(u"IP2"_s);
+    if (reported.isString()) {
+        const quint32 address = ParseIPv4(reported.toString());
+        return address == kNoIPv4Address ? 0 : address;
+    }
+    const double value = reported.toDouble();
     return value >= 0 && value <= 4294967295.0 ? static_cast<quint32>(value) : 0;
+}
+
+/// Where a login comes from: the address that the server sees, the one that the computer reports, and the
+/// hash of the key that the program keeps on it.
+struct Computer {
+    quint32 peer = 0;
+    quint32 reported = 0;
+    QString keyHash;
+};
+
+Computer ComputerOf(const AgentRequest& request, const QJsonObject& data)
+{
+    const QString key = data.value(kComputerKeyField).toString();
+    return {request.peerAddress, ReportedAddress(data), key.isEmpty() ? QString() : HashToken(key)};
+}
+
+/// A session of the computer that logs in now: a program of its that died, or that the user starts again.
+/// The key tells the users and homes of one computer apart, the addresses a copied key; without them all
+/// nothing is known. Only a login with the password or the saved login gets this far.
+bool IsFromTheSameComputer(const Row& session, const Computer& computer)
+{
+    return !computer.keyHash.isEmpty() && computer.peer != 0 && computer.reported != 0 &&
+           RowText(session, u"PC_HASH") == computer.keyHash &&
+           RowInteger(session, u"IP1") == static_cast<qint64>(computer.peer) &&
+           RowInteger(session, u"IP2") == static_cast<qint64>(computer.reported);
 }
 
 } // namespace
@@ -479,8 +512,12 @@ Answer AgentService::StartSession(TableStore& store, const AgentRequest& request
         store.Select(Sessions(), SessionsOf(id, SessionKind::Session), {}, true);
     if (!sessions)
         return Answer::Failure(ServerError::Internal);
+    const Computer computer = ComputerOf(request, data.value_or(QJsonObject()));
+    const double peer = computer.peer;
+    const double reported = computer.reported;
     for (const Row& session : *sessions.value)
-        if (!takeOver && now - RowInteger(session, u"LAST_TIME") < kSessionInUseSeconds)
+        if (!takeOver && now - RowInteger(session, u"LAST_TIME") < kSessionInUseSeconds &&
+            !IsFromTheSameComputer(session, computer))
             return Answer::Failure(ServerError::InUseElsewhere);
     // The account's sessions that have gone quiet end with this login, and anyone's that have timed out.
     Query expired;
@@ -491,8 +528,6 @@ Answer AgentService::StartSession(TableStore& store, const AgentRequest& request
     if (!store.Delete(Sessions(), SessionsOf(id, SessionKind::Session)) || !store.Delete(Sessions(), expired))
         return Answer::Failure(ServerError::Internal);
 
-    const double peer = request.peerAddress;
-    const double reported = ReportedAddress(data.value_or(QJsonObject()));
     const Stored<qint64> logRow =
         store.Insert(GetTableSpec(Table::WorkerLog), Row{{u"DATE"_s, static_cast<double>(now)},
                                                          {u"WORKER_ID"_s, static_cast<double>(id)},
@@ -507,7 +542,8 @@ Answer AgentService::StartSession(TableStore& store, const AgentRequest& request
                    {u"IP1"_s, peer},
                    {u"IP2"_s, reported},
                    {u"LAST_TIME"_s, static_cast<double>(now)},
-                   {u"LOG_ROW"_s, static_cast<double>(logRow.value.value_or(0))}};
+                   {u"LOG_ROW"_s, static_cast<double>(logRow.value.value_or(0))},
+                   {u"PC_HASH"_s, computer.keyHash}};
     };
     if (!logRow || !store.Insert(Sessions(), sessionRow(token, SessionKind::Session)) ||
         !store.Update(Workers(), id,

@@ -9,7 +9,7 @@ namespace kestrane::projectserver {
 enum class SqlDialect : int { Sqlite, Postgres };
 
 /// The version that a database of this build holds once its migrations have run.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 /// The statements of a schema text: comment lines dropped, each statement ending with a semicolon at the end
 /// of a line, which it loses. The text must not end inside a statement.

@@ -290,6 +290,9 @@ QString RowText(const Row& row, QStringView column);
 inline constexpr QStringView kLoginLockedText = u"locked";
 /// A login's field that ends the account's other sessions, in use or not, in place of refusing the login.
 inline constexpr QStringView kTakeOverField = u"TAKE_OVER";
+/// A login's field with the key of the computer it comes from: a session that the same computer opened does
+/// not hold the account against it. The server keeps only its hash.
+inline constexpr QStringView kComputerKeyField = u"PC_KEY";
 /// A password change's DATA field with the password it replaces: given, the change holds only when it does.
 inline constexpr QStringView kCurrentPasswordField = u"CURRENT";
 

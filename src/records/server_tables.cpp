@@ -153,7 +153,7 @@ constexpr ColumnSpec kDwgLogColumns[] = {
 constexpr ColumnSpec kSessionColumns[] = {
     {u"ID", Integer, kHidden},       {u"TOKEN_HASH", Text, kHidden}, {u"WORKER_ID", Integer, kHidden},
     {u"KIND", Integer, kHidden},     {u"IP1", BigInt, kHidden},      {u"IP2", BigInt, kHidden},
-    {u"LAST_TIME", BigInt, kHidden}, {u"LOG_ROW", Integer, kHidden},
+    {u"LAST_TIME", BigInt, kHidden}, {u"LOG_ROW", Integer, kHidden},  {u"PC_HASH", Text, kHidden},
 };
 
 constexpr std::array<TableSpec, kTableCount> kTables = {{

@@ -93,6 +93,9 @@ public:
     int serverIndex = kLocalServerIndex;
     /// `kProgramOutdated` once the server check found the program file too old.
     int outdatedFlag = 0;
+    /// This computer's key (`GetComputerKey`), which every login gives: a session that a program of this
+    /// computer left behind does not hold the account against it. Empty: no session is known as this one's.
+    QString computerKey;
     /// The accounts of the user's company (operators: all), read at login, without the guests.
     WorkerList workers;
     /// The firm's companies and teams, the company's guest accounts and customer companies, read at login
@@ -171,7 +174,8 @@ public:
 
     /// Logs in on the current server with the typed password; nothing on success, else the message that
     /// says why. With `autoLogin` the server issues a login token for a saved login file (`loginToken`).
-    /// With `takeOver` the account's session in use elsewhere ends instead of holding the account.
+    /// With `takeOver` the account's session in use elsewhere ends instead of holding the account; one in use
+    /// on this computer never holds it.
     std::optional<Message> LogIn(const QString& loginId, const QString& password, bool autoLogin = false,
                                  bool takeOver = false);
     /// The login of a saved login file's token.

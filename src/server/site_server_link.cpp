@@ -115,6 +115,7 @@ std::optional<Message> SiteServerData::LogIn(const QString& loginId, const QStri
                                                                {u"PASSWORD"_s, password},
                                                                {u"IP2"_s, GetLocalIPText()},
                                                                {u"AUTO"_s, autoLogin},
+                                                               {kComputerKeyField.toString(), computerKey},
                                                                {kTakeOverField.toString(), takeOver}});
     if (const std::optional<Message> refused = AcceptLogin(reply))
         return refused;
@@ -129,6 +130,7 @@ std::optional<Message> SiteServerData::LogInWithToken(const QString& loginId, co
     const AgentReply reply = agent_.Send(AgentCommand::TokenLogin, {{u"LOG_ID"_s, loginId},
                                                                     {u"TOKEN"_s, token},
                                                                     {u"IP2"_s, GetLocalIPText()},
+                                                                    {kComputerKeyField.toString(), computerKey},
                                                                     {kTakeOverField.toString(), takeOver}});
     return AcceptLogin(reply);
 }

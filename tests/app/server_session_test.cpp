@@ -17,6 +17,7 @@
 #include "platform/messenger.h"
 #include "platform/safe_file.h"
 #include "records/program_message.h"
+#include "server/computer_key.h"
 #include "server/login_file.h"
 #include "server/server_rows.h"
 #include "server/table_record.h"
@@ -134,10 +135,13 @@ protected:
     }
 
     /// Starts the program and logs the manager in with his password; whether the login went in.
-    bool StartAndLogInManager(Program& program)
+    bool StartAndLogInManager(Program& program) { return StartAndLogIn(program, u"mgr01"_s, u"pwmgr01x"_s); }
+
+    /// Starts the program and logs in with that ID and password; whether the login went in.
+    bool StartAndLogIn(Program& program, const QString& id, const QString& password)
     {
         program.shell.Start();
-        TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+        TypeLogin(program.shell.MainWindow(), id, password, false);
         return program.core.siteData.loggedIn;
     }
 };
@@ -505,6 +509,27 @@ TEST_P(ServerSession, AnAccountInUseElsewhereIsOfferedToItsOwnerOrWaitsFiveMinut
     EXPECT_TRUE(third.core.siteData.loggedIn);
     EXPECT_EQ(prompts.Texts().size(), 3) << "the question, and no refusal";
     EXPECT_FALSE(second.core.siteData.ReloadUserData()) << "the session taken over has ended";
+}
+
+TEST_P(ServerSession, AProgramLeftOnThisComputerDoesNotHoldTheAccountAgainstTheNextStartHere)
+{
+    ScriptedPrompts prompts;
+    Program first(Home(u"home13"_s), port_);
+    ASSERT_TRUE(StartAndLogIn(first, u"mem01"_s, u"pwmem01x"_s));
+    // As a killed program leaves it: in use a moment ago, and never logged out. Another computer is asked
+    // whether to end it, as above; this one is not.
+    first.core.StopKeepAlive();
+    MoveServerClock(60);
+    Program again(Home(u"home13"_s), port_);
+    EXPECT_FALSE(StartAndLogIn(again, u"mem01"_s, u"wrong99"_s)) << "the computer's key is no password";
+    TypeLogin(again.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, false);
+    EXPECT_TRUE(again.core.siteData.loggedIn) << "the same computer goes in at once";
+    EXPECT_EQ(prompts.Texts().size(), 1) << "the wrong password's refusal, and no question";
+    EXPECT_FALSE(first.core.siteData.ReloadUserData()) << "the session left behind has ended";
+    again.core.StopKeepAlive();
+    const QFileInfo key(GetComputerKeyPath(Home(u"home13"_s)));
+    EXPECT_TRUE(key.exists());
+    EXPECT_EQ(key.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0) << "its user's alone";
 }
 
 TEST_P(ServerSession, AStoppedServerKeepsTheProgramOnTheLogin)

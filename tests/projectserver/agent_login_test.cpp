@@ -1,6 +1,7 @@
 #include "server_fixture.h"
 
 #include "projectserver/account_secrets.h"
+#include "projectserver/table_store.h"
 
 #include <QFile>
 
@@ -66,6 +67,67 @@ TEST_P(AgentLogin, AnAccountInUseElsewhereWaitsFiveQuietMinutes)
     EXPECT_EQ(CallTable(mem01_, Table::Company, TableOperation::Select, {}).error, ServerError::NotLoggedIn)
         << "the quiet session ended with the new login";
     EXPECT_TRUE(CallTable(again.text, Table::Company, TableOperation::Select, {}).IsOk());
+}
+
+/// A computer as a login names it: the address that the server sees, the one it reports, its program's key.
+struct Origin {
+    const char* name;
+    quint32 peer;
+    QJsonValue reported;
+    QString key;
+};
+
+const QString kComputerKey = u"5f3c"_s.repeated(16);
+const Origin kSameComputer{"the same computer", kCallerAddress, 0x0200000A, kComputerKey};
+
+TEST_P(AgentLogin, TheComputerWhoseSessionHoldsTheAccountLogsInAgainWithItsPassword)
+{
+    const auto logIn = [&](const Origin& origin, const QString& password) {
+        QJsonObject data{{u"LOG_ID"_s, u"mem01"_s}, {u"PASSWORD"_s, password}, {u"IP2"_s, origin.reported}};
+        if (!origin.key.isEmpty())
+            data.insert(kComputerKeyField.toString(), origin.key);
+        return Call({}, static_cast<int>(AgentCommand::Login), data, origin.peer);
+    };
+    MoveClock(kSessionInUseSeconds);
+    const Answer held = logIn(kSameComputer, u"pwmem01x"_s);
+    ASSERT_TRUE(held.IsOk()) << held.message.toStdString();
+    MoveClock(60);
+    ASSERT_TRUE(CallTable(held.text, Table::Company, TableOperation::Select, {}).IsOk());
+
+    // Its program killed a minute ago, the account is in use: only the same computer gets it at once.
+    const Origin others[] = {
+        {"another key", kCallerAddress, 0x0200000A, u"77aa"_s.repeated(16)},
+        {"no key", kCallerAddress, 0x0200000A, {}},
+        {"another address of its own", kCallerAddress, 0x0300000A, kComputerKey},
+        {"no address of its own", kCallerAddress, QJsonValue(), kComputerKey},
+        {"another address that the server sees", 0x0500000A, 0x0200000A, kComputerKey},
+    };
+    for (const Origin& other : others)
+        EXPECT_EQ(logIn(other, u"pwmem01x"_s).error, ServerError::InUseElsewhere) << other.name;
+    EXPECT_EQ(logIn(kSameComputer, u"wrong99"_s).error, ServerError::LoginFailed) << "the key is no password";
+    EXPECT_TRUE(CallTable(held.text, Table::Company, TableOperation::Select, {}).IsOk()) << "still in use";
+
+    // The program reports its address as a dotted text.
+    const Answer again = logIn({"dotted", kCallerAddress, u"10.0.0.2"_s, kComputerKey}, u"pwmem01x"_s);
+    ASSERT_TRUE(again.IsOk()) << again.message.toStdString();
+    EXPECT_EQ(CallTable(held.text, Table::Company, TableOperation::Select, {}).error,
+              ServerError::NotLoggedIn)
+        << "the left session ended with the new login";
+    const std::optional<Row> worker = Peek(Table::Worker, mem01Id_);
+    ASSERT_TRUE(worker);
+    EXPECT_EQ(RowInteger(*worker, u"IP2"), 0x0200000A);
+
+    const Answer dumped = Call(admin_, static_cast<int>(AgentCommand::Dump), {{u"table"_s, u"WORKERLOG"_s}});
+    ASSERT_TRUE(dumped.IsOk());
+    EXPECT_FALSE(EncodeAnswer(dumped).contains(kComputerKey.toUtf8())) << "the key is not logged";
+    TableStore store(server_->Connection());
+    const Stored<std::vector<Row>> sessions = store.Select(GetTableSpec(Table::Session), {}, {}, true);
+    ASSERT_TRUE(sessions);
+    EXPECT_TRUE(std::ranges::any_of(*sessions.value, [](const Row& session) {
+        return RowText(session, u"PC_HASH") == HashToken(kComputerKey);
+    })) << "only the key's hash is kept";
+    for (const Row& session : *sessions.value)
+        EXPECT_NE(RowText(session, u"PC_HASH"), kComputerKey);
 }
 
 TEST_P(AgentLogin, RequestsNeedALiveSession)

@@ -10,19 +10,25 @@ using namespace Qt::StringLiterals;
 namespace kestrane::projectserver {
 namespace {
 
-/// The column names of each CREATE TABLE statement, in order.
-QMap<QString, QStringList> ReadTables(const QStringList& statements)
+/// The column names of each table that the statements of every version make, in order: those of its CREATE
+/// TABLE statement, then those that later versions add.
+QMap<QString, QStringList> ReadTables(SqlDialect dialect)
 {
     static const QRegularExpression create(u"^CREATE TABLE (\\w+) \\((.*)\\)$"_s,
                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression add(u"^ALTER TABLE (\\w+) ADD COLUMN (\\w+) "_s);
     QMap<QString, QStringList> tables;
-    for (const QString& statement : statements) {
-        const QRegularExpressionMatch match = create.match(statement);
-        if (!match.hasMatch())
-            continue;
-        QStringList& columns = tables[match.captured(1)];
-        for (const QString& line : match.captured(2).split(u",\n"_s))
-            columns.append(line.trimmed().section(u' ', 0, 0));
+    for (int version = 1; version <= kSchemaVersion; ++version) {
+        for (const QString& statement : GetMigrationStatements(dialect, version)) {
+            if (const QRegularExpressionMatch added = add.match(statement); added.hasMatch())
+                tables[added.captured(1)].append(added.captured(2));
+            const QRegularExpressionMatch match = create.match(statement);
+            if (!match.hasMatch())
+                continue;
+            QStringList& columns = tables[match.captured(1)];
+            for (const QString& line : match.captured(2).split(u",\n"_s))
+                columns.append(line.trimmed().section(u' ', 0, 0));
+        }
     }
     return tables;
 }
@@ -30,7 +36,7 @@ QMap<QString, QStringList> ReadTables(const QStringList& statements)
 TEST(SchemaText, BothDialectsMakeEveryColumnOfTheProtocolInItsOrder)
 {
     for (SqlDialect dialect : {SqlDialect::Sqlite, SqlDialect::Postgres}) {
-        const QMap<QString, QStringList> tables = ReadTables(GetMigrationStatements(dialect, 1));
+        const QMap<QString, QStringList> tables = ReadTables(dialect);
         ASSERT_EQ(tables.size(), protocol::kTableCount);
         for (int index = 0; index < protocol::kTableCount; ++index) {
             const protocol::TableSpec& spec = protocol::GetTableSpec(static_cast<protocol::Table>(index));

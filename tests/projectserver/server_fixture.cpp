@@ -124,14 +124,14 @@ void ServerWorld::TearDown()
     database_.reset();
 }
 
-Answer ServerWorld::Call(const QString& session, int command, const QJsonObject& data)
+Answer ServerWorld::Call(const QString& session, int command, const QJsonObject& data, quint32 peer)
 {
     AgentRequest request;
     request.session = session;
     request.database = database_->Config().databaseName;
     request.command = command;
     request.data = QJsonDocument(data).toJson(QJsonDocument::Compact);
-    request.peerAddress = 0x0100007F;
+    request.peerAddress = peer;
     return agent_->Handle(request);
 }
 

@@ -14,6 +14,9 @@ namespace kestrane::projectserver::test {
 
 inline constexpr char kPostgresVariable[] = "KESTRANE_TEST_POSTGRES";
 
+/// The address that the server sees of every caller of a `ServerWorld` unless another is given.
+inline constexpr quint32 kCallerAddress = 0x0100007F;
+
 /// How long the server program may take to start or stop.
 inline constexpr int kProgramMilliseconds = 20000;
 
@@ -53,7 +56,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    protocol::Answer Call(const QString& session, int command, const QJsonObject& data);
+    protocol::Answer Call(const QString& session, int command, const QJsonObject& data,
+                          quint32 peer = kCallerAddress);
     protocol::Answer CallTable(const QString& session, protocol::Table table,
                                protocol::TableOperation operation, const QJsonObject& data);
     protocol::Answer Login(const QString& id, const QString& password, bool autoLogin = false);
