@@ -55,19 +55,20 @@ std::optional<QString> MakeReuseCommand(const QStringList& drawings, bool startP
 
 HostReuse ReuseRunningHost(const QStringList& drawings)
 {
-    if (!MakeReuseCommand(drawings, false)) {
-        std::cerr << "Kestrane: a drawing's path holds a control character, which the host cannot be given; "
-                     "rename the file."
-                  << std::endl;
-        return HostReuse::Refused;
-    }
     const std::optional<std::pair<CadHostKind, EndpointToken>> host = FindRunningHost();
     if (!host)
         return HostReuse::NoHostRunning;
     const auto [kind, window] = *host;
-    Post(window, {.id = kRaiseWindowMessage});
     const bool startProgram = FindMainProgramWindow(window) == EndpointToken::None;
-    if (const std::optional<QString> command = MakeReuseCommand(drawings, startProgram); !command->isEmpty())
+    const std::optional<QString> command = MakeReuseCommand(drawings, startProgram);
+    if (!command) {
+        std::cerr << "Kestrane: a drawing's path holds a control character, which the running host cannot be "
+                     "given; rename the file."
+                  << std::endl;
+        return HostReuse::Refused;
+    }
+    Post(window, {.id = kRaiseWindowMessage});
+    if (!command->isEmpty())
         DeliverCadCommand(nullptr, kind, window, *command);
     return HostReuse::HandedOver;
 }

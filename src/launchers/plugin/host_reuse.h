@@ -18,8 +18,8 @@ enum class HostReuse : int { HandedOver = 0, NoHostRunning = 1, Refused = 2 };
 std::optional<QString> MakeReuseCommand(const QStringList& drawings, bool startProgram);
 
 /// Hands the drawings to the host that runs on this desktop, starts the main program in it when none runs
-/// there, and brings the host to the front; a program that runs is left as the user has it. A refusal is
-/// told on the standard error.
+/// there, and brings the host to the front; a program that runs is left as the user has it. A path that
+/// cannot be typed is refused, told on the standard error; a new host takes it as its argument.
 HostReuse ReuseRunningHost(const QStringList& drawings);
 
 } // namespace kestrane

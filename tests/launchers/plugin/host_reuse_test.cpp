@@ -25,14 +25,13 @@ TEST(HostReuse, TheCommandOpensEachDrawingWholeAndStartsTheProgramOnlyWhenAsked)
     // Each of these would reach the host as a key of its own: Enter, Escape, a tab.
     for (const QString& path : {u"/tmp/a\nERASE ALL\n.dxf"_s, u"/tmp/a\u001b.dxf"_s, u"/tmp/a\tb.dxf"_s})
         EXPECT_EQ(MakeReuseCommand({path}, true), std::nullopt) << path.toStdString();
-    EXPECT_EQ(ReuseRunningHost({u"/tmp/a\nb.dxf"_s}), HostReuse::Refused)
-        << "refused before any host is sought";
 }
 
 TEST(HostReuse, TheRunningHostOpensTheDrawingOfASecondStart)
 {
     ScriptedPrompts prompts;
     EXPECT_EQ(ReuseRunningHost({}), HostReuse::NoHostRunning);
+    EXPECT_EQ(ReuseRunningHost({u"/tmp/a\nb.dxf"_s}), HostReuse::NoHostRunning) << "a new host takes it whole";
     const HostProgram host;
     ASSERT_NE(host.Window(), EndpointToken::None);
     QTemporaryDir folder;
@@ -40,6 +39,7 @@ TEST(HostReuse, TheRunningHostOpensTheDrawingOfASecondStart)
     drafter::Database db;
     db.Append({drafter::Line{{0, 0}, {500, 500}}});
     ASSERT_TRUE(drafter::SaveDrawing(db, drawing).isEmpty());
+    EXPECT_EQ(ReuseRunningHost({u"/tmp/a\nERASE ALL\n.dxf"_s}), HostReuse::Refused);
     EXPECT_EQ(ReuseRunningHost({drawing}), HostReuse::HandedOver);
     EXPECT_TRUE(WaitUntil([&] { return GetLowerCaption(host.Window()).startsWith(u"second start.dxf"_s); }))
         << GetLowerCaption(host.Window()).toStdString();
