@@ -39,6 +39,7 @@
 #include "platform/end_signals.h"
 #include "platform/processes.h"
 #include "platform/program_language.h"
+#include "platform/window_owner.h"
 #include "project/ui/building_manager.h"
 #include "project/ui/legacy_import_dialog.h"
 #include "project/ui/project_manager.h"
@@ -66,6 +67,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -413,6 +415,10 @@ void KestraneShell::CreateCommandWindow()
 void KestraneShell::MakeWorkspace(QWidget* palette)
 {
     workspace_ = new WorkspaceWindow(core_, palette);
+    // Opened from the palette in the host, the window floats over the host as the program's other windows
+    // do: a click into the drawing gives the host the keyboard and leaves the window in view.
+    if (!palette)
+        core_.KeepInFrontOfCad(*workspace_);
     QMenu* file = workspace_->menuBar()->addMenu(u"파일(&F)"_s);
     AddMenuActions(*file, workspace_);
     workspace_->AddListActions(*file, [this](int command) { RunCommand({command, 0, 0, workspace_}); });
@@ -439,6 +445,9 @@ void KestraneShell::ShowWorkspaceTab(WorkspaceWindow::Tab tab)
     }
     workspace_->ShowWorkspacePage(static_cast<int>(tab), WorkspaceWindow::ShowList);
     workspace_->show();
+    // A main window's tie to the host reaches the window manager only once the window shows.
+    if (QWindow* handle = workspace_->windowHandle(); handle && handle->transientParent())
+        UpdateWindowOwner(*handle);
     workspace_->raise();
     workspace_->activateWindow();
     if (tab == WorkspaceWindow::Tab::Model)

@@ -421,6 +421,8 @@ public:
     /// or is a box kept in front of the host's window.
     std::optional<QRect> CadWindowAround(const QWidget* window) override;
     qint64 CadNativeWindow() override;
+    /// Ties a window placed over the drawing host to the host's window.
+    void KeepInFrontOfCad(QWidget& window);
     void EnableCadWindow() override;
     void OpenModeless(QWidget* window, int id) override;
     void CloseModeless(int id) override;
@@ -458,8 +460,6 @@ private:
     bool UnloadPluginForUpdate(EndpointToken cadWindow);
     void StartInstaller(const QString& installer);
     void EndSiblingPrograms();
-    /// Ties a window placed over the drawing host to the host's window.
-    void KeepInFrontOfCad(QWidget& window);
     bool BelongsToCad(const QWidget* window);
     bool MakeCurrent(BuildingObject* building);
     void RefreshAfterBuildingsChanged();

@@ -2,8 +2,10 @@
 // question that the palette docked in the host's window asks stays above the host's window while it waits,
 // however the user clicks the host, keeps the keyboard, and gives it back as it closes; a question that a
 // window of the program's own asks stands over that window, and both stay above the host while it waits;
-// after it the window has the keyboard, and the host brought forward may cover it again. The login window,
-// which stays on top of the host, has its server dialog stand over it in the same way.
+// after it the window has the keyboard. The program's window on the register floats over the host, as the
+// program's other windows do: a click into the drawing gives the host the keyboard and leaves the register
+// in view. The login window, which stays on top of the host, has its server dialog stand over it in the
+// same way.
 #include "roads/road_user.h"
 #include "roads/worker_computers.h"
 
@@ -28,6 +30,8 @@ constexpr int kBase = 16;
 /// window's menu bar, in its pixels.
 const QString kRegisterCommand = u"도면 등록대장"_s;
 constexpr Spot kFileMenu{20, 10};
+/// A point of the host's drawing that the register, where the window manager places it, leaves free.
+constexpr Spot kDrawingSpot{1000, 150};
 /// The settings that the palette menu's first item, "설정 ...", opens, and the chooser of their work folder,
 /// which the button beside the folder's box, next in the tab order, opens.
 const QString kSettingsTitle = u"설정"_s;
@@ -241,11 +245,33 @@ TEST_F(BoxesOverHost, TheQuestionOfTheRegistersWindowStandsOverItAndBothStayAbov
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Escape"_s}).has_value());
     EXPECT_TRUE(WaitUntil([&] { return desk_.ShownWindows(kWorkspaceTitle).size() == 1; }, kStepLimitMs));
     ExpectAboveWithKeyboard(workspace, "after the question");
-    EXPECT_EQ(StandsOver(workspace), 0u) << "the program's window stacks on its own again";
+    EXPECT_EQ(StandsOver(workspace), host_) << "the register still floats over the host";
+}
+
+TEST_F(BoxesOverHost, TheRegisterFloatsOverTheHostWhileTheDetailerWorksInTheDrawing)
+{
+    const qulonglong workspace = OpenTheRegister();
+    ASSERT_NE(workspace, 0u);
+    EXPECT_EQ(StandsOver(workspace), host_) << "the register belongs to the host's window";
+    ExpectAboveWithKeyboard(workspace, "as the register shows");
+
+    // A click into the drawing gives the host the keyboard; the register stays in view above it, also once
+    // the window manager has brought the host forward.
+    const auto registerStaysInView = [&] { return Active() == host_ && IsStackedAbove(workspace, host_); };
+    ASSERT_TRUE(desk_.Click(kHostTitle, kDrawingSpot.x, kDrawingSpot.y));
+    EXPECT_TRUE(WaitUntil(registerStaysInView, kChooseMs))
+        << "after a click into the drawing; stack "
+        << Property({u"-root"_s}, u"_NET_CLIENT_LIST_STACKING"_s).toStdString() << ", active " << Active();
     desk_.Xdo({u"windowactivate"_s, QString::number(host_)});
-    EXPECT_TRUE(WaitUntil([&] { return Active() == host_ && IsStackedAbove(host_, workspace); }, kChooseMs))
-        << "the host brought forward covers the program's window; stack "
-        << Property({u"-root"_s}, u"_NET_CLIENT_LIST_STACKING"_s).toStdString();
+    EXPECT_TRUE(WaitUntil(registerStaysInView, kChooseMs))
+        << "after the host was brought forward; stack "
+        << Property({u"-root"_s}, u"_NET_CLIENT_LIST_STACKING"_s).toStdString() << ", active " << Active();
+    Pause(kPromptMs);
+    desk_.Picture(u"register-over-host"_s);
+
+    // A click on the register takes the keyboard back to it.
+    ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
+    ExpectAboveWithKeyboard(workspace, "after a click on the register");
 }
 
 TEST_F(BoxesOverHost, TheDialogThatThePaletteOpensAndItsFolderChooserStayAboveTheHostWithTheKeyboard)
