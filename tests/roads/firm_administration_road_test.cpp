@@ -56,8 +56,6 @@ constexpr int kTeamAllowance = 10;
 constexpr int kManagerKind = 2;
 /// A member confined to his team: the kind with a negative hundred.
 constexpr int kConfinedMember = -100;
-const QString kOperatorId = u"admin1"_s;
-const QString kOperatorPassword = u"pass9x77"_s;
 
 class FirmAdministration : public FirmDesk {
 protected:
@@ -76,13 +74,6 @@ protected:
                 if (qGray(shown.pixel(x, y)) < kDarkGray)
                     return true;
         return false;
-    }
-
-    /// The test's session of admin1 again, once his program has ended its own.
-    void LogInAgain()
-    {
-        admin_ = MakeSiteData();
-        ASSERT_EQ(admin_->LogIn(kOperatorId, kOperatorPassword), std::nullopt);
     }
 
     bool ClickAt(const QString& title, QPoint point)

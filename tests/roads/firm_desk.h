@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iostream>
 
 namespace kestrane::test {
@@ -63,6 +64,17 @@ inline constexpr int kSiteOkX = 205;
 inline constexpr int kSiteOkY = 246;
 inline constexpr int kBuildingOkX = 288;
 inline constexpr int kBuildingOkY = 456;
+/// The site dialog's buttons of its three work slots, in its pixels, and the worker chooser that each opens:
+/// its "확인", and the rows of its list of workers, which the tree's root shows for the whole firm by name.
+inline constexpr std::array<QPoint, 3> kWorkSlots{QPoint(119, 163), QPoint(205, 163), QPoint(291, 163)};
+inline const QString kWorkerChooserTitle = QStringLiteral("Team Member|팀원");
+inline constexpr int kChooserRowX = 260;
+inline constexpr int kChooserFirstRowY = 40;
+inline constexpr int kChooserRowHeight = 20;
+inline constexpr QPoint kChooserOk(422, 396);
+/// The operator, who belongs to no company.
+inline const QString kOperatorId = QStringLiteral("admin1");
+inline const QString kOperatorPassword = QStringLiteral("pass9x77");
 
 /// The firm on its server, with the desk on which the workers' programs run.
 class FirmDesk : public ServerProgramOnBoth {
@@ -169,8 +181,10 @@ protected:
 
     /// The same for an account of `company`, 0 for the operator, whose sites no company holds. While the
     /// test's admin1 is logged out, as when the program's user is admin1, the rows are left unchecked and the
-    /// work slot unnamed.
-    void MakeSiteAndBuilding(const Computer& computer, qint64 company)
+    /// work slot unnamed. `workerRows` name the site's workers in the site dialog, a row of the worker
+    /// chooser's list for each work slot in turn.
+    void MakeSiteAndBuilding(const Computer& computer, qint64 company,
+                             const std::vector<int>& workerRows = {})
     {
         const bool observed = admin_->Agent().HasSession();
         ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"프로젝트"_s, kProjectManagerTitle));
@@ -183,6 +197,9 @@ protected:
         seat_.desk->Picture(u"firm-class-depth"_s);
         ASSERT_NO_FATAL_FAILURE(KeysIn(kClassDepthTitle, {u"Return"_s}));
         ASSERT_TRUE(seat_.desk->AwaitGone(kClassDepthTitle, kStepMs));
+        ASSERT_LE(workerRows.size(), kWorkSlots.size());
+        for (std::size_t slot = 0; slot < workerRows.size(); ++slot)
+            ASSERT_NO_FATAL_FAILURE(NameWorker(kWorkSlots[slot], workerRows[slot]));
         seat_.desk->Picture(u"firm-site-dialog"_s);
         ASSERT_TRUE(seat_.desk->Click(kSiteDialogTitle, kSiteOkX, kSiteOkY));
         ASSERT_TRUE(seat_.desk->AwaitGone(kSiteDialogTitle, kStepMs)) << seat_.desk->Account().toStdString();
@@ -233,6 +250,30 @@ protected:
 
         ASSERT_NO_FATAL_FAILURE(ChooseFloor(computer));
         seat_.desk->Picture(u"firm-manager-floor"_s);
+    }
+
+    /// A work slot of the site dialog named through the worker chooser that its button opens: the row of
+    /// the chooser's list clicked, and "확인".
+    void NameWorker(QPoint slotButton, int row)
+    {
+        ASSERT_TRUE(seat_.desk->Click(kSiteDialogTitle, slotButton.x(), slotButton.y()));
+        ASSERT_TRUE(seat_.desk->AwaitInFront(kWorkerChooserTitle, kStepMs))
+            << seat_.desk->Account().toStdString();
+        ASSERT_TRUE(seat_.desk->Click(kWorkerChooserTitle, kChooserRowX,
+                                      kChooserFirstRowY + row * kChooserRowHeight));
+        seat_.desk->Picture(u"firm-worker-chooser-%1"_s.arg(row));
+        ASSERT_TRUE(seat_.desk->Click(kWorkerChooserTitle, kChooserOk.x(), kChooserOk.y()));
+        ASSERT_TRUE(seat_.desk->AwaitGone(kWorkerChooserTitle, kStepMs))
+            << seat_.desk->Account().toStdString();
+        ASSERT_TRUE(seat_.desk->AwaitInFront(kSiteDialogTitle, kStepMs))
+            << seat_.desk->Account().toStdString();
+    }
+
+    /// The test's session of admin1 again, once the operator's program has ended its own.
+    void LogInAgain()
+    {
+        admin_ = MakeSiteData();
+        ASSERT_EQ(admin_->LogIn(kOperatorId, kOperatorPassword), std::nullopt);
     }
 
     /// The manager's S1 with 101동, made through his program, with mem01 in its first work slot; the site's ID.

@@ -1,5 +1,6 @@
-// A firm's team on one server, each at his own screen: the manager makes S1 and its 101동 in his program and
-// names mem01 and mem02 its workers, its guest and its subcontractor. Detailer A (mem01, on the test's desk)
+// A firm's team on one server, each at his own screen: the operator, of no company, makes S1 and its 101동 in
+// his program and names mem01 and mem02 its workers in the site dialog, so that the site is their company's;
+// the test names its guest and its subcontractor. Detailer A (mem01, on the test's desk)
 // saves 2F with its column through the column manager; detailer B (mem02, on a second display) chooses 2F,
 // and his column manager lists A's column, his floor file being A's. B saves 3F with a column of his, and
 // A's 3-D view of 3F shows it. The guest's and the subcontractor's programs open S1, and their saves say that
@@ -26,6 +27,9 @@ using namespace firm;
 constexpr int kOtherFloor = 3;
 constexpr int kGuestKind = 5;
 constexpr int kSubcontractorKind = 6;
+/// mem01's and mem02's rows in the worker chooser's list of the whole firm.
+constexpr int kMem01Row = 0;
+constexpr int kMem02Row = 1;
 const QString kUploadOption = u"svUpload=1\n"_s;
 /// The palette's command of the workspace's 3-D view, by its first letters.
 const QString kModelViewLetters = u"3D"_s;
@@ -86,19 +90,32 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     ASSERT_TRUE(desk_.HasScreen());
     // The server comes back on the same port, which the programs' deployment names.
     WriteConfig({});
-    const Computer manager = MakeComputer(u"manager"_s);
-    const qint64 site = MakeTheSite(manager);
-    ASSERT_GT(site, 0);
     const qint64 mem02 = InsertAccount(u"mem02"_s, u"mem02"_s, 0, company_, team_);
+    // The test's own session of admin1 ends while his program works, and comes back after it.
+    admin_->RecordLogin(0);
+    const Computer office = MakeComputer(u"office"_s);
+    QProcess& operatorsProgram = StartProgram(office, u"@0"_s);
+    LogInThroughWindow(kOperatorId, kOperatorPassword, false);
+    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_NO_FATAL_FAILURE(MakeSiteAndBuilding(office, 0, {kMem01Row, kMem02Row}));
+    CloseProgram(operatorsProgram);
+    ASSERT_NO_FATAL_FAILURE(LogInAgain());
+    const std::optional<Row> made = SiteRowNamed(u"S1"_s);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(RowInteger(*made, u"SECT_ID"), company_) << "the workers' company";
+    EXPECT_EQ(RowInteger(*made, u"WORK_ID1"), mem01_);
+    EXPECT_EQ(RowInteger(*made, u"WORK_ID2"), mem02);
+    const qint64 site = RowInteger(*made, u"ID");
     InsertAccount(u"guest1"_s, u"1"_s, kGuestKind, company_, site);
     const qint64 partner = InsertAccount(u"sub01"_s, u"1"_s, kSubcontractorKind, company_, 0);
-    const Row named{{u"ID"_s, site}, {u"WORK_ID2"_s, mem02}, {u"SUBCON_ID1"_s, partner}};
+    const Row named{{u"ID"_s, site}, {u"SUBCON_ID1"_s, partner}};
     ASSERT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Update, named).IsOk());
 
     // A plants his recognised column on 2F, opens the floor and saves it: it goes up.
     const Computer a = computers_->Make(u"detailerA"_s, port_, kUploadOption);
     QProcess& programA = StartProgram(a, u"@0"_s);
     ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(a, u"mem01"_s));
+    desk_.Picture(u"team-a-operators-site"_s);
     const QString floorA = PlantColumn(a, kChosenFloor, u"C1"_s);
     ASSERT_FALSE(floorA.isEmpty());
     ASSERT_NO_FATAL_FAILURE(ChooseFloor(a));
@@ -113,6 +130,7 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     const Computer b = secondComputers.Make(u"detailerB"_s, port_, kUploadOption);
     QProcess& programB = StartProgram(b, u"@0"_s);
     ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(b, u"mem02"_s));
+    second.Picture(u"team-b-operators-site"_s);
     const QString floorB3 = PlantColumn(b, kOtherFloor, u"C7"_s);
     ASSERT_FALSE(floorB3.isEmpty());
     ASSERT_NO_FATAL_FAILURE(ChooseFloor(b));
