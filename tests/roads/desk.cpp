@@ -60,6 +60,8 @@ constexpr bool kSanitized = false;
 const QStringList kSanitizerOptions = {u"ASAN_OPTIONS"_s, u"UBSAN_OPTIONS"_s};
 
 /// How a process of the desk stands, for a failed road's account: a crash gives the signal that ended it.
+} // namespace
+
 QString ProcessState(const QProcess& process)
 {
     if (process.state() != QProcess::NotRunning)
@@ -68,7 +70,10 @@ QString ProcessState(const QProcess& process)
         .arg(process.exitCode());
 }
 
-} // namespace
+QString ProcessOutputTail(QProcess& process)
+{
+    return QString::fromLocal8Bit(process.readAll()).right(kAccountTailChars);
+}
 
 bool WaitUntil(const std::function<bool()>& done, int limitMs)
 {
@@ -644,12 +649,12 @@ QString Desk::Account() const
     lines << u"in front: "_s + active.value_or(u"nothing"_s).trimmed();
     for (const auto& host : hosts_) {
         lines << u"host "_s + ProcessState(*host);
-        lines << QString::fromLocal8Bit(host->readAll()).right(kAccountTailChars);
+        lines << ProcessOutputTail(*host);
     }
     lines << u"main programs running: %1"_s.arg(FindPrograms().size());
     if (managed_) {
         lines << u"window manager "_s + ProcessState(windowManager_);
-        lines << QString::fromLocal8Bit(windowManager_.readAll()).right(kAccountTailChars);
+        lines << ProcessOutputTail(windowManager_);
     }
     return lines.join(u'\n');
 }

@@ -30,6 +30,10 @@ bool WaitUntil(const std::function<bool()>& done, int limitMs);
 void Pause(int ms);
 /// True while the process runs; one that has ended and waits for its parent counts as ended.
 bool IsRunning(qint64 pid);
+/// "running", or how the process ended: its exit code, or the signal that ended it.
+QString ProcessState(const QProcess& process);
+/// The last of what the process printed, for a failure to tell.
+QString ProcessOutputTail(QProcess& process);
 
 class Desk {
 public:

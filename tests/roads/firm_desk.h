@@ -81,11 +81,14 @@ class FirmDesk : public ServerProgramOnBoth {
 protected:
     void TearDown() override
     {
-        computers_.reset();
+        // The screen as the failure left it, before the programs go.
         if (HasFailure()) {
             desk_.Picture(u"firm-failed"_s);
-            std::cerr << "What the desk showed at the end:\n" << desk_.Account().toStdString() << '\n';
+            std::cerr << "The workers' programs:\n" << computers_->Account().toStdString() << '\n';
         }
+        computers_.reset();
+        if (HasFailure())
+            std::cerr << "What the desk showed at the end:\n" << desk_.Account().toStdString() << '\n';
         ServerProgramOnBoth::TearDown();
     }
 

@@ -95,6 +95,19 @@ WorkerComputers::~WorkerComputers()
         }
 }
 
+QString WorkerComputers::Account() const
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < programs_.size(); ++i) {
+        QProcess& program = *programs_[i];
+        // Its end is seen once asked for.
+        program.waitForFinished(0);
+        lines << u"program %1 (%2): %3"_s.arg(i + 1).arg(program.program(), ProcessState(program));
+        lines << ProcessOutputTail(program);
+    }
+    return lines.join(u'\n');
+}
+
 std::vector<qint64> WorkerComputers::ProgramsOfHosts() const
 {
     const QString programs = QDir(folder_).absolutePath() + u'/';

@@ -59,6 +59,8 @@ public:
 
     /// The programs that the computers' hosts started and that still run, by their process ids.
     std::vector<qint64> ProgramsOfHosts() const;
+    /// Each program started here, whether it runs or how it ended, with the last of what it printed.
+    QString Account() const;
 
 private:
     Desk& desk_;
