@@ -16,7 +16,13 @@
 #include "rebar/rebar.h"
 #include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
+#include "settings/option_keys.h"
 #include "shop/member/shop_draw_page.h"
+#include "shop/wall/changed_tags.h"
+#include "shop/wall/vy_shop_spot.h"
+#include "shop/wall/vy_shop_wall_vert.h"
+#include "shop/wall/vy_shop_wcross.h"
+#include "shop/wall/wall_shop_settings.h"
 
 #include <QCoreApplication>
 
@@ -315,6 +321,35 @@ void AddGroupBarTables(ShopDrawPage& page, int group, const UcPoint& at)
     page.AddBarLegend(all, where);
 }
 
+namespace {
+
+/// The records of the groups whose tags the horizontal and vertical bar objects do not colour themselves:
+/// the end, crossing, counted and extension groups and the outline face bars of the vertical bars, and
+/// the dowels.
+QStringList ChangeCheckedKeys(int kind)
+{
+    if (kind == wall_sheet_kind::kVertical)
+        return {kWallCrossKey, kWallVBarKey};
+    if (kind == wall_sheet_kind::kDowels)
+        return {kSpotBarKey};
+    return {};
+}
+
+/// With the floor changes marked, the drawn tags of the cell's changed bars take the change colour.
+void ColorChangedGroupTags(UcCadLink& link, const ShopDrawPage& page, int kind, UcEntId marker)
+{
+    const int colour = GetWallOption(WallOption::WallChangeMarkColor);
+    if (colour <= 0 || page.startNumber != kMarkFloorChanges)
+        return;
+    const std::optional<EntIdList> drawn = GetEntsAfter(link, marker);
+    if (!drawn)
+        return;
+    for (const QString& key : ChangeCheckedKeys(kind))
+        ColorChangedTags(link, *drawn, key, colour);
+}
+
+} // namespace
+
 SheetCellOutcome DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, const UcPoint& at,
                                const WallSheetCells& cells)
 {
@@ -360,8 +395,10 @@ SheetCellOutcome DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, in
     }
     const std::optional<UcEntId> marker = DrawEntList(link, page.maker);
     Pump(kSentPumpMs);
-    if (marker)
+    if (marker) {
         EraseEntsAfter(link, *marker, {.layers = kTemporaryLayer});
+        ColorChangedGroupTags(link, page, kind, *marker);
+    }
     page.maker.Clear();
     return SheetCellOutcome::Drawn;
 }

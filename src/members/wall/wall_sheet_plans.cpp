@@ -55,10 +55,10 @@ bool IsCapped(int shape)
 
 /// The sheet draws a wall's horizontal bars from the member list without linking the record to it: the floor
 /// below is compared through the member list all the same.
-bool DiffersFromFloorBelow(VyShopWallHorz& shop, int floor)
+bool DiffersFromFloorBelow(VyShopWallHorz& shop, int below)
 {
     const QScopedValueRollback linked(shop.dbBuildingId, kMemberListLink);
-    return shop.CheckFloorChange(floor - 1, false) != 0;
+    return shop.CheckFloorChange(below, false) != 0;
 }
 
 bool IsPreview(const ShopDrawPage& page)
@@ -283,7 +283,7 @@ bool RbWall::DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, cons
         WriteZoneMark(shop.maker, 0, zone);
     page.maker.Append(shop.maker);
     const int colour = GetWallOption(WallOption::WallChangeMarkColor);
-    if (colour > 0 && page.startNumber == kMarkFloorChanges && DiffersFromFloorBelow(shop, GetFloor()))
+    if (colour > 0 && page.startNumber == kMarkFloorChanges && DiffersFromFloorBelow(shop, GetFloor(-1)))
         for (int i = first; i < page.maker.GetCount(); ++i)
             if (page.maker[i].kind == EntKind::Insert)
                 page.maker[i].color = colour;

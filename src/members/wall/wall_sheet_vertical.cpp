@@ -40,10 +40,10 @@ constexpr int kSecondLayer = 2;
 
 /// The sheet draws a wall's groups from the member list without linking them to it: the floor below is
 /// compared through the member list all the same.
-bool DiffersFromFloorBelow(VyShopWallVert& shop, int floor)
+bool DiffersFromFloorBelow(VyShopWallVert& shop, int below)
 {
     const QScopedValueRollback linked(shop.scheduleBuildingId, kMemberListLink);
-    return shop.DiffersOnFloor(floor - 1, false) != 0;
+    return shop.DiffersOnFloor(below, false) != 0;
 }
 
 bool IsPreview(const ShopDrawPage& page)
@@ -533,7 +533,7 @@ void RbWall::DrawZoneRun(ShopDrawPage& page, const WallZoneChains& chains, int f
         WriteZoneMark(shop.maker, 0, *q);
     page.maker.Append(shop.maker);
     const int colour = GetWallOption(WallOption::WallChangeMarkColor);
-    if (colour > 0 && page.startNumber == kMarkFloorChanges && DiffersFromFloorBelow(shop, GetFloor()))
+    if (colour > 0 && page.startNumber == kMarkFloorChanges && DiffersFromFloorBelow(shop, GetFloor(-1)))
         for (int i = colourFrom; i < page.maker.GetCount(); ++i)
             if (page.maker[i].kind == EntKind::Insert)
                 page.maker[i].color = colour;

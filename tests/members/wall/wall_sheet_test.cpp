@@ -198,6 +198,48 @@ TEST_F(WallSheet, WithFloorChangesMarkedTheTagsOfBarsThatDifferFromTheFloorBelow
     }
 }
 
+TEST_F(WallSheet, OnTheFirstFloorTheRunAndCornerCrossingTagsOfAWallChangedFromTheBasementTakeTheChangeColour)
+{
+    constexpr int kChangeColour = 3;
+    constexpr int kFirstFloor = 1;
+    constexpr int kBasement = -1;
+    // W1 takes D13 and D10 on the first floor and D16 and D13 in the basement, the floor below it.
+    auto& entries = GetSchedules(fixture.site.GetBuilding().settings).walls.FindMark(u"W1"_s)->rebars;
+    entries[0].SetFloorRange(kFirstFloor, kFirstFloor);
+    MbWallRebar below = entries[0];
+    below.SetFloorRange(kBasement, kBasement);
+    below.ParseVertText(u"D16@200"_s);
+    below.ParseHorzText(u"D13@200"_s);
+    entries.Add(below);
+    fixture.site.GetBuilding().settings.Set(WallOption::WallChangeMarkColor, kChangeColour);
+    for (const auto& [from, to] : {std::pair{UcPoint{0, 0, 0}, UcPoint{4000, 0, 0}},
+                                   std::pair{UcPoint{4000, 0, 0}, UcPoint{4000, 4000, 0}}}) {
+        QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip(from, to, 200), kFirstFloor);
+        walls.push_back(WallSite::MakeRebarOf(wall));
+        ASSERT_NE(walls.back(), nullptr);
+        walls.back()->group = 0;
+    }
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+    page.floorNo = kFirstFloor;
+    page.startNumber = kMarkFloorChanges;
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+    std::map<TagGroup, std::multiset<int>> coloursByGroup;
+    const std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication});
+    ASSERT_TRUE(read.has_value());
+    for (const UcEnt& ent : *read)
+        if (GetRebarTagKind(ent) != TagKind::None)
+            coloursByGroup[GetTagGroupCode(ent)].insert(ent.color);
+    ASSERT_TRUE(coloursByGroup.contains(TagGroup::WallVertical)) << "the runs are tagged";
+    ASSERT_TRUE(coloursByGroup.contains(TagGroup::WallCrossing)) << "the corner is tagged";
+    for (const auto& [code, colours] : coloursByGroup) {
+        SCOPED_TRACE(static_cast<int>(code));
+        EXPECT_EQ(colours.count(kChangeColour), colours.size()) << "every tag of the changed walls";
+    }
+}
+
 TEST_F(WallSheet, APlacedSheetEndsTheCommandLineWithItsOwnWord)
 {
     MakeWall({0, 0, 0}, {4000, 0, 0});
