@@ -12,6 +12,12 @@
 using namespace Qt::StringLiterals;
 
 namespace kestrane {
+namespace {
+
+/// The allowances and the logo's time stamp are counts and a 64-bit time, not lengths: no length's bound.
+constexpr NumberRule kCountRule = Whole({.least = 0});
+
+} // namespace
 
 const QStringList& CSetSectorDlg::QuotaChoices()
 {
@@ -33,10 +39,10 @@ CSetSectorDlg::CSetSectorDlg(CompanyRow& company, QWidget* parent)
                      {u"철근형상 :"_s, shapes_},
                      {u"비고 :"_s, note_},
                      {u"로고파일 수정일"_s, logoTime_}}));
-    MarkNumberField(sites_, Whole(number_rules::kNotNegative));
-    MarkNumberField(users_, Whole(number_rules::kNotNegative));
+    MarkNumberField(sites_, kCountRule);
+    MarkNumberField(users_, kCountRule);
     // An empty box keeps the logo's time.
-    MarkNumberField(logoTime_, MayBeEmpty(Whole(number_rules::kNotNegative)));
+    MarkNumberField(logoTime_, MayBeEmpty(kCountRule));
 }
 
 void CSetSectorDlg::OnInitDialog()

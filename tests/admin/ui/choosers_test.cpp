@@ -149,5 +149,22 @@ TEST(SectorDialog, TheQuotaTextAndAnEmptyLogoTime)
     EXPECT_EQ(company.ext, 1);
 }
 
+TEST(SectorDialog, TheRowsLogoTimeAndLargeAllowancesAreTakenAsTheyStand)
+{
+    // A time stamp of seconds and one of 100 ns ticks, as the server's 64-bit column holds either.
+    for (const qint64 time : {qint64{1735689600}, qint64{133801632000000000}}) {
+        SCOPED_TRACE(time);
+        CompanyRow company{.id = 1, .name = u"C1"_s, .diskQuotaMB = 1025, .logoTime = time, .ext = 1};
+        CSetSectorDlg dialog(company);
+        test::Show(dialog);
+        ScriptedPrompts prompts;
+        test::Type(dialog, "users", u"250,000"_s);
+        test::Click(dialog, "ok");
+        EXPECT_TRUE(prompts.Messages().empty()) << prompts.Messages().front().text.toStdString();
+        EXPECT_EQ(company.logoTime, time);
+        EXPECT_EQ(company.userLimit, 250000);
+    }
+}
+
 } // namespace
 } // namespace kestrane
