@@ -148,9 +148,10 @@ void Database::RemoveObserver(DatabaseObserver* observer)
     std::erase(state_->observers, observer);
 }
 
-void Database::BeginLoad(Handle firstFreeHandle, std::size_t entities)
+void Database::BeginLoad(Handle firstFreeHandle, std::size_t entities, std::size_t blocks)
 {
     state_->loading = true;
+    state_->ReserveBlocks(blocks);
     state_->nextHandle = std::max(state_->nextHandle, static_cast<std::uint64_t>(firstFreeHandle));
     state_->entities.Reserve(state_->entities.size() + entities);
     state_->entitySlots.reserve(state_->entitySlots.size() + entities);
@@ -184,6 +185,7 @@ void Database::EndLoad()
     state_->loadedLayers.clear();
     state_->lastLoadedApplication = nullptr;
     state_->lastContent = {};
+    state_->lastOwner = {};
     MarkSaved();
 }
 

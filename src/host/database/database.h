@@ -193,8 +193,8 @@ public:
 
     /// Until `EndLoad`, objects are taken as they are, with their handles where those are free,
     /// and nothing is recorded for undo. New handles start at `firstFreeHandle`. Room is made at once for
-    /// about `entities` more entities, where the file tells how many it holds.
-    void BeginLoad(Handle firstFreeHandle, std::size_t entities = 0);
+    /// about `entities` more entities and `blocks` more blocks, where the file tells how many it holds.
+    void BeginLoad(Handle firstFreeHandle, std::size_t entities = 0, std::size_t blocks = 0);
     void EndLoad();
     /// The wanted handle when nothing loaded so far has it, else a new one.
     Handle ClaimHandle(Handle wanted);

@@ -193,16 +193,29 @@ void Database::State::EraseEntity(EntityNumber number)
         database.PurgeBlock(dimension->block);
 }
 
+BlockContent* Database::State::OwnerFor(const QString& block)
+{
+    // Model space is a layout, which is never purged.
+    if (model && block == kModelSpace)
+        return model;
+    if (loading && lastOwner.content && lastOwner.name == block)
+        return lastOwner.content;
+    if (!blocks.Has(block))
+        return nullptr;
+    BlockContent& owner = Content(block);
+    if (loading)
+        lastOwner = {block, &owner};
+    return &owner;
+}
+
 ObjectId Database::Append(Entity entity, const QString& block)
 {
     State& state = *state_;
-    // Model space is a layout, which is never purged.
-    const bool inModel = state.model && block == kModelSpace;
-    if (!inModel && !state.blocks.Has(block))
+    BlockContent* const owner = state.OwnerFor(block);
+    if (!owner)
         return ObjectId::Null;
-    BlockContent& owner = inModel ? *state.model : state.Content(block);
     if (!state.loading) {
-        if (!state.MayRefer(entity, owner))
+        if (!state.MayRefer(entity, *owner))
             return ObjectId::Null;
         // Only a reference can hold an attribute.
         if (const auto* attribute = entity.As<Attribute>())
@@ -219,7 +232,7 @@ ObjectId Database::Append(Entity entity, const QString& block)
     const ObjectId id = state.EntityId(number);
     state.entities.push_back(std::move(entity));
     state.entitySlots.push_back(
-        {.owner = owner.number, .place = owner.entities.Add(number), .drawOrder = ++state.frontOrder});
+        {.owner = owner->number, .place = owner->entities.Add(number), .drawOrder = ++state.frontOrder});
     state.IndexHandle(id);
     state.SetErased(number, false);
     state.Changed([&state, number] { state.SetErased(number, true); });

@@ -33,6 +33,13 @@ struct BlockContent {
     std::uint32_t number = 0;
 };
 
+/// Hashes the names of `State::contents`. It may throw, for all that it never does, as the standard library
+/// then keeps each name's hash in its node: a search neither hashes again nor reads the names of the other
+/// blocks in its bucket, which lie all over the memory of a drawing of many blocks.
+struct BlockNameHash {
+    std::size_t operator()(const QString& name) const { return qHash(name); }
+};
+
 /// Kept apart from the much larger entity, so that searching and erasing touch little memory: 16 bytes,
 /// the flags beside the draw order.
 struct EntitySlot {
@@ -74,7 +81,12 @@ struct Database::State {
     GroupSlot* GroupSlotOf(ObjectId id);
     /// Made on first use, and kept when the block is purged.
     BlockContent& Content(const QString& block);
+    /// Makes room for `count` more blocks at once, that the tables of a drawing of many need not grow
+    /// again and again as they come.
+    void ReserveBlocks(std::size_t count);
     BlockContent& OwnerOf(const EntitySlot& slot) const { return *contentsByNumber[slot.owner]; }
+    /// The content that an entity added to the block joins; null where there is no such block.
+    BlockContent* OwnerFor(const QString& block);
     ObjectIds IdsOf(const std::vector<EntityNumber>& numbers) const;
 
     void SetErased(EntityNumber number, bool erased);
@@ -138,7 +150,7 @@ struct Database::State {
     /// Both by entity number.
     StableVector<Entity> entities;
     std::vector<EntitySlot> entitySlots;
-    std::unordered_map<QString, BlockContent> contents;
+    std::unordered_map<QString, BlockContent, BlockNameHash> contents;
     /// The same, in the order they were made.
     std::vector<BlockContent*> contentsByNumber;
     BlockContent* model = nullptr;
@@ -192,6 +204,9 @@ struct Database::State {
         QString name;
         BlockContent* content = nullptr;
     } lastContent;
+    /// During loading, the block that an entity was last added to, as a block's entities come together and
+    /// blocks are only added then; apart from `lastContent`, which the blocks that they show take over.
+    NamedContent lastOwner;
     std::uint64_t nextHandle = 1;
     bool loading = false;
     /// For long steps; 0 for one for each processor.

@@ -162,6 +162,13 @@ void Database::SetActiveViewport(Viewport viewport)
     state_->viewport = std::move(viewport);
 }
 
+void Database::State::ReserveBlocks(std::size_t count)
+{
+    contents.reserve(contents.size() + count);
+    contentsByNumber.reserve(contentsByNumber.size() + count);
+    blocks.Reserve(blocks.size() + count);
+}
+
 BlockContent& Database::State::Content(const QString& block)
 {
     if (model && block == kModelSpace)

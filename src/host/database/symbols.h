@@ -150,6 +150,8 @@ public:
     auto begin() const { return records_.begin(); }
     auto end() const { return records_.end(); }
     std::size_t size() const { return records_.size(); }
+    /// Makes room for `count` records in all.
+    void Reserve(std::size_t count) { byName_.reserve(static_cast<qsizetype>(kNamesOfRecord * count)); }
 
     /// A record that is replaced keeps its place and the spelling of its name.
     void Put(Record record)
@@ -175,6 +177,9 @@ public:
     }
 
 private:
+    /// Its own spelling and its upper case.
+    static constexpr std::size_t kNamesOfRecord = 2;
+
     std::list<Record> records_;
     /// Holds each record's own spelling too, which spares most look-ups the folding of case.
     QHash<QString, typename std::list<Record>::iterator> byName_;
