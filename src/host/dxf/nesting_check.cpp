@@ -2,6 +2,9 @@
 
 #include "host/database/database.h"
 
+#include <memory_resource>
+#include <unordered_map>
+
 namespace drafter::dxf {
 namespace {
 
@@ -16,6 +19,7 @@ public:
     NestingCheck(Database& database, std::vector<Problem>& warnings)
         : database_(database), warnings_(warnings)
     {
+        sizes_.reserve(database.Blocks().size());
     }
 
     struct Size {
@@ -30,18 +34,30 @@ public:
         if (const auto found = sizes_.find(&block); found != sizes_.end())
             return found->second;
         Size& size = sizes_[&block];
-        database_.ForEachEntity(block.name, [&](ObjectId id) {
-            const Entity& entity = *database_.Find(id);
-            if (const QString fault = Count(entity, depth, size); !fault.isEmpty()) {
-                warnings_.push_back({0, fault.arg(entity.ReferencedBlock())});
-                database_.Erase(id);
-            }
-        });
+        // The visitor holds one reference, which needs no room of its own.
+        const Visiting visiting{*this, size, depth};
+        database_.ForEachEntity(block.name, [&visiting](ObjectId id) { visiting.check.Check(id, visiting); });
         size.finished = true;
         return size;
     }
 
 private:
+    struct Visiting {
+        NestingCheck& check;
+        Size& size;
+        int depth = 0;
+    };
+
+    /// Erases the entity, with a warning, where it may not stay in the block being visited.
+    void Check(ObjectId id, const Visiting& visiting)
+    {
+        const Entity& entity = *database_.Find(id);
+        if (const QString fault = Count(entity, visiting.depth, visiting.size); !fault.isEmpty()) {
+            warnings_.push_back({0, fault.arg(entity.ReferencedBlock())});
+            database_.Erase(id);
+        }
+    }
+
     /// Null for none; most references in a row name the same block, which is looked up once for them.
     const Block* BlockOf(const QString& name)
     {
@@ -81,7 +97,10 @@ private:
 
     Database& database_;
     std::vector<Problem>& warnings_;
-    std::unordered_map<const Block*, Size> sizes_;
+    /// The sizes' nodes share a few large pieces of memory, that a drawing of many blocks does not ask the
+    /// heap for each.
+    std::pmr::monotonic_buffer_resource pool_;
+    std::pmr::unordered_map<const Block*, Size> sizes_{&pool_};
     QString lastName_;
     const Block* lastBlock_ = nullptr;
 };
