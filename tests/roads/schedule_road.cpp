@@ -49,8 +49,9 @@ constexpr Spot kOrderLengthOk{346, 285};
 const QString kScheduleTitle = u"철근 집계표"_s;
 const QString kNestingTitle = u"Mollivar.*"_s;
 const QString kOrderLengthTitle = u"장대길이 자동조합"_s;
-const QString kSizeLengthTitle = u"Set Order Length"_s;
-const QString kWorkbookMessage = u"Excel"_s;
+// The nesting program's order-length window and the export's message box, titled in the user's language.
+const QString kSizeLengthTitle = u"(Set Order Length|규격별 장대 철근길이)"_s;
+const QString kWorkbookMessage = u"(Excel|엑셀)"_s;
 const QString kSaveQuestionTitle = u"통합 문서 저장"_s;
 /// What the user names the workbooks: letters that every keyboard has, unlike the other files' names.
 /// By the kind the schedule is booked under and its place among the road's schedules: two schedules of one
