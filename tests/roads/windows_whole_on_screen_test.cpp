@@ -52,11 +52,15 @@ struct PickWindow {
     QStringList answers;
 };
 /// The pit of the foundation plan by its box and mark, with the depth and thickness proposed; the bending
-/// schedule typed in, with Enter at its pick of the tags.
+/// schedule typed in, with Enter at its pick of the tags; the slab plan's stair by the start line, end line
+/// and landing of each flight, with what the command proposes for it.
 const PickWindow kPickWindows[] = {
     {"PitSheet", u"피트 배근도"_s, kFoundationPlan, kFoundationFloor,
      {u"2400,2100"_s, u"4800,3900"_s, u"i"_s, u"PIT1"_s, QString(), QString()}},
     {"TypedSchedule", u"집계표"_s, QString(), 0, {QString()}},
+    {"StairSheet", u"계단 배근도"_s, kSlabPlan, kSlabFloor,
+     {u"23600,0"_s, u"24800,0"_s, u"24200,3000"_s, u"24200,4400"_s, u"25000,3000"_s, u"26200,3000"_s,
+      u"25600,0"_s, u"25600,-1400"_s, QString(), QString(), QString(), QString(), QString()}},
 };
 
 /// The window of the totals' quantity files, "총물량 집계", in its own pixels: the folder typed or chosen
