@@ -27,6 +27,9 @@ constexpr HeadingWords kHeadingWords[] = {
     // The main program's bending schedules count the bars of a row.
     {WovField::Quantity, u"개수", u"Count"},
 };
+/// How a length's heading begins: a bar list's, and the design length of this program's own result grid,
+/// whose workbooks come back as bar lists.
+constexpr QStringView kLengthHeadings[] = {u"길이", u"설계길이", u"Length"};
 
 std::optional<WovField> FieldOfHeading(const QString& text)
 {
@@ -36,7 +39,8 @@ std::optional<WovField> FieldOfHeading(const QString& text)
     }
     if (text == u"가공총길이" || text == u"Machining Total")
         return WovField::CutLength;
-    if (text != u"길이정보" && (text.startsWith(u"길이") || text.startsWith(u"Length")))
+    const auto beginsLength = [&](QStringView heading) { return text.startsWith(heading); };
+    if (text != u"길이정보" && std::ranges::any_of(kLengthHeadings, beginsLength))
         return WovField::Length;
     return std::nullopt;
 }

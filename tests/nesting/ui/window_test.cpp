@@ -1,5 +1,6 @@
 #include "base/text_file.h"
 #include "nesting/ui/main_window.h"
+#include "nesting/workbook_import.h"
 #include "platform/shell.h"
 #include "platform/strings.h"
 #include "platform/workbook/workbook.h"
@@ -354,6 +355,49 @@ TEST_F(NestingWindowTest, TheProgramsOwnScheduleWorkbookIsReadBelowItsTitle)
     Import(folder_.filePath(u"mat_schedule.xlsx"_s), {Confirm, Confirm});
     EXPECT_TRUE(prompts_.Messages().empty()) << prompts_.Texts().join(u" | "_s).toStdString();
     EXPECT_EQ(RowText(window_, "barGrid", 1), u"1 SD400 D13 9,000 9,000 2 18,000 0.018");
+}
+
+/// Has the program speak Korean, as on a Korean system, while it lives.
+class KoreanSpoken {
+public:
+    KoreanSpoken() { QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea)); }
+    ~KoreanSpoken() { QLocale::setDefault(spoken_); }
+    KoreanSpoken(const KoreanSpoken&) = delete;
+    KoreanSpoken& operator=(const KoreanSpoken&) = delete;
+
+private:
+    QLocale spoken_;
+};
+
+TEST_F(NestingWindowTest, ItsOwnDesignLengthsWorkbookIsReadBackInKoreanAsInEnglish)
+{
+    for (const bool korean : {true, false}) {
+        SCOPED_TRACE(korean ? "Korean" : "English");
+        std::optional<KoreanSpoken> spoken;
+        if (korean)
+            spoken.emplace();
+        NestingWindow window;
+        Show(window);
+        prompts_.WillChoose(WriteFile(u"list.asc"_s, kBarList));
+        {
+            const ModalScript script({Confirm});
+            Click(window, "addSheet");
+        }
+        const QString book = folder_.filePath(korean ? u"design-ko.xlsx"_s : u"design-en.xlsx"_s);
+        prompts_.WillChoose(book);
+        Find<QAction>(window, "export")->trigger();
+        ASSERT_EQ(desktop_.TakeOpened(), QStringList{book});
+
+        std::optional<WovImportSource> read = ReadExcel(book, [](const QStringList&) { return std::vector{0}; });
+        ASSERT_TRUE(read.has_value());
+        ASSERT_TRUE(read->map.IsMapComplete()) << DescribeMissingHeadings(read->map).toStdString();
+        read->ParseRows(read->map);
+        ASSERT_EQ(read->rows.size(), 2u);
+        EXPECT_EQ(read->rows[0].mark, u"A"_s);
+        EXPECT_EQ(read->rows[0].length, 3000);
+        EXPECT_EQ(read->rows[0].quantity, 10);
+        EXPECT_EQ(read->rows[1].length, 5000);
+    }
 }
 
 TEST_F(NestingWindowTest, AWorkbookWithoutTheHeadingsIsToldWhichItLacks)
