@@ -128,6 +128,7 @@ void BuildingFoundationRoad::AddRegion(const QString& outlinePoint, const QStrin
     Type(outlinePoint);
     if (!picture.isEmpty())
         Picture(picture, kRegionSheetTitle);
+    ExpectWholeOnScreen(kRegionSheetTitle);
     Confirm(kRegionSheetTitle);
 }
 
@@ -168,6 +169,7 @@ void BuildingFoundationRoad::AddRebarArea(const QString& picture)
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, QString::number(kMenuKeyDelayMs), u"M"_s, u"Return"_s}));
     if (!picture.isEmpty())
         Picture(picture, kAreaSheetTitle);
+    ExpectWholeOnScreen(kAreaSheetTitle);
     Confirm(kAreaSheetTitle);
 }
 
@@ -194,6 +196,7 @@ void BuildingFoundationRoad::AttachTowerFooting(const QString& corner, const QSt
     Type(u"i"_s);
     Type(mark.isEmpty() ? kTowerMark : mark);
     Picture(u"40-mat-tower-footing"_s, kTowerSheetTitle);
+    ExpectWholeOnScreen(kTowerSheetTitle);
     Confirm(kTowerSheetTitle);
 }
 
@@ -212,6 +215,7 @@ void BuildingFoundationRoad::GiveOutlineAndMark(const QString& outlinePoint, con
     Type(QString());
     if (!picture.isEmpty())
         Picture(picture, sheet);
+    ExpectWholeOnScreen(sheet);
     Confirm(sheet);
 }
 
@@ -248,6 +252,7 @@ void BuildingFoundationRoad::AddFlatSlabRegion(const QString& outlinePoint)
     ChooseEntry(kRegionAddMenu, kPickPolyline);
     AwaitPrompt();
     Type(outlinePoint);
+    ExpectWholeOnScreen(kFlatSlabSheetTitle);
     Confirm(kFlatSlabSheetTitle);
 }
 
@@ -261,6 +266,7 @@ void BuildingFoundationRoad::AddFlatSlabRegionByCorners(const QStringList& corne
     Type(u"C"_s);
     if (!picture.isEmpty())
         Picture(picture, kFlatSlabSheetTitle);
+    ExpectWholeOnScreen(kFlatSlabSheetTitle);
     Confirm(kFlatSlabSheetTitle);
 }
 
@@ -283,6 +289,7 @@ void BuildingFoundationRoad::AddFlatSlabRebarArea(const QString& type, const QSt
     ASSERT_TRUE(desk_.Xdo(keys));
     if (!picture.isEmpty())
         Picture(picture, kAreaSheetTitle);
+    ExpectWholeOnScreen(kAreaSheetTitle);
     Confirm(kAreaSheetTitle);
 }
 

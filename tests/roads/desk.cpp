@@ -107,7 +107,7 @@ Desk::Desk(bool withWindowManager) : managed_(withWindowManager)
     // Left to itself the server starts afresh whenever its last client leaves, and drops whoever is
     // connecting meanwhile: the window manager, started as the first look for it left, ended at once.
     // A road run on each of the test screens takes that screen's size.
-    const QString size = OnConfiguredScreen() ? ConfiguredScreen() : u"1600x1000"_s;
+    const QString size = OnConfiguredScreen() ? ConfiguredScreen() : kDeskScreen;
     screen_.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, size + u"x24"_s, u"-nolisten"_s,
                               u"tcp"_s, u"-noreset"_s});
     if (screen_.waitForReadyRead(Stretched(kStartLimitMs)))

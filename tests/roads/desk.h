@@ -18,6 +18,8 @@ namespace kestrane::test {
 
 inline constexpr int kStartLimitMs = 30'000;
 inline constexpr int kPollMs = 100;
+/// The desk's screen where `KESTRANE_TEST_SCREEN` names none.
+inline const QString kDeskScreen = QStringLiteral("1600x1000");
 /// The mouse buttons that a click names, as xdotool numbers them.
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 3;

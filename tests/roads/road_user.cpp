@@ -353,9 +353,34 @@ void RoadTest::ConfirmScanAndAwaitRepaint(const QString& manager)
         << "the manager paints again where the closed dialog stood while the host asks";
 }
 
+QRect RoadTest::AwaitStill(const QString& window) const
+{
+    QRect frame;
+    const bool still = WaitUntil(
+        [&] {
+            const QRect before = frame;
+            Pause(kPollMs * 3);
+            frame = desk_.FrameOf(window);
+            return !frame.isEmpty() && frame == before;
+        },
+        kStepLimitMs);
+    return still ? frame : QRect();
+}
+
+void RoadTest::ExpectWholeOnScreen(const QString& title) const
+{
+    const QString window = desk_.ShownWindows(title).value(0);
+    ASSERT_FALSE(window.isEmpty()) << title.toStdString() << " shows";
+    const QRect frame = AwaitStill(window);
+    EXPECT_FALSE(frame.isEmpty()) << title.toStdString() << " stands still";
+    EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(desk_.TitleOf(window), frame) << " lies whole on "
+                                          << DescribePlace(u"the screen"_s, Screen());
+}
+
 QRect RoadTest::Screen()
 {
-    const QStringList size = ConfiguredScreen().split(u'x');
+    const QString screen = OnConfiguredScreen() ? ConfiguredScreen() : kDeskScreen;
+    const QStringList size = screen.split(u'x');
     return {0, 0, size.value(0).toInt(), size.value(1).toInt()};
 }
 

@@ -252,7 +252,12 @@ protected:
     void DrawFirstRebar(const QString& manager, const QString& point,
                         const manager::Buttons& buttons = manager::kButtons);
     void CloseManager(const QString& manager, const manager::Buttons& buttons = manager::kButtons);
-    /// The screen that `KESTRANE_TEST_SCREEN` gave the desk, in its pixels.
+    /// The frame of the window, by its id, once it stands still; empty when it does not in time.
+    QRect AwaitStill(const QString& window) const;
+    /// Checks that the newest window titled so lies whole on the screen, title bar, borders and buttons,
+    /// once the window manager has placed it.
+    void ExpectWholeOnScreen(const QString& title) const;
+    /// The screen that `KESTRANE_TEST_SCREEN` gave the desk, or else the desk's own, in its pixels.
     static QRect Screen();
     /// "what (x, y, width x height)", for a failure's account.
     static std::string DescribePlace(const QString& what, const QRect& rect);

@@ -97,21 +97,6 @@ protected:
         return {};
     }
 
-    /// The frame of the window once it stands still; empty when it does not in time.
-    QRect AwaitStill(const QString& window) const
-    {
-        QRect frame;
-        const bool still = WaitUntil(
-            [&] {
-                const QRect before = frame;
-                Pause(kPollMs * 3);
-                frame = desk_.FrameOf(window);
-                return !frame.isEmpty() && frame == before;
-            },
-            kStepLimitMs);
-        return still ? frame : QRect();
-    }
-
     /// Chooses the command on the palette and checks that the window that it opens lies whole on the screen;
     /// the window is left open and returned, empty when none came.
     QString ExpectOpensWholeOnScreen(const QString& command)
