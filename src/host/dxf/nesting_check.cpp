@@ -31,9 +31,10 @@ public:
     /// Unfinished for a block that is being visited.
     Size Visit(const Block& block, int depth)
     {
-        if (const auto found = sizes_.find(&block); found != sizes_.end())
+        const auto [found, first] = sizes_.try_emplace(&block);
+        if (!first)
             return found->second;
-        Size& size = sizes_[&block];
+        Size& size = found->second;
         // The visitor holds one reference, which needs no room of its own.
         const Visiting visiting{*this, size, depth};
         database_.ForEachEntity(block.name, [&visiting](ObjectId id) { visiting.check.Check(id, visiting); });
