@@ -379,6 +379,38 @@ TEST_F(AccountsPage, TheLoginHistoryShowsTheDayAndARunningLoginUntilTheLastCheck
     EXPECT_TRUE(ReadLoginHistory(*admin_, worker, day + 86400, day + 86400)->empty());
 }
 
+TEST_F(AccountsPage, TheWorkGridHeadsTheSitesOfACompanyAndTheDrawingWorkOfAnAccountByWhatTheyHold)
+{
+    ScriptedPrompts prompts;
+    const qint64 site = InsertSite(u"S1"_s);
+    ASSERT_TRUE(
+        admin_->Agent()
+            .SendTable(Table::Site, TableOperation::Update, {{u"ID"_s, site}, {u"WORK_ID2"_s, mem01_}})
+            .IsOk());
+    ASSERT_TRUE(admin_->LoadAdminLists());
+    CSystemManager manager(
+        *admin_, true, [] { return true; }, nullptr, [] { return true; });
+    test::Show(manager);
+    CSubViewTeam& page = manager.AccountsPage();
+    ASSERT_NE(TreeSelectItemByPath(manager.Tree(), u"11"), nullptr);
+    page.Refresh();
+    CSubGridWnd2& works = page.Works();
+    const auto row = [&](int at) {
+        QStringList cells;
+        for (int col = 0; col < 4; ++col)
+            cells << works.GetItemText(at, col);
+        return cells.join(u'|');
+    };
+    // The company's sites: their second worker's and their own ID under headings that name them.
+    EXPECT_EQ(row(0), u"No.|작업자 ID|현장 ID|PROJECT"_s);
+    EXPECT_EQ(row(1), u"1|wid: %1|sid: %2|S1"_s.arg(mem01_).arg(site));
+    // An account's drawing work takes the work headings back.
+    const int member = RowOf(page, mem01_);
+    ASSERT_GT(member, 0);
+    test::ClickGridCell(page.Accounts(), member, 1);
+    EXPECT_EQ(row(0), u"No.|DATE|IP ADDRESS|PROJECT"_s);
+}
+
 TEST_F(AccountsPage, PartnerAccountsTakeTheirTypeRightsAndANoteOfTwentyCharacters)
 {
     ScriptedPrompts prompts;
