@@ -21,6 +21,8 @@ namespace {
 constexpr int kLargestFloorCharacter = 70;
 constexpr QLatin1StringView kArchiveExtension(".zip");
 constexpr QLatin1StringView kSheetExtension(".rbs");
+/// A registration's progress in two halves of this many steps: the packing, then the upload.
+constexpr qint64 kProgressHalf = 1000;
 
 Message FailureOf(const AgentReply& reply)
 {
@@ -193,11 +195,20 @@ std::variant<DwgItem, Message> DrawingRegister::Register(const SiteRow& site, co
     QList<ZipSource> sources{{item.fileName, drawingPath}};
     if (QFileInfo::exists(sheet))
         sources.push_back({item.fileName + kSheetExtension, sheet});
-    if (!scratch.isValid() || !WriteZip(archive, sources))
+    // Packing a large drawing takes about as long as sending it: each is half of what the progress is told.
+    const ZipProgress packing = [&progress](double done) {
+        return !progress || progress(static_cast<qint64>(done * kProgressHalf), 2 * kProgressHalf);
+    };
+    const SiteServerData::UploadProgress sending = [&progress](qint64 sent, qint64 total) {
+        const qint64 half = total > 0 ? sent * kProgressHalf / total : kProgressHalf;
+        return !progress || progress(kProgressHalf + half, 2 * kProgressHalf);
+    };
+    if (!scratch.isValid() || !WriteZip(archive, sources, packing))
         return Message::DatabaseSaveFailed;
     item.zipSize = data_.UploadFile(
         site.id, archive,
-        GetArchivePath(site, place.buildingKey, item.classes[kDrawingClassColumns - 1], item.fileName), progress);
+        GetArchivePath(site, place.buildingKey, item.classes[kDrawingClassColumns - 1], item.fileName),
+        sending);
     if (item.zipSize <= 0)
         return Message::FileServerUnreachable;
 

@@ -50,8 +50,8 @@ public:
     /// Registers the drawing at `drawingPath`: packed into the floor's folder of the site's store, its
     /// sheet file (the drawing's path with ".rbs") read into the row's size totals and bar rows, in the
     /// request state, registered now. With `replacing`, that row takes the drawing in place of its own, with
-    /// its quantities; `progress` is told how much of the archive went up, and may stop it. The row as
-    /// stored, or the message that says why not.
+    /// its quantities; `progress` is told how much of the archive was packed and went up, and may stop
+    /// either. The row as stored, or the message that says why not.
     std::variant<DwgItem, Message> Register(const SiteRow& site, const QString& drawingPath,
                                             const DrawingPlace& place, const DwgItem* replacing = nullptr,
                                             const SiteServerData::UploadProgress& progress = {});

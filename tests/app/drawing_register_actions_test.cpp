@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -149,11 +150,20 @@ TEST_F(DrawingRegisterActionsOnServer, ALargeDrawingGoesUpUnderAProgressWindowTh
     data_->settings.upRate = 1;
     data_->UpdateUploadRate();
 
+    const auto stored = [this] {
+        QStringList files;
+        for (QDirIterator file(FolderPath(u"files"_s), QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();)
+            files << file.next();
+        return files;
+    };
+    // Stopped while it is packed: the server is not asked at all.
     prompts.WillCancelProgressAfter(10);
     EXPECT_FALSE(actions.RegisterOpenDrawing());
     EXPECT_EQ(prompts.ProgressWindows(), 1);
     EXPECT_TRUE(prompts.Texts().isEmpty()) << "stopped by the user, nothing to warn of";
     EXPECT_TRUE(Register().empty());
+    EXPECT_EQ(stored(), QStringList());
 
     ScriptedPrompts untouched;
     EXPECT_TRUE(actions.RegisterOpenDrawing());

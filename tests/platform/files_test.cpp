@@ -206,6 +206,31 @@ TEST_F(Files, AFolderComesBackFromItsArchive)
     EXPECT_EQ(ListZipEntries(At("none.zip")), QStringList());
 }
 
+TEST_F(Files, ALargeArchiveTellsItsProgressAndAStopLeavesTheOlderArchive)
+{
+    // Bytes that do not pack away, so that the packing takes many reports.
+    QByteArray noise(4 * 1024 * 1024, Qt::Uninitialized);
+    quint32 seed = 7;
+    for (char& byte : noise)
+        byte = static_cast<char>((seed = seed * 1664525u + 1013904223u) >> 24);
+    const QString drawing = Make("D9.dxf", noise);
+    std::vector<double> told;
+    ASSERT_TRUE(WriteZip(At("d9.zip"), {{u"D9.dxf"_s, drawing}}, [&](double done) {
+        told.push_back(done);
+        return true;
+    }));
+    ASSERT_GT(told.size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(told));
+    EXPECT_GT(told.back(), 0.99);
+    const QByteArray written = *ReadWholeFile(At("d9.zip"));
+
+    int reports = 0;
+    EXPECT_FALSE(WriteZip(At("d9.zip"), {{u"other.dxf"_s, drawing}}, [&](double) { return ++reports < 5; }));
+    EXPECT_EQ(reports, 5) << "no report after the stop";
+    EXPECT_EQ(ReadWholeFile(At("d9.zip")), written);
+    EXPECT_EQ(QDir(root_.path()).entryList(QDir::Files).size(), 2) << "no packing left behind";
+}
+
 TEST_F(Files, AnArchiveThatReachesOutsideIsRefusedWhole)
 {
     EnsureFolder(At("out"));

@@ -23,6 +23,26 @@ using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 constexpr std::size_t kChunkSize = 1 << 16;
 
+/// How much of a write passes between two reports of its progress.
+constexpr double kProgressPrecision = 0.01;
+
+/// What the library's reports of a write go to, and whether it was told to stop.
+struct WriteWatch {
+    const ZipProgress& progress;
+    bool stopped = false;
+};
+
+void WatchWrite(zip_t* archive, WriteWatch& watch)
+{
+    const auto report = [](zip_t*, double done, void* state) {
+        auto& watched = *static_cast<WriteWatch*>(state);
+        watched.stopped = watched.stopped || !watched.progress(done);
+    };
+    const auto stop = [](zip_t*, void* state) { return static_cast<WriteWatch*>(state)->stopped ? 1 : 0; };
+    zip_register_progress_callback_with_state(archive, kProgressPrecision, report, nullptr, &watch);
+    zip_register_cancel_callback_with_state(archive, stop, nullptr, &watch);
+}
+
 /// Just the end record. The library deletes an archive without entries in place of writing it.
 constexpr std::array<char, 22> kEmptyArchive{'P', 'K', 5, 6};
 
@@ -102,13 +122,17 @@ bool IsSafeZipEntryName(const QString& name)
     return !path.isEmpty() && !path.startsWith(u'/') && !hasDrive && !path.split(u'/').contains(u"..");
 }
 
-bool WriteZip(const QString& zipPath, const QList<ZipSource>& sources)
+bool WriteZip(const QString& zipPath, const QList<ZipSource>& sources, const ZipProgress& progress)
 {
     if (sources.isEmpty())
         return WriteFileSafely(zipPath, QByteArrayView(kEmptyArchive.data(), kEmptyArchive.size()));
+    // The watch outlives the archive, which the library may still report from as it is discarded.
+    WriteWatch watch{progress};
     Archive archive = OpenArchive(zipPath, ZIP_CREATE | ZIP_TRUNCATE);
     const auto add = [&archive](const ZipSource& source) { return AddEntry(archive.get(), source); };
-    // Closing writes under a temporary name and renames; on success it also frees the archive.
+    if (archive && progress)
+        WatchWrite(archive.get(), watch);
+    // Closing packs and writes under a temporary name and renames; on success it also frees the archive.
     if (!archive || !std::ranges::all_of(sources, add) || zip_close(archive.get()) != 0)
         return false;
     static_cast<void>(archive.release());

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace kestrane {
@@ -17,8 +18,12 @@ struct ZipSource {
 /// False for a name that would leave the folder it is unpacked into, such as "../x" or "/x".
 bool IsSafeZipEntryName(const QString& name);
 
-/// On failure an older archive at `zipPath` is as it was.
-[[nodiscard]] bool WriteZip(const QString& zipPath, const QList<ZipSource>& sources);
+/// Told the share of a write that is done, from 0 to 1; false stops the write.
+using ZipProgress = std::function<bool(double done)>;
+
+/// On failure, or when `progress` stops it, an older archive at `zipPath` is as it was.
+[[nodiscard]] bool WriteZip(const QString& zipPath, const QList<ZipSource>& sources,
+                            const ZipProgress& progress = {});
 
 /// Packs everything below `folder` under its relative name, empty folders too, links not.
 [[nodiscard]] bool ZipFolder(const QString& zipPath, const QString& folder);
