@@ -1,14 +1,14 @@
 #include "model/member_kinds.h"
 
-#include <map>
+#include "base/member_kind_table.h"
 
 namespace kestrane {
 
 namespace {
 
-std::map<MemberKind, MemberKindClasses>& Registry()
+MemberKindTable<MemberKindClasses>& Registry()
 {
-    static std::map<MemberKind, MemberKindClasses> registry;
+    static MemberKindTable<MemberKindClasses> registry;
     return registry;
 }
 
@@ -16,27 +16,22 @@ std::map<MemberKind, MemberKindClasses>& Registry()
 
 void RegisterMemberKind(MemberKindClasses classes)
 {
-    const MemberKind kind = classes.kind;
-    Registry()[kind] = std::move(classes);
+    Registry().Put(std::move(classes));
 }
 
 void UnregisterMemberKind(MemberKind kind)
 {
-    Registry().erase(kind);
+    Registry().Erase(kind);
 }
 
 const MemberKindClasses* FindMemberKind(MemberKind kind)
 {
-    const auto found = Registry().find(kind);
-    return found == Registry().end() ? nullptr : &found->second;
+    return Registry().Find(kind);
 }
 
 std::vector<MemberKind> GetRegisteredMemberKinds()
 {
-    std::vector<MemberKind> kinds;
-    for (const auto& [kind, classes] : Registry())
-        kinds.push_back(kind);
-    return kinds;
+    return Registry().Kinds();
 }
 
 std::unique_ptr<QoObject> CreateMember(MemberKind kind, bool newId)

@@ -1,14 +1,14 @@
 #include "dialogs/object-manager/member_scan_forms.h"
 
-#include <map>
+#include "base/member_kind_table.h"
 
 namespace kestrane {
 
 namespace {
 
-std::map<MemberKind, MemberScanForm>& Forms()
+MemberKindTable<MemberScanForm>& Forms()
 {
-    static std::map<MemberKind, MemberScanForm> forms;
+    static MemberKindTable<MemberScanForm> forms;
     return forms;
 }
 
@@ -16,19 +16,17 @@ std::map<MemberKind, MemberScanForm>& Forms()
 
 void RegisterMemberScanForm(MemberScanForm form)
 {
-    const MemberKind kind = form.kind;
-    Forms()[kind] = std::move(form);
+    Forms().Put(std::move(form));
 }
 
 void UnregisterMemberScanForm(MemberKind kind)
 {
-    Forms().erase(kind);
+    Forms().Erase(kind);
 }
 
 const MemberScanForm* FindMemberScanForm(MemberKind kind)
 {
-    const auto found = Forms().find(kind);
-    return found == Forms().end() ? nullptr : &found->second;
+    return Forms().Find(kind);
 }
 
 } // namespace kestrane
