@@ -30,19 +30,8 @@ namespace {
 const QString kBuilding = u"11111"_s;
 constexpr int kColumn = 2;
 
-class DrawingRegisterActionsOnServer : public test::ServerProgram {
+class DrawingRegisterActionsOnServer : public test::ServerProgramAtSite {
 protected:
-    void SetUp() override
-    {
-        ServerProgram::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        siteId_ = InsertSite(u"S1"_s);
-        data_ = LogInManagerAt(siteId_);
-        ASSERT_NE(data_, nullptr);
-        data_->settings.workFolder = FolderPath(u"sites"_s);
-    }
-
     /// The host shows the drawing, saved where the user keeps it, beside its sheet file of one D13 row.
     QString ShowDrawingInHost(const QString& name, int kilograms)
     {
@@ -76,8 +65,6 @@ protected:
 
     test::TestCad cad_;
     QWidget owner_;
-    qint64 siteId_ = 0;
-    std::unique_ptr<SiteServerData> data_;
     std::optional<DrawingPlace> place_ = DrawingPlace{kBuilding, 2, 0};
 };
 
@@ -216,16 +203,8 @@ TEST_F(DrawingRegisterActionsOnServer, TheRowMenuMovesTheDrawingsStateAndOpensIt
 
 TEST_F(DrawingRegisterActionsOnServer, AGuestOfTheSiteOnlyOpensDrawings)
 {
-    Insert(admin_->Agent(), Table::Worker,
-           {{u"LOG_ID"_s, u"guest1"_s},
-            {u"NAME"_s, u"1"_s},
-            {u"NUM"_s, 5},
-            {u"SECT_ID"_s, company_},
-            {u"TEAM_ID"_s, siteId_},
-            {u"USERMODE"_s, 1},
-            {u"PASSWORD"_s, u"guestpw1"_s}});
-    std::unique_ptr<SiteServerData> guest = MakeSiteData();
-    ASSERT_EQ(guest->LogIn(u"guest1"_s, u"guestpw1"_s), std::nullopt);
+    const std::unique_ptr<SiteServerData> guest = LogInGuestOf(siteId_);
+    ASSERT_NE(guest, nullptr);
     CDrawingRegisterActions actions(
         *guest, cad_.link, [this] { return place_; }, &owner_);
     DwgItem drawing;

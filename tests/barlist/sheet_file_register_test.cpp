@@ -16,20 +16,8 @@ using namespace kestrane::protocol;
 constexpr int kBeamPart = 4;
 const QString kBuilding = u"11111"_s;
 
-class SheetFileUpload : public ServerProgram {
+class SheetFileUpload : public ServerProgramAtSite {
 protected:
-    void SetUp() override
-    {
-        ServerProgram::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        siteId_ = InsertSite(u"S1"_s);
-        data_ = LogInManagerAt(siteId_);
-        ASSERT_NE(data_, nullptr);
-        data_->settings.workFolder = FolderPath(u"sites"_s);
-        site_ = data_->GetCurrentSite();
-    }
-
     /// A drawing beside its sheet file as the schedule writes it: six D22 bars of 6 m, 20 kg.
     QString WriteDrawing()
     {
@@ -64,9 +52,6 @@ protected:
     }
 
     TestBuilding building_;
-    qint64 siteId_ = 0;
-    std::unique_ptr<SiteServerData> data_;
-    SiteRow* site_ = nullptr;
 };
 
 TEST_F(SheetFileUpload, ADamagedBarSizeFailsTheUploadWithItsMessageAndStoresNothing)

@@ -26,20 +26,8 @@ UnixTime Day(int year, int month, int day)
     return QDateTime(QDate(year, month, day), QTime(9, 0)).toSecsSinceEpoch();
 }
 
-class DrawingRegisterOnServer : public test::ServerProgram {
+class DrawingRegisterOnServer : public test::ServerProgramAtSite {
 protected:
-    void SetUp() override
-    {
-        ServerProgram::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        siteId_ = InsertSite(u"S1"_s);
-        data_ = LogInManagerAt(siteId_);
-        ASSERT_NE(data_, nullptr);
-        data_->settings.workFolder = FolderPath(u"sites"_s);
-        site_ = data_->GetCurrentSite();
-    }
-
     /// A drawing with a sheet file of a beam sheet: D22 bars of 1,000 and 234 kg and a D13 bar of 50 kg.
     QString WriteDrawing(const QString& name, const QString& kilograms = u"1000"_s)
     {
@@ -63,9 +51,6 @@ protected:
         return admin_->Agent().Select(table, query).answer.rows;
     }
 
-    qint64 siteId_ = 0;
-    std::unique_ptr<SiteServerData> data_;
-    SiteRow* site_ = nullptr;
     UnixTime now_ = Day(2013, 12, 2);
 };
 
@@ -226,16 +211,8 @@ TEST_F(DrawingRegisterOnServer, ARegisteredDrawingComesDownIntoItsBuildingsFolde
     EXPECT_EQ(std::get<Message>(missing), Message::DrawingFileMissing);
 
     // A guest of the site reads the register and writes nothing, here or on the server.
-    Insert(admin_->Agent(), Table::Worker,
-           {{u"LOG_ID"_s, u"guest1"_s},
-            {u"NAME"_s, u"1"_s},
-            {u"NUM"_s, 5},
-            {u"SECT_ID"_s, company_},
-            {u"TEAM_ID"_s, siteId_},
-            {u"USERMODE"_s, 1},
-            {u"PASSWORD"_s, u"guestpw1"_s}});
-    std::unique_ptr<SiteServerData> guest = MakeSiteData();
-    ASSERT_EQ(guest->LogIn(u"guest1"_s, u"guestpw1"_s), std::nullopt);
+    const std::unique_ptr<SiteServerData> guest = LogInGuestOf(siteId_);
+    ASSERT_NE(guest, nullptr);
     DrawingRegister guestRegister(*guest);
     EXPECT_FALSE(guestRegister.CanWrite());
     DwgItem seen = d1;

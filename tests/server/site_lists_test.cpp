@@ -29,14 +29,7 @@ TEST_P(SiteListsOnServer, ALoginReadsTheFirmsListsAndKeepsGuestsApart)
     Insert(agent, Table::Sector, {{u"NUM"_s, 11}, {u"SECT_ID"_s, other}});
     Insert(agent, Table::Team, {{u"NAME"_s, u"A건설"_s}, {u"SECT_ID"_s, company_}});
     const qint64 site = Insert(agent, Table::Site, {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company_}});
-    Insert(agent, Table::Worker,
-           {{u"LOG_ID"_s, u"guest7"_s},
-            {u"NAME"_s, u"1"_s},
-            {u"NUM"_s, 5},
-            {u"SECT_ID"_s, company_},
-            {u"TEAM_ID"_s, site},
-            {u"USERMODE"_s, 1},
-            {u"PASSWORD"_s, u"guestpw1"_s}});
+    InsertGuest(u"guest7"_s, site);
 
     const auto data = MakeSiteData();
     ASSERT_EQ(data->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);

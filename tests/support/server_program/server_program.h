@@ -199,6 +199,29 @@ protected:
                       {{u"NAME"_s, name}, {u"SECT_ID"_s, company_}, {u"CLASS_HEAD"_s, 1}});
     }
 
+    /// A guest of the site `site`, in guest slot 1, with the password "guestpw1".
+    qint64 InsertGuest(const QString& id, qint64 site)
+    {
+        return Insert(admin_->Agent(), protocol::Table::Worker,
+                      {{u"LOG_ID"_s, id},
+                       {u"NAME"_s, u"1"_s},
+                       {u"NUM"_s, 5},
+                       {u"SECT_ID"_s, company_},
+                       {u"TEAM_ID"_s, site},
+                       {u"USERMODE"_s, 1},
+                       {u"PASSWORD"_s, u"guestpw1"_s}});
+    }
+
+    /// The guest guest1 of the site `site` logged in; null where the login failed.
+    std::unique_ptr<SiteServerData> LogInGuestOf(qint64 site)
+    {
+        InsertGuest(u"guest1"_s, site);
+        auto guest = MakeSiteData();
+        const auto refused = guest->LogIn(u"guest1"_s, u"guestpw1"_s);
+        EXPECT_EQ(refused, std::nullopt);
+        return refused ? nullptr : std::move(guest);
+    }
+
     /// mgr01 logged in, with the firm's lists read.
     std::unique_ptr<SiteServerData> LogInManager()
     {
@@ -241,6 +264,26 @@ protected:
     qint64 clockOffset_ = 0;
     std::unique_ptr<SiteServerData> admin_;
     qint64 company_ = 0, team_ = 0, mgr01_ = 0, mem01_ = 0;
+};
+
+/// mgr01 logged in at the site S1 of C1, with the work folder "sites" of the test's folder.
+class ServerProgramAtSite : public ServerProgram {
+protected:
+    void SetUp() override
+    {
+        ServerProgram::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        siteId_ = InsertSite(u"S1"_s);
+        data_ = LogInManagerAt(siteId_);
+        ASSERT_NE(data_, nullptr);
+        data_->settings.workFolder = FolderPath(u"sites"_s);
+        site_ = data_->GetCurrentSite();
+    }
+
+    qint64 siteId_ = 0;
+    std::unique_ptr<SiteServerData> data_;
+    SiteRow* site_ = nullptr;
 };
 
 /// The server's suites that run on SQLite and on PostgreSQL alike.
