@@ -1,7 +1,7 @@
 // The region pages of the slab window, through the real host, plug-in and main program: the detailer opens
 // the window from the palette, recognises the panel between the floor's girders and columns on "영역설정",
 // looks at its level on "레벨설정" and confirms; the floor file then holds the region.
-#include "roads/sample_site_in_host.h"
+#include "roads/slab_panel.h"
 
 #include "members/column/qo_column.h"
 #include "members/girder/qo_girder.h"
@@ -33,28 +33,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int kSlabWindowCommand = 162;
-/// Beside the sample plan.
-constexpr double kAside = -40000;
-
 /// What the window's first drawing may take on a loaded machine.
 constexpr int kDrawMs = 8'000;
 
-int CountHatchesOn(SampleSiteInHost& program, const QString& layer)
-{
-    int count = 0;
-    for (const auto id : program.cad.Db().Entities()) {
-        const auto* entity = program.cad.Db().Find(id);
-        if (entity->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 &&
-            entity->DxfName() == u"HATCH"_s)
-            ++count;
-    }
-    return count;
-}
-
 QString At(double x, double y)
 {
-    return u"%1,%2"_s.arg(kAside + x).arg(y);
+    return u"%1,%2"_s.arg(kSlabPanelAside + x).arg(y);
 }
 
 /// Columns C1 400 x 400 at the corners of (-400,-400)-(6400,4400), girders G1 400 wide between their
@@ -64,31 +48,11 @@ void AddPanel(SampleSiteInHost& program)
     BuildingObject& building = *program.core.project.GetCurrentBuilding();
     FloorObject& floor = *building.GetCurrentFloor();
     floor.DeleteMemberKinds(std::vector{MemberKind::Girder, MemberKind::Column, MemberKind::FourEdgeSlab});
-    const UcPoint at(kAside, 0, 0);
-    for (const auto& [x, y] :
-         {std::pair{-400.0, -400.0}, {6000.0, -400.0}, {6000.0, 4000.0}, {-400.0, 4000.0}}) {
-        auto column = std::make_unique<QoColumn>();
-        column->Init(u"C1"_s, kCurrentFloor);
-        column->outline = {at + UcPoint(x, y), at + UcPoint(x + 400, y), at + UcPoint(x + 400, y + 400),
-                           at + UcPoint(x, y + 400), at + UcPoint(x, y)};
-        floor.AddMember(std::move(column));
-    }
-    const auto girder = [&](const UcPoint& a, const UcPoint& b) {
-        auto made = std::make_unique<QoGirder>();
-        UcCurve left(at + a, at + b);
-        UcCurve right(at + a, at + b);
-        left.Offset(200);
-        right.Offset(-200);
-        made->faces.SetFaces(right, left);
-        made->faces.Normalize();
-        made->SetName(u"G1"_s);
-        made->SetFloor(kCurrentFloor);
-        floor.AddMember(std::move(made));
-    };
-    girder({-200, -200}, {6200, -200});
-    girder({-200, 4200}, {6200, 4200});
-    girder({-200, -200}, {-200, 4200});
-    girder({6200, -200}, {6200, 4200});
+    AddSlabPanelColumns(floor);
+    AddSlabPanelGirder(floor, {-200, -200}, {6200, -200});
+    AddSlabPanelGirder(floor, {-200, 4200}, {6200, 4200});
+    AddSlabPanelGirder(floor, {-200, -200}, {-200, 4200});
+    AddSlabPanelGirder(floor, {6200, -200}, {6200, 4200});
 
     MbSlabList& slabs = GetSchedules(building.settings).slabs;
     MbSlabType* type = slabs.FindMark(u"S1"_s);
@@ -100,8 +64,8 @@ void AddPanel(SampleSiteInHost& program)
     }
     type->letter = u'E';
     type->thickness = 150;
-    program.cad.Db().Append(
-        drafter::Entity{drafter::Text{.text = u"S1"_s, .position = {kAside + 3000, 2000}, .height = 300}});
+    program.cad.Db().Append(drafter::Entity{
+        drafter::Text{.text = u"S1"_s, .position = {kSlabPanelAside + 3000, 2000}, .height = 300}});
 }
 
 /// The floor file as the test found it, given back at the end, since the copied site serves the tests after.
@@ -217,8 +181,8 @@ TEST(SlabRegionPagesRoad, TheScannedPanelIsListedStoredAndReadBackByTheProgramSt
     EXPECT_TRUE(region.IsRectangle());
     EXPECT_NEAR(region.mainAngle, 0, 1e-9);
     const Extents box = GetExtents(region.GetOutlinePoints());
-    EXPECT_NEAR(box.min.x, kAside, 1e-6);
-    EXPECT_NEAR(box.max.x, kAside + 6000, 1e-6);
+    EXPECT_NEAR(box.min.x, kSlabPanelAside, 1e-6);
+    EXPECT_NEAR(box.max.x, kSlabPanelAside + 6000, 1e-6);
     EXPECT_NEAR(box.max.y, 4000, 1e-6);
     for (const UcEntId handle : region.entHandles)
         EXPECT_TRUE(handle.IsNone()) << "handles are not stored";

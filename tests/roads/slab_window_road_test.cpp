@@ -1,7 +1,7 @@
 // The four-edge slab window from the palette, through the real host, plug-in and main program: it opens over
 // the host on the current floor, shows the floor's girders and columns on the temporary layer while it is
 // open, leaving alone those that the member manager drew, and takes them away when it ends.
-#include "roads/sample_site_in_host.h"
+#include "roads/slab_panel.h"
 
 #include "app/palette_window.h"
 #include "base/messages.h"
@@ -29,11 +29,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int kSlabWindowCommand = 162;
 /// What the window's first drawing may take on a loaded machine.
 constexpr int kChooseMs = 8'000;
-/// Beside the sample plan.
-constexpr double kAside = -40000;
 
 FloorObject& CurrentFloor(SampleSiteInHost& program)
 {
@@ -43,43 +40,11 @@ FloorObject& CurrentFloor(SampleSiteInHost& program)
 /// Columns of 400 at the corners of a 6000 by 4000 panel, and girders of 400 between them.
 void AddPanelSupports(FloorObject& floor)
 {
-    const UcPoint at(kAside, 0, 0);
-    for (const auto& [x, y] :
-         {std::pair{-400.0, -400.0}, {6000.0, -400.0}, {6000.0, 4000.0}, {-400.0, 4000.0}}) {
-        auto column = std::make_unique<QoColumn>();
-        column->Init(u"C1"_s, kCurrentFloor);
-        column->outline = {at + UcPoint(x, y), at + UcPoint(x + 400, y), at + UcPoint(x + 400, y + 400),
-                           at + UcPoint(x, y + 400), at + UcPoint(x, y)};
-        floor.AddMember(std::move(column));
-    }
-    const auto girder = [&](const UcPoint& a, const UcPoint& b) {
-        auto made = std::make_unique<QoGirder>();
-        UcCurve left(at + a, at + b);
-        UcCurve right(at + a, at + b);
-        left.Offset(200);
-        right.Offset(-200);
-        made->faces.SetFaces(right, left);
-        made->faces.Normalize();
-        made->SetName(u"G1"_s);
-        made->SetFloor(kCurrentFloor);
-        floor.AddMember(std::move(made));
-    };
-    girder({0, -200}, {6000, -200});
-    girder({0, 4200}, {6000, 4200});
-    girder({-200, 0}, {-200, 4000});
-    girder({6200, 0}, {6200, 4000});
-}
-
-int CountHatchesOn(SampleSiteInHost& program, const QString& layer)
-{
-    int count = 0;
-    for (const auto id : program.cad.Db().Entities()) {
-        const auto* entity = program.cad.Db().Find(id);
-        if (entity->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 &&
-            entity->DxfName() == u"HATCH"_s)
-            ++count;
-    }
-    return count;
+    AddSlabPanelColumns(floor);
+    AddSlabPanelGirder(floor, {0, -200}, {6000, -200});
+    AddSlabPanelGirder(floor, {0, 4200}, {6000, 4200});
+    AddSlabPanelGirder(floor, {-200, 0}, {-200, 4000});
+    AddSlabPanelGirder(floor, {6200, 0}, {6200, 4000});
 }
 
 struct WindowSeen {
@@ -226,7 +191,7 @@ TEST(SlabWindowRoad, TheAutomaticScanFindsThePanelBetweenTheSupportsAndApplyStor
     AddPanelSupports(floor);
     AddSlabType(program);
     UcEntList mark;
-    mark.AddText(kMark, UcPoint{kAside + 3000, 2000, 0}, 200, 1, 0, u"standard"_s);
+    mark.AddText(kMark, UcPoint{kSlabPanelAside + 3000, 2000, 0}, 200, 1, 0, u"standard"_s);
     program.cad.InCommand([&] { ASSERT_TRUE(DrawEntList(program.cad.link, mark)); });
 
     CRb4SlabDlg* window = CRb4SlabDlg::Open(nullptr, Placement::OverCad);
@@ -252,8 +217,8 @@ TEST(SlabWindowRoad, TheAutomaticScanFindsThePanelBetweenTheSupportsAndApplyStor
     EXPECT_TRUE(region.IsRectangle());
     EXPECT_NEAR(region.mainAngle, 0, 1e-9);
     const Extents box = GetExtents(region.GetOutlinePoints());
-    EXPECT_NEAR(box.min.x, kAside, 1);
-    EXPECT_NEAR(box.max.x, kAside + 6000, 1);
+    EXPECT_NEAR(box.min.x, kSlabPanelAside, 1);
+    EXPECT_NEAR(box.max.x, kSlabPanelAside + 6000, 1);
     EXPECT_NEAR(box.max.y, 4000, 1);
     EXPECT_TRUE(window->IsModified());
 
