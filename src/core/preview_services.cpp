@@ -12,7 +12,9 @@
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
+#include "widgets/controls/button.h"
 #include "widgets/pictures/bitmaps.h"
+#include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 #include "widgets/windows/step_aside.h"
@@ -29,6 +31,8 @@ constexpr int kPictureBits = 16;
 constexpr double kPreviewScale = 100;
 /// The box follows the cursor by its lower left corner.
 constexpr int kLowerLeft = 1;
+/// Between the preview button and the preview's edges.
+constexpr int kPreviewButtonMargin = 2;
 
 } // namespace
 
@@ -96,6 +100,19 @@ void RunPreviewButton(QWidget& page, KtDrawRect& preview)
     }
     if (ShowPreviewMenu(preview) == PreviewMenuChoice::DrawInCad)
         RunInCadContext(&page, [&preview] { DrawPreviewInCad(preview); });
+}
+
+void AttachPreviewButton(KtButtonST& button, KtDrawRect& preview)
+{
+    button.setParent(&preview);
+    button.SetupButton(GetStockPicture(StockPicture::Page), KtButtonST::FlatMode::Flat);
+    button.setToolTip(u"미리보기 메뉴"_s);
+}
+
+void PlacePreviewButton(KtButtonST& button, const KtDrawRect& preview)
+{
+    const QSize size = button.sizeHint();
+    button.move(preview.width() - size.width() - kPreviewButtonMargin, kPreviewButtonMargin);
 }
 
 } // namespace kestrane

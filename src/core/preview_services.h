@@ -6,6 +6,7 @@ class QWidget;
 
 namespace kestrane {
 
+class KtButtonST;
 class KtDrawRect;
 
 /// What the preview's menu came to.
@@ -30,5 +31,9 @@ bool DrawPreviewInCad(KtDrawRect& preview);
 /// The preview button of `page`: in the host's command context it draws the preview at once; elsewhere it
 /// shows the menu, whose drawing then runs in that context.
 void RunPreviewButton(QWidget& page, KtDrawRect& preview);
+/// Makes `button` the preview button of `preview`, a flat page symbol in its top right corner.
+void AttachPreviewButton(KtButtonST& button, KtDrawRect& preview);
+/// Keeps the preview button in its corner; the page calls it whenever it is resized.
+void PlacePreviewButton(KtButtonST& button, const KtDrawRect& preview);
 
 } // namespace kestrane

@@ -23,7 +23,6 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/property_grid.h"
-#include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
 
 namespace kestrane {
@@ -41,7 +40,6 @@ constexpr int kScrollBarRoom = 24;
 constexpr int kShownRows = 24;
 constexpr int kRowHeight = 22;
 constexpr int kPreviewWidth = 320;
-constexpr int kButtonMargin = 2;
 
 const QStringList kNoYes = {u"No"_s, u"Yes"_s};
 
@@ -87,9 +85,7 @@ CRbColumnSub1Dlg::CRbColumnSub1Dlg(QoColumn& column, RbColumn& buffer, QWidget* 
                           kShownRows * kRowHeight);
     preview_->setMinimumWidth(kPreviewWidth);
     preview_->canvas.backgroundColour = kCanvasBlack;
-    previewButton_->setParent(preview_);
-    previewButton_->SetupButton(GetStockPicture(StockPicture::Page), KtButtonST::FlatMode::Flat);
-    previewButton_->setToolTip(u"미리보기 메뉴"_s);
+    AttachPreviewButton(*previewButton_, *preview_);
     setLayout(Row({grid_, Grow(preview_)}));
     connect(grid_, &GridView::CellEdited, this, [this](int row, int) { OnCellEdited(row); });
     connect(grid_, &GridView::SelectionChanged, this,
@@ -101,8 +97,7 @@ CRbColumnSub1Dlg::CRbColumnSub1Dlg(QoColumn& column, RbColumn& buffer, QWidget* 
 void CRbColumnSub1Dlg::resizeEvent(QResizeEvent* event)
 {
     ColumnRebarPage::resizeEvent(event);
-    const QSize button = previewButton_->sizeHint();
-    previewButton_->move(preview_->width() - button.width() - kButtonMargin, kButtonMargin);
+    PlacePreviewButton(*previewButton_, *preview_);
     RedrawPreview();
 }
 

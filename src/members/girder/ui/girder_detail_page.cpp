@@ -18,7 +18,6 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/forms/number_fields.h"
-#include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 
@@ -93,9 +92,7 @@ CRbGirderSub1Dlg::CRbGirderSub1Dlg(QWidget* parent)
 {
     preview_->setMinimumSize(600, 200);
     preview_->canvas.backgroundColour = kCanvasBlack;
-    previewMenu_->setParent(preview_);
-    previewMenu_->SetupButton(GetStockPicture(StockPicture::Page), KtButtonST::FlatMode::Flat);
-    previewMenu_->setToolTip(u"미리보기 메뉴"_s);
+    AttachPreviewButton(*previewMenu_, *preview_);
     memberList_->setColumnCount(2);
     memberList_->setHeaderLabels({u"No"_s, u"부호"_s});
     memberList_->setColumnWidth(0, kNumberColumnWidth);
@@ -131,8 +128,7 @@ void CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab tab, GirderTabPageMaker m
 void CRbGirderSub1Dlg::resizeEvent(QResizeEvent* event)
 {
     OptionPage::resizeEvent(event);
-    const QSize button = previewMenu_->sizeHint();
-    previewMenu_->move(preview_->width() - button.width() - 2, 2);
+    PlacePreviewButton(*previewMenu_, *preview_);
     if (girder_)
         RedrawPreview();
 }

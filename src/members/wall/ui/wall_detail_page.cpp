@@ -22,7 +22,6 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/forms/number_fields.h"
-#include "widgets/pictures/stock_pictures.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -35,7 +34,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kPreviewHeight = 260;
-constexpr int kButtonMargin = 2;
 
 /// The tabs in page order, with their texts; the pour-stage page has none.
 constexpr std::pair<WallPageType, const char16_t*> kTabTexts[] = {
@@ -74,9 +72,7 @@ CRbWallSub2Dlg::CRbWallSub2Dlg(RbWall* wall, QWidget* parent)
     RegisterWallDetailPages();
     preview_->setMinimumHeight(kPreviewHeight);
     preview_->canvas.backgroundColour = kCanvasBlack;
-    previewButton_->setParent(preview_);
-    previewButton_->SetupButton(GetStockPicture(StockPicture::Page), KtButtonST::FlatMode::Flat);
-    previewButton_->setToolTip(u"미리보기 메뉴"_s);
+    AttachPreviewButton(*previewButton_, *preview_);
     tabs_->setExpanding(false);
     setLayout(Column({Row({Grow(tabs_), rebarInfo_}), stack_, Grow(preview_)}));
     connect(tabs_, &QTabBar::currentChanged, this, &CRbWallSub2Dlg::OnTabChange);
@@ -279,8 +275,7 @@ void CRbWallSub2Dlg::RedrawPreview()
 void CRbWallSub2Dlg::resizeEvent(QResizeEvent* event)
 {
     WallRebarPage::resizeEvent(event);
-    const QSize button = previewButton_->sizeHint();
-    previewButton_->move(preview_->width() - button.width() - kButtonMargin, kButtonMargin);
+    PlacePreviewButton(*previewButton_, *preview_);
     RedrawPreview();
 }
 

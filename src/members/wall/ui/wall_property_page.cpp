@@ -28,7 +28,6 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/property_grid.h"
-#include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <array>
@@ -47,7 +46,6 @@ constexpr int kScrollBarRoom = 24;
 constexpr int kShownRows = 24;
 constexpr int kRowHeight = 22;
 constexpr int kPreviewWidth = 320;
-constexpr int kButtonMargin = 2;
 constexpr int kValueTextColour = 36;
 const QColor kNotApplicableBack(220, 220, 220);
 const QColor kUnlistedBack(240, 240, 240);
@@ -167,9 +165,7 @@ CRbWallSub1Dlg::CRbWallSub1Dlg(RbWall* wall, QWidget* parent)
                           kShownRows * kRowHeight);
     preview_->setMinimumWidth(kPreviewWidth);
     preview_->canvas.backgroundColour = kCanvasBlack;
-    previewButton_->setParent(preview_);
-    previewButton_->SetupButton(GetStockPicture(StockPicture::Page), KtButtonST::FlatMode::Flat);
-    previewButton_->setToolTip(u"미리보기 메뉴"_s);
+    AttachPreviewButton(*previewButton_, *preview_);
     setLayout(Row({grid_, Grow(preview_)}));
     connect(grid_, &GridView::CellEdited, this, [this](int row, int) { OnCellEdited(row); });
     connect(grid_, &GridView::SelectionChanged, this,
@@ -200,8 +196,7 @@ bool CRbWallSub1Dlg::IsSameFaces() const
 void CRbWallSub1Dlg::resizeEvent(QResizeEvent* event)
 {
     WallRebarPage::resizeEvent(event);
-    const QSize button = previewButton_->sizeHint();
-    previewButton_->move(preview_->width() - button.width() - kButtonMargin, kButtonMargin);
+    PlacePreviewButton(*previewButton_, *preview_);
     RedrawPreview();
 }
 
