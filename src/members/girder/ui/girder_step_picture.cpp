@@ -1,6 +1,7 @@
 #include "members/girder/ui/girder_step_picture.h"
 
 #include "widgets/pictures/bitmaps.h"
+#include "widgets/pictures/picture_colours.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -21,7 +22,6 @@ constexpr double kCover = 0.05;
 constexpr double kSupportWidth = 0.07;
 const QColor kConcrete(0xE8, 0xE8, 0xE8);
 const QColor kBar(0xD0, 0x20, 0x20);
-const QColor kDimension(0x20, 0x50, 0xC0);
 
 /// The outline's corners: top face from left to right, then the bottom face back.
 struct StepShape {
@@ -76,7 +76,7 @@ void DrawSupports(QPainter& painter, double w, double h)
 
 void DrawLetters(QPainter& painter, const StepShape& shape, double w, double h)
 {
-    painter.setPen(kDimension);
+    painter.setPen(kPictureDimension);
     QFont font = painter.font();
     font.setPixelSize(std::max(9, static_cast<int>(h / 11)));
     painter.setFont(font);

@@ -2,6 +2,7 @@
 
 #include "widgets/pictures/bitmaps.h"
 #include "widgets/pictures/dimension_line.h"
+#include "widgets/pictures/picture_colours.h"
 
 #include <QPainter>
 
@@ -11,9 +12,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QColor kConcrete(0xE4, 0xE4, 0xE4);
-const QColor kOutline(Qt::black);
-const QColor kDimension(0x20, 0x50, 0xC0);
 const QColor kGirder(0xC8, 0xC8, 0xC8);
 const QColor kHighlight(0xD0, 0x20, 0x20);
 /// Shares of the picture's width or height.
@@ -36,7 +34,7 @@ enum class LetterSide { After, Before };
 void DrawDimension(QPainter& painter, QPointF a, QPointF b, const QString& letter,
                    LetterSide side = LetterSide::After)
 {
-    DrawDimensionLine(painter, a, b, kDimension, kArrow);
+    DrawDimensionLine(painter, a, b, kPictureDimension, kArrow);
     const QPointF along = b - a;
     if (std::hypot(along.x(), along.y()) <= 0)
         return;
@@ -53,8 +51,8 @@ void DrawDimension(QPainter& painter, QPointF a, QPointF b, const QString& lette
 
 void DrawWall(QPainter& painter, const QPolygonF& outline)
 {
-    painter.setPen(QPen(kOutline, 1.5));
-    painter.setBrush(kConcrete);
+    painter.setPen(QPen(kPictureOutline, 1.5));
+    painter.setBrush(kPictureConcrete);
     painter.drawPolygon(outline);
     painter.setBrush(Qt::NoBrush);
 }
@@ -76,7 +74,7 @@ QPixmap DrawWallOpeningPicture(bool door, QSize size)
         const double x1 = w * 0.75;
         const double y1 = h * 0.3;
         const double y0 = door ? bottom : h * 0.58;
-        painter.setPen(QPen(kOutline, 1.5));
+        painter.setPen(QPen(kPictureOutline, 1.5));
         painter.setBrush(Qt::white);
         painter.drawRect(QRectF(QPointF(x0, y1), QPointF(x1, y0)));
         painter.setBrush(Qt::NoBrush);
@@ -149,7 +147,7 @@ QPixmap DrawWallLevelLinePicture(WallLevelLine line, QSize size)
         switch (line) {
         case WallLevelLine::GirderLine: {
             // The girder over the wall; its bottom line drops at the point.
-            painter.setPen(QPen(kOutline, 1));
+            painter.setPen(QPen(kPictureOutline, 1));
             painter.setBrush(kGirder);
             painter.drawRect(QRectF(QPointF(left, h * 0.08), QPointF(right, top)));
             painter.drawRect(QRectF(QPointF(x, top), QPointF(right, top + step)));

@@ -2,6 +2,7 @@
 
 #include "widgets/pictures/bitmaps.h"
 #include "widgets/pictures/dimension_line.h"
+#include "widgets/pictures/picture_colours.h"
 
 #include <QPainter>
 
@@ -9,23 +10,13 @@ namespace kestrane {
 
 namespace {
 
-const QColor kConcrete(0xE4, 0xE4, 0xE4);
-const QColor kOutline(Qt::black);
-const QColor kBar(0xC0, 0x20, 0x20);
 const QColor kOtherBar(0x60, 0x60, 0x60);
-const QColor kDimension(0x20, 0x50, 0xC0);
 /// Shares of the picture's size.
 constexpr double kMargin = 0.12;
 constexpr double kWallShare = 0.34;
 constexpr double kCoverShare = 0.22;
-constexpr double kTick = 3;
 constexpr int kBarCount = 4;
 constexpr double kGapShare = 0.35;
-
-void DrawDimension(QPainter& painter, QPointF a, QPointF b)
-{
-    DrawDimensionLine(painter, a, b, kDimension, kTick);
-}
 
 } // namespace
 
@@ -35,25 +26,25 @@ QPixmap DrawWallCoverPlanPicture(QSize size)
         const double w = size.width();
         const double h = size.height();
         const QRectF wall(w * kMargin, h * (1 - kWallShare) / 2, w * (1 - 2 * kMargin), h * kWallShare);
-        painter.setPen(QPen(kOutline, 1.5));
-        painter.setBrush(kConcrete);
+        painter.setPen(QPen(kPictureOutline, 1.5));
+        painter.setBrush(kPictureConcrete);
         painter.drawRect(wall);
         painter.setBrush(Qt::NoBrush);
 
         const double cover = wall.height() * kCoverShare;
         const double end = wall.width() * kCoverShare / 2;
         const QRectF bars = wall.adjusted(end, cover, -end, -cover);
-        painter.setPen(QPen(kBar, 2));
+        painter.setPen(QPen(kPictureBar, 2));
         painter.drawLine(bars.topLeft(), bars.topRight());
         painter.drawLine(bars.bottomLeft(), bars.bottomRight());
 
         // Outer face above, inner below, in the middle; the end covers at the two ends.
         const double mid = wall.center().x();
-        DrawDimension(painter, {mid, wall.top()}, {mid, bars.top()});
-        DrawDimension(painter, {mid, bars.bottom()}, {mid, wall.bottom()});
+        DrawDimensionLine(painter, {mid, wall.top()}, {mid, bars.top()});
+        DrawDimensionLine(painter, {mid, bars.bottom()}, {mid, wall.bottom()});
         const double y = wall.center().y();
-        DrawDimension(painter, {wall.left(), y}, {bars.left(), y});
-        DrawDimension(painter, {bars.right(), y}, {wall.right(), y});
+        DrawDimensionLine(painter, {wall.left(), y}, {bars.left(), y});
+        DrawDimensionLine(painter, {bars.right(), y}, {wall.right(), y});
     });
 }
 
@@ -62,8 +53,8 @@ QPixmap DrawWallBarDirectionPicture(bool horizontalFirst, QSize size)
     return DrawPicture(size, Qt::white, [&](QPainter& painter) {
         const QRectF area(size.width() * kMargin, size.height() * kMargin, size.width() * (1 - 2 * kMargin),
                           size.height() * (1 - 2 * kMargin));
-        painter.setPen(QPen(kOutline, 1));
-        painter.setBrush(kConcrete);
+        painter.setPen(QPen(kPictureOutline, 1));
+        painter.setBrush(kPictureConcrete);
         painter.drawRect(area);
         const double dx = area.width() / (kBarCount + 1);
         const double dy = area.height() / (kBarCount + 1);
@@ -89,7 +80,7 @@ QPixmap DrawWallBarDirectionPicture(bool horizontalFirst, QSize size)
             }
         };
         drawBroken(!horizontalFirst);
-        painter.setPen(QPen(kBar, 3, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(kPictureBar, 3, Qt::SolidLine, Qt::FlatCap));
         for (int i = 1; i <= kBarCount; ++i) {
             if (horizontalFirst)
                 painter.drawLine(QPointF(area.left(), area.top() + i * dy),

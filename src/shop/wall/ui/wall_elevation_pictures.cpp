@@ -2,6 +2,7 @@
 
 #include "widgets/pictures/bitmaps.h"
 #include "widgets/pictures/dimension_line.h"
+#include "widgets/pictures/picture_colours.h"
 
 #include <QPainter>
 
@@ -10,11 +11,7 @@
 namespace kestrane {
 namespace {
 
-const QColor kConcrete(0xE4, 0xE4, 0xE4);
 const QColor kSlab(0xC8, 0xC8, 0xC8);
-const QColor kOutline(Qt::black);
-const QColor kBar(0xC0, 0x20, 0x20);
-const QColor kDimension(0x20, 0x50, 0xC0);
 /// Shares of the picture's size.
 constexpr double kMargin = 0.1;
 constexpr double kWallShare = 0.3;
@@ -22,12 +19,6 @@ constexpr double kSlabShare = 0.16;
 constexpr double kCoverShare = 0.12;
 constexpr int kLevels = 5;
 constexpr double kBarRadius = 2.5;
-constexpr double kTick = 3;
-
-void DrawDimension(QPainter& painter, QPointF a, QPointF b)
-{
-    DrawDimensionLine(painter, a, b, kDimension, kTick);
-}
 
 } // namespace
 
@@ -40,10 +31,10 @@ QPixmap DrawWallCoverSectionPicture(QSize size)
         const double bottom = h * (1 - kMargin);
         const QRectF slab(w * kMargin, top, w * (1 - 2 * kMargin), h * kSlabShare);
         const QRectF wall(w * (1 - kWallShare) / 2, slab.bottom(), w * kWallShare, bottom - slab.bottom());
-        painter.setPen(QPen(kOutline, 1.5));
+        painter.setPen(QPen(kPictureOutline, 1.5));
         painter.setBrush(kSlab);
         painter.drawRect(slab);
-        painter.setBrush(kConcrete);
+        painter.setBrush(kPictureConcrete);
         painter.drawRect(wall);
         painter.drawLine(QPointF(w * kMargin, bottom), QPointF(w * (1 - kMargin), bottom));
 
@@ -52,15 +43,15 @@ QPixmap DrawWallCoverSectionPicture(QSize size)
         const double lowest = wall.bottom() - cover;
         const double highest = wall.top() + cover;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(kBar);
+        painter.setBrush(kPictureBar);
         for (int i = 0; i < kLevels; ++i) {
             const double y = lowest + (highest - lowest) * i / (kLevels - 1);
             for (const double x : {wall.left() + wall.width() * 0.25, wall.right() - wall.width() * 0.25})
                 painter.drawEllipse(QPointF(x, y), kBarRadius, kBarRadius);
         }
         const double x = wall.right() + w * 0.06;
-        DrawDimension(painter, {x, wall.top()}, {x, highest});
-        DrawDimension(painter, {x, lowest}, {x, wall.bottom()});
+        DrawDimensionLine(painter, {x, wall.top()}, {x, highest});
+        DrawDimensionLine(painter, {x, lowest}, {x, wall.bottom()});
     });
 }
 
@@ -69,7 +60,7 @@ QPixmap DrawPreviewMenuSymbol(QSize size)
     return DrawPicture(size, [&](QPainter& painter) {
         const double w = size.width();
         const double h = size.height();
-        painter.setPen(QPen(kOutline, 1.2));
+        painter.setPen(QPen(kPictureOutline, 1.2));
         painter.drawRect(QRectF(w * 0.1, h * 0.15, w * 0.5, h * 0.7));
         for (int i = 0; i < 3; ++i) {
             const double y = h * (0.3 + 0.2 * i);
