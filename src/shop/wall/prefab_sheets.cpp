@@ -213,25 +213,10 @@ bool VyPrefabWall::DrawModuleSheet(UcCadLink& link, QoEntMake& maker, VyPrefabMo
         maker.AddLine(p0 + UcPoint(x, 0), p0 + UcPoint(x, verticalLength));
 
     // Crossing bars of the crossings on the module.
-    std::vector<VyWallPiece*> crossings;
-    CollectCrossingPieces(module.faces.GetDividedOutline(kDividedOutlineSpacing), crossings);
-    std::vector<std::unique_ptr<VyShopWCross>> crossReaders;
-    for (VyWallPiece* crossing : crossings) {
-        auto cross = std::make_unique<VyShopWCross>();
-        if (!ReadCrossingBars(crossing, *cross))
-            continue;
-        UcRebar item;
-        cross->FillRebar(item, 1, 0);
-        const UcPoint foot = module.faces.first.GetClosestPoint(crossing->outline.GetMidPoint(), 1);
-        const int row = crossing->FindRowOfPoint(foot, 2);
-        maker.current.color = environment.GetBarColor(cross->bar);
-        if (row >= 0) {
-            for (const UcPoint& p : crossing->GetRowBarPoints(row)) {
-                const double x = GetDistance(module.faces.first.start, p);
-                maker.AddLine(p0 + UcPoint(x, 0), p0 + UcPoint(x, FirstLength(item)));
-            }
-        }
-        crossReaders.push_back(std::move(cross));
+    const std::vector<FaceCrossing> crossings = ReadFaceCrossings(module.faces);
+    for (const FaceCrossing& crossing : crossings) {
+        maker.current.color = environment.GetBarColor(crossing.bars->bar);
+        AddCrossingRowLines(maker, crossing, module.faces, p0);
     }
 
     // Horizontal bars, none above the underside of the top zone less the top cover.
@@ -252,8 +237,8 @@ bool VyPrefabWall::DrawModuleSheet(UcCadLink& link, QoEntMake& maker, VyPrefabMo
     AddStripLines(maker, p0.x, p1.x, y0, width);
     const StripTransform first{module.faces.first.start, {p0.x, y0}, GetAngle(module.faces.first.start,
                                                                                 module.faces.first.end)};
-    for (std::size_t i = 0; i < crossReaders.size(); ++i) {
-        VyShopWCross& cross = *crossReaders[i];
+    for (const FaceCrossing& crossing : crossings) {
+        VyShopWCross& cross = *crossing.bars;
         cross.face1 = first.Apply(cross.face1);
         cross.face2 = first.Apply(cross.face2);
         cross.scale = scale;
@@ -261,7 +246,7 @@ bool VyPrefabWall::DrawModuleSheet(UcCadLink& link, QoEntMake& maker, VyPrefabMo
         maker.Append(cross.maker);
         UcSRebarTag tag(maker);
         if (cross.MergeIntoTag(tag, nullptr)) {
-            const UcPoint at = first.Apply(crossings[i]->outline.GetMidPoint()) +
+            const UcPoint at = first.Apply(crossing.piece->outline.GetMidPoint()) +
                                UcPoint(-kTagLeft * h, kTagUp * h + width / 2);
             tag.BuildEntities(at, at, at, -1, -1.0);
             maker.Append(tag.maker);

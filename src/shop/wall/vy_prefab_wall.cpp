@@ -4,6 +4,7 @@
 #include "geometry/extents.h"
 #include "geometry/polygon.h"
 #include "geometry/polyline.h"
+#include "rebar/rebar.h"
 #include "shop/wall/vy_shop_wall_horz.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "shop/wall/vy_shop_wcross.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// The division of a piece's outline when points are tested against it: its vertices, and arcs finely.
 constexpr double kDividedOutlineSpacing = -1000;
+/// How far from a wall's face a crossing's row of bars may stand.
+constexpr double kCrossingRowReach = 2;
 
 bool ContainsPoint(PointSpan outline, const UcPoint& p, double tolerance)
 {
@@ -173,6 +176,36 @@ int VyPrefabWall::CollectCrossingPieces(PointSpan outline, std::vector<VyWallPie
             out.push_back(piece);
     }
     return static_cast<int>(out.size());
+}
+
+std::vector<FaceCrossing> VyPrefabWall::ReadFaceCrossings(const UcDblLine& wall) const
+{
+    std::vector<VyWallPiece*> pieces;
+    CollectCrossingPieces(wall.GetDividedOutline(kDividedOutlineSpacing), pieces);
+    std::vector<FaceCrossing> crossings;
+    for (VyWallPiece* piece : pieces) {
+        FaceCrossing crossing{.piece = piece, .bars = std::make_unique<VyShopWCross>()};
+        if (!ReadCrossingBars(piece, *crossing.bars))
+            continue;
+        UcRebar item;
+        crossing.bars->FillRebar(item, 1, 0);
+        crossing.barLength = item.segments.IsEmpty() ? 0 : item.segments[0];
+        const UcPoint foot = wall.first.GetClosestPoint(piece->outline.GetMidPoint(), 1);
+        crossing.row = piece->FindRowOfPoint(foot, kCrossingRowReach);
+        crossings.push_back(std::move(crossing));
+    }
+    return crossings;
+}
+
+void VyPrefabWall::AddCrossingRowLines(QoEntMake& maker, const FaceCrossing& crossing, const UcDblLine& wall,
+                                       const UcPoint& foot)
+{
+    if (crossing.row < 0)
+        return;
+    for (const UcPoint& p : crossing.piece->GetRowBarPoints(crossing.row)) {
+        const double x = GetDistance(wall.first.start, p);
+        maker.AddLine(foot + UcPoint(x, 0), foot + UcPoint(x, crossing.barLength));
+    }
 }
 
 VyPrefabModule* VyPrefabWall::FindModuleAt(const UcPoint& p, double tolerance) const

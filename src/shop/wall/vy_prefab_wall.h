@@ -82,6 +82,16 @@ struct VyWallPiece {
 };
 
 /// One prefabricated module: its piece of the wall's two faces.
+/// A crossing piece that stands on a wall, its bars read, with the row of them at the wall's first face.
+struct FaceCrossing {
+    VyWallPiece* piece = nullptr;
+    std::unique_ptr<VyShopWCross> bars;
+    /// -1 where no row of its bars stands at the face.
+    int row = -1;
+    /// The first length of its bar, as its row stands on the wall.
+    int barLength = 0;
+};
+
 struct VyPrefabModule {
     UcDblLine faces;
     VyWallPiece* piece = nullptr;
@@ -167,6 +177,11 @@ public:
     /// Appends the crossing pieces whose middle lies inside or on the closed outline, in list order;
     /// returns the count of `out`.
     int CollectCrossingPieces(PointSpan outline, std::vector<VyWallPiece*>& out) const;
+    /// The crossing pieces within `wall` whose bars read, in list order, each with its row at the first face.
+    std::vector<FaceCrossing> ReadFaceCrossings(const UcDblLine& wall) const;
+    /// The crossing's row as lines standing on the face of `wall`, whose start lies at `foot`.
+    static void AddCrossingRowLines(QoEntMake& maker, const FaceCrossing& crossing, const UcDblLine& wall,
+                                    const UcPoint& foot);
 
     // Queries.
     VyPrefabModule* FindModuleAt(const UcPoint& p, double tolerance) const;

@@ -59,7 +59,6 @@ constexpr double kLabelDistance = 2;
 constexpr double kLabelGap = 0.25;
 /// A dot farther from the path than the first dot by this lies on the other face.
 constexpr double kOtherFaceDistance = 10;
-constexpr double kCrossingReach = 2;
 constexpr double kPositionRounding = 0.05;
 constexpr double kTopTolerance = 0.5;
 constexpr int kWallKind = 4;
@@ -356,25 +355,10 @@ bool VyShopWallElev::Build(UcCadLink& link)
     const UcCurve& face = wall->outline.first;
     maker.SetLayer(EntClass::Rebar);
     maker.current.color = crossingBars ? kCountedCrossingColor : kGreyCrossingColor;
-    std::vector<VyWallPiece*> crossings;
-    CollectCrossingPieces(wall->outline.GetDividedOutline(kDividedOutline), crossings);
-    std::vector<std::unique_ptr<VyShopWCross>> crossReaders;
-    for (VyWallPiece* crossing : crossings) {
-        auto cross = std::make_unique<VyShopWCross>();
-        if (!ReadCrossingBars(crossing, *cross))
-            continue;
-        UcRebar item;
-        cross->FillRebar(item, 1, 0);
-        const UcPoint foot = face.GetClosestPoint(crossing->outline.GetMidPoint(), 1);
-        const int row = crossing->FindRowOfPoint(foot, kCrossingReach);
-        if (row < 0)
-            continue;
-        for (const UcPoint& p : crossing->GetRowBarPoints(row)) {
-            const double d = GetDistance(face.start, p);
-            maker.AddLine({bl.x + d, bl.y}, {bl.x + d, bl.y + FirstLength(item)});
-        }
-        crossReaders.push_back(std::move(cross));
-    }
+    std::vector<FaceCrossing> crossings = ReadFaceCrossings(wall->outline);
+    std::erase_if(crossings, [](const FaceCrossing& crossing) { return crossing.row < 0; });
+    for (const FaceCrossing& crossing : crossings)
+        AddCrossingRowLines(maker, crossing, wall->outline, bl);
 
     // The vertical zones' rectangles, drawn whether their bars are or not.
     std::vector<ElevationZone> verticalZones = GetVerticalZones();
@@ -392,13 +376,14 @@ bool VyShopWallElev::Build(UcCadLink& link)
     maker.AddLine(p0, {br.x, p0.y});
     maker.AddLine(p0 + UcPoint(0, thickness), {br.x, p0.y + thickness});
     PlanTransform plan{face.start, GetAngle(face.start, face.end), p0 - face.start};
-    for (const std::unique_ptr<VyShopWCross>& cross : crossReaders) {
-        cross->face1 = plan.Apply(cross->face1);
-        cross->face2 = plan.Apply(cross->face2);
-        cross->pathCurve = plan.Apply(cross->pathCurve);
-        cross->scale = scale;
-        cross->Rebuild(link, true, true);
-        maker.Append(cross->maker);
+    for (const FaceCrossing& crossing : crossings) {
+        VyShopWCross& cross = *crossing.bars;
+        cross.face1 = plan.Apply(cross.face1);
+        cross.face2 = plan.Apply(cross.face2);
+        cross.pathCurve = plan.Apply(cross.pathCurve);
+        cross.scale = scale;
+        cross.Rebuild(link, true, true);
+        maker.Append(cross.maker);
     }
 
     // The vertical zones' plans: the full-height ones in the plan row, the others in the side column.
