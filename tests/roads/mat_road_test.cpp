@@ -37,6 +37,7 @@
 #include "rebar/shape_catalogue.h"
 #include "schedule/member_schedules.h"
 #include "support/host/drawing_picture.h"
+#include "support/mat/mat_chairs.h"
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -221,12 +222,6 @@ QStringList ShownTexts(const QWidget& sheet, std::initializer_list<const char*> 
     for (const char* name : names)
         texts << QString::fromLatin1(name) + u'=' + TextOf(sheet, name);
     return texts;
-}
-
-int BaseShape(int code)
-{
-    const int base = GetShapeCatalogue().GetBaseShapeCode(code);
-    return base == kShapeNone || base == 0 ? code : base;
 }
 
 /// The chairs' crosses drawn: open polylines of five points round their third.
@@ -499,38 +494,13 @@ TEST_F(MatRoad, TheFirstRegionItsAreasAndTheBottomSheetAreMadeFromThePaletteAndS
 
     EXPECT_EQ(PageTitles(program, before), (QStringList{u"기초 우마근"_s, u"기초(하부) - X방향"_s, u"기초(하부) - Y방향"_s}));
 
-    const std::vector<UcPoint> centres = ChairCentres(program.cad.Db(), before);
-    ASSERT_EQ(centres.size(), 70u);
-    const auto [minX, maxX] = std::ranges::minmax(centres, {}, &UcPoint::x);
-    const auto [minY, maxY] = std::ranges::minmax(centres, {}, &UcPoint::y);
-    const UcPoint offset(minX.x - 600, minY.y - 600, 0);
-    std::set<std::pair<long, long>> grid;
-    for (const UcPoint& p : centres)
-        grid.insert({std::lround(p.x - offset.x), std::lround(p.y - offset.y)});
-    std::set<std::pair<long, long>> expected;
-    for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 7; ++j)
-            expected.insert({600 + 1200 * i, 600 + 1200 * j});
-    EXPECT_EQ(grid, expected);
+    ExpectMatChairGrid(ChairCentres(program.cad.Db(), before));
 
     // The one legend tag of the chairs.
-    int legends = 0;
     program.cad.InCommand([&] {
-        for (const UcEnt& ent :
-             GetEntDataOfKinds(program.cad.link, {EntKind::Insert}, {kTagApplication}).value_or(UcEntList())) {
-            UcSRebarTag tag;
-            if (GetRebarTagKind(ent) != TagKind::Single || !tag.ReadXData(ent) ||
-                BaseShape(tag.bar.shapeCode) != 3505)
-                continue;
-            ++legends;
-            EXPECT_EQ(tag.bar.barSize.diameter, 13);
-            EXPECT_EQ(tag.bar.count, 70);
-            EXPECT_EQ((std::vector<int>(tag.bar.segments.begin(), tag.bar.segments.end())),
-                      (std::vector<int>{400, 530, 200, 530, 150}));
-            EXPECT_EQ(tag.bar.mark, u"MAT THK=800"_s);
-        }
+        ExpectOneMatChairLegend(
+            GetEntDataOfKinds(program.cad.link, {EntKind::Insert}, {kTagApplication}).value_or(UcEntList()));
     });
-    EXPECT_EQ(legends, 1);
 
     // The bending schedule of every tag in the drawing holds the 70 chairs once.
     int chairs = 0;

@@ -18,6 +18,7 @@
 #include "settings/std_settings_db.h"
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
+#include "support/mat/mat_chairs.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
@@ -30,6 +31,7 @@ namespace kestrane {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::BaseShape;
 
 /// Where the user places the sheet: the upper left corner of its first page.
 const UcPoint kPlaced{30000, 20000, 0};
@@ -51,13 +53,6 @@ DrawnSheet DrawSheet(test::TestCad& cad, RbFSlab& rebar, ShopFace face, int pour
     });
     drawn.ents = ReadEntsAfter(cad.link, before).value_or(UcEntList());
     return drawn;
-}
-
-/// Tags and schedules keep a built-in shape in its catalogue form.
-int BaseShape(int code)
-{
-    const int base = GetShapeCatalogue().GetBaseShapeCode(code);
-    return base == kShapeNone || base == 0 ? code : base;
 }
 
 /// The middle of a text's box.

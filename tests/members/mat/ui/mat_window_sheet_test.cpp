@@ -16,6 +16,7 @@
 #include "rebar/shape_catalogue.h"
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
+#include "support/mat/mat_chairs.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
@@ -35,6 +36,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using test::Click;
+using test::ExpectMatChairGrid;
+using test::ExpectOneMatChairLegend;
 using test::ModalScript;
 
 /// The upper left corner of the sheet's first page, where the detailer places it.
@@ -81,12 +84,6 @@ struct MatWindowSheet : MatInHost {
     UcEntList drawn;
 };
 
-int BaseShape(int code)
-{
-    const int base = GetShapeCatalogue().GetBaseShapeCode(code);
-    return base == kShapeNone || base == 0 ? code : base;
-}
-
 TEST_F(MatWindowSheet, TheBottomSheetHasItsThreePagesAndSeventyChairsInOneLegendTag)
 {
     EXPECT_EQ(DrawFace(u"하부 배근도"_s),
@@ -101,34 +98,9 @@ TEST_F(MatWindowSheet, TheBottomSheetHasItsThreePagesAndSeventyChairsInOneLegend
             std::abs(p[3].y + p[4].y - 2 * p[2].y) < 0.01 && !(p[0] == p[4]))
             centres.push_back(p[2]);
     }
-    ASSERT_EQ(centres.size(), 70u);
-    const auto [minX, maxX] = std::ranges::minmax(centres, {}, &UcPoint::x);
-    const auto [minY, maxY] = std::ranges::minmax(centres, {}, &UcPoint::y);
-    const UcPoint offset(minX.x - 600, minY.y - 600, 0);
-    std::set<std::pair<long, long>> grid;
-    for (const UcPoint& p : centres)
-        grid.insert({std::lround(p.x - offset.x), std::lround(p.y - offset.y)});
-    std::set<std::pair<long, long>> expected;
-    for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 7; ++j)
-            expected.insert({600 + 1200 * i, 600 + 1200 * j});
-    EXPECT_EQ(grid, expected);
-    EXPECT_NEAR(maxY.y - offset.y, 600 + 1200 * 6, 0.01);
-    EXPECT_NEAR(maxX.x - offset.x, 600 + 1200 * 9, 0.01);
+    ExpectMatChairGrid(centres);
 
-    int legends = 0;
-    for (const UcEnt& ent : GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication}).value_or(UcEntList())) {
-        UcSRebarTag tag;
-        if (GetRebarTagKind(ent) != TagKind::Single || !tag.ReadXData(ent) || BaseShape(tag.bar.shapeCode) != 3505)
-            continue;
-        ++legends;
-        EXPECT_EQ(tag.bar.barSize.diameter, 13);
-        EXPECT_EQ(tag.bar.count, 70);
-        EXPECT_EQ((std::vector<int>(tag.bar.segments.begin(), tag.bar.segments.end())),
-                  (std::vector<int>{400, 530, 200, 530, 150}));
-        EXPECT_EQ(tag.bar.mark, u"MAT THK=800"_s);
-    }
-    EXPECT_EQ(legends, 1);
+    ExpectOneMatChairLegend(GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication}).value_or(UcEntList()));
     EXPECT_TRUE(std::ranges::any_of(drawn, [](const UcEnt& ent) {
         return ent.kind == EntKind::Text && ent.text == u"530 = 800-50-80-22*3-22*3"_s;
     }));
