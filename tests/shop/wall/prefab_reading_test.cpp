@@ -172,6 +172,29 @@ std::vector<double> LevelsOf(const UcEntList& sheet, double length, double heigh
     return out;
 }
 
+TEST_F(PrefabReading, EachCrossingOnTheWallKeepsItsOwnPieceWhereAnEarlierOneDoesNotRead)
+{
+    test::AddW1(Settings());
+    DrawBox(1000);
+    DrawBox(3000);
+    UcEntList tags = DrawWall();
+    VyPrefabWall wall;
+    ASSERT_TRUE(cad.FromCommand([&] { return wall.ReadTagGroups(cad.link, tags, false); }));
+    const UcDblLine& faces = wall.pieces[0]->outline;
+    std::vector<VyWallPiece*> found;
+    ASSERT_EQ(wall.CollectCrossingPieces(faces.GetDividedOutline(-1000), found), 2);
+
+    // The first crossing's drawing is gone; the second is still read, as itself.
+    TagRecord* const group = found[0]->group;
+    found[0]->group = nullptr;
+    const std::vector<FaceCrossing> crossings = wall.ReadFaceCrossings(faces);
+    found[0]->group = group;
+    ASSERT_EQ(crossings.size(), 1u);
+    EXPECT_EQ(crossings[0].piece, found[1]);
+    EXPECT_GE(crossings[0].row, 0) << "its bars stand at the wall's face";
+    EXPECT_GT(crossings[0].barLength, 0);
+}
+
 TEST_F(PrefabReading, EachModuleSheetCountsTheLevelsAtTheWallsSpacingAndACancelDrawsNothing)
 {
     test::AddW1(Settings());
