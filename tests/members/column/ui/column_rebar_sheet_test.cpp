@@ -13,6 +13,7 @@
 #include "platform/strings.h"
 #include "settings/settings_changed.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/option_page_steps.h"
 #include "widgets/dialogs/option_sheet.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,12 @@ using namespace test;
 /// Where the user moves a sheet before closing it.
 constexpr QPoint kLeftAt(140, 90);
 
+/// The building's options on the sheet that makes rebar, and the first rebar page on a member's sheet.
+const QString kOptionsPage = u"21"_s;
+
 void ShowOptionsPage(QWidget& window)
 {
-    ShowSheetPage(window, u"21"_s);
+    ShowSheetPage(window, kOptionsPage);
 }
 
 struct ColumnRebarSheet : testing::Test {
@@ -65,12 +69,7 @@ struct ColumnRebarSheet : testing::Test {
 
 TEST_F(ColumnRebarSheet, TheColumnOptionsOfTheBuildingAreSavedAfterOk)
 {
-    ModalScript script({[](QWidget& window) {
-        ShowOptionsPage(window);
-        CheckLooks(window, u"column_rebar_sheet_options"_s);
-        Type(window, "dowelBarLength1", u"777"_s);
-        Click(window, "ok");
-    }});
+    ModalScript script({TypeOnPageAndOk(kOptionsPage, "dowelBarLength1", u"777"_s, u"column_rebar_sheet_options"_s)});
     const NewRbObjects made = MakeRebar();
     ASSERT_FALSE(made.empty());
     EXPECT_EQ(StoredDowelLength(), 777);
@@ -84,12 +83,7 @@ TEST_F(ColumnRebarSheet, CancelLeavesTheBuildingUnsaved)
 {
     const int before = StoredDowelLength();
     ASSERT_NE(before, 777);
-    ModalScript script({[](QWidget& window) {
-        ShowOptionsPage(window);
-        Type(window, "dowelBarLength1", u"777"_s);
-        Click(window, "apply");
-        Click(window, "cancel");
-    }});
+    ModalScript script({TypeOnPageApplyAndCancel(kOptionsPage, "dowelBarLength1", u"777"_s)});
     EXPECT_TRUE(MakeRebar().empty());
     EXPECT_EQ(StoredDowelLength(), before);
 }

@@ -10,6 +10,7 @@
 #include "support/girder/test_girders.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/option_page_steps.h"
 #include "members/girder/ui/girder_detail_page.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
@@ -24,10 +25,8 @@ using namespace test;
 /// Where the user moves a sheet before closing it.
 constexpr QPoint kLeftAt(140, 90);
 
-void ShowOptionsPage(QWidget& window)
-{
-    ShowSheetPage(window, u"21"_s);
-}
+/// The building's options on the sheet that makes rebar.
+const QString kOptionsPage = u"21"_s;
 
 struct GirderRebarSheet : testing::Test {
     TestGirders site;
@@ -59,12 +58,7 @@ struct GirderRebarSheet : testing::Test {
 
 TEST_F(GirderRebarSheet, TheGirderOptionsOfTheBuildingAreSavedAfterOk)
 {
-    ModalScript script({[](QWidget& window) {
-        ShowOptionsPage(window);
-        CheckLooks(window, u"girder_rebar_sheet_options"_s);
-        Type(window, "zShapeExtraCover", u"70"_s);
-        Click(window, "ok");
-    }});
+    ModalScript script({TypeOnPageAndOk(kOptionsPage, "zShapeExtraCover", u"70"_s, u"girder_rebar_sheet_options"_s)});
     const NewRbObjects made = MakeRebar();
     ASSERT_FALSE(made.empty());
     EXPECT_EQ(StoredCover(), 70);
@@ -78,12 +72,7 @@ TEST_F(GirderRebarSheet, CancelLeavesTheBuildingUnsaved)
 {
     const int before = StoredCover();
     ASSERT_NE(before, 70);
-    ModalScript script({[](QWidget& window) {
-        ShowOptionsPage(window);
-        Type(window, "zShapeExtraCover", u"70"_s);
-        Click(window, "apply");
-        Click(window, "cancel");
-    }});
+    ModalScript script({TypeOnPageApplyAndCancel(kOptionsPage, "zShapeExtraCover", u"70"_s)});
     EXPECT_TRUE(MakeRebar().empty());
     EXPECT_EQ(StoredCover(), before);
 }
