@@ -1,6 +1,8 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 
 #include "geometry/dbl_line.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
 #include "model/qo_object.h"
 
 #include <algorithm>
@@ -36,6 +38,14 @@ void MemberCommandContext::MoveToManager(UcDblLine& faces) const
 void MemberCommandContext::MoveToManager(PointList& outline) const
 {
     TranslatePointList(outline, PlanOffset(basePoint));
+}
+
+QString MemberCommandContext::ProposedMark(MemberKind kind) const
+{
+    if (!listed.empty())
+        return listed.back()->GetName();
+    const BuildingObject* building = GetCurrentBuilding();
+    return building ? building->settings.GetTypeMarkList(kind, floor).section(u',', 0, 0) : QString();
 }
 
 void RegisterMemberKindEditor(MemberKindEditor editor)

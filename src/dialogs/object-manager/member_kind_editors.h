@@ -45,6 +45,9 @@ struct MemberCommandContext {
     void MoveToManager(UcDblLine& faces) const;
     /// The same for an outline picked in the drawing.
     void MoveToManager(PointList& outline) const;
+    /// The mark offered for a new member of `kind`: the last listed member's, else the first mark of the
+    /// floor's schedule; empty without an open building.
+    QString ProposedMark(MemberKind kind) const;
 };
 
 /// Which members carry those of a kind: its commands and pages get them as the manager's supports.

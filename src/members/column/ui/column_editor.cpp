@@ -76,16 +76,6 @@ std::optional<RbColumn> MergeEditedRebar()
     return buffer;
 }
 
-QString DefaultMark(const MemberCommandContext& context)
-{
-    if (!context.listed.empty())
-        return context.listed.back()->GetName();
-    const BuildingObject* building = GetCurrentBuilding();
-    return building
-               ? building->settings.GetTypeMarkList(MemberKind::Column, context.floor).section(u',', 0, 0)
-               : QString();
-}
-
 /// Asks for one outline and its mark until the mark fits; nothing on Escape.
 std::unique_ptr<QoColumn> PickColumn(const MemberCommandContext& context, RegionMethod method)
 {
@@ -99,7 +89,7 @@ std::unique_ptr<QoColumn> PickColumn(const MemberCommandContext& context, Region
     preview.DrawPreview(column->outline);
     // Its footing is found among the manager's members, where it goes.
     context.MoveToManager(*column);
-    QString mark = DefaultMark(context);
+    QString mark = context.ProposedMark(MemberKind::Column);
     for (;;) {
         const std::optional<QString> typed = InputText(context.link, mark);
         if (!typed)
@@ -133,7 +123,7 @@ NewMembers ColumnsFromOutlines(const MemberCommandContext& context)
         SelectEnts(context.link, GetMessageText(Message::SelectObjects), {EntKind::LwPolyline});
     if (!picked)
         return {};
-    const std::optional<QString> typed = InputText(context.link, DefaultMark(context), MemberKind::Column);
+    const std::optional<QString> typed = InputText(context.link, context.ProposedMark(MemberKind::Column), MemberKind::Column);
     if (!typed)
         return {};
     const QString mark = typed->trimmed();

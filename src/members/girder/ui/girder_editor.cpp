@@ -73,16 +73,6 @@ int lastDetailPage = kGirderSheetNodes[static_cast<int>(GirderSheetPage::RebarDe
 /// A sheet with rebar pages is taller, and opens this much higher beside its caller.
 constexpr int kRebarSheetRaise = 48;
 
-QString DefaultMark(const MemberCommandContext& context)
-{
-    if (!context.listed.empty())
-        return context.listed.back()->GetName();
-    const BuildingObject* building = GetCurrentBuilding();
-    return building
-               ? building->settings.GetTypeMarkList(MemberKind::Girder, context.floor).section(u',', 0, 0)
-               : QString();
-}
-
 /// Asks for one girder's region and its mark until the mark has a type; nothing on Escape.
 std::unique_ptr<QoGirder> CreateGirderFromDrawing(const MemberCommandContext& context, RegionMethod method)
 {
@@ -94,7 +84,7 @@ std::unique_ptr<QoGirder> CreateGirderFromDrawing(const MemberCommandContext& co
     preview.DrawPreview(outline);
     const QString drawn = FindMarkWithin(context.link, outline, MemberKind::Girder, context.floor);
     const std::optional<QString> mark =
-        AskScheduledMark(context.link, drawn.isEmpty() ? DefaultMark(context) : drawn,
+        AskScheduledMark(context.link, drawn.isEmpty() ? context.ProposedMark(MemberKind::Girder) : drawn,
                          {.floor = context.floor, .isScheduled = [&](const QString& typed) {
                               return FindGirderType(typed, context.floor) != nullptr;
                           }});
@@ -136,7 +126,7 @@ NewMembers GirdersFromOutlines(const MemberCommandContext& context)
         SelectEnts(context.link, GetMessageText(Message::SelectObjects), {EntKind::LwPolyline});
     if (!picked)
         return {};
-    const std::optional<QString> typed = InputText(context.link, DefaultMark(context), MemberKind::Girder);
+    const std::optional<QString> typed = InputText(context.link, context.ProposedMark(MemberKind::Girder), MemberKind::Girder);
     if (!typed)
         return {};
     const QString mark = typed->trimmed();
