@@ -11,6 +11,7 @@
 #include "cadlink/window_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/member_scan_options_page.h"
+#include "dialogs/object-manager/member_scan_sheet.h"
 #include "dialogs/object-manager/member_sheet_place.h"
 #include "dialogs/rebar-settings/column_options_page.h"
 #include "dialogs/rebar-settings/rebar_sheet_options.h"
@@ -36,10 +37,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The nodes of the column sheets: the scan's, the member's with its rebar, and the making of rebar.
-enum class ColumnSheetPage { Members, Member, ScanOptions, Rebar, RebarSection, RebarDetail, MakeOptions };
+/// The nodes of the column sheets: the member's with its rebar, and the making of rebar.
+enum class ColumnSheetPage { Members, Member, Rebar, RebarSection, RebarDetail, MakeOptions };
 
-constexpr SheetNode kColumnSheetNodes[] = {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {1, 1}};
+constexpr SheetNode kColumnSheetNodes[] = {{1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {1, 1}};
 
 QString PathOf(ColumnSheetPage page)
 {
@@ -123,7 +124,8 @@ NewMembers ColumnsFromOutlines(const MemberCommandContext& context)
         SelectEnts(context.link, GetMessageText(Message::SelectObjects), {EntKind::LwPolyline});
     if (!picked)
         return {};
-    const std::optional<QString> typed = InputText(context.link, context.ProposedMark(MemberKind::Column), MemberKind::Column);
+    const std::optional<QString> typed =
+        InputText(context.link, context.ProposedMark(MemberKind::Column), MemberKind::Column);
     if (!typed)
         return {};
     const QString mark = typed->trimmed();
@@ -156,13 +158,9 @@ NewMembers ShowColumnScanSheet(const MemberCommandContext& context)
         return {};
     QoColumn tpl;
     tpl.Init({}, context.floor);
-    COptionMainDlg sheet(u"자동스캔"_s, context.parent);
     auto* options = new CRbScanOptDlg(*building, MemberKind::Column);
     auto* member = new CRbColumnSub0Dlg(tpl, options);
-    sheet.AddPage(PathOf(ColumnSheetPage::Members), u"구조물"_s);
-    sheet.AddPage(PathOf(ColumnSheetPage::Member), u"기둥"_s, member);
-    sheet.AddPage(PathOf(ColumnSheetPage::ScanOptions), u"스캔옵션"_s, options);
-    sheet.cadPage = member;
+    MemberScanSheet sheet({.memberCaption = u"기둥"_s, .member = member, .options = options}, context.parent);
     if (sheet.exec() != QDialog::Accepted)
         return {};
     NewMembers made;

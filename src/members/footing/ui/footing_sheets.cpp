@@ -2,6 +2,7 @@
 
 #include "dialogs/object-manager/member_scan_forms.h"
 #include "dialogs/object-manager/member_scan_options_page.h"
+#include "dialogs/object-manager/member_scan_sheet.h"
 #include "members/footing/ui/footing_bars_page.h"
 #include "members/footing/ui/footing_flags_page.h"
 #include "members/footing/ui/footing_member_page.h"
@@ -93,11 +94,12 @@ bool ShowIsoScanSheet(QoISO& templateFooting, QWidget* parent)
     BuildingObject* building = GetCurrentBuilding();
     if (!building)
         return false;
-    COptionMainDlg sheet(u"자동스캔"_s, parent);
     auto* options = new CRbScanOptDlg(*building, MemberKind::IsolatedFooting);
-    sheet.AddPage(kMembersKey, kMembersCaption);
-    sheet.AddPage(kMemberKey, u"독립기초"_s, new CRbISOSub0Dlg(templateFooting, options, false));
-    sheet.AddPage(u"12"_s, u"스캔옵션"_s, options);
+    MemberScanSheet sheet({.memberCaption = u"독립기초"_s,
+                           .member = new CRbISOSub0Dlg(templateFooting, options, false),
+                           .options = options,
+                           .recognisesInCad = false},
+                          parent);
     return sheet.exec() == QDialog::Accepted;
 }
 

@@ -16,6 +16,7 @@
 #include "core/app_core.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/member_scan_options_page.h"
+#include "dialogs/object-manager/member_scan_sheet.h"
 #include "dialogs/object-manager/member_sheet_place.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/rebar-settings/girder_options_page.h"
@@ -53,10 +54,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The nodes of the girder sheets: the scan's, the member's with its rebar, and the making of rebar.
-enum class GirderSheetPage { Members, Member, ScanOptions, Rebar, RebarDetail, MakeOptions };
+/// The nodes of the girder sheets: the member's with its rebar, and the making of rebar.
+enum class GirderSheetPage { Members, Member, Rebar, RebarDetail, MakeOptions };
 
-constexpr SheetNode kGirderSheetNodes[] = {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {1, 1}};
+constexpr SheetNode kGirderSheetNodes[] = {{1, 0}, {1, 1}, {2, 0}, {2, 1}, {1, 1}};
 
 QString PathOf(GirderSheetPage page)
 {
@@ -126,7 +127,8 @@ NewMembers GirdersFromOutlines(const MemberCommandContext& context)
         SelectEnts(context.link, GetMessageText(Message::SelectObjects), {EntKind::LwPolyline});
     if (!picked)
         return {};
-    const std::optional<QString> typed = InputText(context.link, context.ProposedMark(MemberKind::Girder), MemberKind::Girder);
+    const std::optional<QString> typed =
+        InputText(context.link, context.ProposedMark(MemberKind::Girder), MemberKind::Girder);
     if (!typed)
         return {};
     const QString mark = typed->trimmed();
@@ -176,14 +178,10 @@ NewMembers ScanGirders(const MemberCommandContext& context)
     QoGirder pattern;
     pattern.SetFck(0);
     pattern.SetFloor(context.floor);
-    COptionMainDlg sheet(u"자동스캔"_s, context.parent);
     auto* options = new CRbScanOptDlg(*building, MemberKind::Girder);
     auto* member = new CRbGirderSub0Dlg(pattern, options);
-    sheet.AddPage(PathOf(GirderSheetPage::Members), u"구조물"_s);
-    sheet.AddPage(PathOf(GirderSheetPage::Member), u"보"_s, member);
-    sheet.AddPage(PathOf(GirderSheetPage::ScanOptions), u"스캔옵션"_s, options);
-    sheet.cadPage = member;
-    sheet.enableCadAtStart = true;
+    MemberScanSheet sheet(
+        {.memberCaption = u"보"_s, .member = member, .options = options, .cadAtStart = true}, context.parent);
     if (sheet.exec() != QDialog::Accepted || !member->ScanSucceeded())
         return {};
     NewMembers made;

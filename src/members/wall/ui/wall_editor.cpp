@@ -6,6 +6,7 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/member_scan_forms.h"
 #include "dialogs/object-manager/member_scan_options_page.h"
+#include "dialogs/object-manager/member_scan_sheet.h"
 #include "dialogs/object-manager/member_sheet_place.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/rebar-settings/rebar_sheet_options.h"
@@ -63,10 +64,10 @@ NewMembers WallsFromOutlines(const MemberCommandContext& context)
     return WallMembersFromOutlines(context, kWallMaker);
 }
 
-/// The nodes of the wall sheets: the scan's, the member's with its rebar, and the making of rebar.
-enum class WallSheetPage { Members, Member, ScanOptions, Rebar, MakeOptions, MakeGroups };
+/// The nodes of the wall sheets: the member's with its rebar, and the making of rebar.
+enum class WallSheetPage { Members, Member, Rebar, MakeOptions, MakeGroups };
 
-constexpr SheetNode kWallSheetNodes[] = {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {1, 1}, {1, 2}};
+constexpr SheetNode kWallSheetNodes[] = {{1, 0}, {1, 1}, {2, 0}, {1, 1}, {1, 2}};
 
 QString PathOf(WallSheetPage page)
 {
@@ -86,14 +87,13 @@ NewMembers ScanWalls(const MemberCommandContext& context)
     pattern.SetFloor(context.floor);
     pattern.SetFck(0);
     pattern.SetBottomLevel(0);
-    COptionMainDlg sheet(u"자동스캔"_s, context.parent);
     auto* options = new CRbScanOptDlg(*building, MemberKind::Wall);
     auto* member = new CRbWallSub0Dlg(pattern, WallPageMode::Scan, options);
-    sheet.AddPage(PathOf(WallSheetPage::Members), u"구조물"_s);
-    sheet.AddPage(PathOf(WallSheetPage::Member), GetMemberKindName(MemberKind::Wall), member);
-    sheet.AddPage(PathOf(WallSheetPage::ScanOptions), u"스캔옵션"_s, options);
-    sheet.cadPage = member;
-    sheet.enableCadAtStart = true;
+    MemberScanSheet sheet({.memberCaption = GetMemberKindName(MemberKind::Wall),
+                           .member = member,
+                           .options = options,
+                           .cadAtStart = true},
+                          context.parent);
     if (sheet.exec() != QDialog::Accepted || !member->ScanSucceeded())
         return {};
     NewMembers made;
