@@ -4,6 +4,9 @@
 
 #include "model/object_lists.h"
 
+#include <memory>
+#include <vector>
+
 namespace kestrane {
 
 enum class EditContext : int {
@@ -49,6 +52,27 @@ ObjectManagerEditState& GetEditState();
 
 /// Marks the current edit as changed.
 void NotifyOptionChanged();
+
+/// The rebar objects of type `T` that the manager edits, merged into one buffer: a copy of one, or the buffer
+/// of several; null when it edits none of the type.
+template <class T>
+std::unique_ptr<T> MergeEditedRbObjects()
+{
+    const RbObjectList* edited = GetEditState().editedRbObjects;
+    if (!edited)
+        return nullptr;
+    std::vector<const T*> objects;
+    for (const RbObject* object : *edited)
+        if (const auto* typed = dynamic_cast<const T*>(object))
+            objects.push_back(typed);
+    if (objects.empty())
+        return nullptr;
+    auto buffer = std::make_unique<T>(*objects.front());
+    if (objects.size() > 1)
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            objects[i]->CopyToEditBuffer(*buffer, i == 0);
+    return buffer;
+}
 
 /// A page's working copy applied to the rebar objects being edited, when there are any; the edit then
 /// counts as unchanged.

@@ -56,27 +56,6 @@ constexpr int kSheetPositionKey = static_cast<int>(MemberKind::Column);
 /// The rebar page that the user chose last; the next sheet of a column with main bars opens on it.
 int lastRebarPage = kColumnSheetNodes[static_cast<int>(ColumnSheetPage::RebarSection)].page;
 
-/// The merge of the column rebar objects that the manager edits; nothing when it edits none.
-std::optional<RbColumn> MergeEditedRebar()
-{
-    const RbObjectList* edited = GetEditState().editedRbObjects;
-    if (!edited)
-        return std::nullopt;
-    std::vector<const RbColumn*> columns;
-    for (const RbObject* object : *edited) {
-        if (const auto* column = dynamic_cast<const RbColumn*>(object))
-            columns.push_back(column);
-    }
-    if (columns.empty())
-        return std::nullopt;
-    RbColumn buffer = *columns.front();
-    if (columns.size() > 1) {
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            columns[i]->CopyToEditBuffer(buffer, i == 0);
-    }
-    return buffer;
-}
-
 /// Asks for one outline and its mark until the mark fits; nothing on Escape.
 std::unique_ptr<QoColumn> PickColumn(const MemberCommandContext& context, RegionMethod method)
 {
@@ -177,7 +156,7 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
     COptionMainDlg sheet(u"부재정보 .."_s, parent);
     sheet.AddPage(PathOf(ColumnSheetPage::Members), u"구조물"_s);
     sheet.AddPage(PathOf(ColumnSheetPage::Member), u"부재속성"_s, new CRbColumnSub0Dlg(*column, nullptr));
-    std::optional<RbColumn> rebar = MergeEditedRebar();
+    const std::unique_ptr<RbColumn> rebar = MergeEditedRbObjects<RbColumn>();
     if (rebar) {
         sheet.AddPage(PathOf(ColumnSheetPage::Rebar), u"철근배근"_s);
         sheet.AddPage(PathOf(ColumnSheetPage::RebarSection), u"단면설계"_s,
@@ -192,7 +171,7 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
         // The rebar pages offer the drawing.
         sheet.editableGroup = kRebarGroup;
     }
-    sheet.editable = !readOnly || rebar.has_value();
+    sheet.editable = !readOnly || rebar != nullptr;
     if (rebar)
         sheet.LoadPosition(kSheetPositionKey, 0);
     else

@@ -170,7 +170,7 @@ bool EditWalls(QWidget* parent, QoObject& buffer, bool readOnly)
     sheet.AddPage(PathOf(WallSheetPage::Member), u"부재속성"_s,
                   new CRbWallSub0Dlg(*wall, readOnly ? WallPageMode::WithRebar : WallPageMode::Member));
     // A wall that a rebar object holds is edited through that object's pages.
-    const std::unique_ptr<RbWall> rebar = readOnly ? MergeEditedWalls() : nullptr;
+    const std::unique_ptr<RbWall> rebar = readOnly ? MergeEditedRbObjects<RbWall>() : nullptr;
     if (rebar)
         AddWallRebarPages(sheet, *rebar);
     sheet.editable = !readOnly || rebar;

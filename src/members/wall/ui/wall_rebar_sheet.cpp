@@ -3,7 +3,6 @@
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_detail_page.h"
 #include "members/wall/ui/wall_property_page.h"
-#include "model/object_edit_state.h"
 #include "widgets/dialogs/option_sheet.h"
 
 namespace kestrane {
@@ -25,24 +24,6 @@ int lastRebarPage = kSectionPage;
 WallPageType lastPageType = WallPageType::None;
 
 } // namespace
-
-std::unique_ptr<RbWall> MergeEditedWalls()
-{
-    const RbObjectList* edited = GetEditState().editedRbObjects;
-    if (!edited)
-        return nullptr;
-    std::vector<const RbWall*> walls;
-    for (const RbObject* object : *edited)
-        if (const auto* wall = dynamic_cast<const RbWall*>(object))
-            walls.push_back(wall);
-    if (walls.empty())
-        return nullptr;
-    auto buffer = std::make_unique<RbWall>(*walls.front());
-    if (walls.size() > 1)
-        for (std::size_t i = 0; i < walls.size(); ++i)
-            walls[i]->CopyToEditBuffer(*buffer, i == 0);
-    return buffer;
-}
 
 void AddWallRebarPages(COptionMainDlg& sheet, RbWall& buffer)
 {

@@ -4,16 +4,10 @@
 
 #include <QString>
 
-#include <memory>
-
 namespace kestrane {
 
 class COptionMainDlg;
 class RbWall;
-
-/// The merge of the wall rebar objects that the manager edits: a copy of one, or the buffer of several;
-/// null when it edits none.
-std::unique_ptr<RbWall> MergeEditedWalls();
 
 /// The folder of the rebar pages in the sheet's tree.
 inline constexpr int kWallRebarFolder = 2;
