@@ -309,14 +309,7 @@ TEST_F(AccountsPage, AConfinedMemberEditsOnlyHisOwnTextsAndKeepsHisConfinement)
 TEST_F(AccountsPage, AManagerDeletesOnlyAccountsOutsideProjectsWithTheirLogs)
 {
     const PhpAgent& agent = admin_->Agent();
-    const qint64 mem02 = Insert(agent, Table::Worker,
-                                {{u"LOG_ID"_s, u"mem02"_s},
-                                 {u"NAME"_s, u"mem02"_s},
-                                 {u"NUM"_s, 0},
-                                 {u"SECT_ID"_s, company_},
-                                 {u"TEAM_ID"_s, team_},
-                                 {u"USERMODE"_s, 1},
-                                 {u"PASSWORD"_s, u"pwmem02x"_s}});
+    const qint64 mem02 = InsertAccount(u"mem02"_s, u"mem02"_s, 0, company_, team_);
     Insert(agent, Table::Site, {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company_}, {u"WORK_ID1"_s, mem01_}});
     ASSERT_EQ(MakeSiteData()->LogIn(u"mem02"_s, u"pwmem02x"_s), std::nullopt) << "a login row of mem02";
     const auto manager = MakeSiteData();
