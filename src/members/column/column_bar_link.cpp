@@ -1,6 +1,7 @@
 #include "members/column/column_bar_link.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -31,6 +32,15 @@ QString GetColumnFloorKindName(int kind)
         return QStringLiteral("DOWEL+중층");
     }
     return {};
+}
+
+QStringList GetSpliceChoices(int floorKind)
+{
+    QStringList choices = {QStringLiteral("0=No"), QStringLiteral("1=Yes")};
+    if (floorKind == static_cast<int>(ColumnFloorKind::Ordinary))
+        choices << QStringLiteral("2=이음->커플러") << QStringLiteral("3=커플러->이음");
+    choices << QStringLiteral("4=압접");
+    return choices;
 }
 
 bool IsTopFloorKind(int kind)

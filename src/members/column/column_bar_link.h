@@ -5,6 +5,8 @@
 #include "base/array.h"
 #include "rebar/bar_size.h"
 
+#include <QStringList>
+
 namespace kestrane {
 
 /// A column rebar object's place in the building, kept as the floor class of its header.
@@ -19,6 +21,9 @@ enum class ColumnFloorKind : int {
 
 /// "일반층", "최상층", "DOWEL", "DOWEL+최상층" or "DOWEL+중층"; empty for another value.
 QString GetColumnFloorKindName(int kind);
+/// The entries of a storey's splice list, each its digit and name: "0=No", "1=Yes", on an ordinary floor
+/// "2=이음->커플러" and "3=커플러->이음", and "4=압접".
+QStringList GetSpliceChoices(int floorKind);
 bool IsTopFloorKind(int kind);
 bool IsDowelFloorKind(int kind);
 

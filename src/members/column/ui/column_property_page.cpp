@@ -7,6 +7,7 @@
 #include "cadlink/view_requests.h"
 #include "core/preview_services.h"
 #include "dialogs/member-settings/lists/member_info_dialog.h"
+#include "members/column/column_bar_link.h"
 #include "members/column/column_standards.h"
 #include "members/column/rb_column.h"
 #include "members/column/ui/column_elevation_preview.h"
@@ -56,15 +57,6 @@ bool PassesIndex(int property)
     default:
         return false;
     }
-}
-
-QStringList SpliceChoices(int floorKind)
-{
-    QStringList choices = {u"0=No"_s, u"1=Yes"_s};
-    if (floorKind == static_cast<int>(ColumnFloorKind::Ordinary))
-        choices << u"2=이음->커플러"_s << u"3=커플러->이음"_s;
-    choices << u"4=압접"_s;
-    return choices;
 }
 
 QStringList FloorKindChoices(bool foundation)
@@ -159,7 +151,7 @@ void CRbColumnSub1Dlg::AddRows()
                              ComboStyle::Editable);
     }
     grid_->AddGroup(u"주근 (Main-Bar)"_s);
-    grid_->AddItem(u"커플러 / 압접"_s, id(ColumnProperty::SpliceCode), SpliceChoices(kind));
+    grid_->AddItem(u"커플러 / 압접"_s, id(ColumnProperty::SpliceCode), GetSpliceChoices(kind));
     grid_->AddItem(
         u"커플러 위치1"_s, id(ColumnProperty::LowerSpliceHeight),
         QStringList{u"0"_s, QString::number(GetColumnOption(ColumnOption::ColumnCouplerWorkHeight))},
@@ -187,7 +179,7 @@ void CRbColumnSub1Dlg::AddRows()
     const bool sideBars = type && type->wallSide != kNoWallSide;
     if (sideBars || (type && type->HasSurfaceBars())) {
         grid_->AddGroup(sideBars ? u"측면근"_s : u"표면근"_s);
-        grid_->AddItem(u"커플러 / 압접"_s, id(ColumnProperty::SideSpliceCode), SpliceChoices(kind));
+        grid_->AddItem(u"커플러 / 압접"_s, id(ColumnProperty::SideSpliceCode), GetSpliceChoices(kind));
         grid_->AddItem(u"이음길이"_s, id(ColumnProperty::SideLapLength),
                        QStringList{u"0"_s, QString::number(buffer_.GetSideLapLength())},
                        ComboStyle::Editable);

@@ -10,6 +10,7 @@
 #include "core/app_core.h"
 #include "core/core_windows.h"
 #include "core/preview_services.h"
+#include "members/column/column_bar_link.h"
 #include "members/column/column_standards.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_cover_dialog.h"
@@ -86,15 +87,6 @@ constexpr int kBalconyUpperBottomHeight = 49;
 constexpr int kBalconyCurrentTopHeight = 39;
 constexpr int kBalconyCurrentBottomHeight = 40;
 constexpr int kBalconyDetailRows[] = {46, 47, 55, 56};
-
-QStringList SpliceChoices(int floorClass)
-{
-    QStringList choices = {u"0=No"_s, u"1=Yes"_s};
-    if (floorClass == static_cast<int>(FloorClass::Ordinary))
-        choices << u"2=이음->커플러"_s << u"3=커플러->이음"_s;
-    choices << u"4=압접"_s;
-    return choices;
-}
 
 /// The balcony's length rows name their pictures as the files of the bar shapes; they are drawn as the
 /// vertical-bar type of the same shape.
@@ -216,7 +208,7 @@ void CRbWallSub1Dlg::AddFaceRows(int face)
     const int floorClass = wall_->GetFloorClass();
     const bool dowel = floorClass == static_cast<int>(FloorClass::Foundation);
     const bool multi = IsMultiEdit();
-    grid_->AddItem(u" 커플러 / 압접"_s, rows.splice, SpliceChoices(floorClass));
+    grid_->AddItem(u" 커플러 / 압접"_s, rows.splice, GetSpliceChoices(floorClass));
     const int work = GetColumnOption(ColumnOption::ColumnCouplerWorkHeight);
     grid_->AddItem(wall_->GetSpliceLabel(face, rows.spliceOffset), rows.spliceOffset,
                    QStringList{u"0"_s, QString::number(work)}, ComboStyle::Editable);
