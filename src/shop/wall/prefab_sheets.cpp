@@ -64,11 +64,6 @@ struct StripTransform {
     }
 };
 
-int FirstLength(const UcRebar& bar)
-{
-    return bar.segments.IsEmpty() ? 0 : bar.segments[0];
-}
-
 void AddStripLines(QoEntMake& maker, double x0, double x1, double y, double width)
 {
     maker.SetLayer(EntClass::Structure);
@@ -208,7 +203,7 @@ bool VyPrefabWall::DrawModuleSheet(UcCadLink& link, QoEntMake& maker, VyPrefabMo
     const UcArrayTemplate<double> offsets = piece->GetBarOffsets(module.faces.first, 0);
     UcRebar verticalItem;
     reader.FillRebar(verticalItem, offsets.GetCount(), 0);
-    const int verticalLength = FirstLength(verticalItem);
+    const int verticalLength = verticalItem.GetSegment(1);
     for (const double x : offsets)
         maker.AddLine(p0 + UcPoint(x, 0), p0 + UcPoint(x, verticalLength));
 

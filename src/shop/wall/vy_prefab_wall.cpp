@@ -189,7 +189,7 @@ std::vector<FaceCrossing> VyPrefabWall::ReadFaceCrossings(const UcDblLine& wall)
             continue;
         UcRebar item;
         crossing.bars->FillRebar(item, 1, 0);
-        crossing.barLength = item.segments.IsEmpty() ? 0 : item.segments[0];
+        crossing.barLength = item.GetSegment(1);
         const UcPoint foot = wall.first.GetClosestPoint(piece->outline.GetMidPoint(), 1);
         crossing.row = piece->FindRowOfPoint(foot, kCrossingRowReach);
         crossings.push_back(std::move(crossing));

@@ -63,11 +63,6 @@ constexpr double kPositionRounding = 0.05;
 constexpr double kTopTolerance = 0.5;
 constexpr int kWallKind = 4;
 
-int FirstLength(const UcRebar& bar)
-{
-    return bar.segments.IsEmpty() ? 0 : bar.segments[0];
-}
-
 int BuildingWallCover()
 {
     const StdSettingsDB* settings = GetCurrentSettings();
@@ -270,7 +265,7 @@ void VyShopWallElev::DrawVerticalBarLines(QoEntMake& maker, const UcPoint& base,
     const int lower = bars.GetShape(0)->bl;
     UcRebar item;
     bars.FillRebar(item, static_cast<int>(positions.size()), 0);
-    const int length = FirstLength(item);
+    const int length = item.GetSegment(1);
 
     maker.SetLayer(EntClass::Rebar);
     maker.current.color = balconyMode || full ? kFullZoneColor : kPartZoneColor;
