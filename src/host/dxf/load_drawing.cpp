@@ -101,17 +101,6 @@ std::int64_t OfEntitySections(const ScannedFile& file, const auto& count)
     return sum;
 }
 
-/// The definitions that the sections of blocks begin.
-std::size_t BlockCount(const ScannedFile& file)
-{
-    std::size_t count = 0;
-    for (const SectionText& section : file.sections) {
-        if (section.name == "BLOCKS")
-            count += std::ranges::count(section.records, std::string_view("BLOCK"), &RecordText::type);
-    }
-    return count;
-}
-
 /// How the entities are read, with what their text needs.
 struct EntitiesReading {
     RecordDecoding decoding;
@@ -237,7 +226,8 @@ LoadedDrawing ReadDrawing(TextPieces& text, const QString& name, const DrawingPr
     LoadedDrawing drawing{std::make_unique<Database>()};
     drawing.database->SetThreads(plan.threads);
     drawing.database->BeginLoad(Handle{static_cast<std::uint64_t>(file.highestHandle) + 1},
-                                OfEntitySections(file, &SectionText::entities), BlockCount(file));
+                                OfEntitySections(file, &SectionText::entities),
+                                OfEntitySections(file, &SectionText::blocks));
     progress.BeginStage(1 - kScanShare, OfEntitySections(file, &SectionText::RecordCount));
     const EntityPiece::Status status =
         ReadSections(file, text, reader, reading, *drawing.database, warnings, progress);

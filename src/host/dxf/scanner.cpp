@@ -293,6 +293,7 @@ public:
         SectionText& section = file_.sections.back();
         if (!IsReadAgain(section.name)) {
             section.entities += BeginsBlockEntity(section.name, record.type);
+            section.blocks += section.name == "BLOCKS" && record.type == "BLOCK";
             section.records.push_back(Keep(record));
             return true;
         }

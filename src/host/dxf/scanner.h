@@ -53,6 +53,8 @@ struct SectionText {
     std::vector<RecordSpan> pieces;
     /// Of the records in `rest`, or of the blocks' records, those that begin an entity.
     std::int64_t entities = 0;
+    /// Of the blocks' records, those that begin a block's definition.
+    std::int64_t blocks = 0;
 
     std::int64_t RecordCount() const { return std::ssize(records) + rest.count; }
 };
