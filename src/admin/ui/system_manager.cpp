@@ -130,6 +130,10 @@ void CSystemManager::DeleteTeam()
 
 void CSystemManager::showEvent(QShowEvent* event)
 {
+    // A manager's size and place go with the window as it maps: asked for once it shows, they can be lost
+    // to the window manager, whose late answer to the map gives the window back what it had then.
+    if (!shown_ && IsLargeWindowUser())
+        PlaceLargeWindow();
     QDialog::showEvent(event);
     if (shown_)
         return;
@@ -137,15 +141,26 @@ void CSystemManager::showEvent(QShowEvent* event)
     QTimer::singleShot(kFirstTickMilliseconds, this, &CSystemManager::FirstShown);
 }
 
+bool CSystemManager::IsLargeWindowUser() const
+{
+    return data_.UserKindIs(static_cast<int>(UserKind::Manager));
+}
+
 void CSystemManager::FirstShown()
 {
     tree_->setFocus();
-    if (!data_.UserKindIs(static_cast<int>(UserKind::Manager))) {
+    if (!IsLargeWindowUser()) {
         WidenToShowColumns();
         return;
     }
     resize(kManagerWindowSize);
     QCoreApplication::processEvents(QEventLoop::AllEvents, kSettleMilliseconds);
+    PlaceLargeWindow();
+}
+
+void CSystemManager::PlaceLargeWindow()
+{
+    resize(kManagerWindowSize);
     // Centred on the window it was opened from, or on the screen without one, and never above or left of
     // the screen: a parent inside a window has its place in that window, not on the screen.
     CentreWindow(GetOwnerRect(*this), *this);

@@ -52,6 +52,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    /// Managers and the operator work in the large window; the others in the dialog's own size.
+    bool IsLargeWindowUser() const;
+    void PlaceLargeWindow();
     void FirstShown();
     /// A window that keeps its own size still shows the accounts' and the works' columns whole, as far as
     /// the screen has room.

@@ -166,6 +166,8 @@ TEST_F(ServerProgram, AManagerWorksInTheLargeWindowAndAMemberInTheDialogsOwnHeig
         CSystemManager window(*manager, false, [] { return true; });
         ASSERT_EQ(window.Tabs().count(), 1) << "started by the plug-in: no usage page";
         EXPECT_EQ(window.Tabs().tabText(0), u"팀원관리"_s);
+        window.show();
+        EXPECT_EQ(window.size(), kManagerWindowSize) << "the size goes with the window as it maps";
         test::Show(window);
         QTest::qWait(400);
         EXPECT_EQ(window.size(), kManagerWindowSize);
@@ -180,10 +182,11 @@ TEST_F(ServerProgram, AManagerWorksInTheLargeWindowAndAMemberInTheDialogsOwnHeig
         test::Show(program);
         CSystemManager window(*manager, false, [] { return true; }, control);
         test::Show(window);
-        ASSERT_TRUE(test::WaitUntil([&] { return window.size() == kManagerWindowSize; }));
+        EXPECT_EQ(window.size(), kManagerWindowSize);
         const QRect screen = window.screen()->availableVirtualGeometry();
         const QPoint corner = program.frameGeometry().center() - QRect({}, window.frameSize()).center();
-        EXPECT_EQ(window.pos(), FitFrameWithin(QRect(corner, window.frameSize()), screen).topLeft())
+        const QPoint centred = FitFrameWithin(QRect(corner, window.frameSize()), screen).topLeft();
+        EXPECT_TRUE(test::WaitUntil([&] { return window.pos() == centred; }))
             << "centred over the program, and moved in where that runs past the screen";
     }
     const auto member = MakeSiteData();
