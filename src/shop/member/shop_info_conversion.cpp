@@ -107,6 +107,8 @@ void SetHeader(const ShopInfoTarget& target, const RbShopInfo& record, VyShopRec
     rect.head.multiplierCode = GetDirection(record);
     rect.head.uBarMode = UBarMode::Ordinary;
     rect.head.headText.clear();
+    // The bars are booked under the footing they belong to; a region's record names none.
+    rect.name = record.name;
     rect.orderLength = record.orderLength;
     rect.startLength = record.orderLength;
     const RoundingGroup group = mat ? RoundingGroup::Footing : RoundingGroup::Slab;

@@ -9,6 +9,7 @@
 #include "shop/member/rb_shop_info.h"
 #include "support/building/test_building.h"
 #include "support/members/test_member.h"
+#include "tags/rebar_tag.h"
 #include "tags/tag_origin.h"
 #include "tags/tag_xdata.h"
 
@@ -16,6 +17,8 @@
 
 namespace kestrane {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 constexpr UcBarSize kD13{400, 13};
 
@@ -155,6 +158,42 @@ TEST(ShopInfoConversion, TheTagsSayTheMemberAndThePlacementOfTheirSheet)
         EXPECT_EQ(origin->base, UcPoint(10000, 500));
     }
     EXPECT_GT(tags, 0);
+}
+
+/// The member names of the bars of every tag in the maker.
+QStringList TagMemberNames(const QoEntMake& maker)
+{
+    QStringList names;
+    for (const UcEnt& ent : maker) {
+        const TagKind kind = GetRebarTagKind(ent);
+        if (kind == TagKind::Multi) {
+            UcMRebarTag tag;
+            if (tag.ReadFromEntity(ent)) {
+                for (const UcRebar& bar : tag.bars.bars)
+                    names << bar.memberName;
+            }
+        } else if (kind != TagKind::None) {
+            UcSRebarTag tag;
+            if (tag.ReadXData(ent))
+                names << tag.bar.memberName;
+        }
+    }
+    return names;
+}
+
+TEST(ShopInfoConversion, TheBarsAreBookedUnderTheFootingTheRecordNames)
+{
+    // A footing's bar set names its footing; a region's names no member, which the bars keep as a blank.
+    for (const auto& [name, booked] : {std::pair{u"F2"_s, u"F2"_s}, std::pair{QString(), u" "_s}}) {
+        Sheet sheet(MemberKind::Mat);
+        RbShopInfo record = BarsBetween({10000, 500});
+        record.name = name;
+        BuildAreaDrawing(sheet.Target(), record, ShopLayMode::BetweenLines);
+        const QStringList names = TagMemberNames(sheet.maker);
+        ASSERT_FALSE(names.isEmpty());
+        for (const QString& each : names)
+            EXPECT_EQ(each.startsWith(kHiddenTextPrefix) ? each.mid(1) : each, booked) << name.toStdString();
+    }
 }
 
 TEST(ShopInfoConversion, LabelBoxesUnderTheLabelLineShiftItOnceByHalfATextHeight)
