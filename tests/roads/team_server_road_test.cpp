@@ -7,6 +7,7 @@
 // the server keeps none of their floors; A's save with the server stopped says that it stayed here, and once
 // the server is back it goes up by itself.
 #include "roads/firm_desk.h"
+#include "roads/road_user.h"
 
 #include "members/column/qo_column.h"
 #include "model/building_object.h"
@@ -136,10 +137,10 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     ASSERT_NO_FATAL_FAILURE(ChooseFloor(b));
     ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(FloorFile(b)) == ReadWholeFile(floorA); }, kStepMs))
         << AllFiles(b.SitesFolder()).toStdString();
-    ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"기둥"_s, kColumnManagerTitle));
+    ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"기둥"_s, firm::kColumnManagerTitle));
     second.Picture(u"team-b-column-manager-with-a-column"_s);
-    ASSERT_NO_FATAL_FAILURE(KeysIn(kColumnManagerTitle, {u"Escape"_s}));
-    ASSERT_TRUE(second.AwaitGone(kColumnManagerTitle, kStepMs)) << second.Account().toStdString();
+    ASSERT_NO_FATAL_FAILURE(KeysIn(firm::kColumnManagerTitle, {u"Escape"_s}));
+    ASSERT_TRUE(second.AwaitGone(firm::kColumnManagerTitle, kStepMs)) << second.Account().toStdString();
 
     // B saves 3F with his column; A's 3-D view reads it.
     ASSERT_NO_FATAL_FAILURE(ChooseFloor(b, kOtherFloor));
@@ -175,7 +176,7 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     CloseProgram(again);
 }
 
-TEST_P(TeamOnServer, AKilledProgramsAccountIsOfferedToItsOwnerAtTheNextLogin)
+TEST_P(TeamOnServer, AKilledProgramsComputerLogsInAgainAtOnceAndAnotherIsAskedToTakeTheAccountOver)
 {
     ASSERT_TRUE(desk_.HasScreen());
     const Computer member = MakeComputer(u"member"_s);
@@ -186,14 +187,24 @@ TEST_P(TeamOnServer, AKilledProgramsAccountIsOfferedToItsOwnerAtTheNextLogin)
     killed.kill();
     ASSERT_TRUE(killed.waitForFinished(kStepMs));
 
-    // At once, on the same computer: the login asks whether to end the session that the killed program
-    // left, and Yes, the question's first button, logs in.
-    StartProgram(member, u"@0"_s);
+    // At once, on the same computer: the session that the killed program left ends unasked.
+    QProcess& again = StartProgram(member, u"@0"_s);
     LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
-    ASSERT_TRUE(desk_.AwaitInFront(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(AwaitLoginRows(mem01_, 2, false)) << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    EXPECT_TRUE(desk_.ShownWindows(kQuestionTitle).isEmpty()) << "no question where the account was held";
+    desk_.Picture(u"team-same-computer-again"_s);
+    again.kill();
+    ASSERT_TRUE(again.waitForFinished(kStepMs));
+
+    // Another computer is asked whether to end that session, and Yes, the question's first button, logs in.
+    const Computer other = MakeComputer(u"other"_s);
+    StartProgram(other, u"@0"_s);
+    LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
+    ASSERT_TRUE(desk_.AwaitShown(kQuestionTitle, kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"team-take-over-question"_s);
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
-    ASSERT_TRUE(AwaitLoginRows(mem01_, 2, false)) << desk_.Account().toStdString();
+    ASSERT_TRUE(AwaitLoginRows(mem01_, 3, false)) << desk_.Account().toStdString();
     ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"team-taken-over"_s);
 }
