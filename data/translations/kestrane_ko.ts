@@ -241,6 +241,10 @@
 <context>
     <name>Nesting</name>
     <message>
+        <source>Set Order Length</source>
+        <translation>규격별 장대 철근길이</translation>
+    </message>
+    <message>
         <source>Remove</source>
         <translation>삭제</translation>
     </message>

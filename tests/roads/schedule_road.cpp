@@ -1,5 +1,7 @@
 #include "roads/schedule_road.h"
 
+#include "roads/road_language.h"
+
 #include "platform/user_folders.h"
 
 #include <QDir>
@@ -49,9 +51,18 @@ constexpr Spot kOrderLengthOk{346, 285};
 const QString kScheduleTitle = u"철근 집계표"_s;
 const QString kNestingTitle = u"Mollivar.*"_s;
 const QString kOrderLengthTitle = u"장대길이 자동조합"_s;
-// The nesting program's order-length window and the export's message box, titled in the user's language.
-const QString kSizeLengthTitle = u"(Set Order Length|규격별 장대 철근길이)"_s;
-const QString kWorkbookMessage = u"(Excel|엑셀)"_s;
+/// The nesting program's order-length window, titled in the programs' language.
+QString SizeLengthTitle()
+{
+    return RoadTitle("Nesting", "Set Order Length");
+}
+
+/// The export's notice of a written workbook, titled in the programs' language.
+QString WorkbookMessage()
+{
+    return RoadTitle("Message", "Excel");
+}
+
 const QString kSaveQuestionTitle = u"통합 문서 저장"_s;
 /// What the user names the workbooks: letters that every keyboard has, unlike the other files' names.
 /// By the kind the schedule is booked under and its place among the road's schedules: two schedules of one
@@ -226,8 +237,8 @@ QString ScheduleRoad::ExportWorkbook(const QString& window, Spot button, const Q
     if (!AnswerSaveQuestion(name))
         return {};
     // No program opens workbooks here, so the export says where it saved the workbook.
-    if (!desk_.AwaitShown(kWorkbookMessage, kStepLimitMs) || !desk_.Keys(kWorkbookMessage, {u"Return"_s}) ||
-        !desk_.AwaitGone(kWorkbookMessage, kStepLimitMs)) {
+    if (!desk_.AwaitShown(WorkbookMessage(), kStepLimitMs) || !desk_.Keys(WorkbookMessage(), {u"Return"_s}) ||
+        !desk_.AwaitGone(WorkbookMessage(), kStepLimitMs)) {
         ADD_FAILURE() << "the export says where it saved the workbook";
         return {};
     }
@@ -399,11 +410,11 @@ void ScheduleRoad::MakeCuttingPlan(const SchedulePictures& pictures)
     ASSERT_TRUE(WaitUntil(
         [&] {
             desk_.Xdo({u"key"_s, u"alt+y"_s});
-            return desk_.AwaitShown(kSizeLengthTitle, kChooseMs);
+            return desk_.AwaitShown(SizeLengthTitle(), kChooseMs);
         },
         kStepLimitMs));
-    Click(kSizeLengthTitle, nesting::kSizeLengthOk);
-    ASSERT_TRUE(desk_.AwaitGone(kSizeLengthTitle, kStepLimitMs));
+    Click(SizeLengthTitle(), nesting::kSizeLengthOk);
+    ASSERT_TRUE(desk_.AwaitGone(SizeLengthTitle(), kStepLimitMs));
     Click(kOrderLengthTitle, nesting::kOrderLengthOk);
     ASSERT_TRUE(desk_.AwaitGone(kOrderLengthTitle, kStepLimitMs));
     // The design lengths that it cuts, with their weights, then the layout of the cuts.

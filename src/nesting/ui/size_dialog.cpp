@@ -8,7 +8,7 @@ namespace kestrane {
 
 CRebarSizeDlg::CRebarSizeDlg(WovStandard standard, std::vector<int> sizes, const WovJOHAPDATA* edited,
                              QWidget* parent)
-    : FormDialog(Say(u"규격별 장대 철근길이", u"Set Order Length"), parent), sizes_(std::move(sizes)),
+    : FormDialog(Say("Set Order Length"), parent), sizes_(std::move(sizes)),
       allMode_(edited && edited->keys.empty()), result_(edited ? *edited : WovJOHAPDATA{.lengths = {}}),
       lengths_(MakeEdit("lengths", 0)), grade_(MakeList("grade"))
 {
