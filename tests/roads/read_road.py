@@ -24,8 +24,10 @@ import argparse
 import json
 import math
 import os
+import pathlib
 import re
 import sys
+import xml.etree.ElementTree
 
 import ezdxf
 import openpyxl
@@ -55,6 +57,50 @@ KIND_CODES = {name: code for code, name in KIND_NAMES.items()}
 TABLE_KIND_RECORD = "Kestrane_BARLIST_MEMB"
 # A table whose tags were taken by a schedule drawn after it stands in this colour: its bars are that one's.
 CHANGED_TABLE_COLOR = 178
+
+
+SOURCE_TREE = pathlib.Path(__file__).resolve().parents[2]
+# The nesting program writes its headings in the user's language from pairs of its own code, Korean first.
+NESTING_HEADINGS = SOURCE_TREE / "src/nesting/result_tables.cpp"
+NESTING_WORDING = re.compile(r'\{u"([^"]*)", u"([^"]*)"\}')
+# The other programs' headings written in English take their Korean from the shipped catalogue.
+CATALOGUE = SOURCE_TREE / "data/translations/kestrane_ko.ts"
+HEADING_UNIT = re.compile(r"(.*?)((?: \([^()]*\))?)")
+
+
+def nesting_korean():
+    """Each English heading of the nesting program with its Korean ones: one word may head two tables apart."""
+    korean_of = {}
+    for korean, english in NESTING_WORDING.findall(NESTING_HEADINGS.read_text("utf-8")):
+        korean_of.setdefault(english, set()).add(korean)
+    return korean_of
+
+
+def catalogue_korean(context):
+    root = xml.etree.ElementTree.parse(CATALOGUE).getroot()
+    return {message.findtext("source"): {message.findtext("translation")}
+            for found in root.iter("context") if found.findtext("name") == context
+            for message in found.iter("message")}
+
+
+def heading_forms(english, korean_of):
+    """A heading as the program writes it in either language: translated whole, or before its unit."""
+    if english in korean_of:
+        return {english} | korean_of[english]
+    core, unit = HEADING_UNIT.fullmatch(english).groups()
+    return {english} | {korean + unit for korean in korean_of.get(core, {core})}
+
+
+def heading_columns(row, headings, korean_of):
+    """The column of each heading in the heading row `row`, or None where one is missing."""
+    columns = {}
+    for english in headings:
+        forms = heading_forms(english, korean_of)
+        found = next((index for index, cell in enumerate(row) if cell in forms), None)
+        if found is None:
+            return None
+        columns[english] = found
+    return columns
 
 
 def number(text):
@@ -261,10 +307,10 @@ def cutting_plan(path):
     """The pieces that the cutting plan's stock bars give, and those stock bars: each row is a count of stock
     bars of one length cut alike. Stock bars are [diameter, stock length, count]."""
     pieces, stock_bars, columns = [], {}, None
+    korean_of = nesting_korean()
     for row in sheet_rows(path):
-        if "Size" in row:
-            columns = {name: row.index(name)
-                       for name in ("Size", "Length (mm)", "Q'ty (N)", "multi-Layout (mm)")}
+        if headings := heading_columns(row, ("Size", "Length (mm)", "Q'ty (N)", "multi-Layout (mm)"), korean_of):
+            columns = headings
         elif columns and isinstance(row[columns["Size"]], str) and re.fullmatch(r"D\d+", row[columns["Size"]]):
             diameter = int(row[columns["Size"]][1:])
             stock = int(row[columns["Q'ty (N)"]])
@@ -280,10 +326,10 @@ def cutting_bar_rows(path):
     subtotal of each size, whose size cell is empty. Each row is [diameter, length, count, kilograms]: its tons
     as printed, in kilograms."""
     rows, columns = [], None
+    korean_of = nesting_korean()
     for row in sheet_rows(path):
-        if "Size" in row and "Total Wt. (ton)" in row:
-            columns = {name: row.index(name)
-                       for name in ("Size", "Length (mm)", "Quantity (N)", "Total Wt. (ton)")}
+        if headings := heading_columns(row, ("Size", "Length (mm)", "Quantity (N)", "Total Wt. (ton)"), korean_of):
+            columns = headings
         elif columns and isinstance(row[columns["Size"]], str) and re.fullmatch(r"D\d+", row[columns["Size"]]):
             rows.append([int(row[columns["Size"]][1:]), round(number(str(row[columns["Length (mm)"]]))),
                          int(number(str(row[columns["Quantity (N)"]]))),
@@ -295,8 +341,9 @@ def totals_rows(path, drawing):
     """The totals' rows of the drawing, one per member kind that the totals tell apart: [diameter, 0, 0,
     kilograms, kind] for each bar size, from its tons, the kind from the name in "구조물" ("-" for none)."""
     rows, columns = [], None
+    totals = tuple(heading_forms("TOTAL", catalogue_korean("Label")))
     for row in sheet_rows(path):
-        total = next((index for index, cell in enumerate(row) if str(cell or "").startswith("TOTAL")), None)
+        total = next((index for index, cell in enumerate(row) if str(cell or "").startswith(totals)), None)
         if "도면명" in row and total is not None:
             kind_column = row.index("구조물")
             first, last = kind_column + 1, total
