@@ -1,5 +1,6 @@
 #include "roads/road_user.h"
 
+#include "roads/road_language.h"
 #include "support/widgets/screens.h"
 
 #include <iostream>
@@ -15,10 +16,14 @@ namespace {
 constexpr int kChooseAttempts = 3;
 /// The line that parts a message's title, text and buttons where it is copied.
 const QString kCopiedMessageRule = u"---------------------------"_s;
-const QString kColorTitle = u"Select Color"_s;
 /// The first of the colour dialog's standard colours, 1 to 9 in a row.
 constexpr Spot kFirstStandardColour{35, 51};
 constexpr int kStandardColourStep = 24;
+
+QString ColorTitle()
+{
+    return RoadTitle("Label", "Select Color");
+}
 /// Between the keys that step through a menu.
 const QString kMenuKeyDelayMs = u"300"_s;
 /// The slab plan's stair, flight by flight as the stair manager's pick asks: each flight's start line across
@@ -481,11 +486,11 @@ void RoadTest::SetScanColour(Spot swatch, int colour)
 {
     ASSERT_TRUE(colour >= kFirstScanColour && colour <= kLastScanColour) << colour;
     Click(kScanTitle, swatch);
-    ASSERT_TRUE(desk_.AwaitShown(kColorTitle, kStepLimitMs)) << "the swatch opens the colour dialog";
-    Click(kColorTitle,
+    ASSERT_TRUE(desk_.AwaitShown(ColorTitle(), kStepLimitMs)) << "the swatch opens the colour dialog";
+    Click(ColorTitle(),
           {kFirstStandardColour.x + (colour - kFirstScanColour) * kStandardColourStep, kFirstStandardColour.y});
-    ASSERT_TRUE(desk_.Keys(kColorTitle, {u"Return"_s}));
-    ASSERT_TRUE(desk_.AwaitGone(kColorTitle, kStepLimitMs));
+    ASSERT_TRUE(desk_.Keys(ColorTitle(), {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitGone(ColorTitle(), kStepLimitMs));
 }
 
 void RoadTest::MakeRebar(const QString& manager, const manager::Buttons& buttons)

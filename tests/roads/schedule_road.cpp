@@ -42,7 +42,10 @@ constexpr int kListedKinds[] = {1, 6, 4, 5, 3, 8, 21, 22, 9, 10, 20, 7};
 
 namespace nesting {
 constexpr Spot kDesignLengthTab{80, 88};
-constexpr Spot kCuttingTab{356, 88};
+/// The cutting layout's tab is the third, two turns of the wheel over the tabs from the first: its place
+/// follows the width of the titles in the program's language.
+constexpr int kTabsToCutting = 2;
+constexpr int kWheelDown = 5;
 constexpr Spot kExport{121, 41};
 constexpr Spot kSizeLengthOk{246, 314};
 constexpr Spot kOrderLengthOk{346, 285};
@@ -422,7 +425,8 @@ void ScheduleRoad::MakeCuttingPlan(const SchedulePictures& pictures)
     books_.cuttingBars =
         ExportWorkbook(kNestingTitle, nesting::kExport, NestingExportFolder(), kCuttingBarsBook);
     ASSERT_FALSE(books_.cuttingBars.isEmpty()) << "the workbook of the cutting plan's design lengths";
-    Click(kNestingTitle, nesting::kCuttingTab);
+    ASSERT_TRUE(desk_.Click(kNestingTitle, nesting::kDesignLengthTab.x, nesting::kDesignLengthTab.y,
+                            nesting::kTabsToCutting, nesting::kWheelDown));
     PictureIfNamed(desk_, pictures.cuttingPlan);
     books_.cuttingPlan =
         ExportWorkbook(kNestingTitle, nesting::kExport, NestingExportFolder(), kCuttingPlanBook);
