@@ -100,7 +100,13 @@ void RoadTest::ChooseUntil(const QString& command, const std::function<bool()>& 
     ChooseAgainUntil(command, [&] { return WaitUntil(started, kChooseMs); });
 }
 
-void RoadTest::ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart)
+void RoadTest::ChooseBelow(const QString& above, const QString& command)
+{
+    ChooseAgainUntil(command, [&] { return AwaitAsking(kChooseMs); }, above);
+}
+
+void RoadTest::ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart,
+                                const QString& above)
 {
     // The palette takes commands only while the host asks nothing.
     NoteIdlePrompt();
@@ -111,14 +117,20 @@ void RoadTest::ChooseAgainUntil(const QString& command, const std::function<bool
         // The host comes in front first, over a manager that may stand where the click goes.
         ASSERT_TRUE(desk_.Activate(kHostTitle));
         ASSERT_TRUE(desk_.Click(kCommandsOn, inTree.x, inTree.y));
+        // The palette is the main program's window inside the host's, and a click on it does not always
+        // give the main program the keyboard; given it, the palette keeps it while the host stays behind.
+        if (attempt > 0) {
+            ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
+        }
+        if (!above.isEmpty()) {
+            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, above}).has_value());
+            // Past the tree's typing interval, the next letters start a search from there.
+            Pause(kPromptMs);
+        }
+        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
         if (attempt == 0) {
-            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
             ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
         } else {
-            // The palette is the main program's window inside the host's, and a click on it does not always
-            // give the main program the keyboard; given it, the palette keeps it while the host stays behind.
-            ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
-            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
             ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
         }
         if (awaitStart())

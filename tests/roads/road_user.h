@@ -184,6 +184,10 @@ protected:
     /// Chooses a command on the palette in the same way, and waits until `started` holds, as the user
     /// watches for what the command shows; a command that shows nothing of it in time is chosen again.
     void ChooseUntil(const QString& command, const std::function<bool()>& started);
+    /// Chooses a command whose name begins another one further up the palette, as "벽체 보강근" begins
+    /// "벽체 보강근 집계": the tree's search goes down from `above`, a command shown above it in its own group,
+    /// which is typed first and left for a new search.
+    void ChooseBelow(const QString& above, const QString& command);
     /// Waits until the host asks something on its command line, as the user reads its prompt before
     /// answering: until then the host drops a click in the drawing, and keeps what is typed for after the
     /// command.
@@ -290,7 +294,8 @@ private:
     /// Types the command into the palette's tree and Enter until `awaitStart` sees it run, a few times.
     /// The click that gives the tree the keys lands inside it on any screen: on a smaller one a spot of the
     /// host's window where the tree ends on the large desk lies in the command line, which takes the keys.
-    void ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart);
+    void ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart,
+                          const QString& above = {});
 
     /// How far the window titled so stands shorter than `deskHeight`, its height on the large desk.
     int ShorterThan(const QString& title, int deskHeight) const;

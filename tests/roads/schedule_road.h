@@ -52,6 +52,10 @@ protected:
     RoadReading WalkFromTheTags(ScheduleKind kind, const QString& tablePoint, const SchedulePictures& pictures,
                                 const ScheduleQuestions& questions = {});
     const RoadBooks& Books() const { return books_; }
+    /// "집계표" over the schedule's tags, its dialog open and the question of a sheet drawn again answered.
+    void OpenSchedule(const KindSchedule& schedule, const ScheduleQuestions& questions);
+    /// "도표작성" of the open schedule, its table placed at `point`.
+    void PlaceTable(const QString& point);
 
 private:
     /// The workbook that the button of the window exports, saved as `name` in `folder`, where the save
@@ -65,10 +69,6 @@ private:
                              const ScheduleQuestions& questions);
     /// The schedule of the tags drawn at its first table point under no member kind, with no workbook.
     void DrawScheduleToDrawOver(const KindSchedule& schedule, const ScheduleQuestions& questions);
-    /// "집계표" over the schedule's tags, its dialog open and the question of a sheet drawn again answered.
-    void OpenSchedule(const KindSchedule& schedule, const ScheduleQuestions& questions);
-    /// "도표작성" of the open schedule, its table placed at `point`.
-    void PlaceTable(const QString& point);
     /// "부재속성" of the schedule's options set to the kind, chosen from its list as the detailer does.
     void BookUnder(ScheduleKind kind);
     void SaveDrawing();

@@ -6,6 +6,7 @@
 #include "roads/building_road.h"
 #include "roads/road_user.h"
 #include "roads/sample_site.h"
+#include "roads/schedule_road.h"
 #include "support/harness/paths.h"
 #include "support/widgets/screens.h"
 
@@ -50,10 +51,22 @@ struct PickWindow {
     QString plan;
     int floor;
     QStringList answers;
+    /// A command above it in its group, where its name begins another one further up the palette.
+    QString above = {};
 };
+/// A point of the wall drawings, beside the sample plan so that nothing of it lies on their walls.
+QString Aside(int x, int y)
+{
+    constexpr int kAside = -40000;
+    return u"%1,%2"_s.arg(kAside + x).arg(y);
+}
+
 /// The pit of the foundation plan by its box and mark, with the depth and thickness proposed; the bending
 /// schedule typed in, with Enter at its pick of the tags; the slab plan's stair by the start line, end line
-/// and landing of each flight, with what the command proposes for it.
+/// and landing of each flight, with what the command proposes for it; and each wall drawing of the palette
+/// whose window opens once its wall is given: spot bars by their line and side, added bars and shear bars by
+/// their box, the shear bars' wall by its mark, the vertical and horizontal bars by the wall's box with the
+/// mark proposed.
 const PickWindow kPickWindows[] = {
     {"PitSheet", u"피트 배근도"_s, kFoundationPlan, kFoundationFloor,
      {u"2400,2100"_s, u"4800,3900"_s, u"i"_s, u"PIT1"_s, QString(), QString()}},
@@ -61,7 +74,27 @@ const PickWindow kPickWindows[] = {
     {"StairSheet", u"계단 배근도"_s, kSlabPlan, kSlabFloor,
      {u"23600,0"_s, u"24800,0"_s, u"24200,3000"_s, u"24200,4400"_s, u"25000,3000"_s, u"26200,3000"_s,
       u"25600,0"_s, u"25600,-1400"_s, QString(), QString(), QString(), QString(), QString()}},
+    {"WallSpotBars", u"점철근 배근"_s, QString(), 0, {Aside(0, -1000), Aside(2000, -1000), Aside(1000, -500)}},
+    {"WallAddedBars", u"벽체 보강근"_s, QString(), 0, {Aside(0, 0), Aside(200, 200)}, u"벽체 수평근"_s},
+    {"WallVerticalBars", u"벽체 수직근"_s, QString(), 0, {Aside(0, 0), Aside(2000, 200), QString()}},
+    {"WallShearBars", u"벽체 전단보강"_s, QString(), 0, {Aside(0, -2500), Aside(2000, -2300), u"i"_s, u"W1"_s}},
+    {"WallHorizontalBars", u"벽체 수평근"_s, QString(), 0, {Aside(0, 3000), Aside(3000, 3200), QString()}},
 };
+
+/// The walk to "TOTAL 집계표": a wall's vertical bars beside the plan, by its box with the mark proposed, their
+/// bending schedule of every tag in the drawing placed beside them, and the total over that table, picked by
+/// a crossing window from its right-hand corner and placed beside it.
+namespace total {
+const QString kWallCommand = u"벽체 수직근"_s;
+const QString kCommand = u"TOTAL 집계표"_s;
+const QString kTitle = u"TOTAL 집계표"_s;
+const QString kTablePoint = Aside(4000, 0);
+const QString kPickCorner = Aside(38000, 2000);
+const QString kPickOtherCorner = Aside(3000, -30000);
+const QString kTotalPoint = Aside(4000, -32000);
+/// "확인" of the wall's dialog, from its left edge and up from its foot.
+constexpr Spot kWallOk{541, 25};
+} // namespace total
 
 /// The window of the totals' quantity files, "총물량 집계", in its own pixels: the folder typed or chosen
 /// with
@@ -75,7 +108,7 @@ constexpr Spot kRefresh{210, 75};
 constexpr Spot kFileList{200, 150};
 } // namespace totals
 
-class WindowsWholeOnScreen : public RoadTest {
+class WindowsWholeOnScreen : public ScheduleRoad {
 protected:
     void SetUp() override
     {
@@ -253,6 +286,56 @@ TEST_F(WindowsWholeOnScreen, TheTotalsFolderChooserStartsAtTheDrawingsFolderAndA
     EXPECT_EQ(CopyText(totals::kTitle, totals::kFileList), drawing) << "the typed folder's drawing is listed";
 }
 
+TEST_F(WindowsWholeOnScreen, TheTotalScheduleOverADrawnTableIsPlacedWithEveryWindowWholeOnTheScreen)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    Choose(total::kWallCommand);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const QString& answer : {Aside(0, 0), Aside(2000, 200), QString()})
+        Type(answer);
+    ASSERT_TRUE(desk_.AwaitShown(total::kWallCommand, kStepLimitMs));
+    Click(total::kWallCommand, {total::kWallOk.x, ScreenRect(total::kWallCommand).height() - total::kWallOk.y});
+    ASSERT_TRUE(desk_.AwaitGone(total::kWallCommand, kStepLimitMs)) << "the wall's bars are drawn";
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs)) << "the palette takes commands again";
+    OpenSchedule({ScheduleKind::Wall, total::kTablePoint, {}, {}, {}}, {});
+    ASSERT_FALSE(HasFatalFailure());
+    PlaceTable(total::kTablePoint);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QStringList before = Managed();
+    Choose(total::kCommand);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(total::kPickCorner);
+    Type(total::kPickOtherCorner);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    AwaitPrompt();
+    desk_.Picture(u"total-placing-"_s + ConfiguredScreen());
+    Type(total::kTotalPoint);
+    // Enter keeps the drawing's own scale at the next base point.
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs)) << "the palette takes commands again";
+    Type(u"ZOOM"_s);
+    Type(u"E"_s);
+    desk_.Picture(u"total-placed-"_s + ConfiguredScreen());
+    for (const QString& window : Managed()) {
+        if (before.contains(window))
+            continue;
+        const QRect frame = AwaitStill(window);
+        EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(desk_.TitleOf(window), frame) << " lies whole on "
+                                              << DescribePlace(u"the screen"_s, Screen());
+    }
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
+    const QString savedTitle = QFileInfo(desk_.Plan()).fileName() + u" - Drafter"_s;
+    ASSERT_TRUE(desk_.AwaitShown(QRegularExpression::escape(savedTitle), kStepLimitMs)) << "the drawing is saved";
+    QFile saved(desk_.Plan());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(saved.readAll()).contains(total::kTitle)) << "the total is drawn";
+}
+
 /// Each window that opens once its picks are answered, on its plan.
 class PickWindowsWholeOnScreen : public WindowsWholeOnScreen,
                                  public testing::WithParamInterface<PickWindow> {
@@ -272,7 +355,10 @@ TEST_P(PickWindowsWholeOnScreen, TheWindowThatThePicksOpenLiesWholeOnTheScreen)
         ASSERT_TRUE(SetStartFloor(pick.floor));
     }
     ASSERT_NO_FATAL_FAILURE(StartOnSampleSite());
-    Choose(pick.command);
+    if (pick.above.isEmpty())
+        Choose(pick.command);
+    else
+        ChooseBelow(pick.above, pick.command);
     ASSERT_FALSE(HasFatalFailure());
     const QStringList before = Managed();
     for (const QString& answer : pick.answers)
