@@ -5,6 +5,7 @@
 // program started again the window shows what the server keeps. mem01, confined to his team, sees it alone
 // and saves his own account under a new name, still confined.
 #include "roads/firm_desk.h"
+#include "roads/road_language.h"
 
 #include "server/table_record.h"
 
@@ -19,8 +20,14 @@ using namespace firm;
 
 /// Its title begins with a blank.
 const QString kSystemManagerTitle = u" ?시스템 관리"_s;
-const QString kSectorTitle = u"Sector"_s;
 const QString kAccountTitle = u"사용자 정보"_s;
+
+/// The company dialog's title, in the language of the road's programs.
+QString SectorTitle()
+{
+    return RoadTitle("Label", "Sector");
+}
+
 /// Points of the window, in its pixels: the tree's root "Kestrane", C1 and C1's "1 팀", and the buttons
 /// "팀 추가", "팀 삭제" and "종료".
 constexpr QPoint kRootItem(80, 71);
@@ -163,13 +170,13 @@ TEST_P(FirmAdministration, AnOperatorAddsACompanyAndTeamsThatTheServerKeeps)
         << desk_.Account().toStdString();
     desk_.Picture(u"admin-root-menu"_s);
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Return"_s}));
-    ASSERT_NO_FATAL_FAILURE(TypeIn(kSectorTitle, u"C2"_s));
-    ASSERT_NO_FATAL_FAILURE(KeysIn(kSectorTitle, {u"Tab"_s, u"ctrl+a"_s}));
-    ASSERT_NO_FATAL_FAILURE(TypeIn(kSectorTitle, kQuota));
+    ASSERT_NO_FATAL_FAILURE(TypeIn(SectorTitle(), u"C2"_s));
+    ASSERT_NO_FATAL_FAILURE(KeysIn(SectorTitle(), {u"Tab"_s, u"ctrl+a"_s}));
+    ASSERT_NO_FATAL_FAILURE(TypeIn(SectorTitle(), kQuota));
     desk_.Picture(u"admin-sector-dialog"_s);
-    ASSERT_TRUE(ClickAt(kSectorTitle, kSectorOk));
+    ASSERT_TRUE(ClickAt(SectorTitle(), kSectorOk));
     desk_.Picture(u"admin-sector-ok"_s);
-    ASSERT_TRUE(desk_.AwaitGone(kSectorTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.AwaitGone(SectorTitle(), kStepMs)) << desk_.Account().toStdString();
     // The window goes on with the company once its dialog has closed, on the server: it takes the next
     // click once its tree lists the company with its first team, and it has the keyboard again.
     ASSERT_TRUE(WaitUntil([&] { return ShowsText(kSystemManagerTitle, kNewCompanysTeamText); }, kStepMs))
