@@ -29,11 +29,18 @@ const QScreen* ScreenOf(const QRect& frame, const QScreen* own)
     return screen ? screen : own;
 }
 
+/// `margins` with no side below 0: a frame still being made can be measured smaller than its window.
+QMargins KnownFrameMargins(const QMargins& margins)
+{
+    return {std::max(margins.left(), 0), std::max(margins.top(), 0), std::max(margins.right(), 0),
+            std::max(margins.bottom(), 0)};
+}
+
 /// A widget's window is fitted before it reaches the window system, as its place is handed on then, and
 /// again while the window manager frames and places it.
 void FitWidgetWindow(QWidget& window)
 {
-    const QRect frame = window.frameGeometry();
+    const QRect frame = WindowFrameGeometry(window);
     const QScreen* screen = ScreenOf(frame, window.screen());
     if (!screen)
         return;
@@ -107,6 +114,11 @@ private:
 
 } // namespace
 
+QRect WindowFrameGeometry(const QWidget& window)
+{
+    return window.frameGeometry().united(window.geometry());
+}
+
 QRect FitFrameWithin(const QRect& frame, const QRect& available)
 {
     const int width = std::min(frame.width(), available.width());
@@ -117,7 +129,7 @@ QRect FitFrameWithin(const QRect& frame, const QRect& available)
 
 bool FitWindowOnScreen(QWindow& window)
 {
-    const QMargins margins = window.frameMargins();
+    const QMargins margins = KnownFrameMargins(window.frameMargins());
     const QRect frame(window.framePosition(), window.size().grownBy(margins));
     const QScreen* screen = ScreenOf(frame, window.screen());
     if (!screen)

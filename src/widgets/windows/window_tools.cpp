@@ -49,7 +49,7 @@ int TopFor(const QRect& anchor, int height, int code)
 /// Moves the window's frame to `corner`, or as near it as the frame lies within that place's screen.
 void MoveWithinScreen(QWidget& window, const QPoint& corner)
 {
-    const QRect frame(corner, window.frameSize());
+    const QRect frame(corner, WindowFrameGeometry(window).size());
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = window.screen();
@@ -60,7 +60,7 @@ void MoveWithinScreen(QWidget& window, const QPoint& corner)
 
 void PlaceWindowBeside(const QRect& anchor, QWidget& window, int code)
 {
-    const QSize size = window.frameSize();
+    const QSize size = WindowFrameGeometry(window).size();
     if (std::abs(code) == kAtLeftEdge)
         MoveWithinScreen(window, {anchor.left(), window.y()});
     else
@@ -69,7 +69,7 @@ void PlaceWindowBeside(const QRect& anchor, QWidget& window, int code)
 
 void CentreWindow(const QRect& anchor, QWidget& window)
 {
-    MoveWithinScreen(window, anchor.center() - QRect({}, window.frameSize()).center());
+    MoveWithinScreen(window, anchor.center() - QRect({}, WindowFrameGeometry(window).size()).center());
 }
 
 QRect GetOwnerRect(const QWidget& window)
@@ -77,7 +77,7 @@ QRect GetOwnerRect(const QWidget& window)
     if (const auto cad = Services().CadWindowAround(&window))
         return *cad;
     const QWidget* parent = window.parentWidget();
-    return parent ? parent->window()->frameGeometry() : window.screen()->availableGeometry();
+    return parent ? WindowFrameGeometry(*parent->window()) : window.screen()->availableGeometry();
 }
 
 bool ActivateWindow(QWidget* window)
