@@ -101,14 +101,28 @@ bool IsRunning(qint64 pid)
     return status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z ");
 }
 
+namespace {
+
+QString ScreenSize()
+{
+    return OnConfiguredScreen() ? ConfiguredScreen() : kDeskScreen;
+}
+
+} // namespace
+
+QRect Desk::ScreenArea()
+{
+    const QStringList size = ScreenSize().split(u'x');
+    return {0, 0, size.value(0).toInt(), size.value(1).toInt()};
+}
+
 Desk::Desk(bool withWindowManager) : managed_(withWindowManager)
 {
     screen_.setProcessChannelMode(QProcess::SeparateChannels);
     // Left to itself the server starts afresh whenever its last client leaves, and drops whoever is
     // connecting meanwhile: the window manager, started as the first look for it left, ended at once.
     // A road run on each of the test screens takes that screen's size.
-    const QString size = OnConfiguredScreen() ? ConfiguredScreen() : kDeskScreen;
-    screen_.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, size + u"x24"_s, u"-nolisten"_s,
+    screen_.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, ScreenSize() + u"x24"_s, u"-nolisten"_s,
                               u"tcp"_s, u"-noreset"_s});
     if (screen_.waitForReadyRead(Stretched(kStartLimitMs)))
         display_ = u":"_s + QString::fromLatin1(screen_.readLine()).trimmed();
@@ -579,6 +593,20 @@ std::optional<QStringList> Desk::ManagedWindows() const
     for (const qulonglong window : *managed)
         windows << QString::number(window);
     return windows;
+}
+
+QRect Desk::AwaitStill(const QString& window, int limitMs) const
+{
+    QRect frame;
+    const bool still = WaitUntil(
+        [&] {
+            const QRect before = frame;
+            Pause(kPollMs * 3);
+            frame = FrameOf(window);
+            return !frame.isEmpty() && frame == before;
+        },
+        limitMs);
+    return still ? frame : QRect();
 }
 
 QRect Desk::FrameOf(const QString& window) const

@@ -45,6 +45,8 @@ public:
 
     /// False too when the window manager asked for did not take the screen.
     bool HasScreen() const { return !display_.isEmpty(); }
+    /// The screen's area: the one that `KESTRANE_TEST_SCREEN` names, or else the desk's own size.
+    static QRect ScreenArea();
     QString Site() const;
     QString Plan() const { return plan_; }
     /// The host opens the sample site's drawing of that name, beside the framing plan, in its place.
@@ -109,6 +111,8 @@ public:
     /// The window's frame on the screen, the window manager's title bar and borders included; empty when it
     /// could not be read.
     QRect FrameOf(const QString& window) const;
+    /// The window's frame, by its id, once it stands still; empty when it does not within `limitMs`.
+    QRect AwaitStill(const QString& window, int limitMs) const;
     /// The window's title; empty when it has none or could not be read.
     QString TitleOf(const QString& window) const;
     /// Closes the window as its frame's close button does, with Alt+F4, and waits until it has gone; false

@@ -70,6 +70,20 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"시스템 관"_s, kSystemManagerTitle));
         desk_.Picture(picture);
+        ASSERT_NO_FATAL_FAILURE(ExpectSystemManagerOnScreen());
+    }
+
+    /// The window's buttons are clicked by its own pixels: it must lie whole on the screen once the program
+    /// and the window manager have placed it, or a click goes past it.
+    void ExpectSystemManagerOnScreen() const
+    {
+        const QString window = desk_.ShownWindows(kSystemManagerTitle).value(0);
+        ASSERT_FALSE(window.isEmpty());
+        const QRect frame = desk_.AwaitStill(window, kStepMs);
+        ASSERT_FALSE(frame.isEmpty()) << "the system manager stands still";
+        EXPECT_TRUE(Desk::ScreenArea().contains(frame))
+            << "the system manager at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height() << " lies whole on the screen";
     }
 
     /// Whether the area of the window shows dark pixels, as of a text.

@@ -372,16 +372,7 @@ void RoadTest::ConfirmScanAndAwaitRepaint(const QString& manager)
 
 QRect RoadTest::AwaitStill(const QString& window) const
 {
-    QRect frame;
-    const bool still = WaitUntil(
-        [&] {
-            const QRect before = frame;
-            Pause(kPollMs * 3);
-            frame = desk_.FrameOf(window);
-            return !frame.isEmpty() && frame == before;
-        },
-        kStepLimitMs);
-    return still ? frame : QRect();
+    return desk_.AwaitStill(window, kStepLimitMs);
 }
 
 void RoadTest::ExpectWholeOnScreen(const QString& title) const
@@ -396,9 +387,7 @@ void RoadTest::ExpectWholeOnScreen(const QString& title) const
 
 QRect RoadTest::Screen()
 {
-    const QString screen = OnConfiguredScreen() ? ConfiguredScreen() : kDeskScreen;
-    const QStringList size = screen.split(u'x');
-    return {0, 0, size.value(0).toInt(), size.value(1).toInt()};
+    return Desk::ScreenArea();
 }
 
 std::string RoadTest::DescribePlace(const QString& what, const QRect& rect)
