@@ -92,8 +92,9 @@ const QString kTablePoint = Aside(4000, 0);
 const QString kPickCorner = Aside(38000, 2000);
 const QString kPickOtherCorner = Aside(3000, -30000);
 const QString kTotalPoint = Aside(4000, -32000);
-/// "확인" of the wall's dialog, from its left edge and up from its foot.
-constexpr Spot kWallOk{541, 25};
+/// "확인" of the wall's dialog, left from its right edge and up from its foot: the buttons keep to the
+/// dialog's right-hand corner whatever its width and frame.
+constexpr Spot kWallOk{137, 25};
 } // namespace total
 
 /// The window of the totals' quantity files, "총물량 집계", in its own pixels: the folder typed or chosen
@@ -298,7 +299,8 @@ TEST_F(WindowsWholeOnScreen, TheTotalScheduleOverADrawnTableIsPlacedWithEveryWin
     for (const QString& answer : {Aside(0, 0), Aside(2000, 200), QString()})
         Type(answer);
     ASSERT_TRUE(desk_.AwaitShown(total::kWallCommand, kStepLimitMs));
-    Click(total::kWallCommand, {total::kWallOk.x, ScreenRect(total::kWallCommand).height() - total::kWallOk.y});
+    const QRect wall = ScreenRect(total::kWallCommand);
+    Click(total::kWallCommand, {wall.width() - total::kWallOk.x, wall.height() - total::kWallOk.y});
     ASSERT_TRUE(desk_.AwaitGone(total::kWallCommand, kStepLimitMs)) << "the wall's bars are drawn";
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs)) << "the palette takes commands again";
     OpenSchedule({ScheduleKind::Wall, total::kTablePoint, {}, {}, {}}, {});
