@@ -41,6 +41,24 @@ bool IsInGroup(const OptionPageEntry& entry, int group)
     return group > 0 && entry.key.startsWith(TreeIndexToPathChar(group));
 }
 
+/// Where a page keeps its own size policy while another page is shown.
+constexpr const char* kOwnSizePolicy = "ownSizePolicy";
+
+/// The stack asks for the room of the page shown, not of its tallest page: a page that fits the screen is
+/// shown whole, and only one that does not scrolls.
+void SizeStackToCurrentPage(QStackedWidget& stack)
+{
+    for (int index = 0; index < stack.count(); ++index) {
+        QWidget* page = stack.widget(index);
+        if (!page->property(kOwnSizePolicy).isValid())
+            page->setProperty(kOwnSizePolicy, QVariant::fromValue(page->sizePolicy()));
+        const bool shown = page == stack.currentWidget();
+        page->setSizePolicy(shown ? page->property(kOwnSizePolicy).value<QSizePolicy>()
+                                  : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    }
+    stack.updateGeometry();
+}
+
 } // namespace
 
 QString SheetNode::Path() const
@@ -266,6 +284,7 @@ void COptionMainDlg::ShowEntry(const OptionPageEntry* entry)
     SetExtraButton(ExtraButton::First, false, false);
     SetExtraButton(ExtraButton::Second, false, false);
     stack_->setCurrentWidget(entry->page);
+    SizeStackToCurrentPage(*stack_);
     entry->page->Shown(entry->setup.tabCode > kSubPageBase ? entry->setup.tabCode / kSubPageBase : 0);
     LockUnlessEditable(*entry);
     tabs_->setVisible(IsTab(*entry));

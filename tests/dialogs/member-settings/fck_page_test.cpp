@@ -6,17 +6,21 @@
 #include "model/building_object.h"
 #include "page_file_steps.h"
 #include "platform/strings.h"
+#include "platform/ui/screen_fit.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "support/widgets/english_shown.h"
 #include "support/widgets/korean_desktop.h"
+#include "support/widgets/screens.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -214,6 +218,33 @@ TEST_F(FckPage, TheLapPageOffersAnFckAddedOnThisPageBeforeItIsApplied)
     prompts.WillAnswer(Answer::No);
     ShowBuildingSettingsWindow(Building(), nullptr, SettingsGroup::StandardTables, 11, true);
     EXPECT_EQ(Building().settings.fckTable.GetCount(), 2);
+}
+
+TEST_F(FckPage, ShowsEveryButtonWithoutScrollingThoughAnotherPageOfTheSheetIsTaller)
+{
+    if (!OnConfiguredScreen())
+        return RunOnEachScreen();
+    KeepWindowsOnScreen();
+    RegisterBuildingSettingsCommands(GetCommandTable());
+    ModalScript script({[](QWidget& window) {
+        auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+        sheet.SelectPage(std::ranges::find(sheet.Pages(), u"Fck"_s, &OptionPageEntry::caption)->treeItem);
+        QApplication::processEvents();
+        QWidget& page = *sheet.CurrentPage();
+        auto* area = qobject_cast<QScrollArea*>(page.parentWidget()->parentWidget()->parentWidget());
+        ASSERT_TRUE(area);
+        EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+        const QRect visible = area->viewport()->rect();
+        for (const char* name : {"add", "delete", "change", "clearAll", "defaultFck", "copyFrom", "importFile",
+                                 "exportFile"}) {
+            QWidget* control = Find<QWidget>(page, name);
+            const QRect place(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(visible.contains(place)) << ConfiguredScreen().toStdString() << " " << name;
+        }
+        CheckLooks(window, u"fck_sheet_"_s + ConfiguredScreen());
+        Click(window, "cancel");
+    }});
+    ShowBuildingSettingsWindow(Building(), nullptr, SettingsGroup::StandardTables, 11, true);
 }
 
 } // namespace
