@@ -53,8 +53,13 @@ QString GetComputerKeyPath(const QString& folder)
 
 QString GetComputerKey(const QString& path)
 {
-    if (QFileInfo::exists(path))
-        return ReadKey(path);
+    if (QFileInfo::exists(path)) {
+        if (QString key = ReadKey(path); !key.isEmpty())
+            return key;
+        // A damaged key, or one that others could read, is trusted no more: it is made anew.
+        if (!QFile::remove(path))
+            return {};
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Made private as it is created; of two programs that start at once, the second reads the first's key.
     const QByteArray key = NewKeyText();

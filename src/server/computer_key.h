@@ -12,8 +12,9 @@ namespace kestrane {
 /// "computer.key" in the user's config folder, or in `folder` when one is given.
 QString GetComputerKeyPath(const QString& folder = {});
 
-/// The key of that file, made when there is none; empty when it can be neither read nor made, or when
-/// others may read it: then this computer is not known again and its logins are asked about a session in use.
+/// The key of that file, made when there is none, and made anew when the file is damaged or others may read
+/// it; empty when none can be made: then this computer is not known again and its logins are asked about a
+/// session in use.
 QString GetComputerKey(const QString& path);
 
 } // namespace kestrane
