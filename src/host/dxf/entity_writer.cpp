@@ -29,17 +29,9 @@ constexpr int kPartsFollow = 66;
 
 EntityWriter::EntityWriter(const Database& database, RecordWriter& out, ObjectWriter& objects,
                            HandleAllocator& handles, ProgressShare& progress)
-    : database_(database), out_(out), objects_(objects), handles_(handles), progress_(progress)
+    : database_(database), out_(out), objects_(objects), handles_(handles), progress_(progress),
+      grouped_(database)
 {
-    const ObjectIds groups = database.Groups();
-    std::size_t members = 0;
-    for (const ObjectId group : groups)
-        members += database.FindGroup(group)->members.size();
-    grouped_.reserve(members);
-    for (const ObjectId group : groups) {
-        const ObjectIds& inGroup = database.FindGroup(group)->members;
-        grouped_.insert(inGroup.begin(), inGroup.end());
-    }
 }
 
 void EntityWriter::Write(const Block& block, Handle owner)
@@ -52,10 +44,10 @@ void EntityWriter::Write(const Block& block, Handle owner)
     }
 }
 
-std::vector<Handle> EntityWriter::ReactorsOf(ObjectId id, const Entity& entity) const
+std::vector<Handle> EntityWriter::ReactorsOf(ObjectId id, const Entity& entity)
 {
     std::vector<Handle> reactors;
-    if (grouped_.contains(id)) {
+    if (grouped_.Contains(id)) {
         for (const ObjectId group : database_.GroupsOf(id))
             reactors.push_back(database_.HandleOf(group));
     }

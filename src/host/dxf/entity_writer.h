@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
-#include <unordered_set>
 
+#include "host/dxf/grouped_entities.h"
 #include "host/dxf/object_writer.h"
 #include "host/dxf/progress_share.h"
 
@@ -19,7 +19,7 @@ public:
 
 private:
     /// Of the entity `id`.
-    std::vector<Handle> ReactorsOf(ObjectId id, const Entity& entity) const;
+    std::vector<Handle> ReactorsOf(ObjectId id, const Entity& entity);
     /// The copy of a shape that is written, which its description may adjust. It takes the place of the
     /// last copy of the same kind, whose room it reuses.
     Shape& CopyToWrite(const Shape& shape);
@@ -38,9 +38,7 @@ private:
     HandleAllocator& handles_;
     ProgressShare& progress_;
     bool inPaperSpace_ = false;
-    /// The members of every group: most entities are in none, which this tells more quickly than the
-    /// drawing's own table of each entity's groups.
-    std::unordered_set<ObjectId> grouped_;
+    GroupedEntities grouped_;
     std::array<Shape, std::variant_size_v<Shape>> copies_;
 };
 
