@@ -30,7 +30,7 @@ using namespace kestrane::protocol;
 
 constexpr qint64 kLargestUpload = 4096;
 constexpr int kFirstCommand = static_cast<int>(FileCommand::FolderSize) - 1;
-constexpr int kCommandRange = static_cast<int>(FileCommand::Remove) - kFirstCommand + 2;
+constexpr int kCommandRange = static_cast<int>(FileCommand::CancelUpload) - kFirstCommand + 2;
 
 void Check(bool condition)
 {

@@ -38,13 +38,20 @@ Answer Ok(qint64 id = 0, const QString& text = {})
 bool IsChangingCommand(FileCommand command)
 {
     return command == FileCommand::Upload || command == FileCommand::MakeFolder ||
-           command == FileCommand::Rename || command == FileCommand::Remove;
+           command == FileCommand::Rename || command == FileCommand::Remove ||
+           command == FileCommand::CancelUpload;
 }
 
 bool IsKnownCommand(int command)
 {
     return command >= static_cast<int>(FileCommand::FolderSize) &&
-           command <= static_cast<int>(FileCommand::Remove);
+           command <= static_cast<int>(FileCommand::CancelUpload);
+}
+
+/// Whether the command names a file that an upload writes.
+bool NamesUpload(FileCommand command)
+{
+    return command == FileCommand::Upload || command == FileCommand::CancelUpload;
 }
 
 /// The bytes of the files below a folder, links not followed; nothing when a folder cannot be read.
@@ -163,10 +170,10 @@ std::optional<FileService::Admitted> FileService::Admit(const FileRequest& reque
     // What writes or moves an entry takes a link as the link; what reads through one reads its target,
     // which must lie in the site.
     const bool movesEntry = command == FileCommand::Rename || command == FileCommand::Remove;
-    const std::optional<QString> path = movesEntry || command == FileCommand::Upload
+    const std::optional<QString> path = movesEntry || NamesUpload(command)
                                             ? ResolveEntryInFolder(siteFolder, request.path)
                                             : ResolveInFolder(siteFolder, request.path);
-    if (!path || IsUploadName(*path) || (command == FileCommand::Upload && !FitsUploadName(*path)))
+    if (!path || IsUploadName(*path) || (NamesUpload(command) && !FitsUploadName(*path)))
         return refuse({Fail(ServerError::BadPath)});
     if (IsChangingCommand(command) &&
         (movesEntry ? !MovesOnlyOwnFiles(*path, caller->id) : IsOthersWorkerCopy(*path, caller->id)))
@@ -200,7 +207,9 @@ FileReply FileService::Serve(const FileRequest& request)
     case FileCommand::List:
         return {List(path)};
     case FileCommand::Upload:
-        return {Upload(path, request)};
+        return {Upload(path, admitted->caller, request)};
+    case FileCommand::CancelUpload:
+        return {CancelUpload(path, admitted->caller)};
     case FileCommand::Download:
         return Download(path);
     case FileCommand::MakeFolder:
@@ -222,7 +231,7 @@ std::unique_ptr<UploadWriter> FileService::OpenUpload(const FileRequest& request
     if (request.command != static_cast<int>(FileCommand::Upload))
         refused = {Fail(ServerError::UnknownCommand)};
     else if (const std::optional<Admitted> admitted = Admit(request, refused))
-        writer = StartUpload(admitted->path, request, refused.answer);
+        writer = StartUpload(admitted->path, admitted->caller, request, refused.answer);
     if (!writer) {
         refusal = refused.answer;
         LogIfRefused(request, refusal);
@@ -289,18 +298,18 @@ void FileService::EndUpload(const QString& path)
     uploading_.remove(path);
 }
 
-Answer FileService::Upload(const QString& path, const FileRequest& request)
+Answer FileService::Upload(const QString& path, const Caller& caller, const FileRequest& request)
 {
     Answer refusal;
-    const std::unique_ptr<UploadWriter> writer = StartUpload(path, request, refusal);
+    const std::unique_ptr<UploadWriter> writer = StartUpload(path, caller, request, refusal);
     if (!writer)
         return refusal;
     writer->Append(request.chunk);
     return writer->Finish(true);
 }
 
-std::unique_ptr<UploadWriter> FileService::StartUpload(const QString& path, const FileRequest& request,
-                                                       Answer& refusal)
+std::unique_ptr<UploadWriter> FileService::StartUpload(const QString& path, const Caller& caller,
+                                                       const FileRequest& request, Answer& refusal)
 {
     const auto refuse = [&refusal](Answer answer) {
         refusal = std::move(answer);
@@ -310,15 +319,72 @@ std::unique_ptr<UploadWriter> FileService::StartUpload(const QString& path, cons
         return refuse(Fail(ServerError::BadRequest, u"an upload names its offset and total size"_s));
     if (request.total > config_.maxUploadBytes)
         return refuse(Fail(ServerError::TooLarge));
+    const PartOwner owner{caller.sessionId, request.total};
+    // A first chunk starts the file over; a later one continues only its own upload, and another's part
+    // file is left as it is.
+    const bool continues = request.offset > 0;
+    if (continues && !HoldsUpload(path, owner))
+        return refuse(Fail(ServerError::BadRequest, u"the chunk continues no upload of this session"_s));
     // A chunk at hand is measured before anything is touched; a streamed one as it arrives.
-    if (request.offset > request.total || request.chunk.size() > request.total - request.offset)
+    if (request.offset > request.total || request.chunk.size() > request.total - request.offset) {
+        if (continues)
+            RemovePart(path);
         return refuse(Fail(ServerError::BadRequest, u"the chunk goes beyond the announced size"_s));
+    }
     if (QFileInfo(path).isDir())
         return refuse(Fail(ServerError::BadPath, u"a folder of that name exists"_s));
     if (!BeginUpload(path))
         return refuse(Fail(ServerError::InUse, u"the file is being uploaded"_s));
     return UploadWriter::Open(
-        path, request.offset, request.total, [this, path] { EndUpload(path); }, refusal);
+        path, request.offset, request.total,
+        [this, path, owner](UploadLeft left) {
+            NoteUploadLeft(path, owner, left);
+            EndUpload(path);
+        },
+        refusal);
+}
+
+Answer FileService::CancelUpload(const QString& path, const Caller& caller)
+{
+    {
+        const QMutexLocker lock(&uploadsMutex_);
+        const auto part = parts_.constFind(path);
+        if (part == parts_.cend())
+            return Ok(0);
+        if (part->session != caller.sessionId)
+            return Fail(ServerError::Forbidden, u"the upload is another session's"_s);
+    }
+    if (!RemovePart(path))
+        return Fail(ServerError::InUse, u"the file is being uploaded"_s);
+    return Ok(1);
+}
+
+bool FileService::HoldsUpload(const QString& path, const PartOwner& owner)
+{
+    const QMutexLocker lock(&uploadsMutex_);
+    return parts_.value(path) == owner;
+}
+
+void FileService::NoteUploadLeft(const QString& path, const PartOwner& owner, UploadLeft left)
+{
+    const QMutexLocker lock(&uploadsMutex_);
+    if (left == UploadLeft::Part)
+        parts_.insert(path, owner);
+    else
+        parts_.remove(path);
+}
+
+bool FileService::RemovePart(const QString& path)
+{
+    if (!BeginUpload(path))
+        return false;
+    QFile::remove(path + kUploadSuffix.toString());
+    {
+        const QMutexLocker lock(&uploadsMutex_);
+        parts_.remove(path);
+    }
+    EndUpload(path);
+    return true;
 }
 
 int FileService::RemoveStaleUploads(qint64 quietSeconds)
@@ -336,6 +402,10 @@ int FileService::RemoveStaleUploads(qint64 quietSeconds)
         if (!BeginUpload(target))
             continue;
         removed += QFile::remove(part.filePath()) ? 1 : 0;
+        {
+            const QMutexLocker lock(&uploadsMutex_);
+            parts_.remove(target);
+        }
         EndUpload(target);
     }
     return removed;

@@ -7,6 +7,7 @@
 #include "projectserver/upload_writer.h"
 
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 
@@ -63,9 +64,10 @@ private:
     std::optional<Admitted> Admit(const FileRequest& request, FileReply& refusal);
     FileReply Serve(const FileRequest& request);
     protocol::Answer List(const QString& path);
-    protocol::Answer Upload(const QString& path, const FileRequest& request);
-    std::unique_ptr<UploadWriter> StartUpload(const QString& path, const FileRequest& request,
-                                              protocol::Answer& refusal);
+    protocol::Answer Upload(const QString& path, const Caller& caller, const FileRequest& request);
+    std::unique_ptr<UploadWriter> StartUpload(const QString& path, const Caller& caller,
+                                              const FileRequest& request, protocol::Answer& refusal);
+    protocol::Answer CancelUpload(const QString& path, const Caller& caller);
     FileReply Download(const QString& path);
     protocol::Answer MakeFolder(const QString& path);
     protocol::Answer Rename(const QString& siteFolder, const QString& path, const Caller& caller,
@@ -81,10 +83,25 @@ private:
     bool BeginUpload(const QString& path);
     void EndUpload(const QString& path);
 
+    /// The upload that a part file holds: the session that began it and the size it announced. A later
+    /// chunk continues only that upload, never one of another session or of a server that ran before.
+    struct PartOwner {
+        qint64 session = 0;
+        qint64 total = 0;
+        bool operator==(const PartOwner&) const = default;
+    };
+    /// Whether the part file at `path` holds the upload of `owner`.
+    bool HoldsUpload(const QString& path, const PartOwner& owner);
+    /// Marks the part file as `owner`'s when the chunk left one, and forgets it otherwise.
+    void NoteUploadLeft(const QString& path, const PartOwner& owner, UploadLeft left);
+    /// Removes a part file that no chunk is writing, and forgets its upload; false when one is.
+    bool RemovePart(const QString& path);
+
     AgentService& agent_;
     const ServerConfig& config_;
     QMutex uploadsMutex_;
     QSet<QString> uploading_;
+    QHash<QString, PartOwner> parts_;
 };
 
 } // namespace kestrane::projectserver

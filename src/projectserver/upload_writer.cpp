@@ -64,7 +64,7 @@ int OpenPart(const QByteArray& part, bool afresh)
 
 } // namespace
 
-UploadWriter::UploadWriter(const QString& target, qint64 offset, qint64 total, std::function<void()> done)
+UploadWriter::UploadWriter(const QString& target, qint64 offset, qint64 total, Done done)
     : target_(target), partName_(target + kUploadSuffix.toString()), offset_(offset), total_(total),
       done_(std::move(done))
 {
@@ -74,11 +74,11 @@ UploadWriter::~UploadWriter()
 {
     part_.close();
     if (done_)
-        done_();
+        done_(left_);
 }
 
-std::unique_ptr<UploadWriter> UploadWriter::Open(const QString& target, qint64 offset, qint64 total,
-                                                 std::function<void()> done, Answer& refusal)
+std::unique_ptr<UploadWriter> UploadWriter::Open(const QString& target, qint64 offset, qint64 total, Done done,
+                                                 Answer& refusal)
 {
     std::unique_ptr<UploadWriter> writer(new UploadWriter(target, offset, total, std::move(done)));
     if (const std::optional<Answer> failed = MakeFolders(QFileInfo(target).path())) {
@@ -100,12 +100,14 @@ std::unique_ptr<UploadWriter> UploadWriter::Open(const QString& target, qint64 o
         refusal = FailedWrite(u"opening %1"_s.arg(partName), cause);
         return nullptr;
     }
-    // A chunk continues exactly where the last one ended; any other is refused, and the client starts over.
+    // A chunk continues exactly where the last one ended; any other ends the upload, and the client starts
+    // over.
     if (writer->part_.size() != offset) {
-        refusal = Answer::Failure(ServerError::BadRequest,
-                                  u"the upload holds %1 bytes"_s.arg(writer->part_.size()));
+        refusal = writer->Abandon(
+            Answer::Failure(ServerError::BadRequest, u"the upload holds %1 bytes"_s.arg(writer->part_.size())));
         return nullptr;
     }
+    writer->left_ = UploadLeft::Part;
     return writer;
 }
 
@@ -131,15 +133,22 @@ Answer UploadWriter::Finish(bool whole)
         failure_ = Answer::Failure(ServerError::BadRequest, u"the chunk broke off"_s);
     if (!failure_ && !part_.flush())
         failure_ = FailedWrite(u"writing %1"_s.arg(partName_), part_);
-    if (failure_) {
-        // What came of a chunk that broke off is taken back, so that the client may send it again.
-        part_.resize(offset_);
-        return *failure_;
-    }
+    if (failure_)
+        return Abandon(*failure_);
     const qint64 received = part_.size();
     if (received < total_)
         return Received(0, received);
-    return Complete();
+    const Answer completed = Complete();
+    return completed.IsOk() ? completed : Abandon(completed);
+}
+
+Answer UploadWriter::Abandon(Answer failure)
+{
+    part_.close();
+    // Nothing but the part itself is removed: the name was opened without following a link.
+    QFile::remove(partName_);
+    left_ = UploadLeft::Nothing;
+    return failure;
 }
 
 Answer UploadWriter::Complete()
@@ -154,6 +163,7 @@ Answer UploadWriter::Complete()
                             QFile::encodeName(target_).toStdString(), error);
     if (error)
         return FailedWrite(u"renaming %1 into place"_s.arg(partName_), error);
+    left_ = UploadLeft::Nothing;
     if (const std::error_code synced = SyncFolder(QFileInfo(target_).path()))
         return FailedWrite(u"syncing the folder of %1"_s.arg(target_), synced);
     return Received(QFileInfo(target_).size(), received);

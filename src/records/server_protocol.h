@@ -183,12 +183,15 @@ inline constexpr int kAgentCommandCount = 13;
 enum class FileCommand : int {
     FolderSize = 90, ///< DATA the company ID; the answer's "text" is megabytes as a decimal text
     List = 91,       ///< PATH a folder of the site; rows NAME, SIZE, WTIME, FOLDER (1 for a folder)
-    /// PATH, OFFSET, TOTAL, CHUNK; "text" the bytes received, and "id" the stored size once complete
+    /// PATH, OFFSET, TOTAL, CHUNK; "text" the bytes received, and "id" the stored size once complete. A chunk
+    /// past the first continues only the upload that its session began with that total.
     Upload = 92,
     Download = 93,   ///< PATH; the file's bytes
     MakeFolder = 94, ///< PATH
     Rename = 95,     ///< PATH and DATA the new path
     Remove = 96,     ///< PATH, a file or a folder with what it holds
+    /// PATH of an upload that its session gives up: its part file goes; "id" 1 when there was one
+    CancelUpload = 97,
 };
 
 /// The table a request number names, with its operation; nothing for a number of no table.

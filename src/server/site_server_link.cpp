@@ -9,6 +9,7 @@
 #include "platform/network/ip_address.h"
 #include "platform/safe_file.h"
 #include "server/server_rows.h"
+#include "server/table_record.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -270,6 +271,8 @@ qint64 SiteServerData::UploadFile(int siteId, const QString& localPath, const QS
     const qint64 total = file.size();
     qint64 offset = 0;
     qint64 stored = 0;
+    // A refused chunk took its part file with it; one given up here, or whose answer was lost, did not.
+    bool partLeft = false;
     do {
         const QByteArray chunk = file.read(uploadChunk_);
         const HttpFormField fields[] = {
@@ -281,14 +284,20 @@ qint64 SiteServerData::UploadFile(int siteId, const QString& localPath, const QS
         };
         const AgentReply reply = agent_.SendFile(FileCommand::Upload, fields);
         if (!reply.IsOk() || (chunk.isEmpty() && offset < total)) {
+            partLeft = !reply.reached && offset > 0;
             stored = 0;
             break;
         }
         offset += chunk.size();
         stored = reply.answer.id;
-        if (progress && !progress(offset, total) && offset < total)
+        if (progress && !progress(offset, total) && offset < total) {
+            partLeft = true;
             break;
+        }
     } while (offset < total);
+    // An upload given up half way leaves nothing on the server for a later one to find.
+    if (partLeft)
+        FileAgent(agent_).CancelUpload(siteId, serverPath);
     UploadsInProgress().remove(key);
     return offset == total ? stored : 0;
 }

@@ -288,6 +288,11 @@ bool FileAgent::Remove(qint64 siteId, const QString& path) const
     return SendPath(FileCommand::Remove, siteId, path);
 }
 
+bool FileAgent::CancelUpload(qint64 siteId, const QString& path) const
+{
+    return SendPath(FileCommand::CancelUpload, siteId, path);
+}
+
 BuildingTable::BuildingTable(const PhpAgent& agent) : TableRecord(agent, Table::Building) {}
 
 FloorRowTable::FloorRowTable(const PhpAgent& agent) : TableRecord(agent, Table::Floor) {}

@@ -181,6 +181,8 @@ public:
     bool Rename(qint64 siteId, const QString& from, const QString& to) const;
     /// A file, or a folder with what it holds.
     bool Remove(qint64 siteId, const QString& path) const;
+    /// Gives up this session's upload of the file half way: its part on the server goes.
+    bool CancelUpload(qint64 siteId, const QString& path) const;
     const AgentReply& LastReply() const { return last_; }
 
 private:

@@ -79,8 +79,14 @@ TEST_P(FileStore, UploadsInChunksUnderATemporaryNameAndDownloadsWhatWasStored)
     EXPECT_EQ(Call(mgr01_, FileCommand::List, site1_, u"[1]A블럭/[1]101동"_s).answer.rows.size(), 0u)
         << "a growing upload is not listed";
 
+    const QString part = SiteFolder(company1_, site1_) + u'/' + path + kUploadSuffix.toString();
     EXPECT_EQ(Upload(mgr01_, site1_, path, 3, 10, "xx").error, ServerError::BadRequest)
         << "a chunk that does not continue the upload";
+    EXPECT_FALSE(QFile::exists(part)) << "the refused chunk ends the upload";
+    EXPECT_EQ(Upload(mgr01_, site1_, path, 5, 10, "56789").error, ServerError::BadRequest)
+        << "nothing is left to continue";
+    EXPECT_FALSE(QFile::exists(part));
+    ASSERT_TRUE(Upload(mgr01_, site1_, path, 0, 10, "01234").IsOk());
     const Answer last = Upload(mgr01_, site1_, path, 5, 10, "56789");
     ASSERT_TRUE(last.IsOk()) << last.message.toStdString();
     EXPECT_EQ(last.id, 10);
@@ -98,12 +104,48 @@ TEST_P(FileStore, UploadsInChunksUnderATemporaryNameAndDownloadsWhatWasStored)
     ASSERT_TRUE(Upload(mgr01_, site1_, path, 0, 3, "ab").IsOk());
     EXPECT_EQ(Bytes(Call(mem01_, FileCommand::Download, site1_, path)), "0123456789");
     EXPECT_EQ(Upload(mgr01_, site1_, path, 2, 3, "cd").error, ServerError::BadRequest) << "beyond the total";
+    EXPECT_FALSE(QFile::exists(part));
     // An offset whose chunk would end past the largest number is beyond the total too, not a sum that wraps.
-    const Answer far = Upload(mgr01_, site1_, path, std::numeric_limits<qint64>::max(), 10, "01234");
+    ASSERT_TRUE(Upload(mgr01_, site1_, path, 0, 3, "ab").IsOk());
+    const Answer far = Upload(mgr01_, site1_, path, std::numeric_limits<qint64>::max(), 3, "01234");
     EXPECT_EQ(far.error, ServerError::BadRequest);
     EXPECT_EQ(far.message.toStdString(), "the chunk goes beyond the announced size");
+    ASSERT_TRUE(Upload(mgr01_, site1_, path, 0, 3, "ab").IsOk());
     EXPECT_EQ(Upload(mgr01_, site1_, path, 2, 3, "c").id, 3);
     EXPECT_EQ(Bytes(Call(mem01_, FileCommand::Download, site1_, path)), "abc");
+}
+
+TEST_P(FileStore, AChunkContinuesOnlyItsOwnSessionsUploadAndACancelRemovesItsPart)
+{
+    const QString site = SiteFolder(company1_, site1_);
+    const QString part = site + u"/up.dbf"_s + kUploadSuffix.toString();
+    ASSERT_TRUE(Upload(mgr01_, site1_, u"up.dbf"_s, 0, 10, "01234").IsOk());
+
+    EXPECT_EQ(Upload(mem01_, site1_, u"up.dbf"_s, 5, 10, "vwxyz").error, ServerError::BadRequest)
+        << "another session's chunk";
+    EXPECT_EQ(Upload(mgr01_, site1_, u"up.dbf"_s, 5, 12, "vwxyz").error, ServerError::BadRequest)
+        << "a chunk of another size";
+    EXPECT_EQ(QFileInfo(part).size(), 5) << "the part is left to its own upload";
+    EXPECT_EQ(Call(mem01_, FileCommand::CancelUpload, site1_, u"up.dbf"_s).answer.error, ServerError::Forbidden);
+    EXPECT_TRUE(QFile::exists(part));
+
+    const Answer cancelled = Call(mgr01_, FileCommand::CancelUpload, site1_, u"up.dbf"_s).answer;
+    ASSERT_TRUE(cancelled.IsOk()) << cancelled.message.toStdString();
+    EXPECT_EQ(cancelled.id, 1);
+    EXPECT_FALSE(QFile::exists(part));
+    EXPECT_EQ(Upload(mgr01_, site1_, u"up.dbf"_s, 5, 10, "56789").error, ServerError::BadRequest);
+    EXPECT_FALSE(QFile::exists(part));
+    EXPECT_FALSE(QFile::exists(site + u"/up.dbf"_s));
+    EXPECT_EQ(Call(mgr01_, FileCommand::CancelUpload, site1_, u"up.dbf"_s).answer.id, 0) << "none is left";
+
+    // A part that an earlier run of the server left belongs to no upload: a chunk never grows it.
+    QFile left(site + u"/old.dbf"_s + kUploadSuffix.toString());
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("01234");
+    left.close();
+    EXPECT_EQ(Upload(mgr01_, site1_, u"old.dbf"_s, 5, 10, "56789").error, ServerError::BadRequest);
+    EXPECT_FALSE(QFile::exists(site + u"/old.dbf"_s));
+    EXPECT_EQ(QFileInfo(left.fileName()).size(), 5);
 }
 
 TEST_P(FileStore, RefusesPathsThatLeaveTheStoreAndLargeUploadsWithNothingWritten)

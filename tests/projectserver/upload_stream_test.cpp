@@ -84,14 +84,18 @@ protected:
     QString folder_;
 };
 
-TEST_P(UploadStream, AStreamedUploadIsStoredWholeAndABrokenChunkIsTakenBack)
+TEST_P(UploadStream, AStreamedUploadIsStoredWholeAndABrokenOrRefusedChunkEndsIt)
 {
     const std::string first(kChunkBytes, 'a');
-    const Answer started = Upload("B/Building_dbf", 0, 2 * kChunkBytes, first);
-    ASSERT_TRUE(started.IsOk()) << started.message.toStdString();
-    EXPECT_EQ(PartSize(u"B/Building_dbf"_s), kChunkBytes);
+    const auto start = [&] {
+        const Answer started = Upload("B/Building_dbf", 0, 2 * kChunkBytes, first);
+        ASSERT_TRUE(started.IsOk()) << started.message.toStdString();
+        EXPECT_EQ(PartSize(u"B/Building_dbf"_s), kChunkBytes);
+    };
+    const QString part = folder_ + u"/B/Building_dbf"_s + kUploadSuffix.toString();
+    start();
 
-    // Half a chunk, then the client is gone: the part holds what it held.
+    // Half a chunk, then the client is gone: its upload ends with nothing left of it.
     {
         RawClient client(port_);
         ASSERT_TRUE(client.Send(UploadStart("B/Building_dbf", kChunkBytes, 2 * kChunkBytes, kChunkBytes) +
@@ -99,15 +103,21 @@ TEST_P(UploadStream, AStreamedUploadIsStoredWholeAndABrokenChunkIsTakenBack)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         client.Abort();
     }
-    for (int wait = 0; wait < 50 && PartSize(u"B/Building_dbf"_s) != kChunkBytes; ++wait)
+    for (int wait = 0; wait < 50 && QFile::exists(part); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(PartSize(u"B/Building_dbf"_s), kChunkBytes);
+    EXPECT_FALSE(QFile::exists(part));
+    EXPECT_EQ(Upload("B/Building_dbf", kChunkBytes, 2 * kChunkBytes, std::string(kChunkBytes, 'd')).error,
+              ServerError::BadRequest)
+        << "the broken upload is not taken up";
+    EXPECT_FALSE(QFile::exists(part));
 
+    start();
     EXPECT_EQ(Upload("B/Building_dbf", kChunkBytes, 2 * kChunkBytes, std::string(kChunkBytes + 1, 'c')).error,
               ServerError::BadRequest)
         << "a chunk beyond the announced size";
-    EXPECT_EQ(PartSize(u"B/Building_dbf"_s), kChunkBytes);
+    EXPECT_FALSE(QFile::exists(part));
 
+    start();
     const Answer last = Upload("B/Building_dbf", kChunkBytes, 2 * kChunkBytes, std::string(kChunkBytes, 'd'));
     ASSERT_TRUE(last.IsOk()) << last.message.toStdString();
     EXPECT_EQ(last.id, 2 * kChunkBytes);
@@ -115,7 +125,7 @@ TEST_P(UploadStream, AStreamedUploadIsStoredWholeAndABrokenChunkIsTakenBack)
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     const QByteArray bytes = stored.readAll();
     EXPECT_EQ(bytes, QByteArray(kChunkBytes, 'a') + QByteArray(kChunkBytes, 'd'));
-    EXPECT_FALSE(QFile::exists(folder_ + u"/B/Building_dbf"_s + kUploadSuffix.toString()));
+    EXPECT_FALSE(QFile::exists(part));
 }
 
 TEST_P(UploadStream, TheAgentPageRefusesALoginTheSizeOfAnUploadBeforeReadingIt)

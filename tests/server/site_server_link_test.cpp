@@ -387,6 +387,33 @@ TEST_P(SiteServerLink, AFileGoesUpInChunksAndComesBackWholeAndAPathOutsideTheSit
     EXPECT_EQ(ReadWholeFile(target), bytes) << "a failed download leaves the file as it was";
 }
 
+TEST_P(SiteServerLink, AnUploadGivenUpHalfWayLeavesNothingOnTheServer)
+{
+    const auto manager = MakeSiteData();
+    manager->settings.upRate = 1;
+    manager->ConfigureAgent();
+    ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+    SiteRow site;
+    site.name = u"S1"_s;
+    site.companyId = static_cast<int>(company_);
+    const int siteId = static_cast<int>(Insert(manager->Agent(), Table::Site, WriteSiteRow(site, false)));
+    QTemporaryDir local;
+    const QString source = QDir(local.path()).filePath(u"Floor.dbf"_s);
+    ASSERT_TRUE(WriteFileSafely(source, QByteArray(static_cast<int>(2.5 * kUploadRateStep), 'f')));
+
+    const QString serverPath = u"[1]A블럭/[1]101동/2F/Floor.dbf"_s;
+    const QString stored = FolderPath(u"files/%1/%2/"_s.arg(company_).arg(siteId) + serverPath);
+    int chunks = 0;
+    EXPECT_EQ(manager->UploadFile(siteId, source, serverPath, [&](qint64, qint64) { return ++chunks < 1; }), 0);
+    EXPECT_EQ(chunks, 1);
+    EXPECT_FALSE(QFile::exists(stored + u".kestrane-upload"_s)) << "the cancelled upload's part";
+    EXPECT_FALSE(QFile::exists(stored));
+
+    EXPECT_EQ(manager->UploadFile(siteId, source, serverPath), QFileInfo(source).size());
+    EXPECT_EQ(ReadWholeFile(stored), ReadWholeFile(source));
+    EXPECT_FALSE(QFile::exists(stored + u".kestrane-upload"_s));
+}
+
 TEST(UnzipAndWait, EmptiesTheFolderAndTellsWhetherTheNamedFileCame)
 {
     QTemporaryDir folder;
