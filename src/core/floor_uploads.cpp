@@ -106,8 +106,11 @@ void CAppCore::AfterFloorSaved(FloorObject& floor)
                           .building = building->GetName(),
                           .floor = floor.GetNumber(),
                           .dataPath = floor.GetDbfPath()};
-    // The server keeps no floor of a guest or a subcontractor: nothing waits to go up.
+    // The server keeps no floor of a guest or a subcontractor: its marker tells that the file holds work
+    // that is here alone.
     if (siteData.IsReducedUser()) {
+        if (WriteUploadMarker(item))
+            AddUploadFile(GetUploadMarkerPath(item.dataPath));
         SayFloorKeptHere(item, false);
         return;
     }
@@ -161,7 +164,18 @@ void CAppCore::BeforeFloorLoaded(BuildingObject& building, int floor)
     if (!site || !siteData.IsServerMode() || building.GetId() <= 0)
         return;
     // A floor that cannot come down is read as it is here.
-    BuildingCopies(siteData, *site, building).DownloadFloor(floor, building.GetId());
+    const BuildingCopies::FloorDownload download =
+        BuildingCopies(siteData, *site, building).DownloadFloor(floor, building.GetId());
+    if (!download.keptSave.isEmpty())
+        SayFloorSaveKept(floor, download.keptSave);
+}
+
+void CAppCore::SayFloorSaveKept(int floor, const QString& keptPath)
+{
+    const QString text =
+        u"서버에 %1의 더 새로운 자료가 있어 내려받았습니다.\n이 컴퓨터에만 저장했던 %1은(는) 다음 파일로 보관했습니다:\n%2"_s
+            .arg(GetFloorName(floor, true), QDir::toNativeSeparators(keptPath));
+    CurrentPrompts().ShowMessage({.text = text, .icon = MessageIcon::Warning, .caption = kProgramCaption});
 }
 
 } // namespace kestrane

@@ -2,7 +2,9 @@
 
 #include "model/building_object.h"
 #include "model/floor_object.h"
+#include "model/model_file.h"
 #include "platform/files.h"
+#include "platform/safe_file.h"
 #include "server/table_record.h"
 #include "server/upload_marker.h"
 
@@ -30,6 +32,16 @@ constexpr std::int64_t kOfferedCopyMinutes = 2;
 std::int64_t Now()
 {
     return QDateTime::currentSecsSinceEpoch();
+}
+
+/// A free name beside a data file for a copy of it that is kept: its name, the time and the backup suffix.
+QString KeptSavePath(const QString& dataPath)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    QString kept = u"%1.%2%3"_s.arg(dataPath, stamp, kBackupSuffix);
+    for (int again = 2; QFileInfo::exists(kept); ++again)
+        kept = u"%1.%2-%3%4"_s.arg(dataPath, stamp).arg(again).arg(kBackupSuffix);
+    return kept;
 }
 
 /// Replaces `to` by `from` in one step, so that a reader sees one file or the other.
@@ -202,38 +214,57 @@ bool BuildingCopies::UploadFloor(int floor, int buildingId)
     return table.Update(row);
 }
 
-BuildingCopies::Download BuildingCopies::DownloadFloor(int floor, int buildingId)
+BuildingCopies::FloorDownload BuildingCopies::DownloadFloor(int floor, int buildingId)
 {
     const QString path = building_.GetFloorFilePath(floor);
-    if (!data_.IsServerMode() || buildingId <= 0 || HasUploadMarker(path))
-        return Download::Current;
+    const bool reduced = data_.IsReducedUser();
+    // A worker's save that waits goes up later; a guest's or a subcontractor's never goes up.
+    const bool unsent = HasUploadMarker(path);
+    if (!data_.IsServerMode() || buildingId <= 0 || (unsent && !reduced))
+        return {};
     const std::optional<RowList> rows = SelectFloorRows(floor, buildingId);
     if (!rows)
-        return Download::Failed;
+        return {Download::Failed};
     if (rows->empty())
-        return Download::Current;
+        return {};
     const std::int64_t stored = RowInteger(rows->front(), u"FTIME");
     const qint64 size = RowInteger(rows->front(), u"UP_SIZE");
     const std::int64_t local = GetFileWriteTime(path).value_or(0);
-    // Two saves of one second differ in their size, as a rule. What a guest or a subcontractor changed
-    // here the server never takes: its file is the floor.
+    // Two saves of one second differ in their size, as a rule. Of a guest or a subcontractor the server
+    // takes nothing: the store's file is the floor, but for a save here that is not older than it.
     const bool differs = stored != local || size != QFileInfo(path).size();
-    const bool later = data_.IsReducedUser() ? differs : stored > local || (stored == local && differs);
+    const bool later = !reduced ? stored > local || (stored == local && differs)
+                                : (unsent ? stored > local : differs);
     if (size <= 0 || !later)
-        return Download::Current;
+        return {};
     const QString scratch = path + kDownloadSuffix.toString();
     QDir().mkpath(QFileInfo(path).path());
     QFile::remove(scratch);
     if (data_.DownloadFile(site_.id, ServerPath(path), scratch) <= 0) {
         QFile::remove(scratch);
-        return Download::Failed;
+        return {Download::Failed};
     }
-    if (!FloorObject::CheckFile(scratch).IsOk() || !ReplaceFile(scratch, path)) {
+    if (!FloorObject::CheckFile(scratch).IsOk()) {
         QFile::remove(scratch);
-        return Download::Unreadable;
+        return {Download::Unreadable};
+    }
+    FloorDownload done{Download::Done};
+    if (unsent) {
+        done.keptSave = KeptSavePath(path);
+        if (!CopyFileSafely(path, done.keptSave)) {
+            QFile::remove(scratch);
+            return {Download::Failed};
+        }
+    }
+    if (!ReplaceFile(scratch, path)) {
+        QFile::remove(scratch);
+        return {Download::Unreadable};
     }
     SetFileWriteTime(path, stored);
-    return Download::Done;
+    // The kept copy holds what waited; the floor's file is the store's again.
+    if (unsent)
+        RemoveUploadMarker(path);
+    return done;
 }
 
 } // namespace kestrane

@@ -16,7 +16,10 @@
 #include "support/widgets/driver.h"
 #include "widgets/grid/grid.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,7 +103,7 @@ TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarkerSaysSoAndGoe
     // A guest's or a subcontractor's floor stays here, and is said to.
     manager.core.siteData.user.kind = static_cast<int>(UserKind::Guest);
     ASSERT_TRUE(floor->Save().IsOk());
-    EXPECT_FALSE(HasUploadMarker(path)) << "nothing that the server would take";
+    EXPECT_TRUE(HasUploadMarker(path)) << "the file holds work that is here alone";
     EXPECT_EQ(prompts.Texts().value(1), u"게스트와 협력회사 계정이 바꾼 층은 서버에 저장되지 않습니다.\n"
                                         u"2F은(는) 이 컴퓨터에만 저장했습니다."_s);
 }
@@ -429,6 +432,73 @@ TEST_P(Uploads, WhatOneWorkerSavesOfAFloorTheOtherReadsAndAnUnsentSaveIsKept)
     ASSERT_TRUE(floor->Save().IsOk());
     ASSERT_TRUE(SetFileWriteTime(floor->GetDbfPath(), 1));
     EXPECT_EQ(membersOf(manager.core), 3);
+}
+
+TEST_P(Uploads, AGuestsSaveStaysUntilAWorkersLaterFloorComesDownAndIsThenKeptBesideIt)
+{
+    TestMemberKind kind;
+    ScriptedPrompts prompts;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    FloorObject* floor = building->GetOrLoadFloor(kFloor);
+    floor->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{0, 0, 0}));
+    ASSERT_TRUE(floor->Save().IsOk());
+    const auto marksOf = [](CAppCore& core) -> QStringList {
+        core.ClearBuildings();
+        SiteRow* site = core.siteData.FindSiteByName(u"S1"_s);
+        if (!site || !core.OpenSite(site) || !core.SelectBuilding(core.project.GetBuilding(0)))
+            return {u"no building"_s};
+        const FloorObject* read = core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
+        if (!read)
+            return {u"no floor"_s};
+        QStringList marks;
+        for (const QoObject* member : read->GetMembers())
+            marks << member->GetName();
+        return marks;
+    };
+
+    // The guest's program, its own floor read and save, then closed.
+    InsertGuest(u"guest1"_s, siteId_);
+    const QString guestHome = FolderPath(u"guest"_s);
+    QString path;
+    QByteArray guestSave;
+    {
+        Workstation guest(guestHome, port_);
+        ASSERT_TRUE(guest.LogIn(u"guest1"_s, u"guestpw1"_s));
+        EXPECT_EQ(marksOf(guest.core), QStringList{u"C1"_s}) << "the worker's floor came down";
+        FloorObject* theirs = guest.core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
+        path = theirs->GetDbfPath();
+        theirs->AddMember(std::make_unique<QoTestMember>(u"G1"_s, UcPoint{500, 0, 0}));
+        ASSERT_TRUE(theirs->Save().IsOk());
+        EXPECT_TRUE(HasUploadMarker(path)) << "kept here alone";
+        guestSave = ReadWholeFile(path).value_or(QByteArray());
+        EXPECT_EQ(marksOf(guest.core), (QStringList{u"C1"_s, u"G1"_s})) << "a save not older than the store's";
+        ASSERT_TRUE(SetFileWriteTime(path, QDateTime::currentSecsSinceEpoch() - 600));
+        guest.core.siteData.RecordLogin(0);
+    }
+
+    // The worker saves later than the guest: the guest's next read takes the worker's floor, keeps its own
+    // save beside it, and says where.
+    floor->AddMember(std::make_unique<QoTestMember>(u"C2"_s, UcPoint{1000, 0, 0}));
+    ASSERT_TRUE(floor->Save().IsOk());
+    Workstation guest(guestHome, port_);
+    ASSERT_TRUE(guest.LogIn(u"guest1"_s, u"guestpw1"_s));
+    const qsizetype before = prompts.Texts().size();
+    EXPECT_EQ(marksOf(guest.core), (QStringList{u"C1"_s, u"C2"_s}));
+    EXPECT_FALSE(HasUploadMarker(path));
+    const QFileInfo data(path);
+    const QStringList kept = data.dir().entryList({data.fileName() + u".*.bak"_s}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << data.dir().entryList(QDir::Files).join(u' ').toStdString();
+    const QString keptPath = data.dir().filePath(kept.front());
+    EXPECT_EQ(ReadWholeFile(keptPath), guestSave);
+    ASSERT_EQ(prompts.Texts().size(), before + 1);
+    EXPECT_EQ(prompts.Texts().back(), u"서버에 2F의 더 새로운 자료가 있어 내려받았습니다.\n"
+                                      u"이 컴퓨터에만 저장했던 2F은(는) 다음 파일로 보관했습니다:\n"_s +
+                                          QDir::toNativeSeparators(keptPath));
+    EXPECT_EQ(marksOf(guest.core), (QStringList{u"C1"_s, u"C2"_s})) << "read again, nothing more to keep";
+    EXPECT_EQ(prompts.Texts().size(), before + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Uploads, test::kBothServerDatabases, test::ServerDatabaseName);
