@@ -45,6 +45,34 @@ protected:
         const std::optional<RowList> rows = table.Select(query);
         return rows && !rows->empty() ? std::optional(rows->front()) : std::nullopt;
     }
+
+    /// S1 and its 101동 made by the logged-in manager, and 2F saved with its member C1.
+    FloorObject* MakeFloorWithMember(Workstation& manager)
+    {
+        BuildingObject* building = MakeSiteAndBuilding(manager);
+        FloorObject* floor = building ? building->GetOrLoadFloor(kFloor) : nullptr;
+        if (!floor)
+            return nullptr;
+        floor->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{0, 0, 0}));
+        return floor->Save().IsOk() ? floor : nullptr;
+    }
+
+    /// The marks of S1's 101동 2F as the program reads the floor when the site opens again; nothing where
+    /// the site, the building or the floor does not open.
+    static std::optional<QStringList> ReadFloorMarks(CAppCore& core)
+    {
+        core.ClearBuildings();
+        SiteRow* site = core.siteData.FindSiteByName(u"S1"_s);
+        if (!site || !core.OpenSite(site) || !core.SelectBuilding(core.project.GetBuilding(0)))
+            return std::nullopt;
+        const FloorObject* read = core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
+        if (!read)
+            return std::nullopt;
+        QStringList marks;
+        for (const QoObject* member : read->GetMembers())
+            marks << member->GetName();
+        return marks;
+    }
 };
 
 TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarkerSaysSoAndGoesUpOnceItIsBack)
@@ -400,19 +428,11 @@ TEST_P(Uploads, WhatOneWorkerSavesOfAFloorTheOtherReadsAndAnUnsentSaveIsKept)
     TestMemberKind kind;
     Workstation manager(FolderPath(u"manager"_s), port_);
     ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
-    BuildingObject* building = MakeSiteAndBuilding(manager);
-    ASSERT_TRUE(building);
-    FloorObject* floor = building->GetOrLoadFloor(kFloor);
+    FloorObject* floor = MakeFloorWithMember(manager);
     ASSERT_TRUE(floor);
-    floor->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{0, 0, 0}));
-    ASSERT_TRUE(floor->Save().IsOk());
     const auto membersOf = [](CAppCore& core) -> int {
-        core.ClearBuildings();
-        SiteRow* site = core.siteData.FindSiteByName(u"S1"_s);
-        if (!site || !core.OpenSite(site) || !core.SelectBuilding(core.project.GetBuilding(0)))
-            return -1;
-        const FloorObject* read = core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
-        return read ? static_cast<int>(read->GetMembers().size()) : -1;
+        const std::optional<QStringList> marks = ReadFloorMarks(core);
+        return marks ? static_cast<int>(marks->size()) : -1;
     };
     {
         Workstation member(FolderPath(u"member"_s), port_);
@@ -440,25 +460,9 @@ TEST_P(Uploads, AGuestsSaveStaysUntilAWorkersLaterFloorComesDownAndIsThenKeptBes
     ScriptedPrompts prompts;
     Workstation manager(FolderPath(u"manager"_s), port_);
     ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
-    BuildingObject* building = MakeSiteAndBuilding(manager);
-    ASSERT_TRUE(building);
-    FloorObject* floor = building->GetOrLoadFloor(kFloor);
-    floor->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{0, 0, 0}));
-    ASSERT_TRUE(floor->Save().IsOk());
-    const auto marksOf = [](CAppCore& core) -> QStringList {
-        core.ClearBuildings();
-        SiteRow* site = core.siteData.FindSiteByName(u"S1"_s);
-        if (!site || !core.OpenSite(site) || !core.SelectBuilding(core.project.GetBuilding(0)))
-            return {u"no building"_s};
-        const FloorObject* read = core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
-        if (!read)
-            return {u"no floor"_s};
-        QStringList marks;
-        for (const QoObject* member : read->GetMembers())
-            marks << member->GetName();
-        return marks;
-    };
-
+    FloorObject* floor = MakeFloorWithMember(manager);
+    ASSERT_TRUE(floor);
+    const auto marksOf = [](CAppCore& core) { return ReadFloorMarks(core).value_or(QStringList{u"no floor"_s}); };
     // The guest's program, its own floor read and save, then closed.
     InsertGuest(u"guest1"_s, siteId_);
     const QString guestHome = FolderPath(u"guest"_s);

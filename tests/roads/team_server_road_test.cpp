@@ -5,7 +5,8 @@
 // and his column manager lists A's column, his floor file being A's. B saves 3F with a column of his, and
 // A's 3-D view of 3F shows it. The guest's and the subcontractor's programs open S1, and their saves say that
 // the server keeps none of their floors; A's save with the server stopped says that it stayed here, and once
-// the server is back it goes up by itself.
+// the server is back it goes up by itself. The guest's next read of 2F takes A's later floor, keeps his own
+// save beside it and says where.
 #include "roads/firm_desk.h"
 #include "roads/road_user.h"
 
@@ -74,15 +75,21 @@ protected:
     }
 
     /// A guest's or a subcontractor's program on S1's 2F: the site is his, and his save says that it stays.
-    void SaveAsReducedAccount(const QString& id, const QString& picture)
+    void SaveAsReducedAccount(const Computer& computer, const QString& id, const QString& picture)
     {
-        const Computer computer = MakeComputer(id);
         QProcess& program = StartProgram(computer, u"@0"_s);
         ASSERT_NO_FATAL_FAILURE(OpenTheFloor(computer, id));
         desk_.Picture(picture + u"-site"_s);
         ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(picture));
-        EXPECT_FALSE(QFileInfo::exists(GetUploadMarkerPath(FloorFile(computer)))) << "nothing waits to go up";
+        EXPECT_TRUE(QFileInfo::exists(GetUploadMarkerPath(FloorFile(computer)))) << "marked as here alone";
         CloseProgram(program);
+    }
+
+    /// The copies of a floor file that its reads kept beside it.
+    static QStringList KeptSaves(const QString& floorFile)
+    {
+        const QFileInfo file(floorFile);
+        return file.dir().entryList({file.fileName() + u".*.bak"_s}, QDir::Files);
     }
 };
 
@@ -158,8 +165,10 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
 
     // The guest and the subcontractor see S1, and what they save stays on their computers, as they are told.
     const std::optional<Row> before = FloorRow(site, kChosenFloor);
-    ASSERT_NO_FATAL_FAILURE(SaveAsReducedAccount(u"guest1"_s, u"team-guest"_s));
-    ASSERT_NO_FATAL_FAILURE(SaveAsReducedAccount(u"sub01"_s, u"team-subcontractor"_s));
+    const Computer guest = MakeComputer(u"guest1"_s);
+    ASSERT_NO_FATAL_FAILURE(SaveAsReducedAccount(guest, u"guest1"_s, u"team-guest"_s));
+    const QByteArray guestSave = ReadWholeFile(FloorFile(guest)).value_or(QByteArray());
+    ASSERT_NO_FATAL_FAILURE(SaveAsReducedAccount(MakeComputer(u"sub01"_s), u"sub01"_s, u"team-subcontractor"_s));
     EXPECT_EQ(FloorRow(site, kChosenFloor), before) << "the server's 2F is A's still";
 
     // A's save with the server stopped says that it stayed here, and goes up once the server is back.
@@ -174,6 +183,20 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     ASSERT_TRUE(WaitUntil([&] { return !QFileInfo::exists(marker); }, kStepMs)) << "gone up by itself";
     EXPECT_TRUE(HoldsUpload(site, kChosenFloor, floorA));
     CloseProgram(again);
+
+    // The guest's program opens his last floor, 2F, again: A's later floor comes down, and the guest's save
+    // is kept beside it.
+    QProcess& guestAgain = StartProgram(guest, u"@0"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(guest, u"guest1"_s));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"team-guest-save-kept"_s));
+    const QString guestFloor = FloorFile(guest);
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(guestFloor) == ReadWholeFile(floorA); }, kStepMs))
+        << AllFiles(guest.SitesFolder()).toStdString();
+    const QStringList kept = KeptSaves(guestFloor);
+    ASSERT_EQ(kept.size(), 1) << AllFiles(guest.SitesFolder()).toStdString();
+    EXPECT_EQ(ReadWholeFile(QFileInfo(guestFloor).dir().filePath(kept.front())), guestSave);
+    EXPECT_FALSE(QFileInfo::exists(GetUploadMarkerPath(guestFloor)));
+    CloseProgram(guestAgain);
 }
 
 TEST_P(TeamOnServer, AKilledProgramsComputerLogsInAgainAtOnceAndAnotherIsAskedToTakeTheAccountOver)

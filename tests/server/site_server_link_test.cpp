@@ -27,7 +27,22 @@ using test::kServerWorkMode;
 /// The waits that the server's clock is moved past, a wrong password after each: then the next waits 16 s.
 constexpr qint64 kGrowingWaits[] = {1, 2, 4, 8};
 /// The client's link to the real server, on both of its databases.
-class SiteServerLink : public test::ServerProgramOnBoth {};
+class SiteServerLink : public test::ServerProgramOnBoth {
+protected:
+    /// mgr01 logged in with uploads of one step a chunk, and the ID of a site S1 of his company.
+    std::pair<std::unique_ptr<SiteServerData>, int> UploaderWithSite()
+    {
+        auto manager = MakeSiteData();
+        manager->settings.upRate = 1;
+        manager->ConfigureAgent();
+        EXPECT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+        SiteRow site;
+        site.name = u"S1"_s;
+        site.companyId = static_cast<int>(company_);
+        const int siteId = static_cast<int>(Insert(manager->Agent(), Table::Site, WriteSiteRow(site, false)));
+        return {std::move(manager), siteId};
+    }
+};
 
 TEST_P(SiteServerLink, ALoginReadsTheUsersRowAndCompanyAndALogoutEndsTheSession)
 {
@@ -343,14 +358,8 @@ TEST_P(SiteServerLink, ADumpHoldsTheReadableRowsOfItsTablesAndNoPassword)
 
 TEST_P(SiteServerLink, AFileGoesUpInChunksAndComesBackWholeAndAPathOutsideTheSiteIsRefused)
 {
-    const auto manager = MakeSiteData();
-    manager->settings.upRate = 1;
-    manager->ConfigureAgent();
-    ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
-    SiteRow site;
-    site.name = u"S1"_s;
-    site.companyId = static_cast<int>(company_);
-    const int siteId = static_cast<int>(Insert(manager->Agent(), Table::Site, WriteSiteRow(site, false)));
+    const auto [manager, siteId] = UploaderWithSite();
+    ASSERT_GT(siteId, 0);
 
     QTemporaryDir local;
     const QString source = QDir(local.path()).filePath(u"Building.dbf"_s);
@@ -389,14 +398,8 @@ TEST_P(SiteServerLink, AFileGoesUpInChunksAndComesBackWholeAndAPathOutsideTheSit
 
 TEST_P(SiteServerLink, AnUploadGivenUpHalfWayLeavesNothingOnTheServer)
 {
-    const auto manager = MakeSiteData();
-    manager->settings.upRate = 1;
-    manager->ConfigureAgent();
-    ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
-    SiteRow site;
-    site.name = u"S1"_s;
-    site.companyId = static_cast<int>(company_);
-    const int siteId = static_cast<int>(Insert(manager->Agent(), Table::Site, WriteSiteRow(site, false)));
+    const auto [manager, siteId] = UploaderWithSite();
+    ASSERT_GT(siteId, 0);
     QTemporaryDir local;
     const QString source = QDir(local.path()).filePath(u"Floor.dbf"_s);
     ASSERT_TRUE(WriteFileSafely(source, QByteArray(static_cast<int>(2.5 * kUploadRateStep), 'f')));
