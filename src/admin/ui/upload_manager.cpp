@@ -146,7 +146,7 @@ void CSetSysUploadDlg::ShowList(QWidget* centreOn)
 {
     ChooseSite(kPendingView);
     if (centreOn)
-        CentreWindow(centreOn->frameGeometry(), *this);
+        CentreWindow(WindowFrameAround(*centreOn), *this);
     show();
     raise();
     core_.EnableCommandWindow(false);

@@ -2,6 +2,7 @@
 
 #include "core/app_core.h"
 #include "widgets/dialogs/option_sheet.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QScreen>
 
@@ -21,7 +22,7 @@ void PlaceSheetBesideCaller(COptionMainDlg& sheet, QWidget* parent, int raise)
     QWidget* caller = parent ? parent->window() : nullptr;
     if (!caller || (theCore && caller == theCore->GetDialogParent()))
         return;
-    const QRect frame = caller->frameGeometry();
+    const QRect frame = WindowFrameAround(*caller);
     const QScreen* screen = caller->screen();
     if (!screen || frame.right() + kLeastRoomBeside > screen->availableGeometry().right())
         return;

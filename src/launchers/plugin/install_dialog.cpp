@@ -67,7 +67,7 @@ void CLauncherDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (const QScreen* screen = this->screen()) {
-        QRect placed = frameGeometry();
+        QRect placed = WindowFrameAround(*this);
         placed.moveCenter(screen->availableGeometry().center());
         move(placed.topLeft() - QPoint(0, kRaiseAboveCentre));
     }

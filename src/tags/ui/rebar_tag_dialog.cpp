@@ -273,7 +273,7 @@ void CSetRebarTagDlg::OnInitDialog()
 {
     InitContents();
     std::optional<QPoint>& slot = embedded_ ? embeddedPosition : modalPosition;
-    if (slot && parentWidget() && !parentWidget()->window()->frameGeometry().contains(*slot))
+    if (slot && parentWidget() && !WindowFrameAround(*parentWidget()).contains(*slot))
         slot.reset();
     if (slot)
         move(*slot);

@@ -41,7 +41,7 @@ WorkWindow::WorkWindow(QWidget* parent, const QString& title, bool cancelDisable
     connect(cancel_, &QPushButton::clicked, this, &WorkWindow::OnCancel);
     const QWidget* owner = parent ? parent : Services().MainWindow();
     if (owner)
-        ownerRect_ = owner->window()->frameGeometry();
+        ownerRect_ = WindowFrameAround(*owner);
 }
 
 void WorkWindow::Place(ProgressPlacement placement)

@@ -29,7 +29,7 @@ void CSplash::SetBitmap(const QPixmap& picture)
 
 void CSplash::Show(const QWidget* over)
 {
-    CentreWindow(over ? over->window()->frameGeometry() : GetOwnerRect(*this), *this);
+    CentreWindow(over ? WindowFrameAround(*over) : GetOwnerRect(*this), *this);
     show();
     setFocus();
     repaint();

@@ -46,30 +46,55 @@ int TopFor(const QRect& anchor, int height, int code)
     return std::abs(code) <= 6 ? (anchor.top() + bottom - kEdgeGap) / 2 - height / 2 : anchor.top();
 }
 
-/// Moves the window's frame to `corner`, or as near it as the frame lies within that place's screen.
-void MoveWithinScreen(QWidget& window, const QPoint& corner)
+QSize FrameSize(const QWidget& window)
 {
-    const QRect frame(corner, WindowFrameGeometry(window).size());
+    return WindowFrameGeometry(window).size();
+}
+
+} // namespace
+
+void MoveWindowFrame(QWidget& window, const QPoint& corner)
+{
+    const QRect frame(corner, FrameSize(window));
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = window.screen();
     window.move(FitFrameWithin(frame, screen->availableGeometry()).topLeft());
 }
 
-} // namespace
+void MoveWindowFrameAbove(QWidget& window, const QPoint& corner)
+{
+    MoveWindowFrame(window, {corner.x(), corner.y() - FrameSize(window).height()});
+}
 
 void PlaceWindowBeside(const QRect& anchor, QWidget& window, int code)
 {
-    const QSize size = WindowFrameGeometry(window).size();
+    const QSize size = FrameSize(window);
     if (std::abs(code) == kAtLeftEdge)
-        MoveWithinScreen(window, {anchor.left(), window.y()});
+        MoveWindowFrame(window, {anchor.left(), window.y()});
     else
-        MoveWithinScreen(window, {LeftFor(anchor, size.width(), code), TopFor(anchor, size.height(), code)});
+        MoveWindowFrame(window, {LeftFor(anchor, size.width(), code), TopFor(anchor, size.height(), code)});
 }
 
 void CentreWindow(const QRect& anchor, QWidget& window)
 {
-    MoveWithinScreen(window, anchor.center() - QRect({}, WindowFrameGeometry(window).size()).center());
+    MoveWindowFrame(window, anchor.center() - QRect({}, FrameSize(window)).center());
+}
+
+void PlaceWindowAtFoot(const QRect& anchor, QWidget& window)
+{
+    const QSize size = FrameSize(window);
+    MoveWindowFrame(window, {anchor.center().x() - size.width() / 2, anchor.bottom() + 1 - size.height()});
+}
+
+void PlaceWindowRightOf(const QRect& anchor, QWidget& window)
+{
+    MoveWindowFrame(window, {anchor.right() + 1, anchor.center().y() - QRect({}, FrameSize(window)).center().y()});
+}
+
+QRect WindowFrameAround(const QWidget& widget)
+{
+    return WindowFrameGeometry(*widget.window());
 }
 
 QRect GetOwnerRect(const QWidget& window)
@@ -77,7 +102,7 @@ QRect GetOwnerRect(const QWidget& window)
     if (const auto cad = Services().CadWindowAround(&window))
         return *cad;
     const QWidget* parent = window.parentWidget();
-    return parent ? WindowFrameGeometry(*parent->window()) : window.screen()->availableGeometry();
+    return parent ? WindowFrameAround(*parent) : window.screen()->availableGeometry();
 }
 
 bool ActivateWindow(QWidget* window)

@@ -20,6 +20,18 @@ inline constexpr int kAtLeftEdge = 44;
 /// keypad; a negative code moves the window outward by its own width.
 void PlaceWindowBeside(const QRect& anchor, QWidget& window, int code);
 void CentreWindow(const QRect& anchor, QWidget& window);
+/// Moves `window` to the middle of the foot of `anchor`, its frame's bottom on the anchor's.
+void PlaceWindowAtFoot(const QRect& anchor, QWidget& window);
+/// Moves `window` to the right of `anchor`, its frame's middle at the height of the anchor's.
+void PlaceWindowRightOf(const QRect& anchor, QWidget& window);
+/// Moves the frame of `window` to `corner`, or as near it as the frame lies within that place's screen.
+void MoveWindowFrame(QWidget& window, const QPoint& corner);
+/// Moves `window` so that its frame's bottom-left corner lies at `corner`, or as near it as it fits.
+void MoveWindowFrameAbove(QWidget& window, const QPoint& corner);
+
+/// The frame of the window in which `widget` lies, never smaller than that window: what the window
+/// manager has made of it so far can measure a pixel square.
+QRect WindowFrameAround(const QWidget& widget);
 
 /// The drawing host's window when `window` belongs to it, else that of its parent, else the screen.
 QRect GetOwnerRect(const QWidget& window);

@@ -20,6 +20,7 @@
 #include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -66,7 +67,7 @@ public:
     explicit SteppedAside(QWidget& window) : window_(window), place_(window.pos())
     {
         const QRect screens = QGuiApplication::primaryScreen()->virtualGeometry();
-        window_.move(screens.right() + window_.frameGeometry().width(), place_.y());
+        window_.move(screens.right() + WindowFrameAround(window_).width(), place_.y());
     }
     ~SteppedAside()
     {

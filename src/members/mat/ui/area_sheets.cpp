@@ -6,6 +6,7 @@
 #include "members/mat/ui/rebar_area_page.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/window_tools.h"
 
 namespace kestrane {
 
@@ -23,7 +24,7 @@ bool RunSheet(OptionPage* page, const QString& caption, const AreaSheetPlace& pl
     sheet.applyShown = false;
     sheet.enableCadAtStart = overCad;
     if (place.owner && place.beside) {
-        const QRect frame = place.owner->frameGeometry();
+        const QRect frame = WindowFrameAround(*place.owner);
         sheet.position = QPoint(frame.right() + place.dx, frame.top() + place.dy);
     }
     return sheet.exec() == QDialog::Accepted;

@@ -15,6 +15,7 @@
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
 #include "widgets/dialogs/option_sheet.h"
+#include "widgets/windows/window_tools.h"
 
 #include <unordered_map>
 
@@ -35,7 +36,7 @@ void PlaceSheet(COptionMainDlg& sheet, const SheetAnchor& anchor)
 {
     if (!anchor.window)
         return;
-    const QRect frame = anchor.window->frameGeometry();
+    const QRect frame = WindowFrameAround(*anchor.window);
     sheet.position = QPoint(frame.right() + 1, frame.top()) + anchor.offset;
 }
 

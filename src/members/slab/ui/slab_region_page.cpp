@@ -32,6 +32,7 @@
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -893,7 +894,7 @@ void CRb4SlabSub2Dlg::ShowTypeData()
     const MbSlabType* type = selected.GetCount() == 1 ? selected[0]->FindSlabType() : nullptr;
     Disable();
     CSetMbDataDlg dialog(MemberKind::FourEdgeSlab, type, &Window());
-    const QRect frame = Window().frameGeometry();
+    const QRect frame = WindowFrameAround(Window());
     dialog.position = {frame.right(), frame.top() - kTypeDataRaise};
     dialog.exec();
     Enable();

@@ -4,6 +4,7 @@
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_horz_options.h"
 #include "widgets/forms/number_fields.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ void CRbWallSubHCoverDlg::OnInitDialog()
     options_->SetCoversEditable(true);
     if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
         adjustSize();
-        move(owner->frameGeometry().center() - rect().center());
+        CentreWindow(WindowFrameAround(*owner), *this);
     }
 }
 

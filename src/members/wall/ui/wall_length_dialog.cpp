@@ -7,6 +7,7 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/number_fields.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -84,9 +85,7 @@ void CRbWallSubFuncDlg::OnInitDialog()
                             : picture.scaled(kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     if (anchor_ && anchor_->isVisible()) {
         adjustSize();
-        const QRect area = anchor_->frameGeometry();
-        const QPoint centred = area.center() - rect().center();
-        move(area.right() + 1, centred.y());
+        PlaceWindowRightOf(WindowFrameAround(*anchor_), *this);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -87,8 +88,7 @@ void CRbWallOpenDlg::Place()
     if (!owner || !owner->isVisible())
         return;
     adjustSize();
-    const QRect area = owner->frameGeometry();
-    move(area.center().x() - width() / 2, area.bottom() - frameGeometry().height());
+    PlaceWindowAtFoot(WindowFrameAround(*owner), *this);
 }
 
 void CRbWallOpenDlg::ShowValues()

@@ -10,6 +10,7 @@
 #include "records/typed_buffer.h"
 #include "schedule/member_schedules.h"
 #include "widgets/windows/popup_menu.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QWidget>
 
@@ -42,8 +43,7 @@ void ShowAddedBars(QWidget* sheet, RbWall& wall, BuildingObject& building)
     const UcTypedBuffer before = StoredForm(*type);
     CSetMbZWallDlg dialog(*type, &building, sheet);
     if (sheet)
-        dialog.position = {sheet->frameGeometry().left() + kAddedBarDialogIndent,
-                           sheet->frameGeometry().top()};
+        dialog.position = WindowFrameAround(*sheet).topLeft() + QPoint(kAddedBarDialogIndent, 0);
     dialog.exec();
     // The dialog edits the building's type in place, on OK, on "Edit on CAD" and on Apply before a Close:
     // whatever it changed is kept by saving the building.
@@ -75,7 +75,7 @@ void ShowScheduleEntry(QWidget* sheet, const RbWall& wall, const BuildingObject&
     dialog.viewOnly = true;
     dialog.basementOuterWall = wall.IsBasementExteriorWall();
     if (sheet)
-        dialog.move(sheet->frameGeometry().topLeft());
+        MoveWindowFrame(dialog, WindowFrameAround(*sheet).topLeft());
     dialog.exec();
 }
 

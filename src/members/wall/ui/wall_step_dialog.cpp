@@ -7,6 +7,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,8 +51,7 @@ void CRbWallStepDlg::OnInitDialog()
     ChoosePicture();
     if (const QWidget* owner = parentWidget(); owner && owner->isVisible()) {
         adjustSize();
-        const QRect area = owner->frameGeometry();
-        move(area.center().x() - width() / 2, area.bottom() - frameGeometry().height());
+        PlaceWindowAtFoot(WindowFrameAround(*owner), *this);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "members/wall/ui/wall_vtype_pictures.h"
 #include "shop/wall/spot_shape.h"
 #include "widgets/controls/button.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QGridLayout>
 #include <QScrollBar>
@@ -119,7 +120,7 @@ void CRbWallVTypeDlg::OnInitDialog()
     panel_->Fill();
     adjustSize();
     if (position_)
-        move(position_->x(), position_->y() - frameGeometry().height());
+        MoveWindowFrameAbove(*this, *position_);
 }
 
 std::optional<int> PickWallBarType(QWidget* parent, int page, int type, std::optional<QPoint> position)

@@ -4,6 +4,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/number_fields.h"
 #include "widgets/pictures/bitmaps.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -127,7 +128,7 @@ void CShopCouplerDlg::showEvent(QShowEvent* event)
     FormDialog::showEvent(event);
     if (IsCompact() && !position.isNull()) {
         adjustSize();
-        move(position.x(), position.y() - frameGeometry().height());
+        MoveWindowFrameAbove(*this, position);
     }
 }
 

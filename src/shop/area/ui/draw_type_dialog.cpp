@@ -4,6 +4,7 @@
 #include "widgets/controls/button.h"
 #include "widgets/forms/controls.h"
 #include "widgets/pictures/bitmaps.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -187,8 +188,12 @@ void CShopDrawTypeDlg::OnInitDialog()
     scroll_->blockSignals(false);
     ShowButtons();
     adjustSize();
-    if (position.x() != 0 && position.y() != 0)
-        move(position.x(), fromBottom ? position.y() - frameGeometry().height() : position.y());
+    if (position.x() != 0 && position.y() != 0) {
+        if (fromBottom)
+            MoveWindowFrameAbove(*this, position);
+        else
+            MoveWindowFrame(*this, position);
+    }
 }
 
 QPixmap CShopDrawTypeDlg::PictureOf(int item) const

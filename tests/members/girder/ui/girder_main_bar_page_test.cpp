@@ -9,9 +9,12 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kestrane {
 namespace {
@@ -130,7 +133,11 @@ TEST_F(GirderMainBarPage, TheCouplerDialogBesideItsButtonSetsTheEndLapsOfTheDraw
             CheckLooks(dialog, u"girder_coupler_dialog"_s);
             EXPECT_TRUE(IsChecked(dialog, "one"));
             EXPECT_TRUE(Find<QWidget>(dialog, "minEnd")->isHidden()) << "the compact form";
-            EXPECT_EQ(dialog.frameGeometry().bottomLeft() + QPoint(0, 1), besideButton);
+            // Its foot beside the button, and its left edge there as far as the screen allows.
+            const QRect frame = dialog.frameGeometry();
+            EXPECT_EQ(frame.bottom() + 1, besideButton.y());
+            EXPECT_EQ(frame.left(),
+                      std::min(besideButton.x(), dialog.screen()->availableGeometry().right() + 1 - frame.width()));
             EXPECT_FALSE(IsChecked(dialog, "left"));
             Click(dialog, "left");
             Click(dialog, "ok");
