@@ -8,9 +8,11 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <functional>
 
 namespace kestrane {
@@ -56,6 +58,15 @@ void RenewSizeHints(QWidget& area)
             Invalidate(*layout);
     }
     area.updateGeometry();
+}
+
+/// The default button of `dialog` that is shown, or null.
+QPushButton* ShownDefaultButton(const QDialog& dialog)
+{
+    const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+    const auto found = std::ranges::find_if(
+        buttons, [](const QPushButton* button) { return button->isDefault() && button->isVisible(); });
+    return found != buttons.end() ? *found : nullptr;
 }
 
 } // namespace
@@ -172,13 +183,25 @@ void FormDialog::accept()
 void FormDialog::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && !enterAccepts_)
+    if (enter && !enterAccepts_) {
         focusNextChild();
-    else if (enter && button)
-        button->click();
-    else if (event->key() != Qt::Key_Escape || !blockEscape_)
+        return;
+    }
+    if (enter) {
+        PressWithEnter();
+        return;
+    }
+    if (event->key() != Qt::Key_Escape || !blockEscape_)
         QDialog::keyPressEvent(event);
+}
+
+void FormDialog::PressWithEnter()
+{
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (!button)
+        button = ShownDefaultButton(*this);
+    if (button && button->isEnabled())
+        button->click();
 }
 
 } // namespace kestrane

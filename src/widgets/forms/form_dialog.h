@@ -37,6 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
     bool blockEscape_ = false;
+    /// Return presses the focused button, else the default one; otherwise it moves on to the next control.
     bool enterAccepts_ = false;
 
 private:
@@ -44,6 +45,8 @@ private:
     /// that is smaller, with room for the scroll bar then; it is made as tall as the content asks when that
     /// changes, and never smaller than the size the dialog gave it before it opened.
     void KeepContentWhole();
+    /// Return in a dialog that it accepts: the focused button, else the default one, is pressed.
+    void PressWithEnter();
     /// What the window adds to its content's size.
     QSize AroundContent() const;
 

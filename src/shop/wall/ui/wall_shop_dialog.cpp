@@ -26,6 +26,8 @@ WallShopDialog::WallShopDialog(const QString& title, int dialogId, UcCadLink& li
     : FormDialog(title, parent), link_(link), dialogId_(dialogId)
 {
     setModal(false);
+    // Return presses 확인 wherever the keyboard is, and finishes the drawing as a click on it does.
+    enterAccepts_ = true;
 }
 
 WallShopDialog::~WallShopDialog() = default;

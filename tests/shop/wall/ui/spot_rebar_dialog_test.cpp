@@ -16,6 +16,7 @@
 #include "support/wall/test_walls.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/korean_desktop.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "widgets/controls/button.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,6 +98,39 @@ bool DrawOnLine(TestCad& cad)
         return false;
     PressOk(cad, drawing);
     return true;
+}
+
+/// The dots drawn on the line section once the spacing 250 is typed and the dialog is left by `finish`.
+std::vector<UcPoint> DotsAfterTyping250(const std::function<void(CShopSpotRebarDlg&)>& finish)
+{
+    TestCad cad;
+    TestSite site;
+    std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+    if (!dialog)
+        return {};
+    Show(*dialog);
+    dialog->activateWindow();
+    Find<QComboBox>(*dialog, "spacingList")->lineEdit()->setFocus();
+    QCoreApplication::processEvents();
+    cad.InCommand([&] {
+        Type(*dialog, "spacingList", u"250"_s);
+        finish(*dialog);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        dialog.reset();
+    });
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
+    return ReadDots(cad);
+}
+
+TEST(SpotRebarDialog, ReturnInATypedFieldDrawsWhatOkDrawsInKorean)
+{
+    const KoreanDesktop korean;
+    const std::vector<UcPoint> clicked = DotsAfterTyping250(
+        [](CShopSpotRebarDlg& dialog) { QTest::mouseClick(Find<QWidget>(dialog, "ok"), Qt::LeftButton); });
+    const std::vector<UcPoint> returned = DotsAfterTyping250(
+        [](CShopSpotRebarDlg& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Return); });
+    EXPECT_EQ(clicked.size(), 9u);
+    EXPECT_EQ(returned, clicked) << "Return presses 확인 and takes the spacing typed";
 }
 
 TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTaggedGroup)

@@ -28,6 +28,7 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/wall/test_walls.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/korean_desktop.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
@@ -41,6 +42,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -391,6 +393,22 @@ TEST_F(WallVBarDialogTest, APickedGroupOpensForEditAndANewSpacingReplacesIt)
     ASSERT_EQ(now.GetCount(), 1);
     EXPECT_NE(now[0].handle, oldTag);
     EXPECT_EQ(CountHidden(), 0);
+}
+
+TEST_F(WallVBarDialogTest, ReturnInATypedFieldTakesItAndFinishesAsOkDoesInKorean)
+{
+    const KoreanDesktop korean;
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    cad.InCommand([&] {
+        Type(*dialog, "spacingList", u"250"_s);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << "Return presses 확인";
+        dialog.reset();
+    });
+    EXPECT_EQ(cad.CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(DotsAt(35), Steps200(40, 1790, 250, 1960)) << "the spacing typed last is drawn";
 }
 
 TEST_F(WallVBarDialogTest, CancelOfAnEditShowsTheGroupAgainUnchanged)
