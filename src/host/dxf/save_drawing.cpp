@@ -9,7 +9,6 @@
 #include "host/dxf/scanner.h"
 #include "host/dxf/table_writer.h"
 #include "platform/safe_file.h"
-#include "platform/write_behind.h"
 
 namespace drafter {
 namespace {
@@ -177,22 +176,17 @@ bool PlaceHead(QIODevice& file, std::string_view head, qint64 room, qint64 body,
 }
 
 /// The head's room first, then the body through a room of its own as it is made, then the head in its place.
-/// The body's pages go to the disk and leave the memory behind it, as the save syncs the whole file anyway.
 bool WriteDrawing(QIODevice& file, DrawingFormat& format, ProgressShare& progress)
 {
     const OutputBuffer room = format.Head();
     if (!WriteAll(file, room.View()))
         return false;
     qint64 body = 0;
-    kestrane::WriteBehind behind(file, std::ssize(room.View()));
     RecordWriter out = format.Writer();
     out.Output().StreamTo(
         [&](std::string_view bytes) {
             body += std::ssize(bytes);
-            if (!WriteAll(file, bytes))
-                return false;
-            behind.Written(std::ssize(bytes));
-            return true;
+            return WriteAll(file, bytes);
         },
         kStreamedRoom);
     format.WriteBody(out, progress);
