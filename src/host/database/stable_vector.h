@@ -45,10 +45,8 @@ public:
     }
     void push_back(T&& value) { emplace_back(std::move(value)); }
 
-    /// Tells the vector that it will hold about `count` elements in all. The block that will hold the last
-    /// of them is then written in large pages only as far as that element, since a large page is taken
-    /// whole at its first write and most of the one at the end would never be written. Blocks already
-    /// made keep their pages; a count no greater than the size changes nothing.
+    /// Tells the vector that it will hold about `count` elements in all, for `ForEachReservedRoom`; a count
+    /// no greater than the size changes nothing.
     void Reserve(std::size_t count)
     {
         if (count > size_)
@@ -71,8 +69,7 @@ public:
 
 private:
     static constexpr std::size_t kFirstBlock = 64;
-    /// Blocks from this size on are first written in large pages, which the system hands over far fewer
-    /// times than small ones.
+    /// A large page: blocks from this size on may hold one.
     static constexpr std::size_t kLargeBlockBytes = std::size_t{1} << 21;
 
     struct Where {
@@ -87,19 +84,14 @@ private:
     {
         const std::size_t size = BlockSize(blocks_.size());
         T* block = std::allocator<T>().allocate(size);
-        if (size * sizeof(T) >= kLargeBlockBytes) {
-            const std::size_t large = LargePagedElements(FirstOf(blocks_.size()), size);
-            kestrane::AdviseLargePages(block, large * sizeof(T));
-            if (large < size)
-                kestrane::AdviseSmallPages(block + large, (size - large) * sizeof(T));
-        }
+        // In small pages, whatever the room freed before was advised: a large page that the system had back
+        // from the process a moment ago is handed over at once, but one that it has held for a second or
+        // more can take it several times as long as the small pages of the same room. A store made soon
+        // after a drawing was closed would get the quick pages and one made later the slow, so that the
+        // opening of a large drawing, which takes longer, would cost more for each entity than a small one.
+        if (size * sizeof(T) >= kLargeBlockBytes)
+            kestrane::AdviseSmallPages(block, size * sizeof(T));
         blocks_.push_back(block);
-    }
-    /// How many of the block's elements from its first are to be written in large pages: those up to the
-    /// count reserved where that ends inside the block, else all.
-    std::size_t LargePagedElements(std::size_t first, std::size_t size) const
-    {
-        return reserved_ > first && reserved_ < first + size ? reserved_ - first : size;
     }
     static Where Place(std::size_t index)
     {

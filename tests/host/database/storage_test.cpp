@@ -13,6 +13,7 @@
 #include "host/database/database.h"
 #include "host/database/number_set.h"
 #include "host/database/stable_vector.h"
+#include "platform/large_pages.h"
 
 namespace drafter {
 namespace {
@@ -307,49 +308,45 @@ std::optional<bool> InLargePages(const void* address)
     return std::nullopt;
 }
 
-TEST(StableVector, WritesInLargePagesOnlyAsFarAsTheCountReserved)
+TEST(StableVector, KeepsItsLargeBlocksInSmallPages)
 {
     // Elements of 256 bytes: the block of 16,384 from element 16,320 is the first of 4 MB, and the count
     // reserved ends 2.5 MB into it.
     using Element = std::array<char, 256>;
     constexpr std::size_t kBlockStart = 16'320;
+    constexpr std::size_t kBlockSize = 16'384;
     constexpr std::size_t kReserved = kBlockStart + 10'000;
     constexpr std::size_t kMade = kReserved + 100;
-    constexpr std::size_t kEarly = 100;
     struct Case {
         const char* name;
-        std::vector<std::size_t> reservesFirst;
-        std::vector<std::size_t> reservesLater;
-        bool frontierInLargePages;
+        std::size_t reserved;
+        /// Whether room of the block's size was advised to large pages and freed first, as a closed
+        /// drawing's store leaves it for the next.
+        bool afterLargeRoom;
     };
     const Case cases[] = {
-        {"none", {}, {}, true},
-        {"the count", {kReserved}, {}, false},
-        {"none but 0", {0}, {}, true},
-        {"the count, then 0 and less than the size", {kReserved}, {0, kEarly / 2, kEarly}, false},
-        {"less than the size only", {}, {kEarly / 2}, true},
+        {"no count", 0, false},
+        {"the count", kReserved, false},
+        {"in room advised to large pages and freed", kReserved, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.afterLargeRoom) {
+            Element* room = std::allocator<Element>().allocate(kBlockSize);
+            kestrane::AdviseLargePages(room, kBlockSize * sizeof(Element));
+            std::allocator<Element>().deallocate(room, kBlockSize);
+        }
         StableVector<Element> elements;
-        for (const std::size_t count : c.reservesFirst)
-            elements.Reserve(count);
+        elements.Reserve(c.reserved);
         std::vector<const Element*> places;
-        for (std::size_t i = 0; i < kEarly; ++i)
+        for (std::size_t i = 0; i < kMade; ++i)
             places.push_back(&elements.emplace_back());
-        for (const std::size_t count : c.reservesLater)
-            elements.Reserve(count);
-        for (std::size_t i = kEarly; i < kMade; ++i)
-            places.push_back(&elements.emplace_back());
-        ASSERT_EQ(elements.size(), kMade);
         for (std::size_t i = 0; i < kMade; ++i)
             ASSERT_EQ(&elements[i], places[i]) << i;
-        const std::optional<bool> blockInLargePages = InLargePages(&elements[kBlockStart + 1'000]);
-        if (!blockInLargePages || !QFile::exists(u"/sys/kernel/mm/transparent_hugepage/enabled"_s))
+        if (!QFile::exists(u"/sys/kernel/mm/transparent_hugepage/enabled"_s))
             GTEST_SKIP() << "The system has no large pages for a process's own memory";
-        EXPECT_TRUE(*blockInLargePages);
-        EXPECT_EQ(InLargePages(&elements[kReserved]), c.frontierInLargePages);
-        EXPECT_EQ(InLargePages(&elements[kMade - 1]), c.frontierInLargePages);
+        for (const std::size_t at : {kBlockStart, kBlockStart + 1'000, kReserved, kMade - 1})
+            EXPECT_EQ(InLargePages(&elements[at]), std::optional(false)) << at;
     }
 }
 
