@@ -183,6 +183,19 @@ void BuildingRoad::ExpectAsWorked(const RoadReading& read, const std::vector<Bar
     }
 }
 
+void BuildingRoad::ExpectBookedUnderTheirMembers(
+    const std::vector<BarRow>& rows, const char* file,
+    const std::function<std::optional<QString>(const BarRow&)>& markOf)
+{
+    EXPECT_FALSE(rows.empty()) << file;
+    for (const BarRow& row : rows) {
+        if (const std::optional<QString> mark = markOf(row)) {
+            EXPECT_EQ(row.member, *mark) << "the member of " << file << "'s row of " << row.count << "-D"
+                                         << row.diameter << " L=" << row.length;
+        }
+    }
+}
+
 void BuildingRoad::TearDown()
 {
     ScheduleRoad::TearDown();

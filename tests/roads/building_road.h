@@ -5,6 +5,9 @@
 
 #include "roads/schedule_road.h"
 
+#include <functional>
+#include <optional>
+
 namespace kestrane::test {
 
 /// The sample building's plans, by their drawing's name, and the floors they are drawn for.
@@ -77,6 +80,10 @@ protected:
     /// The bending schedule's rows as `worked` by hand, with the kilograms that each row prints, and the
     /// totals' kilograms of each diameter as the rows add up.
     void ExpectAsWorked(const RoadReading& read, const std::vector<BarRow>& worked);
+    /// Every row that a file of the road (`file` names it) holds under the member's mark that `markOf` gives
+    /// for its bar, as the file spells it; a bar for which it gives none is not checked.
+    static void ExpectBookedUnderTheirMembers(const std::vector<BarRow>& rows, const char* file,
+                                              const std::function<std::optional<QString>(const BarRow&)>& markOf);
 
     void TearDown() override;
 };

@@ -131,6 +131,14 @@ TEST_F(BuildingRoad, TheSlabPlansBalconyFromThePlanToTheCuttingPlan)
     // The parapet that the road drew, worked by hand: the rows of its hoops and horizontal bars with the
     // kilograms they print, the totals of each size, and the fewest stock bars that cut them.
     ExpectAsWorked(read, worked::BalconyRows());
+    // Every row under the parapet's mark: its tags keep the member's name without showing it, as the
+    // balcony sheet's tag options have it, so that the schedule prints none and the quantity file keeps it
+    // hidden.
+    ASSERT_TRUE(read.quantityFile.has_value());
+    ExpectBookedUnderTheirMembers(read.scheduleBook, "the schedule's workbook",
+                                  [](const BarRow&) { return std::optional(QString()); });
+    ExpectBookedUnderTheirMembers(*read.quantityFile, "the quantity file",
+                                  [](const BarRow&) { return std::optional(u"*WB1"_s); });
     EXPECT_EQ(RowSet(read.cuttingStock), RowSet(worked::BalconyStockBars())) << "the stock bars worked by hand";
 }
 
@@ -153,6 +161,11 @@ TEST_F(BuildingRoad, TheSlabPlansRampFromThePlanToTheCuttingPlan)
     // The ramp that the road drew, worked by hand: the rows of its pieces with the kilograms they print,
     // the totals of its size, and the fewest stock bars that cut them.
     ExpectAsWorked(read, worked::RampRows());
+    // Every row under the ramp's mark and the layers that its bars stand for.
+    ASSERT_TRUE(read.quantityFile.has_value());
+    for (const auto& [rows, file] : {std::pair{&read.scheduleBook, "the schedule's workbook"},
+                                     std::pair{&*read.quantityFile, "the quantity file"}})
+        ExpectBookedUnderTheirMembers(*rows, file, [](const BarRow&) { return std::optional(u"SR1(T&B)"_s); });
     EXPECT_EQ(RowSet(read.cuttingStock), RowSet(worked::RampStockBars())) << "the stock bars worked by hand";
 }
 

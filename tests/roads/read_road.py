@@ -15,6 +15,7 @@ column headings, but for a changed table's. Bars are [diameter, length in mm, co
 and the member kind of their sheet: the code that the drawn table's marker keeps in "BARLIST_MEMB", the
 code of its sheet line in the quantity file, the kind that the totals name in their "구조물" column, and
 for a schedule's workbook the kind that the user chose for that schedule; -1 where a file names none.
+A schedule's workbook and the quantity file add the mark of the member that each row is booked under.
 The workbooks are read with openpyxl: the schedule's rows, the cutting plan's stock bars and the pieces
 they are cut into, the design lengths that it lists with their tons, and the totals' tons of the drawing by member kind and bar size. The quantity file
 saved beside the drawing (DRAWING.dxf.rbs) is read as the bytes it holds: code page 949, every line ended
@@ -290,13 +291,15 @@ def sheet_rows(path):
 def schedule_book_rows(path, kind):
     """The workbook of a bending schedule booked under `kind`: a heading row, then one row per bar mark, its
     weight printed with thousands commas as the schedule's grid shows it."""
-    rows, columns = [], None
+    rows, columns, member = [], None, None
     for row in sheet_rows(path):
         if "규격" in row:
             columns = {name: row.index(name) for name in ("규격", "길이", "개수", "총중량 (Kg)")}
+            member = row.index("부재명") if "부재명" in row else None
         elif columns and isinstance(row[columns["규격"]], int):
             rows.append([row[columns["규격"]], int(row[columns["길이"]]), int(row[columns["개수"]]),
-                         number(str(row[columns["총중량 (Kg)"]])), kind])
+                         number(str(row[columns["총중량 (Kg)"]])), kind,
+                         "" if member is None else str(row[member] or "")])
     return rows
 
 
@@ -391,7 +394,7 @@ def quantity_file_rows(path):
         if not size:
             wrong.append("size " + repr(fields[3]))
             continue
-        rows.append([int(size.group(1)), round(float(fields[4])), int(fields[6]), float(fields[9]), kind])
+        rows.append([int(size.group(1)), round(float(fields[4])), int(fields[6]), float(fields[9]), kind, fields[8]])
     if sheets != int(head[1]):
         wrong.append("%d sheets where the first line says %s" % (sheets, head[1]))
     return rows, wrong

@@ -22,7 +22,7 @@ std::vector<BarRow> Rows(const QJsonArray& array)
     for (const QJsonValue& value : array) {
         const QJsonArray row = value.toArray();
         rows.push_back({row.at(0).toInt(), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toDouble(),
-                        row.at(4).toInt(kNoKind)});
+                        row.at(4).toInt(kNoKind), row.at(5).toString()});
     }
     return rows;
 }

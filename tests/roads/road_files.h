@@ -26,6 +26,9 @@ struct BarRow {
     /// The member kind that the row's sheet is booked under, by its code; `kNoKind` where the file names
     /// none.
     int kind = kNoKind;
+    /// The mark of the member that the row is booked under, where the file names one: the schedule's
+    /// workbook in its "부재명" column, the quantity file in its row.
+    QString member;
 };
 
 /// A bending schedule's workbook, and the member kind that its schedule was booked under.

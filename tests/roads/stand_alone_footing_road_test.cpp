@@ -63,6 +63,15 @@ TEST_F(StandAloneFootingRoad, FootingsOutsideTheMatGetTheirBarsAndSchedule)
                                                u"64-stand-alone-footing-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     ExpectAsWorked(read, kWorked);
+    // Each footing's bars under its own mark; the chairs of both share one row.
+    const auto markOf = [](const BarRow& row) -> std::optional<QString> {
+        if (row.diameter != kFootingDiameter)
+            return std::nullopt;
+        return row.length == kWorked[0].length ? u"F2"_s : u"F3"_s;
+    };
+    ASSERT_TRUE(read.quantityFile.has_value());
+    ExpectBookedUnderTheirMembers(read.scheduleBook, "the schedule's workbook", markOf);
+    ExpectBookedUnderTheirMembers(*read.quantityFile, "the quantity file", markOf);
 }
 
 } // namespace
