@@ -20,7 +20,10 @@ constexpr std::array<std::pair<ServerError, QStringView>,
         {ServerError::BadRequest, u"요청을 읽을 수 없습니다."},
         {ServerError::UnknownCommand,
          u"서버가 모르는 요청입니다. 프로그램과 서버의 판이 맞는지 확인하십시오."},
-        {ServerError::WrongDatabase, u"서버의 데이터베이스 이름이 설정과 다릅니다."},
+        {ServerError::WrongDatabase,
+         u"이 서버에는 서버 설정에 적힌 이름의 데이터베이스가 없습니다.\n"
+         u"로그인 창의 \"편집\"에서 데이터베이스 이름을 서버 관리자가 알려 준 이름으로 고치십시오. "
+         u"서버 관리자는 서버 설정 파일의 databaseName을 확인하십시오."},
         {ServerError::NotLoggedIn, u"로그인이 끝났습니다."},
         {ServerError::LoginFailed, u"아이디 또는 비밀번호가 틀렸습니다."},
         {ServerError::InUseElsewhere, u"다른 PC에서 아이디가 사용중입니다."},
@@ -45,7 +48,9 @@ static_assert(std::ranges::none_of(kRefusals, [](const auto& row) { return row.f
 
 bool IsRefusalOfItsOwn(ServerError error)
 {
-    return error == ServerError::Busy || error == ServerError::LoginLocked;
+    // A database that the server does not hold says nothing of the request: not of a wrong password at a
+    // login, nor of a save's content.
+    return error == ServerError::Busy || error == ServerError::LoginLocked || error == ServerError::WrongDatabase;
 }
 
 QString GetServerRefusalText(ServerError error)

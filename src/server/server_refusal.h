@@ -13,7 +13,8 @@ QString GetServerRefusalText(protocol::ServerError error);
 /// many seconds more, as the answer tells it; else the reason for its error.
 QString DescribeRefusal(const protocol::Answer& answer, qint64 now);
 /// Whether the reason says all by itself, in place of the message of the step that failed: a login that
-/// the server holds back for wrong passwords or while it is busy was not told that it was wrong.
+/// the server holds back for wrong passwords or while it is busy was not told that it was wrong, nor was
+/// a request that named a database the server does not hold.
 bool IsRefusalOfItsOwn(protocol::ServerError error);
 
 } // namespace kestrane

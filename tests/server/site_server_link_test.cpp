@@ -117,6 +117,17 @@ TEST_P(SiteServerLink, RefusedLoginsSayWhy)
     EXPECT_EQ(data->DescribeFailure(Message::LoginFailed), wrongPassword);
     EXPECT_EQ(wrongPassword, u"아이디 또는 비밀번호가 틀렸습니다."_s);
 
+    // A database name that the server does not hold is told as that, with the right password.
+    const auto elsewhere = MakeSiteData();
+    elsewhere->settings.databaseName = u"kestrane_old"_s;
+    elsewhere->ConfigureAgent();
+    EXPECT_TRUE(elsewhere->LogIn(u"mgr01"_s, u"pwmgr01x"_s).has_value());
+    const QString wrongDatabase = elsewhere->DescribeFailure(Message::LoginFailed);
+    EXPECT_TRUE(wrongDatabase.startsWith(u"이 서버에는 서버 설정에 적힌 이름의 데이터베이스가 없습니다."_s))
+        << wrongDatabase.toStdString();
+    EXPECT_TRUE(wrongDatabase.contains(u"데이터베이스 이름을"_s)) << "what to do";
+    EXPECT_FALSE(wrongDatabase.contains(u"비밀번호"_s)) << wrongDatabase.toStdString();
+
     // After three wrong passwords the ID waits before its next try, a wait that doubles with each wrong one;
     // the server's clock is moved past each. A try at once after a wait of sixteen seconds began is told so,
     // however long a busy machine took to check the passwords before it.
