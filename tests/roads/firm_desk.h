@@ -2,6 +2,7 @@
 /// building through the program's project and building managers and chooses a floor on its palette.
 #pragma once
 
+#include "roads/member_manager_titles.h"
 #include "roads/worker_computers.h"
 
 #include "base/text_file.h"
@@ -48,7 +49,6 @@ inline constexpr int kChooseMs = 20'000;
 inline constexpr int kSiteClassDepth = 4;
 
 inline const QString kProjectManagerTitle = QStringLiteral("프로젝트 관리");
-inline const QString kColumnManagerTitle = QStringLiteral("부재관리 - 기둥 .*");
 /// The column manager's "확인", in its window's pixels.
 inline constexpr int kManagerOkX = 482;
 inline constexpr int kManagerOkY = 398;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "roads/desk.h"
+#include "roads/member_manager_titles.h"
 
 #include <gtest/gtest.h>
 
@@ -145,8 +146,6 @@ inline const QString kSlabCommand = QStringLiteral("TYPE 슬라브 관리");
 inline const QString kSlabWindowTitle = QStringLiteral("TYPE 슬라브");
 /// The progress window under which long drawings run.
 inline const QString kProgressTitle = QStringLiteral("Progress.*");
-inline const QString kColumnManagerTitle = QStringLiteral("부재관리 - 기둥 .*");
-inline const QString kGirderManagerTitle = QStringLiteral("부재관리 - 보 .*");
 inline const QString kScanTitle = QStringLiteral("자동스캔");
 /// The colours that a scan can take, by the standard colours of the colour dialog.
 inline constexpr int kFirstScanColour = 1;

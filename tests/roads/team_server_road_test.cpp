@@ -144,10 +144,10 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     ASSERT_NO_FATAL_FAILURE(ChooseFloor(b));
     ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(FloorFile(b)) == ReadWholeFile(floorA); }, kStepMs))
         << AllFiles(b.SitesFolder()).toStdString();
-    ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"기둥"_s, firm::kColumnManagerTitle));
+    ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"기둥"_s, kColumnManagerTitle));
     second.Picture(u"team-b-column-manager-with-a-column"_s);
-    ASSERT_NO_FATAL_FAILURE(KeysIn(firm::kColumnManagerTitle, {u"Escape"_s}));
-    ASSERT_TRUE(second.AwaitGone(firm::kColumnManagerTitle, kStepMs)) << second.Account().toStdString();
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kColumnManagerTitle, {u"Escape"_s}));
+    ASSERT_TRUE(second.AwaitGone(kColumnManagerTitle, kStepMs)) << second.Account().toStdString();
 
     // B saves 3F with his column; A's 3-D view reads it.
     ASSERT_NO_FATAL_FAILURE(ChooseFloor(b, kOtherFloor));
