@@ -6,6 +6,7 @@
 #include "widgets/forms/layout.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/window_tools.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +33,10 @@ CBuildingManager::CBuildingManager(BuildingCatalog& catalog, QWidget* parent)
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     Refresh();
     SelectBuilding(catalog_.CurrentBuilding());
+    // Over the window it was opened from, whose own place the window system may not have told it.
+    ensurePolished();
+    adjustSize();
+    CentreWindow(GetOwnerRect(*this), *this);
 }
 
 void CBuildingManager::Refresh()

@@ -12,6 +12,7 @@
 #include "widgets/forms/layout.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -52,6 +53,10 @@ CProjectManager::CProjectManager(SiteCatalog& catalog, QStringList shapeCodeSets
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     Refresh();
     SelectSite(catalog_.CurrentSite());
+    // Over the window it was opened from, whose own place the window system may not have told it.
+    ensurePolished();
+    adjustSize();
+    CentreWindow(GetOwnerRect(*this), *this);
 }
 
 void CProjectManager::Refresh()

@@ -14,6 +14,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -91,6 +92,16 @@ QLayout* CSetSiteDlg::MakeServerPart()
 }
 
 void CSetSiteDlg::OnInitDialog()
+{
+    FillControls();
+    // Over its owner, or over the drawing program that holds an owner docked in it, whose place on the
+    // screen the owner does not know.
+    ensurePolished();
+    adjustSize();
+    CentreWindow(GetOwnerRect(*this), *this);
+}
+
+void CSetSiteDlg::FillControls()
 {
     name_->setText(site_.name);
     SetListValue(classDepth_, site_.classDepth);

@@ -46,6 +46,7 @@ protected:
 private:
     QLayout* MakeServerPart();
     int& SlotWorker(int slot);
+    void FillControls();
     void ShowServerSlots();
 
     SiteRecord site_;

@@ -5,6 +5,7 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/server_program/server_program.h"
 #include "support/widgets/driver.h"
+#include "widgets/application_services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,30 @@ TEST(SiteDialog, ASetTheCompanyNoLongerOffersIsShownAndKept)
     test::Choose(offeredOne, "shapeCodeSet", GetShapeCodeSetNames().front());
     offeredOne.accept();
     EXPECT_EQ(offeredOne.Site().shapeCodeSet, 0) << "a set chosen among those offered is taken";
+}
+
+/// The drawing program's window on the screen, around every window of ours docked in it.
+struct DockedInTheHost : ApplicationServices {
+    std::optional<QRect> CadWindowAround(const QWidget*) override { return kHost; }
+    static constexpr QRect kHost{200, 150, 500, 400};
+};
+/// The pixels that halving the sizes and the content's last fitting may move a centred window by.
+constexpr int kCentringSlack = 8;
+
+TEST(SiteDialog, OpensOverTheDrawingProgramThatItsDockedOwnerLiesIn)
+{
+    DockedInTheHost host;
+    ApplicationServices* before = InstallServices(&host);
+    // The docked owner knows only its place inside the host's pane.
+    QWidget owner;
+    owner.setGeometry(0, 0, 300, 200);
+    CSetSiteDlg dialog(SiteRecord{.name = u"S1"_s}, GetShapeCodeSetNames(), {}, nullptr, &owner);
+    test::Show(dialog);
+    const QPoint centre = dialog.frameGeometry().center();
+    EXPECT_LE((centre - DockedInTheHost::kHost.center()).manhattanLength(), kCentringSlack)
+        << centre.x() << "," << centre.y();
+    dialog.reject();
+    InstallServices(before);
 }
 
 class SiteDialogOnServer : public ServerProgram {
