@@ -7,10 +7,13 @@
 
 #include "base/messages.h"
 #include "core/app_core.h"
+#include "server/admin_rows.h"
 #include "server/server_rows.h"
 #include "server/table_record.h"
 
 #include <QDir>
+
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +28,18 @@ constexpr QStringView kWorkersOfTwoCompanies = u"작업자와 검수자는 현�
 QString DescribeFailure(const AgentReply& reply)
 {
     return DescribeAgentFailure(reply, Message::DatabaseSaveFailed);
+}
+
+/// The company that the site goes to, or the words that refuse it. A site of no company, or of one that is
+/// gone, would be seen by no worker; `kept` is the company that the site has on the server already.
+std::variant<int, QString> ChooseCompany(const SiteServerData& data, const SiteRow& site, int kept = 0)
+{
+    const std::optional<int> company = data.ChooseSiteCompany(site);
+    if (!company)
+        return kWorkersOfTwoCompanies.toString();
+    if (*company == 0 || (*company != kept && !FindCompany(data.companies, *company)))
+        return kChooseSiteCompany.toString();
+    return *company;
 }
 
 } // namespace
@@ -58,10 +73,10 @@ QString ServerSiteCatalog::AddSite(const SiteRecord& site)
     SiteRow row;
     row.name = name;
     ApplySiteRecord(row, site);
-    const std::optional<int> company = data.ChooseSiteCompany(row);
-    if (!company)
-        return kWorkersOfTwoCompanies.toString();
-    row.companyId = *company;
+    const std::variant<int, QString> company = ChooseCompany(data, row);
+    if (const QString* refusal = std::get_if<QString>(&company))
+        return *refusal;
+    row.companyId = std::get<int>(company);
     const SiteTable sites(data.Agent());
     if (!sites.Insert(WriteSiteRow(row, false)))
         return DescribeFailure(sites.LastReply());
@@ -89,11 +104,11 @@ QString ServerSiteCatalog::UpdateSite(const QString& name, const SiteRecord& sit
         return u"현장명은 바꿀 수 없습니다."_s;
     SiteRow changed = *row;
     ApplySiteRecord(changed, site);
-    // A site that was stored without a company takes its workers'.
-    const std::optional<int> company = data.ChooseSiteCompany(changed);
-    if (!company)
-        return kWorkersOfTwoCompanies.toString();
-    changed.companyId = *company;
+    // A site that was stored without a company takes its workers', or the one the operator chose.
+    const std::variant<int, QString> company = ChooseCompany(data, changed, row->companyId);
+    if (const QString* refusal = std::get_if<QString>(&company))
+        return *refusal;
+    changed.companyId = std::get<int>(company);
     const SiteTable sites(data.Agent());
     if (!sites.Update(WriteSiteRow(changed)))
         return DescribeFailure(sites.LastReply());

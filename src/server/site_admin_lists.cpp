@@ -80,13 +80,18 @@ bool SiteServerData::CanDeleteAccount(const WorkerRow& worker) const
     return true;
 }
 
+int SiteServerData::GetSlotCompany(int slotId) const
+{
+    const WorkerRow* worker = slotId > 0 ? workers.Find(slotId) : nullptr;
+    const auto team = slotId < 0 ? std::ranges::find(teams, -slotId, &TeamRow::id) : teams.end();
+    return worker ? worker->companyId : team != teams.end() ? team->companyId : 0;
+}
+
 std::optional<int> SiteServerData::ChooseSiteCompany(const SiteRow& site) const
 {
     std::vector<int> named;
     const auto add = [&](int id) {
-        const WorkerRow* worker = id > 0 ? workers.Find(id) : nullptr;
-        const auto team = id < 0 ? std::ranges::find(teams, -id, &TeamRow::id) : teams.end();
-        const int company = worker ? worker->companyId : team != teams.end() ? team->companyId : 0;
+        const int company = GetSlotCompany(id);
         if (company != 0 && std::ranges::find(named, company) == named.end())
             named.push_back(company);
     };

@@ -211,6 +211,9 @@ public:
     /// own, else the user's, else (for an operator, who has none) that of the workers, checkers and team it
     /// names. Nothing when those are of another company or of two.
     std::optional<int> ChooseSiteCompany(const SiteRow& site) const;
+    /// The company of the worker that a site's slot names, or of the team that a negative ID names; 0 for
+    /// none.
+    int GetSlotCompany(int slotId) const;
     /// The company's worker accounts (`IsWorkerAccount`), with 0 as for `CountSites`.
     int CountWorkers(int companyId) const;
     /// The quota less the usage, to the nearest megabyte; 0 beyond the quota or for no company.

@@ -123,6 +123,28 @@ TEST_P(Firm, AnOperatorsSiteTakesItsWorkersCompanySoTheyItsManagerAndItsPartnerS
             SiteTable(operatorDesk.core.siteData.Agent()).ReadById(made->id).value_or(protocol::Row{});
         EXPECT_EQ(RowInteger(row, u"SECT_ID"), company_);
         EXPECT_EQ(RowInteger(row, u"SUBCON_ID1"), partner) << "where the server looks for subcontractors";
+
+        // Named by nobody, a site is kept by the company that the operator chose, and never by none or by one
+        // that is not there.
+        const int absent = static_cast<int>(company2) + 7;
+        for (const int company : {0, absent})
+            EXPECT_EQ(sites.AddSite({.name = u"S8"_s, .classDepth = 1, .companyId = company}),
+                      kChooseSiteCompany)
+                << company;
+        EXPECT_FALSE(operatorDesk.core.siteData.FindSiteByName(u"S8"_s));
+        ASSERT_EQ(sites.AddSite({.name = u"S8"_s, .classDepth = 1, .companyId = static_cast<int>(company2)}),
+                  QString());
+        const SiteRow* chosen = operatorDesk.core.siteData.FindSiteByName(u"S8"_s);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(
+            RowInteger(
+                SiteTable(operatorDesk.core.siteData.Agent()).ReadById(chosen->id).value_or(protocol::Row{}),
+                u"SECT_ID"),
+            company2);
+        SiteRecord moved = ToSiteRecord(*chosen);
+        moved.companyId = absent;
+        EXPECT_EQ(sites.UpdateSite(u"S8"_s, moved), kChooseSiteCompany) << "nor moved to one";
+        ASSERT_EQ(sites.DeleteSite(u"S8"_s), QString());
     }
     for (const auto& [id, password] :
          {std::pair{u"mem01"_s, u"pwmem01x"_s}, std::pair{u"mgr01"_s, u"pwmgr01x"_s},

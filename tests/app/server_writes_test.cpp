@@ -18,13 +18,17 @@ using namespace kestrane::protocol;
 
 using ServerWrites = test::ServerProgramOnBoth;
 
-/// S1 of `depth` made and opened by the operator at his desk, and 101동 in it under the levels named, or the
-/// site's defaults; null when the program refused it.
-BuildingObject* MakeOperatorsBuilding(Workstation& desk, int depth,
+/// S1 of `depth` made and opened by the operator at his desk for `company`, and 101동 in it under the levels
+/// named, or the site's defaults; null when the program refused it.
+BuildingObject* MakeOperatorsBuilding(Workstation& desk, qint64 company, int depth,
                                       const std::array<QString, 5>& levelNames = {})
 {
     ServerSiteCatalog sites(desk.core);
-    EXPECT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = depth, .barStandard = 0, .shapeCodeSet = 0}),
+    EXPECT_EQ(sites.AddSite({.name = u"S1"_s,
+                             .classDepth = depth,
+                             .barStandard = 0,
+                             .shapeCodeSet = 0,
+                             .companyId = static_cast<int>(company)}),
               QString());
     EXPECT_EQ(sites.OpenSite(u"S1"_s), QString());
     BuildingRecord record;
@@ -44,7 +48,7 @@ TEST_P(ServerWrites, TheFirstOperatorAloneMakesASiteAndABuildingWhoseFileTheServ
     QTemporaryDir home;
     Workstation operatorDesk(home.path(), port_);
     ASSERT_TRUE(operatorDesk.LogIn(u"admin1"_s, u"pass9x77"_s));
-    ASSERT_TRUE(MakeOperatorsBuilding(operatorDesk, 4));
+    ASSERT_TRUE(MakeOperatorsBuilding(operatorDesk, company_, 4));
     QDirIterator stored(FolderPath(u"files"_s), {u"Building.dbf"_s}, QDir::Files,
                         QDirIterator::Subdirectories);
     ASSERT_TRUE(stored.hasNext());
@@ -59,7 +63,7 @@ TEST_P(ServerWrites, ABuildingBelowLevelsThatTheSiteDividesIsListedUnderThemInTh
     ASSERT_TRUE(operatorDesk.LogIn(u"admin1"_s, u"pass9x77"_s));
     // The site dialog's first depth: block, section and group divide the site above the buildings.
     const BuildingObject* building =
-        MakeOperatorsBuilding(operatorDesk, 1, {u"A블럭"_s, u"1공구"_s, u"APT"_s});
+        MakeOperatorsBuilding(operatorDesk, company_, 1, {u"A블럭"_s, u"1공구"_s, u"APT"_s});
     ASSERT_TRUE(building);
     const QString key = building->GetClassPath();
     ASSERT_EQ(key.size(), 5) << key.toStdString();

@@ -72,6 +72,9 @@ inline constexpr int kChooserRowX = 260;
 inline constexpr int kChooserFirstRowY = 40;
 inline constexpr int kChooserRowHeight = 20;
 inline constexpr QPoint kChooserOk(422, 396);
+/// The operator's site dialog has the row of the site's company above the customer's, and all below it
+/// stands lower by the row.
+inline constexpr int kCompanyRowHeight = 28;
 /// The operator, who belongs to no company.
 inline const QString kOperatorId = QStringLiteral("admin1");
 inline const QString kOperatorPassword = QStringLiteral("pass9x77");
@@ -182,13 +185,14 @@ protected:
     /// 2F he chooses on the palette.
     void MakeSiteAndBuilding(const Computer& computer) { MakeSiteAndBuilding(computer, company_); }
 
-    /// The same for an account of `company`, 0 for the operator, whose sites no company holds. While the
-    /// test's admin1 is logged out, as when the program's user is admin1, the rows are left unchecked and the
-    /// work slot unnamed. `workerRows` name the site's workers in the site dialog, a row of the worker
-    /// chooser's list for each work slot in turn.
+    /// The same for an account of `company`, or, `byOperator`, for the operator, who belongs to none: his
+    /// site dialog offers the firm's one company and takes it. While the test's admin1 is logged out, as when
+    /// the program's user is admin1, the rows are left unchecked and the work slot unnamed. `workerRows` name
+    /// the site's workers in the site dialog, a row of the worker chooser's list for each work slot in turn.
     void MakeSiteAndBuilding(const Computer& computer, qint64 company,
-                             const std::vector<int>& workerRows = {})
+                             const std::vector<int>& workerRows = {}, bool byOperator = false)
     {
+        const int below = byOperator ? kCompanyRowHeight : 0;
         const bool observed = admin_->Agent().HasSession();
         ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"프로젝트"_s, kProjectManagerTitle));
         seat_.desk->Picture(u"firm-project-manager"_s);
@@ -202,9 +206,9 @@ protected:
         ASSERT_TRUE(seat_.desk->AwaitGone(kClassDepthTitle, kStepMs));
         ASSERT_LE(workerRows.size(), kWorkSlots.size());
         for (std::size_t slot = 0; slot < workerRows.size(); ++slot)
-            ASSERT_NO_FATAL_FAILURE(NameWorker(kWorkSlots[slot], workerRows[slot]));
+            ASSERT_NO_FATAL_FAILURE(NameWorker(kWorkSlots[slot] + QPoint(0, below), workerRows[slot]));
         seat_.desk->Picture(u"firm-site-dialog"_s);
-        ASSERT_TRUE(seat_.desk->Click(kSiteDialogTitle, kSiteOkX, kSiteOkY));
+        ASSERT_TRUE(seat_.desk->Click(kSiteDialogTitle, kSiteOkX, kSiteOkY + below));
         ASSERT_TRUE(seat_.desk->AwaitGone(kSiteDialogTitle, kStepMs)) << seat_.desk->Account().toStdString();
         std::optional<protocol::Row> site;
         if (observed) {

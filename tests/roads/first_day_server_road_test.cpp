@@ -194,15 +194,15 @@ TEST_P(FirstDay, TheOperatorAddsTheServerMakesASiteBuildingAndFloorRegistersADra
 
     LogInThroughWindow(u"admin1"_s, u"pass9x77"_s, true);
     ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
-    ASSERT_NO_FATAL_FAILURE(MakeSiteAndBuilding(office, 0));
+    ASSERT_NO_FATAL_FAILURE(MakeSiteAndBuilding(office, company_, {}, true));
     CloseProgram(first);
 
-    // Closed, the program ended its session: admin1 logs in at once elsewhere, and finds the site, which no
-    // company holds, its building, and the building's file on the server.
+    // Closed, the program ended its session: admin1 logs in at once elsewhere, and finds the site, which the
+    // firm's one company holds, its building, and the building's file on the server.
     ASSERT_EQ(admin_->LogIn(u"admin1"_s, u"pass9x77"_s), std::nullopt);
     const std::optional<protocol::Row> site = SiteRowNamed(u"S1"_s);
     ASSERT_TRUE(site);
-    EXPECT_EQ(RowInteger(*site, u"SECT_ID"), 0);
+    EXPECT_EQ(RowInteger(*site, u"SECT_ID"), company_);
     protocol::Query buildings;
     buildings.conditions.push_back(
         {protocol::FindColumn(protocol::GetTableSpec(protocol::Table::Building), u"SITE_ID"),
@@ -211,7 +211,7 @@ TEST_P(FirstDay, TheOperatorAddsTheServerMakesASiteBuildingAndFloorRegistersADra
         admin_->Agent().Select(protocol::Table::Building, buildings).answer.rows;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(RowText(rows.front(), u"NAME"), u"101동"_s);
-    QDirIterator stored(FolderPath(u"files/0"_s), {u"Building.dbf"_s}, QDir::Files,
+    QDirIterator stored(FolderPath(u"files/%1"_s.arg(company_)), {u"Building.dbf"_s}, QDir::Files,
                         QDirIterator::Subdirectories);
     EXPECT_TRUE(stored.hasNext()) << AllFiles(FolderPath(u"files"_s)).toStdString();
     admin_->RecordLogin(0);

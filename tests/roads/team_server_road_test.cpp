@@ -105,7 +105,7 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     QProcess& operatorsProgram = StartProgram(office, u"@0"_s);
     LogInThroughWindow(kOperatorId, kOperatorPassword, false);
     ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
-    ASSERT_NO_FATAL_FAILURE(MakeSiteAndBuilding(office, 0, {kMem01Row, kMem02Row}));
+    ASSERT_NO_FATAL_FAILURE(MakeSiteAndBuilding(office, company_, {kMem01Row, kMem02Row}, true));
     CloseProgram(operatorsProgram);
     ASSERT_NO_FATAL_FAILURE(LogInAgain());
     const std::optional<Row> made = SiteRowNamed(u"S1"_s);

@@ -10,6 +10,7 @@ SiteRecord ToSiteRecord(const SiteRow& site)
             .shapeCodeSet = site.shapeCode,
             .id = site.id,
             .live = site.live != 0,
+            .companyId = site.companyId,
             .customerId = site.customerId,
             .workIds = site.workIds,
             .checkIds = site.checkIds,
@@ -22,6 +23,7 @@ void ApplySiteRecord(SiteRow& row, const SiteRecord& site)
     row.classHead = site.classDepth;
     row.rebarCode = site.barStandard;
     row.shapeCode = site.shapeCodeSet;
+    row.companyId = site.companyId;
     row.customerId = site.customerId;
     row.workIds = site.workIds;
     row.checkIds = site.checkIds;

@@ -25,6 +25,9 @@ struct SiteRecord {
     int id = 0;
     /// A site that is not live any more is kept, and the active-only filter hides it.
     bool live = true;
+    /// On the server: the company that holds the site, whose workers see it; 0 where the program takes the
+    /// user's company or the named workers'.
+    int companyId = 0;
     /// On the server: the customer company, the workers and checkers of the site's slots, and its
     /// subcontractors, the partner accounts of its guest slots.
     int customerId = 0;
@@ -54,6 +57,9 @@ public:
 };
 
 inline constexpr int kMinClassDepth = 1;
+/// Asked of an operator, who belongs to no company, for a site on the server.
+inline constexpr QStringView kChooseSiteCompany =
+    u"현장을 둘 회사를 선택하십시오. 그 회사의 작업자만 현장을 봅니다.";
 
 /// The site as the project manager shows it.
 SiteRecord ToSiteRecord(const SiteRow& site);

@@ -8,6 +8,7 @@
 #include "base/program_caption.h"
 #include "platform/program_language.h"
 #include "project/ui/folder_names.h"
+#include "server/admin_rows.h"
 #include "server/server_rows.h"
 #include "server/site_server_data.h"
 #include "server/table_record.h"
@@ -28,6 +29,7 @@ namespace kestrane {
 namespace {
 
 constexpr int kSummaryWidth = 220;
+constexpr QStringView kNoCompany = u"서버에 회사가 없습니다. 시스템 관리에서 회사를 먼저 추가하십시오.";
 
 constexpr std::array<const char*, CSetSiteDlg::kSlotButtons> kSlotNames = {"work1", "work2", "work3",
                                                                            "check1", "check2", "check3"};
@@ -71,6 +73,8 @@ CSetSiteDlg::CSetSiteDlg(SiteRecord site, QStringList shapeCodeSets, QStringList
 
 QLayout* CSetSiteDlg::MakeServerPart()
 {
+    company_ = MakeList("company");
+    company_->setPlaceholderText(u"-"_s);
     customer_ = MakeLabel("customer");
     customerChooser_ = MakeButton("customerChooser", u"..."_s);
     customerChooser_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -85,10 +89,37 @@ QLayout* CSetSiteDlg::MakeServerPart()
     connect(classChooser_, &QPushButton::clicked, this, &CSetSiteDlg::ChooseClassDepth);
     connect(guestButton_, &QPushButton::clicked, this, &CSetSiteDlg::OpenGuests);
     const auto& b = slotButtons_;
-    return Column({Form({{u"고객사 :"_s, Row({Grow(customer_), customerChooser_})},
-                         {u"작업자 :"_s, b[0], b[1], b[2]},
-                         {u"검수자 :"_s, b[3], b[4], b[5]}}),
-                   Row({guestButton_, Grow(guestSummary_)})});
+    QGridLayout* form = Form({{u"회사 :"_s, company_},
+                              {u"고객사 :"_s, Row({Grow(customer_), customerChooser_})},
+                              {u"작업자 :"_s, b[0], b[1], b[2]},
+                              {u"검수자 :"_s, b[3], b[4], b[5]}});
+    // Others' sites are their own company's: the row is the operator's alone.
+    if (!ChoosesCompany()) {
+        company_->hide();
+        form->itemAtPosition(0, 0)->widget()->hide();
+    }
+    return Column({form, Row({guestButton_, Grow(guestSummary_)})});
+}
+
+bool CSetSiteDlg::ChoosesCompany() const
+{
+    return server_ && IsOperator(server_->user);
+}
+
+void CSetSiteDlg::FillCompanies()
+{
+    for (const CompanyRow& row : server_->companies)
+        company_->addItem(row.name, row.id);
+    // A firm of one company needs no choice.
+    if (site_.companyId == 0 && server_->companies.size() == 1)
+        site_.companyId = server_->companies.front().id;
+    ShowCompany(site_.companyId);
+}
+
+void CSetSiteDlg::ShowCompany(int companyId)
+{
+    if (company_)
+        company_->setCurrentIndex(company_->findData(companyId));
 }
 
 void CSetSiteDlg::OnInitDialog()
@@ -117,6 +148,7 @@ void CSetSiteDlg::FillControls()
     row.id = site_.id;
     row.subconIds = site_.subconIds;
     guests_.PrepareForSite(*server_, row);
+    FillCompanies();
     ShowServerSlots();
 }
 
@@ -154,6 +186,8 @@ void CSetSiteDlg::ChooseSlotWorker(int slot)
     if (dialog.exec() != QDialog::Accepted)
         return;
     SlotWorker(slot) = dialog.workerId;
+    if (const int company = server_->GetSlotCompany(dialog.workerId); company != 0 && ChoosesCompany())
+        ShowCompany(company);
     ShowServerSlots();
 }
 
@@ -203,6 +237,14 @@ bool CSetSiteDlg::Validate()
         SiteRow partners;
         guests_.StorePartners(partners);
         site_.subconIds = partners.subconIds;
+        if (ChoosesCompany() && company_->currentIndex() < 0) {
+            ShowWarning(this, kProgramCaption,
+                        (server_->companies.empty() ? kNoCompany : kChooseSiteCompany).toString());
+            company_->setFocus();
+            return false;
+        }
+        if (ChoosesCompany())
+            site_.companyId = company_->currentData().toInt();
     }
     site_.name = name;
     site_.classDepth = GetListValue(classDepth_).value_or(kMinClassDepth);

@@ -1,6 +1,7 @@
 /// The dialog of one site: its name, how deep its classification reaches undivided, its bar standard and
 /// the shape-code set of its bars. On the project server also its customer company, the workers and
-/// checkers of its slots, the chooser of its classification and its three guest logins.
+/// checkers of its slots, the chooser of its classification and its three guest logins. An operator, who
+/// belongs to no company, also chooses the company that holds the site; naming a worker chooses his.
 #pragma once
 
 #include "admin/guest_slots.h"
@@ -45,9 +46,13 @@ protected:
 
 private:
     QLayout* MakeServerPart();
-    int& SlotWorker(int slot);
     void FillControls();
+    int& SlotWorker(int slot);
     void ShowServerSlots();
+    void FillCompanies();
+    /// Shows the company of the site, or of the worker just named; none where it is not listed.
+    void ShowCompany(int companyId);
+    bool ChoosesCompany() const;
 
     SiteRecord site_;
     QStringList takenNames_;
@@ -58,6 +63,7 @@ private:
     QComboBox* barStandard_;
     QComboBox* shapeCodeSet_;
     QPushButton* classChooser_ = nullptr;
+    QComboBox* company_ = nullptr;
     QLabel* customer_ = nullptr;
     QPushButton* customerChooser_ = nullptr;
     std::array<QPushButton*, kSlotButtons> slotButtons_{};

@@ -153,5 +153,51 @@ TEST_F(SiteDialogOnServer, TheSlotButtonsAndTheCustomerTakeWhatTheirChoosersRetu
     EXPECT_EQ(dialog.Site().checkIds, (std::array<int, 3>{0, static_cast<int>(mem01_), 0}));
 }
 
+TEST_F(SiteDialogOnServer, TheOperatorChoosesTheSitesCompanyOrTakesTheNamedWorkers)
+{
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(admin_->ReloadUserData());
+    const SiteRecord site{.name = u"S2"_s};
+    {
+        CSetSiteDlg firmOfOne(site, GetShapeCodeSetNames(), {}, admin_.get());
+        test::Show(firmOfOne);
+        test::CheckLooks(firmOfOne, u"site_dialog_operator"_s);
+        EXPECT_EQ(test::Find<QComboBox>(firmOfOne, "company")->currentText(), u"C1"_s) << "the one company";
+        firmOfOne.accept();
+        ASSERT_EQ(firmOfOne.result(), QDialog::Accepted);
+        EXPECT_EQ(firmOfOne.Site().companyId, company_);
+    }
+
+    const qint64 company2 = Insert(admin_->Agent(), protocol::Table::Company, {{u"NAME"_s, u"C2"_s}});
+    ASSERT_TRUE(admin_->ReloadUserData());
+    CSetSiteDlg dialog(site, GetShapeCodeSetNames(), {}, admin_.get());
+    test::Show(dialog);
+    auto* company = test::Find<QComboBox>(dialog, "company");
+    EXPECT_EQ(company->count(), 2);
+    EXPECT_EQ(company->currentIndex(), -1) << "no company is taken for the operator";
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(prompts.Texts(), QStringList{kChooseSiteCompany.toString()});
+    {
+        const test::ModalScript script({[&](QWidget& chooser) {
+            auto* workers = dynamic_cast<CListWorkerDlg*>(&chooser);
+            ASSERT_NE(workers, nullptr);
+            workers->workerId = static_cast<int>(mem01_);
+            workers->QDialog::accept();
+        }});
+        test::Click(dialog, "work1");
+    }
+    EXPECT_EQ(company->currentText(), u"C1"_s) << "the named worker's";
+    test::Choose(dialog, "company", u"C2"_s);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Site().companyId, company2) << "the operator's choice is what the catalogue checks";
+
+    // A manager's sites are his company's: he has no choice to make.
+    CSetSiteDlg managers(site, GetShapeCodeSetNames(), {}, manager_.get());
+    test::Show(managers);
+    EXPECT_FALSE(test::Find<QComboBox>(managers, "company")->isVisible());
+}
+
 } // namespace
 } // namespace kestrane
