@@ -75,6 +75,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Expose && watched->isWindowType())
+            FitFramedWidget(static_cast<QWindow&>(*watched));
         if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
             return false;
         if (type != QEvent::Show && !IsSettling(*watched))
@@ -100,6 +102,18 @@ private:
             QTimer::singleShot(0, &widget, [&widget] { FitWidgetWindow(widget); });
             QTimer::singleShot(kSettleMs, &widget, [&widget] { SetSettling(widget, false); });
         }
+    }
+
+    /// A window shows before the window manager frames it, and is fitted then by itself alone; the title bar
+    /// and borders come as the frame is made, without a move, and the frame is known once the window is
+    /// exposed. A window of a screen's height less its title bar would keep its bottom border below it.
+    static void FitFramedWidget(QWindow& window)
+    {
+        if (!window.inherits("QWidgetWindow") || window.parent())
+            return;
+        QWidget* widget = QWidget::find(window.winId());
+        if (widget && widget->isWindow() && IsSettling(*widget) && IsFittedKind(widget->windowType()))
+            FitWidgetWindow(*widget);
     }
 
     static void FitShownWindow(QWindow& window, bool shown)
