@@ -1,6 +1,7 @@
 // Every window that the palette opens lies whole on the screen, title bar, borders and buttons, in the real
 // programs on a desk with a window manager, on a small and on a large screen; and a window that opened
-// another comes back in front of the host when that one closes.
+// another comes back in front of the host when that one closes. The wall drawings that start from a drawn
+// tag group are walked on their tags, and the elevation asks again for a tag that it cannot take.
 #include "barlist/sheet_file.h"
 #include "base/floor_code.h"
 #include "roads/building_road.h"
@@ -163,6 +164,18 @@ protected:
         return desk_.ClipboardText().value_or(QString()).trimmed();
     }
 
+    /// Checks that every window taken since `before` lies whole on the screen.
+    void ExpectNewWindowsWholeOnScreen(const QStringList& before)
+    {
+        for (const QString& window : Managed()) {
+            if (before.contains(window))
+                continue;
+            const QRect frame = AwaitStill(window);
+            EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(desk_.TitleOf(window), frame)
+                                                  << " lies whole on " << DescribePlace(u"the screen"_s, Screen());
+        }
+    }
+
     /// Opens each window in turn, checks it and closes it.
     void ExpectEachOpensWholeOnScreen(const QStringList& commands)
     {
@@ -323,13 +336,7 @@ TEST_F(WindowsWholeOnScreen, TheTotalScheduleOverADrawnTableIsPlacedWithEveryWin
     Type(u"ZOOM"_s);
     Type(u"E"_s);
     desk_.Picture(u"total-placed-"_s + ConfiguredScreen());
-    for (const QString& window : Managed()) {
-        if (before.contains(window))
-            continue;
-        const QRect frame = AwaitStill(window);
-        EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(desk_.TitleOf(window), frame) << " lies whole on "
-                                              << DescribePlace(u"the screen"_s, Screen());
-    }
+    ExpectNewWindowsWholeOnScreen(before);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
     const QString savedTitle = QFileInfo(desk_.Plan()).fileName() + u" - Drafter"_s;
     ASSERT_TRUE(desk_.AwaitShown(QRegularExpression::escape(savedTitle), kStepLimitMs)) << "the drawing is saved";
@@ -404,6 +411,194 @@ TEST_F(NestingAloneOnScreen, TheNestingProgramStartedOnItsOwnLiesWholeOnTheScree
     desk_.Picture(u"nesting-alone-"_s + ConfiguredScreen());
     nesting.kill();
     nesting.waitForFinished();
+}
+
+/// The wall drawings of the palette that start from a drawn tag group, over the tags of a wall's vertical
+/// bars and of another wall's horizontal bars, drawn beside the plan by their boxes with the marks proposed.
+namespace tagged {
+const QString kVerticalBars = u"벽체 수직근"_s;
+const QStringList kVerticalWall{Aside(0, 0), Aside(6000, 200), QString()};
+const QString kHorizontalBars = u"벽체 수평근"_s;
+const QStringList kHorizontalWall{Aside(0, 3000), Aside(3000, 3200), QString()};
+/// Where the commands place the tags of those walls: the vertical bars' below the wall's first zone, the
+/// horizontal bars' below the wall.
+const QString kVerticalTag = Aside(441, -425);
+const QString kHorizontalTag = Aside(824, 2810);
+/// A point on nothing that is drawn.
+const QString kOnNothing = Aside(-12000, -20000);
+
+const QString kPrefab = u"선조립 제작도"_s;
+const QString kPrefabTitle = u"벽체 - 선조립 제작도"_s;
+/// The prefabricated walls' plan, and their module sheets below it.
+const QString kPrefabPlanPoint = Aside(0, -3000);
+const QString kModuleSheetsPoint = Aside(0, -9000);
+const QString kElevation = u"입면 배근도"_s;
+const QString kElevationTitle = u"벽체 입면 배근도"_s;
+const QString kElevationPoint = Aside(9000, 0);
+const QString kTagGroupPrompt = u"태그그룹을 선택하십시오."_s;
+const QString kUnknownCommand = u"알 수 없는 명령입니다"_s;
+const QString kLegend = u"벽체 범례표"_s;
+const QString kLegendPoint = Aside(4000, 3000);
+/// The legend's count of the horizontal bars' levels.
+const QString kLegendCount = u"9Ea"_s;
+/// "확인" of the wall shop windows, left from the right edge and up from the foot, where the buttons keep.
+constexpr Spot kOk = total::kWallOk;
+} // namespace tagged
+
+class TagGroupWindowsWholeOnScreen : public WindowsWholeOnScreen {
+protected:
+    /// The wall's bars drawn through its window, confirmed as it opens.
+    void DrawWall(const QString& command, const QStringList& answers)
+    {
+        Choose(command);
+        ASSERT_FALSE(HasFatalFailure());
+        for (const QString& answer : answers)
+            Type(answer);
+        ASSERT_TRUE(desk_.AwaitShown(command, kStepLimitMs)) << command.toStdString();
+        ClickOk(command);
+        ASSERT_TRUE(desk_.AwaitGone(command, kStepLimitMs)) << command.toStdString() << ": the bars are drawn";
+        ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs)) << "the palette takes commands again";
+    }
+
+    /// "확인" of the wall shop window titled so.
+    void ClickOk(const QString& title)
+    {
+        const QRect frame = ScreenRect(title);
+        Click(title, {frame.width() - tagged::kOk.x, frame.height() - tagged::kOk.y});
+    }
+
+    /// The window titled so that the command chosen opens once its tag group is picked at `tag` and the pick
+    /// confirmed with Enter, checked whole on the screen; empty with a failure when none came.
+    QString OpenOnTag(const QString& tag, const QString& title)
+    {
+        const QStringList before = Managed();
+        Type(tag);
+        Type(QString());
+        if (!desk_.AwaitShown(QRegularExpression::escape(title), kStepLimitMs)) {
+            ADD_FAILURE() << "the tag opens " << title.toStdString();
+            return {};
+        }
+        const QString window = NewWindow(before);
+        const QRect frame = AwaitStill(window);
+        desk_.Picture(u"whole-on-screen-%1-%2"_s.arg(ConfiguredScreen(), title));
+        EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(title, frame) << " lies whole on "
+                                              << DescribePlace(u"the screen"_s, Screen());
+        return window;
+    }
+};
+
+TEST_F(TagGroupWindowsWholeOnScreen, TheWallShopWindowsOfDrawnTagGroupsLieWholeOnTheScreen)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    DrawWall(tagged::kVerticalBars, tagged::kVerticalWall);
+    ASSERT_FALSE(HasFatalFailure());
+    DrawWall(tagged::kHorizontalBars, tagged::kHorizontalWall);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The wall's prefabricated modules, from its vertical bars' tag: the window of the modules, then their
+    // plan and module sheets placed.
+    QStringList before = Managed();
+    Choose(tagged::kPrefab);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(OpenOnTag(tagged::kVerticalTag, tagged::kPrefabTitle).isEmpty());
+    ClickOk(tagged::kPrefabTitle);
+    ASSERT_TRUE(desk_.AwaitGone(QRegularExpression::escape(tagged::kPrefabTitle), kStepLimitMs));
+    Type(tagged::kPrefabPlanPoint);
+    Type(tagged::kModuleSheetsPoint);
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs)) << "the palette takes commands again";
+    ExpectNewWindowsWholeOnScreen(before);
+
+    // The elevation: a point on nothing is asked again, then the tag opens the elevation's window, and its
+    // drawing is placed.
+    Choose(tagged::kElevation);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(tagged::kOnNothing);
+    Type(tagged::kOnNothing);
+    const QStringList lines = ReadCommandLine();
+    EXPECT_EQ(lines.filter(tagged::kTagGroupPrompt + u" "_s + tagged::kOnNothing).size(), 2)
+        << "a point on nothing is asked again, and the next one answers the same question: "
+        << lines.join(u" | "_s).toStdString();
+    EXPECT_TRUE(lines.filter(tagged::kUnknownCommand).isEmpty()) << lines.join(u" | "_s).toStdString();
+    before = Managed();
+    ASSERT_FALSE(OpenOnTag(tagged::kVerticalTag, tagged::kElevationTitle).isEmpty());
+    ClickOk(tagged::kElevationTitle);
+    ASSERT_TRUE(desk_.AwaitGone(QRegularExpression::escape(tagged::kElevationTitle), kStepLimitMs));
+    Type(tagged::kElevationPoint);
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs)) << "the palette takes commands again";
+    ExpectNewWindowsWholeOnScreen(before);
+
+    // The legend of the horizontal bars' tag, placed beside it.
+    before = Managed();
+    Choose(tagged::kLegend);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(tagged::kHorizontalTag);
+    Type(QString());
+    Type(tagged::kLegendPoint);
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs)) << "the palette takes commands again";
+    ExpectNewWindowsWholeOnScreen(before);
+    Type(u"ZOOM"_s);
+    Type(u"E"_s);
+    desk_.Picture(u"wall-shop-drawn-"_s + ConfiguredScreen());
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
+    const QString savedTitle = QFileInfo(desk_.Plan()).fileName() + u" - Drafter"_s;
+    ASSERT_TRUE(desk_.AwaitShown(QRegularExpression::escape(savedTitle), kStepLimitMs)) << "the drawing is saved";
+    QFile saved(desk_.Plan());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(saved.readAll()).contains(tagged::kLegendCount)) << "the legend is drawn";
+}
+
+/// The wall rebar window's sheet of the foundation plan's first W1: the walls recognised in the wall manager
+/// over a window round the plan, their rebar made and the vertical bars of the first W1 drawn on a sheet.
+namespace scheduled {
+const QString kWallsCorner = u"-2000,-2000"_s;
+const QString kWallsOtherCorner = u"16000,14000"_s;
+/// The fourth rebar object that the wall manager lists, the first W1's.
+constexpr Spot kFirstW1{94, 155};
+/// The tag "73-HD10@200x2" of its sheet placed at the plan's sheet point.
+const QString kSheetTag = u"64227,-8970"_s;
+/// What the elevation says of a vertical-bar group that reads no wall of the member schedule.
+const QString kScheduledTagPrompt = u"부재일람표의 벽체로 그린 벽체 수직근의 태그그룹이 아닙니다."_s;
+} // namespace scheduled
+
+class ScheduledWallElevation : public BuildingRoad {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(ScheduledWallElevation, TheTagOfTheWallRebarWindowsSheetIsToldAndAskedAgain)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kFoundationPlan, kWallFloor));
+    Choose(u"벽체 관리"_s, kWallManagerTitle);
+    ScanPlan(kWallManagerTitle, scheduled::kWallsCorner, scheduled::kWallsOtherCorner, manager::kWallButtons);
+    ASSERT_FALSE(HasFatalFailure());
+    MakeRebar(kWallManagerTitle, manager::kWallButtons);
+    ASSERT_FALSE(HasFatalFailure());
+    DrawWallVerticalBars(scheduled::kFirstW1, kSheetPoint);
+    ASSERT_FALSE(HasFatalFailure());
+    CloseManager(kWallManagerTitle, manager::kWallButtons);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QStringList before = desk_.ManagedWindows().value_or(QStringList());
+    Choose(tagged::kElevation);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(scheduled::kSheetTag);
+    Type(tagged::kOnNothing);
+    const QStringList lines = ReadCommandLine();
+    desk_.Picture(u"elevation-of-the-sheet-tag-"_s + ConfiguredScreen());
+    EXPECT_FALSE(lines.filter(scheduled::kScheduledTagPrompt).isEmpty())
+        << "the elevation says which tag it takes: " << lines.join(u" | "_s).toStdString();
+    EXPECT_TRUE(lines.filter(tagged::kUnknownCommand).isEmpty()) << "and asks again";
+    EXPECT_EQ(desk_.ManagedWindows().value_or(QStringList()), before) << "no window opens on that tag";
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Escape"_s}));
+    AwaitIdle();
 }
 
 } // namespace
