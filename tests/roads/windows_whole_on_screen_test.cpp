@@ -98,6 +98,10 @@ const QString kTotalPoint = Aside(4000, -32000);
 constexpr Spot kWallOk{137, 25};
 } // namespace total
 
+/// The project manager's "추가 ..", which opens the site dialog, in its own pixels.
+constexpr Spot kAddSite{436, 50};
+const QString kProjectManager = u"프로젝트 관리"_s;
+
 /// The window of the totals' quantity files, "총물량 집계", in its own pixels: the folder typed or chosen
 /// with
 /// "...", "리스트 재갱신" and the list of the drawings found.
@@ -256,6 +260,32 @@ TEST_F(WindowsWholeOnScreen, ASecondHostOnTheSameDeskLiesWholeOnTheScreen)
                                           << DescribePlace(u"the screen"_s, Screen());
     second.kill();
     second.waitForFinished();
+}
+
+TEST_F(WindowsWholeOnScreen, TheSiteDialogOpensOverTheProjectManagerWholeOnTheScreen)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    const QString manager = ExpectOpensWholeOnScreen(kProjectManager);
+    ASSERT_FALSE(manager.isEmpty());
+    const QRect managerFrame = AwaitStill(manager);
+    const QStringList before = Managed();
+    Click(kProjectManager, kAddSite);
+    QString site;
+    ASSERT_TRUE(WaitUntil([&] { return !(site = NewWindow(before)).isEmpty(); }, kStepLimitMs))
+        << "the site dialog shows";
+    const QRect frame = AwaitStill(site);
+    desk_.Picture(u"site-dialog-"_s + ConfiguredScreen());
+    EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(desk_.TitleOf(site), frame) << " lies whole on "
+                                          << DescribePlace(u"the screen"_s, Screen());
+    EXPECT_TRUE(managerFrame.contains(frame.center()))
+        << DescribePlace(desk_.TitleOf(site), frame) << " stands over "
+        << DescribePlace(kProjectManager, managerFrame);
+    ASSERT_TRUE(desk_.CloseWindow(site));
+    ASSERT_TRUE(desk_.CloseWindow(manager));
 }
 
 TEST_F(WindowsWholeOnScreen, TheTotalsFolderChooserStartsAtTheDrawingsFolderAndATypedFolderIsListedAgain)
