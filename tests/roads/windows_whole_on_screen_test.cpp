@@ -1,7 +1,8 @@
 // Every window that the palette opens lies whole on the screen, title bar, borders and buttons, in the real
 // programs on a desk with a window manager, on a small and on a large screen; and a window that opened
 // another comes back in front of the host when that one closes. The wall drawings that start from a drawn
-// tag group are walked on their tags, and the elevation asks again for a tag that it cannot take.
+// tag group are walked on their tags, with the elevation's opening window, and the elevation asks again
+// for a tag that it cannot take.
 #include "barlist/sheet_file.h"
 #include "base/floor_code.h"
 #include "roads/building_road.h"
@@ -465,6 +466,11 @@ const QString kModuleSheetsPoint = Aside(0, -9000);
 const QString kElevation = u"입면 배근도"_s;
 const QString kElevationTitle = u"벽체 입면 배근도"_s;
 const QString kElevationPoint = Aside(9000, 0);
+/// "Add" and "Set" of the elevation's openings, from its right-hand corner as its "확인"; an opening picked
+/// on the wall's face between two points, with the sill and the height proposed.
+constexpr Spot kAddOpening{226, 228};
+constexpr Spot kSetOpening{52, 228};
+const QStringList kOpening{Aside(1000, 0), Aside(2000, 0), QString(), QString()};
 const QString kTagGroupPrompt = u"태그그룹을 선택하십시오."_s;
 const QString kUnknownCommand = u"알 수 없는 명령입니다"_s;
 const QString kLegend = u"벽체 범례표"_s;
@@ -490,12 +496,15 @@ protected:
         ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs)) << "the palette takes commands again";
     }
 
-    /// "확인" of the wall shop window titled so.
-    void ClickOk(const QString& title)
+    /// The window titled so at `spot`, left from its right edge and up from its foot.
+    void ClickFromCorner(const QString& title, Spot spot)
     {
         const QRect frame = ScreenRect(title);
-        Click(title, {frame.width() - tagged::kOk.x, frame.height() - tagged::kOk.y});
+        Click(title, {frame.width() - spot.x, frame.height() - spot.y});
     }
+
+    /// "확인" of the wall shop window titled so.
+    void ClickOk(const QString& title) { ClickFromCorner(title, tagged::kOk); }
 
     /// The window titled so that the command chosen opens once its tag group is picked at `tag` and the pick
     /// confirmed with Enter, checked whole on the screen; empty with a failure when none came.
@@ -555,6 +564,22 @@ TEST_F(TagGroupWindowsWholeOnScreen, TheWallShopWindowsOfDrawnTagGroupsLieWholeO
     EXPECT_TRUE(lines.filter(tagged::kUnknownCommand).isEmpty()) << lines.join(u" | "_s).toStdString();
     before = Managed();
     ASSERT_FALSE(OpenOnTag(tagged::kVerticalTag, tagged::kElevationTitle).isEmpty());
+    // An opening entered on the wall's face with the sill and height proposed, then edited in its window.
+    ClickFromCorner(tagged::kElevationTitle, tagged::kAddOpening);
+    for (const QString& answer : tagged::kOpening)
+        Type(answer);
+    ASSERT_TRUE(desk_.AwaitShown(QRegularExpression::escape(tagged::kElevationTitle), kStepLimitMs))
+        << "the elevation's window shows again with the opening";
+    const QStringList beforeOpening = Managed();
+    ClickFromCorner(tagged::kElevationTitle, tagged::kSetOpening);
+    QString opening;
+    ASSERT_TRUE(WaitUntil([&] { return !(opening = NewWindow(beforeOpening)).isEmpty(); }, kStepLimitMs))
+        << "\"Set\" opens the opening's window";
+    const QRect openingFrame = AwaitStill(opening);
+    desk_.Picture(u"whole-on-screen-%1-opening"_s.arg(ConfiguredScreen()));
+    EXPECT_TRUE(Screen().contains(openingFrame)) << DescribePlace(desk_.TitleOf(opening), openingFrame)
+                                                 << " lies whole on " << DescribePlace(u"the screen"_s, Screen());
+    ASSERT_TRUE(desk_.CloseWindow(opening));
     ClickOk(tagged::kElevationTitle);
     ASSERT_TRUE(desk_.AwaitGone(QRegularExpression::escape(tagged::kElevationTitle), kStepLimitMs));
     Type(tagged::kElevationPoint);
