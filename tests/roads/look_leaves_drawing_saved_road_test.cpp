@@ -42,7 +42,9 @@ protected:
 
     void SaveTheDrawing()
     {
-        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
+        // Typed on the command line, which keeps it for after a step that the host still finishes, where
+        // a key pressed meanwhile would be lost.
+        Type(u"SAVE"_s);
         ASSERT_TRUE(desk_.AwaitShown(DrawingTitle(false), kStepLimitMs)) << "the drawing is saved";
     }
 
