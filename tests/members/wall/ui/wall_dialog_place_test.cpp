@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -24,39 +26,61 @@ using namespace test;
 
 const QRect kOwnerPlace(300, 200, 640, 480);
 
-/// Where a dialog's frame belongs beside its owner's window `owner`.
-using Expected = std::function<void(const QRect& dialog, const QRect& owner)>;
+/// Where a dialog's frame of `size` belongs beside its owner's window `owner`, were the screen unbounded.
+using Ideal = std::function<QRect(const QSize& size, const QRect& owner)>;
 
 struct PlacedDialog {
     const char* name;
     std::function<std::unique_ptr<QDialog>(QWidget& owner)> make;
-    Expected expect;
+    Ideal ideal;
 };
 
-void ExpectCentred(const QRect& dialog, const QRect& owner)
+QRect Centred(const QSize& size, const QRect& owner)
 {
-    EXPECT_LE((dialog.center() - owner.center()).manhattanLength(), 2);
+    QRect frame({}, size);
+    frame.moveCenter(owner.center());
+    return frame;
 }
 
-void ExpectAtFoot(const QRect& dialog, const QRect& owner)
+QRect AtFoot(const QSize& size, const QRect& owner)
 {
-    EXPECT_LE(std::abs(dialog.center().x() - owner.center().x()), 1);
-    EXPECT_EQ(dialog.bottom(), owner.bottom());
+    QRect frame = Centred(size, owner);
+    frame.moveBottom(owner.bottom());
+    return frame;
 }
 
-void ExpectRightOf(const QRect& dialog, const QRect& owner)
+QRect RightOf(const QSize& size, const QRect& owner)
 {
-    EXPECT_EQ(dialog.left(), owner.right() + 1);
-    EXPECT_LE(std::abs(dialog.center().y() - owner.center().y()), 1);
+    QRect frame = Centred(size, owner);
+    frame.moveLeft(owner.right() + 1);
+    return frame;
+}
+
+/// `frame` moved the least that brings it onto `screen`, its top-left corner kept in reach: every window is
+/// kept on its screen, so a dialog that has no room beside its owner is moved in.
+QRect OnScreen(QRect frame, const QRect& screen)
+{
+    frame.moveLeft(std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width())));
+    frame.moveTop(std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height())));
+    return frame;
+}
+
+/// Within a pixel in each direction: centring an odd difference may round either way.
+void ExpectPlacedAt(const QRect& opened, const QRect& expected)
+{
+    EXPECT_LE(std::abs(opened.left() - expected.left()), 1)
+        << "left " << opened.left() << ", not " << expected.left();
+    EXPECT_LE(std::abs(opened.top() - expected.top()), 1)
+        << "top " << opened.top() << ", not " << expected.top();
+    EXPECT_EQ(opened.size(), expected.size());
 }
 
 const PlacedDialog kDialogs[] = {
     {"수평근 배근옵션", [](QWidget& owner) { return std::make_unique<CRbWallSubHCoverDlg>(&owner); },
-     ExpectCentred},
-    {"단차", [](QWidget& owner) { return std::make_unique<CRbWallStepDlg>(&owner); }, ExpectAtFoot},
-    {"개구부", [](QWidget& owner) { return std::make_unique<CRbWallOpenDlg>(&owner); }, ExpectAtFoot},
-    {"길이", [](QWidget& owner) { return std::make_unique<CRbWallSubFuncDlg>(u"길이"_s, &owner); },
-     ExpectRightOf},
+     Centred},
+    {"단차", [](QWidget& owner) { return std::make_unique<CRbWallStepDlg>(&owner); }, AtFoot},
+    {"개구부", [](QWidget& owner) { return std::make_unique<CRbWallOpenDlg>(&owner); }, AtFoot},
+    {"길이", [](QWidget& owner) { return std::make_unique<CRbWallSubFuncDlg>(u"길이"_s, &owner); }, RightOf},
 };
 
 /// The frame that `dialog` has when it has opened, as the screen fitter leaves it.
@@ -79,12 +103,14 @@ TEST(WallDialogPlace, ADialogLandsByItsOwnerWhileTheOwnersFrameIsStillBeingMade)
     const auto frame = GiveUnfinishedFrame(owner);
     ASSERT_TRUE(frame);
     ASSERT_EQ(owner.frameGeometry().size(), QSize(1, 1)) << "the owner's frame is not the one being made";
+    const QRect screen = owner.screen()->availableGeometry();
+    ASSERT_TRUE(screen.contains(kOwnerPlace)) << "the owner needs a screen larger than its place";
     for (const PlacedDialog& entry : kDialogs) {
         SCOPED_TRACE(entry.name);
         const std::unique_ptr<QDialog> dialog = entry.make(owner);
         const QRect opened = OpenedFrame(*dialog);
-        EXPECT_TRUE(owner.screen()->availableGeometry().contains(opened));
-        entry.expect(opened, kOwnerPlace);
+        EXPECT_TRUE(screen.contains(opened));
+        ExpectPlacedAt(opened, OnScreen(entry.ideal(opened.size(), kOwnerPlace), screen));
     }
 }
 
