@@ -10,6 +10,7 @@
 #include "model/building_record.h"
 #include "model/model_services.h"
 #include "model/project_object.h"
+#include "platform/prompts.h"
 #include "records/ent_text.h"
 #include "rebar/bar_context.h"
 #include "server/keep_alive.h"
@@ -438,9 +439,23 @@ public:
     std::vector<SiteBuilding> ListSiteBuildings(SiteRow& site);
     /// The building's file and those of its floors that exist.
     std::vector<UploadItem> ListBuildingUploadItems(const SiteRow& site, const SiteBuilding& building);
+    /// How the upload of an item ended: `StoreLater` where another worker's later save of the floor went up
+    /// after this one was marked, which it must not replace; `NotAllowed` for a guest or a subcontractor,
+    /// whose files the server never takes.
+    enum class ItemUpload { Done, Failed, StoreLater, NotAllowed };
     /// Sends the file of the item, the building file as the user's copy whatever its age, a floor's only
-    /// when the site lists the floor; its marker goes on success.
-    bool UploadItemToServer(const UploadItem& item);
+    /// when the site lists the floor and the store holds no later save of it; its marker goes on success.
+    ItemUpload UploadItemToServer(const UploadItem& item);
+    /// Shows the message over the program's windows, or keeps it while they are not up yet.
+    void ShowOverProgram(MessagePrompt message);
+    /// Keeps the messages over the program's windows until `ShowHeldMessages`, as while the login opens the
+    /// last floor before the windows are made.
+    void HoldMessages();
+    /// Shows the messages kept since `HoldMessages`, over the program's windows, and keeps no more.
+    void ShowHeldMessages();
+    /// Tells the user that a floor's save that waited did not go up, as another worker saved the floor later,
+    /// and that the next read of the floor keeps it beside that worker's.
+    void SayFloorLaterOnServer(int floor);
     /// Tells the user that the floor was saved here only, and why; a floor that did not reach the server
     /// waits to go up once it answers again.
     void SayFloorKeptHere(const UploadItem& item, bool uploadTried);
@@ -483,6 +498,8 @@ private:
     std::unique_ptr<KeepAlive> keepAlive_;
     /// The saved floors that did not reach the server.
     std::vector<UploadItem> waitingUploads_;
+    std::vector<MessagePrompt> heldMessages_;
+    bool holdingMessages_ = false;
     QPointer<QObject> openSettingsWindow_;
     std::vector<QPointer<QWidget>> registry_;
     std::vector<int> registryIds_;

@@ -70,24 +70,45 @@ std::vector<UploadItem> CAppCore::ListBuildingUploadItems(const SiteRow& site, c
     return items;
 }
 
-bool CAppCore::UploadItemToServer(const UploadItem& item)
+CAppCore::ItemUpload CAppCore::UploadItemToServer(const UploadItem& item)
 {
+    if (siteData.IsReducedUser())
+        return ItemUpload::NotAllowed;
     SiteRow* site = siteData.FindSite(item.siteId);
     if (!site)
-        return false;
+        return ItemUpload::Failed;
     BuildingObject building(BuildingFolderOf(item));
     BuildingCopies copies(siteData, *site, building);
     const std::optional<BuildingRow> row = copies.GetBuildingRow();
     if (!row)
-        return false;
+        return ItemUpload::Failed;
     bool uploaded = false;
     if (item.floor == 0) {
         uploaded = copies.UploadWorkerCopy(*row, kUploadAnyAge);
     } else {
-        uploaded = ListsFloor(*site, siteData.Agent(), row->id, item.floor) &&
-                   copies.UploadFloor(item.floor, row->id);
+        if (!ListsFloor(*site, siteData.Agent(), row->id, item.floor))
+            return ItemUpload::Failed;
+        // A save that waited goes over the store's file only where nobody saved the floor later.
+        const std::optional<bool> later = HasUploadMarker(item.dataPath)
+                                              ? copies.StoreHoldsLaterFloor(item.floor, row->id)
+                                              : std::optional(false);
+        if (!later)
+            return ItemUpload::Failed;
+        if (*later)
+            return ItemUpload::StoreLater;
+        uploaded = copies.UploadFloor(item.floor, row->id);
     }
-    return uploaded && RemoveUploadMarker(item.dataPath);
+    return uploaded && RemoveUploadMarker(item.dataPath) ? ItemUpload::Done : ItemUpload::Failed;
+}
+
+void CAppCore::SayFloorLaterOnServer(int floor)
+{
+    const QString text =
+        u"다른 작업자가 %1을(를) 이 컴퓨터의 저장보다 나중에 서버에 저장했으므로, 이 컴퓨터의 %1은(는) "
+        u"올리지 않았습니다.\n"
+        u"%1을(를) 다시 읽으면 서버의 자료를 내려받고, 이 컴퓨터의 저장은 그 옆에 보관합니다."_s.arg(
+            GetFloorName(floor, true));
+    ShowOverProgram({.text = text, .icon = MessageIcon::Warning, .caption = kProgramCaption});
 }
 
 bool CAppCore::UploadFloorFile(const SiteRow& site, BuildingObject& building, int floor)
@@ -152,7 +173,12 @@ void CAppCore::RetryWaitingUploads()
         return;
     if (siteData.CheckServer())
         std::erase_if(waitingUploads_, [this](const UploadItem& item) {
-            return !HasUploadMarker(item.dataPath) || UploadItemToServer(item);
+            if (!HasUploadMarker(item.dataPath))
+                return true;
+            const ItemUpload upload = UploadItemToServer(item);
+            if (upload == ItemUpload::StoreLater)
+                SayFloorLaterOnServer(item.floor);
+            return upload != ItemUpload::Failed;
         });
     if (!waitingUploads_.empty() && siteData.settings.uploadRetrySeconds > 0)
         Defer(siteData.settings.uploadRetrySeconds * kMillisecondsPerSecond, [this] { RetryWaitingUploads(); });
@@ -175,7 +201,35 @@ void CAppCore::SayFloorSaveKept(int floor, const QString& keptPath)
     const QString text =
         u"서버에 %1의 더 새로운 자료가 있어 내려받았습니다.\n이 컴퓨터에만 저장했던 %1은(는) 다음 파일로 보관했습니다:\n%2"_s
             .arg(GetFloorName(floor, true), QDir::toNativeSeparators(keptPath));
-    CurrentPrompts().ShowMessage({.text = text, .icon = MessageIcon::Warning, .caption = kProgramCaption});
+    ShowOverProgram({.text = text, .icon = MessageIcon::Warning, .caption = kProgramCaption});
+}
+
+void CAppCore::ShowOverProgram(MessagePrompt message)
+{
+    if (holdingMessages_) {
+        heldMessages_.push_back(std::move(message));
+        return;
+    }
+    if (commandWindow_)
+        message.owner = commandWindow_->GetWidget();
+    CurrentPrompts().ShowMessage(message);
+}
+
+void CAppCore::HoldMessages()
+{
+    holdingMessages_ = true;
+    heldMessages_.clear();
+}
+
+void CAppCore::ShowHeldMessages()
+{
+    holdingMessages_ = false;
+    // Each box waits for its answer, meanwhile another may be kept.
+    while (!heldMessages_.empty()) {
+        MessagePrompt message = std::move(heldMessages_.front());
+        heldMessages_.erase(heldMessages_.begin());
+        ShowOverProgram(std::move(message));
+    }
 }
 
 } // namespace kestrane

@@ -191,6 +191,15 @@ std::optional<RowList> BuildingCopies::SelectFloorRows(int floor, int buildingId
     return table.Select(query);
 }
 
+std::optional<bool> BuildingCopies::StoreHoldsLaterFloor(int floor, int buildingId) const
+{
+    const std::optional<RowList> rows = SelectFloorRows(floor, buildingId);
+    if (!rows)
+        return std::nullopt;
+    const std::int64_t local = GetFileWriteTime(building_.GetFloorFilePath(floor)).value_or(0);
+    return !rows->empty() && RowInteger(rows->front(), u"FTIME") > local;
+}
+
 bool BuildingCopies::UploadFloor(int floor, int buildingId)
 {
     const QString path = building_.GetFloorFilePath(floor);
@@ -218,9 +227,10 @@ BuildingCopies::FloorDownload BuildingCopies::DownloadFloor(int floor, int build
 {
     const QString path = building_.GetFloorFilePath(floor);
     const bool reduced = data_.IsReducedUser();
-    // A worker's save that waits goes up later; a guest's or a subcontractor's never goes up.
+    // A save that the server does not hold: a worker's that waits to go up, or a guest's or a
+    // subcontractor's, which never goes up.
     const bool unsent = HasUploadMarker(path);
-    if (!data_.IsServerMode() || buildingId <= 0 || (unsent && !reduced))
+    if (!data_.IsServerMode() || buildingId <= 0)
         return {};
     const std::optional<RowList> rows = SelectFloorRows(floor, buildingId);
     if (!rows)
@@ -231,10 +241,11 @@ BuildingCopies::FloorDownload BuildingCopies::DownloadFloor(int floor, int build
     const qint64 size = RowInteger(rows->front(), u"UP_SIZE");
     const std::int64_t local = GetFileWriteTime(path).value_or(0);
     // Two saves of one second differ in their size, as a rule. Of a guest or a subcontractor the server
-    // takes nothing: the store's file is the floor, but for a save here that is not older than it.
+    // takes nothing: the store's file is the floor. A save here that the server does not hold stays, but
+    // where another worker's later save went up meanwhile.
     const bool differs = stored != local || size != QFileInfo(path).size();
-    const bool later = !reduced ? stored > local || (stored == local && differs)
-                                : (unsent ? stored > local : differs);
+    const bool later =
+        unsent ? stored > local : (reduced ? differs : stored > local || (stored == local && differs));
     if (size <= 0 || !later)
         return {};
     const QString scratch = path + kDownloadSuffix.toString();

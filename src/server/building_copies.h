@@ -76,15 +76,18 @@ public:
 
     /// Sends the floor's local file to its place in the store and writes its FLOOR row.
     bool UploadFloor(int floor, int buildingId);
+    /// Whether the store's file of the floor was saved later than the local one, as another worker's save
+    /// after a save here that waited for upload; nothing when the FLOOR rows cannot be read.
+    std::optional<bool> StoreHoldsLaterFloor(int floor, int buildingId) const;
     struct FloorDownload {
         Download result = Download::Current;
         /// Where a local save that the server never took was kept before the store's file replaced it.
         QString keptSave;
     };
     /// Takes the store's file of the floor over the local one when its FLOOR row holds a later time than the
-    /// local file, or the same time and another size; the local file then takes the row's time. A worker's
-    /// local save that waits for upload is kept in place, and a file that does not read leaves the local one
-    /// as it was. A guest's or a subcontractor's save, which the server never takes, stays until the store's
+    /// local file, or the same time and another size; the local file then takes the row's time. A file that
+    /// does not read leaves the local one as it was. A save here that the server does not hold, a worker's
+    /// that waits for upload or a guest's or a subcontractor's that never goes up, stays until the store's
     /// file is later than it; then it is copied beside the floor's file first.
     FloorDownload DownloadFloor(int floor, int buildingId);
 

@@ -6,6 +6,7 @@
 #include "app/firm_fixture.h"
 #include "core/commands.h"
 #include "model/floor_object.h"
+#include "model/model_services.h"
 #include "platform/files.h"
 #include "platform/safe_file.h"
 #include "server/building_copies.h"
@@ -445,13 +446,113 @@ TEST_P(Uploads, WhatOneWorkerSavesOfAFloorTheOtherReadsAndAnUnsentSaveIsKept)
     }
     EXPECT_EQ(membersOf(manager.core), 2) << "the member's save reached the manager";
 
-    // A save that did not go up is the newest work: it is not given up for the store's file.
+    // A save that did not go up, later than the store's file, is the newest work: it stays.
     manager.core.siteData.settings.svUpload = 0;
     floor = manager.core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
     floor->AddMember(std::make_unique<QoTestMember>(u"C3"_s, UcPoint{2000, 0, 0}));
     ASSERT_TRUE(floor->Save().IsOk());
-    ASSERT_TRUE(SetFileWriteTime(floor->GetDbfPath(), 1));
+    const QString path = floor->GetDbfPath();
     EXPECT_EQ(membersOf(manager.core), 3);
+    EXPECT_TRUE(HasUploadMarker(path));
+}
+
+TEST_P(Uploads, ASaveThatWaitedDoesNotReplaceAColleaguesLaterFloorAndIsKeptBesideItAtTheNextRead)
+{
+    TestMemberKind kind;
+    ScriptedPrompts prompts;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    FloorObject* floor = MakeFloorWithMember(manager);
+    ASSERT_TRUE(floor);
+    const int buildingId = manager.core.project.GetBuilding(0)->GetId();
+    Workstation member(FolderPath(u"member"_s), port_);
+    ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
+    ASSERT_EQ(ReadFloorMarks(member.core), QStringList{u"C1"_s});
+    // Retried by hand below, once the colleague's later save is on the server.
+    member.core.siteData.settings.uploadRetrySeconds = 3600;
+
+    // The member saves 2F while the server is gone: it waits to go up.
+    FloorObject* theirs = member.core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
+    const QString path = theirs->GetDbfPath();
+    theirs->AddMember(std::make_unique<QoTestMember>(u"M1"_s, UcPoint{500, 0, 0}));
+    Stop();
+    ASSERT_TRUE(theirs->Save().IsOk());
+    ASSERT_TRUE(HasUploadMarker(path));
+    const QByteArray waiting = ReadWholeFile(path).value_or(QByteArray());
+    ASSERT_TRUE(SetFileWriteTime(path, QDateTime::currentSecsSinceEpoch() - 600));
+    WriteConfig({});
+    port_ = Start();
+    ASSERT_GT(port_, 0);
+
+    // The manager saves 2F later, and it goes up; the member's save that waited does not go over it.
+    floor->AddMember(std::make_unique<QoTestMember>(u"C2"_s, UcPoint{1000, 0, 0}));
+    // Both programs live in this process: the manager's save goes through his own core.
+    ModelServices* const membersServices = InstallModelServices(&manager.core);
+    const bool saved = floor->Save().IsOk();
+    InstallModelServices(membersServices);
+    ASSERT_TRUE(saved);
+    ASSERT_FALSE(HasUploadMarker(floor->GetDbfPath()));
+    const qint64 managersSize = GetFileSize64(floor->GetDbfPath());
+    const qsizetype told = prompts.Texts().size();
+    member.core.RetryWaitingUploads();
+    EXPECT_EQ(RowInteger(FloorRow(buildingId, kFloor).value_or(protocol::Row{}), u"UP_SIZE"), managersSize)
+        << "the manager's later floor stays on the server";
+    EXPECT_TRUE(HasUploadMarker(path)) << "the member's save is kept";
+    ASSERT_EQ(prompts.Texts().size(), told + 1);
+    EXPECT_EQ(prompts.Texts().back(),
+              u"다른 작업자가 2F을(를) 이 컴퓨터의 저장보다 나중에 서버에 저장했으므로, 이 컴퓨터의 2F은(는) "
+              u"올리지 않았습니다.\n"
+              u"2F을(를) 다시 읽으면 서버의 자료를 내려받고, 이 컴퓨터의 저장은 그 옆에 보관합니다."_s);
+    EXPECT_EQ(member.core.UploadItemToServer(*ReadUploadMarker(GetUploadMarkerPath(path))),
+              CAppCore::ItemUpload::StoreLater)
+        << "nor from the upload manager";
+
+    // The member's next read takes the manager's floor and keeps his own save beside it.
+    EXPECT_EQ(ReadFloorMarks(member.core), (QStringList{u"C1"_s, u"C2"_s}));
+    EXPECT_FALSE(HasUploadMarker(path));
+    const QFileInfo data(path);
+    const QStringList kept = data.dir().entryList({data.fileName() + u".*.bak"_s}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << data.dir().entryList(QDir::Files).join(u' ').toStdString();
+    EXPECT_EQ(ReadWholeFile(data.dir().filePath(kept.front())), waiting);
+    EXPECT_TRUE(prompts.Texts().back().startsWith(u"서버에 2F의 더 새로운 자료가 있어 내려받았습니다."_s));
+    member.core.RetryWaitingUploads();
+    EXPECT_EQ(RowInteger(FloorRow(buildingId, kFloor).value_or(protocol::Row{}), u"UP_SIZE"), managersSize);
+}
+
+TEST_P(Uploads, AGuestsSavesAreListedAsKeptHereAndTheUploadManagerSaysWhyTheyCannotGoUp)
+{
+    ScriptedPrompts prompts;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    FloorObject* floor = building->GetCurrentFloor();
+    manager.core.siteData.user.kind = static_cast<int>(UserKind::Guest);
+    ASSERT_TRUE(floor && floor->Save().IsOk());
+    const QString path = floor->GetDbfPath();
+    ASSERT_TRUE(HasUploadMarker(path));
+    const std::optional<protocol::Row> before = FloorRow(building->GetId(), kFloor);
+
+    CSetSysUploadDlg* uploads = CreateUploadManager(false);
+    ASSERT_TRUE(uploads);
+    ShowUploadManager(nullptr);
+    KtGridCtrl& grid = uploads->Grid();
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(grid.GetItemText(1, CSetSysUploadDlg::kState), u"이 PC에만"_s)
+        << "nothing waits for the server";
+    test::ClickGridCell(grid, 1, CSetSysUploadDlg::kSite);
+    EXPECT_FALSE(test::Find<QPushButton>(*uploads, "upload")->isEnabled());
+    EXPECT_TRUE(test::Find<QPushButton>(*uploads, "remove")->isEnabled());
+    test::CheckLooks(*uploads, u"upload_manager_guest"_s);
+    const qsizetype told = prompts.Texts().size();
+    uploads->Upload();
+    ASSERT_EQ(prompts.Texts().size(), told + 1);
+    EXPECT_EQ(prompts.Texts().back(), u"게스트와 협력회사 계정은 서버에 업로드할 수 없습니다."_s);
+    EXPECT_TRUE(HasUploadMarker(path));
+    EXPECT_EQ(FloorRow(building->GetId(), kFloor), before);
+    EXPECT_EQ(manager.core.UploadItemToServer(*ReadUploadMarker(GetUploadMarkerPath(path))),
+              CAppCore::ItemUpload::NotAllowed);
+    uploads->reject();
 }
 
 TEST_P(Uploads, AGuestsSaveStaysUntilAWorkersLaterFloorComesDownAndIsThenKeptBesideIt)

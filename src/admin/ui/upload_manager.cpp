@@ -37,6 +37,14 @@ constexpr int kFloorsOnlyDepth = 5;
 constexpr int kGridWidth = 830;
 constexpr int kGridHeight = 260;
 
+/// Upload states of a row: a guest's or a subcontractor's save is kept here alone, and never waits.
+const QString kKeptHereState = u"이 PC에만"_s;
+const QString kNotAllowedReason = u"게스트와 협력회사 계정은 서버에 업로드할 수 없습니다."_s;
+const QString kStoreLaterNote = u"서버에 더 나중 저장 있음"_s;
+const QString kStoreLaterReason =
+    u"다른 작업자가 나중에 저장한 층은 올리지 않았습니다. 그 층을 다시 읽으면 서버의 자료를 내려받고, "
+    u"이 컴퓨터의 저장은 그 옆에 보관합니다."_s;
+
 QString FormatFileTime(const QString& path)
 {
     const std::optional<qint64> time = GetFileWriteTime(path);
@@ -203,12 +211,19 @@ void CSetSysUploadDlg::WriteRow(int row, const UploadItem& item)
     grid_->PutTextFormat(row, kBuilding, item.building, kCellLeft);
     grid_->PutText(row, kFloor, floor);
     grid_->PutText(row, kModified, FormatFileTime(item.dataPath));
-    grid_->PutText(row, kState, HasUploadMarker(item.dataPath) ? LabelText("Need") : LabelText("Done."));
+    grid_->PutText(row, kState, StateText(item));
     grid_->PutTextFormat(row, kNote, ReadUploadNote(item.dataPath), kCellLeft);
     grid_->SetCellMargin(row, kNote, kNoteMargin);
     for (int col = kNumber; col <= kModified; ++col)
         grid_->SetCellEditable(row, col, false, Qt::white);
     grid_->SetItemData(row, kNumber, static_cast<int>(&item - shown_.data()));
+}
+
+QString CSetSysUploadDlg::StateText(const UploadItem& item) const
+{
+    if (!HasUploadMarker(item.dataPath))
+        return LabelText("Done.");
+    return core_.siteData.IsReducedUser() ? kKeptHereState : LabelText("Need");
 }
 
 const UploadItem* CSetSysUploadDlg::ItemOfRow(int row) const
@@ -232,7 +247,7 @@ std::vector<int> CSetSysUploadDlg::SelectedItemRows() const
 void CSetSysUploadDlg::UpdateButtons()
 {
     const std::size_t selected = SelectedItemRows().size();
-    upload_->setEnabled(selected > 0);
+    upload_->setEnabled(selected > 0 && !core_.siteData.IsReducedUser());
     remove_->setEnabled(selected > 0 && IsPendingView());
     fileInfo_->setEnabled(selected == 1);
 }
@@ -254,22 +269,37 @@ void CSetSysUploadDlg::Upload()
     const std::vector<int> rows = SelectedItemRows();
     if (rows.empty())
         return;
+    if (core_.siteData.IsReducedUser()) {
+        ShowWarning(this, kProgramCaption, kNotAllowedReason);
+        return;
+    }
     SetUploading(true);
     progress_->setRange(0, static_cast<int>(rows.size()));
     progress_->setValue(0);
     std::vector<QString> done;
+    bool storeLater = false;
     for (const int row : rows) {
         progress_->setValue(progress_->value() + 1);
         const UploadItem item = *ItemOfRow(row);
-        if (core_.UploadItemToServer(item)) {
+        switch (core_.UploadItemToServer(item)) {
+        case CAppCore::ItemUpload::Done:
             WriteRow(row, *ItemOfRow(row));
             done.push_back(item.dataPath);
-        } else {
+            break;
+        case CAppCore::ItemUpload::StoreLater:
+            storeLater = true;
+            grid_->PutTextFormat(row, kNote, kStoreLaterNote, kCellLeft);
+            break;
+        case CAppCore::ItemUpload::Failed:
+        case CAppCore::ItemUpload::NotAllowed:
             grid_->PutTextFormat(row, kNote, LabelText("Fail to upload."), kCellLeft);
+            break;
         }
     }
-    ShowWarning(this, kProgramCaption,
-                FormatMessageText(Message::CountUploaded, static_cast<int>(done.size())));
+    QString summary = FormatMessageText(Message::CountUploaded, static_cast<int>(done.size()));
+    if (storeLater)
+        summary += u"\n"_s + kStoreLaterReason;
+    ShowWarning(this, kProgramCaption, summary);
     if (IsPendingView()) {
         pending_.Remove(done);
         Refresh();
@@ -330,7 +360,8 @@ CSetSysUploadDlg* CreateUploadManager(bool nearCad)
     auto* manager = new CSetSysUploadDlg(*theCore);
     // Suspended, so that it does not count as an open tool window.
     theCore->OpenModelessDialog(manager, -kId, Placement::InProgram, false);
-    if (!manager->Pending().IsEmpty() && manager->ShowsAtStart())
+    // A guest's or a subcontractor's saves never wait for the server.
+    if (!manager->Pending().IsEmpty() && manager->ShowsAtStart() && !theCore->siteData.IsReducedUser())
         manager->ShowList(nearCad ? theCore->GetDialogParent() : nullptr);
     return manager;
 }

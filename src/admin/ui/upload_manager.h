@@ -53,6 +53,7 @@ private:
     void FillBuildings();
     void Refresh();
     void WriteRow(int row, const UploadItem& item);
+    QString StateText(const UploadItem& item) const;
     void UpdateButtons();
     void OnNoteEdited(int row, int col);
     void SetUploading(bool uploading);
