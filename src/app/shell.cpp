@@ -342,6 +342,7 @@ void KestraneShell::OnLoggedIn(int serverIndex)
             splash->Show();
         splash->SetProgress(kSplashSteps);
     }
+    core_.HoldMessages();
     const bool opened = local ? core_.LoginLocal() : core_.LoginServer(serverIndex);
     if (splash)
         splash->Hide();
@@ -349,6 +350,7 @@ void KestraneShell::OnLoggedIn(int serverIndex)
         core_.siteData.RecordLogin(0);
         core_.StopKeepAlive();
         main_->ShowLogin();
+        core_.ShowHeldMessages();
         return;
     }
     loggedIn_ = true;
@@ -374,6 +376,8 @@ void KestraneShell::OnLoggedIn(int serverIndex)
         core_.CheckPluginVersion(main_.get());
     }
     RefreshWindows();
+    // What the login's reads had to say shows over the windows, once they are on the screen.
+    QTimer::singleShot(0, this, [this] { core_.ShowHeldMessages(); });
 }
 
 void KestraneShell::CreateCommandWindow()
