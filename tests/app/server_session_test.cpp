@@ -513,23 +513,35 @@ TEST_P(ServerSession, AnAccountInUseElsewhereIsOfferedToItsOwnerOrWaitsFiveMinut
 
 TEST_P(ServerSession, AProgramLeftOnThisComputerDoesNotHoldTheAccountAgainstTheNextStartHere)
 {
-    ScriptedPrompts prompts;
-    Program first(Home(u"home13"_s), port_);
-    ASSERT_TRUE(StartAndLogIn(first, u"mem01"_s, u"pwmem01x"_s));
-    // As a killed program leaves it: in use a moment ago, and never logged out. Another computer is asked
-    // whether to end it, as above; this one is not.
-    first.core.StopKeepAlive();
-    MoveServerClock(60);
-    Program again(Home(u"home13"_s), port_);
-    EXPECT_FALSE(StartAndLogIn(again, u"mem01"_s, u"wrong99"_s)) << "the computer's key is no password";
-    TypeLogin(again.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, false);
-    EXPECT_TRUE(again.core.siteData.loggedIn) << "the same computer goes in at once";
-    EXPECT_EQ(prompts.Texts().size(), 1) << "the wrong password's refusal, and no question";
-    EXPECT_FALSE(first.core.siteData.ReloadUserData()) << "the session left behind has ended";
-    again.core.StopKeepAlive();
-    const QFileInfo key(GetComputerKeyPath(Home(u"home13"_s)));
-    EXPECT_TRUE(key.exists());
-    EXPECT_EQ(key.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0) << "its user's alone";
+    InsertGuest(u"guest1"_s, InsertSite(u"S1"_s));
+    struct Account {
+        QString id;
+        QString password;
+        QString home;
+    };
+    // Every kind of account: a worker's and a guest's.
+    for (const Account& account : {Account{u"mem01"_s, u"pwmem01x"_s, u"home13"_s},
+                                   Account{u"guest1"_s, u"guestpw1"_s, u"home14"_s}}) {
+        SCOPED_TRACE(account.id.toStdString());
+        ScriptedPrompts prompts;
+        Program first(Home(account.home), port_);
+        ASSERT_TRUE(StartAndLogIn(first, account.id, account.password));
+        // As a killed program leaves it: in use a moment ago, and never logged out. Another computer is
+        // asked whether to end it, as above; this one is not.
+        first.core.StopKeepAlive();
+        MoveServerClock(60);
+        Program again(Home(account.home), port_);
+        EXPECT_FALSE(StartAndLogIn(again, account.id, u"wrong99"_s)) << "the computer's key is no password";
+        TypeLogin(again.shell.MainWindow(), account.id, account.password, false);
+        EXPECT_TRUE(again.core.siteData.loggedIn) << "the same computer goes in at once";
+        EXPECT_EQ(prompts.Texts().size(), 1) << prompts.Texts().join(u'|').toStdString();
+        EXPECT_FALSE(first.core.siteData.ReloadUserData()) << "the session left behind has ended";
+        again.core.StopKeepAlive();
+        const QFileInfo key(GetComputerKeyPath(Home(account.home)));
+        EXPECT_TRUE(key.exists());
+        EXPECT_EQ(key.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0)
+            << "its user's alone";
+    }
 }
 
 TEST_P(ServerSession, AStoppedServerKeepsTheProgramOnTheLogin)

@@ -85,6 +85,27 @@ protected:
         CloseProgram(program);
     }
 
+    /// The account's program killed after its login and started again on the same computer, where it goes in
+    /// at once: the session that the killed program left ends unasked. `again` is the program started again.
+    void KillAndLogInAgain(const Computer& computer, const QString& id, qint64 account, const QString& picture,
+                           QProcess** again)
+    {
+        const QString password = u"pw%1x"_s.arg(id);
+        QProcess& killed = StartProgram(computer, u"@0"_s);
+        LogInThroughWindow(id, password, false);
+        ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_TRUE(AwaitLoginRows(account, 1, false));
+        killed.kill();
+        ASSERT_TRUE(killed.waitForFinished(kStepMs));
+
+        *again = &StartProgram(computer, u"@0"_s);
+        LogInThroughWindow(id, password, false);
+        ASSERT_TRUE(AwaitLoginRows(account, 2, false)) << desk_.Account().toStdString();
+        ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+        EXPECT_TRUE(desk_.ShownWindows(kQuestionTitle).isEmpty()) << "no question where the account was held";
+        desk_.Picture(picture);
+    }
+
     /// The copies of a floor file that its reads kept beside it.
     static QStringList KeptSaves(const QString& floorFile)
     {
@@ -203,22 +224,10 @@ TEST_P(TeamOnServer, AKilledProgramsComputerLogsInAgainAtOnceAndAnotherIsAskedTo
 {
     ASSERT_TRUE(desk_.HasScreen());
     const Computer member = MakeComputer(u"member"_s);
-    QProcess& killed = StartProgram(member, u"@0"_s);
-    LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
-    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
-    ASSERT_TRUE(AwaitLoginRows(mem01_, 1, false));
-    killed.kill();
-    ASSERT_TRUE(killed.waitForFinished(kStepMs));
-
-    // At once, on the same computer: the session that the killed program left ends unasked.
-    QProcess& again = StartProgram(member, u"@0"_s);
-    LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
-    ASSERT_TRUE(AwaitLoginRows(mem01_, 2, false)) << desk_.Account().toStdString();
-    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
-    EXPECT_TRUE(desk_.ShownWindows(kQuestionTitle).isEmpty()) << "no question where the account was held";
-    desk_.Picture(u"team-same-computer-again"_s);
-    again.kill();
-    ASSERT_TRUE(again.waitForFinished(kStepMs));
+    QProcess* again = nullptr;
+    ASSERT_NO_FATAL_FAILURE(KillAndLogInAgain(member, u"mem01"_s, mem01_, u"team-same-computer-again"_s, &again));
+    again->kill();
+    ASSERT_TRUE(again->waitForFinished(kStepMs));
 
     // Another computer is asked whether to end that session, and Yes, the question's first button, logs in.
     const Computer other = MakeComputer(u"other"_s);
@@ -230,6 +239,17 @@ TEST_P(TeamOnServer, AKilledProgramsComputerLogsInAgainAtOnceAndAnotherIsAskedTo
     ASSERT_TRUE(AwaitLoginRows(mem01_, 3, false)) << desk_.Account().toStdString();
     ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"team-taken-over"_s);
+}
+
+TEST_P(TeamOnServer, AKilledGuestProgramsComputerLogsInAgainAtOnce)
+{
+    ASSERT_TRUE(desk_.HasScreen());
+    const qint64 guestId = InsertAccount(u"guest1"_s, u"1"_s, kGuestKind, company_, InsertSite(u"S1"_s));
+    const Computer guest = MakeComputer(u"guest1"_s);
+    QProcess* again = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        KillAndLogInAgain(guest, u"guest1"_s, guestId, u"team-guest-same-computer-again"_s, &again));
+    CloseProgram(*again);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeamOnServer, kBothServerDatabases, ServerDatabaseName);
