@@ -542,6 +542,8 @@ TEST_P(Uploads, AGuestsSavesAreListedAsKeptHereAndTheUploadManagerSaysWhyTheyCan
         << "nothing waits for the server";
     test::ClickGridCell(grid, 1, CSetSysUploadDlg::kSite);
     EXPECT_FALSE(test::Find<QPushButton>(*uploads, "upload")->isEnabled());
+    EXPECT_EQ(test::Find<QPushButton>(*uploads, "upload")->toolTip(),
+              u"게스트와 협력회사 계정은 서버에 업로드할 수 없습니다."_s);
     EXPECT_TRUE(test::Find<QPushButton>(*uploads, "remove")->isEnabled());
     test::CheckLooks(*uploads, u"upload_manager_guest"_s);
     const qsizetype told = prompts.Texts().size();

@@ -247,7 +247,9 @@ std::vector<int> CSetSysUploadDlg::SelectedItemRows() const
 void CSetSysUploadDlg::UpdateButtons()
 {
     const std::size_t selected = SelectedItemRows().size();
-    upload_->setEnabled(selected > 0 && !core_.siteData.IsReducedUser());
+    const bool mayUpload = !core_.siteData.IsReducedUser();
+    upload_->setEnabled(selected > 0 && mayUpload);
+    upload_->setToolTip(mayUpload ? QString() : kNotAllowedReason);
     remove_->setEnabled(selected > 0 && IsPendingView());
     fileInfo_->setEnabled(selected == 1);
 }
