@@ -32,11 +32,8 @@ constexpr int kServerOkX = 279;
 constexpr int kServerOkY = 131;
 inline const QString kServerDialogTitle = QStringLiteral("서버 설정");
 
-/// The palette docked in the host once its program has logged in, and a point of its command tree in the
-/// host's pixels.
+/// The palette docked in the host once its program has logged in.
 inline const QString kPaletteInHost = QStringLiteral("QTV_COMMAND1");
-constexpr int kHostPaletteX = 100;
-constexpr int kHostPaletteY = 800;
 inline const QString kRegisterCommand = QStringLiteral("도면 등록대장");
 inline const QString kMemberPartTitle = QStringLiteral("구조물 선택");
 /// The register's drawing tree and its list of drawings, in the workspace's pixels.
@@ -100,12 +97,18 @@ protected:
         return plan;
     }
 
-    /// Chooses a command on the palette docked in the host: its name typed into the tree, and Enter.
+    /// Chooses a command on the palette docked in the host: its name typed into the tree, and Enter. The
+    /// click lands in the lower part of the palette's tree on any screen: the host fits a smaller screen
+    /// shorter, and a spot of the host's window taken from the large desk lies in its command line there.
     void ChooseInHost(const QString& command, const QString& window)
     {
+        const QStringList palettes = desk_.ShownWindows(kPaletteInHost);
+        ASSERT_FALSE(palettes.isEmpty()) << desk_.Account().toStdString();
+        const QRect palette = desk_.FrameOf(palettes.last());
+        ASSERT_FALSE(palette.isEmpty()) << "the palette shows";
         for (int attempt = 0; attempt < firm::kChooseAttempts; ++attempt) {
             ASSERT_TRUE(desk_.Activate(kHostTitle));
-            ASSERT_TRUE(desk_.Click(kHostTitle, kHostPaletteX, kHostPaletteY));
+            ASSERT_TRUE(desk_.Click(kPaletteInHost, palette.width() / 2, palette.height() * 3 / 4));
             // A click on the palette does not always give its program the keyboard.
             ASSERT_TRUE(desk_.GiveKeyboard(kPaletteInHost));
             ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, command}));
