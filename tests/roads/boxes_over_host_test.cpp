@@ -132,6 +132,13 @@ protected:
         return windows.isEmpty() ? 0 : windows.last().toULongLong();
     }
 
+    /// Clicks the host's command line where the screen shows it: a smaller screen fits the host shorter.
+    void ClickTheCommandLine()
+    {
+        const Spot line = HostFoot(host::kCommandLine);
+        ASSERT_TRUE(desk_.Click(kHostTitle, line.x, line.y));
+    }
+
     /// Clicks the host's command line, then has the window manager bring the host forward; `box` belongs to
     /// `owner`, the host's window or one of the program's that belongs to the host's, and stays above it with
     /// the keyboard throughout. Pictures the screen then.
@@ -144,7 +151,7 @@ protected:
             EXPECT_EQ(StandsOver(owner), host_) << "the program's window belongs to the host's window";
         }
         ExpectAboveWithKeyboard(box, "as it shows", owner);
-        ASSERT_TRUE(desk_.Click(kHostTitle, host::kCommandLine.x, host::kCommandLine.y));
+        ClickTheCommandLine();
         ExpectAboveWithKeyboard(box, "after a click on the host", owner);
         desk_.Xdo({u"windowactivate"_s, QString::number(host_)});
         ExpectAboveWithKeyboard(box, "after the host was brought forward", owner);
@@ -287,7 +294,7 @@ TEST_F(BoxesOverHost, TheDialogThatThePaletteOpensAndItsFolderChooserStayAboveTh
     const qulonglong chooser = NewestWindow(kFolderChooserTitle);
     EXPECT_EQ(StandsOver(chooser), settings) << "the chooser belongs to the settings";
     ExpectAboveWithKeyboard(chooser, "as the chooser shows");
-    ASSERT_TRUE(desk_.Click(kHostTitle, host::kCommandLine.x, host::kCommandLine.y));
+    ClickTheCommandLine();
     ExpectAboveWithKeyboard(chooser, "after a click on the host");
     Pause(kPromptMs);
     desk_.Picture(u"palette-settings-chooser-over-host"_s);
