@@ -3,6 +3,7 @@
 #pragma once
 
 #include "roads/member_manager_titles.h"
+#include "roads/road_language.h"
 #include "roads/worker_computers.h"
 
 #include "base/text_file.h"
@@ -67,7 +68,10 @@ inline constexpr int kBuildingOkY = 456;
 /// The site dialog's buttons of its three work slots, in its pixels, and the worker chooser that each opens:
 /// its "확인", and the rows of its list of workers, which the tree's root shows for the whole firm by name.
 inline constexpr std::array<QPoint, 3> kWorkSlots{QPoint(119, 163), QPoint(205, 163), QPoint(291, 163)};
-inline const QString kWorkerChooserTitle = QStringLiteral("Team Member|팀원");
+inline QString WorkerChooserTitle()
+{
+    return RoadTitle("Label", "Team Member");
+}
 inline constexpr int kChooserRowX = 260;
 inline constexpr int kChooserFirstRowY = 40;
 inline constexpr int kChooserRowHeight = 20;
@@ -263,14 +267,15 @@ protected:
     /// the chooser's list clicked, and "확인".
     void NameWorker(QPoint slotButton, int row)
     {
+        const QString chooser = WorkerChooserTitle();
         ASSERT_TRUE(seat_.desk->Click(kSiteDialogTitle, slotButton.x(), slotButton.y()));
-        ASSERT_TRUE(seat_.desk->AwaitInFront(kWorkerChooserTitle, kStepMs))
+        ASSERT_TRUE(seat_.desk->AwaitInFront(chooser, kStepMs))
             << seat_.desk->Account().toStdString();
-        ASSERT_TRUE(seat_.desk->Click(kWorkerChooserTitle, kChooserRowX,
+        ASSERT_TRUE(seat_.desk->Click(chooser, kChooserRowX,
                                       kChooserFirstRowY + row * kChooserRowHeight));
         seat_.desk->Picture(u"firm-worker-chooser-%1"_s.arg(row));
-        ASSERT_TRUE(seat_.desk->Click(kWorkerChooserTitle, kChooserOk.x(), kChooserOk.y()));
-        ASSERT_TRUE(seat_.desk->AwaitGone(kWorkerChooserTitle, kStepMs))
+        ASSERT_TRUE(seat_.desk->Click(chooser, kChooserOk.x(), kChooserOk.y()));
+        ASSERT_TRUE(seat_.desk->AwaitGone(chooser, kStepMs))
             << seat_.desk->Account().toStdString();
         ASSERT_TRUE(seat_.desk->AwaitInFront(kSiteDialogTitle, kStepMs))
             << seat_.desk->Account().toStdString();
