@@ -9,6 +9,7 @@
 // the plug-in starts, still opens the copies' window for 515 typed on the host's command line, and shows the
 // upload manager for the function key that his settings give it.
 #include "roads/firm_desk.h"
+#include "roads/road_language.h"
 
 #include "admin/building_copy_check.h"
 #include "admin/upload_queue.h"
@@ -34,7 +35,11 @@ const QString kSystemSettingsTitle = u"시스템 설정"_s;
 /// The system page's "업로드 메니저", in the settings window's pixels.
 constexpr int kUploadManagerX = 523;
 constexpr int kUploadManagerY = 455;
-const QString kUploadTitle = u"UPLOAD"_s;
+/// The upload manager's title, in the language of the road's programs.
+QString UploadTitle()
+{
+    return RoadTitle("Label", "UPLOAD");
+}
 /// The list's first row and its "Upload", in the upload window's pixels.
 constexpr int kUploadRowX = 160;
 constexpr int kUploadRowY = 99;
@@ -98,21 +103,21 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"시스템"_s, kSystemSettingsTitle));
         ASSERT_TRUE(desk_.Click(kSystemSettingsTitle, kUploadManagerX, kUploadManagerY));
-        ASSERT_TRUE(desk_.AwaitShown(kUploadTitle, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_TRUE(desk_.AwaitShown(UploadTitle(), kStepMs)) << desk_.Account().toStdString();
         desk_.Picture(picture);
     }
 
     /// Chooses the first row of the upload manager's list and clicks one of its buttons.
     void ClickForFirstRow(int buttonX)
     {
-        ASSERT_TRUE(desk_.Click(kUploadTitle, kUploadRowX, kUploadRowY));
-        ASSERT_TRUE(desk_.Click(kUploadTitle, buttonX, kUploadButtonY));
+        ASSERT_TRUE(desk_.Click(UploadTitle(), kUploadRowX, kUploadRowY));
+        ASSERT_TRUE(desk_.Click(UploadTitle(), buttonX, kUploadButtonY));
     }
 
     void CloseUploadManager()
     {
-        ASSERT_TRUE(desk_.Click(kUploadTitle, kCloseButtonX, kUploadButtonY));
-        ASSERT_TRUE(desk_.AwaitGone(kUploadTitle, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_TRUE(desk_.Click(UploadTitle(), kCloseButtonX, kUploadButtonY));
+        ASSERT_TRUE(desk_.AwaitGone(UploadTitle(), kStepMs)) << desk_.Account().toStdString();
     }
 
     /// Gives the building one storey more through the building manager's "수정 ..", as a detailer does.
@@ -270,7 +275,7 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     // "시작시 보이기 (목록 있을때)" is stored at once; the next login shows the manager with the floor waiting.
     const QString option = member.SettingsFolder() + u'/' + kUploadOptionsFile.toString();
     EXPECT_FALSE(ReadShowUploadsAtStart(option));
-    ASSERT_TRUE(desk_.Click(kUploadTitle, kShowAtStartX, kUploadButtonY));
+    ASSERT_TRUE(desk_.Click(UploadTitle(), kShowAtStartX, kUploadButtonY));
     ASSERT_TRUE(WaitUntil([&] { return ReadShowUploadsAtStart(option); }, kStepMs))
         << AllFiles(member.SettingsFolder()).toStdString();
     ASSERT_NO_FATAL_FAILURE(CloseUploadManager());
@@ -279,7 +284,7 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     CloseProgram(program);
     StartProgram(member, u"@0"_s);
     LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
-    ASSERT_TRUE(desk_.AwaitShown(kUploadTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.AwaitShown(UploadTitle(), kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"copies-upload-list-at-start"_s);
     ASSERT_NO_FATAL_FAILURE(ClickForFirstRow(kRemoveButtonX));
     ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"copies-remove-asked"_s));
@@ -332,8 +337,8 @@ TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingO
     ASSERT_NO_FATAL_FAILURE(ChooseFloor(first, kAddedFloor));
     EXPECT_EQ(copyTime().toSecsSinceEpoch(), aged.toSecsSinceEpoch()) << "no second upload of the site's copies";
     ASSERT_NO_FATAL_FAILURE(OpenUploadManager(u"copies-upload-manager-site"_s));
-    ASSERT_TRUE(desk_.Activate(kUploadTitle));
-    ASSERT_TRUE(desk_.OpenMenu(kUploadTitle, kUploadSiteX, kUploadSiteY, kLeftButton, kStepMs))
+    ASSERT_TRUE(desk_.Activate(UploadTitle()));
+    ASSERT_TRUE(desk_.OpenMenu(UploadTitle(), kUploadSiteX, kUploadSiteY, kLeftButton, kStepMs))
         << desk_.Account().toStdString();
     ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Return"_s}));
     desk_.Picture(u"copies-upload-manager-building"_s);
@@ -434,7 +439,7 @@ TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingO
 
     // The function key that his settings give the upload manager, pressed in the host, shows it.
     ASSERT_TRUE(desk_.Keys(kHostTitle, {kUploadManagerKeyName}));
-    ASSERT_TRUE(desk_.AwaitShown(kUploadTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.AwaitShown(UploadTitle(), kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"copies-upload-manager-by-key"_s);
     ASSERT_NO_FATAL_FAILURE(CloseUploadManager());
 }
