@@ -19,6 +19,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace kestrane::test {
 
@@ -108,6 +112,19 @@ QString ScreenSize()
     return OnConfiguredScreen() ? ConfiguredScreen() : kDeskScreen;
 }
 
+/// Has the system end `process` as the test ends, however it ends: a road that crashes or is killed takes
+/// its desk's server and window manager with it, as the programs on that screen end with their display.
+/// The signal lets the server take away its lock and socket.
+void EndWithTheTest(QProcess& process)
+{
+    const pid_t test = ::getpid();
+    process.setChildProcessModifier([test] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != test) // the test ended before the signal was asked for
+            ::_exit(EXIT_FAILURE);
+    });
+}
+
 } // namespace
 
 QRect Desk::ScreenArea()
@@ -119,6 +136,7 @@ QRect Desk::ScreenArea()
 Desk::Desk(bool withWindowManager) : managed_(withWindowManager)
 {
     screen_.setProcessChannelMode(QProcess::SeparateChannels);
+    EndWithTheTest(screen_);
     // Left to itself the server starts afresh whenever its last client leaves, and drops whoever is
     // connecting meanwhile: the window manager, started as the first look for it left, ended at once.
     // A road run on each of the test screens takes that screen's size.
@@ -129,6 +147,7 @@ Desk::Desk(bool withWindowManager) : managed_(withWindowManager)
     if (withWindowManager && HasScreen()) {
         windowManager_.setProcessEnvironment(Environment());
         windowManager_.setProcessChannelMode(QProcess::MergedChannels);
+        EndWithTheTest(windowManager_);
         windowManager_.start(u"openbox"_s, {});
         windowManager_.waitForStarted(Stretched(kStartLimitMs));
         // The manager has taken the screen once it names its window on the root. Without it no window
