@@ -1,6 +1,7 @@
 #include "roads/desk.h"
 
 #include "support/harness/paths.h"
+#include "support/widgets/screens.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,10 +82,7 @@ TEST(Desk, ARoadKilledMidwayLeavesNoServerOrWindowManagerOfItsDesk)
     environment.insert(QString::fromLatin1(kHeldDeskVariable), u"1"_s);
     road.setProcessEnvironment(environment);
     road.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    road.start(QCoreApplication::applicationFilePath(),
-               {u"--gtest_filter=%1.%2"_s.arg(QString::fromLatin1(test->test_suite_name()),
-                                              QString::fromLatin1(test->name()))});
+    road.start(QCoreApplication::applicationFilePath(), ThisTestAlone());
     QByteArray said;
     ASSERT_TRUE(WaitUntil(
         [&] {

@@ -25,6 +25,13 @@ QString ConfiguredScreen()
     return qEnvironmentVariable(kScreenVariable);
 }
 
+QStringList ThisTestAlone()
+{
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return {u"--gtest_filter=%1.%2"_s.arg(QString::fromLatin1(test->test_suite_name()),
+                                          QString::fromLatin1(test->name()))};
+}
+
 void RunOnEachScreen()
 {
     for (const QString& screen : kTestScreens) {
@@ -33,10 +40,7 @@ void RunOnEachScreen()
         environment.insert(QString::fromLatin1(kScreenVariable), screen);
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        run.start(QCoreApplication::applicationFilePath(),
-                  {u"--gtest_filter=%1.%2"_s.arg(QString::fromLatin1(test->test_suite_name()),
-                                                 QString::fromLatin1(test->name()))});
+        run.start(QCoreApplication::applicationFilePath(), ThisTestAlone());
         ASSERT_TRUE(run.waitForFinished(-1));
         EXPECT_EQ(run.exitCode(), 0) << screen.toStdString() << "\n" << run.readAll().toStdString();
     }

@@ -13,6 +13,9 @@ bool OnConfiguredScreen();
 /// That screen, "1280x800", or an empty text.
 QString ConfiguredScreen();
 
+/// The arguments that run the current test alone, for a copy of this program that the test starts.
+QStringList ThisTestAlone();
+
 /// Runs the current test again in a program of its own on each screen, and fails when one of them fails.
 void RunOnEachScreen();
 
