@@ -51,7 +51,7 @@ void Steps::Progressed()
     watched_ = true;
 }
 
-double Steps::Begin()
+double Steps::Begin(const std::string& name)
 {
     if (peak_ == StepPeak::OfTheStep)
         test::ResetHighWater();
@@ -64,6 +64,7 @@ double Steps::Begin()
     quiet_ = 0;
     processorAtStart_ = ProcessorNanoseconds();
     instructionsAtStart_ = instructions_.Read().value_or(0);
+    sampled_.Begin(name);
     shown_ = NowNanoseconds();
     return shown_;
 }
@@ -71,6 +72,7 @@ double Steps::Begin()
 void Steps::End(const std::string& name, double start)
 {
     const double now = NowNanoseconds();
+    sampled_.End(name);
     const double ms = (now - start) / kNanosecondsPerMillisecond;
     const double processorMs = (ProcessorNanoseconds() - processorAtStart_) / kNanosecondsPerMillisecond;
     const double stepPeak = test::HighWaterMegabytes();

@@ -4,6 +4,7 @@
 
 #include "instruction_count.h"
 #include "model/rb_object.h"
+#include "sampled_step.h"
 #include "shop/member/shop_draw_page.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
@@ -35,13 +36,14 @@ enum class StepPeak {
 /// neither a busy machine nor a cold cache changes. Under callgrind each run of a step also
 /// writes its instructions to a profile of its own, named after the step, and only the steps are
 /// instrumented: run with --instr-atstart=no, the walk between them goes at the simulator's bare speed.
+/// Under perf the runs of one step can be sampled alone (`SampledStep`).
 class Steps {
 public:
     explicit Steps(benchmark::State& state, StepPeak peak = StepPeak::OfTheProcess) : state_(state), peak_(peak) {}
 
     template <typename Step> void Run(const std::string& name, Step&& step)
     {
-        const double start = Begin();
+        const double start = Begin(name);
         step();
         End(name, start);
     }
@@ -51,7 +53,7 @@ public:
 
 private:
     /// The start in nanoseconds of a steady clock.
-    double Begin();
+    double Begin(const std::string& name);
     void End(const std::string& name, double start);
 
     /// Of a step that runs more than once.
@@ -70,6 +72,7 @@ private:
     double processorAtStart_ = 0;
     InstructionCount instructions_;
     std::uint64_t instructionsAtStart_ = 0;
+    SampledStep sampled_;
     bool watched_ = false;
 };
 
