@@ -15,6 +15,9 @@
 #include "model/member_link.h"
 #include "model/project_object.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace kestrane {
@@ -23,6 +26,34 @@ namespace {
 
 /// Members overlap the mat, and their centres lie in regions, within this.
 constexpr double kMemberTolerance = tolerance::kJoin;
+
+/// The four corners of a footing between two straight faces; nothing for one of another outline.
+std::optional<std::array<UcPoint, 4>> CornersOf(const UcDblLine& faces)
+{
+    if (faces.first.IsPolyline() || faces.second.IsPolyline() || faces.first.IsArc() || faces.second.IsArc())
+        return std::nullopt;
+    return std::array{faces.first.start, faces.first.end, faces.second.start, faces.second.end};
+}
+
+/// Whether every corner of one list is one of the other's.
+bool AllAmong(const std::array<UcPoint, 4>& corners, const std::array<UcPoint, 4>& others)
+{
+    return std::ranges::all_of(corners, [&](const UcPoint& p) {
+        return std::ranges::any_of(others,
+                                   [&](const UcPoint& q) { return IsSamePoint(p, q, FootprintCells::kTolerance); });
+    });
+}
+
+/// Whether two footings stand on one plan: the same faces, or, for rectangles, the same corners whichever
+/// pair of sides each takes for its faces, as a footing given by its outline and one recognised may.
+bool IsOnePlan(const QoDblLineFooting& one, const QoDblLineFooting& other)
+{
+    if (one.IsSameFootprint(other.faces, FootprintCells::kTolerance))
+        return true;
+    const auto corners = CornersOf(one.faces);
+    const auto others = CornersOf(other.faces);
+    return corners && others && AllAmong(*corners, *others) && AllAmong(*others, *corners);
+}
 
 template <class Member>
 std::unordered_map<MemberId, Member*> IndexById(const std::vector<std::unique_ptr<Member>>& members)
@@ -271,11 +302,36 @@ MatAddition<Member> QoFSlab::Attach(std::unique_ptr<Member> member,
         return {CadInputStatus::Refused, nullptr};
     Member* attached = member.get();
     list.push_back(std::move(member));
+    if constexpr (std::is_base_of_v<QoDblLineFooting, Member>) {
+        if (TakeOverFloorFootprint(*attached))
+            return {CadInputStatus::Added, attached};
+    }
     if (std::unique_ptr<RbObject> rebar = CreateRbObject(attached->GetKind())) {
         rebar->AddMember(attached);
         memberRebars.push_back(std::move(rebar));
     }
     return {CadInputStatus::Added, attached};
+}
+
+bool QoFSlab::TakeOverFloorFootprint(QoDblLineFooting& footing)
+{
+    const FloorObject* floor = GetFloorObject();
+    if (!floor)
+        return false;
+    MemberList onFloor;
+    floor->GetMembersOfKind(onFloor, footing.GetKind());
+    for (const QoObject* member : onFloor) {
+        const auto* standing = dynamic_cast<const QoDblLineFooting*>(member);
+        if (!standing || FindAttachedById(footing.GetKind(), standing->GetId()) ||
+            !IsOnePlan(*standing, footing))
+            continue;
+        footing.SetId(standing->GetId());
+        importedIds.insert(footing.GetId());
+        QoObject* const taken[] = {&footing};
+        LinkImportedRebars(taken);
+        return true;
+    }
+    return false;
 }
 
 namespace {

@@ -239,9 +239,14 @@ private:
     int ImportKind(std::vector<std::unique_ptr<Member>>& list, MemberKind kind);
     template <class Member>
     void SyncKind(FloorObject& floor, const std::vector<std::unique_ptr<Member>>& list, MemberKind kind);
-    /// Refused when it does not lie in a region; else in the list with a rebar object of its kind.
+    /// Refused when it does not lie in a region; else in the list with a rebar object of its kind. A footing
+    /// on the footprint of one of the floor's is that footing (`TakeOverFloorFootprint`).
     template <class Member>
     MatAddition<Member> Attach(std::unique_ptr<Member> member, std::vector<std::unique_ptr<Member>>& list);
+    /// A footing given where one of the floor's of its kind stands, which the working set does not hold, takes
+    /// that footing's id and rebar settings, so that the commit updates the floor's footing instead of adding a
+    /// second one on its footprint; whether there was one.
+    bool TakeOverFloorFootprint(QoDblLineFooting& footing);
     /// Whether an attached member stays in the mat: its centre in a region, or an opening in or across one.
     bool LiesInRegion(const QoObject& member) const;
     bool LiesInRegion(const QoObject& member, const std::function<bool(const UcPoint&)>& inRegion) const;

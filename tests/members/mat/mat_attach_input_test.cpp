@@ -2,6 +2,7 @@
 #include "cadlink/region_input.h"
 #include "members/footing/drawn_footings.h"
 #include "members/footing/footing_fixture.h"
+#include "members/footing/rb_iso.h"
 #include "members/mat/rb_fslab.h"
 #include "model/member_scan_report.h"
 #include "support/cad/test_cad.h"
@@ -174,6 +175,37 @@ TEST_F(MatAttachInput, TheAutoScanKeepsAFootingAlreadyAttachedAndAttachesEachNew
 
     EXPECT_TRUE(AutoScan().empty()) << "a second scan finds every footprint attached";
     EXPECT_EQ(mat.isoFootings.size(), 4u);
+}
+
+TEST_F(MatAttachInput, AFootingScannedWhereOneOfTheFloorsStandsIsThatFootingOnceTheMatCommits)
+{
+    // Made on the floor before the mat had a region over it, so the mat's window brought it in with nothing.
+    auto standing = std::make_unique<QoISO>();
+    standing->SetFromPolygon(FootingSite::Box(1000, 1000, 3000, 2500));
+    standing->SetName(u"F1"_s);
+    FloorObject& floor = fixture.GetFloor();
+    auto& onFloor = static_cast<QoISO&>(*floor.AddMember(std::move(standing)));
+    static_cast<RbISO&>(*floor.AddRbObjectFor(&onFloor)).chair.spacingX = 900;
+    const MemberId id = onFloor.GetId();
+    test::DrawIsoFooting(cad.Db(), 1000, 1000);
+    test::DrawIsoFooting(cad.Db(), 5000, 1000);
+
+    const std::vector<QoISO*> attached = AutoScan();
+    ASSERT_EQ(attached.size(), 2u);
+    const auto taken = std::ranges::find(attached, id, &QoISO::GetId);
+    ASSERT_NE(taken, attached.end()) << "the floor's footing is attached, not a second on its footprint";
+    const auto* rebar = dynamic_cast<const RbISO*>(mat.FindMemberRebar(*taken));
+    ASSERT_NE(rebar, nullptr);
+    EXPECT_EQ(rebar->chair.spacingX, 900) << "with the rebar settings it had";
+    EXPECT_EQ((*taken)->GetOwnFck(), 30) << "settled in the mat";
+
+    mat.SyncAttachedToFloor();
+    MemberList footings;
+    floor.GetMembersOfKind(footings, MemberKind::IsolatedFooting);
+    EXPECT_EQ(footings.size(), 2u);
+    EXPECT_EQ(std::ranges::count(footings, id, &QoObject::GetId), 1);
+    EXPECT_EQ(floor.FindMember(id)->GetOwnFck(), 30) << "the floor's footing takes the mat's data";
+    EXPECT_TRUE(floor.IsConsistent());
 }
 
 TEST_F(MatAttachInput, ALineDrawnAcrossARegionDividesItAndOneBesideItSaysSo)
