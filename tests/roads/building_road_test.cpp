@@ -131,14 +131,12 @@ TEST_F(BuildingRoad, TheSlabPlansBalconyFromThePlanToTheCuttingPlan)
     // The parapet that the road drew, worked by hand: the rows of its hoops and horizontal bars with the
     // kilograms they print, the totals of each size, and the fewest stock bars that cut them.
     ExpectAsWorked(read, worked::BalconyRows());
-    // Every row under the parapet's mark: its tags keep the member's name without showing it, as the
-    // balcony sheet's tag options have it, so that the schedule prints none and the quantity file keeps it
-    // hidden.
+    // Every row under the parapet's mark: its tags show the member's name, as the balcony sheet's tag
+    // options have it, so that the schedule and the quantity file both book them under WB1.
     ASSERT_TRUE(read.quantityFile.has_value());
-    ExpectBookedUnderTheirMembers(read.scheduleBook, "the schedule's workbook",
-                                  [](const BarRow&) { return std::optional(QString()); });
-    ExpectBookedUnderTheirMembers(*read.quantityFile, "the quantity file",
-                                  [](const BarRow&) { return std::optional(u"*WB1"_s); });
+    const auto underTheParapet = [](const BarRow&) { return std::optional(u"WB1"_s); };
+    ExpectBookedUnderTheirMembers(read.scheduleBook, "the schedule's workbook", underTheParapet);
+    ExpectBookedUnderTheirMembers(*read.quantityFile, "the quantity file", underTheParapet);
     EXPECT_EQ(RowSet(read.cuttingStock), RowSet(worked::BalconyStockBars())) << "the stock bars worked by hand";
 }
 

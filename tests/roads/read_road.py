@@ -43,8 +43,9 @@ TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)(?:@\d+)?-(?:\(([\dx+]+)\)(?:x(\d+))?|
 # a piece that has its own, and a multiplier after the brackets counts every piece that many times.
 COUNTLESS_TAG_TEXT = re.compile(r"(?:^|[\s:])[A-Z]*D(\d+)(?:@\d+)?-\(([\dx+]+)\)(?:x(\d+))?")
 # A tag that names no length, of bars at a spacing on one or more faces such as a wall's "73-HD10@200x2", or
-# of a count of bars such as a parapet's "2-HD10": its bars are counted by diameter alone, with the length 0.
-UNSIZED_TAG_TEXT = re.compile(r"^(\d+)-[A-Z]*D(\d+)(?:@\d+)?(?:x(\d+))?$")
+# of a count of bars such as a parapet's "WB1: 2-HD10" with its member's name in front: its bars are counted by
+# diameter alone, with the length 0.
+UNSIZED_TAG_TEXT = re.compile(r"^(?:[^:\s]+:\s*)?(\d+)-[A-Z]*D(\d+)(?:@\d+)?(?:x(\d+))?$")
 SCHEDULE_TITLE = "철근 집계표"
 HEADINGS = {"규격": "size", "길이": "length", "개수": "count", "총중량": "kg"}
 ROW_TOLERANCE = 60.0

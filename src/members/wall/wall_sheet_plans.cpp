@@ -122,10 +122,11 @@ void RbWall::FillShopBase(VyShopSpot& shop, const WallBarZone& zone, ShopDrawPag
     shop.cover = cover;
     shop.scale = page.scale;
     shop.dotSize = kTagDotSize;
-    shop.tagMark = page.tagMemberName;
+    // The shop objects' switches are named for what they show, as the page's are.
+    shop.tagMark = page.tagMark;
     shop.shortTag = page.shortTag;
     shop.tagShape = page.tagShape;
-    shop.tagMemberName = page.tagMark;
+    shop.tagMemberName = page.tagMemberName;
     shop.lapAdd = page.spliceOption;
     shop.shortBarAdjust = page.adjustOption;
 }
@@ -257,11 +258,11 @@ bool RbWall::DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, cons
     JoinLinkedHorizontal(page, shop, *face1, *face0, index);
     const bool special = IsSpecialWall();
     shop.showTagLine = page.hbarOption;
-    shop.tagMarkSymbol = page.tagMemberName;
+    shop.tagMarkSymbol = page.tagMark;
     shop.tagShape = page.tagShape;
     shop.shortTag = page.shortTag;
     shop.uLabelMode = page.fitOption;
-    shop.tagMemberName = page.tagMark;
+    shop.tagMemberName = page.tagMemberName;
     shop.lineWidthPct = page.lineWidthStep * kLineWidthUnit;
     shop.drawScale = page.scale;
     shop.arcAsStraight = wallOption22;

@@ -13,6 +13,7 @@
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
+#include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,39 @@ TEST_F(BalconySite, ItsPlanDrawsTheBarsOfEveryBarTypeEachAtItsTypesSize)
     for (int i = 0; i < tags.GetCount(); ++i)
         for (int j = i + 1; j < tags.GetCount(); ++j)
             EXPECT_GT(GetDistance(tags[i], tags[j]), 100) << i << " " << j;
+}
+
+// The parapet's sheet shows each tag's member name, as the balcony page's fixed tag options have it, so that
+// the schedule books every row under the parapet's mark where the user sees it.
+TEST_F(BalconySite, ItsPlanTagsShowTheParapetsMark)
+{
+    RbBalcony& rebar = AddBalconyRebar(AddBalcony(u"WB1"_s));
+    std::vector<UcRebar> bars;
+    for (const int kind : {wall_sheet_kind::kHorizontal, wall_sheet_kind::kVertical}) {
+        ShopDrawPage page;
+        page.scale = 100;
+        page.drawingKinds = kind == wall_sheet_kind::kHorizontal ? drawing_kind::kHorizontalBars
+                                                                 : drawing_kind::kColumnOrVerticalBars;
+        page.floorNo = WallSite::kFloor;
+        page.rebarObjects.Add(&rebar);
+        page.Reset();
+        ASSERT_EQ(page.tagMemberName, 1);
+        ASSERT_EQ(page.tagMark, 0);
+        rebar.DrawRebar(page, kind);
+        for (const UcEnt& ent : page.maker) {
+            UcSRebarTag single;
+            UcMRebarTag multi;
+            if (single.ReadXData(ent))
+                bars.push_back(single.bar);
+            else if (multi.ReadFromEntity(ent))
+                std::ranges::copy(multi.bars.bars, std::back_inserter(bars));
+        }
+    }
+    ASSERT_FALSE(bars.empty());
+    for (const UcRebar& bar : bars) {
+        EXPECT_EQ(bar.memberName, u"WB1"_s) << "shown, for the schedule's 부재명";
+        EXPECT_TRUE(bar.mark.trimmed().isEmpty() || bar.mark.startsWith(kHiddenTextPrefix)) << bar.mark.toStdString();
+    }
 }
 
 TEST_F(BalconySite, ABalconyComesBackFromItsFloorWithItsPartsAndZones)
