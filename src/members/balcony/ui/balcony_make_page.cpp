@@ -143,6 +143,8 @@ void CRbBalconyMakeDlg::ReadValues()
 bool CRbBalconyMakeDlg::Store()
 {
     ReadValues();
+    // An emptied list shows what it was taken as: "Auto", or the added height it kept.
+    ShowValues();
     return true;
 }
 

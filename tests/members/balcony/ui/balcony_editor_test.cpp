@@ -222,11 +222,12 @@ TEST_F(BalconyManager, ThePageRefusesAHeightThatIsNoSize)
     Type(page, "storeyHeight", u"3300"_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(tpl.rebar.storeyHeight, 3300);
-    // An emptied storey stands for "Auto", as the list's own entry does.
+    // An emptied storey stands for "Auto", as the list's own entry does, and says so.
     Type(page, "storeyHeight", u""_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_TRUE(tpl.storeyAuto);
     EXPECT_EQ(tpl.rebar.storeyHeight, tpl.GetAutoStoreyHeight());
+    EXPECT_EQ(Find<QComboBox>(page, "storeyHeight")->currentText(), u"Auto"_s) << "the list shows what it took";
 }
 
 TEST_F(BalconyManager, ThePageStoresAutoOrTheNumberTypedAndTheAddedHeightsAsTheirBoxesSay)
@@ -289,6 +290,7 @@ TEST_F(BalconyManager, AnAddedHeightOfNoneOrLessIsTakenAs100AndOneThatIsNoNumber
     Type(page, "upperHeight", u""_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(tpl.rebar.spliceCode1, 150) << "an empty list keeps the height";
+    EXPECT_EQ(Find<QComboBox>(page, "upperHeight")->currentText(), u"150"_s) << "and shows it";
 }
 
 TEST_F(BalconyManager, TheRebarCommandRefusesAWallFirstAndMakesAllOrNothing)
