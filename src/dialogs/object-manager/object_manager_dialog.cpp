@@ -374,7 +374,7 @@ void CObjectManagerDlg::ShowMembers()
         const QoObject& member = *shownMembers_[i];
         const int row = members_->AppendRow(
             {withIndex ? QString::number(i + 1) : QString(), member.GetName(),
-             session_.Building().GetFloorName(member.GetFloor(), false), QString::number(member.GetFck()),
+             session_.Building().GetFloorName(member.GetFloor(), true), QString::number(member.GetFck()),
              QString::number(member.GetTopLevel()), QString::number(member.GetBottomLevel()),
              session_.FindRbObjectOf(&member) ? u"O"_s : QString()});
         if (member.HasFlag(MemberFlag::ScheduleChecked))

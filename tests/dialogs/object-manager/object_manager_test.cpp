@@ -695,6 +695,8 @@ TEST(ObjectManagerDialog, TheFilterShowsMatchingMarksAndDeleteAsksFirst)
     CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
     test::Show(dialog);
     auto* members = test::Find<KtGridCtrl>(dialog, "members");
+    EXPECT_EQ(members->GetItemText(members->GetFixedRowCount(), 2), u"1F"_s)
+        << "the floor by its name, as the manager's title and the palette give it";
     test::Type(dialog, "filter", u"g"_s);
     EXPECT_EQ(members->GetRowCount() - members->GetFixedRowCount(), 2);
 
