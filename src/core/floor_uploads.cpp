@@ -4,6 +4,7 @@
 
 #include "base/program_caption.h"
 #include "model/floor_object.h"
+#include "platform/program_language.h"
 #include "platform/prompts.h"
 #include "server/server_refusal.h"
 #include "server/building_copies.h"
@@ -153,10 +154,11 @@ void CAppCore::SayFloorKeptHere(const UploadItem& item, bool uploadTried)
     if (!uploadTried) {
         text = u"게스트와 협력회사 계정이 바꾼 층은 서버에 저장되지 않습니다.\n%1은(는) 이 컴퓨터에만 저장했습니다."_s.arg(floor);
     } else if (const AgentReply& reply = siteData.Agent().LatestReply(); reply.reached) {
-        text = u"프로젝트 서버가 %1의 저장을 거부했습니다: %2\n이 컴퓨터에 저장했으며, 업로드 매니저에 남아 있습니다."_s.arg(
-            floor, GetServerRefusalText(reply.answer.error));
+        text = u"프로젝트 서버가 %1의 저장을 거부했습니다: %2\n이 컴퓨터에 저장했으며, %3 창에 남아 있습니다."_s.arg(
+            floor, GetServerRefusalText(reply.answer.error), LabelText("UPLOAD"));
     } else if (siteData.settings.uploadRetrySeconds <= 0) {
-        text = u"프로젝트 서버에 연결할 수 없어 %1을(를) 이 컴퓨터에만 저장했습니다.\n업로드 매니저에 남아 있습니다."_s.arg(floor);
+        text = u"프로젝트 서버에 연결할 수 없어 %1을(를) 이 컴퓨터에만 저장했습니다.\n%2 창에 남아 있습니다."_s.arg(
+            floor, LabelText("UPLOAD"));
     } else {
         text = u"프로젝트 서버에 연결할 수 없어 %1을(를) 이 컴퓨터에만 저장했습니다.\n서버가 다시 응답하면 올립니다."_s.arg(floor);
         if (std::ranges::find(waitingUploads_, item.dataPath, &UploadItem::dataPath) == waitingUploads_.end())

@@ -8,6 +8,7 @@
 #include "model/floor_object.h"
 #include "model/model_services.h"
 #include "platform/files.h"
+#include "platform/program_language.h"
 #include "platform/safe_file.h"
 #include "server/building_copies.h"
 #include "server/table_record.h"
@@ -122,6 +123,12 @@ TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarkerSaysSoAndGoe
     EXPECT_EQ(item->dataPath, path);
     EXPECT_EQ(prompts.Texts(), QStringList{u"프로젝트 서버에 연결할 수 없어 2F을(를) 이 컴퓨터에만 저장했습니다.\n"
                                            u"서버가 다시 응답하면 올립니다."_s});
+    // Without retries the floor waits in the upload manager, named by the title its window shows.
+    manager.core.siteData.settings.uploadRetrySeconds = 0;
+    ASSERT_TRUE(floor->Save().IsOk());
+    EXPECT_EQ(prompts.Texts().value(1), u"프로젝트 서버에 연결할 수 없어 2F을(를) 이 컴퓨터에만 저장했습니다.\n"_s
+                                            + LabelText("UPLOAD") + u" 창에 남아 있습니다."_s);
+    manager.core.siteData.settings.uploadRetrySeconds = 1;
     WriteConfig({});
     port_ = Start();
     ASSERT_GT(port_, 0);
@@ -133,7 +140,7 @@ TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarkerSaysSoAndGoe
     manager.core.siteData.user.kind = static_cast<int>(UserKind::Guest);
     ASSERT_TRUE(floor->Save().IsOk());
     EXPECT_TRUE(HasUploadMarker(path)) << "the file holds work that is here alone";
-    EXPECT_EQ(prompts.Texts().value(1), u"게스트와 협력회사 계정이 바꾼 층은 서버에 저장되지 않습니다.\n"
+    EXPECT_EQ(prompts.Texts().value(2), u"게스트와 협력회사 계정이 바꾼 층은 서버에 저장되지 않습니다.\n"
                                         u"2F은(는) 이 컴퓨터에만 저장했습니다."_s);
 }
 
