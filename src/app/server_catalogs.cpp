@@ -62,6 +62,11 @@ void ServerSiteCatalog::ReloadSites()
         core_.OpenSite(again);
 }
 
+bool ServerSiteCatalog::IsReadOnly() const
+{
+    return core_.siteData.IsReducedUser();
+}
+
 QString ServerSiteCatalog::AddSite(const SiteRecord& site)
 {
     SiteServerData& data = core_.siteData;

@@ -16,6 +16,8 @@ public:
     SiteServerData* ServerData() override;
     /// The sites read again from the server, the current one kept.
     void ReloadSites() override;
+    /// For a guest or a subcontractor, whose changes the server refuses.
+    bool IsReadOnly() const override;
 };
 
 /// The core writes the server's rows of the buildings it makes, moves and deletes.

@@ -15,6 +15,7 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/server_program/server_program.h"
 #include "support/widgets/driver.h"
+#include "widgets/grid/grid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -157,6 +158,17 @@ TEST_P(Firm, AnOperatorsSiteTakesItsWorkersCompanySoTheyItsManagerAndItsPartnerS
         CBuildingManager window(buildings);
         test::Show(window);
         EXPECT_EQ(test::Find<QPushButton>(window, "add")->isEnabled(), id != u"sub01"_s) << id.toStdString();
+        // Nor does he add, change or delete a site: the buttons that the server would refuse are off.
+        ServerSiteCatalog sites(desk.core);
+        CProjectManager projects(sites, desk.core.siteData.FillShapeCodeSetNames({u"KS 표준"_s}));
+        test::Show(projects);
+        auto* list = projects.findChild<KtGridCtrl*>();
+        ASSERT_TRUE(list);
+        test::ClickGridCell(*list, list->GetFixedRowCount(), 0);
+        EXPECT_TRUE(test::Find<QPushButton>(projects, "open")->isEnabled()) << id.toStdString();
+        for (const char* button : {"add", "edit", "delete"})
+            EXPECT_EQ(test::Find<QPushButton>(projects, button)->isEnabled(), id != u"sub01"_s)
+                << button << ' ' << id.toStdString();
     }
     Workstation other(FolderPath(u"other"_s), port_);
     ASSERT_TRUE(other.LogIn(u"mem02"_s, u"pwmem02x"_s));

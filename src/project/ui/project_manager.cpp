@@ -95,9 +95,11 @@ void CProjectManager::SelectSite(const QString& name)
 void CProjectManager::UpdateButtons()
 {
     const bool selected = !SelectedSite().isEmpty();
+    const bool changes = !catalog_.IsReadOnly();
     open_->setEnabled(selected);
-    edit_->setEnabled(selected);
-    delete_->setEnabled(selected);
+    add_->setEnabled(changes);
+    edit_->setEnabled(selected && changes);
+    delete_->setEnabled(selected && changes);
 }
 
 QStringList CProjectManager::NamesBut(const QString& name) const

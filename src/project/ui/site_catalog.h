@@ -54,6 +54,8 @@ public:
     virtual SiteServerData* ServerData() { return nullptr; }
     /// Reads the sites again, as after a restore, the current one kept.
     virtual void ReloadSites() {}
+    /// Whether the user only opens the sites, and adds, changes and deletes none.
+    virtual bool IsReadOnly() const { return false; }
 };
 
 inline constexpr int kMinClassDepth = 1;
