@@ -775,6 +775,12 @@ bool CObjectManagerDlg::Apply()
         ShowWarning(this, kProgramCaption, GetMessageText(Message::CannotSaveOtherDrawing));
         return false;
     }
+    if (!session_.HoldsChanges()) {
+        // A look leaves the floor, its file and its drawing as they were.
+        session_.MarkUnmodified();
+        RefreshLists();
+        return true;
+    }
     const bool saved = ReportCommit(session_.Commit());
     if (saved)
         RedrawCommitted();

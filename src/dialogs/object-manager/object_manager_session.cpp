@@ -4,6 +4,8 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
+#include "model/rb_object.h"
+#include "records/typed_buffer.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -23,6 +25,27 @@ void AppendKinds(const FloorObject& floor, std::initializer_list<MemberKind> kin
         floor.GetMembersOfKind(out, kind);
 }
 
+/// The members and rebar objects of a kind as the floor file stores them.
+UcTypedBuffer WriteStoredForm(MemberSpan members, RbObjectSpan objects)
+{
+    UcTypedBuffer out;
+    out.WriteInt(static_cast<int>(members.size()));
+    for (const QoObject* member : members)
+        member->WriteWithHeader(out);
+    WriteRbObjectList(out, objects);
+    return out;
+}
+
+RbObjectList RbObjectsOfKind(const FloorObject& floor, MemberKind kind)
+{
+    RbObjectList objects;
+    for (RbObject* object : floor.GetRbObjects()) {
+        if (object->GetKind() == kind)
+            objects.push_back(object);
+    }
+    return objects;
+}
+
 } // namespace
 
 ObjectManagerSession::ObjectManagerSession(BuildingObject& building, int floor, MemberKind kind)
@@ -39,6 +62,7 @@ void ObjectManagerSession::FindTypesAgain()
     // when it is next saved.
     for (const auto& object : rbObjects_)
         object->Refresh();
+    schedulesReplaced_ = true;
 }
 
 FloorObject* ObjectManagerSession::GetFloorObject(FileResult* result) const
@@ -51,6 +75,7 @@ FileResult ObjectManagerSession::Load()
     members_.clear();
     rbObjects_.clear();
     modified_ = false;
+    schedulesReplaced_ = false;
     FileResult result;
     const FloorObject* floor = GetFloorObject(&result);
     if (floor && result)
@@ -224,6 +249,17 @@ FileResult ObjectManagerSession::CopyToFloor(MemberSpan members, int floor)
     return target->Save();
 }
 
+bool ObjectManagerSession::HoldsChanges() const
+{
+    const FloorObject* floor = GetFloorObject();
+    if (!floor || floor->changed || schedulesReplaced_)
+        return true;
+    MemberList original;
+    floor->GetMembersOfKind(original, kind_);
+    return !WriteStoredForm(GetMembers(), GetRbObjects())
+                .Equals(WriteStoredForm(original, RbObjectsOfKind(*floor, kind_)));
+}
+
 FileResult ObjectManagerSession::Commit()
 {
     FileResult result;
@@ -249,6 +285,7 @@ FileResult ObjectManagerSession::Commit()
     result = floor->Save();
     TakeCopies(*floor);
     modified_ = !result;
+    schedulesReplaced_ = false;
     return result;
 }
 
@@ -259,11 +296,7 @@ void ObjectManagerSession::TakeEntityHandles(const FloorObject& floor)
             member->SetEntityHandle(drawn->GetEntityHandle());
     }
     // The copies stand in the floor's order, as long as nobody added or removed one since.
-    RbObjectList drawn;
-    for (RbObject* object : floor.GetRbObjects()) {
-        if (object->GetKind() == kind_)
-            drawn.push_back(object);
-    }
+    const RbObjectList drawn = RbObjectsOfKind(floor, kind_);
     if (drawn.GetCount() != GetRbObjectCount())
         return;
     for (int i = 0; i < drawn.GetCount(); ++i)

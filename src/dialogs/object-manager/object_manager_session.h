@@ -83,6 +83,14 @@ public:
     /// Counts every change to the working copies; a failed commit leaves the count as it was.
     int GetChangeCount() const { return changes_; }
 
+    /// Whether a commit would change the floor: a working copy stores otherwise than the floor's own, the
+    /// floor holds work that its file has not, or the schedules were replaced since the copies were taken,
+    /// so that the rebar drawn from them is out of date. Edits that came back to where they started hold
+    /// none.
+    bool HoldsChanges() const;
+    /// After `HoldsChanges` found none: nothing is left to save or to ask about.
+    void MarkUnmodified() { modified_ = false; }
+
     /// Replaces the floor's members and rebar objects of the kind by the working copies, saves the floor
     /// and takes new copies. On a failed save the floor keeps the new content in memory.
     FileResult Commit();
@@ -102,6 +110,8 @@ private:
     MemberKind kind_;
     bool modified_ = false;
     int changes_ = 0;
+    /// Set when the schedules were replaced after the copies were taken.
+    bool schedulesReplaced_ = false;
     DrawnMembers replaced_;
     std::vector<std::unique_ptr<QoObject>> members_;
     std::vector<std::unique_ptr<RbObject>> rbObjects_;

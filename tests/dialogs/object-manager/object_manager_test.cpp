@@ -391,6 +391,82 @@ TEST(ObjectManagerDialog, AManagerClosedWithoutAChangeLeavesASavedDrawingSaved)
     EXPECT_FALSE(cad.Db().IsModified()) << "nothing to save after the manager showed what it had";
 }
 
+TEST(ObjectManagerDialog, OkAfterALookLeavesFloorFileAndDrawingAsTheyWereAndAChangeStillCommits)
+{
+    test::TestCad cad;
+    cad.LogIn();
+    const HostContext context(cad);
+    TestSite site;
+    site.AddMember(1, u"G1"_s, {0, 0}, true);
+    TestKindEditor editor;
+    editor.picks = {u"G2"_s};
+    const QString file = site.GetFloor(1).GetDbfPath();
+    const auto onFile = [&] {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const auto closeWithOk = [&](const std::function<void(CObjectManagerDlg&)>& work) {
+        CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+        test::Show(dialog);
+        work(dialog);
+        test::Click(dialog, "ok");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    };
+    // G2 taken, committed and drawn beside G1 and its rebar, and the drawing saved: the work that the
+    // detailer opens again.
+    closeWithOk([](CObjectManagerDlg& dialog) { test::Click(dialog, "pick"); });
+    const QByteArray saved = onFile();
+    ASSERT_FALSE(saved.isEmpty());
+    const std::vector drawn = cad.Db().Entities();
+    ASSERT_FALSE(drawn.empty());
+    cad.Db().MarkSaved();
+
+    // Clicked through, an edit that names the mark it had, OK: nothing to commit.
+    closeWithOk([&](CObjectManagerDlg& dialog) {
+        dialog.SelectMembers(std::vector<QoObject*>{dialog.Session().GetMembers()[1]});
+        editor.newName = u"G2"_s;
+        test::Click(dialog, "edit");
+        ASSERT_TRUE(dialog.Session().IsModified());
+    });
+    EXPECT_FALSE(cad.Db().IsModified()) << "no member was drawn again";
+    EXPECT_EQ(cad.Db().Entities(), drawn);
+    EXPECT_EQ(onFile(), saved) << "the floor file is as it was";
+
+    // Each real change is committed, saved and drawn again, as the pages make it.
+    const struct {
+        const char* what;
+        std::function<void(CObjectManagerDlg&)> make;
+    } changes[] = {
+        {"a member moved",
+         [](CObjectManagerDlg& dialog) {
+             dialog.Session().GetMembers()[1]->Translate({500, 0});
+             dialog.Session().MarkModified();
+         }},
+        {"a rebar object's bars",
+         [](CObjectManagerDlg& dialog) {
+             static_cast<RbTestObject*>(dialog.Session().GetRbObjects()[0])->barCount = 6;
+             dialog.Session().MarkModified();
+         }},
+        {"the schedules replaced under the manager, which its rebar follows",
+         [&](CObjectManagerDlg&) { site.GetBuilding().RefreshRebarObjects(); }},
+    };
+    for (const auto& change : changes) {
+        const QByteArray before = onFile();
+        cad.Db().MarkSaved();
+        closeWithOk(change.make);
+        EXPECT_TRUE(cad.Db().IsModified()) << change.what;
+        EXPECT_NE(onFile(), before) << change.what;
+    }
+    FloorObject read(&site.GetBuilding(), 1);
+    ASSERT_TRUE(read.LoadFile(file));
+    MemberList members;
+    read.GetMembersOfKind(members, kTestKind);
+    ASSERT_EQ(members.GetCount(), 2);
+    EXPECT_EQ(static_cast<const QoTestMember*>(members[1])->corner, (UcPoint{500, 0}));
+    ASSERT_EQ(read.GetRbObjectCount(), 1);
+    EXPECT_EQ(static_cast<const RbTestObject*>(read.GetRbObjects()[0])->barCount, 6);
+}
+
 /// The host's drawing saved as plan.dxf, and a site whose test kind picks C1.
 struct InSavedPlan {
     InSavedPlan()
