@@ -21,6 +21,10 @@ using namespace Qt::StringLiterals;
 /// A window round the balcony's parapet in front of the middle bay of the slab plan, as the user types it.
 const QString kParapetCorner = u"7000,-2100"_s;
 const QString kParapetOtherCorner = u"14600,-1500"_s;
+/// The ramp of the slab plan: a point on either side, and one on its start line.
+const QString kRampSide = u"28200,6000"_s;
+const QString kRampOtherSide = u"31700,6000"_s;
+const QString kRampStart = u"29000,0"_s;
 /// The host's window with no drawing open.
 const QString kEmptyHostTitle = u"Drafter"_s;
 
@@ -48,14 +52,20 @@ protected:
         ASSERT_TRUE(desk_.AwaitShown(DrawingTitle(false), kStepLimitMs)) << "the drawing is saved";
     }
 
-    /// The drawing still saved a moment after the last window closed, and "CLOSE" of the host closes it
-    /// at once, with no question about unsaved work.
-    void ExpectSavedAndClosedWithoutAQuestion()
+    /// The drawing still saved a moment after the last window closed.
+    void ExpectStillSaved(const std::string& after)
     {
         AwaitIdle();
         Pause(kPromptMs);
-        EXPECT_TRUE(desk_.IsShown(DrawingTitle(false))) << "the look left the drawing saved";
-        EXPECT_FALSE(desk_.IsShown(DrawingTitle(true))) << "the look marked the drawing modified";
+        EXPECT_TRUE(desk_.IsShown(DrawingTitle(false))) << after << " left the drawing saved";
+        EXPECT_FALSE(desk_.IsShown(DrawingTitle(true))) << after << " marked the drawing modified";
+    }
+
+    /// The drawing still saved, and "CLOSE" of the host closes it at once, with no question about unsaved
+    /// work.
+    void ExpectSavedAndClosedWithoutAQuestion()
+    {
+        ExpectStillSaved("the look");
         Type(u"CLOSE"_s);
         EXPECT_TRUE(desk_.AwaitShown(kEmptyHostTitle, kStepLimitMs))
             << "the host closed the drawing without asking";
@@ -81,6 +91,27 @@ protected:
         ClickPalette(PaletteFoot(docked::kClose));
         ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
         ExpectSavedAndClosedWithoutAQuestion();
+    }
+
+    /// The balcony's parapet taken from its outline and reinforced, kept by the manager's OK.
+    void MakeParapet()
+    {
+        Choose(u"발코니 난간 관리"_s, kBalconyManagerTitle);
+        TakeFromOutlines(kBalconyManagerTitle, kParapetCorner, kParapetOtherCorner);
+        MakeRebar(kBalconyManagerTitle);
+        CloseManager(kBalconyManagerTitle);
+    }
+
+    /// The manager chosen again on the saved work, its first member clicked as the user looks at it, and
+    /// confirmed by OK.
+    void LookAndConfirm(const QString& entry, const QString& title, const QString& picture)
+    {
+        NoteIdlePrompt();
+        Choose(entry, title);
+        AwaitAnswering(title, manager::kOk);
+        Click(title, manager::kFirstRow);
+        Picture(picture, title);
+        CloseManager(title);
     }
 
     /// The parapet's sheet, from the manager's first row, once it shows.
@@ -111,13 +142,8 @@ protected:
 TEST_F(LookLeavesDrawingSaved, TheBalconyManagerAndItsDrawingSheet)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnPlan(kSlabPlan, kSlabFloor));
-    // The parapet taken and reinforced once, kept by the manager's OK, and the drawing saved: the work that
-    // the detailer comes back to.
-    Choose(u"발코니 난간 관리"_s, kBalconyManagerTitle);
-    TakeFromOutlines(kBalconyManagerTitle, kParapetCorner, kParapetOtherCorner);
-    MakeRebar(kBalconyManagerTitle);
-    CloseManager(kBalconyManagerTitle);
-    ASSERT_FALSE(HasFatalFailure());
+    // The parapet taken and reinforced once, and the drawing saved: the work that the detailer comes back to.
+    ASSERT_NO_FATAL_FAILURE(MakeParapet());
     SaveTheDrawing();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -141,6 +167,29 @@ TEST_F(LookLeavesDrawingSaved, TheBalconyManagerAndItsDrawingSheet)
     ASSERT_FALSE(HasFatalFailure());
     Click(kBalconyManagerTitle, manager::kCancel);
     ASSERT_TRUE(desk_.AwaitGone(kBalconyManagerTitle, kStepLimitMs));
+    ExpectSavedAndClosedWithoutAQuestion();
+}
+
+TEST_F(LookLeavesDrawingSaved, TheBalconyAndRampManagersConfirmedAfterALook)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kSlabPlan, kSlabFloor));
+    // The parapet and the ramp taken and reinforced, each kept by its manager's OK, and the drawing saved.
+    ASSERT_NO_FATAL_FAILURE(MakeParapet());
+    Choose(u"경사로 관리"_s, kRampManagerTitle);
+    PickByPoints(kRampManagerTitle, {kRampSide, kRampOtherSide, kRampStart});
+    // The ramp's rebar is made from its type at once, without a sheet.
+    Click(kRampManagerTitle, manager::kMakeRebar);
+    AwaitAnswering(kRampManagerTitle, manager::kOk);
+    CloseManager(kRampManagerTitle);
+    ASSERT_FALSE(HasFatalFailure());
+    SaveTheDrawing();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Each opened again, its member clicked, and confirmed by OK.
+    ASSERT_NO_FATAL_FAILURE(
+        LookAndConfirm(u"발코니 난간 관리"_s, kBalconyManagerTitle, u"74-balcony-manager-looked-at"_s));
+    ExpectStillSaved("the balcony manager's OK");
+    ASSERT_NO_FATAL_FAILURE(LookAndConfirm(u"경사로 관리"_s, kRampManagerTitle, u"75-ramp-manager-looked-at"_s));
     ExpectSavedAndClosedWithoutAQuestion();
 }
 
