@@ -339,7 +339,8 @@ TEST_F(WallTagDialog, AnArrowAssignedToATagIsDrawnByTheNextPreviewAndDeletedOnly
             leader.AddArrowLeader(points);
             ASSERT_TRUE(DrawEntList(cad.link, leader));
         });
-        cad.user.Click(onArrow).Click(tags.begin()->second.points[0]).Escape();
+        // The tag is picked on its text: its insertion point carries a drawing only with the bar's mark on.
+        cad.user.Click(onArrow).Click(tags.begin()->second.GetCenter()).Escape();
         Click(dialog, "assignArrows");
         Click(dialog, "ok");
     }));
