@@ -4,6 +4,7 @@
 #include "cadlink/draw_requests.h"
 #include "core/app_core.h"
 #include "members/footing/footing_fixture.h"
+#include "members/mat/mat_area_types.h"
 #include "members/mat/mat_kinds.h"
 #include "members/mat/ui/area_type_dialog.h"
 #include "members/mat/ui/chair_areas_page.h"
@@ -531,6 +532,39 @@ TEST_F(AreaPages, AFlatSlabsRebarAreasHaveNoColumnStripsAndItHasNoChairPage)
     EXPECT_FALSE(page.AreTabsShown());
     EXPECT_FALSE(window->GetPage(MatPage::ChairAreas));
     CheckLooks(*window, u"flat_slab_window_rebar_areas"_s);
+    CRbFootSlabDlg::CloseWindow(MemberKind::FlatSlab);
+}
+
+TEST_F(AreaPages, LettersTypedIntoAFlatSlabAreasAnglesAreNotTakenAndTheAnglesStayAsPicked)
+{
+    FloorObject& floor = fixture.GetFloor();
+    auto& slab = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>(true, MemberKind::FlatSlab)));
+    slab.CreateRegion(FootingSite::Box(0, 0, 6000, 6000), 0, 250).name = u"SLAB1"_s;
+    slab.AlignRegionVertices();
+    auto* slabRebar = static_cast<RbFSlab*>(floor.AddRbObjectFor(&slab));
+    MbFootList* types = GetAreaTypeList(MemberKind::FlatSlab);
+    ASSERT_TRUE(types);
+    AddAreaTypeFrom(*types, MakeMatType(u"FS1"_s), MemberKind::FlatSlab);
+    cad.InCommand([&] { window = CRbFootSlabDlg::Open(MemberKind::FlatSlab, slabRebar, Placement::OverCad); });
+    ASSERT_TRUE(window);
+    window->ShowPage(MatPage::RebarAreas);
+    auto& page = *static_cast<CRbFootSlabSub2Dlg*>(window->GetPage(MatPage::RebarAreas));
+
+    auto script = std::make_unique<ModalScript>(std::deque<ModalScript::Step>{[&](QWidget& sheet) {
+        test::Choose(sheet, "typeMark", u"FS1"_s);
+        for (const char* angle : {"angleLx", "angleLy"})
+            test::Type(sheet, angle, u"abc"_s);
+        EXPECT_EQ(TextOf(sheet, "angleLx"), u"0.00"_s) << "the angles are picked in the drawing, not typed";
+        EXPECT_EQ(TextOf(sheet, "angleLy"), u"90.00"_s);
+        Click(sheet, "ok");
+    }});
+    cad.user.Enter();
+    cad.InCommand([&] { page.AddAreaInput(MatAreaListPage::WholeOutline); });
+    script.reset();
+    ASSERT_EQ(window->EditRebar().rebarAreas.size(), 1u);
+    const RbShopPoly& area = *window->EditRebar().rebarAreas.front();
+    EXPECT_EQ(area.angleLx, 0);
+    EXPECT_DOUBLE_EQ(area.angleLy, std::numbers::pi / 2);
     CRbFootSlabDlg::CloseWindow(MemberKind::FlatSlab);
 }
 
