@@ -62,7 +62,9 @@ TEST_F(BuildingRoad, TheFoundationPlansPitFromItsSheetToTheCuttingPlan)
 
     DrawPit(kPitCorner, kPitOtherCorner, kPitMark, kSheetPoint, u"30-pit-sheet-options"_s, u"31-pit-slab-bars"_s);
     ASSERT_FALSE(HasFatalFailure());
-    const RoadReading read = FromTheDrawing(ScheduleKind::Pit, u"32-pit-sheet"_s, u"33-pit-schedule"_s);
+    // The schedule of the whole sheet is the pit's alone: it proposes the pit as its member attribute.
+    const RoadReading read =
+        FromTheDrawing(ScheduleKind::Pit, u"32-pit-sheet"_s, u"33-pit-schedule"_s, {.proposedKind = true});
     ASSERT_FALSE(HasFatalFailure());
     // The pit worked by hand: its slab's bars, its walls' on both faces, its chairs, and their kilograms.
     ExpectAsWorked(read, worked::PitRows());

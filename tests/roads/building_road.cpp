@@ -159,12 +159,13 @@ RoadReading BuildingRoad::FromTheManagersOk(const QString& manager, const manage
     return FromTheDrawing(kind, sheet, schedule);
 }
 
-RoadReading BuildingRoad::FromTheDrawing(ScheduleKind kind, const QString& sheet, const QString& schedule)
+RoadReading BuildingRoad::FromTheDrawing(ScheduleKind kind, const QString& sheet, const QString& schedule,
+                                         const ScheduleQuestions& questions)
 {
     Type(u"ZOOM"_s);
     Type(u"E"_s);
     desk_.Picture(sheet);
-    const RoadReading read = WalkFromTheTags(kind, kTablePoint, {.table = schedule});
+    const RoadReading read = WalkFromTheTags(kind, kTablePoint, {.table = schedule}, questions);
     if (!HasFatalFailure())
         ExpectFilesAgree(read);
     return read;

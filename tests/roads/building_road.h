@@ -74,8 +74,9 @@ protected:
     /// totals and the cutting plan, and every file they leave held against the others.
     RoadReading FromTheManagersOk(const QString& manager, const manager::Buttons& buttons, ScheduleKind kind,
                                   const QString& sheet, const QString& schedule);
-    /// The same from a drawing in the host that no manager holds.
-    RoadReading FromTheDrawing(ScheduleKind kind, const QString& sheet, const QString& schedule);
+    /// The same from a drawing in the host that no manager holds, with the schedule's `questions` answered.
+    RoadReading FromTheDrawing(ScheduleKind kind, const QString& sheet, const QString& schedule,
+                               const ScheduleQuestions& questions = {});
 
     /// The bending schedule's rows as `worked` by hand, with the kilograms that each row prints, and the
     /// totals' kilograms of each diameter as the rows add up.

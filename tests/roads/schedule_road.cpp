@@ -310,7 +310,8 @@ void ScheduleRoad::MakeBendingSchedule(const KindSchedule& schedule, const Sched
 {
     OpenSchedule(schedule, questions);
     ASSERT_FALSE(HasFatalFailure());
-    BookUnder(schedule.kind);
+    if (!questions.proposedKind)
+        BookUnder(schedule.kind);
     ASSERT_FALSE(HasFatalFailure());
     if (!pictures.dialog.isEmpty())
         Picture(pictures.dialog, kScheduleTitle);

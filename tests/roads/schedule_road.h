@@ -22,6 +22,8 @@ struct SchedulePictures {
 /// drawn again.
 struct ScheduleQuestions {
     bool redrawnSheet = false;
+    /// "부재속성" is left as the dialog proposes it from the tags, in place of the road's choice.
+    bool proposedKind = false;
 };
 
 /// The member kinds that the road books its bending schedules under, by the codes that their sheets keep:

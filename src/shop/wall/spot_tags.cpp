@@ -53,9 +53,14 @@ UcPoint Shift(const UcPoint& p, double dx, double dy)
 
 } // namespace
 
+MemberKind VyShopSpot::GetTagMemberKind() const
+{
+    return memberKind == static_cast<int>(MemberKind::Pit) ? MemberKind::Pit : MemberKind::Wall;
+}
+
 void VyShopSpot::FillRebar(UcRebar& out, int count, int layer)
 {
-    out = UcRebar(UcBarHead{MemberKind::Wall, kSpotBarKind, 0, UBarMode::Ordinary, QString()},
+    out = UcRebar(UcBarHead{GetTagMemberKind(), kSpotBarKind, 0, UBarMode::Ordinary, QString()},
                   GetBarSize(layer), kShapeStraight, count);
     if (out.barSize.grade == 0)
         out.ApplyDefaultGrade(MemberKind::Wall);

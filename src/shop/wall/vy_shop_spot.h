@@ -5,6 +5,7 @@
 /// the plan.
 #pragma once
 
+#include "base/member_kind.h"
 #include "cadlink/ent_make.h"
 #include "geometry/curve.h"
 #include "geometry/poly_set.h"
@@ -185,6 +186,8 @@ public:
     /// Puts a crossing group's dots and a copy of its tag where the group stands along face 1.
     void AddCrossingGroup(const PointList& dots, const UcEnt* tag);
     void FillRebar(UcRebar& out, int count, int layer);
+    /// The member that the tags book their bars under: the pit for a pit's uprights, a wall for any other.
+    MemberKind GetTagMemberKind() const;
     /// The width of a bar across the wall: the shape's own SD where it carries one, else the net thickness.
     int GetShapeWidth(const SpotShape& own) const;
     void DrawTags(UcCurve path, int side, int layer, int count, bool real, int tagMode, int groupFlag);

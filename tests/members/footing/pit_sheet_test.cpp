@@ -1,5 +1,6 @@
 // The pit's sheet without the host: its scale, and the panels of the plan and of the fixing bars.
 #include "barlist/bar_list.h"
+#include "barlist/schedule_member_kind.h"
 #include "geometry/extents.h"
 #include "geometry/plane.h"
 #include "geometry/rounding.h"
@@ -43,6 +44,21 @@ struct PitSheet : testing::Test {
         for (const UcEnt& ent : rebar.maker)
             list.AddTagBars(ent, MergeMode::Separate);
         return list.GetItems();
+    }
+
+    /// The panels of the sheet that carry bars: the slab's both faces, the walls', the chairs and the fixing bars.
+    void DrawBarPanels()
+    {
+        for (const BarFace layer : {BarFace::Top, BarFace::Bottom}) {
+            rebar.DrawFootingBars({}, 0, layer);
+            rebar.DrawFootingBars({}, 1, layer);
+        }
+        for (const PitWallFace face : {PitWallFace::Inner, PitWallFace::Outer}) {
+            rebar.DrawWallHorizontalBars({}, face);
+            rebar.DrawWallVerticalBars({}, face);
+        }
+        rebar.DrawChairBars({});
+        rebar.DrawFixingBarTags({});
     }
 
     int CountLines()
@@ -113,17 +129,30 @@ TEST_F(PitSheet, APitWithoutATypeStillDrawsEveryPanel)
     rebar.maker.SetScale(50);
     rebar.DrawPlanOutline({}, nullptr);
     rebar.DrawSection({});
-    for (const BarFace layer : {BarFace::Top, BarFace::Bottom}) {
-        rebar.DrawFootingBars({}, 0, layer);
-        rebar.DrawFootingBars({}, 1, layer);
-    }
-    for (const PitWallFace face : {PitWallFace::Inner, PitWallFace::Outer}) {
-        rebar.DrawWallHorizontalBars({}, face);
-        rebar.DrawWallVerticalBars({}, face);
-    }
-    rebar.DrawChairBars({});
-    rebar.DrawFixingBarTags({});
+    DrawBarPanels();
     EXPECT_GT(rebar.maker.GetCount(), 0);
+}
+
+TEST_F(PitSheet, EveryTagOfTheSheetBooksItsBarsUnderThePit)
+{
+    // Slab, walls on both faces, uprights, chairs and the anchor bars: a schedule of the whole sheet is the
+    // pit's alone, so its member attribute is the pit's.
+    constexpr int kPitAttribute = 9;
+    pit.SetThickness(800, 800);
+    rebar.anchorBars.diameter = 13;
+    rebar.maker.SetScale(50);
+    DrawBarPanels();
+    UcBarList list;
+    const std::vector<UcRebar*> tags = Tags(list);
+    ASSERT_TRUE(std::ranges::any_of(tags, [](const UcRebar* bar) { return bar->GetTotalCount() > 0; }));
+    for (const UcRebar* bar : tags) {
+        if (bar->head.memberKind != MemberKind::Any) {
+            EXPECT_EQ(bar->head.memberKind, MemberKind::Pit) << bar->memberName.toStdString();
+        }
+    }
+    const ScheduleMemberProposal proposed = ProposeScheduleMemberKind(list);
+    EXPECT_FALSE(proposed.mixed);
+    EXPECT_EQ(proposed.attribute, kPitAttribute);
 }
 
 TEST_F(PitSheet, TheUprightsStandOnTheirPathsAtTheCoversEdgeByEdge)
