@@ -88,6 +88,8 @@ constexpr int kServerWorkMode = 1;
 constexpr QStringView kTakeOverQuestion =
     u"이 아이디가 다른 PC 또는 끝나지 않은 프로그램에서 로그인되어 있습니다.\n"
     u"그 로그인을 끝내고 여기서 로그인하시겠습니까? 그 프로그램이 아직 서버에 올리지 않은 것은 올라가지 않습니다.";
+/// Why the building manager does not open for a guest or a subcontractor.
+const QString kReducedUserBuildings = u"게스트와 협력회사 계정은 빌딩을 추가하거나 바꿀 수 없습니다."_s;
 /// REG_END values that an operator sets for an account's program.
 constexpr int kRegEndUpdateProgram = 1;
 constexpr int kRegEndUpdatePlugin = 2;
@@ -775,10 +777,14 @@ void KestraneShell::OpenProjectManager(QWidget* parent)
 
 void KestraneShell::OpenBuildingManager(QWidget* parent)
 {
-    // A reduced user reads the site only; a site that is closed for good takes no buildings.
+    // A reduced user reads the site only, and is told so; a site that is closed for good takes no buildings.
     const SiteServerData& data = core_.siteData;
+    if (data.IsReducedUser()) {
+        ShowWarning(parent, kProgramCaption, kReducedUserBuildings);
+        return;
+    }
     const SiteRow* site = data.GetCurrentSite();
-    if (data.IsReducedUser() || !site || (data.IsServerMode() && site->live == SiteRow::kClosedSite))
+    if (!site || (data.IsServerMode() && site->live == SiteRow::kClosedSite))
         return;
     BuildingCatalog& buildings =
         data.IsServerMode() ? static_cast<BuildingCatalog&>(*serverBuildings_) : *buildings_;

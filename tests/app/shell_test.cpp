@@ -160,6 +160,20 @@ TEST(Shell, BesideTheHostThePaletteOpensTheDrawingRegisterAndTheModelView)
     EXPECT_TRUE(program.shell.Workspace()->isVisible());
 }
 
+TEST(Shell, AGuestsBuildingManagerSaysWhyItDoesNotOpen)
+{
+    ShellInHost program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    ASSERT_TRUE(OpenSiteWithBuilding(program.core));
+    for (const UserKind reduced : {UserKind::Guest, UserKind::Subcontractor}) {
+        program.core.siteData.user.kind = static_cast<int>(reduced);
+        ScriptedPrompts prompts;
+        program.shell.RunCommand({static_cast<int>(ShellCommand::BuildingManager), 0, 0, nullptr});
+        EXPECT_EQ(prompts.Texts(), QStringList{u"게스트와 협력회사 계정은 빌딩을 추가하거나 바꿀 수 없습니다."_s})
+            << "a palette entry that does nothing says why";
+    }
+}
+
 /// The program started alone, in the test's home.
 struct ShellAlone {
     ShellAlone() : core(RunMode::StandAlone, 0), shell(core, StartArguments{}) { theCore = &core; }
