@@ -18,8 +18,11 @@ using namespace dxf;
 /// Of the whole save, the rest being the entities: putting the head in its place, and moving the body where
 /// the head has grown past the room that was left for it.
 constexpr double kPlacingShare = 0.05;
-/// The body goes to the file through this many bytes, whatever the drawing's size.
-constexpr std::size_t kStreamedRoom = std::size_t{1} << 22;
+/// The file is handed to the system this many bytes at a time, and the body is made in a room of that size,
+/// whatever the drawing's size. Larger writes have the system keep the file in large pages, and clearing them
+/// is the costliest part of a large save: a 256 MB file written 4 MiB at a time took 380 to 700 ms, 64 KiB
+/// at a time about 60 ms, and 4 KiB at a time about 200 ms.
+constexpr std::size_t kFilePiece = std::size_t{1} << 16;
 /// A body that has to make room for its head is moved in pieces of this many bytes, a step each.
 constexpr qint64 kMovedPiece = qint64{1} << 22;
 /// Bytes made for each entity of a drawing formatted in memory, ample for most.
@@ -146,7 +149,12 @@ private:
 
 bool WriteAll(QIODevice& file, std::string_view bytes)
 {
-    return file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes);
+    for (std::size_t done = 0; done < bytes.size(); done += kFilePiece) {
+        const std::string_view piece = bytes.substr(done, kFilePiece);
+        if (file.write(piece.data(), std::ssize(piece)) != std::ssize(piece))
+            return false;
+    }
+    return true;
 }
 
 /// Moves the `size` bytes from `from` on by `shift` bytes towards the end, the last piece first.
@@ -157,7 +165,7 @@ bool MoveOn(QIODevice& file, qint64 from, qint64 size, qint64 shift, ProgressSha
         const qint64 length = std::min(end, kMovedPiece);
         end -= length;
         if (!file.seek(from + end) || file.read(piece.data(), length) != length || !file.seek(from + end + shift) ||
-            file.write(piece.data(), length) != length)
+            !WriteAll(file, {piece.data(), static_cast<std::size_t>(length)}))
             return false;
         progress.Step();
     }
@@ -188,7 +196,7 @@ bool WriteDrawing(QIODevice& file, DrawingFormat& format, ProgressShare& progres
             body += std::ssize(bytes);
             return WriteAll(file, bytes);
         },
-        kStreamedRoom);
+        kFilePiece);
     format.WriteBody(out, progress);
     return out.Output().Flush() && PlaceHead(file, format.Head().View(), std::ssize(room.View()), body, progress);
 }
