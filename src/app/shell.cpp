@@ -6,6 +6,7 @@
 #include "app/local_catalogs.h"
 #include "app/login_window.h"
 #include "app/palette_window.h"
+#include "app/window_placed.h"
 #include "app/server_catalogs.h"
 #include "app/workspace_trees.h"
 #include "app/workspace_window.h"
@@ -378,8 +379,8 @@ void KestraneShell::OnLoggedIn(int serverIndex)
         core_.CheckPluginVersion(main_.get());
     }
     RefreshWindows();
-    // What the login's reads had to say shows over the windows, once they are on the screen.
-    QTimer::singleShot(0, this, [this] { core_.ShowHeldMessages(); });
+    // What the login's reads had to say shows over the windows, once they stand where they stay.
+    WhenWindowPlaced(*palette_->GetWidget(), *this, [this] { core_.ShowHeldMessages(); });
 }
 
 void KestraneShell::CreateCommandWindow()
