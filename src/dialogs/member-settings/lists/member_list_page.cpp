@@ -18,6 +18,7 @@
 #include "widgets/forms/layout.h"
 #include "widgets/forms/number_fields.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/scrolled_content.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -202,14 +203,20 @@ void MemberListPage::BuildPage()
     QLabel* floorLabel = MakeLabel("floorLabel", u"층 :"_s);
     floorLabel->setVisible(HasFloors());
     floorEdit_->setVisible(HasFloors());
-    setLayout(Row({Grow(Column({Grow(grid_), MakeButtons()}), 2),
-                   Grow(Column({Row({u"부호 :"_s, markEdit_, floorLabel, floorEdit_, Stretch()}), Grow(fields)}), 5)}));
+    QLayout* key = Row({u"부호 :"_s, markEdit_, floorLabel, floorEdit_, Stretch()});
+    setLayout(Row({Grow(Column({Grow(grid_), MakeButtons()}), 2), Grow(ScrolledFields(Column({key, Grow(fields)})), 5)}));
     ConnectCommands();
     const bool locked = wizardMode || !IsEditable();
     for (QPushButton* button : {new_, scan_, copyFrom_})
         button->setEnabled(!locked);
     RefillGrid();
     SetEditMode(initialEditMode);
+}
+
+QWidget* MemberListPage::ScrolledFields(QLayout* fields)
+{
+    // The list and its buttons stay whole on a small screen: only the fields beside them scroll.
+    return new ScrolledContent(Panel(fields));
 }
 
 QLayout* MemberListPage::MakeButtons()

@@ -187,6 +187,7 @@ protected:
 
 private:
     void BuildPage();
+    QWidget* ScrolledFields(QLayout* fields);
     QLayout* MakeButtons();
     void ConnectCommands();
     void FillRow(int row, const MbType& type);

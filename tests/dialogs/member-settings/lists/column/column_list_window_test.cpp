@@ -3,13 +3,18 @@
 #include "dialogs/member-settings/lists/column/column_list_page.h"
 #include "dialogs/member-settings/lists/column/column_list_pages.h"
 #include "dialogs/member-settings/lists/member_info_dialog.h"
+#include "dialogs/member-settings/lists/schedule_commands.h"
 #include "dialogs/member-settings/settings_page_registry.h"
 #include "platform/strings.h"
+#include "platform/ui/screen_fit.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "support/widgets/screens.h"
 #include "widgets/dialogs/option_sheet.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -99,6 +104,35 @@ TEST_F(ColumnListWindow, MemberInformationShowsOneColumnTypeReadOnly)
     EXPECT_FALSE(Find(dialog, "editButton")->isEnabled());
     for (const char* control : {"mainGrade", "hoopSpacing", "surface", "addTie"})
         EXPECT_FALSE(Find(dialog, control)->isEnabled()) << control;
+}
+
+TEST_F(ColumnListWindow, TheListAndEveryButtonBelowItShowWithoutScrolling)
+{
+    if (!OnConfiguredScreen())
+        return RunOnEachScreen();
+    KeepWindowsOnScreen();
+    // With the host's schedule commands, which add "일람표 스캔" and "일람표 출력" below the list.
+    InstallScheduleServices({.startScan = [](const ScheduleScanRequest&) { return true; },
+                             .drawTable = [](UcCadLink&, MemberKind, const ScheduleListPage&) { return true; }});
+    ModalScript script({[](QWidget& window) {
+        CSetMbColumnDlg& page = ColumnPage(window);
+        QApplication::processEvents();
+        auto* area = qobject_cast<QScrollArea*>(page.parentWidget()->parentWidget()->parentWidget());
+        ASSERT_TRUE(area);
+        EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+        const QRect visible = area->viewport()->rect();
+        for (const char* name : {"typeGrid", "newButton", "addButton", "editButton", "deleteButton", "clearButton",
+                                 "findButton", "copyFromButton", "scanButton", "outputButton"}) {
+            QWidget* control = Find<QWidget>(page, name);
+            EXPECT_TRUE(control->isVisible()) << name;
+            const QRect place(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(visible.contains(place)) << ConfiguredScreen().toStdString() << " " << name;
+        }
+        CheckLooks(window, u"column_list_window_"_s + ConfiguredScreen());
+        Click(window, "cancel");
+    }});
+    EditBuildingSettingsAndSave(site.GetBuilding(), SettingsGroup::MemberLists, nullptr);
+    InstallScheduleServices({});
 }
 
 } // namespace
