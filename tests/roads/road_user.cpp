@@ -272,13 +272,14 @@ void RoadTest::ScanScheduleIntoEmptiedList(const lists::ListPage& page, const QS
     Choose(u"부재일람"_s, kBuildingSettingsTitle);
     ASSERT_FALSE(HasFatalFailure());
     Click(kBuildingSettingsTitle, page.node);
-    Click(kBuildingSettingsTitle, page.clear);
+    Click(kBuildingSettingsTitle,
+          page.clearAtFoot ? AtFoot(kBuildingSettingsTitle, page.clear, lists::kHeight) : page.clear);
     AnswerYes();
     ASSERT_FALSE(HasFatalFailure());
 
     // The gallery's first format is the table that our schedules draw: headings in the first column, a
     // block of rows for each row of members.
-    Click(kBuildingSettingsTitle, page.scan);
+    Click(kBuildingSettingsTitle, AtFoot(kBuildingSettingsTitle, page.scan, lists::kHeight));
     Picture(pictures + u"-format"_s, kScanGalleryTitle);
     Confirm(kScanGalleryTitle);
     AwaitPrompt();

@@ -118,18 +118,26 @@ inline constexpr Spot kScheduleMemberAttribute{462, 395};
 } // namespace settings
 
 namespace lists {
+/// The building settings' window as the large desk shows it: a smaller screen fits it shorter, and the rows
+/// at a page's foot move up with its bottom edge.
+inline constexpr int kHeight = 833;
 /// A member list page of the building settings: its node in their tree, and its buttons "Clear" and
-/// "일람표 스캔", which stand higher on some pages than on others.
+/// "일람표 스캔", which stand higher on some pages than on others. "일람표 스캔" stands at the page's foot;
+/// "Clear" stands there too below a list of types, and at the top of the buttons beside the walls' list.
 struct ListPage {
     Spot node;
     Spot clear;
     Spot scan;
+    bool clearAtFoot = true;
 };
 // The settings open on the footing list, "기초", with the other lists below it in the tree.
-inline constexpr ListPage kColumns{{60, 102}, {278, 716}, {307, 745}};
-inline constexpr ListPage kGirders{{82, 128}, {279, 725}, {308, 753}};
-inline constexpr ListPage kFootings{{97, 57}, {263, 726}, {308, 755}};
-inline constexpr ListPage kWalls{{86, 148}, {1271, 155}, {1271, 657}};
+// Below a list of types the foot rows stand alike on every page.
+inline constexpr Spot kClearBelowList{270, 746};
+inline constexpr Spot kScanBelowList{300, 774};
+inline constexpr ListPage kColumns{{60, 102}, kClearBelowList, kScanBelowList};
+inline constexpr ListPage kGirders{{82, 128}, kClearBelowList, kScanBelowList};
+inline constexpr ListPage kFootings{{97, 57}, kClearBelowList, kScanBelowList};
+inline constexpr ListPage kWalls{{86, 148}, {1271, 155}, {1271, 676}, false};
 } // namespace lists
 
 /// The wizard of a column schedule scan, and the corners of a window round the sample's column schedule,
