@@ -272,14 +272,16 @@ void RoadTest::ScanScheduleIntoEmptiedList(const lists::ListPage& page, const QS
     Choose(u"부재일람"_s, kBuildingSettingsTitle);
     ASSERT_FALSE(HasFatalFailure());
     Click(kBuildingSettingsTitle, page.node);
-    Click(kBuildingSettingsTitle,
-          page.clearAtFoot ? AtFoot(kBuildingSettingsTitle, page.clear, lists::kHeight) : page.clear);
+    const bool atRight = page.buttons == lists::Buttons::AtRightEdge;
+    Click(kBuildingSettingsTitle, atRight ? AtRight(kBuildingSettingsTitle, page.clear, lists::kWidth)
+                                          : AtFoot(kBuildingSettingsTitle, page.clear, lists::kHeight));
     AnswerYes();
     ASSERT_FALSE(HasFatalFailure());
 
     // The gallery's first format is the table that our schedules draw: headings in the first column, a
     // block of rows for each row of members.
-    Click(kBuildingSettingsTitle, AtFoot(kBuildingSettingsTitle, page.scan, lists::kHeight));
+    const Spot scan = atRight ? AtRight(kBuildingSettingsTitle, page.scan, lists::kWidth) : page.scan;
+    Click(kBuildingSettingsTitle, AtFoot(kBuildingSettingsTitle, scan, lists::kHeight));
     Picture(pictures + u"-format"_s, kScanGalleryTitle);
     Confirm(kScanGalleryTitle);
     AwaitPrompt();
@@ -419,9 +421,20 @@ int RoadTest::ShorterThan(const QString& title, int deskHeight) const
     return window.isEmpty() ? 0 : deskHeight - window.height();
 }
 
+int RoadTest::NarrowerThan(const QString& title, int deskWidth) const
+{
+    const QRect window = ScreenRect(title);
+    return window.isEmpty() ? 0 : deskWidth - window.width();
+}
+
 Spot RoadTest::AtFoot(const QString& title, Spot spot, int deskHeight) const
 {
     return {spot.x, spot.y - ShorterThan(title, deskHeight)};
+}
+
+Spot RoadTest::AtRight(const QString& title, Spot spot, int deskWidth) const
+{
+    return {spot.x - NarrowerThan(title, deskWidth), spot.y};
 }
 
 Spot RoadTest::HostFoot(Spot spot) const

@@ -118,17 +118,20 @@ inline constexpr Spot kScheduleMemberAttribute{462, 395};
 } // namespace settings
 
 namespace lists {
-/// The building settings' window as the large desk shows it: a smaller screen fits it shorter, and the rows
-/// at a page's foot move up with its bottom edge.
+/// The building settings' window as the large desk shows it: a smaller screen fits it shorter and narrower,
+/// and the buttons at a page's foot or right edge move with its bottom or right edge.
+inline constexpr int kWidth = 1337;
 inline constexpr int kHeight = 833;
+/// Where a list page's buttons stand: in rows below its list of types, at the page's foot; or in a column at
+/// the page's right edge, "Clear" at its top and "일람표 스캔" at its foot, as beside the walls' list.
+enum class Buttons { BelowList, AtRightEdge };
 /// A member list page of the building settings: its node in their tree, and its buttons "Clear" and
-/// "일람표 스캔", which stand higher on some pages than on others. "일람표 스캔" stands at the page's foot;
-/// "Clear" stands there too below a list of types, and at the top of the buttons beside the walls' list.
+/// "일람표 스캔".
 struct ListPage {
     Spot node;
     Spot clear;
     Spot scan;
-    bool clearAtFoot = true;
+    Buttons buttons = Buttons::BelowList;
 };
 // The settings open on the footing list, "기초", with the other lists below it in the tree.
 // Below a list of types the foot rows stand alike on every page.
@@ -137,7 +140,7 @@ inline constexpr Spot kScanBelowList{300, 774};
 inline constexpr ListPage kColumns{{60, 102}, kClearBelowList, kScanBelowList};
 inline constexpr ListPage kGirders{{82, 128}, kClearBelowList, kScanBelowList};
 inline constexpr ListPage kFootings{{97, 57}, kClearBelowList, kScanBelowList};
-inline constexpr ListPage kWalls{{86, 148}, {1271, 155}, {1271, 676}, false};
+inline constexpr ListPage kWalls{{86, 148}, {1271, 155}, {1271, 676}, Buttons::AtRightEdge};
 } // namespace lists
 
 /// The wizard of a column schedule scan, and the corners of a window round the sample's column schedule,
@@ -277,6 +280,10 @@ protected:
     /// A spot of the bottom rows of the window titled so, given where the large desk shows that window
     /// `deskHeight` pixels high: a smaller screen fits some windows shorter, and their bottom rows move up.
     Spot AtFoot(const QString& title, Spot spot, int deskHeight) const;
+    /// A spot at the right edge of the window titled so, given where the large desk shows that window
+    /// `deskWidth` pixels wide: a smaller screen fits some windows narrower, and what stands at their right
+    /// edge moves left.
+    Spot AtRight(const QString& title, Spot spot, int deskWidth) const;
     /// A spot or an area of the host's rows below the drawing, given on the large desk's host, where the
     /// host's window shows them now.
     Spot HostFoot(Spot spot) const;
@@ -306,6 +313,7 @@ private:
 
     /// How far the window titled so stands shorter than `deskHeight`, its height on the large desk.
     int ShorterThan(const QString& title, int deskHeight) const;
+    int NarrowerThan(const QString& title, int deskWidth) const;
 
     /// The start of the host's prompt while it asks nothing, as the last command was chosen.
     QImage idlePrompt_;
