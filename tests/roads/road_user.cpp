@@ -252,6 +252,9 @@ QString RoadTest::ReadMessage(const QString& title)
 
 QStringList RoadTest::ReadCommandLine()
 {
+    // Another program's window, as the nesting program's on a small screen, may cover the host's lines.
+    if (!desk_.Activate(kHostTitle))
+        return {};
     // The menu's "Select All" is its last entry; "Copy", its first, takes what is selected.
     for (const QString& entry : {u"Up"_s, u"Down"_s}) {
         const Spot history = HostFoot(host::kHistory);
