@@ -222,8 +222,11 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     const std::optional<Row> site = SiteRowNamed(u"S1"_s);
     const Computer member = computers_->Make(u"member"_s, port_, kUploadOption);
     QProcess& program = StartProgram(member, u"@0"_s);
-    ASSERT_NO_FATAL_FAILURE(OpenTheFloor(member));
-    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"copies-column-manager"_s));
+    // The member's recognised columns of 2F, one for each save that deletes one.
+    ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(member, u"mem01"_s));
+    ASSERT_FALSE(PlantColumns(member, kChosenFloor, {u"C1"_s, u"C2"_s, u"C3"_s}).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(ChooseFloor(member));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(member, u"copies-column-manager"_s));
     const QString floorFile = FloorFile(member);
     ASSERT_FALSE(floorFile.isEmpty()) << AllFiles(member.SitesFolder()).toStdString();
     std::vector<Row> rows;
@@ -239,7 +242,7 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
 
     // With the server away the same save leaves its marker: the site, the building and the floor.
     Stop();
-    ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(u"copies-column-manager-offline"_s));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(member, u"copies-column-manager-offline"_s));
     const QString marker = GetUploadMarkerPath(floorFile);
     ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(marker); }, kStepMs)) << AllFiles(member.SitesFolder()).toStdString();
     EXPECT_EQ(ReadWholeFile(marker), u"%1\n101동\n%2"_s.arg(RowInteger(*site, u"ID")).arg(kChosenFloor).toUtf8());
@@ -264,7 +267,7 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     // Saved again with the server away, the floor's upload fails in the manager too and keeps its marker;
     // "&Remove" then drops the marker and leaves the floor file.
     Stop();
-    ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(u"copies-column-manager-offline-again"_s));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(member, u"copies-column-manager-offline-again"_s));
     ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(marker); }, kStepMs)) << AllFiles(member.SitesFolder()).toStdString();
     const std::optional<QByteArray> savedOffline = ReadWholeFile(floorFile);
     ASSERT_NO_FATAL_FAILURE(OpenUploadManager(u"copies-upload-list-again"_s));

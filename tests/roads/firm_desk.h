@@ -7,9 +7,14 @@
 #include "roads/worker_computers.h"
 
 #include "base/text_file.h"
+#include "members/column/column_kind.h"
+#include "members/column/qo_column.h"
+#include "model/building_object.h"
+#include "model/floor_object.h"
 #include "server/table_record.h"
 #include "support/server_program/server_program.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
@@ -17,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <iostream>
 
 namespace kestrane::test {
@@ -50,9 +57,11 @@ inline constexpr int kChooseMs = 20'000;
 inline constexpr int kSiteClassDepth = 4;
 
 inline const QString kProjectManagerTitle = QStringLiteral("프로젝트 관리");
-/// The column manager's "확인", in its window's pixels.
+/// The column manager's "확인" and the first row of its list of columns, in its window's pixels.
 inline constexpr int kManagerOkX = 482;
 inline constexpr int kManagerOkY = 398;
+inline constexpr int kManagerFirstRowX = 149;
+inline constexpr int kManagerFirstRowY = 95;
 inline const QString kBuildingManagerTitle = QStringLiteral("빌딩 관리");
 inline const QString kSiteDialogTitle = QStringLiteral("현장 설정");
 inline const QString kClassDepthTitle = QStringLiteral("작업분류 단계");
@@ -325,24 +334,86 @@ protected:
         ASSERT_TRUE(hasTheBuilding()) << AllFiles(member.SitesFolder()).toStdString();
     }
 
-    /// Saves the floor as the detailer does: the column manager opened on the palette and closed with "확인".
-    void SaveTheFloor(const QString& picture)
+    /// Writes a floor file of the storey with a column of each mark into the member's building, as his
+    /// program would once he recognised them, before his program reads that storey; the file's path.
+    static QString PlantColumns(const Computer& member, int floor, const QStringList& marks)
     {
-        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"기둥"_s, kColumnManagerTitle));
-        seat_.desk->Picture(picture);
-        ASSERT_TRUE(seat_.desk->Click(kColumnManagerTitle, kManagerOkX, kManagerOkY));
-        ASSERT_TRUE(seat_.desk->AwaitGone(kColumnManagerTitle, kStepMs)) << seat_.desk->Account().toStdString();
+        BuildingObject building(QFileInfo(member.BuildingFiles().value(0)).absolutePath());
+        if (!building.Load().IsOk())
+            return {};
+        FloorObject storey(&building, floor);
+        for (const QString& mark : marks) {
+            auto column = std::make_unique<QoColumn>();
+            column->Init(mark, floor);
+            column->outline = {UcPoint(0, 0, 0), UcPoint(600, 0, 0), UcPoint(600, 600, 0), UcPoint(0, 600, 0),
+                               UcPoint(0, 0, 0)};
+            storey.AddMember(std::move(column));
+        }
+        const QString path = building.GetFloorFilePath(floor);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return storey.SaveTo(path).IsOk() ? path : QString();
     }
 
-    /// Saves the floor through the column manager, whose "확인" tells, in a message of the program's over
-    /// it, where the floor went; the message answered, the manager closes.
-    void SaveTheFloorAndHearWhere(const QString& picture)
+    /// The marks of the columns that the member's floor file of the storey holds, none where it reads not.
+    static QStringList ColumnMarks(const Computer& member, int floor)
     {
+        RegisterColumnKind();
+        const QString path = FloorFile(member, floor);
+        BuildingObject building(QFileInfo(member.BuildingFiles().value(0)).absolutePath());
+        if (path.isEmpty() || !building.Load().IsOk())
+            return {};
+        FloorObject storey(&building, floor);
+        if (!storey.LoadFile(path).IsOk())
+            return {};
+        MemberList columns;
+        storey.GetMembersOfKind(columns, MemberKind::Column);
+        QStringList marks;
+        for (int i = 0; i < columns.GetCount(); ++i)
+            marks << columns[i]->GetName();
+        return marks;
+    }
+
+    /// Saves the floor as the detailer does: the column manager opened on the palette, the first column of
+    /// its list deleted as one recognised by mistake, and the manager closed with "확인"; the floor file then
+    /// holds one column fewer.
+    void SaveTheFloor(const Computer& member, const QString& picture, int floor = kChosenFloor)
+    {
+        ASSERT_NO_FATAL_FAILURE(SaveWithAColumnLess(member, floor, picture, [] {}));
+    }
+
+    /// Saves the floor so, whose "확인" tells, in a message of the program's over the manager, where the
+    /// floor went; the message answered, the manager closes.
+    void SaveTheFloorAndHearWhere(const Computer& member, const QString& picture, int floor = kChosenFloor)
+    {
+        ASSERT_NO_FATAL_FAILURE(SaveWithAColumnLess(member, floor, picture + u"-column-manager"_s,
+                                                    [&] { AnswerMessage(picture + u"-told"_s); }));
+    }
+
+    /// The save of both, `afterOk` answering what "확인" shows.
+    void SaveWithAColumnLess(const Computer& member, int floor, const QString& picture,
+                             const std::function<void()>& afterOk)
+    {
+        QStringList before;
+        ASSERT_TRUE(WaitUntil([&] { return !(before = ColumnMarks(member, floor)).isEmpty(); }, kStepMs))
+            << "a column to delete: " << AllFiles(member.SitesFolder()).toStdString();
         ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"기둥"_s, kColumnManagerTitle));
-        seat_.desk->Picture(picture + u"-column-manager"_s);
+        ASSERT_TRUE(seat_.desk->Click(kColumnManagerTitle, kManagerFirstRowX, kManagerFirstRowY));
+        ASSERT_NO_FATAL_FAILURE(KeysIn(kColumnManagerTitle, {u"Delete"_s}));
+        // The question whether to delete it, the program's over the manager; Yes is its first button.
+        ASSERT_NO_FATAL_FAILURE(AnswerMessage(picture + u"-delete"_s));
+        ASSERT_TRUE(seat_.desk->AwaitInFront(kColumnManagerTitle, kStepMs)) << seat_.desk->Account().toStdString();
+        seat_.desk->Picture(picture);
         ASSERT_TRUE(seat_.desk->Click(kColumnManagerTitle, kManagerOkX, kManagerOkY));
-        ASSERT_NO_FATAL_FAILURE(AnswerMessage(picture + u"-told"_s));
+        ASSERT_NO_FATAL_FAILURE(afterOk());
         ASSERT_TRUE(seat_.desk->AwaitGone(kColumnManagerTitle, kStepMs)) << seat_.desk->Account().toStdString();
+        QStringList after;
+        const auto oneLess = [&] {
+            after = ColumnMarks(member, floor);
+            return after.size() == before.size() - 1 &&
+                   std::ranges::all_of(after, [&](const QString& mark) { return before.contains(mark); });
+        };
+        EXPECT_TRUE(WaitUntil(oneLess, kStepMs))
+            << "saved " << after.join(u", "_s).toStdString() << " of " << before.join(u", "_s).toStdString();
     }
 
     /// The floor file of a storey, 2F unless told, in the member's sites: the data file beside the building's

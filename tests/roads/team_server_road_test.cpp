@@ -1,18 +1,15 @@
 // A firm's team on one server, each at his own screen: the operator, of no company, makes S1 and its 101동 in
 // his program and names mem01 and mem02 its workers in the site dialog, so that the site is their company's;
 // the test names its guest and its subcontractor. Detailer A (mem01, on the test's desk)
-// saves 2F with its column through the column manager; detailer B (mem02, on a second display) chooses 2F,
-// and his column manager lists A's column, his floor file being A's. B saves 3F with a column of his, and
-// A's 3-D view of 3F shows it. The guest's and the subcontractor's programs open S1, and their saves say that
+// deletes one of 2F's columns in the column manager and saves it; detailer B (mem02, on a second display)
+// chooses 2F, and his column manager lists A's columns, his floor file being A's. B saves 3F with a column of
+// his deleted, and A's 3-D view of 3F shows what is left. The guest's and the subcontractor's programs open S1, and their saves say that
 // the server keeps none of their floors; A's save with the server stopped says that it stayed here, and once
 // the server is back it goes up by itself. The guest's next read of 2F takes A's later floor, keeps his own
 // save beside it and says where.
 #include "roads/firm_desk.h"
 #include "roads/road_user.h"
 
-#include "members/column/qo_column.h"
-#include "model/building_object.h"
-#include "model/floor_object.h"
 #include "server/upload_marker.h"
 
 #include <QFileInfo>
@@ -38,24 +35,6 @@ const QString kModelViewLetters = u"3D"_s;
 
 class TeamOnServer : public FirmDesk {
 protected:
-    /// Writes a floor file of the storey with one column named `mark` into the member's building, as his
-    /// program would once he recognised it, before his program reads that storey.
-    static QString PlantColumn(const Computer& member, int floor, const QString& mark)
-    {
-        BuildingObject building(QFileInfo(member.BuildingFiles().value(0)).absolutePath());
-        if (!building.Load().IsOk())
-            return {};
-        FloorObject storey(&building, floor);
-        auto column = std::make_unique<QoColumn>();
-        column->Init(mark, floor);
-        column->outline = {UcPoint(0, 0, 0), UcPoint(600, 0, 0), UcPoint(600, 600, 0), UcPoint(0, 600, 0),
-                           UcPoint(0, 0, 0)};
-        storey.AddMember(std::move(column));
-        const QString path = building.GetFloorFilePath(floor);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        return storey.SaveTo(path).IsOk() ? path : QString();
-    }
-
     std::optional<Row> FloorRow(qint64 site, int floor)
     {
         Query query;
@@ -80,7 +59,7 @@ protected:
         QProcess& program = StartProgram(computer, u"@0"_s);
         ASSERT_NO_FATAL_FAILURE(OpenTheFloor(computer, id));
         desk_.Picture(picture + u"-site"_s);
-        ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(picture));
+        ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(computer, picture));
         EXPECT_TRUE(QFileInfo::exists(GetUploadMarkerPath(FloorFile(computer)))) << "marked as here alone";
         CloseProgram(program);
     }
@@ -145,10 +124,10 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     QProcess& programA = StartProgram(a, u"@0"_s);
     ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(a, u"mem01"_s));
     desk_.Picture(u"team-a-operators-site"_s);
-    const QString floorA = PlantColumn(a, kChosenFloor, u"C1"_s);
+    const QString floorA = PlantColumns(a, kChosenFloor, {u"C1"_s, u"C2"_s, u"C3"_s});
     ASSERT_FALSE(floorA.isEmpty());
     ASSERT_NO_FATAL_FAILURE(ChooseFloor(a));
-    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"team-a-column-manager"_s));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(a, u"team-a-column-manager"_s));
     ASSERT_TRUE(WaitUntil([&] { return HoldsUpload(site, kChosenFloor, floorA); }, kStepMs));
 
     // B, at his own screen, chooses 2F: A's floor comes down, and his column manager lists A's column.
@@ -160,7 +139,7 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     QProcess& programB = StartProgram(b, u"@0"_s);
     ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(b, u"mem02"_s));
     second.Picture(u"team-b-operators-site"_s);
-    const QString floorB3 = PlantColumn(b, kOtherFloor, u"C7"_s);
+    const QString floorB3 = PlantColumns(b, kOtherFloor, {u"C7"_s, u"C8"_s});
     ASSERT_FALSE(floorB3.isEmpty());
     ASSERT_NO_FATAL_FAILURE(ChooseFloor(b));
     ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(FloorFile(b)) == ReadWholeFile(floorA); }, kStepMs))
@@ -172,7 +151,7 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
 
     // B saves 3F with his column; A's 3-D view reads it.
     ASSERT_NO_FATAL_FAILURE(ChooseFloor(b, kOtherFloor));
-    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"team-b-column-manager-3f"_s));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(b, u"team-b-column-manager-3f"_s, kOtherFloor));
     ASSERT_TRUE(WaitUntil([&] { return HoldsUpload(site, kOtherFloor, floorB3); }, kStepMs));
     CloseProgram(programB);
     TakeSeat({&desk_, computers_.get()});
@@ -196,7 +175,7 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     QProcess& again = StartProgram(a, u"@0"_s);
     ASSERT_NO_FATAL_FAILURE(OpenTheFloor(a, u"mem01"_s));
     Stop();
-    ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(u"team-a-offline"_s));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(a, u"team-a-offline"_s));
     const QString marker = GetUploadMarkerPath(floorA);
     EXPECT_TRUE(QFileInfo::exists(marker));
     port_ = Start();
