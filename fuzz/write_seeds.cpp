@@ -904,7 +904,7 @@ bool ServerRequestSeeds(const QString& folder)
                             {.column = 0, .op = ConditionOperator::Greater, .value = 3}};
         query.order = {{.column = column, .descending = true}};
         query.limit = 10;
-        Answer answer;
+        protocol::Answer answer;
         answer.rows = {Row{{u"ID"_s, 4}, {name, u"S1"_s}}};
         answer.id = 4;
         const auto seed = [&](int form, const QByteArray& bytes) {
