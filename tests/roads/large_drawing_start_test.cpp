@@ -17,10 +17,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// Enough lines that reading them outlasts many looks at the screen: the release build reads them in about
-/// 1.5 s on a loaded machine, where a look takes 0.2 s. The drawing is 85 MB and the host holds about 500 MB
-/// while it reads it.
-constexpr int kLines = 2'000'000;
+/// Enough lines that reading them outlasts many looks at the screen: the status bar shows the progress only
+/// once a reading has taken 0.3 s, and the release build reads them in about 1.2 s on an idle machine, where a
+/// look takes 0.13 s, so that a machine twice as fast still shows the progress to several looks. The drawing
+/// is about 270 MB and the host holds about 1.4 GB while it reads it.
+constexpr int kLines = 6'000'000;
 /// The status bar's background is light; a window not yet painted is black, the progress bar's chunk dark blue.
 constexpr int kLightGray = 160;
 /// The status bar's row, this far above the window's bottom as xdotool places it on the desk's window manager.
