@@ -14,6 +14,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/forms/number_fields.h"
+#include "widgets/forms/stacking_row.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -222,7 +223,7 @@ QLayout* CSetMbGirderDlg::MakeFields()
     return Column({Row({LabelText("SIZE :"), widthEdit_, u"X"_s, depthEdit_, lintelLabel_, Stretch()}),
                    Row({u"외단 :"_s, outerEndEdit_, pickOuterEnd_, explainOuterEnd_, Stretch()}),
                    Row({fullSection_, endsAndCentre_, threeSections_, precast_, Stretch()}), notice_,
-                   Grow(Row({tabs_, Grow(preview_)}))});
+                   Grow(new StackingRow({tabs_, Grow(preview_)}))});
 }
 
 void CSetMbGirderDlg::ShowFields(const MbType* head)
