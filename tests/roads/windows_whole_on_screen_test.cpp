@@ -113,6 +113,7 @@ constexpr Spot kFolder{180, 48};
 constexpr Spot kBrowse{398, 48};
 constexpr Spot kRefresh{210, 75};
 constexpr Spot kFileList{200, 150};
+constexpr Spot kRun{313, 302};
 } // namespace totals
 
 class WindowsWholeOnScreen : public ScheduleRoad {
@@ -179,6 +180,27 @@ protected:
             EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(desk_.TitleOf(window), frame)
                                                   << " lies whole on " << DescribePlace(u"the screen"_s, Screen());
         }
+    }
+
+    /// Clicks the window titled `owner` at `spot` and checks that the window it opens, pictured as `picture`,
+    /// lies whole on the screen and over `owner`; that window is returned, empty when none came.
+    QString ExpectClickOpensOver(const QString& owner, Spot spot, const QString& picture)
+    {
+        const QRect ownerFrame = AwaitStill(desk_.ShownWindows(owner).value(0));
+        const QStringList before = Managed();
+        Click(owner, spot);
+        QString window;
+        if (!WaitUntil([&] { return !(window = NewWindow(before)).isEmpty(); }, kStepLimitMs)) {
+            ADD_FAILURE() << picture.toStdString() << " shows";
+            return {};
+        }
+        const QRect frame = AwaitStill(window);
+        desk_.Picture(picture + u'-' + ConfiguredScreen());
+        EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(desk_.TitleOf(window), frame) << " lies whole on "
+                                              << DescribePlace(u"the screen"_s, Screen());
+        EXPECT_TRUE(ownerFrame.contains(frame.center()))
+            << DescribePlace(desk_.TitleOf(window), frame) << " stands over " << DescribePlace(owner, ownerFrame);
+        return window;
     }
 
     /// Opens each window in turn, checks it and closes it.
@@ -272,19 +294,8 @@ TEST_F(WindowsWholeOnScreen, TheSiteDialogOpensOverTheProjectManagerWholeOnTheSc
     ASSERT_FALSE(HasFatalFailure());
     const QString manager = ExpectOpensWholeOnScreen(kProjectManager);
     ASSERT_FALSE(manager.isEmpty());
-    const QRect managerFrame = AwaitStill(manager);
-    const QStringList before = Managed();
-    Click(kProjectManager, kAddSite);
-    QString site;
-    ASSERT_TRUE(WaitUntil([&] { return !(site = NewWindow(before)).isEmpty(); }, kStepLimitMs))
-        << "the site dialog shows";
-    const QRect frame = AwaitStill(site);
-    desk_.Picture(u"site-dialog-"_s + ConfiguredScreen());
-    EXPECT_TRUE(Screen().contains(frame)) << DescribePlace(desk_.TitleOf(site), frame) << " lies whole on "
-                                          << DescribePlace(u"the screen"_s, Screen());
-    EXPECT_TRUE(managerFrame.contains(frame.center()))
-        << DescribePlace(desk_.TitleOf(site), frame) << " stands over "
-        << DescribePlace(kProjectManager, managerFrame);
+    const QString site = ExpectClickOpensOver(kProjectManager, kAddSite, u"site-dialog"_s);
+    ASSERT_FALSE(site.isEmpty());
     ASSERT_TRUE(desk_.CloseWindow(site));
     ASSERT_TRUE(desk_.CloseWindow(manager));
 }
@@ -329,6 +340,22 @@ TEST_F(WindowsWholeOnScreen, TheTotalsFolderChooserStartsAtTheDrawingsFolderAndA
     Pause(kPromptMs);
     desk_.Picture(u"totals-typed-folder-"_s + ConfiguredScreen());
     EXPECT_EQ(CopyText(totals::kTitle, totals::kFileList), drawing) << "the typed folder's drawing is listed";
+}
+
+TEST_F(WindowsWholeOnScreen, TheTotalsNoticeOfNoQuantityFileStandsOverItsWindow)
+{
+    if (!OnConfiguredScreen()) {
+        RunOnEachScreen();
+        return;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    Choose(totals::kCommand, totals::kTitle);
+    ASSERT_FALSE(HasFatalFailure());
+    // The drawing's folder holds no quantity file: "실행" says so.
+    const QString notice = ExpectClickOpensOver(totals::kTitle, totals::kRun, u"totals-no-files"_s);
+    ASSERT_FALSE(notice.isEmpty());
+    ASSERT_TRUE(desk_.CloseWindow(notice));
+    ASSERT_TRUE(desk_.CloseWindow(desk_.ShownWindows(totals::kTitle).value(0)));
 }
 
 TEST_F(WindowsWholeOnScreen, TheTotalScheduleOverADrawnTableIsPlacedWithEveryWindowWholeOnTheScreen)
