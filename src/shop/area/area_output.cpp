@@ -275,7 +275,7 @@ void VyShopRect::PlaceTagLeaders(const UcPoint& lineStart, const UcPoint& lineEn
         return;
     }
     // The single arrow stands at the middle of the bars, where a centred tag stands too: an arrow that
-    // would cross the tag's mark or text moves along the bars to its left, or past its end.
+    // would cross the tag's mark or text moves along the bars to its left, or to its right.
     const std::optional<std::pair<double, double>> arrows = GetArrowRange(lineStart, direction);
     const std::optional<std::pair<double, double>> tagRange = GetTagRange(tag, ref, lineStart, direction);
     if (!arrows || !tagRange)
@@ -285,14 +285,17 @@ void VyShopRect::PlaceTagLeaders(const UcPoint& lineStart, const UcPoint& lineEn
     const auto [from, to] = *tagRange;
     if (arrowTo <= from - gap || arrowFrom >= to + gap)
         return;
-    // Over the bars where there is room, else where it moves least, past the ends of a tag longer than its bars.
+    // It never leaves the bars that it spreads over: beside a tag longer than they are, no place on them
+    // clears the tag, and the arrow keeps the middle.
     const double left = from - gap - arrowTo;
     const double right = to + gap - arrowFrom;
-    double along = std::abs(left) <= std::abs(right) ? left : right;
+    double along = 0;
     if (arrowFrom + left >= 0)
         along = left;
     else if (arrowTo + right <= GetDistance(lineStart, lineEnd))
         along = right;
+    else
+        return;
     const UcPoint shift = GetPolarPoint({}, direction, along);
     for (UcEnt* ent : bars.maker.CollectByType(EntKind::LwPolyline)) {
         if (ent->points.GetCount() > kArrowPointCount)

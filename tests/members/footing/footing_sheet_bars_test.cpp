@@ -187,6 +187,35 @@ TEST_F(SheetBars, AFourCornerOutlineTakesItsEdgesForTheXAndTheYBars)
     EXPECT_TRUE(Schedule().empty());
 }
 
+TEST_F(SheetBars, TheSpreadArrowStandsOverTheFootingsBarsWhenTheTagIsLongerThanThey)
+{
+    // F1's tag, "11-HD19@200 (...)" at the sheet's scale, runs several times the footing's 1500 or 2000; the
+    // single arrow across the bars stays over them, inside the footing, on either page.
+    constexpr double kHalfX = 750;
+    constexpr double kHalfY = 1000;
+    // An arrow is drawn as a polyline of its marks to either side of the bar it crosses, each of more than 20
+    // points; the bars have a handful. Its ends stand on the faces, which the sums put a rounding away.
+    constexpr int kArrowPoints = 20;
+    constexpr double kOnTheFace = 1e-6;
+    AddFooting(FootingSite::Box(-kHalfX, -kHalfY, kHalfX, kHalfY));
+    for (const int page : {kXPage, kYPage}) {
+        maker.Clear();
+        RbShopInfo record = Record(page);
+        DrawFootingBars(Sheet(), *footings[0], footingRebars[0].get(), record);
+        int arrowHalves = 0;
+        for (const UcEnt& ent : maker) {
+            if (ent.kind != EntKind::LwPolyline || ent.points.GetCount() <= kArrowPoints)
+                continue;
+            ++arrowHalves;
+            for (const UcPoint& p : ent.points) {
+                EXPECT_LE(std::abs(p.x), kHalfX + kOnTheFace) << page << ": " << p.x << ", " << p.y;
+                EXPECT_LE(std::abs(p.y), kHalfY + kOnTheFace) << page << ": " << p.x << ", " << p.y;
+            }
+        }
+        EXPECT_EQ(arrowHalves, 2) << page;
+    }
+}
+
 TEST_F(SheetBars, AFootingOutsideThePourAreaOrWithoutItsRebarObjectDrawsNothing)
 {
     QoISO& footing = AddFooting(FootingSite::Box(-750, -1000, 750, 1000));

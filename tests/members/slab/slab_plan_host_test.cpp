@@ -4,6 +4,7 @@
 #include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
+#include "geometry/angles.h"
 #include "geometry/plane.h"
 #include "geometry/rounding.h"
 #include "members/girder/rb_girder.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <ranges>
 #include <set>
 
 namespace kestrane {
@@ -303,19 +305,53 @@ bool CrossesBox(const UcPoint& a, const UcPoint& b, const Extents& box)
     return from < to;
 }
 
-TEST(SlabPlansInTheHost, TheSpreadArrowsCrossNoTag)
+/// From where to where the points stand along the direction.
+std::pair<double, double> GetRangeAlong(PointSpan points, const UcPoint& direction)
 {
-    // A single arrow across the bars stands at their middle, where each centred tag stands too.
+    auto along = points | std::views::transform([&](const UcPoint& p) { return p.x * direction.x + p.y * direction.y; });
+    const auto [low, high] = std::ranges::minmax(along);
+    return {low, high};
+}
+
+/// A single spread arrow, one polyline of its marks to either side of the bar it is drawn through, and the
+/// bars drawn just before it, along which it stands.
+struct SpreadArrow {
+    const UcEnt* half = nullptr;
+    std::vector<const UcEnt*> bars;
+};
+
+constexpr int kArrowPoints = 20;
+
+std::vector<SpreadArrow> FindSpreadArrows(const UcEntList& drawn)
+{
+    // Each set is drawn as its marker circles, its bars, its arrow and then its tag.
+    std::vector<SpreadArrow> arrows;
+    std::vector<const UcEnt*> run;
+    for (const UcEnt& ent : drawn) {
+        if (ent.kind == EntKind::Circle || ent.kind == EntKind::Insert) {
+            run.clear();
+        } else if (ent.kind == EntKind::LwPolyline && ent.points.GetCount() > kArrowPoints) {
+            SpreadArrow& arrow = arrows.emplace_back(SpreadArrow{&ent, {}});
+            std::ranges::copy_if(run, std::back_inserter(arrow.bars),
+                                 [&](const UcEnt* bar) { return bar->layer == ent.layer; });
+        } else if (ent.kind == EntKind::LwPolyline) {
+            run.push_back(&ent);
+        }
+    }
+    return arrows;
+}
+
+TEST(SlabPlansInTheHost, TheSpreadArrowsStandOverTheirBarsAndCrossATagOnlyWhereTheBarsLeaveNoRoom)
+{
+    // A single arrow across the bars stands at their middle, where each centred tag stands too; it moves
+    // along the bars off the tag, but never past their ends.
     for (const auto& [mark, kind] : kTaggedPlans) {
         test::TestCad cad;
         SlabPlanResult result;
         const std::optional<UcEntList> drawn = DrawPanelPlans(cad, QString::fromUtf16(mark), kind, result);
         ASSERT_TRUE(drawn);
-        std::vector<const UcEnt*> arrows;
         std::vector<Extents> tags;
         for (const UcEnt& ent : *drawn) {
-            if (ent.kind == EntKind::LwPolyline && ent.points.GetCount() > 20)
-                arrows.push_back(&ent);
             // The plans' block references are their tags.
             if (ent.kind != EntKind::Insert)
                 continue;
@@ -324,15 +360,39 @@ TEST(SlabPlansInTheHost, TheSpreadArrowsCrossNoTag)
             tags.push_back(*box);
         }
         const std::string where = QString::fromUtf16(mark).toStdString() + " " + std::to_string(kind);
+        const std::vector<SpreadArrow> arrows = FindSpreadArrows(*drawn);
         ASSERT_FALSE(arrows.empty()) << where;
         ASSERT_FALSE(tags.empty()) << where;
-        for (const UcEnt* arrow : arrows)
-            for (const Extents& tag : tags)
-                for (int i = 1; i < arrow->points.GetCount(); ++i)
-                    EXPECT_FALSE(CrossesBox(arrow->points[i - 1], arrow->points[i], tag))
-                        << where << ": the arrow through " << arrow->points[i].x << "," << arrow->points[i].y
-                        << " crosses the tag from " << tag.min.x << "," << tag.min.y << " to " << tag.max.x
-                        << "," << tag.max.y;
+        int crossings = 0;
+        for (const auto& [half, bars] : arrows) {
+            ASSERT_FALSE(bars.empty()) << where;
+            const PointList& bar = bars.front()->points;
+            const UcPoint direction = GetPolarPoint({}, GetAngle(bar[0], bar[bar.GetCount() - 1]), 1);
+            PointList barPoints;
+            for (const UcEnt* b : bars)
+                barPoints.Append(b->points);
+            const auto [barsFrom, barsTo] = GetRangeAlong(barPoints, direction);
+            const auto [arrowFrom, arrowTo] = GetRangeAlong(half->points, direction);
+            const double at = (arrowFrom + arrowTo) / 2;
+            EXPECT_TRUE(at >= barsFrom && at <= barsTo)
+                << where << ": the arrow at " << at << " beside bars from " << barsFrom << " to " << barsTo;
+            for (const Extents& tag : tags) {
+                bool crosses = false;
+                for (int i = 1; i < half->points.GetCount(); ++i)
+                    crosses = crosses || CrossesBox(half->points[i - 1], half->points[i], tag);
+                if (!crosses)
+                    continue;
+                ++crossings;
+                const auto [tagFrom, tagTo] = GetRangeAlong(PointList{tag.min, tag.max}, direction);
+                const double room = arrowTo - arrowFrom;
+                EXPECT_TRUE(tagFrom - barsFrom < room && barsTo - tagTo < room)
+                    << where << ": the arrow at " << at << " crosses the tag from " << tagFrom << " to " << tagTo
+                    << " beside bars from " << barsFrom << " to " << barsTo;
+            }
+        }
+        // Only S2's cut bar in its opening, 2300 long beside a tag of some 2650, leaves no room: the half of
+        // its arrow on the tag's side crosses the tag.
+        EXPECT_EQ(crossings, mark == std::u16string_view(u"S2") && kind == 1 ? 1 : 0) << where;
         EXPECT_TRUE(drafter::test::SaveDrawingPicture(
             cad.Db(), u"slab_spread_%1_%2"_s.arg(QString::fromUtf16(mark)).arg(kind), {1600, 1000}, 0.05, true));
     }
