@@ -168,6 +168,43 @@ TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTagged
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"spot_bars_on_a_line"_s));
 }
 
+TEST(SpotRebarDialog, TagMemberNameShowsTheMemberNameAndTagMarkTheBarsOwnMark)
+{
+    // "태그 부재명" shows or hides the member name, W1, in front of the tag's text; "태그부호" the bar's own
+    // mark, "-" until a schedule numbers it. A hidden text is kept behind a "*", for a later change of mind.
+    struct Case {
+        bool tagMark;
+        bool tagMemberName;
+        QString memberName;
+        QString mark;
+    };
+    for (const Case& test : {Case{true, true, u"W1"_s, u"-"_s}, Case{false, true, u"W1"_s, u"*-"_s},
+                             Case{true, false, u"*W1"_s, u"-"_s}, Case{false, false, u"*W1"_s, u"*-"_s}}) {
+        TestCad cad;
+        TestSite site;
+        std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+        ASSERT_NE(dialog, nullptr);
+        Show(*dialog);
+        Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(1);
+        for (const auto& [name, wanted] : {std::pair{"tagMarkCheck", test.tagMark},
+                                           std::pair{"tagNameCheck", test.tagMemberName}}) {
+            if (Find<QCheckBox>(*dialog, name)->isChecked() != wanted)
+                Click(*dialog, name);
+        }
+        PressOk(cad, dialog);
+        std::vector<std::pair<QString, QString>> tagged;
+        for (const UcEnt& ent : ReadMarked(cad)) {
+            UcSRebarTag tag;
+            if (ent.kind != EntKind::Insert || !tag.ReadXData(ent))
+                continue;
+            tagged.emplace_back(tag.bar.memberName, tag.bar.mark);
+            EXPECT_EQ(tag.GetTagText().startsWith(u"W1: "), test.tagMemberName) << tag.GetTagText().toStdString();
+        }
+        EXPECT_EQ(tagged, (std::vector{std::pair{test.memberName, test.mark}}))
+            << test.tagMark << " " << test.tagMemberName;
+    }
+}
+
 TEST(SpotRebarDialog, ANumberRefusedAsItsFieldIsLeftIsToldAtOnceAndStaysAsTyped)
 {
     TestCad cad;
