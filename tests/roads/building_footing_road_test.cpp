@@ -62,15 +62,6 @@ protected:
             marks << footing->GetName();
         return marks;
     }
-
-    /// The host's view zoomed to a window.
-    void ZoomTo(const QString& corner, const QString& otherCorner)
-    {
-        Type(u"ZOOM"_s);
-        Type(u"W"_s);
-        Type(corner);
-        Type(otherCorner);
-    }
 };
 
 TEST_F(BuildingFootingRoad, TheFoundationPlansIsolatedFootingFromThePaletteToTheCuttingPlan)

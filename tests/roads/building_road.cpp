@@ -150,6 +150,14 @@ void BuildingRoad::MakeRebarAndDrawFirst(const QString& manager, const QString& 
     AwaitAnswering(manager, manager::kOk);
 }
 
+void BuildingRoad::ZoomTo(const QString& corner, const QString& otherCorner)
+{
+    Type(u"ZOOM"_s);
+    Type(u"W"_s);
+    Type(corner);
+    Type(otherCorner);
+}
+
 RoadReading BuildingRoad::FromTheManagersOk(const QString& manager, const manager::Buttons& buttons,
                                             ScheduleKind kind, const QString& sheet, const QString& schedule)
 {

@@ -35,6 +35,9 @@ protected:
     /// framing plan, with the palette on `floor`.
     void StartOnPlan(const QString& name, int floor);
 
+    /// The host's view zoomed to the window between two corners.
+    void ZoomTo(const QString& corner, const QString& otherCorner);
+
     /// The sheet's options in front confirmed as they stand, pictured as `picture` when it is given, and the
     /// sheet placed at `point`, which the host asks for then.
     void PlaceSheet(const QString& point, const QString& picture = {});

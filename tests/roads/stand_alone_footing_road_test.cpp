@@ -35,6 +35,11 @@ const QString kFootingsOtherCorner = u"24500,14500"_s;
 // 43.2, so 43 kg.
 constexpr int kFootingDiameter = 19;
 constexpr int kChairDiameter = 13;
+/// Windows round F2 and F3 with their tags on the sheet's X page and on its Y page, 28,000 further on.
+const QString kXPageCorner = u"55000,-16000"_s;
+const QString kXPageOtherCorner = u"70000,2000"_s;
+const QString kYPageCorner = u"83000,-16000"_s;
+const QString kYPageOtherCorner = u"98000,2000"_s;
 const std::vector<BarRow> kWorked{{kFootingDiameter, 2960, 28, 186}, {kFootingDiameter, 3460, 32, 249},
                                   {kChairDiameter, 2410, 18, 43}};
 
@@ -62,6 +67,11 @@ TEST_F(StandAloneFootingRoad, FootingsOutsideTheMatGetTheirBarsAndSchedule)
                                                u"63-stand-alone-footing-sheet"_s,
                                                u"64-stand-alone-footing-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
+    // Each page's arrow spreads over its footing's bars, beside a tag longer than they are.
+    ZoomTo(kXPageCorner, kXPageOtherCorner);
+    desk_.Picture(u"65-stand-alone-footing-x-page"_s);
+    ZoomTo(kYPageCorner, kYPageOtherCorner);
+    desk_.Picture(u"66-stand-alone-footing-y-page"_s);
     ExpectAsWorked(read, kWorked);
     // Each footing's bars under its own mark; the chairs of both share one row.
     const auto markOf = [](const BarRow& row) -> std::optional<QString> {
