@@ -189,8 +189,8 @@ TEST_F(SheetBars, AFourCornerOutlineTakesItsEdgesForTheXAndTheYBars)
 
 TEST_F(SheetBars, TheSpreadArrowStandsOverTheFootingsBarsWhenTheTagIsLongerThanThey)
 {
-    // F1's tag, "11-HD19@200 (...)" at the sheet's scale, runs several times the footing's 1500 or 2000; the
-    // single arrow across the bars stays over them, inside the footing, on either page.
+    // F1's tag at the sheet's scale is several times as long as the footing's 1500 or 2000; the single arrow
+    // across the bars stays over them, inside the footing, on either page.
     constexpr double kHalfX = 750;
     constexpr double kHalfY = 1000;
     // An arrow is drawn as a polyline of its marks to either side of the bar it crosses, each of more than 20
