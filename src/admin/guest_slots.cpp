@@ -61,6 +61,7 @@ QString ProposeGuestLogin(int siteId, int slot)
 void GuestSlots::PrepareForSite(const SiteServerData& data, const SiteRow& site)
 {
     siteId_ = site.id;
+    companyId_ = site.companyId;
     entries = {};
     wideLayout = false;
     for (int slot = 0; slot < kGuestSlotCount; ++slot) {
@@ -108,8 +109,10 @@ bool GuestSlots::IsLoginFree(const SiteServerData& data, const QString& loginId)
         if (!ownGuest || ++holders > 1)
             return false;
     }
+    // This site's own guest stays free whatever company an earlier save gave it; the save moves it over.
     const std::optional<WorkerRow> stored = WorkerTable(data.Agent()).ReadByLogin(loginId);
-    if (stored && stored->companyId != data.user.companyId)
+    const bool ownGuest = stored && GetUserKind(*stored) == UserKind::Guest && stored->teamId == siteId_;
+    if (stored && stored->companyId != GuestCompany(data) && !ownGuest)
         return false;
     return !IsLoginIdTakenOnOtherServer(data, loginId);
 }
@@ -165,6 +168,7 @@ bool GuestSlots::WriteSlot(SiteServerData& data, int slot) const
             row = data.guests.Find(own->id);
     if (row) {
         WorkerRow copy = *row;
+        copy.companyId = GuestCompany(data);
         copy.loginId = s.loginId;
         copy.name = GuestSlotName(slot);
         SetSlotPermissions(copy, s);
@@ -179,7 +183,7 @@ bool GuestSlots::WriteSlot(SiteServerData& data, int slot) const
     guest.kind = static_cast<int>(UserKind::Guest);
     guest.teamId = siteId_;
     guest.siteId = siteId_;
-    guest.companyId = data.user.companyId;
+    guest.companyId = GuestCompany(data);
     guest.loginId = s.loginId;
     guest.name = GuestSlotName(slot);
     SetSlotPermissions(guest, s);
@@ -187,6 +191,11 @@ bool GuestSlots::WriteSlot(SiteServerData& data, int slot) const
         return false;
     data.guests.push_back(guest);
     return true;
+}
+
+int GuestSlots::GuestCompany(const SiteServerData& data) const
+{
+    return companyId_ > 0 ? companyId_ : data.user.companyId;
 }
 
 bool GuestSlots::DeleteSlotGuest(SiteServerData& data, int slot) const

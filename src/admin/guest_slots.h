@@ -47,6 +47,8 @@ public:
     int SiteId() const { return siteId_; }
     /// A new site's ID once it is stored.
     void SetSiteId(int siteId) { siteId_ = siteId; }
+    /// The company that holds the site, which its guests belong to: the one an operator chose for it.
+    void SetCompanyId(int companyId) { companyId_ = companyId; }
 
     /// The enabled slots' logins, each with its partner's login as "<%s>", joined by commas.
     QString Summary(const SiteServerData& data) const;
@@ -62,8 +64,11 @@ private:
     bool IsLoginFree(const SiteServerData& data, const QString& loginId) const;
     bool WriteSlot(SiteServerData& data, int slot) const;
     bool DeleteSlotGuest(SiteServerData& data, int slot) const;
+    /// The site's company; the user's while the site names none.
+    int GuestCompany(const SiteServerData& data) const;
 
     int siteId_ = 0;
+    int companyId_ = 0;
 };
 
 } // namespace kestrane

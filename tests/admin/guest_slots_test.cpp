@@ -147,6 +147,43 @@ TEST_F(GuestSlotsTest, EnablingSlotOneBesideAStoredGuestTwoInsertsANewGuestAndDi
     EXPECT_EQ(manager_->guests.SelectSiteGuests(static_cast<int>(site_)).size(), 1u);
 }
 
+TEST_F(GuestSlotsTest, AnOperatorsGuestIsTheSitesCompanysSoItsManagerSeesItAndSavesTheSiteAgain)
+{
+    // The operator belongs to no company; the site's guest is its company's all the same.
+    ASSERT_TRUE(admin_->ReloadUserData());
+    SiteRow site = Site();
+    site.companyId = static_cast<int>(company_);
+    GuestSlots operators;
+    operators.PrepareForSite(*admin_, site);
+    operators.entries[0] = {.enabled = true, .loginId = u"guestO"_s, .password = u"gpw12345"_s,
+                            .total = true};
+    ASSERT_EQ(operators.Validate(*admin_), std::nullopt);
+    ASSERT_TRUE(operators.Save(*admin_).empty());
+    ASSERT_TRUE(Stored(u"guestO"_s).has_value());
+    EXPECT_EQ(Stored(u"guestO"_s)->companyId, company_);
+
+    ASSERT_TRUE(manager_->ReloadUserData());
+    GuestSlots managers;
+    managers.PrepareForSite(*manager_, site);
+    EXPECT_TRUE(managers.entries[0].enabled && managers.entries[0].stored);
+    EXPECT_EQ(managers.Summary(*manager_), u"guestO"_s);
+    EXPECT_EQ(managers.Validate(*manager_), std::nullopt);
+    EXPECT_TRUE(managers.Save(*manager_).empty());
+
+    // A guest that an operator's save once left under no company is the site's own still, and goes over to
+    // the site's company when the site is saved again.
+    Insert(admin_->Agent(), protocol::Table::Worker,
+           {{u"LOG_ID"_s, u"guestL"_s}, {u"NAME"_s, u"2"_s}, {u"NUM"_s, 5}, {u"SECT_ID"_s, 0},
+            {u"TEAM_ID"_s, site_}, {u"USERMODE"_s, 1}, {u"PASSWORD"_s, u"gpw12345"_s}});
+    ASSERT_TRUE(admin_->ReloadUserData());
+    GuestSlots again;
+    again.PrepareForSite(*admin_, site);
+    ASSERT_TRUE(again.entries[1].enabled);
+    ASSERT_EQ(again.Validate(*admin_), std::nullopt);
+    ASSERT_TRUE(again.Save(*admin_).empty());
+    EXPECT_EQ(Stored(u"guestL"_s)->companyId, company_);
+}
+
 TEST_F(GuestSlotsTest, TheSummaryNamesEachSlotsPartner)
 {
     WorkerRow partner;

@@ -106,6 +106,11 @@ bool CSetSiteDlg::ChoosesCompany() const
     return server_ && IsOperator(server_->user);
 }
 
+int CSetSiteDlg::SiteCompany() const
+{
+    return ChoosesCompany() ? company_->currentData().toInt() : site_.companyId;
+}
+
 void CSetSiteDlg::FillCompanies()
 {
     for (const CompanyRow& row : server_->companies)
@@ -146,6 +151,7 @@ void CSetSiteDlg::FillControls()
         return;
     SiteRow row;
     row.id = site_.id;
+    row.companyId = site_.companyId;
     row.subconIds = site_.subconIds;
     guests_.PrepareForSite(*server_, row);
     FillCompanies();
@@ -206,6 +212,7 @@ void CSetSiteDlg::ChooseClassDepth()
 void CSetSiteDlg::OpenGuests()
 {
     const GuestSlots kept = guests_;
+    guests_.SetCompanyId(SiteCompany());
     CSetGuestDlg dialog(*server_, guests_, this);
     dialog.adjustSize();
     dialog.move(mapToGlobal(QPoint(width(), 0)) - QPoint(dialog.width(), 0));
@@ -230,6 +237,14 @@ bool CSetSiteDlg::Validate()
         return false;
     }
     if (server_) {
+        if (ChoosesCompany() && company_->currentIndex() < 0) {
+            ShowWarning(this, kProgramCaption,
+                        (server_->companies.empty() ? kNoCompany : kChooseSiteCompany).toString());
+            company_->setFocus();
+            return false;
+        }
+        // The site's guests are its company's, whoever makes them.
+        guests_.SetCompanyId(SiteCompany());
         if (const std::optional<QString> refusal = guests_.Validate(*server_)) {
             ShowWarning(this, kProgramCaption, *refusal);
             return false;
@@ -237,14 +252,7 @@ bool CSetSiteDlg::Validate()
         SiteRow partners;
         guests_.StorePartners(partners);
         site_.subconIds = partners.subconIds;
-        if (ChoosesCompany() && company_->currentIndex() < 0) {
-            ShowWarning(this, kProgramCaption,
-                        (server_->companies.empty() ? kNoCompany : kChooseSiteCompany).toString());
-            company_->setFocus();
-            return false;
-        }
-        if (ChoosesCompany())
-            site_.companyId = company_->currentData().toInt();
+        site_.companyId = SiteCompany();
     }
     site_.name = name;
     site_.classDepth = GetListValue(classDepth_).value_or(kMinClassDepth);

@@ -53,6 +53,8 @@ private:
     /// Shows the company of the site, or of the worker just named; none where it is not listed.
     void ShowCompany(int companyId);
     bool ChoosesCompany() const;
+    /// The company that the site will be kept by: the operator's choice, else the site's own.
+    int SiteCompany() const;
 
     SiteRecord site_;
     QStringList takenNames_;
