@@ -2,6 +2,9 @@
 
 #include "support/harness/process_memory.h"
 
+#include <QByteArray>
+#include <QList>
+
 #include <algorithm>
 #include <chrono>
 #include <sys/resource.h>
@@ -41,6 +44,18 @@ double NowNanoseconds()
     return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
+#ifdef KESTRANE_STEP_COUNTS
+/// Whether callgrind counts the step: every step, or only those that `KESTRANE_COUNT_STEPS` names, separated
+/// by commas, so that a walk of the larger building can be counted for one step at the simulator's bare
+/// speed elsewhere.
+bool IsCounted(const std::string& name)
+{
+    static const QByteArray named = qgetenv("KESTRANE_COUNT_STEPS");
+    static const QList<QByteArray> counted = named.split(',');
+    return named.isEmpty() || counted.contains(QByteArray::fromStdString(name));
+}
+#endif
+
 } // namespace
 
 void Steps::Progressed()
@@ -58,8 +73,10 @@ double Steps::Begin(const std::string& name)
 #ifdef KESTRANE_STEP_COUNTS
     // Under callgrind: a step's count starts from nought and is written out as it ends. Between the steps
     // the walk runs uninstrumented, as it does from the start under --instr-atstart=no.
-    CALLGRIND_START_INSTRUMENTATION;
-    CALLGRIND_ZERO_STATS;
+    if (IsCounted(name)) {
+        CALLGRIND_START_INSTRUMENTATION;
+        CALLGRIND_ZERO_STATS;
+    }
 #endif
     quiet_ = 0;
     processorAtStart_ = ProcessorNanoseconds();
@@ -84,8 +101,10 @@ void Steps::End(const std::string& name, double start)
         state_.counters[name + "_Minstr"] = state_.counters[name + "_Minstr"].value + millions;
     }
 #ifdef KESTRANE_STEP_COUNTS
-    CALLGRIND_DUMP_STATS_AT(name.c_str());
-    CALLGRIND_STOP_INSTRUMENTATION;
+    if (IsCounted(name)) {
+        CALLGRIND_DUMP_STATS_AT(name.c_str());
+        CALLGRIND_STOP_INSTRUMENTATION;
+    }
 #endif
     Repeats& repeats = repeats_[name];
     repeats.longest = std::max(repeats.longest, ms);

@@ -35,7 +35,8 @@ enum class StepPeak {
 /// count its instructions, a step adds up the millions that its runs took in user space: its work, which
 /// neither a busy machine nor a cold cache changes. Under callgrind each run of a step also
 /// writes its instructions to a profile of its own, named after the step, and only the steps are
-/// instrumented: run with --instr-atstart=no, the walk between them goes at the simulator's bare speed.
+/// instrumented, or only those that `KESTRANE_COUNT_STEPS` names: run with --instr-atstart=no, the walk
+/// between them goes at the simulator's bare speed.
 /// Under perf the runs of one step can be sampled alone (`SampledStep`).
 class Steps {
 public:
