@@ -559,6 +559,62 @@ not allowed string =  \ / : * &quot; &lt; &gt;</source>
         <translation>게스트 비밀번호를 입력하십시오!</translation>
     </message>
     <message>
+        <source>Another worker saved %1 on the server later than this computer's save, so this computer's %1 was not uploaded.
+Reading %1 again downloads the server's data and keeps this computer's save beside it.</source>
+        <translation>다른 작업자가 %1을(를) 이 컴퓨터의 저장보다 나중에 서버에 저장했으므로, 이 컴퓨터의 %1은(는) 올리지 않았습니다.
+%1을(를) 다시 읽으면 서버의 자료를 내려받고, 이 컴퓨터의 저장은 그 옆에 보관합니다.</translation>
+    </message>
+    <message>
+        <source>Floors that guest and subcontractor accounts change are not saved on the server.
+%1 was saved on this computer only.</source>
+        <translation>게스트와 협력회사 계정이 바꾼 층은 서버에 저장되지 않습니다.
+%1은(는) 이 컴퓨터에만 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>The project server refused to save %1: %2
+It was saved on this computer and stays in the %3 window.</source>
+        <translation>프로젝트 서버가 %1의 저장을 거부했습니다: %2
+이 컴퓨터에 저장했으며, %3 창에 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>The project server could not be reached, so %1 was saved on this computer only.
+It stays in the %2 window.</source>
+        <translation>프로젝트 서버에 연결할 수 없어 %1을(를) 이 컴퓨터에만 저장했습니다.
+%2 창에 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>The project server could not be reached, so %1 was saved on this computer only.
+It goes up when the server answers again.</source>
+        <translation>프로젝트 서버에 연결할 수 없어 %1을(를) 이 컴퓨터에만 저장했습니다.
+서버가 다시 응답하면 올립니다.</translation>
+    </message>
+    <message>
+        <source>The server had newer data of %1, which was downloaded.
+%1 as saved on this computer only was kept as this file:
+%2</source>
+        <translation>서버에 %1의 더 새로운 자료가 있어 내려받았습니다.
+이 컴퓨터에만 저장했던 %1은(는) 다음 파일로 보관했습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 as saved on this computer only was kept as this file:
+%2</source>
+        <translation>이 컴퓨터에만 저장했던 %1은(는) 다음 파일로 보관했습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>Guest and subcontractor accounts cannot upload to the server.</source>
+        <translation>게스트와 협력회사 계정은 서버에 업로드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Only the account that saved a floor on this computer can upload it.</source>
+        <translation>이 컴퓨터에 층을 저장한 계정만 그 층을 올릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Floors that another worker saved later were not uploaded. Reading such a floor again downloads the server's data and keeps this computer's save beside it.</source>
+        <translation>다른 작업자가 나중에 저장한 층은 올리지 않았습니다. 그 층을 다시 읽으면 서버의 자료를 내려받고, 이 컴퓨터의 저장은 그 옆에 보관합니다.</translation>
+    </message>
+    <message>
         <source>Duplicate id! - %1</source>
         <translation>중복된 ID입니다! - %1</translation>
     </message>
@@ -1814,6 +1870,18 @@ Please wait a moment.</source>
     <message>
         <source>TOTAL</source>
         <translation>합계</translation>
+    </message>
+    <message>
+        <source>This PC only</source>
+        <translation>이 PC에만</translation>
+    </message>
+    <message>
+        <source>A later save on the server</source>
+        <translation>서버에 더 나중 저장 있음</translation>
+    </message>
+    <message>
+        <source>Another account's save</source>
+        <translation>다른 계정의 저장</translation>
     </message>
     <message>
         <source>Need</source>

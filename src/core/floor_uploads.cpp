@@ -6,10 +6,11 @@
 #include "model/floor_object.h"
 #include "platform/program_language.h"
 #include "platform/prompts.h"
-#include "server/server_refusal.h"
 #include "server/building_copies.h"
+#include "server/server_refusal.h"
 #include "server/upload_marker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -73,7 +74,8 @@ std::vector<UploadItem> CAppCore::ListBuildingUploadItems(const SiteRow& site, c
 
 CAppCore::ItemUpload CAppCore::UploadItemToServer(const UploadItem& item)
 {
-    if (siteData.IsReducedUser())
+    // Another account's save goes up only under its own login.
+    if (siteData.IsReducedUser() || IsOtherAccountsSave(item.dataPath, siteData.user.loginId))
         return ItemUpload::NotAllowed;
     SiteRow* site = siteData.FindSite(item.siteId);
     if (!site)
@@ -105,10 +107,11 @@ CAppCore::ItemUpload CAppCore::UploadItemToServer(const UploadItem& item)
 void CAppCore::SayFloorLaterOnServer(int floor)
 {
     const QString text =
-        u"다른 작업자가 %1을(를) 이 컴퓨터의 저장보다 나중에 서버에 저장했으므로, 이 컴퓨터의 %1은(는) "
-        u"올리지 않았습니다.\n"
-        u"%1을(를) 다시 읽으면 서버의 자료를 내려받고, 이 컴퓨터의 저장은 그 옆에 보관합니다."_s.arg(
-            GetFloorName(floor, true));
+        QCoreApplication::translate(
+            kMessageContext, "Another worker saved %1 on the server later than this computer's save, so this "
+                             "computer's %1 was not uploaded.\nReading %1 again downloads the server's data "
+                             "and keeps this computer's save beside it.")
+            .arg(GetFloorName(floor, true));
     ShowOverProgram({.text = text, .icon = MessageIcon::Warning, .caption = kProgramCaption});
 }
 
@@ -127,7 +130,8 @@ void CAppCore::AfterFloorSaved(FloorObject& floor)
     const UploadItem item{.siteId = site->id,
                           .building = building->GetName(),
                           .floor = floor.GetNumber(),
-                          .dataPath = floor.GetDbfPath()};
+                          .dataPath = floor.GetDbfPath(),
+                          .owner = siteData.user.loginId};
     // The server keeps no floor of a guest or a subcontractor: its marker tells that the file holds work
     // that is here alone.
     if (siteData.IsReducedUser()) {
@@ -152,15 +156,25 @@ void CAppCore::SayFloorKeptHere(const UploadItem& item, bool uploadTried)
     const QString floor = GetFloorName(item.floor, true);
     QString text;
     if (!uploadTried) {
-        text = u"게스트와 협력회사 계정이 바꾼 층은 서버에 저장되지 않습니다.\n%1은(는) 이 컴퓨터에만 저장했습니다."_s.arg(floor);
+        text = QCoreApplication::translate(
+                   kMessageContext, "Floors that guest and subcontractor accounts change are not saved on "
+                                    "the server.\n%1 was saved on this computer only.")
+                   .arg(floor);
     } else if (const AgentReply& reply = siteData.Agent().LatestReply(); reply.reached) {
-        text = u"프로젝트 서버가 %1의 저장을 거부했습니다: %2\n이 컴퓨터에 저장했으며, %3 창에 남아 있습니다."_s.arg(
-            floor, GetServerRefusalText(reply.answer.error), LabelText("UPLOAD"));
+        text = QCoreApplication::translate(kMessageContext,
+                                           "The project server refused to save %1: %2\nIt was saved on this "
+                                           "computer and stays in the %3 window.")
+                   .arg(floor, GetServerRefusalText(reply.answer.error), LabelText("UPLOAD"));
     } else if (siteData.settings.uploadRetrySeconds <= 0) {
-        text = u"프로젝트 서버에 연결할 수 없어 %1을(를) 이 컴퓨터에만 저장했습니다.\n%2 창에 남아 있습니다."_s.arg(
-            floor, LabelText("UPLOAD"));
+        text = QCoreApplication::translate(kMessageContext,
+                                           "The project server could not be reached, so %1 was saved on this "
+                                           "computer only.\nIt stays in the %2 window.")
+                   .arg(floor, LabelText("UPLOAD"));
     } else {
-        text = u"프로젝트 서버에 연결할 수 없어 %1을(를) 이 컴퓨터에만 저장했습니다.\n서버가 다시 응답하면 올립니다."_s.arg(floor);
+        text = QCoreApplication::translate(kMessageContext,
+                                           "The project server could not be reached, so %1 was saved on this "
+                                           "computer only.\nIt goes up when the server answers again.")
+                   .arg(floor);
         if (std::ranges::find(waitingUploads_, item.dataPath, &UploadItem::dataPath) == waitingUploads_.end())
             waitingUploads_.push_back(item);
         if (waitingUploads_.size() == 1)
@@ -195,13 +209,18 @@ void CAppCore::BeforeFloorLoaded(BuildingObject& building, int floor)
     const BuildingCopies::FloorDownload download =
         BuildingCopies(siteData, *site, building).DownloadFloor(floor, building.GetId());
     if (!download.keptSave.isEmpty())
-        SayFloorSaveKept(floor, download.keptSave);
+        SayFloorSaveKept(floor, download.keptSave, download.result == BuildingCopies::Download::Done);
 }
 
-void CAppCore::SayFloorSaveKept(int floor, const QString& keptPath)
+void CAppCore::SayFloorSaveKept(int floor, const QString& keptPath, bool storeFloorRead)
 {
     const QString text =
-        u"서버에 %1의 더 새로운 자료가 있어 내려받았습니다.\n이 컴퓨터에만 저장했던 %1은(는) 다음 파일로 보관했습니다:\n%2"_s
+        (storeFloorRead
+             ? QCoreApplication::translate(kMessageContext,
+                                           "The server had newer data of %1, which was downloaded.\n"
+                                           "%1 as saved on this computer only was kept as this file:\n%2")
+             : QCoreApplication::translate(kMessageContext,
+                                           "%1 as saved on this computer only was kept as this file:\n%2"))
             .arg(GetFloorName(floor, true), QDir::toNativeSeparators(keptPath));
     ShowOverProgram({.text = text, .icon = MessageIcon::Warning, .caption = kProgramCaption});
 }

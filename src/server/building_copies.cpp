@@ -225,13 +225,29 @@ bool BuildingCopies::UploadFloor(int floor, int buildingId)
 
 BuildingCopies::FloorDownload BuildingCopies::DownloadFloor(int floor, int buildingId)
 {
+    if (!data_.IsServerMode() || buildingId <= 0)
+        return {};
+    const QString path = building_.GetFloorFilePath(floor);
+    if (!IsOtherAccountsSave(path, data_.user.loginId))
+        return DownloadStoreFloor(floor, buildingId);
+    // What another account saved on this computer is not this one's floor: it is kept beside, and the floor
+    // is what the store holds of it, or nothing.
+    const QString kept = KeptSavePath(path);
+    if (!QFile::rename(path, kept))
+        return {Download::Failed};
+    RemoveUploadMarker(path);
+    FloorDownload done = DownloadStoreFloor(floor, buildingId);
+    done.keptSave = kept;
+    return done;
+}
+
+BuildingCopies::FloorDownload BuildingCopies::DownloadStoreFloor(int floor, int buildingId)
+{
     const QString path = building_.GetFloorFilePath(floor);
     const bool reduced = data_.IsReducedUser();
     // A save that the server does not hold: a worker's that waits to go up, or a guest's or a
     // subcontractor's, which never goes up.
     const bool unsent = HasUploadMarker(path);
-    if (!data_.IsServerMode() || buildingId <= 0)
-        return {};
     const std::optional<RowList> rows = SelectFloorRows(floor, buildingId);
     if (!rows)
         return {Download::Failed};

@@ -88,10 +88,13 @@ public:
     /// local file, or the same time and another size; the local file then takes the row's time. A file that
     /// does not read leaves the local one as it was. A save here that the server does not hold, a worker's
     /// that waits for upload or a guest's or a subcontractor's that never goes up, stays until the store's
-    /// file is later than it; then it is copied beside the floor's file first.
+    /// file is later than it; then it is copied beside the floor's file first. Such a save of another
+    /// account than the user's is kept beside the floor's file before anything else, and the floor is then
+    /// read as the store holds it: the user's floor is not what another login saved here.
     FloorDownload DownloadFloor(int floor, int buildingId);
 
 private:
+    FloorDownload DownloadStoreFloor(int floor, int buildingId);
     std::optional<RowList> SelectFloorRows(int floor, int buildingId) const;
     QString ServerPath(const QString& localPath) const;
     QString ServerFolder() const;

@@ -27,7 +27,9 @@ QString GetMarkedDataPath(const QString& markerPath)
 
 bool WriteUploadMarker(const UploadItem& item)
 {
-    const QString text = u"%1\n%2\n%3"_s.arg(item.siteId).arg(item.building).arg(item.floor);
+    QString text = u"%1\n%2\n%3"_s.arg(item.siteId).arg(item.building).arg(item.floor);
+    if (!item.owner.isEmpty())
+        text += u'\n' + item.owner;
     return WriteFileSafely(GetUploadMarkerPath(item.dataPath), text.toUtf8());
 }
 
@@ -56,10 +58,17 @@ std::optional<UploadItem> ReadUploadMarker(const QString& markerPath)
     UploadItem item{.siteId = lines.value(0).trimmed().toInt(),
                     .building = lines.value(1).trimmed(),
                     .floor = lines.value(2).trimmed().toInt(),
-                    .dataPath = dataPath};
+                    .dataPath = dataPath,
+                    .owner = lines.value(3).trimmed()};
     if (item.siteId <= 0 || item.building.isEmpty())
         return std::nullopt;
     return item;
+}
+
+bool IsOtherAccountsSave(const QString& dataPath, const QString& loginId)
+{
+    const std::optional<UploadItem> item = ReadUploadMarker(GetUploadMarkerPath(dataPath));
+    return item && !item->owner.isEmpty() && item->owner != loginId;
 }
 
 QString ReadUploadNote(const QString& dataPath)

@@ -1,6 +1,7 @@
 /// The marker beside a data file that was saved but not sent to the server: the file's path with ".save",
-/// a text of three lines (the site ID, the building name, the floor number, 0 for the building file). While
-/// it exists the file waits for upload. A note beside it (".note") holds the user's remark on the file.
+/// a text of three lines (the site ID, the building name, the floor number, 0 for the building file) and a
+/// fourth with the login ID of the account that saved it, where one is known. While it exists the file waits
+/// for upload. A note beside it (".note") holds the user's remark on the file.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,8 @@ struct UploadItem {
     /// 0 for the building file itself.
     int floor = 0;
     QString dataPath;
+    /// The login ID of the account whose save it is; empty where the marker names none.
+    QString owner;
 };
 
 inline constexpr QStringView kUploadMarkerSuffix = u".save";
@@ -32,6 +35,9 @@ bool HasUploadMarker(const QString& dataPath);
 bool RemoveUploadMarker(const QString& dataPath);
 /// The item of a marker whose data file exists, whose site ID is above 0 and whose building is named.
 std::optional<UploadItem> ReadUploadMarker(const QString& markerPath);
+/// Whether the data file holds a save that waits for another account than `loginId`: its marker names an
+/// owner, and not that one. Such a save is not the account's floor, nor does it go up under its login.
+bool IsOtherAccountsSave(const QString& dataPath, const QString& loginId);
 
 /// The remark on the data file; empty without one.
 QString ReadUploadNote(const QString& dataPath);

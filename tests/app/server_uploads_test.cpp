@@ -59,6 +59,42 @@ protected:
         return floor->Save().IsOk() ? floor : nullptr;
     }
 
+    /// guest1's program in `home`, which shares it with mem01: 2F read as `marks` expects, saved with his member
+    /// G1 and closed. `path` is the floor file's.
+    void SaveAsGuestBeforeTheMember(const QString& home, const QStringList& marks, QString* path)
+    {
+        InsertGuest(u"guest1"_s, siteId_);
+        Workstation guest(home, port_);
+        ASSERT_TRUE(guest.LogIn(u"guest1"_s, u"guestpw1"_s));
+        ASSERT_EQ(ReadFloorMarks(guest.core), marks);
+        FloorObject* theirs = guest.core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
+        *path = theirs->GetDbfPath();
+        theirs->AddMember(std::make_unique<QoTestMember>(u"G1"_s, UcPoint{500, 0, 0}));
+        ASSERT_TRUE(theirs->Save().IsOk());
+        EXPECT_TRUE(IsOtherAccountsSave(*path, u"mem01"_s));
+        guest.core.siteData.RecordLogin(0);
+    }
+
+    /// The one copy of the floor file that a read kept beside it; empty unless there is exactly one.
+    static QString KeptSave(const QString& path)
+    {
+        const QFileInfo data(path);
+        const QStringList kept = data.dir().entryList({data.fileName() + u".*.bak"_s}, QDir::Files);
+        return kept.size() == 1 ? data.dir().filePath(kept.front()) : QString();
+    }
+
+    static std::string FilesBeside(const QString& path)
+    {
+        return QFileInfo(path).dir().entryList(QDir::Files).join(u' ').toStdString();
+    }
+
+    /// The box that says where the read kept a save, the server's file of the floor having come down or not.
+    static QString KeptSaveText(const QString& keptPath, bool downloaded = true)
+    {
+        return (downloaded ? u"The server had newer data of 2F, which was downloaded.\n"_s : QString()) +
+               u"2F as saved on this computer only was kept as this file:\n"_s + QDir::toNativeSeparators(keptPath);
+    }
+
     /// The marks of S1's 101동 2F as the program reads the floor when the site opens again; nothing where
     /// the site, the building or the floor does not open.
     static std::optional<QStringList> ReadFloorMarks(CAppCore& core)
@@ -105,7 +141,7 @@ TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarkerSaysSoAndGoe
     manager.core.siteData.settings.svUpload = 0;
     ASSERT_TRUE(floor->Save().IsOk());
     EXPECT_EQ(ReadWholeFile(GetUploadMarkerPath(path)),
-              QByteArray::number(site.id) + "\n101동\n" + QByteArray::number(kFloor));
+              QByteArray::number(site.id) + "\n101동\n" + QByteArray::number(kFloor) + "\nmgr01");
 
     EXPECT_TRUE(prompts.Texts().isEmpty()) << "uploads off is the user's choice";
 
@@ -121,13 +157,15 @@ TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarkerSaysSoAndGoe
     EXPECT_EQ(item->building, u"101동"_s);
     EXPECT_EQ(item->floor, kFloor);
     EXPECT_EQ(item->dataPath, path);
-    EXPECT_EQ(prompts.Texts(), QStringList{u"프로젝트 서버에 연결할 수 없어 2F을(를) 이 컴퓨터에만 저장했습니다.\n"
-                                           u"서버가 다시 응답하면 올립니다."_s});
+    // The boxes speak the machine's language, English here.
+    EXPECT_EQ(prompts.Texts(),
+              QStringList{u"The project server could not be reached, so 2F was saved on this "
+                          u"computer only.\nIt goes up when the server answers again."_s});
     // Without retries the floor waits in the upload manager, named by the title its window shows.
     manager.core.siteData.settings.uploadRetrySeconds = 0;
     ASSERT_TRUE(floor->Save().IsOk());
-    EXPECT_EQ(prompts.Texts().value(1), u"프로젝트 서버에 연결할 수 없어 2F을(를) 이 컴퓨터에만 저장했습니다.\n"_s
-                                            + LabelText("UPLOAD") + u" 창에 남아 있습니다."_s);
+    EXPECT_EQ(prompts.Texts().value(1), u"The project server could not be reached, so 2F was saved on this "
+                                        u"computer only.\nIt stays in the UPLOAD window."_s);
     manager.core.siteData.settings.uploadRetrySeconds = 1;
     WriteConfig({});
     port_ = Start();
@@ -140,8 +178,9 @@ TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarkerSaysSoAndGoe
     manager.core.siteData.user.kind = static_cast<int>(UserKind::Guest);
     ASSERT_TRUE(floor->Save().IsOk());
     EXPECT_TRUE(HasUploadMarker(path)) << "the file holds work that is here alone";
-    EXPECT_EQ(prompts.Texts().value(2), u"게스트와 협력회사 계정이 바꾼 층은 서버에 저장되지 않습니다.\n"
-                                        u"2F은(는) 이 컴퓨터에만 저장했습니다."_s);
+    EXPECT_EQ(prompts.Texts().value(2),
+              u"Floors that guest and subcontractor accounts change are not saved on the "
+              u"server.\n2F was saved on this computer only."_s);
 }
 
 TEST_P(Uploads, AColleaguesNewerCopyIsOfferedAndTakenOnlyWhenItReads)
@@ -506,10 +545,11 @@ TEST_P(Uploads, ASaveThatWaitedDoesNotReplaceAColleaguesLaterFloorAndIsKeptBesid
         << "the manager's later floor stays on the server";
     EXPECT_TRUE(HasUploadMarker(path)) << "the member's save is kept";
     ASSERT_EQ(prompts.Texts().size(), told + 1);
-    EXPECT_EQ(prompts.Texts().back(),
-              u"다른 작업자가 2F을(를) 이 컴퓨터의 저장보다 나중에 서버에 저장했으므로, 이 컴퓨터의 2F은(는) "
-              u"올리지 않았습니다.\n"
-              u"2F을(를) 다시 읽으면 서버의 자료를 내려받고, 이 컴퓨터의 저장은 그 옆에 보관합니다."_s);
+    EXPECT_EQ(
+        prompts.Texts().back(),
+        u"Another worker saved 2F on the server later than this computer's save, so this computer's 2F was "
+        u"not uploaded.\nReading 2F again downloads the server's data and keeps this computer's save "
+        u"beside it."_s);
     EXPECT_EQ(member.core.UploadItemToServer(*ReadUploadMarker(GetUploadMarkerPath(path))),
               CAppCore::ItemUpload::StoreLater)
         << "nor from the upload manager";
@@ -517,11 +557,11 @@ TEST_P(Uploads, ASaveThatWaitedDoesNotReplaceAColleaguesLaterFloorAndIsKeptBesid
     // The member's next read takes the manager's floor and keeps his own save beside it.
     EXPECT_EQ(ReadFloorMarks(member.core), (QStringList{u"C1"_s, u"C2"_s}));
     EXPECT_FALSE(HasUploadMarker(path));
-    const QFileInfo data(path);
-    const QStringList kept = data.dir().entryList({data.fileName() + u".*.bak"_s}, QDir::Files);
-    ASSERT_EQ(kept.size(), 1) << data.dir().entryList(QDir::Files).join(u' ').toStdString();
-    EXPECT_EQ(ReadWholeFile(data.dir().filePath(kept.front())), waiting);
-    EXPECT_TRUE(prompts.Texts().back().startsWith(u"서버에 2F의 더 새로운 자료가 있어 내려받았습니다."_s));
+    const QString keptPath = KeptSave(path);
+    ASSERT_FALSE(keptPath.isEmpty()) << FilesBeside(path);
+    EXPECT_EQ(ReadWholeFile(keptPath), waiting);
+    EXPECT_TRUE(
+        prompts.Texts().back().startsWith(u"The server had newer data of 2F, which was downloaded."_s));
     member.core.RetryWaitingUploads();
     EXPECT_EQ(RowInteger(FloorRow(buildingId, kFloor).value_or(protocol::Row{}), u"UP_SIZE"), managersSize);
 }
@@ -545,18 +585,18 @@ TEST_P(Uploads, AGuestsSavesAreListedAsKeptHereAndTheUploadManagerSaysWhyTheyCan
     ShowUploadManager(nullptr);
     KtGridCtrl& grid = uploads->Grid();
     ASSERT_EQ(grid.GetRowCount(), 2);
-    EXPECT_EQ(grid.GetItemText(1, CSetSysUploadDlg::kState), u"이 PC에만"_s)
+    EXPECT_EQ(grid.GetItemText(1, CSetSysUploadDlg::kState), u"This PC only"_s)
         << "nothing waits for the server";
     test::ClickGridCell(grid, 1, CSetSysUploadDlg::kSite);
     EXPECT_FALSE(test::Find<QPushButton>(*uploads, "upload")->isEnabled());
     EXPECT_EQ(test::Find<QPushButton>(*uploads, "upload")->toolTip(),
-              u"게스트와 협력회사 계정은 서버에 업로드할 수 없습니다."_s);
+              u"Guest and subcontractor accounts cannot upload to the server."_s);
     EXPECT_TRUE(test::Find<QPushButton>(*uploads, "remove")->isEnabled());
     test::CheckLooks(*uploads, u"upload_manager_guest"_s);
     const qsizetype told = prompts.Texts().size();
     uploads->Upload();
     ASSERT_EQ(prompts.Texts().size(), told + 1);
-    EXPECT_EQ(prompts.Texts().back(), u"게스트와 협력회사 계정은 서버에 업로드할 수 없습니다."_s);
+    EXPECT_EQ(prompts.Texts().back(), u"Guest and subcontractor accounts cannot upload to the server."_s);
     EXPECT_TRUE(HasUploadMarker(path));
     EXPECT_EQ(FloorRow(building->GetId(), kFloor), before);
     EXPECT_EQ(manager.core.UploadItemToServer(*ReadUploadMarker(GetUploadMarkerPath(path))),
@@ -602,17 +642,87 @@ TEST_P(Uploads, AGuestsSaveStaysUntilAWorkersLaterFloorComesDownAndIsThenKeptBes
     const qsizetype before = prompts.Texts().size();
     EXPECT_EQ(marksOf(guest.core), (QStringList{u"C1"_s, u"C2"_s}));
     EXPECT_FALSE(HasUploadMarker(path));
-    const QFileInfo data(path);
-    const QStringList kept = data.dir().entryList({data.fileName() + u".*.bak"_s}, QDir::Files);
-    ASSERT_EQ(kept.size(), 1) << data.dir().entryList(QDir::Files).join(u' ').toStdString();
-    const QString keptPath = data.dir().filePath(kept.front());
+    const QString keptPath = KeptSave(path);
+    ASSERT_FALSE(keptPath.isEmpty()) << FilesBeside(path);
     EXPECT_EQ(ReadWholeFile(keptPath), guestSave);
     ASSERT_EQ(prompts.Texts().size(), before + 1);
-    EXPECT_EQ(prompts.Texts().back(), u"서버에 2F의 더 새로운 자료가 있어 내려받았습니다.\n"
-                                      u"이 컴퓨터에만 저장했던 2F은(는) 다음 파일로 보관했습니다:\n"_s +
-                                          QDir::toNativeSeparators(keptPath));
+    EXPECT_EQ(prompts.Texts().back(), KeptSaveText(keptPath));
     EXPECT_EQ(marksOf(guest.core), (QStringList{u"C1"_s, u"C2"_s})) << "read again, nothing more to keep";
     EXPECT_EQ(prompts.Texts().size(), before + 1);
+}
+
+TEST_P(Uploads, AnotherAccountsSaveOnASharedComputerIsKeptBesideAndDoesNotGoUpUnderThisLogin)
+{
+    TestMemberKind kind;
+    ScriptedPrompts prompts;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    FloorObject* floor = MakeFloorWithMember(manager);
+    ASSERT_TRUE(floor);
+    const int buildingId = manager.core.project.GetBuilding(0)->GetId();
+    const std::optional<protocol::Row> managersFloor = FloorRow(buildingId, kFloor);
+    // The guest saves 2F on the computer that the member uses after him, in the same home.
+    const QString shared = FolderPath(u"shared"_s);
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(SaveAsGuestBeforeTheMember(shared, {u"C1"_s}, &path));
+    const QByteArray guestSave = ReadWholeFile(path).value_or(QByteArray());
+
+    // The member's program neither uploads the guest's save nor takes it for his 2F: the manager's floor
+    // comes down, and the guest's save is kept beside it.
+    Workstation member(shared, port_);
+    ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
+    EXPECT_EQ(member.core.UploadItemToServer(*ReadUploadMarker(GetUploadMarkerPath(path))),
+              CAppCore::ItemUpload::NotAllowed);
+    CSetSysUploadDlg* uploads = CreateUploadManager(false);
+    ASSERT_TRUE(uploads);
+    ShowUploadManager(nullptr);
+    KtGridCtrl& grid = uploads->Grid();
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(grid.GetItemText(1, CSetSysUploadDlg::kState), u"This PC only"_s) << "nothing of his waits";
+    test::ClickGridCell(grid, 1, CSetSysUploadDlg::kSite);
+    const auto* upload = test::Find<QPushButton>(*uploads, "upload");
+    EXPECT_FALSE(upload->isEnabled());
+    EXPECT_EQ(upload->toolTip(), u"Only the account that saved a floor on this computer can upload it."_s);
+    test::CheckLooks(*uploads, u"upload_manager_other_account"_s);
+    uploads->reject();
+    EXPECT_EQ(FloorRow(buildingId, kFloor), managersFloor);
+    const qsizetype before = prompts.Texts().size();
+    EXPECT_EQ(ReadFloorMarks(member.core), QStringList{u"C1"_s}) << "the manager's floor, not the guest's";
+    EXPECT_FALSE(HasUploadMarker(path));
+    const QString keptPath = KeptSave(path);
+    ASSERT_FALSE(keptPath.isEmpty()) << FilesBeside(path);
+    EXPECT_EQ(ReadWholeFile(keptPath), guestSave);
+    ASSERT_EQ(prompts.Texts().size(), before + 1);
+    EXPECT_EQ(prompts.Texts().back(), KeptSaveText(keptPath));
+
+    // The member's own save goes up as his, with nothing of the guest's in it.
+    FloorObject* his = member.core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
+    his->AddMember(std::make_unique<QoTestMember>(u"M1"_s, UcPoint{1500, 0, 0}));
+    ASSERT_TRUE(his->Save().IsOk());
+    EXPECT_FALSE(HasUploadMarker(path));
+    EXPECT_EQ(RowInteger(FloorRow(buildingId, kFloor).value_or(protocol::Row{}), u"UP_SIZE"),
+              GetFileSize64(path));
+    EXPECT_EQ(ReadFloorMarks(member.core), (QStringList{u"C1"_s, u"M1"_s}));
+}
+
+TEST_P(Uploads, AnotherAccountsSaveOfAFloorTheServerLacksLeavesTheFloorEmptyAndIsKept)
+{
+    TestMemberKind kind;
+    ScriptedPrompts prompts;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    ASSERT_TRUE(MakeSiteAndBuilding(manager));
+    const QString shared = FolderPath(u"shared"_s);
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(SaveAsGuestBeforeTheMember(shared, {}, &path));
+    Workstation member(shared, port_);
+    ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
+    const qsizetype before = prompts.Texts().size();
+    EXPECT_EQ(ReadFloorMarks(member.core), QStringList{}) << "no floor of the member's on the server";
+    const QString keptPath = KeptSave(path);
+    ASSERT_FALSE(keptPath.isEmpty()) << FilesBeside(path);
+    ASSERT_EQ(prompts.Texts().size(), before + 1);
+    EXPECT_EQ(prompts.Texts().back(), KeptSaveText(keptPath, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Uploads, test::kBothServerDatabases, test::ServerDatabaseName);
@@ -627,18 +737,29 @@ TEST(UploadQueue, MarkersAreReadAsWrittenAndEachFileListedOnce)
         QByteArray text;
         bool taken;
         int floor;
+        QString owner;
+        /// Whether the save is another's than mem01's.
+        bool others;
     };
-    for (const Case& c : {Case{"1\n101동\n2", true, 2}, Case{"1\n101동", true, 0},
-                          Case{"0\n101동\n2", false, 0}, Case{"3\n\n2", false, 0}, Case{"", false, 0}}) {
+    for (const Case& c :
+         {Case{"1\n101동\n2", true, 2, {}, false}, Case{"1\n101동", true, 0, {}, false},
+          Case{"1\n101동\n2\nsub01", true, 2, u"sub01"_s, true},
+          Case{"1\n101동\n2\nmem01\n", true, 2, u"mem01"_s, false}, Case{"0\n101동\n2", false, 0, {}, false},
+          Case{"3\n\n2", false, 0, {}, false}, Case{"", false, 0, {}, false}}) {
         ASSERT_TRUE(WriteFileSafely(GetUploadMarkerPath(data), c.text));
         const std::optional<UploadItem> item = ReadUploadMarker(GetUploadMarkerPath(data));
         EXPECT_EQ(item.has_value(), c.taken) << c.text.toStdString();
         if (item) {
             EXPECT_EQ(item->floor, c.floor);
+            EXPECT_EQ(item->owner, c.owner);
         }
+        EXPECT_EQ(IsOtherAccountsSave(data, u"mem01"_s), c.others) << c.text.toStdString();
     }
     ASSERT_TRUE(WriteUploadMarker({.siteId = 1, .building = u"101동"_s, .floor = 2, .dataPath = data}));
     EXPECT_EQ(ReadWholeFile(GetUploadMarkerPath(data)), QByteArray("1\n101동\n2"));
+    ASSERT_TRUE(WriteUploadMarker(
+        {.siteId = 1, .building = u"101동"_s, .floor = 2, .dataPath = data, .owner = u"sub01"_s}));
+    EXPECT_EQ(ReadWholeFile(GetUploadMarkerPath(data)), QByteArray("1\n101동\n2\nsub01"));
     UploadQueue queue;
     queue.ScanMarkers(folder.path());
     ASSERT_EQ(queue.Items().size(), 1u);

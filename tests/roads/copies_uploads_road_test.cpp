@@ -240,12 +240,14 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     EXPECT_FALSE(QFileInfo::exists(GetUploadMarkerPath(floorFile))) << "nothing left to upload";
     desk_.Picture(u"copies-saved"_s);
 
-    // With the server away the same save leaves its marker: the site, the building and the floor.
+    // With the server away the same save leaves its marker: the site, the building, the floor and the login
+    // whose save it is.
     Stop();
     ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(member, u"copies-column-manager-offline"_s));
     const QString marker = GetUploadMarkerPath(floorFile);
     ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(marker); }, kStepMs)) << AllFiles(member.SitesFolder()).toStdString();
-    EXPECT_EQ(ReadWholeFile(marker), u"%1\n101동\n%2"_s.arg(RowInteger(*site, u"ID")).arg(kChosenFloor).toUtf8());
+    EXPECT_EQ(ReadWholeFile(marker),
+              u"%1\n101동\n%2\nmem01"_s.arg(RowInteger(*site, u"ID")).arg(kChosenFloor).toUtf8());
     desk_.Picture(u"copies-offline"_s);
     port_ = Start();
     ASSERT_GT(port_, 0);

@@ -3,10 +3,12 @@
 // the test names its guest and its subcontractor. Detailer A (mem01, on the test's desk)
 // deletes one of 2F's columns in the column manager and saves it; detailer B (mem02, on a second display)
 // chooses 2F, and his column manager lists A's columns, his floor file being A's. B saves 3F with a column of
-// his deleted, and A's 3-D view of 3F shows what is left. The guest's and the subcontractor's programs open S1, and their saves say that
-// the server keeps none of their floors; A's save with the server stopped says that it stayed here, and once
-// the server is back it goes up by itself. The guest's next read of 2F takes A's later floor, keeps his own
-// save beside it and says where.
+// his deleted, and A's 3-D view of 3F shows what is left. The guest's and the subcontractor's programs open
+// S1, and their saves say that the server keeps none of their floors; A's save with the server stopped says
+// that it stayed here, and once the server is back it goes up by itself. The guest's next read of 2F takes
+// A's later floor, keeps his own save beside it and says where. On a computer that a worker shares with the
+// subcontractor, the subcontractor's save is kept beside the worker's floor at the worker's next read, and
+// never goes up as his.
 #include "roads/firm_desk.h"
 #include "roads/road_user.h"
 
@@ -85,6 +87,25 @@ protected:
         desk_.Picture(picture);
     }
 
+    /// mem01's recognised columns C1 to C3 planted on 2F of his opened building, which he then chooses and saves
+    /// with one of them deleted; it goes up. `floor` is the floor file's path.
+    void SaveTheFirstColumnsUp(const Computer& computer, qint64 site, const QString& picture, QString* floor)
+    {
+        *floor = PlantColumns(computer, kChosenFloor, {u"C1"_s, u"C2"_s, u"C3"_s});
+        ASSERT_FALSE(floor->isEmpty());
+        ASSERT_NO_FATAL_FAILURE(ChooseFloor(computer));
+        ASSERT_NO_FATAL_FAILURE(SaveTheFloor(computer, picture));
+        ASSERT_TRUE(WaitUntil([&] { return HoldsUpload(site, kChosenFloor, *floor); }, kStepMs));
+    }
+
+    /// sub01, a subcontractor of the company, named in the site's first subcontractor slot.
+    bool NameSubcontractor(qint64 site)
+    {
+        const qint64 partner = InsertAccount(u"sub01"_s, u"1"_s, kSubcontractorKind, company_, 0);
+        const Row named{{u"ID"_s, site}, {u"SUBCON_ID1"_s, partner}};
+        return admin_->Agent().SendTable(Table::Site, TableOperation::Update, named).IsOk();
+    }
+
     /// The copies of a floor file that its reads kept beside it.
     static QStringList KeptSaves(const QString& floorFile)
     {
@@ -115,20 +136,15 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     EXPECT_EQ(RowInteger(*made, u"WORK_ID2"), mem02);
     const qint64 site = RowInteger(*made, u"ID");
     InsertAccount(u"guest1"_s, u"1"_s, kGuestKind, company_, site);
-    const qint64 partner = InsertAccount(u"sub01"_s, u"1"_s, kSubcontractorKind, company_, 0);
-    const Row named{{u"ID"_s, site}, {u"SUBCON_ID1"_s, partner}};
-    ASSERT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Update, named).IsOk());
+    ASSERT_TRUE(NameSubcontractor(site));
 
     // A plants his recognised column on 2F, opens the floor and saves it: it goes up.
     const Computer a = computers_->Make(u"detailerA"_s, port_, kUploadOption);
     QProcess& programA = StartProgram(a, u"@0"_s);
     ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(a, u"mem01"_s));
     desk_.Picture(u"team-a-operators-site"_s);
-    const QString floorA = PlantColumns(a, kChosenFloor, {u"C1"_s, u"C2"_s, u"C3"_s});
-    ASSERT_FALSE(floorA.isEmpty());
-    ASSERT_NO_FATAL_FAILURE(ChooseFloor(a));
-    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(a, u"team-a-column-manager"_s));
-    ASSERT_TRUE(WaitUntil([&] { return HoldsUpload(site, kChosenFloor, floorA); }, kStepMs));
+    QString floorA;
+    ASSERT_NO_FATAL_FAILURE(SaveTheFirstColumnsUp(a, site, u"team-a-column-manager"_s, &floorA));
 
     // B, at his own screen, chooses 2F: A's floor comes down, and his column manager lists A's column.
     Desk second(true);
@@ -197,6 +213,44 @@ TEST_P(TeamOnServer, WhatOneDetailerSavesTheOtherSeesAndASaveThatStaysHereSaysSo
     EXPECT_EQ(ReadWholeFile(QFileInfo(guestFloor).dir().filePath(kept.front())), guestSave);
     EXPECT_FALSE(QFileInfo::exists(GetUploadMarkerPath(guestFloor)));
     CloseProgram(guestAgain);
+}
+
+TEST_P(TeamOnServer, ASubcontractorsSaveOnAWorkersComputerIsKeptBesideAndNeverGoesUpAsTheWorkers)
+{
+    ASSERT_TRUE(desk_.HasScreen());
+    const qint64 site = MakeTheSite(MakeComputer(u"manager"_s));
+    ASSERT_GT(site, 0);
+    ASSERT_TRUE(NameSubcontractor(site));
+
+    // mem01 saves 2F on the computer that he shares with the subcontractor: it goes up.
+    const Computer shared = computers_->Make(u"shared"_s, port_, kUploadOption);
+    QProcess& first = StartProgram(shared, u"@0"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(shared, u"mem01"_s));
+    QString floor;
+    ASSERT_NO_FATAL_FAILURE(SaveTheFirstColumnsUp(shared, site, u"shared-worker"_s, &floor));
+    const QByteArray workers = ReadWholeFile(floor).value_or(QByteArray());
+    CloseProgram(first);
+
+    // The subcontractor's save on the same computer stays here.
+    ASSERT_NO_FATAL_FAILURE(SaveAsReducedAccount(shared, u"sub01"_s, u"shared-subcontractor"_s));
+    const QByteArray subcontractors = ReadWholeFile(floor).value_or(QByteArray());
+    ASSERT_NE(subcontractors, workers);
+
+    // mem01's next read of 2F is his floor on the server; the subcontractor's save is kept beside it, as
+    // the box says, and mem01's save goes up as his.
+    QProcess& again = StartProgram(shared, u"@0"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(shared, u"mem01"_s));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"shared-worker-save-kept"_s));
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(floor) == workers; }, kStepMs))
+        << AllFiles(shared.SitesFolder()).toStdString();
+    const QStringList kept = KeptSaves(floor);
+    ASSERT_EQ(kept.size(), 1) << AllFiles(shared.SitesFolder()).toStdString();
+    EXPECT_EQ(ReadWholeFile(QFileInfo(floor).dir().filePath(kept.front())), subcontractors);
+    EXPECT_FALSE(QFileInfo::exists(GetUploadMarkerPath(floor)));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(shared, u"shared-worker-again"_s));
+    ASSERT_TRUE(WaitUntil([&] { return HoldsUpload(site, kChosenFloor, floor); }, kStepMs));
+    EXPECT_EQ(ColumnMarks(shared, kChosenFloor).size(), 1) << "the worker's two columns less one";
+    CloseProgram(again);
 }
 
 TEST_P(TeamOnServer, AKilledProgramsComputerLogsInAgainAtOnceAndAnotherIsAskedToTakeTheAccountOver)

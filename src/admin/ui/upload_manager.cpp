@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProgressBar>
@@ -37,13 +38,31 @@ constexpr int kFloorsOnlyDepth = 5;
 constexpr int kGridWidth = 830;
 constexpr int kGridHeight = 260;
 
-/// Upload states of a row: a guest's or a subcontractor's save is kept here alone, and never waits.
-const QString kKeptHereState = u"이 PC에만"_s;
-const QString kNotAllowedReason = u"게스트와 협력회사 계정은 서버에 업로드할 수 없습니다."_s;
-const QString kStoreLaterNote = u"서버에 더 나중 저장 있음"_s;
-const QString kStoreLaterReason =
-    u"다른 작업자가 나중에 저장한 층은 올리지 않았습니다. 그 층을 다시 읽으면 서버의 자료를 내려받고, "
-    u"이 컴퓨터의 저장은 그 옆에 보관합니다."_s;
+/// The upload state of a save kept here alone, which never waits: a guest's or a subcontractor's, or another
+/// account's of this computer.
+constexpr auto kKeptHereState = "This PC only";
+constexpr auto kStoreLaterNote = "A later save on the server";
+constexpr auto kOtherAccountNote = "Another account's save";
+
+QString NotAllowedReason()
+{
+    return QCoreApplication::translate(kMessageContext,
+                                       "Guest and subcontractor accounts cannot upload to the server.");
+}
+
+QString OtherAccountReason()
+{
+    return QCoreApplication::translate(kMessageContext,
+                                       "Only the account that saved a floor on this computer can upload it.");
+}
+
+QString StoreLaterReason()
+{
+    return QCoreApplication::translate(
+        kMessageContext, "Floors that another worker saved later were not uploaded. Reading such a "
+                         "floor again downloads the server's data and keeps this computer's save "
+                         "beside it.");
+}
 
 QString FormatFileTime(const QString& path)
 {
@@ -223,7 +242,7 @@ QString CSetSysUploadDlg::StateText(const UploadItem& item) const
 {
     if (!HasUploadMarker(item.dataPath))
         return LabelText("Done.");
-    return core_.siteData.IsReducedUser() ? kKeptHereState : LabelText("Need");
+    return MayUpload(item) ? LabelText("Need") : LabelText(kKeptHereState);
 }
 
 const UploadItem* CSetSysUploadDlg::ItemOfRow(int row) const
@@ -244,14 +263,23 @@ std::vector<int> CSetSysUploadDlg::SelectedItemRows() const
     return rows;
 }
 
+bool CSetSysUploadDlg::MayUpload(const UploadItem& item) const
+{
+    return !core_.siteData.IsReducedUser() &&
+           !IsOtherAccountsSave(item.dataPath, core_.siteData.user.loginId);
+}
+
 void CSetSysUploadDlg::UpdateButtons()
 {
-    const std::size_t selected = SelectedItemRows().size();
-    const bool mayUpload = !core_.siteData.IsReducedUser();
-    upload_->setEnabled(selected > 0 && mayUpload);
-    upload_->setToolTip(mayUpload ? QString() : kNotAllowedReason);
-    remove_->setEnabled(selected > 0 && IsPendingView());
-    fileInfo_->setEnabled(selected == 1);
+    const std::vector<int> rows = SelectedItemRows();
+    const bool mayUpload = std::ranges::any_of(rows, [this](int row) { return MayUpload(*ItemOfRow(row)); });
+    upload_->setEnabled(mayUpload);
+    if (core_.siteData.IsReducedUser())
+        upload_->setToolTip(NotAllowedReason());
+    else
+        upload_->setToolTip(rows.empty() || mayUpload ? QString() : OtherAccountReason());
+    remove_->setEnabled(!rows.empty() && IsPendingView());
+    fileInfo_->setEnabled(rows.size() == 1);
 }
 
 void CSetSysUploadDlg::SetUploading(bool uploading)
@@ -272,7 +300,7 @@ void CSetSysUploadDlg::Upload()
     if (rows.empty())
         return;
     if (core_.siteData.IsReducedUser()) {
-        ShowWarning(this, kProgramCaption, kNotAllowedReason);
+        ShowWarning(this, kProgramCaption, NotAllowedReason());
         return;
     }
     SetUploading(true);
@@ -280,6 +308,7 @@ void CSetSysUploadDlg::Upload()
     progress_->setValue(0);
     std::vector<QString> done;
     bool storeLater = false;
+    bool othersSave = false;
     for (const int row : rows) {
         progress_->setValue(progress_->value() + 1);
         const UploadItem item = *ItemOfRow(row);
@@ -290,17 +319,22 @@ void CSetSysUploadDlg::Upload()
             break;
         case CAppCore::ItemUpload::StoreLater:
             storeLater = true;
-            grid_->PutTextFormat(row, kNote, kStoreLaterNote, kCellLeft);
+            grid_->PutTextFormat(row, kNote, LabelText(kStoreLaterNote), kCellLeft);
+            break;
+        case CAppCore::ItemUpload::NotAllowed:
+            othersSave = true;
+            grid_->PutTextFormat(row, kNote, LabelText(kOtherAccountNote), kCellLeft);
             break;
         case CAppCore::ItemUpload::Failed:
-        case CAppCore::ItemUpload::NotAllowed:
             grid_->PutTextFormat(row, kNote, LabelText("Fail to upload."), kCellLeft);
             break;
         }
     }
     QString summary = FormatMessageText(Message::CountUploaded, static_cast<int>(done.size()));
     if (storeLater)
-        summary += u"\n"_s + kStoreLaterReason;
+        summary += u"\n"_s + StoreLaterReason();
+    if (othersSave)
+        summary += u"\n"_s + OtherAccountReason();
     ShowWarning(this, kProgramCaption, summary);
     if (IsPendingView()) {
         pending_.Remove(done);
@@ -362,8 +396,12 @@ CSetSysUploadDlg* CreateUploadManager(bool nearCad)
     auto* manager = new CSetSysUploadDlg(*theCore);
     // Suspended, so that it does not count as an open tool window.
     theCore->OpenModelessDialog(manager, -kId, Placement::InProgram, false);
-    // A guest's or a subcontractor's saves never wait for the server.
-    if (!manager->Pending().IsEmpty() && manager->ShowsAtStart() && !theCore->siteData.IsReducedUser())
+    // A guest's or a subcontractor's saves never wait for the server, nor do another account's.
+    const QString& loginId = theCore->siteData.user.loginId;
+    const bool waiting = std::ranges::any_of(manager->Pending().Items(), [&](const UploadItem& item) {
+        return !IsOtherAccountsSave(item.dataPath, loginId);
+    });
+    if (waiting && manager->ShowsAtStart() && !theCore->siteData.IsReducedUser())
         manager->ShowList(nearCad ? theCore->GetDialogParent() : nullptr);
     return manager;
 }

@@ -54,6 +54,8 @@ private:
     void Refresh();
     void WriteRow(int row, const UploadItem& item);
     QString StateText(const UploadItem& item) const;
+    /// A save of this login's: not a guest's or a subcontractor's, nor another account's of this computer.
+    bool MayUpload(const UploadItem& item) const;
     void UpdateButtons();
     void OnNoteEdited(int row, int col);
     void SetUploading(bool uploading);
