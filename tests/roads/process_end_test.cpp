@@ -11,7 +11,10 @@
 #include "model/object_lists.h"
 #include "platform/safe_file.h"
 
+#include "support/harness/slowdown.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -33,11 +36,15 @@ using namespace Qt::StringLiterals;
 
 /// Longer than the plug-in's watch gives a silent program.
 constexpr int kWatchMs = 8'000;
-/// Lines added to the plan, so that its save lasts long enough to be interrupted.
-constexpr int kBulkLines = 200'000;
+/// Lines added to the plan, so that its save lasts long enough to be interrupted: the release build's draft
+/// of 200,000 lived about 35 ms here, of a million five times as long, and the test looks for it every 2 ms.
+constexpr int kBulkLines = 1'000'000;
 constexpr double kBulkSpacing = 10;
-/// After the save is asked for: the enlarged plan takes longer than this to write.
-constexpr int kKillDelayMs = 150;
+/// How often the test looks for the save's draft beside the plan: the enlarged plan takes many times as long
+/// to write.
+constexpr int kDraftPollMs = 2;
+/// What the host may take to come to the save on a loaded machine.
+constexpr int kSaveStartLimitMs = 60'000;
 
 /// Makes the plan large: its save takes a while.
 bool EnlargePlan(const QString& plan)
@@ -50,6 +57,27 @@ bool EnlargePlan(const QString& plan)
         drawing.database->Append({drafter::Line{{0, y}, {kBulkSpacing, y}}, {}});
     }
     return drafter::SaveDrawing(*drawing.database, plan).isEmpty();
+}
+
+/// Whether a save of the plan is writing its draft beside it, "plan.dxf.XXXXXX.saving", which takes the
+/// plan's place once it is whole.
+bool IsSaving(const QString& plan)
+{
+    const QFileInfo file(plan);
+    return !file.dir().entryList({file.fileName() + u".*.saving"_s}, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+/// Waits until a save of the plan writes, looking often enough to meet it before it ends.
+bool AwaitSaving(const QString& plan)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!IsSaving(plan)) {
+        if (clock.elapsed() > Stretched(kSaveStartLimitMs))
+            return false;
+        QThread::msleep(kDraftPollMs);
+    }
+    return true;
 }
 
 TEST(ProcessEnd, AKilledMainProgramLeavesTheHostRunningAndTheNextStartFromTheHostStays)
@@ -142,7 +170,7 @@ TEST(ProcessEnd, AHostKilledWhileItSavesTheDrawingLeavesTheOldOrTheNewDrawingWho
         ASSERT_TRUE(desk.TypeInHost(step));
     ASSERT_TRUE(desk.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk.TypeInHost(u"SAVE"_s));
-    QThread::msleep(kKillDelayMs);
+    ASSERT_TRUE(AwaitSaving(desk.Plan())) << "the host saves the drawing";
     host.kill();
     ASSERT_TRUE(host.waitForFinished());
 
