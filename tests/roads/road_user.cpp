@@ -135,6 +135,12 @@ void RoadTest::ChooseAgainUntil(const QString& command, const std::function<bool
         }
         if (awaitStart())
             return;
+        // The palette's commands are off while the command it took runs: on a loaded machine that may be
+        // before the command shows anything. Typed again, it would be clicked off, or run twice.
+        if (desk_.IsShown(kCommandsBusy)) {
+            ASSERT_TRUE(WaitUntil(awaitStart, kStepLimitMs)) << "the palette runs " << command.toStdString();
+            return;
+        }
         std::cerr << "The palette ran nothing for " << command.toStdString() << "; typing it again\n";
     }
     FAIL() << "the palette runs " << command.toStdString();

@@ -153,6 +153,8 @@ inline const QString kFootingScanWizardTitle = QStringLiteral("부재일람표 �
 inline const QString kWallScanWizardTitle = QStringLiteral("부재일람표 스캔 \\(벽체\\)");
 
 inline const QString kCommandsOn = QStringLiteral("QTV_COMMAND1");
+/// The palette's title while a command runs or a window works for it: it has taken a command.
+inline const QString kCommandsBusy = QStringLiteral("QTV_COMMAND0");
 inline const QString kSlabCommand = QStringLiteral("TYPE 슬라브 관리");
 inline const QString kSlabWindowTitle = QStringLiteral("TYPE 슬라브");
 /// The progress window under which long drawings run.
@@ -305,9 +307,11 @@ private:
     /// Confirms the scan's dialog and waits for the host to ask; checks meanwhile that the manager paints
     /// again where the dialog stood.
     void ConfirmScanAndAwaitRepaint(const QString& manager);
-    /// Types the command into the palette's tree and Enter until `awaitStart` sees it run, a few times.
-    /// The click that gives the tree the keys lands inside it on any screen: on a smaller one a spot of the
-    /// host's window where the tree ends on the large desk lies in the command line, which takes the keys.
+    /// Types the command into the palette's tree and Enter until `awaitStart` sees it run, a few times; a
+    /// command that the palette took, its commands off, is waited for as a slow step rather than typed
+    /// again. The click that gives the tree the keys lands inside it on any screen: on a smaller one a spot
+    /// of the host's window where the tree ends on the large desk lies in the command line, which takes
+    /// the keys.
     void ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart,
                           const QString& above = {});
 

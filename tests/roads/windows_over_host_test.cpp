@@ -25,8 +25,6 @@ const QString kWallBox = u"벽체 일람박스"_s;
 const QString kScaleKeyword = u"5"_s;
 const QString kScaleTitle = u"축척 & 문자높이"_s;
 constexpr int kBesidePalette = 5;
-/// The palette's title while a command of its runs.
-const QString kCommandsBusy = u"QTV_COMMAND0"_s;
 /// How far the middle of a window may lie from the host's: the frames that the window manager reports to
 /// the test and to the program differ by a few pixels.
 constexpr int kCentreSlack = 12;
