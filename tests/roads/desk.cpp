@@ -726,6 +726,23 @@ std::optional<QString> Desk::ClipboardText() const
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
+bool Desk::ClearClipboard() const
+{
+    return RunTool(ProgramPath(u"clipboard_text"_s), {u"--clear"_s}).has_value();
+}
+
+QString Desk::AwaitClipboardText(int limitMs) const
+{
+    QString text;
+    WaitUntil(
+        [&] {
+            text = ClipboardText().value_or(QString());
+            return !text.isEmpty();
+        },
+        limitMs);
+    return text;
+}
+
 void Desk::Picture(const QString& name) const
 {
     const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS");

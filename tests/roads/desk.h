@@ -126,6 +126,11 @@ public:
 
     /// The text that the display's clipboard holds, as a window copied it; nothing when it could not be read.
     std::optional<QString> ClipboardText() const;
+    /// Empties the display's clipboard, so that the text that a window copies next is told from what it held.
+    bool ClearClipboard() const;
+    /// The text that the emptied clipboard comes to hold once a window has copied it, which a busy program
+    /// does a while after the keys; empty when none came within `limitMs`.
+    QString AwaitClipboardText(int limitMs) const;
 
     /// Saves what the screen shows as NAME.png into the folder of KESTRANE_SCREENSHOTS, when it is set.
     void Picture(const QString& name) const;

@@ -237,11 +237,10 @@ void RoadTest::AnswerYes()
 
 QString RoadTest::ReadMessage(const QString& title)
 {
-    if (!desk_.Activate(title) || !desk_.Keys(title, {u"ctrl+c"_s}))
+    if (!desk_.Activate(title) || !desk_.ClearClipboard() || !desk_.Keys(title, {u"ctrl+c"_s}))
         return {};
-    Pause(kPromptMs);
     // The title, the text and the buttons, each between two rules.
-    const QStringList lines = desk_.ClipboardText().value_or(QString()).split(u'\n');
+    const QStringList lines = desk_.AwaitClipboardText(kChooseMs).split(u'\n');
     QStringList text;
     int rules = 0;
     for (const QString& line : lines) {
@@ -259,7 +258,7 @@ QString RoadTest::ReadMessage(const QString& title)
 QStringList RoadTest::ReadCommandLine()
 {
     // Another program's window, as the nesting program's on a small screen, may cover the host's lines.
-    if (!desk_.Activate(kHostTitle))
+    if (!desk_.Activate(kHostTitle) || !desk_.ClearClipboard())
         return {};
     // The menu's "Select All" is its last entry; "Copy", its first, takes what is selected.
     for (const QString& entry : {u"Up"_s, u"Down"_s}) {
@@ -270,8 +269,7 @@ QStringList RoadTest::ReadCommandLine()
         if (!desk_.Xdo({u"key"_s, u"--delay"_s, kMenuKeyDelayMs, entry, u"Return"_s}))
             return {};
     }
-    Pause(kPromptMs);
-    return desk_.ClipboardText().value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
+    return desk_.AwaitClipboardText(kChooseMs).split(u'\n', Qt::SkipEmptyParts);
 }
 
 void RoadTest::ScanScheduleIntoEmptiedList(const lists::ListPage& page, const QString& wizard, const QString& corner,

@@ -164,10 +164,9 @@ protected:
     QString CopyText(const QString& title, Spot spot)
     {
         Click(title, spot);
-        if (!desk_.Keys(title, {u"ctrl+a"_s, u"ctrl+c"_s}))
+        if (!desk_.ClearClipboard() || !desk_.Keys(title, {u"ctrl+a"_s, u"ctrl+c"_s}))
             return {};
-        Pause(kPromptMs);
-        return desk_.ClipboardText().value_or(QString()).trimmed();
+        return desk_.AwaitClipboardText(kChooseMs).trimmed();
     }
 
     /// Checks that every window taken since `before` lies whole on the screen.
