@@ -459,9 +459,9 @@ public:
     /// Tells the user that the floor was saved here only, and why; a floor that did not reach the server
     /// waits to go up once it answers again.
     void SayFloorKeptHere(const UploadItem& item, bool uploadTried);
-    /// Tells the user where a save made here alone was kept, and whether the store's file of the floor, later
-    /// or of this login where the save was another's, replaced it.
-    void SayFloorSaveKept(int floor, const QString& keptPath, bool storeFloorRead);
+    /// Tells the user where a save made here alone was kept: one that the store's later file of the floor
+    /// replaced, or another account's, named by its login, which the store's file, if any, replaced.
+    void SayFloorSaveKept(int floor, const QString& keptPath, const QString& owner, bool storeFloorRead);
     /// While floors wait for a server that did not answer, offers them to it again every so often (the
     /// setting "SvRetry") and sends them once it answers.
     void RetryWaitingUploads();

@@ -209,19 +209,28 @@ void CAppCore::BeforeFloorLoaded(BuildingObject& building, int floor)
     const BuildingCopies::FloorDownload download =
         BuildingCopies(siteData, *site, building).DownloadFloor(floor, building.GetId());
     if (!download.keptSave.isEmpty())
-        SayFloorSaveKept(floor, download.keptSave, download.result == BuildingCopies::Download::Done);
+        SayFloorSaveKept(floor, download.keptSave, download.keptOwner,
+                         download.result == BuildingCopies::Download::Done);
 }
 
-void CAppCore::SayFloorSaveKept(int floor, const QString& keptPath, bool storeFloorRead)
+void CAppCore::SayFloorSaveKept(int floor, const QString& keptPath, const QString& owner, bool storeFloorRead)
 {
-    const QString text =
-        (storeFloorRead
-             ? QCoreApplication::translate(kMessageContext,
+    // Another account's save is kept whatever the store holds: it says nothing of which file is later.
+    QString text;
+    if (owner.isEmpty())
+        text = QCoreApplication::translate(kMessageContext,
                                            "The server had newer data of %1, which was downloaded.\n"
-                                           "%1 as saved on this computer only was kept as this file:\n%2")
-             : QCoreApplication::translate(kMessageContext,
-                                           "%1 as saved on this computer only was kept as this file:\n%2"))
-            .arg(GetFloorName(floor, true), QDir::toNativeSeparators(keptPath));
+                                           "%1 as saved on this computer only was kept as this file:\n%2");
+    else if (storeFloorRead)
+        text = QCoreApplication::translate(kMessageContext,
+                                           "%1 as the account %3 saved it on this computer was kept as this "
+                                           "file:\n%2\nThis login's %1 was downloaded from the server.");
+    else
+        text = QCoreApplication::translate(
+            kMessageContext, "%1 as the account %3 saved it on this computer was kept as this file:\n%2");
+    const QString floorName = GetFloorName(floor, true);
+    const QString shownPath = QDir::toNativeSeparators(keptPath);
+    text = owner.isEmpty() ? text.arg(floorName, shownPath) : text.arg(floorName, shownPath, owner);
     ShowOverProgram({.text = text, .icon = MessageIcon::Warning, .caption = kProgramCaption});
 }
 

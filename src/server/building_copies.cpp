@@ -232,12 +232,14 @@ BuildingCopies::FloorDownload BuildingCopies::DownloadFloor(int floor, int build
         return DownloadStoreFloor(floor, buildingId);
     // What another account saved on this computer is not this one's floor: it is kept beside, and the floor
     // is what the store holds of it, or nothing.
+    const QString owner = ReadUploadMarker(GetUploadMarkerPath(path)).value_or(UploadItem{}).owner;
     const QString kept = KeptSavePath(path);
     if (!QFile::rename(path, kept))
         return {Download::Failed};
     RemoveUploadMarker(path);
     FloorDownload done = DownloadStoreFloor(floor, buildingId);
     done.keptSave = kept;
+    done.keptOwner = owner;
     return done;
 }
 

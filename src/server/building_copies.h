@@ -83,6 +83,8 @@ public:
         Download result = Download::Current;
         /// Where a local save that the server never took was kept before the store's file replaced it.
         QString keptSave;
+        /// The login whose save that was, where it was another account's than the user's.
+        QString keptOwner;
     };
     /// Takes the store's file of the floor over the local one when its FLOOR row holds a later time than the
     /// local file, or the same time and another size; the local file then takes the row's time. A file that

@@ -88,11 +88,21 @@ protected:
         return QFileInfo(path).dir().entryList(QDir::Files).join(u' ').toStdString();
     }
 
-    /// The box that says where the read kept a save, the server's file of the floor having come down or not.
-    static QString KeptSaveText(const QString& keptPath, bool downloaded = true)
+    /// The box that says where the read kept a save of the user's that the server's later floor replaced.
+    static QString KeptSaveText(const QString& keptPath)
     {
-        return (downloaded ? u"The server had newer data of 2F, which was downloaded.\n"_s : QString()) +
-               u"2F as saved on this computer only was kept as this file:\n"_s + QDir::toNativeSeparators(keptPath);
+        return u"The server had newer data of 2F, which was downloaded.\n"
+               u"2F as saved on this computer only was kept as this file:\n"_s +
+               QDir::toNativeSeparators(keptPath);
+    }
+
+    /// The box of another account's save, which names that login; `downloaded` where the server had the
+    /// floor.
+    static QString OtherAccountsKeptSaveText(const QString& keptPath, const QString& owner, bool downloaded)
+    {
+        return u"2F as the account %1 saved it on this computer was kept as this file:\n%2"_s.arg(
+                   owner, QDir::toNativeSeparators(keptPath)) +
+               (downloaded ? u"\nThis login's 2F was downloaded from the server."_s : QString());
     }
 
     /// The marks of S1's 101동 2F as the program reads the floor when the site opens again; nothing where
@@ -693,7 +703,8 @@ TEST_P(Uploads, AnotherAccountsSaveOnASharedComputerIsKeptBesideAndDoesNotGoUpUn
     ASSERT_FALSE(keptPath.isEmpty()) << FilesBeside(path);
     EXPECT_EQ(ReadWholeFile(keptPath), guestSave);
     ASSERT_EQ(prompts.Texts().size(), before + 1);
-    EXPECT_EQ(prompts.Texts().back(), KeptSaveText(keptPath));
+    EXPECT_EQ(prompts.Texts().back(), OtherAccountsKeptSaveText(keptPath, u"guest1"_s, true))
+        << "the server's floor is older than the guest's save";
 
     // The member's own save goes up as his, with nothing of the guest's in it.
     FloorObject* his = member.core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
@@ -722,7 +733,7 @@ TEST_P(Uploads, AnotherAccountsSaveOfAFloorTheServerLacksLeavesTheFloorEmptyAndI
     const QString keptPath = KeptSave(path);
     ASSERT_FALSE(keptPath.isEmpty()) << FilesBeside(path);
     ASSERT_EQ(prompts.Texts().size(), before + 1);
-    EXPECT_EQ(prompts.Texts().back(), KeptSaveText(keptPath, false));
+    EXPECT_EQ(prompts.Texts().back(), OtherAccountsKeptSaveText(keptPath, u"guest1"_s, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Uploads, test::kBothServerDatabases, test::ServerDatabaseName);
