@@ -315,7 +315,7 @@ UcPoint VyShopRect::GetTagMoveClear(const UcPoint& lineStart, const UcPoint& lin
     const Extents spaced{box->min - gap, box->max + gap};
     // Along the bars while the tag stays over them, else beside the mark, across them.
     const UcPoint along = GetPolarPoint({}, direction, 1);
-    const auto [from, to] = std::minmax(Along(lineStart, {}, direction), Along(lineEnd, {}, direction));
+    const auto [from, to] = std::minmax({Along(lineStart, {}, direction), Along(lineEnd, {}, direction)});
     if (const std::optional<double> move = GetMoveClearOfBoxes(spaced, along, keepClear, from, to))
         return along * *move;
     constexpr double kAnywhere = std::numeric_limits<double>::infinity();
