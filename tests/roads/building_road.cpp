@@ -164,10 +164,19 @@ void BuildingRoad::ZoomTo(const QString& corner, const QString& otherCorner)
 
 void BuildingRoad::ExpectPaletteFillsItsPane(const char* when) const
 {
-    const QRect palette = ScreenRect(kCommandsOn);
-    const QRect host = ScreenRect(kHostTitle);
+    // The host lays the palette over its pane once the pane shows, a moment after both windows are up.
+    QRect palette;
+    QRect host;
+    const bool fills = WaitUntil(
+        [&] {
+            palette = ScreenRect(kCommandsOn);
+            host = ScreenRect(kHostTitle);
+            return !palette.isEmpty() && !host.isEmpty() &&
+                   palette.height() >= host.height() - kHostRowsBesidePalette;
+        },
+        kStepLimitMs);
     ASSERT_FALSE(palette.isEmpty() || host.isEmpty()) << "the palette and the host show " << when;
-    EXPECT_GE(palette.height(), host.height() - kHostRowsBesidePalette)
+    EXPECT_TRUE(fills)
         << DescribePlace(u"the palette"_s, palette) << " fills its pane in "
         << DescribePlace(u"the host"_s, host) << " " << when;
 }
