@@ -10,9 +10,10 @@
 #include "rebar/bar_size.h"
 #include "server/dwg_item.h"
 
+#include "support/harness/slowdown.h"
+
 #include <QDirIterator>
 #include <QScopeGuard>
-#include <QThread>
 
 #include <csignal>
 
@@ -55,8 +56,6 @@ constexpr int kLoginX = 223;
 constexpr int kLoginY = 179;
 /// The list's face is lighter than any text it shows, its note's too.
 constexpr int kFaceGray = 200;
-/// How long the server is held still as the host quits: longer than the plug-in gives a silent program.
-constexpr int kLateLogoutMilliseconds = 4000;
 
 /// The sheet file that the bending schedule of the plan wrote beside it: two girder rows of D13 and a column
 /// row of D16, in kilograms.
@@ -256,10 +255,11 @@ TEST_P(FirstDay, TheOperatorAddsTheServerMakesASiteBuildingAndFloorRegistersADra
     ASSERT_EQ(kill(server, SIGSTOP), 0);
     auto answer = qScopeGuard([server] { kill(server, SIGCONT); });
     ASSERT_TRUE(desk_.TypeInHost(u"QUIT"_s));
-    QThread::msleep(kLateLogoutMilliseconds);
+    // Held still until the host has gone: a loaded machine may come to the quit later than any fixed time.
+    ASSERT_TRUE(host.waitForFinished(Stretched(kStepMs)))
+        << "the host quits though the server is silent: " << desk_.Account().toStdString();
     answer.dismiss();
     ASSERT_EQ(kill(server, SIGCONT), 0);
-    ASSERT_TRUE(host.waitForFinished(kStepMs)) << desk_.Account().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return computers_->ProgramsOfHosts().empty(); }, kStepMs))
         << desk_.Account().toStdString();
     ASSERT_EQ(admin_->LogIn(u"admin1"_s, u"pass9x77"_s), std::nullopt);
