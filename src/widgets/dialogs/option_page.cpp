@@ -1,6 +1,13 @@
 #include "widgets/dialogs/option_page.h"
 
+#include "widgets/forms/closing_fields.h"
+
 namespace kestrane {
+
+OptionPage::~OptionPage()
+{
+    QuietClosingFields(*this);
+}
 
 void OptionPage::Load(const std::any&, qint64)
 {

@@ -19,6 +19,7 @@ class OptionPage : public QWidget, protected Binder {
 
 public:
     using QWidget::QWidget;
+    ~OptionPage() override;
 
     /// Once, when the sheet starts, with what the page was added with.
     virtual void Load(const std::any& data, qint64 extra);

@@ -1,6 +1,7 @@
 #include "widgets/forms/form_dialog.h"
 
 #include "platform/strings.h"
+#include "widgets/forms/closing_fields.h"
 #include "widgets/forms/controls.h"
 #include "widgets/grid/grid_view.h"
 #include "widgets/windows/scrolled_content.h"
@@ -74,6 +75,11 @@ QPushButton* ShownDefaultButton(const QDialog& dialog)
 FormDialog::FormDialog(const QString& title, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(title);
+}
+
+FormDialog::~FormDialog()
+{
+    QuietClosingFields(*this);
 }
 
 QPushButton* FormDialog::OkButton()

@@ -18,6 +18,7 @@ class FormDialog : public QDialog, protected Binder {
 
 public:
     explicit FormDialog(const QString& title, QWidget* parent = nullptr);
+    ~FormDialog() override;
 
     void setVisible(bool visible) override;
     void accept() override;

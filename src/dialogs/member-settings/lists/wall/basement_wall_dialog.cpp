@@ -10,6 +10,7 @@
 #include "schedule/basement_wall_preview.h"
 #include "widgets/application_services.h"
 #include "widgets/canvas/scrolling_preview.h"
+#include "widgets/forms/closing_fields.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/forms/number_fields.h"
@@ -104,6 +105,7 @@ CSetMbZWallDlg::CSetMbZWallDlg(MbWallType& source, const BuildingObject* buildin
 
 CSetMbZWallDlg::~CSetMbZWallDlg()
 {
+    QuietClosingFields(*this);
     // The pages go with the stack, which no tab then follows.
     disconnect(pages_, nullptr, this, nullptr);
 }
