@@ -4,6 +4,10 @@
 
 namespace kestrane {
 
+/// How long the program's logout waits for the server at most, as long as its end waits for the keep-alive:
+/// a silent server must not hold the user's quit. The session is given up on our side all the same.
+inline constexpr int kLogoutTimeoutMilliseconds = 2500;
+
 enum class LinkRequest : int {
     None = -1,
 

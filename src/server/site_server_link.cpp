@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/network/ip_address.h"
 #include "platform/safe_file.h"
+#include "records/link_request.h"
 #include "server/server_rows.h"
 #include "server/table_record.h"
 
@@ -195,9 +196,12 @@ void SiteServerData::RecordLogin(int login)
         return;
     // The request waits in an event loop of its own, where the program's close may end the session again:
     // the session is given up before it goes, so that it is ended once.
-    const PhpAgent ending = agent_;
+    PhpAgent ending = agent_;
     agent_.ClearSession();
     loggedIn = false;
+    HttpSettings limited = ending.GetHttpSettings();
+    limited.timeoutMilliseconds = std::min(limited.timeoutMilliseconds, kLogoutTimeoutMilliseconds);
+    ending.SetHttpSettings(limited);
     ending.Send(AgentCommand::Logout, {});
 }
 

@@ -6,6 +6,7 @@
 #include "roads/firm_desk.h"
 
 #include "platform/code_page.h"
+#include "platform/network/http_client.h"
 #include "platform/safe_file.h"
 #include "rebar/bar_size.h"
 #include "server/dwg_item.h"
@@ -13,6 +14,7 @@
 #include "support/harness/slowdown.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <csignal>
@@ -254,10 +256,15 @@ TEST_P(FirstDay, TheOperatorAddsTheServerMakesASiteBuildingAndFloorRegistersADra
     const pid_t server = static_cast<pid_t>(server_->processId());
     ASSERT_EQ(kill(server, SIGSTOP), 0);
     auto answer = qScopeGuard([server] { kill(server, SIGCONT); });
+    QElapsedTimer quitting;
+    quitting.start();
     ASSERT_TRUE(desk_.TypeInHost(u"QUIT"_s));
     // Held still until the host has gone: a loaded machine may come to the quit later than any fixed time.
     ASSERT_TRUE(host.waitForFinished(Stretched(kStepMs)))
         << "the host quits though the server is silent: " << desk_.Account().toStdString();
+    // The logout is not waited for as long as an ordinary request: that would keep the user a quarter of a
+    // minute at a quit that says nothing.
+    EXPECT_LT(quitting.elapsed(), kDefaultHttpTimeoutMilliseconds) << desk_.Account().toStdString();
     answer.dismiss();
     ASSERT_EQ(kill(server, SIGCONT), 0);
     ASSERT_TRUE(WaitUntil([&] { return computers_->ProgramsOfHosts().empty(); }, kStepMs))

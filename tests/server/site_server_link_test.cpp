@@ -1,5 +1,6 @@
 #include "platform/archive/zip_archive.h"
 #include "platform/safe_file.h"
+#include "records/link_request.h"
 #include "server/server_rows.h"
 #include "server/site_server_data.h"
 #include "server/table_dump.h"
@@ -8,12 +9,16 @@
 #include "support/server_program/server_program.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,30 @@ TEST_P(SiteServerLink, TheProgramsCloseDuringALogoutEndsTheSessionOnce)
     ASSERT_TRUE(rows.IsOk());
     ASSERT_EQ(rows.answer.rows.size(), 1u);
     EXPECT_GT(RowInteger(rows.answer.rows[0], u"LOGOUT_TIME"), 0) << "the logout was recorded";
+}
+
+TEST_P(SiteServerLink, ALogoutThatTheServerAnswersLateNeitherHoldsTheQuitNorKeepsTheNextLoginOut)
+{
+    const auto data = MakeSiteData();
+    data->settings.requestTimeoutMilliseconds = kDefaultHttpTimeoutMilliseconds;
+    data->ConfigureAgent();
+    ASSERT_EQ(data->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
+    // A server under load, or behind a network gone quiet, holds the logout as the user quits.
+    const pid_t server = static_cast<pid_t>(server_->processId());
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+    auto answer = qScopeGuard([server] { kill(server, SIGCONT); });
+    QElapsedTimer clock;
+    clock.start();
+    data->RecordLogin(0);
+    const qint64 waited = clock.elapsed();
+    answer.dismiss();
+    ASSERT_EQ(kill(server, SIGCONT), 0);
+    EXPECT_LT(waited, 2 * kLogoutTimeoutMilliseconds) << "not as long as any other request";
+    EXPECT_FALSE(data->Agent().HasSession());
+    // The logout had reached the server, which ends the session once it answers again: another computer
+    // is let in at once.
+    const auto other = MakeSiteData();
+    EXPECT_EQ(other->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
 }
 
 TEST_P(SiteServerLink, RefusedLoginsSayWhy)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/messenger.h"
-#include "platform/network/http_client.h"
 #include "platform/processes.h"
 #include "records/launcher_notes.h"
 #include "records/link_request.h"
@@ -35,10 +34,9 @@ public:
     static constexpr std::chrono::milliseconds kProbeLimit{1000};
     /// What the program's close does beside its logout.
     static constexpr std::chrono::milliseconds kCloseMargin{5000};
-    /// How long a program that has said it is logging out is waited for: its request to the server times
-    /// out first.
+    /// How long a program that has said it is logging out is waited for: its logout times out first.
     static constexpr std::chrono::milliseconds kLogoutLimit =
-        std::chrono::milliseconds{kDefaultHttpTimeoutMilliseconds} + kCloseMargin;
+        std::chrono::milliseconds{kLogoutTimeoutMilliseconds} + kCloseMargin;
 
     explicit ProgramWatch(XCommandWnd& window) : window_(window) {}
 
