@@ -597,6 +597,12 @@ It goes up when the server answers again.</source>
 %2</translation>
     </message>
     <message>
+        <source>%1 as saved on this computer only was kept as this file:
+%2</source>
+        <translation>이 컴퓨터에만 저장했던 %1은(는) 다음 파일로 보관했습니다:
+%2</translation>
+    </message>
+    <message>
         <source>%1 as the account %3 saved it on this computer was kept as this file:
 %2
 This login's %1 was downloaded from the server.</source>

@@ -460,7 +460,8 @@ public:
     /// waits to go up once it answers again.
     void SayFloorKeptHere(const UploadItem& item, bool uploadTried);
     /// Tells the user where a save made here alone was kept: one that the store's later file of the floor
-    /// replaced, or another account's, named by its login, which the store's file, if any, replaced.
+    /// replaced, one of the user's that another login's read set aside, or another account's, named by its
+    /// login, which the store's file, if any, replaced.
     void SayFloorSaveKept(int floor, const QString& keptPath, const QString& owner, bool storeFloorRead);
     /// While floors wait for a server that did not answer, offers them to it again every so often (the
     /// setting "SvRetry") and sends them once it answers.

@@ -211,15 +211,21 @@ void CAppCore::BeforeFloorLoaded(BuildingObject& building, int floor)
     if (!download.keptSave.isEmpty())
         SayFloorSaveKept(floor, download.keptSave, download.keptOwner,
                          download.result == BuildingCopies::Download::Done);
+    // What this login saved here and another login's read set aside is told to it once.
+    for (const QString& kept : TakeKeptSaves(building.GetFloorFilePath(floor), siteData.user.loginId))
+        SayFloorSaveKept(floor, kept, {}, false);
 }
 
 void CAppCore::SayFloorSaveKept(int floor, const QString& keptPath, const QString& owner, bool storeFloorRead)
 {
     // Another account's save is kept whatever the store holds: it says nothing of which file is later.
     QString text;
-    if (owner.isEmpty())
+    if (owner.isEmpty() && storeFloorRead)
         text = QCoreApplication::translate(kMessageContext,
                                            "The server had newer data of %1, which was downloaded.\n"
+                                           "%1 as saved on this computer only was kept as this file:\n%2");
+    else if (owner.isEmpty())
+        text = QCoreApplication::translate(kMessageContext,
                                            "%1 as saved on this computer only was kept as this file:\n%2");
     else if (storeFloorRead)
         text = QCoreApplication::translate(kMessageContext,

@@ -236,7 +236,8 @@ BuildingCopies::FloorDownload BuildingCopies::DownloadFloor(int floor, int build
     const QString kept = KeptSavePath(path);
     if (!QFile::rename(path, kept))
         return {Download::Failed};
-    RemoveUploadMarker(path);
+    // Its marker goes along: the account that saved it is told where it went at its next read.
+    MoveUploadMarker(path, kept);
     FloorDownload done = DownloadStoreFloor(floor, buildingId);
     done.keptSave = kept;
     done.keptOwner = owner;

@@ -1,14 +1,46 @@
 #include "server/upload_marker.h"
 
+#include "model/model_file.h"
 #include "platform/safe_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace kestrane {
+
+namespace {
+
+/// A copy of a data file kept beside it, "<data file>.<time>.bak".
+bool IsKeptCopy(const QString& dataPath)
+{
+    return dataPath.endsWith(kBackupSuffix);
+}
+
+std::optional<UploadItem> ParseUploadMarker(const QString& markerPath)
+{
+    if (!markerPath.endsWith(kUploadMarkerSuffix))
+        return std::nullopt;
+    const QString dataPath = GetMarkedDataPath(markerPath);
+    if (!QFileInfo(dataPath).isFile())
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = ReadWholeFile(markerPath);
+    if (!bytes)
+        return std::nullopt;
+    const QStringList lines = QString::fromUtf8(*bytes).split(u'\n');
+    UploadItem item{.siteId = lines.value(0).trimmed().toInt(),
+                    .building = lines.value(1).trimmed(),
+                    .floor = lines.value(2).trimmed().toInt(),
+                    .dataPath = dataPath,
+                    .owner = lines.value(3).trimmed()};
+    if (item.siteId <= 0 || item.building.isEmpty())
+        return std::nullopt;
+    return item;
+}
+
+} // namespace
 
 QString GetUploadMarkerPath(const QString& dataPath)
 {
@@ -46,23 +78,35 @@ bool RemoveUploadMarker(const QString& dataPath)
 
 std::optional<UploadItem> ReadUploadMarker(const QString& markerPath)
 {
-    if (!markerPath.endsWith(kUploadMarkerSuffix))
+    if (IsKeptCopy(GetMarkedDataPath(markerPath)))
         return std::nullopt;
-    const QString dataPath = GetMarkedDataPath(markerPath);
-    if (!QFileInfo(dataPath).isFile())
-        return std::nullopt;
-    const std::optional<QByteArray> bytes = ReadWholeFile(markerPath);
-    if (!bytes)
-        return std::nullopt;
-    const QStringList lines = QString::fromUtf8(*bytes).split(u'\n');
-    UploadItem item{.siteId = lines.value(0).trimmed().toInt(),
-                    .building = lines.value(1).trimmed(),
-                    .floor = lines.value(2).trimmed().toInt(),
-                    .dataPath = dataPath,
-                    .owner = lines.value(3).trimmed()};
-    if (item.siteId <= 0 || item.building.isEmpty())
-        return std::nullopt;
-    return item;
+    return ParseUploadMarker(markerPath);
+}
+
+bool MoveUploadMarker(const QString& dataPath, const QString& keptPath)
+{
+    if (QFile::rename(GetUploadMarkerPath(dataPath), GetUploadMarkerPath(keptPath)))
+        return true;
+    RemoveUploadMarker(dataPath);
+    return false;
+}
+
+QStringList TakeKeptSaves(const QString& dataPath, const QString& loginId)
+{
+    const QFileInfo data(dataPath);
+    const QString keptStart = data.fileName() + u'.';
+    const QString keptMarkerEnd = kBackupSuffix.toString() + kUploadMarkerSuffix.toString();
+    QStringList kept;
+    for (const QString& name : data.dir().entryList({u"*"_s + keptMarkerEnd}, QDir::Files | QDir::Hidden,
+                                                     QDir::Name)) {
+        const QString marker = data.dir().filePath(name);
+        const std::optional<UploadItem> item = ParseUploadMarker(marker);
+        if (!name.startsWith(keptStart) || !item || loginId.isEmpty() || item->owner != loginId)
+            continue;
+        if (QFile::remove(marker))
+            kept << item->dataPath;
+    }
+    return kept;
 }
 
 bool IsOtherAccountsSave(const QString& dataPath, const QString& loginId)

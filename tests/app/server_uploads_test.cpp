@@ -736,6 +736,67 @@ TEST_P(Uploads, AnotherAccountsSaveOfAFloorTheServerLacksLeavesTheFloorEmptyAndI
     EXPECT_EQ(prompts.Texts().back(), OtherAccountsKeptSaveText(keptPath, u"guest1"_s, false));
 }
 
+TEST_P(Uploads, AWorkersWaitingSaveSetAsideByAnotherLoginIsToldToHimOnceAtHisNextRead)
+{
+    TestMemberKind kind;
+    ScriptedPrompts prompts;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    FloorObject* floor = MakeFloorWithMember(manager);
+    ASSERT_TRUE(floor);
+    const int buildingId = manager.core.project.GetBuilding(0)->GetId();
+    const std::optional<protocol::Row> managersFloor = FloorRow(buildingId, kFloor);
+    const QString shared = FolderPath(u"shared"_s);
+    QString path;
+    QByteArray waiting;
+    {
+        // mem01's save of 2F waits for the upload manager on the computer that he shares with the guest.
+        Workstation member(shared, port_);
+        ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
+        ASSERT_EQ(ReadFloorMarks(member.core), QStringList{u"C1"_s});
+        member.core.siteData.settings.svUpload = 0;
+        FloorObject* his = member.core.project.GetBuilding(0)->GetOrLoadFloor(kFloor);
+        path = his->GetDbfPath();
+        his->AddMember(std::make_unique<QoTestMember>(u"M1"_s, UcPoint{1500, 0, 0}));
+        ASSERT_TRUE(his->Save().IsOk());
+        ASSERT_TRUE(HasUploadMarker(path));
+        waiting = ReadWholeFile(path).value_or(QByteArray());
+        member.core.siteData.RecordLogin(0);
+    }
+    QString keptPath;
+    {
+        // The guest's read sets it aside with its marker, which names mem01 and lists nothing to upload.
+        InsertGuest(u"guest1"_s, siteId_);
+        Workstation guest(shared, port_);
+        ASSERT_TRUE(guest.LogIn(u"guest1"_s, u"guestpw1"_s));
+        EXPECT_EQ(ReadFloorMarks(guest.core), QStringList{u"C1"_s});
+        keptPath = KeptSave(path);
+        ASSERT_FALSE(keptPath.isEmpty()) << FilesBeside(path);
+        EXPECT_EQ(ReadWholeFile(keptPath), waiting);
+        EXPECT_FALSE(HasUploadMarker(path));
+        ASSERT_TRUE(HasUploadMarker(keptPath)) << FilesBeside(path);
+        EXPECT_FALSE(ReadUploadMarker(GetUploadMarkerPath(keptPath))) << "a kept copy never goes up";
+        UploadQueue queue;
+        queue.ScanMarkers(shared);
+        EXPECT_TRUE(queue.IsEmpty());
+        guest.core.siteData.RecordLogin(0);
+    }
+
+    // mem01's next read of 2F says where his save is, once; it does not go up behind his back.
+    Workstation member(shared, port_);
+    ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
+    const qsizetype before = prompts.Texts().size();
+    EXPECT_EQ(ReadFloorMarks(member.core), QStringList{u"C1"_s});
+    ASSERT_EQ(prompts.Texts().size(), before + 1) << prompts.Texts().join(u"\n---\n"_s).toStdString();
+    EXPECT_EQ(prompts.Texts().back(), u"2F as saved on this computer only was kept as this file:\n"_s +
+                                          QDir::toNativeSeparators(keptPath));
+    EXPECT_FALSE(HasUploadMarker(keptPath));
+    EXPECT_EQ(ReadWholeFile(keptPath), waiting);
+    EXPECT_EQ(ReadFloorMarks(member.core), QStringList{u"C1"_s});
+    EXPECT_EQ(prompts.Texts().size(), before + 1) << "told once";
+    EXPECT_EQ(FloorRow(buildingId, kFloor), managersFloor);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Uploads, test::kBothServerDatabases, test::ServerDatabaseName);
 
 TEST(UploadQueue, MarkersAreReadAsWrittenAndEachFileListedOnce)
@@ -785,6 +846,44 @@ TEST(UploadQueue, MarkersAreReadAsWrittenAndEachFileListedOnce)
     ASSERT_TRUE(WriteShowUploadsAtStart(options, true));
     EXPECT_TRUE(ReadShowUploadsAtStart(options));
     EXPECT_EQ(ReadWholeFile(options), QByteArray("\x01\0\0\0\x01\0\0\0", 8));
+}
+
+TEST(UploadQueue, AKeptCopyTakesItsMarkerAlongAndOnlyItsOwnerTakesItOnce)
+{
+    QTemporaryDir folder;
+    const QString data = folder.filePath(u"b/2F/Floor.dbf"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(data).absolutePath()));
+    const QString kept = data + u".20270102-041500.bak"_s;
+    const QString others = data + u".20270102-041500-2.bak"_s;
+    const QString otherFloor = QFileInfo(data).dir().filePath(u"Other.dbf.20270102-041500.bak"_s);
+    for (const QString& file : {data, others, otherFloor})
+        ASSERT_TRUE(WriteFileSafely(file, QByteArray("floor")));
+    ASSERT_TRUE(WriteUploadMarker({.siteId = 1, .building = u"101동"_s, .floor = 2, .dataPath = data,
+                                   .owner = u"mem01"_s}));
+    ASSERT_TRUE(WriteFileSafely(GetUploadMarkerPath(others), QByteArray("1\n101동\n2\nmem02")));
+    ASSERT_TRUE(WriteFileSafely(GetUploadMarkerPath(otherFloor), QByteArray("1\n101동\n2\nmem01")));
+
+    ASSERT_TRUE(QFile::rename(data, kept));
+    EXPECT_TRUE(MoveUploadMarker(data, kept));
+    EXPECT_FALSE(HasUploadMarker(data));
+    EXPECT_EQ(ReadWholeFile(GetUploadMarkerPath(kept)), QByteArray("1\n101동\n2\nmem01"));
+    EXPECT_FALSE(ReadUploadMarker(GetUploadMarkerPath(kept))) << "the kept copy does not go up itself";
+    UploadQueue queue;
+    queue.ScanMarkers(folder.path());
+    EXPECT_TRUE(queue.IsEmpty());
+
+    EXPECT_EQ(TakeKeptSaves(data, u"guest1"_s), QStringList{});
+    EXPECT_EQ(TakeKeptSaves(data, QString()), QStringList{});
+    EXPECT_EQ(TakeKeptSaves(data, u"mem01"_s), QStringList{kept}) << "not another floor's copy";
+    EXPECT_EQ(TakeKeptSaves(data, u"mem01"_s), QStringList{}) << "told once";
+    EXPECT_TRUE(QFileInfo::exists(kept));
+    EXPECT_TRUE(HasUploadMarker(others)) << "mem02's is his to learn of";
+
+    // A marker that cannot move is dropped: the floor's file holds that save no more.
+    ASSERT_TRUE(WriteFileSafely(data, QByteArray("floor")));
+    ASSERT_TRUE(WriteUploadMarker({.siteId = 1, .building = u"101동"_s, .floor = 2, .dataPath = data}));
+    EXPECT_FALSE(MoveUploadMarker(data, folder.filePath(u"gone/Floor.dbf.bak"_s)));
+    EXPECT_FALSE(HasUploadMarker(data));
 }
 
 } // namespace

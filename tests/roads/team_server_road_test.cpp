@@ -8,7 +8,8 @@
 // that it stayed here, and once the server is back it goes up by itself. The guest's next read of 2F takes
 // A's later floor, keeps his own save beside it and says where. On a computer that a worker shares with the
 // subcontractor, the subcontractor's save is kept beside the worker's floor at the worker's next read, and
-// never goes up as his.
+// never goes up as his; a worker's save that waited for the server and that a guest's read set aside there
+// is told to the worker at his next login.
 #include "roads/firm_desk.h"
 #include "roads/road_user.h"
 
@@ -250,6 +251,59 @@ TEST_P(TeamOnServer, ASubcontractorsSaveOnAWorkersComputerIsKeptBesideAndNeverGo
     ASSERT_NO_FATAL_FAILURE(SaveTheFloor(shared, u"shared-worker-again"_s));
     ASSERT_TRUE(WaitUntil([&] { return HoldsUpload(site, kChosenFloor, floor); }, kStepMs));
     EXPECT_EQ(ColumnMarks(shared, kChosenFloor).size(), 1) << "the worker's two columns less one";
+    CloseProgram(again);
+}
+
+TEST_P(TeamOnServer, AWorkersWaitingSaveThatAGuestsReadSetAsideIsToldToHimAtHisNextLogin)
+{
+    ASSERT_TRUE(desk_.HasScreen());
+    // The server comes back on the same port, which the programs' deployment names.
+    WriteConfig({});
+    const qint64 site = MakeTheSite(MakeComputer(u"manager"_s));
+    ASSERT_GT(site, 0);
+    InsertAccount(u"guest1"_s, u"1"_s, kGuestKind, company_, site);
+
+    // mem01's save of 2F with the server stopped waits on the computer that he shares with the guest; he
+    // offers floors again only from the upload window.
+    const Computer shared = computers_->Make(u"shared"_s, port_, kUploadOption + u"SvRetry=0\n"_s);
+    QProcess& first = StartProgram(shared, u"@0"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(shared, u"mem01"_s));
+    QString floor;
+    ASSERT_NO_FATAL_FAILURE(SaveTheFirstColumnsUp(shared, site, u"shared-member"_s, &floor));
+    const std::optional<Row> up = FloorRow(site, kChosenFloor);
+    const QByteArray uploaded = ReadWholeFile(floor).value_or(QByteArray());
+    Stop();
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloorAndHearWhere(shared, u"shared-member-offline"_s));
+    ASSERT_TRUE(QFileInfo::exists(GetUploadMarkerPath(floor)));
+    const QByteArray waiting = ReadWholeFile(floor).value_or(QByteArray());
+    ASSERT_NE(waiting, uploaded);
+    port_ = Start();
+    ASSERT_GT(port_, 0);
+    CloseProgram(first);
+
+    // The guest's read of 2F sets mem01's save aside and brings the server's floor down.
+    QProcess& guests = StartProgram(shared, u"@0"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(shared, u"guest1"_s));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"shared-guest-save-kept"_s));
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(floor) == uploaded; }, kStepMs))
+        << AllFiles(shared.SitesFolder()).toStdString();
+    CloseProgram(guests);
+    const QStringList kept = KeptSaves(floor);
+    ASSERT_EQ(kept.size(), 1) << AllFiles(shared.SitesFolder()).toStdString();
+    const QString keptPath = QFileInfo(floor).dir().filePath(kept.front());
+    EXPECT_EQ(ReadWholeFile(keptPath), waiting);
+    EXPECT_TRUE(ReadWholeFile(GetUploadMarkerPath(keptPath)).value_or(QByteArray()).endsWith("\nmem01"))
+        << "the kept copy names whose save it is";
+
+    // mem01's next login says where his save is kept, and leaves the server's floor as it was.
+    QProcess& again = StartProgram(shared, u"@0"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenTheBuilding(shared, u"mem01"_s));
+    // The box, titled with the program's name alone, names the kept file.
+    ASSERT_TRUE(desk_.AwaitShown(kQuestionTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"shared-member-save-kept"_s));
+    EXPECT_FALSE(QFileInfo::exists(GetUploadMarkerPath(keptPath))) << "told once";
+    EXPECT_EQ(ReadWholeFile(keptPath), waiting);
+    EXPECT_EQ(FloorRow(site, kChosenFloor), up) << "nothing went up behind his back";
     CloseProgram(again);
 }
 
