@@ -59,6 +59,15 @@ protected:
         return floor->Save().IsOk() ? floor : nullptr;
     }
 
+    /// mgr01 logged in, with S1's 101동 made and 2F saved up with C1; the building's ID and 2F's FLOOR row.
+    void MakeTheManagersFloor(Workstation& manager, int* buildingId, std::optional<protocol::Row>* row)
+    {
+        ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+        ASSERT_TRUE(MakeFloorWithMember(manager));
+        *buildingId = manager.core.project.GetBuilding(0)->GetId();
+        *row = FloorRow(*buildingId, kFloor);
+    }
+
     /// guest1's program in `home`, which shares it with mem01: 2F read as `marks` expects, saved with his member
     /// G1 and closed. `path` is the floor file's.
     void SaveAsGuestBeforeTheMember(const QString& home, const QStringList& marks, QString* path)
@@ -666,11 +675,9 @@ TEST_P(Uploads, AnotherAccountsSaveOnASharedComputerIsKeptBesideAndDoesNotGoUpUn
     TestMemberKind kind;
     ScriptedPrompts prompts;
     Workstation manager(FolderPath(u"manager"_s), port_);
-    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
-    FloorObject* floor = MakeFloorWithMember(manager);
-    ASSERT_TRUE(floor);
-    const int buildingId = manager.core.project.GetBuilding(0)->GetId();
-    const std::optional<protocol::Row> managersFloor = FloorRow(buildingId, kFloor);
+    int buildingId = 0;
+    std::optional<protocol::Row> managersFloor;
+    ASSERT_NO_FATAL_FAILURE(MakeTheManagersFloor(manager, &buildingId, &managersFloor));
     // The guest saves 2F on the computer that the member uses after him, in the same home.
     const QString shared = FolderPath(u"shared"_s);
     QString path;
@@ -741,11 +748,9 @@ TEST_P(Uploads, AWorkersWaitingSaveSetAsideByAnotherLoginIsToldToHimOnceAtHisNex
     TestMemberKind kind;
     ScriptedPrompts prompts;
     Workstation manager(FolderPath(u"manager"_s), port_);
-    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
-    FloorObject* floor = MakeFloorWithMember(manager);
-    ASSERT_TRUE(floor);
-    const int buildingId = manager.core.project.GetBuilding(0)->GetId();
-    const std::optional<protocol::Row> managersFloor = FloorRow(buildingId, kFloor);
+    int buildingId = 0;
+    std::optional<protocol::Row> managersFloor;
+    ASSERT_NO_FATAL_FAILURE(MakeTheManagersFloor(manager, &buildingId, &managersFloor));
     const QString shared = FolderPath(u"shared"_s);
     QString path;
     QByteArray waiting;
