@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -149,32 +151,51 @@ TEST_P(LoginFlood, AFloodFromFortyAddressesLeavesAnotherAddressItsTurn)
     // Forty addresses, five to each of eight threads, so that the flood takes few database connections.
     constexpr int kAddresses = 40;
     constexpr int kThreads = 8;
-    constexpr int kMostGuesses = 20'000;
+    constexpr int kLogins = 5;
+    // Each address needs a turn before each of the other address's logins; the flood ends at twice that.
+    constexpr int kMostChecks = 2 * (kLogins + 1) * kAddresses / kThreads;
     std::atomic<bool> stop = false;
-    std::atomic<int> checked = 0;
     std::atomic<int> done = 0;
+    // The other address's logins answered so far, and for each flooding address the count that stood when
+    // its last checked guess was sent: a check sent after a login's answer had its turn after that login's.
+    std::atomic<int> logins = 0;
+    std::array<std::atomic<int>, kAddresses> checkedAfter;
+    for (std::atomic<int>& after : checkedAfter)
+        after = -1;
     std::vector<std::thread> flood;
     for (int t = 0; t < kThreads; ++t)
         flood.emplace_back([&, t] {
             // A new ID each time, so that no ID is slowed: every guess wants a turn at the gate.
-            for (int guess = 0; !stop && guess < kMostGuesses; ++guess) {
+            for (int guess = 0, checks = 0; !stop && checks < kMostChecks; ++guess) {
                 const int address = t + kThreads * (guess % (kAddresses / kThreads));
+                const int sentAfter = logins;
                 if (LoginFrom(u"n%1x%2"_s.arg(t).arg(guess), u"guess"_s, u"10.0.9.%1"_s.arg(address)).error ==
-                    ServerError::LoginFailed)
-                    ++checked;
+                    ServerError::LoginFailed) {
+                    checkedAfter[address] = sentAfter;
+                    ++checks;
+                }
             }
             ++done;
         });
-    // The gate is full from the first guesses on; once each flooding address has had its turn, another
-    // address's claim is the oldest.
-    while (checked < kAddresses + 2 && done < kThreads)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Turns go by turns, not by time: the other address's claim is the oldest once each flooding address has
+    // had a turn since its last, however long the checks take. The gate is full from the first guesses on.
+    const auto eachFloodingAddressHadATurn = [&] {
+        return std::ranges::all_of(checkedAfter,
+                                   [&](const std::atomic<int>& after) { return after >= logins; });
+    };
     std::vector<ServerError> answers;
-    for (int login = 0; login < 5; ++login)
+    for (int login = 0; login < kLogins; ++login) {
+        while (!eachFloodingAddressHadATurn() && done == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (done > 0)
+            break;
         answers.push_back(LoginFrom(u"mem01"_s, u"pwmem01x"_s, u"10.0.10.1"_s).error);
+        ++logins;
+    }
     stop = true;
     for (std::thread& thread : flood)
         thread.join();
+    ASSERT_EQ(answers.size(), std::size_t{kLogins}) << "the flood ended before the other address's logins";
     EXPECT_EQ(answers.front(), ServerError::None);
     for (const ServerError answer : answers)
         EXPECT_NE(answer, ServerError::Busy) << "the gate is shared by addresses, not taken by the flood";
