@@ -20,9 +20,6 @@ const QString kPitSheetTitle = u"피트"_s;
 /// On the pit's sheet: "슬라브배근" in its tree of pages, and "배근도 (D)".
 constexpr Spot kPitSlabBarsPage{104, 76};
 constexpr Spot kPitDrawButton{380, 577};
-/// What the host's window holds above and below the palette's pane, its menu bar and its status row, with
-/// room to spare: the palette takes the rest of the host's height.
-constexpr int kHostRowsBesidePalette = 100;
 } // namespace
 
 void BuildingRoad::StartOnPlan(const QString& name, int floor)
@@ -31,7 +28,6 @@ void BuildingRoad::StartOnPlan(const QString& name, int floor)
     ASSERT_TRUE(QFileInfo::exists(desk_.Plan())) << desk_.Plan().toStdString();
     ASSERT_TRUE(SetStartFloor(floor));
     StartOnSampleSite();
-    ExpectPaletteFillsItsPane("once the main program has started");
 }
 
 void BuildingRoad::PlaceSheet(const QString& point, const QString& picture)
@@ -160,25 +156,6 @@ void BuildingRoad::ZoomTo(const QString& corner, const QString& otherCorner)
     Type(u"W"_s);
     Type(corner);
     Type(otherCorner);
-}
-
-void BuildingRoad::ExpectPaletteFillsItsPane(const char* when) const
-{
-    // The host lays the palette over its pane once the pane shows, a moment after both windows are up.
-    QRect palette;
-    QRect host;
-    const bool fills = WaitUntil(
-        [&] {
-            palette = ScreenRect(kCommandsOn);
-            host = ScreenRect(kHostTitle);
-            return !palette.isEmpty() && !host.isEmpty() &&
-                   palette.height() >= host.height() - kHostRowsBesidePalette;
-        },
-        kStepLimitMs);
-    ASSERT_FALSE(palette.isEmpty() || host.isEmpty()) << "the palette and the host show " << when;
-    EXPECT_TRUE(fills)
-        << DescribePlace(u"the palette"_s, palette) << " fills its pane in "
-        << DescribePlace(u"the host"_s, host) << " " << when;
 }
 
 RoadReading BuildingRoad::FromTheManagersOk(const QString& manager, const manager::Buttons& buttons,

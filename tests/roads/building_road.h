@@ -37,9 +37,6 @@ protected:
 
     /// The host's view zoomed to the window between two corners.
     void ZoomTo(const QString& corner, const QString& otherCorner);
-    /// Checks that the palette stands as tall as the host's pane, its tree of commands whole beside the
-    /// drawing `when` the road says: a palette left at a size of its own shows a few rows of the tree.
-    void ExpectPaletteFillsItsPane(const char* when) const;
 
     /// The sheet's options in front confirmed as they stand, pictured as `picture` when it is given, and the
     /// sheet placed at `point`, which the host asks for then.

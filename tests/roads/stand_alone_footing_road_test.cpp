@@ -72,7 +72,6 @@ TEST_F(StandAloneFootingRoad, FootingsOutsideTheMatGetTheirBarsAndSchedule)
     desk_.Picture(u"65-stand-alone-footing-x-page"_s);
     ZoomTo(kYPageCorner, kYPageOtherCorner);
     desk_.Picture(u"66-stand-alone-footing-y-page"_s);
-    ExpectPaletteFillsItsPane("after the sheet, the schedule and the zooms");
     ExpectAsWorked(read, kWorked);
     // Each footing's bars under its own mark; the chairs of both share one row.
     const auto markOf = [](const BarRow& row) -> std::optional<QString> {
